@@ -1,0 +1,1 @@
+// Module state shared by the windows (filled in with the platform layer).
