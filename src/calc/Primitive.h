@@ -1,0 +1,86 @@
+#pragma once
+// Calendar, angle and wheel-geometry primitives of the calculation library:
+// Julian day and calendar date, degrees-minutes-seconds, radians, reduction
+// into 0..360 degrees, arc sine and arc cosine with the library's error flag,
+// angular distance, the sign of a longitude and the screen geometry of a
+// drawn wheel.
+//
+// Inputs are taken by value, outputs through references. Calendar
+// components and screen coordinates are single precision (float), 16-bit
+// integers are std::int16_t, everything else is double.
+//
+// Degrees (or hours), minutes and seconds travel as three doubles g, p, s;
+// a negative value carries its sign on g, or on p and s when g is 0
+// (-0.5 degrees is 0, -30, -0).
+#include <cstdint>
+#include <string>
+
+namespace orvandi {
+
+// pi as every formula of the library uses it.
+constexpr double Pi = 3.141592653589793;
+
+// Arc-cosine domain error: set (True, -1) by ArcoCoseno when its argument
+// lies outside -1..1, never cleared by it; the house computation reads it
+// and clears it. False (0) at start.
+extern std::int16_t ErroreArcoCoseno;
+
+// The twelve sign abbreviations, index 0 (Aries) to 11 (Pisces).
+extern const char* const SignAbbreviations[12];
+
+// Julian day of a calendar date; a fractional day gives the fraction of the
+// day. Dates before 1582 October 15 are read in the Julian calendar.
+double GiornoGiuliano(float anno, float mese, float giorno);
+// Calendar date of a Julian day; giorno keeps the fraction of the day.
+void DataDaGiuliano(double jd, float& anno, float& mese, float& giorno);
+
+// Sign abbreviation, whole degrees and minutes and seconds within the sign,
+// and decimal degrees within the sign of an ecliptic longitude (degrees).
+// With arrotonda = 1 the seconds are rounded into the minutes (and the
+// minutes into the degrees). segno is left as it was for a longitude
+// outside 0..360.
+void SegnoGradi(double lon, std::string& segno, double& gradi, double& primi, double& secondi,
+                double& gradiDec, std::int16_t arrotonda);
+
+// Decimal value of degrees (or hours), minutes and seconds.
+double GradiDecimali(double g, double p, double s);
+// Julian centuries of 36525 days from 1900 January 0.5 (JD 2415020).
+double SecoliDa1900(double jd);
+// Splits a decimal value into degrees (hours), minutes and seconds.
+void DecimaliInGMS(double x, double& g, double& p, double& s);
+// Degrees, minutes and seconds of an angle in radians.
+void RadiantiInGMS(double rad, double& g, double& p, double& s);
+// Radians of an angle in degrees, minutes and seconds.
+double GMSInRadianti(double g, double p, double s);
+// Rounds the seconds of a split value for display, carrying into minutes
+// and degrees.
+void ArrotondaGMS(double& g, double& p, double& s);
+
+double GradiInRadianti(double x);
+double RadiantiInGradi(double x);
+// Angle in degrees, 0 up to but excluding 360 (see the tests for the one
+// case that yields 360). inGradi = 0: x is in radians; otherwise degrees.
+double Riduci360(double x, std::int16_t inGradi);
+
+// Arc cosine in radians (0..pi); 0 and ErroreArcoCoseno set when x lies
+// outside -1..1.
+double ArcoCoseno(double x);
+// Arc sine in radians (-pi/2..pi/2); 0 when x lies outside -1..1.
+double ArcoSeno(double x);
+// An arc tangent v moved into the half-turn given by the signs of its
+// numerator (s1) and denominator (s2); 0 when either sign is not 1 or -1.
+double Quadrante(std::int16_t s1, std::int16_t s2, double v);
+// Angular distance in radians of two points (longitudes and latitudes in
+// radians).
+double DistanzaAngolare(double lon1, double lat1, double lon2, double lat2);
+
+// Screen position of the point at angle theta (radians) and radius r around
+// (cx, cy) on a wheel that puts 0 on the left and grows anticlockwise on a
+// screen whose y axis points down.
+float CoordX(float cx, float cy, float r, double theta);
+float CoordY(float cx, float cy, float r, double theta);
+// Middle of two cusps a and b (degrees) when n <= 2, else a + n; 360 is
+// added when b < a. Not reduced.
+double PuntoMedio(double a, double b, std::int16_t n);
+
+}  // namespace orvandi
