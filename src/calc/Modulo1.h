@@ -5,3 +5,4 @@
 #include "calc/Primitive.h"
 #include "calc/Records.h"
 #include "calc/Variant.h"
+#include "calc/TempoSiderale.h"

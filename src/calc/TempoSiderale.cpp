@@ -1,0 +1,101 @@
+#include "calc/TempoSiderale.h"
+
+#include <cmath>
+
+#include "calc/Primitive.h"
+
+namespace orvandi {
+
+double ObliquitaEclittica(double jd) {
+    const double t = SecoliDa1900(jd);
+    return 23.452294 + -0.0130125 * t + -0.00000164 * (t * t) + 0.000000503 * (t * t * t);
+}
+
+double LongMediaSole(double /*jd*/, double T) {
+    return 279.69668 + 36000.76892 * T + 0.0003025 * (T * T);
+}
+
+double LongMediaLuna(double jd) {
+    const double t = SecoliDa1900(jd);
+    return Riduci360(270.434164 + 481267.8831 * t + -0.001133 * (t * t) + 0.0000019 * (t * t * t), 1);
+}
+
+double AnomaliaMediaSole(double /*jd*/, double T) {
+    return Riduci360(358.475833 + 35999.04975 * T + -0.00015 * (T * T) + -0.0000033 * (T * T * T), 1);
+}
+
+double AnomaliaMediaLuna(double jd) {
+    const double t = SecoliDa1900(jd);
+    return Riduci360(296.104608 + 477198.8491 * t + 0.009192 * (t * t) + 0.0000144 * (t * t * t), 1);
+}
+
+double NodoMedioLuna(double jd) {
+    const double t = SecoliDa1900(jd);
+    return 259.183275 + -1934.142 * t + 0.002078 * (t * t) + 0.0000022 * (t * t * t);
+}
+
+double EccentricitaTerra(double /*jd*/, double T) {
+    return 0.01675104 + -0.0000418 * T + -0.000000126 * (T * T);
+}
+
+void Nutazione(double jd, double& deltaPsi, double& deltaEps) {
+    const double t = SecoliDa1900(jd);
+    const double l = GradiInRadianti(LongMediaSole(jd, t));
+    const double l1 = GradiInRadianti(LongMediaLuna(jd));
+    const double m = GradiInRadianti(AnomaliaMediaSole(jd, t));
+    const double m1 = GradiInRadianti(AnomaliaMediaLuna(jd));
+    const double om = GradiInRadianti(NodoMedioLuna(jd));
+
+    double psi = -(17.2327 + 0.01737 * t) * std::sin(om);
+    psi += -(1.2729 + 0.00013 * t) * std::sin(2 * l);
+    psi += 0.2088 * std::sin(2 * om);
+    psi += -0.2037 * std::sin(2 * l1);
+    psi += (0.1261 - 0.00031 * t) * std::sin(m);
+    psi += 0.0675 * std::sin(m1);
+    psi += -(0.0497 - 0.00012 * t) * std::sin(2 * l + m);
+    psi += -0.0342 * std::sin(2 * l1 - om);
+    psi += -0.0261 * std::sin(2 * l1 + m1);
+    psi += 0.0214 * std::sin(2 * l - m);
+    psi += -0.0149 * std::sin(2 * l - 2 * l1 + m1);
+    psi += 0.0124 * std::sin(2 * l - om);
+    psi += 0.0114 * std::sin(2 * l1 - m1);
+
+    double eps = (9.21 + 0.00091 * t) * std::cos(om);
+    eps += (0.5522 - 0.00029 * t) * std::cos(2 * l);
+    eps += -0.0904 * std::cos(2 * om);
+    eps += 0.0884 * std::cos(2 * l1);
+    eps += 0.0216 * std::cos(2 * l + m);
+    eps += 0.0183 * std::cos(2 * l1 - om);
+    eps += 0.0113 * std::cos(2 * l1 + m1);
+    eps += -0.0093 * std::cos(2 * l - m);
+    eps += -0.0066 * std::cos(2 * l - om);
+
+    deltaPsi = psi;
+    deltaEps = eps;
+}
+
+double TempoSiderale(double jd, double ut, std::int16_t apparente) {
+    const double t = SecoliDa1900(jd);
+    double s0 = 6.6460656 + 2400.051262 * t + 0.00002581 * (t * t);
+    // Into [0, 24) by whole multiples of 24 (fmod is exact).
+    s0 = std::fmod(s0, 24.0);
+    if (s0 < 0) s0 = s0 + 24;
+    if (s0 >= 24) s0 = 0;  // a tiny negative value rounded up to 24
+    const double s = s0 + 1.002737908 * ut;
+    if (apparente == 0) return s;
+    double deltaPsi = 0;
+    double deltaEps = 0;
+    Nutazione(jd + ut / 24, deltaPsi, deltaEps);
+    const double eps0 = ObliquitaEclittica(jd);
+    return s + deltaPsi * std::cos(GradiInRadianti(eps0)) / 54000;
+}
+
+double TempoSideraleLocale(double ut1, double ut2, double jd, std::int16_t apparente, double lon) {
+    const double ut = ut1 + ut2;
+    double x = TempoSiderale(jd, ut, apparente) - lon;
+    if (x >= 24) x = x - 24;
+    if (x < 0) x = x + 24;
+    return x;
+}
+
+}  // namespace orvandi
