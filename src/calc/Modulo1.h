@@ -6,3 +6,4 @@
 #include "calc/Records.h"
 #include "calc/Variant.h"
 #include "calc/TempoSiderale.h"
+#include "calc/Case.h"

@@ -1,0 +1,107 @@
+#include "calc/Case.h"
+
+#include <cmath>
+
+#include "calc/Messages.h"
+#include "calc/Primitive.h"
+
+namespace orvandi {
+
+namespace {
+
+std::int16_t sgn(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+
+}  // namespace
+
+void EclitticaInEquatoriale(double lon, double lat, double eps, double& ar, double& dec) {
+    double y = 0;
+    if (lat == 0) {
+        y = std::sin(lon) * std::cos(eps);
+        dec = ArcoSeno(std::sin(eps) * std::sin(lon));
+    } else {
+        y = std::sin(lon) * std::cos(eps) - std::tan(lat) * std::sin(eps);
+        dec = ArcoSeno(std::sin(lat) * std::cos(eps) + std::cos(lat) * std::sin(eps) * std::sin(lon));
+    }
+    const double x = std::cos(lon);
+    ar = Riduci360(Quadrante(sgn(y), sgn(x), std::atan(y / x)), 0);
+}
+
+void EquatorialeInEclittica(double ar, double dec, double& lon, double& lat, double eps) {
+    if (dec == DeclinazioneEclittica) {
+        lon = Riduci360(Quadrante(sgn(std::sin(ar)), sgn(std::cos(ar)), std::atan(std::tan(ar) / std::cos(eps))), 0);
+        lat = 0;
+        return;
+    }
+    const double y = std::sin(ar) * std::cos(eps) + std::sin(eps) * std::tan(dec);
+    const double x = std::cos(ar);
+    lon = Riduci360(Quadrante(sgn(y), sgn(x), std::atan(y / x)), 0);
+    lat = ArcoSeno(std::sin(dec) * std::cos(eps) - std::sin(eps) * std::cos(dec) * std::sin(ar));
+}
+
+void LonAsce(double eps, double lat, double ramc, double& asc, double& angolo) {
+    const double n = std::cos(ramc);
+    const double d = -(std::sin(eps) * std::tan(lat) + std::cos(eps) * std::sin(ramc));
+    const double a = RadiantiInGradi(std::atan(n / d));
+    if (a < 0 && n < 0)
+        asc = a + 360;
+    else if (a >= 0 && n >= 0)
+        asc = a;
+    else
+        asc = a + 180;
+    // A right ascension a hair past 270 degrees gives A + 360 = 360: the same
+    // point as 0, kept within 0 up to 360 as every longitude of a record.
+    if (asc >= 360) asc = asc - 360;
+    angolo = ArcoCoseno(std::cos(eps) * std::sin(lat) - std::cos(lat) * std::sin(ramc) * std::sin(eps));
+}
+
+double CuspidePlacido(double ramc, double lat, double eps, std::int16_t casa) {
+    double f = 0;
+    double o = 0;
+    double s = 0;
+    switch (casa) {
+        case 1: f = 1; o = 0; s = 1; break;
+        case 2: f = 1.5; o = 180; s = -1; break;
+        case 3: f = 3; o = 180; s = -1; break;
+        case 11: f = 3; o = 0; s = 1; break;
+        case 12: f = 1.5; o = 0; s = 1; break;
+        default: return 0;
+    }
+    const double k = -std::tan(eps) * std::tan(lat);
+    double x = ramc;
+    std::int32_t counter = 0;
+    do {
+        const double a = ArcoCoseno(s * k * std::sin(GradiInRadianti(x)));
+        if (ErroreArcoCoseno != BoolFalse) return 0;
+        const double y = ramc + o + s * RadiantiInGradi(a / f);
+        if (std::fabs(y - x) <= 1e-11) return y;
+        x = y;
+        counter = counter + 1;
+    } while (counter < 10000);
+    showMessage("Vek - Condizione Critica", "Loop in Calcolo Case.", MessageKind::Critical);
+    // The cusp has no value: record it as undefined, as an arc cosine out of
+    // its domain would, and let the house computation carry on.
+    ErroreArcoCoseno = BoolTrue;
+    return 0;
+}
+
+Variant SemiArco(const Variant& ar, double dec, double lat) {
+    const double p = std::tan(lat) * std::tan(dec);
+    if (p < -1 || p > 1 || !ar.isNumber()) return Variant("Indefinita");
+    return Variant(ar.number() - RadiantiInGradi(ArcoSeno(std::tan(dec) * std::tan(lat))) / 15);
+}
+
+void CompletaCase(TipoCase& caseArr, double eps, double lat) {
+    for (std::size_t i = 4; i <= 9; ++i) {
+        const std::size_t j = i <= 6 ? i + 6 : i - 6;
+        TipoCorpo& c = caseArr(i);
+        c.Longitudine = Riduci360(caseArr(j).Longitudine + 180, 1);
+        double ra = 0;
+        EclitticaInEquatoriale(GradiInRadianti(c.Longitudine), 0, eps, ra, c.Decl);
+        double arOre = ra / 15;
+        if (arOre >= 24) arOre = arOre - 24;
+        c.AR = arOre;
+        c.AO = SemiArco(c.AR, c.Decl, lat);
+    }
+}
+
+}  // namespace orvandi
