@@ -1,0 +1,16 @@
+#pragma once
+// Shows the calculation library's messages (calc/Messages.h) as message
+// boxes with an OK button: the one place where the two meet.
+#include "calc/Messages.h"
+
+namespace orvandi {
+
+class MessageBoxSink : public MessageSink {
+public:
+    void show(const std::string& title, const std::string& text, MessageKind kind) override;
+};
+
+// Installs one MessageBoxSink as the library's sink (start-up calls it).
+void installMessageBoxSink();
+
+}  // namespace orvandi

@@ -1,0 +1,45 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "platform/Paths.h"
+
+using namespace orvandi;
+
+TEST(Paths, ProgramAndTemporaryFolders) {
+    EXPECT_EQ(programFolder(), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+    const QString temp = tempFolder();
+    EXPECT_TRUE(temp.endsWith("/Orvandi"));
+    EXPECT_TRUE(QFileInfo(temp).isDir());
+}
+
+TEST(Paths, OldFormsMapToLocalOnes) {
+    const QString temp = tempFolder();
+    EXPECT_EQ(localPath("C:\\Temp\\Rossi_1.bmp"), temp + "/Rossi_1.bmp");
+    EXPECT_EQ(localPath("c:\\TEMP\\Exp_PinS_Tmp.mdb"), temp + "/Exp_PinS_Tmp.mdb");
+    EXPECT_EQ(localPath("C:\\Temporanei\\x"), "C:/Temporanei/x");  // not the temporary folder
+    EXPECT_EQ(localPath("dati\\archivio.txt"), "dati/archivio.txt");
+
+    EXPECT_EQ(folderOf("/opt/astrolog/astrolog "), "/opt/astrolog");
+    EXPECT_EQ(folderOf("C:\\Astrolog.Exe "), "C:");
+    EXPECT_EQ(folderOf("astrolog"), "");
+    EXPECT_EQ(joinPath("/a/b", "Orvandi.ini"), "/a/b/Orvandi.ini");
+    EXPECT_EQ(joinPath("/", "x"), "/x");
+}
+
+TEST(Paths, ExecutableNames) {
+    struct Case { const char* path; bool named; };
+    const Case cases[] = {
+        {"C:\\Programmi\\ASTROLOG.EXE", true},
+        {"/usr/bin/astrolog", true},
+        {"/opt/Astrolog.Exe/bin/other", true},  // the old test looked anywhere in the text
+        {"/usr/bin/astrolog2", false},
+        {"/usr/bin/astrolog/", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pathNamesExecutable(c.path, "Astrolog.Exe"), c.named) << c.path;
+    EXPECT_EQ(localFilePattern("*.Exe"), "*");
+    EXPECT_EQ(localFilePattern("*.*"), "*");
+    EXPECT_EQ(localFilePattern("*.mdb"), "*.mdb");
+}
