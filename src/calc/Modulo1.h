@@ -7,3 +7,4 @@
 #include "calc/Variant.h"
 #include "calc/TempoSiderale.h"
 #include "calc/Case.h"
+#include "calc/Numbers.h"
