@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "calc/Messages.h"
+#include "calc/Numbers.h"
 #include "calc/Primitive.h"
+#include "calc/TempoSiderale.h"
 
 namespace orvandi {
 
@@ -102,6 +104,81 @@ void CompletaCase(TipoCase& caseArr, double eps, double lat) {
         c.AR = arOre;
         c.AO = SemiArco(c.AR, c.Decl, lat);
     }
+}
+
+std::string ascendantMismatchText(double direct, double iterative) {
+    return "Calcolo Ascendente diretto (LonAsce())  <>  calcolo Ascendente iterativo\r\n\r"
+           "diretto    =" + generalNumber(direct) + "\r\n"
+           "iterativo  =" + generalNumber(iterative) + "\r\n"
+           "differenza =" + generalNumber(direct - iterative) + "\r\n"
+           "mantengo calcolo iterativo =  " + generalNumber(iterative);
+}
+
+void CalcoloCase(const TipoTema& tema, TipoCase& caseArr, TipoPosizioni& blocco, std::int16_t apparente) {
+    // A flag left set by another caller of the arc cosine must not mark this
+    // chart's houses as undefined.
+    ErroreArcoCoseno = BoolFalse;
+
+    const double ut = tema.OraL - tema.Estiva + tema.Fuso;
+    double lst = TempoSiderale(tema.Day, ut, apparente) - tema.Lon;
+    if (lst >= 24) lst = lst - 24;
+    if (lst < 0) lst = lst + 24;
+    const double jd = tema.Day + ut / 24;
+    const double eps = GradiInRadianti(ObliquitaEclittica(jd));
+    const double phi = GradiInRadianti(tema.Lat);
+    const double ramc = 15 * lst;
+
+    for (std::int16_t i = 1; i <= 12; ++i) {
+        TipoCorpo& c = caseArr(static_cast<std::size_t>(i));
+        double lon = 0;
+        double lat = 0;
+        if (i == 1 || i == 2 || i == 3 || i == 11 || i == 12) {
+            const double ra = CuspidePlacido(ramc, phi, eps, i);
+            if (ErroreArcoCoseno != BoolFalse && i == 1) {
+                double angolo = 0;
+                LonAsce(eps, phi, GradiInRadianti(ramc), lon, angolo);
+                c.AR = "NonDefinita";
+            } else if (ErroreArcoCoseno != BoolFalse) {
+                c.AR = lst;
+                EquatorialeInEclittica(GradiInRadianti(ramc), DeclinazioneEclittica, lon, lat, eps);
+            } else {
+                double arOre = ra / 15;
+                if (arOre >= 24) arOre = arOre - 24;
+                c.AR = arOre;
+                EquatorialeInEclittica(GradiInRadianti(ra), DeclinazioneEclittica, lon, lat, eps);
+            }
+        } else if (i == 10) {
+            c.AR = lst;
+            EquatorialeInEclittica(GradiInRadianti(ramc), DeclinazioneEclittica, lon, lat, eps);
+        }
+        c.Longitudine = lon;
+        c.Decl = ArcoSeno(std::sin(GradiInRadianti(c.Longitudine)) * std::sin(eps));
+        c.AO = SemiArco(c.AR, c.Decl, phi);
+    }
+
+    blocco.CaseIndefinite = ErroreArcoCoseno;
+    if (blocco.CaseIndefinite != BoolFalse)
+        showMessage("Vek - Info Case", "Latitudine estrema. Case di Placido non definite",
+                    MessageKind::Information);
+
+    const std::size_t kept[6] = {1, 2, 3, 10, 11, 12};
+    for (std::size_t k = 0; k < 6; ++k) blocco.Cuspidi(k + 1) = caseArr(kept[k]);
+
+    // The direct Ascendant against the iterative one, compared as angles so
+    // that two values on either side of 0 Aries agree.
+    double direct = 0;
+    double angolo = 0;
+    LonAsce(eps, phi, GradiInRadianti(ramc), direct, angolo);
+    const double iterative = blocco.Cuspidi(1).Longitudine;
+    double difference = std::fmod(std::fabs(direct - iterative), 360.0);
+    if (difference > 180) difference = 360 - difference;
+    if (difference > 1e-6) {
+        soundBeep();
+        showMessage("Vek - CalcoloCase", ascendantMismatchText(direct, iterative), MessageKind::Warning);
+    }
+
+    CompletaCase(caseArr, eps, phi);
+    ErroreArcoCoseno = BoolFalse;
 }
 
 }  // namespace orvandi

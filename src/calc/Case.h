@@ -8,6 +8,7 @@
 // declinations are radians; ecliptic longitudes come back in degrees
 // (0..360). The house array holds the cusp of house i in element i.
 #include <cstdint>
+#include <string>
 
 #include "calc/Records.h"
 #include "calc/Variant.h"
@@ -45,5 +46,16 @@ Variant SemiArco(const Variant& ar, double dec, double lat);
 // Fills cusps IV to IX as the opposites of X, XI, XII, I, II, III with their
 // right ascension, declination and oblique ascension.
 void CompletaCase(TipoCase& caseArr, double eps, double lat);
+// The twelve Placidus cusps of a chart into caseArr (longitude, AR, Decl,
+// AO of each element), the six kept cusps and CaseIndefinite into blocco.
+// apparente is handed to TempoSiderale (callers pass 1). Cusps that cannot
+// be computed (extreme latitude, or an iteration that does not settle) take
+// the direct Ascendant and the Midheaven and set CaseIndefinite, with one
+// information message. ErroreArcoCoseno is clear when it returns.
+void CalcoloCase(const TipoTema& tema, TipoCase& caseArr, TipoPosizioni& blocco, std::int16_t apparente);
+
+// Text of the warning shown when the direct and the iterative Ascendant
+// disagree.
+std::string ascendantMismatchText(double direct, double iterative);
 
 }  // namespace orvandi

@@ -16,4 +16,8 @@ void showMessage(const std::string& title, const std::string& text, MessageKind 
     if (g_sink) g_sink->show(title, text, kind);
 }
 
+void soundBeep() {
+    if (g_sink) g_sink->beep();
+}
+
 }  // namespace orvandi

@@ -14,11 +14,15 @@ class MessageSink {
 public:
     virtual ~MessageSink() = default;
     virtual void show(const std::string& title, const std::string& text, MessageKind kind) = 0;
+    // The system beep that precedes some messages; silent by default.
+    virtual void beep() {}
 };
 
 // Installs the sink (nullptr removes it); returns the previous one.
 MessageSink* setMessageSink(MessageSink* sink);
 // Passes one message to the installed sink.
 void showMessage(const std::string& title, const std::string& text, MessageKind kind);
+// Sounds the beep through the installed sink.
+void soundBeep();
 
 }  // namespace orvandi

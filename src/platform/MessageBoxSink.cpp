@@ -17,6 +17,8 @@ void MessageBoxSink::show(const std::string& title, const std::string& text, Mes
     ui().messageBox(request);
 }
 
+void MessageBoxSink::beep() { ui().beep(); }
+
 void installMessageBoxSink() {
     static MessageBoxSink sink;
     setMessageSink(&sink);

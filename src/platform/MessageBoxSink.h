@@ -8,6 +8,7 @@ namespace orvandi {
 class MessageBoxSink : public MessageSink {
 public:
     void show(const std::string& title, const std::string& text, MessageKind kind) override;
+    void beep() override;
 };
 
 // Installs one MessageBoxSink as the library's sink (start-up calls it).

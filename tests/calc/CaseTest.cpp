@@ -4,7 +4,13 @@
 #include <vector>
 
 #include "calc/Case.h"
+#include "calc/Messages.h"
 #include "calc/Primitive.h"
+#include "calc/TempoSiderale.h"
+
+#ifdef ORVANDI_HAVE_SWE
+#include <swephexp.h>
+#endif
 
 using namespace orvandi;
 
@@ -12,11 +18,73 @@ namespace {
 
 const double Eps = GradiInRadianti(23.4392911);
 
+struct Recorded {
+    std::string title, text;
+    MessageKind kind;
+};
+
+class Recorder : public MessageSink {
+public:
+    void show(const std::string& title, const std::string& text, MessageKind kind) override {
+        messages.push_back({title, text, kind});
+    }
+    void beep() override { ++beeps; }
+    std::vector<Recorded> messages;
+    int beeps = 0;
+};
+
 class CaseFixture : public ::testing::Test {
 protected:
-    void SetUp() override { ErroreArcoCoseno = BoolFalse; }
-    void TearDown() override { ErroreArcoCoseno = BoolFalse; }
+    void SetUp() override {
+        ErroreArcoCoseno = BoolFalse;
+        previous_ = setMessageSink(&recorder);
+    }
+    void TearDown() override {
+        ErroreArcoCoseno = BoolFalse;
+        setMessageSink(previous_);
+    }
+    Recorder recorder;
+
+private:
+    MessageSink* previous_ = nullptr;
 };
+
+// A chart at the given place whose local sidereal time is lst hours
+// (1987 April 10, 19:21 UT).
+TipoTema chartAt(double lst, double lat) {
+    TipoTema t;
+    t.Day = 2446895.5;
+    t.OraL = 20.35;
+    t.Estiva = 0;
+    t.Fuso = -1;
+    t.Lat = lat;
+    t.Lon = TempoSiderale(t.Day, t.OraL - t.Estiva + t.Fuso, 1) - lst;
+    return t;
+}
+
+struct Chart {
+    TipoCase caseArr;
+    TipoPosizioni blocco;
+    double eps = 0, ramc = 0;
+};
+
+Chart compute(const TipoTema& t) {
+    Chart c;
+    CalcoloCase(t, c.caseArr, c.blocco, 1);
+    const double ut = t.OraL - t.Estiva + t.Fuso;
+    c.eps = ObliquitaEclittica(t.Day + ut / 24);
+    double lst = TempoSiderale(t.Day, ut, 1) - t.Lon;
+    if (lst >= 24) lst -= 24;
+    if (lst < 0) lst += 24;
+    c.ramc = 15 * lst;
+    return c;
+}
+
+// Difference of two longitudes across 0 degrees.
+double angleDiff(double a, double b) {
+    double d = std::fmod(std::fabs(a - b), 360.0);
+    return d > 180 ? 360 - d : d;
+}
 
 }  // namespace
 
@@ -138,3 +206,192 @@ TEST_F(CaseFixture, OppositeCuspsAreCompleted) {
     EXPECT_EQ(caseArr(7).Casa, 7);
     EXPECT_EQ(caseArr(7).Latitudine, 1.5);
 }
+
+TEST_F(CaseFixture, EquatorCuspsAreEvenSteps) {
+    const Chart c = compute(chartAt(5.0, 0));
+    EXPECT_EQ(c.blocco.CaseIndefinite, BoolFalse);
+    EXPECT_TRUE(recorder.messages.empty());
+    // Right ascensions of the cusps: RAMC + 30 degrees per house.
+    const std::size_t order[] = {10, 11, 12, 1, 2, 3};
+    for (std::size_t k = 0; k < 6; ++k) {
+        const TipoCorpo& cusp = c.caseArr(order[k]);
+        ASSERT_TRUE(cusp.AR.isNumber());
+        double ar = 5.0 + 2.0 * static_cast<double>(k);
+        if (ar >= 24) ar -= 24;
+        EXPECT_NEAR(cusp.AR.number(), ar, 1e-12) << order[k];
+        // At the equator the oblique ascension is the right ascension.
+        EXPECT_NEAR(cusp.AO.number(), cusp.AR.number(), 1e-12) << order[k];
+        EXPECT_NEAR(std::sin(cusp.Decl), std::sin(GradiInRadianti(c.eps)) * std::sin(GradiInRadianti(cusp.Longitudine)),
+                    1e-15);
+    }
+}
+
+TEST_F(CaseFixture, KeptCuspsAndOppositesOfAChart) {
+    TipoTema t = chartAt(13.7, 44.5);
+    Chart c = compute(t);
+    const std::size_t kept[] = {1, 2, 3, 10, 11, 12};
+    for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_EQ(c.blocco.Cuspidi(k + 1).Longitudine, c.caseArr(kept[k]).Longitudine);
+        EXPECT_EQ(c.blocco.Cuspidi(k + 1).AR, c.caseArr(kept[k]).AR);
+        EXPECT_EQ(c.blocco.Cuspidi(k + 1).AO, c.caseArr(kept[k]).AO);
+    }
+    for (std::size_t i = 4; i <= 9; ++i) {
+        const std::size_t j = i <= 6 ? i + 6 : i - 6;
+        EXPECT_NEAR(angleDiff(c.caseArr(i).Longitudine, c.caseArr(j).Longitudine), 180, 1e-9) << i;
+        EXPECT_NEAR(c.caseArr(i).Decl, -c.caseArr(j).Decl, 1e-12) << i;
+    }
+    // Cusps follow each other round the zodiac.
+    for (std::size_t i = 1; i <= 12; ++i) {
+        const double step = Riduci360(c.caseArr(i % 12 + 1).Longitudine - c.caseArr(i).Longitudine, 1);
+        EXPECT_GT(step, 0) << i;
+        EXPECT_LT(step, 90) << i;
+    }
+    // The Midheaven's AR is the local sidereal time, each AR below 24 hours.
+    EXPECT_NEAR(c.caseArr(10).AR.number(), 13.7, 1e-9);
+    for (std::size_t i = 1; i <= 12; ++i) {
+        EXPECT_GE(c.caseArr(i).AR.number(), 0);
+        EXPECT_LT(c.caseArr(i).AR.number(), 24);
+    }
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_EQ(ErroreArcoCoseno, BoolFalse);
+}
+
+TEST_F(CaseFixture, AFlagLeftSetElsewhereDoesNotSpoilTheNextChart) {
+    (void)ArcoCoseno(2);  // e.g. an angular distance of another window
+    ASSERT_EQ(ErroreArcoCoseno, BoolTrue);
+    const Chart c = compute(chartAt(8.0, 45));
+    EXPECT_EQ(c.blocco.CaseIndefinite, BoolFalse);
+    EXPECT_TRUE(c.caseArr(1).AR.isNumber());
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_EQ(ErroreArcoCoseno, BoolFalse);
+}
+
+TEST_F(CaseFixture, ExtremeLatitudeFailingAtTheAscendant) {
+    // Find a sidereal time where house 1 fails at 75 North.
+    const double lat = 75;
+    double lst = -1;
+    for (double s = 0; s < 24 && lst < 0; s += 0.25) {
+        const TipoTema t = chartAt(s, lat);
+        const Chart probe = compute(t);
+        if (probe.caseArr(1).AR.isText()) lst = s;
+    }
+    ASSERT_GE(lst, 0);
+    recorder.messages.clear();
+    const Chart c = compute(chartAt(lst, lat));
+    EXPECT_EQ(c.blocco.CaseIndefinite, BoolTrue);
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].title, "Vek - Info Case");
+    EXPECT_EQ(recorder.messages[0].text, "Latitudine estrema. Case di Placido non definite");
+    EXPECT_EQ(recorder.messages[0].kind, MessageKind::Information);
+    EXPECT_EQ(recorder.beeps, 0);
+
+    double direct = 0, angolo = 0;
+    LonAsce(GradiInRadianti(c.eps), GradiInRadianti(lat), GradiInRadianti(c.ramc), direct, angolo);
+    EXPECT_EQ(c.caseArr(1).Longitudine, direct);
+    EXPECT_EQ(c.caseArr(1).AR, Variant("NonDefinita"));
+    EXPECT_EQ(c.caseArr(1).AO, Variant("Indefinita"));
+    for (std::size_t i : {2u, 3u, 11u, 12u}) {
+        EXPECT_EQ(c.caseArr(i).Longitudine, c.caseArr(10).Longitudine) << i;
+        EXPECT_NEAR(c.caseArr(i).AR.number(), lst, 1e-9) << i;
+    }
+    EXPECT_EQ(ErroreArcoCoseno, BoolFalse);
+}
+
+TEST_F(CaseFixture, IterationLimitMarksTheHousesUndefinedAndReturns) {
+    // Within a few hundredths of a degree of the polar circle the iteration
+    // of house 1 alternates between two values for some sidereal times.
+    bool found = false;
+    for (double s = 0; s < 24 && !found; s += 0.5) {
+        TipoTema t = chartAt(s, 0);
+        const double ut = t.OraL - t.Estiva + t.Fuso;
+        t.Lat = 90 - ObliquitaEclittica(t.Day + ut / 24) - 0.01;
+        recorder.messages.clear();
+        const Chart c = compute(t);
+        if (recorder.messages.empty() || recorder.messages[0].kind != MessageKind::Critical) continue;
+        found = true;
+        EXPECT_EQ(recorder.messages[0].title, "Vek - Condizione Critica");
+        EXPECT_EQ(recorder.messages[0].text, "Loop in Calcolo Case.");
+        EXPECT_EQ(c.blocco.CaseIndefinite, BoolTrue);
+        EXPECT_EQ(c.caseArr(1).AR, Variant("NonDefinita"));
+        EXPECT_EQ(ErroreArcoCoseno, BoolFalse);
+        EXPECT_EQ(recorder.messages.back().title, "Vek - Info Case");
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(CaseFixture, NoFalseAscendantWarningAcross0Aries) {
+    // At the equator with the meridian at 270 degrees the Ascendant is 0
+    // Aries; the two computations may land on either side of 0.
+    bool straddled = false;
+    for (int k = -20; k <= 20; ++k) {
+        const Chart c = compute(chartAt(18.0 + k * 1e-15, 0));
+        double direct = 0, angolo = 0;
+        LonAsce(GradiInRadianti(c.eps), 0, GradiInRadianti(c.ramc), direct, angolo);
+        if (std::fabs(direct - c.caseArr(1).Longitudine) > 180) straddled = true;
+        EXPECT_LT(angleDiff(direct, c.caseArr(1).Longitudine), 1e-9);
+    }
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_EQ(recorder.beeps, 0);
+    EXPECT_TRUE(straddled);
+}
+
+TEST(Case, AscendantWarningText) {
+    EXPECT_EQ(ascendantMismatchText(10.5, 10.25),
+              "Calcolo Ascendente diretto (LonAsce())  <>  calcolo Ascendente iterativo\r\n\r"
+              "diretto    =10,5\r\niterativo  =10,25\r\ndifferenza =0,25\r\n"
+              "mantengo calcolo iterativo =  10,25");
+}
+
+#ifdef ORVANDI_HAVE_SWE
+// Placidus cusps against an independent implementation given the same
+// meridian and obliquity. Our iteration stops at 1e-11 degree of right
+// ascension, the reference at its own small tolerance; the longitudes agree
+// to better than 1e-6 degree (0.004 arcsec) at these latitudes. Near the
+// polar circle the iteration converges slowly and both sides lose some
+// digits, hence 1e-5 there.
+TEST_F(CaseFixture, CuspsAgreeWithAnIndependentPlacidus) {
+    struct Band { double lat, tolerance; };
+    const std::vector<Band> bands = {{0, 1e-6}, {-33.9, 1e-6}, {45.4, 1e-6}, {51.5, 1e-6},
+                                     {60, 1e-6}, {-64, 1e-6}, {66, 1e-5}};
+    for (const auto& b : bands) {
+        for (double lst = 0.3; lst < 24; lst += 1.7) {
+            const Chart c = compute(chartAt(lst, b.lat));
+            ASSERT_EQ(c.blocco.CaseIndefinite, BoolFalse) << b.lat << " " << lst;
+            double cusps[13] = {}, ascmc[10] = {};
+            swe_houses_armc(c.ramc, b.lat, c.eps, 'P', cusps, ascmc);
+            for (int i = 1; i <= 12; ++i)
+                EXPECT_LT(angleDiff(c.caseArr(static_cast<std::size_t>(i)).Longitudine, cusps[i]), b.tolerance)
+                    << "lat " << b.lat << " lst " << lst << " house " << i;
+        }
+    }
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+// The whole chain (sidereal time, obliquity, houses) against the reference
+// computing its own sidereal time and true obliquity from the instant: the
+// 1900 sidereal-time formula and the mean obliquity (no nutation) used by
+// the houses differ from the reference by up to about 10 arcsec, which
+// moves the cusps by at most a few hundredths of a degree at 60 degrees.
+TEST_F(CaseFixture, ChartCuspsAgreeWithTheReferenceFromTheInstant) {
+    TipoTema t;
+    t.Day = 2451544.5;  // 2000 January 1
+    t.OraL = 14.25;
+    t.Fuso = -1;
+    t.Estiva = 0;
+    for (double lat : {0.0, 41.9, -37.8, 59.9}) {
+        for (double lonHours : {-0.83, 5.2, -9.5}) {
+            t.Lat = lat;
+            t.Lon = lonHours;
+            TipoCase caseArr;
+            TipoPosizioni blocco;
+            CalcoloCase(t, caseArr, blocco, 1);
+            const double jdUt = t.Day + (t.OraL - t.Estiva + t.Fuso) / 24;
+            double cusps[13] = {}, ascmc[10] = {};
+            swe_houses_ex(jdUt, SEFLG_MOSEPH, lat, -15 * lonHours, 'P', cusps, ascmc);
+            for (int i = 1; i <= 12; ++i)
+                EXPECT_LT(angleDiff(caseArr(static_cast<std::size_t>(i)).Longitudine, cusps[i]), 0.03)
+                    << lat << " " << lonHours << " " << i;
+        }
+    }
+}
+#endif
