@@ -8,3 +8,4 @@
 #include "calc/TempoSiderale.h"
 #include "calc/Case.h"
 #include "calc/Numbers.h"
+#include "calc/TestiTema.h"

@@ -1,5 +1,6 @@
 #include "calc/Primitive.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "calc/Records.h"
@@ -15,6 +16,13 @@ namespace {
 
 // Sign of a number as -1, 0 or 1 (0 also for NaN).
 double sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+
+// A double as a single; beyond the float range it becomes an infinity.
+float toSingle(double x) {
+    if (x > FLT_MAX) return INFINITY;
+    if (x < -FLT_MAX) return -INFINITY;
+    return static_cast<float>(x);
+}
 
 // Places the sign of a split value: on the degrees when they are not 0,
 // else on the minutes and the seconds.
@@ -61,9 +69,9 @@ void DataDaGiuliano(double jd, float& anno, float& mese, float& giorno) {
     const double c = std::trunc((b - 122.1) / 365.25);
     const double d = std::trunc(365.25 * c);
     const double e = std::trunc((b - d) / 30.6001);
-    giorno = static_cast<float>(b - d - std::trunc(30.6001 * e) + f);
-    mese = static_cast<float>(e < 13.5 ? e - 1 : e - 13);
-    anno = static_cast<float>(mese > 2.5f ? c - 4716 : c - 4715);
+    giorno = toSingle(b - d - std::trunc(30.6001 * e) + f);
+    mese = toSingle(e < 13.5 ? e - 1 : e - 13);
+    anno = toSingle(mese > 2.5f ? c - 4716 : c - 4715);
 }
 
 void SegnoGradi(double lon, std::string& segno, double& gradi, double& primi, double& secondi,
