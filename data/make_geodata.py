@@ -1,0 +1,912 @@
+#!/usr/bin/env python3
+"""Builds the text sources of Orvandi's default geographic database.
+
+Reads three Debian packages and writes six UTF-8 CSV files into this folder:
+
+  iso-codes          /usr/share/iso-codes/json/iso_3166-1.json   -> nazioni.csv
+  libgeonames0       cities of 15000+ people, through its C API  -> allcity.csv
+  tzdata             /usr/share/zoneinfo (TZif files, zone.tab)  -> fusi.csv,
+                                                                    estive.csv
+  (catalogue of the offsets used)                                -> zoneorarie.csv
+  (unified histories: none are generated; header only)           -> fusiestiveuniti.csv
+
+Standard library only (ctypes for libgeonames). Run from anywhere:
+
+  python3 data/make_geodata.py            # regenerate the CSVs, then check them
+  python3 data/make_geodata.py --check    # check the committed CSVs only
+
+The check re-reads the zone and summer-time rows exactly as the birth-data
+windows do (seek "<=" on code, year and month; one change per code and month)
+and compares the offset found with the one Python's zoneinfo gives from the
+same tzdata, over a large sample of local moments from 1900 to 2030.
+
+Codes:
+  cNaz      ISO 3166-1 numeric code of the nation (Italy 380); Kosovo, which
+            geonames lists but ISO does not, gets 900 (first user-assigned code).
+  cFusi/cEst one history code per (nation, IANA zone) used by its cities; the
+            zone that holds most of the nation's people shares the nation's
+            code, the others get 1000, 1001, ... in order of nation code and
+            zone name. A city's cFusi and cEst are the same code.
+  Unified codes (above 10000) are not used by any city.
+"""
+
+import argparse
+import bisect
+import collections
+import csv
+import ctypes
+import ctypes.util
+import datetime
+import json
+import os
+import random
+import struct
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ISO_JSON = '/usr/share/iso-codes/json/iso_3166-1.json'
+ZONEINFO = '/usr/share/zoneinfo'
+
+FIRST_YEAR = 1900          # histories start here (earlier: local mean time)
+END_YEAR = 2031            # modelled up to the end of 2030
+CITY_WIDTH = 30            # a chart record keeps 30 characters of the city
+NATION_WIDTH = 38          # and 38 of the nation
+KOSOVO_CODE = 900
+EXTRA_CODE_BASE = 1000     # codes of a nation's further zones
+
+# Nations without a city of 15000+ people and without a zone in zone.tab:
+# uninhabited islands. Their one place is the island itself, on the nautical
+# zone of its longitude (Etc/GMT-N), position from the island's centre.
+UNINHABITED = {
+    'BV': ('Bouvet Island', -54.42, 3.36),
+    'HM': ('Heard Island', -53.10, 73.52),
+}
+
+EPOCH = datetime.datetime(1970, 1, 1)
+
+
+def minutes_of(dt):
+    """Minutes since 1970-01-01 00:00 of a naive datetime."""
+    return int((dt - EPOCH).total_seconds() // 60)
+
+
+def datetime_of(minutes):
+    return EPOCH + datetime.timedelta(minutes=minutes)
+
+
+START_MIN = minutes_of(datetime.datetime(FIRST_YEAR, 1, 1))
+END_MIN = minutes_of(datetime.datetime(END_YEAR, 1, 1))
+
+
+def round_div(a, b):
+    """a / b rounded to the nearest whole number, halves away from zero."""
+    q, r = divmod(abs(a), b)
+    if 2 * r >= b:
+        q += 1
+    return q if a >= 0 else -q
+
+
+# ---------------------------------------------------------------- sources
+
+def load_nations():
+    with open(ISO_JSON, encoding='utf-8') as f:
+        entries = json.load(f)['3166-1']
+    nations = {}
+    for e in entries:
+        name = e.get('common_name', e['name'])
+        nations[e['alpha_2']] = (int(e['numeric']), cut(name, NATION_WIDTH))
+    nations['XK'] = (KOSOVO_CODE, 'Kosovo')
+    return nations
+
+
+def cut(text, width):
+    return text[:width].rstrip()
+
+
+def load_geonames():
+    path = ctypes.util.find_library('geonames') or 'libgeonames.so.0'
+    lib = ctypes.CDLL(path)
+    lib.geonames_get_n_cities.restype = ctypes.c_int
+    lib.geonames_get_city.restype = ctypes.c_void_p
+    lib.geonames_get_city.argtypes = [ctypes.c_int]
+    lib.geonames_city_free.argtypes = [ctypes.c_void_p]
+    texts = {}
+    for field in ('name', 'state', 'country_code', 'timezone'):
+        fn = getattr(lib, 'geonames_city_get_' + field)
+        fn.restype = ctypes.c_char_p
+        fn.argtypes = [ctypes.c_void_p]
+        texts[field] = fn
+    for field in ('latitude', 'longitude'):
+        fn = getattr(lib, 'geonames_city_get_' + field)
+        fn.restype = ctypes.c_double
+        fn.argtypes = [ctypes.c_void_p]
+    lib.geonames_city_get_population.restype = ctypes.c_uint
+    lib.geonames_city_get_population.argtypes = [ctypes.c_void_p]
+
+    cities = []
+    for i in range(lib.geonames_get_n_cities()):
+        c = lib.geonames_get_city(i)
+        rec = {f: (texts[f](c) or b'').decode('utf-8') for f in texts}
+        rec['lat'] = lib.geonames_city_get_latitude(c)
+        rec['lon'] = lib.geonames_city_get_longitude(c)
+        rec['population'] = lib.geonames_city_get_population(c)
+        lib.geonames_city_free(c)
+        cities.append(rec)
+    return cities
+
+
+def parse_iso6709(text):
+    """+DDMM[SS]+DDDMM[SS] of zone.tab into (lat, lon) in degrees."""
+    for k in range(1, len(text)):
+        if text[k] in '+-':
+            lat, lon = text[:k], text[k:]
+            break
+
+    def one(s, degdigits):
+        sign = -1 if s[0] == '-' else 1
+        d = s[1:]
+        deg = int(d[:degdigits])
+        mins = int(d[degdigits:degdigits + 2])
+        secs = int(d[degdigits + 2:] or 0)
+        return sign * (deg + mins / 60 + secs / 3600)
+    return one(lat, 2), one(lon, 3)
+
+
+def load_zone_tab():
+    places = collections.defaultdict(list)
+    with open(os.path.join(ZONEINFO, 'zone.tab'), encoding='utf-8') as f:
+        for line in f:
+            if line.startswith('#') or not line.strip():
+                continue
+            parts = line.rstrip('\n').split('\t')
+            lat, lon = parse_iso6709(parts[1])
+            name = parts[2].rsplit('/', 1)[-1].replace('_', ' ')
+            places[parts[0]].append({'name': name, 'state': '', 'lat': lat, 'lon': lon,
+                                     'timezone': parts[2], 'population': 0})
+    return places
+
+
+def read_tzif(zone):
+    """The transitions of a TZif file (version 2 or later, 64-bit part)."""
+    with open(os.path.join(ZONEINFO, zone), 'rb') as f:
+        b = f.read()
+    if b[:4] != b'TZif' or b[4] < ord('2'):
+        raise ValueError(zone + ': not a TZif file of version 2 or later')
+
+    def counts(o):
+        return struct.unpack('>6l', b[o + 20:o + 44])
+    isut, isstd, leap, timecnt, typecnt, charcnt = counts(0)
+    o = 44 + timecnt * 5 + typecnt * 6 + charcnt + leap * 8 + isstd + isut
+    isut, isstd, leap, timecnt, typecnt, charcnt = counts(o)
+    p = o + 44
+    times = struct.unpack('>%dq' % timecnt, b[p:p + 8 * timecnt])
+    p += 8 * timecnt
+    idx = b[p:p + timecnt]
+    p += timecnt
+    types = []
+    for _ in range(typecnt):
+        types.append(struct.unpack('>lBB', b[p:p + 6]))
+        p += 6
+    chars = b[p:p + charcnt]
+    p += charcnt + leap * 12 + isstd + isut
+    footer = b[p:].split(b'\n')[1].decode()
+
+    def abbr(i):
+        return chars[i:chars.index(b'\0', i)].decode()
+    types = [(ut, bool(dst), abbr(ai)) for ut, dst, ai in types]
+    periods = [(None,) + types[0]]
+    for t, i in zip(times, idx):
+        periods.append((t,) + types[i])
+    # The histories run to the end of 2030; the explicit transitions must cover
+    # that span when the zone still has summer time (tzdata built "fat").
+    if ',' in footer and times and times[-1] < (END_MIN - 60 * 24 * 366) * 60:
+        raise ValueError(zone + ': the TZif file does not list transitions up to '
+                         + str(END_YEAR) + ' (a "slim" build?)')
+    return periods
+
+
+# ---------------------------------------------------------------- zone model
+
+class Period:
+    __slots__ = ('start', 'local_old', 'local_new', 'utoff', 'isdst', 'abbr',
+                 'std', 'dst', 'seconds')
+
+    def __repr__(self):
+        return 'Period(%s %s u=%s s=%s d=%s %s)' % (
+            datetime_of(self.local_old) if self.local_old is not None else '-inf',
+            self.abbr, self.utoff, self.std, self.dst, 'dst' if self.isdst else '')
+
+
+def zone_periods(zone):
+    """Periods of a zone with offsets in whole minutes, east positive, split
+    into a standard part and a summer-time part."""
+    raw = read_tzif(zone)
+    ps = []
+    for k, (t, ut, isdst, abbr) in enumerate(raw):
+        p = Period()
+        p.start = t
+        p.utoff = round_div(ut, 60)
+        p.seconds = ut % 60 != 0
+        p.isdst = isdst
+        p.abbr = abbr
+        ps.append(p)
+    for k, p in enumerate(ps):
+        if k == 0:
+            p.local_old = p.local_new = None
+        else:
+            # local clock time of the change, before and after it
+            p.local_old = round_div(p.start + raw[k - 1][1], 60)
+            p.local_new = round_div(p.start + raw[k][1], 60)
+
+    # Summer time: against the nearest standard period before, or after when
+    # that gives nothing positive (a zone that moves its standard offset
+    # while summer time is in force).
+    n = len(ps)
+    for k, p in enumerate(ps):
+        if not p.isdst:
+            p.std, p.dst = p.utoff, 0
+            continue
+        before = next((ps[j].utoff for j in range(k - 1, -1, -1) if not ps[j].isdst), None)
+        after = next((ps[j].utoff for j in range(k + 1, n) if not ps[j].isdst), None)
+        d = None
+        for ref in (before, after):
+            if ref is not None and p.utoff - ref > 0:
+                d = p.utoff - ref
+                break
+        if d is None:
+            d = p.utoff - (before if before is not None else after if after is not None
+                           else p.utoff - 60)
+        p.std, p.dst = p.utoff - d, d
+
+    # Negative summer time (Ireland's winter "GMT", Morocco's Ramadan hour,
+    # Namibia's winter time, Prague 1946-47): written the usual way, with the
+    # lower offset as standard time and a positive summer time in the
+    # standard periods between, as long as those are seasonal (under a year).
+    neg = [p.dst < 0 for p in ps]
+    for k, p in enumerate(ps):
+        if neg[k]:
+            p.std, p.dst = p.utoff, 0
+    for k, p in enumerate(ps):
+        if neg[k] or p.isdst:
+            continue
+        prev_neg = k > 0 and neg[k - 1] and ps[k - 1].utoff < p.utoff
+        next_neg = k + 1 < n and neg[k + 1] and ps[k + 1].utoff < p.utoff
+        if not (prev_neg or next_neg):
+            continue
+        seasonal = (k + 1 < n and p.start is not None
+                    and ps[k + 1].start - p.start < 300 * 86400)
+        if prev_neg and next_neg or seasonal:
+            base = ps[k - 1].utoff if prev_neg else ps[k + 1].utoff
+            p.std, p.dst = base, p.utoff - base
+    return ps
+
+
+def month_key(minutes):
+    d = datetime_of(minutes)
+    return d.year, d.month
+
+
+def floor_day(minutes):
+    return minutes - minutes % 1440
+
+
+class History:
+    """Zone (Fusi) and summer-time (Estive) rows of one zone."""
+
+    def __init__(self, zone):
+        self.zone = zone
+        self.ps = zone_periods(zone)
+        self.inexpressible = []      # (kind, local minute, note)
+        self.rounded_seconds = 0
+        self._build()
+
+    # index of the period in force at a local clock minute: the old clock
+    # decides, so that a repeated hour keeps the earlier offset
+    def period_at(self, minute):
+        return bisect.bisect_right(self.olds, minute) - 1
+
+    def _special(self, a, b, total):
+        """True when every local minute of [a, b) is skipped or repeated by a
+        change of the clocks and the total offset there is one of the two
+        that a repeated minute may have (any offset will do for skipped
+        minutes: they cannot be typed as a real clock time)."""
+        covered = a
+        lo_k = max(1, bisect.bisect_left(self.olds, a) - 2)
+        hi_k = min(len(self.ps), bisect.bisect_right(self.olds, b) + 2)
+        for j in range(lo_k, hi_k):
+            p = self.ps[j]
+            lo, hi = sorted((p.local_old, p.local_new))
+            if lo <= covered < hi:
+                if p.local_new < p.local_old and total not in (self.ps[j - 1].utoff, p.utoff):
+                    return False
+                covered = hi
+        return covered >= b
+
+    def _build(self):
+        ps = self.ps
+        self.olds = [float('-inf')] + [p.local_old for p in ps[1:]]
+
+        # Start: 1900, or the first change away from local mean time.
+        k0 = self.period_at(START_MIN)
+        start = START_MIN
+        self.first = k0
+        if ps[k0].abbr == 'LMT':
+            k = k0 + 1
+            while k < len(ps) and ps[k].abbr == 'LMT':
+                k += 1
+            if k >= len(ps) or ps[k].local_old >= END_MIN:
+                raise ValueError(self.zone + ': local mean time for the whole span')
+            p = ps[k]
+            self.first = k
+            if p.local_old % 1440 == 0:
+                start = p.local_old
+            elif p.local_new % 1440 == 0:
+                start = p.local_new
+            else:
+                before = floor_day(p.local_old)
+                after = floor_day(p.local_new) + 1440
+                start = before if p.local_old - before < after - p.local_new else after
+                self.inexpressible.append(('zone', p.local_old,
+                                           'end of local mean time moved to midnight'))
+        self.start = start
+        self.has_seconds = any(
+            p.seconds and p.abbr != 'LMT'
+            and (p.start is None or p.local_old < END_MIN)
+            and (j + 1 >= len(ps) or ps[j + 1].local_old > start)
+            for j, p in enumerate(ps))
+
+        # Changes of standard time inside the span and where they may go.
+        first = max(self.period_at(start), self.first)
+        changes = []
+        for k in range(first + 1, len(ps)):
+            p = ps[k]
+            if p.local_old >= END_MIN:
+                break
+            if p.std != ps[k - 1].std:
+                changes.append(k)
+
+        fusi = [(start, ps[first].std)]
+        chosen = []
+        for n, k in enumerate(changes):
+            lo = chosen[-1] if chosen else start
+            hi = ps[changes[n + 1]].local_old if n + 1 < len(changes) else END_MIN
+            best = None
+            for rank, (m, exact) in enumerate(self._candidates(k, lo, hi)):
+                trial = fusi + [(m, ps[k].std)] + [
+                    (self._nearest(j), ps[j].std) for j in changes[n + 1:]]
+                conflicts = self._conflicts(trial)
+                score = (conflicts, not exact, rank)
+                if best is None or score < best[0]:
+                    best = (score, m, exact)
+                if conflicts == 0:
+                    break
+            _, m, exact = best
+            if not exact:
+                self.inexpressible.append(('zone', ps[k].local_old,
+                                           'change of standard time moved to midnight'))
+            fusi.append((m, ps[k].std))
+            chosen.append(m)
+        self.fusi = self._settle(self._merge_fusi(fusi), 'fusi')
+        self.estive = self._settle(self._estive(self.fusi), 'estive')
+
+    def _nearest(self, k):
+        p = self.ps[k]
+        for m in (p.local_old, p.local_new):
+            if m % 1440 == 0:
+                return m
+        before = floor_day(p.local_old)
+        after = floor_day(p.local_new) + 1440
+        return before if p.local_old - before <= after - p.local_new else after
+
+    def _candidates(self, k, lo, hi):
+        """Midnights for a change of standard time, best first, with a flag
+        telling whether the total offset stays exact."""
+        p, q = self.ps[k - 1], self.ps[k]
+        out = []
+        for m in (q.local_old, q.local_new):
+            if m % 1440 == 0 and lo < m < hi:
+                out.append((m, True))
+        # Otherwise summer time carries the difference until the midnight
+        # (after the change when standard time goes up, before it when it
+        # goes down, so that summer time never turns negative).
+        days = []
+        if q.std > p.std:
+            m = floor_day(q.local_new) + 1440
+            days.append(m)
+            d = datetime_of(m)
+            for i in range(1, 4):
+                y, mo = d.year + (d.month - 1 + i) // 12, (d.month - 1 + i) % 12 + 1
+                days.append(minutes_of(datetime.datetime(y, mo, 1)))
+        else:
+            m = floor_day(q.local_old)
+            days.append(m)
+            d = datetime_of(m)
+            for i in range(1, 4):
+                y, mo = d.year + (d.month - 1 - i) // 12, (d.month - 1 - i) % 12 + 1
+                last = datetime.datetime(y, mo, 1) + datetime.timedelta(days=31)
+                last = last.replace(day=1) - datetime.timedelta(days=1)
+                days.append(minutes_of(last))
+        for m in days:
+            if lo < m < hi and (m, True) not in out:
+                out.append((m, True))
+        near = self._nearest(k)
+        if lo < near < hi:
+            out.append((near, False))
+        return out
+
+    @staticmethod
+    def _merge_fusi(fusi):
+        out = []
+        for m, v in sorted(fusi):
+            if out and out[-1][1] == v:
+                continue
+            if out and out[-1][0] == m:
+                out[-1] = (m, v)
+                continue
+            out.append((m, v))
+        return out
+
+    def _estive(self, fusi):
+        """Summer-time rows: total offset minus the zone in force."""
+        ps = self.ps
+        fm = [m for m, _ in fusi]
+
+        def zone_at(t):
+            return fusi[bisect.bisect_right(fm, t) - 1][1]
+        points = {self.start}
+        for p in ps[1:]:
+            if self.start < p.local_old < END_MIN:
+                points.add(p.local_old)
+        points.update(m for m in fm)
+        events = []
+        for t in sorted(points):
+            v = ps[max(self.period_at(t), self.first)].utoff - zone_at(t)
+            events.append((t, v))
+        # drop rows that change nothing, and rows that only hold for clock
+        # times skipped or repeated by a change of the clocks
+        while True:
+            out = []
+            for t, v in events:
+                if not out or out[-1][1] != v:
+                    out.append((t, v))
+            events = out
+            for i in range(1, len(events)):
+                nxt = events[i + 1][0] if i + 1 < len(events) else END_MIN
+                if self._special(events[i][0], nxt, events[i - 1][1] + zone_at(events[i][0])):
+                    del events[i]
+                    break
+            else:
+                return events
+
+    def _conflicts(self, fusi):
+        fusi = self._merge_fusi(fusi)
+        est = self._estive(fusi)
+        c = collections.Counter(month_key(m) for m, _ in fusi)
+        e = collections.Counter(month_key(m) for m, _ in est)
+        return sum(v - 1 for v in c.values()) + sum(v - 1 for v in e.values())
+
+    def _settle(self, rows, name):
+        """One change per code and month: where two fall in one month, keep
+        the one whose loss costs least and count the case."""
+        rows = list(rows)
+        while True:
+            keys = [month_key(m) for m, _ in rows]
+            dup = next((i for i in range(1, len(rows)) if keys[i] == keys[i - 1]), None)
+            if dup is None:
+                return rows
+            # dropping the first loses its value on [a, b); dropping the
+            # second keeps the first's value on [b, next)
+            a, b = rows[dup - 1], rows[dup]
+            nxt = rows[dup + 1][0] if dup + 1 < len(rows) else END_MIN
+            drop = dup - 1 if b[0] - a[0] <= nxt - b[0] else dup
+            self.inexpressible.append((name, rows[drop][0], 'two changes in one month'))
+            del rows[drop]
+            merged = []
+            for r in rows:
+                if not merged or merged[-1][1] != r[1]:
+                    merged.append(r)
+            rows = merged
+
+
+# ---------------------------------------------------------------- rows
+
+def fusi_texts(std):
+    """fH_h and fH_m of a zone given east positive in minutes."""
+    west = -std
+    h, m = divmod(abs(west), 60)
+    if west < 0:
+        return ('-%02d' % h if h else '-'), '%02d' % m
+    return '%02d' % h, '%02d' % m
+
+
+def fusi_value(fh_h, fh_m):
+    """The zone of a row, hours West positive, as the windows read it."""
+    t = fh_h.strip()
+    east = t.startswith('-')
+    digits = t.lstrip('-')
+    hours = float(digits) if digits else 0.0
+    mins = float(fh_m) if fh_m.strip() else 0.0
+    mag = abs(hours) + abs(mins) / 60
+    return -mag if east else mag
+
+
+# ---------------------------------------------------------------- assembly
+
+def assemble():
+    nations = load_nations()
+    geo = load_geonames()
+    tab = load_zone_tab()
+
+    by_nation = collections.defaultdict(list)
+    for c in geo:
+        by_nation[c['country_code']].append(c)
+    for a2 in nations:
+        if a2 not in by_nation:
+            if a2 in tab:
+                by_nation[a2].extend(tab[a2])
+            elif a2 in UNINHABITED:
+                name, lat, lon = UNINHABITED[a2]
+                hours = round(lon / 15)
+                zone = 'Etc/GMT' if hours == 0 else 'Etc/GMT%+d' % -hours
+                by_nation[a2].append({'name': name, 'state': '', 'lat': lat, 'lon': lon,
+                                      'timezone': zone, 'population': 0})
+            else:
+                raise ValueError('no place for nation ' + a2)
+    unknown = set(by_nation) - set(nations)
+    if unknown:
+        raise ValueError('cities of unknown nations: ' + ', '.join(sorted(unknown)))
+
+    # codes
+    codes = {}
+    extra = []
+    for a2 in sorted(by_nation, key=lambda a: nations[a][0]):
+        cnaz = nations[a2][0]
+        weight = collections.defaultdict(lambda: [0, 0])
+        for c in by_nation[a2]:
+            w = weight[c['timezone']]
+            w[0] += c['population']
+            w[1] += 1
+        main = max(sorted(weight), key=lambda z: tuple(weight[z]))
+        codes[(a2, main)] = cnaz
+        for z in sorted(weight):
+            if z != main:
+                extra.append((cnaz, z, a2))
+    for i, (_, z, a2) in enumerate(sorted(extra)):
+        codes[(a2, z)] = EXTRA_CODE_BASE + i
+    assert max(codes.values()) <= 10000
+
+    # cities, with names unique within the nation
+    city_rows = []
+    for a2, cs in by_nation.items():
+        cnaz = nations[a2][0]
+        groups = collections.defaultdict(list)
+        for c in cs:
+            groups[cut(c['name'], CITY_WIDTH)].append(c)
+        named = []
+        for base, group in groups.items():
+            if len(group) == 1:
+                named.append((base, group[0]))
+                continue
+            for c in group:
+                state = c['state'] or '?'
+                room = CITY_WIDTH - len(c['name']) - 3
+                label = c['name'] + ' (' + state[:max(room, 1)].rstrip() + ')'
+                named.append((cut(label, CITY_WIDTH), c))
+        final = collections.defaultdict(list)
+        for name, c in named:
+            final[name].append(c)
+        for name, group in final.items():
+            # the same name and state twice: keep the larger place
+            group.sort(key=lambda c: (-c['population'], c['lat'], c['lon']))
+            c = group[0]
+            city_rows.append({
+                'cCity': cnaz, 'City': name,
+                'Lon': round(-c['lon'] / 15, 7), 'Lat': round(c['lat'], 5),
+                'code': codes[(a2, c['timezone'])], 'zone': c['timezone'],
+                'population': c['population'],
+            })
+    city_rows.sort(key=lambda r: (r['cCity'], r['City']))
+
+    # histories
+    histories = {}
+    zone_cache = {}
+    for (a2, zone), code in sorted(codes.items(), key=lambda kv: kv[1]):
+        if zone not in zone_cache:
+            zone_cache[zone] = History(zone)
+        histories[code] = zone_cache[zone]
+
+    nation_rows = sorted((cnaz, name) for a2, (cnaz, name) in nations.items()
+                         if a2 in by_nation)
+    return nation_rows, city_rows, histories, codes
+
+
+def history_rows(histories):
+    fusi, estive = [], []
+    for code in sorted(histories):
+        h = histories[code]
+        for m, std in h.fusi:
+            d = datetime_of(m)
+            fh_h, fh_m = fusi_texts(std)
+            fusi.append((code, d.year, d.month, d.day, fh_h, fh_m))
+        for m, v in h.estive:
+            d = datetime_of(m)
+            if v < 0:
+                raise ValueError('negative summer time in ' + h.zone)
+            estive.append((code, d.year, d.month, d.day, d.hour, d.minute, v // 60, v % 60))
+    return fusi, estive
+
+
+def zone_catalogue(histories):
+    """ZoneOrarie: one zone for each standard and summer offset in use."""
+    seen = {}
+    for h in histories.values():
+        for p in h.ps:
+            if p.abbr == 'LMT':
+                continue
+            if p.start is not None and p.local_old >= END_MIN:
+                continue
+            kind = 'Daylight' if p.dst > 0 else 'Standard'
+            key = (p.utoff, kind)
+            abbr = p.abbr if p.abbr[0].isalpha() else ''
+            seen.setdefault(key, collections.Counter())[abbr] += 1
+    rows = []
+    number = 0
+    for (utoff, kind), abbrs in sorted(seen.items(), key=lambda kv: (kv[0][0], kv[0][1])):
+        number += 1
+        while number in (138, 139, 140):   # numbers of the derived zones
+            number += 1
+        code = ''
+        named = [a for a, _ in abbrs.most_common() if a]
+        if named:
+            code = named[0]
+        h, m = divmod(abs(utoff), 60)
+        sign = '+' if utoff >= 0 else '-'
+        text = 'UTC%s%02d:%02d %s Time' % (sign, h, m, kind)
+        rows.append((number, code or 'UTC%s%02d%02d' % (sign, h, m), text,
+                     '%02d:%02d:00' % (h, m), sign))
+    return rows
+
+
+def write_csv(name, header, rows):
+    path = os.path.join(HERE, name)
+    with open(path, 'w', encoding='utf-8', newline='') as f:
+        w = csv.writer(f, lineterminator='\n')
+        w.writerow(header)
+        w.writerows(rows)
+
+
+def generate():
+    nation_rows, city_rows, histories, codes = assemble()
+    fusi, estive = history_rows(histories)
+    zones = zone_catalogue(histories)
+    write_csv('nazioni.csv', ['cNaz', 'Nazione', 'Spec'],
+              [(c, n, ' ') for c, n in nation_rows])
+    write_csv('allcity.csv', ['cCity', 'City', 'Lon', 'Lat', 'cFusi', 'cEst'],
+              [(r['cCity'], r['City'], repr(r['Lon']), repr(r['Lat']), r['code'], r['code'])
+               for r in city_rows])
+    write_csv('fusi.csv', ['cFusi', 'Anno', 'Mese', 'Day', 'fH_h', 'fH_m'], fusi)
+    write_csv('estive.csv', ['cEst', 'Anno', 'Mese', 'Day', 'h', 'min', 'HE_h', 'HE_m'], estive)
+    write_csv('zoneorarie.csv', ['ZZonenNummer', 'ZZonenCode', 'ZZonenText', 'ZUnterschied',
+                                 'plusmin'], zones)
+    write_csv('fusiestiveuniti.csv', ['TTN', 'TTV', 'ZZo', 'wdata'], [])
+
+    # report
+    zone_names = {h.zone for h in histories.values()}
+    per_code = collections.Counter()
+    per_zone = collections.Counter()
+    zones_done = set()
+    for code, h in histories.items():
+        for kind, _, note in h.inexpressible:
+            per_code[(kind, note)] += 1
+            if h.zone not in zones_done:
+                per_zone[(kind, note)] += 1
+        zones_done.add(h.zone)
+    print('nations            %d' % len(nation_rows))
+    print('cities             %d' % len(city_rows))
+    print('IANA zones         %d' % len(zone_names))
+    print('history codes      %d (nation codes %d, further zones %d)' % (
+        len(histories), sum(1 for c in histories if c < EXTRA_CODE_BASE),
+        sum(1 for c in histories if c >= EXTRA_CODE_BASE)))
+    print('Fusi rows          %d' % len(fusi))
+    print('Estive rows        %d' % len(estive))
+    print('ZoneOrarie rows    %d' % len(zones))
+    print('changes the rows cannot express exactly (IANA zones / history codes):')
+    for key in sorted(per_code):
+        print('  %-7s %-45s %3d / %3d' % (key[0], key[1], per_zone[key], per_code[key]))
+    print('  total %52d / %3d' % (sum(per_zone.values()), sum(per_code.values())))
+    print('codes with zones in whole seconds, rounded to the minute: %d' % sum(
+        1 for h in histories.values() if h.has_seconds))
+    return histories
+
+
+# ---------------------------------------------------------------- check
+
+def read_csv(name):
+    with open(os.path.join(HERE, name), encoding='utf-8', newline='') as f:
+        r = csv.reader(f)
+        header = next(r)
+        return [dict(zip(header, row)) for row in r]
+
+
+class Tables:
+    """The zone and summer-time tables in index order, read back from CSV,
+    resolved the way the birth-data windows resolve them."""
+
+    def __init__(self):
+        # rows of one key keep the order in which the CSV lists them
+        self.fusi = [(int(r['cFusi']), int(r['Anno']), int(r['Mese']), int(r['Day']),
+                      fusi_value(r['fH_h'], r['fH_m'])) for r in read_csv('fusi.csv')]
+        self.fusi.sort(key=lambda r: r[:3])
+        self.fkeys = [r[:3] for r in self.fusi]
+        self.est = [(int(r['cEst']), int(r['Anno']), int(r['Mese']), int(r['Day']),
+                     int(r['h']), int(r['min']), int(r['HE_h']) + int(r['HE_m']) / 60)
+                    for r in read_csv('estive.csv')]
+        self.est.sort(key=lambda r: r[:3])
+        self.ekeys = [r[:3] for r in self.est]
+
+    # moments compared as whole minutes (the windows compare Julian days with
+    # a margin of 0.00001 day, less than a minute)
+    @staticmethod
+    def moment(y, mo, d, h=0, mi=0):
+        return minutes_of(datetime.datetime(y, mo, d)) + h * 60 + mi
+
+    def fuso(self, code, y, mo, d, h, mi):
+        """Zone in hours West positive, or None for local mean time."""
+        birth = self.moment(y, mo, d, h, mi)
+        pos = bisect.bisect_right(self.fkeys, (code, y, mo)) - 1
+        if pos < 0:
+            pos = 0
+        if not self.fusi:
+            return None
+        r = self.fusi[pos]
+        if r[0] != code:
+            return None
+        if r[1] < y:
+            return r[4]
+        if r[1] > y:
+            return None
+        if r[2] < mo:
+            return r[4]
+        if r[2] > mo:
+            return None
+        if self.moment(r[1], r[2], r[3]) > birth:
+            pos -= 1
+            if pos < 0 or self.fusi[pos][0] != code:
+                return None
+            return self.fusi[pos][4]
+        return r[4]
+
+    def estiva(self, code, y, mo, d, h, mi):
+        birth = self.moment(y, mo, d, h, mi)
+        if not self.est:
+            return 0.0
+        key = (code, y, mo)
+        pos = bisect.bisect_left(self.ekeys, key)
+        if pos >= len(self.est) or self.ekeys[pos] != key:
+            pos = bisect.bisect_right(self.ekeys, key) - 1
+            if pos < 0:
+                pos = 0
+            else:
+                nxt = pos + 1
+                if nxt < len(self.est) and self.est[nxt][1] == y:
+                    pos = nxt
+        r = self.est[pos]
+        if r[0] != code:
+            return 0.0
+        if r[1] != y:
+            return r[6] if r[1] < y else 0.0
+        if self.moment(r[1], r[2], r[3], r[4], r[5]) > birth:
+            pos -= 1
+            if pos < 0 or self.est[pos][0] != code:
+                return 0.0
+            return self.est[pos][6]
+        return r[6]
+
+
+def check(histories=None, samples_per_code=400, seed=1975):
+    import zoneinfo
+    tables = Tables()
+    cities = read_csv('allcity.csv')
+    by_code = collections.defaultdict(list)
+    for c in cities:
+        by_code[int(c['cFusi'])].append(c)
+    if histories is None:
+        _, _, histories, _ = assemble()
+    rng = random.Random(seed)
+    utc = datetime.timezone.utc
+    stats = collections.Counter()
+    examples = []
+    explained = collections.Counter()
+
+    for code in sorted(by_code):
+        h = histories[code]
+        zi = zoneinfo.ZoneInfo(h.zone)
+        group = by_code[code]
+        # moments: spread over the span, plus around every change of the
+        # zone and every row written
+        moments = [rng.randrange(START_MIN, END_MIN) for _ in range(samples_per_code)]
+        for p in h.ps[1:]:
+            if START_MIN - 1440 < p.local_old < END_MIN:
+                for dt in (-1440, -360, -61, -1, 0, 1, 59, 61, 360, 1440):
+                    moments.append(p.local_old + dt)
+                    moments.append(p.local_new + dt)
+        for m, _ in h.fusi + h.estive:
+            for dt in (-1, 0, 1, 719):
+                moments.append(m + dt)
+        bad_spans = [(m - 2 * 1440, m + 62 * 1440) for _, m, _ in h.inexpressible]
+        for m in moments:
+            if not START_MIN <= m < END_MIN:
+                continue
+            city = group[rng.randrange(len(group))]
+            lon_hours = float(city['Lon'])
+            local = datetime_of(m)
+            stats['total'] += 1
+            aware = local.replace(tzinfo=zi)
+            back = aware.astimezone(utc).astimezone(zi).replace(tzinfo=None)
+            if back != local:
+                stats['skipped: clock time that does not exist'] += 1
+                continue
+            off0 = aware.utcoffset().total_seconds()
+            off1 = aware.replace(fold=1).utcoffset().total_seconds()
+            fuso = tables.fuso(code, local.year, local.month, local.day, local.hour, local.minute)
+            est = tables.estiva(code, local.year, local.month, local.day, local.hour, local.minute)
+            iana_lmt = aware.tzname() == 'LMT'
+            if fuso is None:
+                model = None            # local mean time of the city
+            else:
+                model = (-fuso + est) * 3600
+            if iana_lmt:
+                stats['compared'] += 1
+                if model is None:
+                    stats['equal: local mean time (city LMT; IANA: LMT of its main city)'] += 1
+                    continue
+            else:
+                stats['compared'] += 1
+            if model is not None and (abs(model - off0) < 0.5 or abs(model - off1) < 0.5):
+                stats['equal'] += 1
+                if off0 != off1:
+                    stats['  of which at a repeated clock time'] += 1
+                ref = aware if abs(model - off0) < 0.5 else aware.replace(fold=1)
+                if abs(est * 3600 - ref.dst().total_seconds()) < 0.5:
+                    stats['  of which split into zone and summer time as zoneinfo does'] += 1
+            elif model is not None and (abs(model - off0) <= 30 or abs(model - off1) <= 30):
+                stats['equal within the minute (zone of whole seconds)'] += 1
+            else:
+                if any(a <= m < b for a, b in bad_spans):
+                    stats['different: near a counted inexpressible change'] += 1
+                    explained[h.zone] += 1
+                else:
+                    stats['different: UNEXPLAINED'] += 1
+                    if len(examples) < 25:
+                        examples.append((code, h.zone, str(local), model, off0, off1, fuso, est))
+    print('check against zoneinfo (%s):' % os.path.join(ZONEINFO, ''))
+    order = ['total', 'skipped: clock time that does not exist', 'compared', 'equal',
+             '  of which at a repeated clock time',
+             '  of which split into zone and summer time as zoneinfo does',
+             'equal within the minute (zone of whole seconds)',
+             'equal: local mean time (city LMT; IANA: LMT of its main city)',
+             'different: near a counted inexpressible change', 'different: UNEXPLAINED']
+    for k in order:
+        print('  %-64s %d' % (k, stats[k]))
+    if explained:
+        print('  differences by zone:', ', '.join('%s %d' % kv for kv in explained.most_common(12)))
+    for e in examples:
+        print('  example', e)
+    return stats
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    ap.add_argument('--check', action='store_true', help='check the committed CSVs only')
+    ap.add_argument('--samples', type=int, default=400,
+                    help='random moments per history code in the check')
+    args = ap.parse_args()
+    histories = None
+    if not args.check:
+        histories = generate()
+    stats = check(histories, args.samples)
+    return 1 if stats['different: UNEXPLAINED'] else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
