@@ -1,0 +1,82 @@
+#include "platform/PictureBox.h"
+
+#include <QPainter>
+
+namespace orvandi {
+
+PictureBox::PictureBox(QWidget* parent, const QString& name) : Control<QWidget>(parent, name) {
+    setAutoFillBackground(true);
+}
+
+void PictureBox::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::setBorderStyle(int style) {
+    border_ = style;
+    setContentsMargins(style ? 1 : 0, style ? 1 : 0, style ? 1 : 0, style ? 1 : 0);
+    update();
+}
+
+QImage& PictureBox::surface() {
+    const QSize size = contentsRect().size().expandedTo(QSize(1, 1));
+    if (surface_.size() != size) {
+        QImage grown(size, QImage::Format_ARGB32_Premultiplied);
+        grown.fill(Qt::transparent);
+        if (!surface_.isNull()) {
+            QPainter p(&grown);
+            p.drawImage(0, 0, surface_);
+        }
+        surface_ = grown;
+    }
+    return surface_;
+}
+
+void PictureBox::Cls() {
+    if (!surface_.isNull()) surface_.fill(Qt::transparent);
+    update();
+}
+
+QImage PictureBox::snapshot() { return grab().toImage(); }
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect inner = contentsRect();
+    if (!picture_.isNull()) p.drawPixmap(inner.topLeft(), picture_);
+    if (!surface_.isNull()) p.drawImage(inner.topLeft(), surface_);
+    if (border_) {
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    p.end();
+    Paint();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    Control<QWidget>::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Click();
+}
+
+void PictureBox::resizeEvent(QResizeEvent* e) {
+    Control<QWidget>::resizeEvent(e);
+    Resize();
+}
+
+Image::Image(QWidget* parent, const QString& name) : Control<QLabel>(parent, name) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Image::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    setPixmap(picture);
+}
+
+void Image::setStretch(bool on) { setScaledContents(on); }
+
+void Image::mouseReleaseEvent(QMouseEvent* e) {
+    Control<QLabel>::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Click();
+}
+
+}  // namespace orvandi
