@@ -640,8 +640,9 @@ def zone_catalogue(histories):
     """ZoneOrarie: one zone for each standard and summer offset in use."""
     seen = {}
     for h in histories.values():
-        for p in h.ps:
-            if p.abbr == 'LMT':
+        for j, p in enumerate(h.ps):
+            end = h.ps[j + 1].local_old if j + 1 < len(h.ps) else END_MIN
+            if p.abbr == 'LMT' or end <= h.start:
                 continue
             if p.start is not None and p.local_old >= END_MIN:
                 continue
