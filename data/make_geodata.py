@@ -297,7 +297,8 @@ class History:
         self.zone = zone
         self.ps = zone_periods(zone)
         self.inexpressible = []      # (kind, local minute, note)
-        self.rounded_seconds = 0
+        self.carried = 0             # zone changes moved to a midnight nearby,
+                                     # summer time carrying the difference
         self._build()
 
     # index of the period in force at a local clock minute: the old clock
@@ -381,6 +382,9 @@ class History:
                 if conflicts == 0:
                     break
             _, m, exact = best
+            q = ps[k]
+            if exact and m not in (q.local_old, q.local_new):
+                self.carried += 1
             if not exact:
                 self.inexpressible.append(('zone', ps[k].local_old,
                                            'change of standard time moved to midnight'))
@@ -715,8 +719,13 @@ def generate():
     for key in sorted(per_code):
         print('  %-7s %-45s %3d / %3d' % (key[0], key[1], per_zone[key], per_code[key]))
     print('  total %52d / %3d' % (sum(per_zone.values()), sum(per_code.values())))
-    print('codes with zones in whole seconds, rounded to the minute: %d' % sum(
-        1 for h in histories.values() if h.has_seconds))
+    zones_once = {h.zone: h for h in histories.values()}.values()
+    print('zone changes away from midnight, moved to a midnight nearby with summer time')
+    print('  carrying the difference (offset exact, split shifted): %d (per zone) / %d (per code)' % (
+        sum(h.carried for h in zones_once), sum(h.carried for h in histories.values())))
+    print('zones with offsets in seconds, rounded to the minute: %d zones / %d codes' % (
+        sum(1 for h in zones_once if h.has_seconds),
+        sum(1 for h in histories.values() if h.has_seconds)))
     return histories
 
 
