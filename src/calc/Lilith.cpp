@@ -1,0 +1,127 @@
+#include "calc/Lilith.h"
+
+#include <cmath>
+#include <string>
+
+#include "calc/Luna.h"
+#include "calc/Messages.h"
+#include "calc/Numbers.h"
+#include "calc/Primitive.h"
+
+namespace orvandi {
+
+namespace {
+
+constexpr double kMotoMedioLuna = 13.176397;  // degrees per day
+constexpr double kPassoApogeo = 360 / kMotoMedioLuna;  // days from one apogee to the one before
+constexpr double kToleranzaRicerca = 0.000001;  // days
+
+// Earth-Moon distance in kilometres at jd.
+double distanza(double jd) {
+    return 6378.14 / std::sin(GradiInRadianti(ParallasseLuna(jd)));
+}
+
+// The apogee nearest to t within a bracket of two days on either side,
+// narrowed by halving.
+double cercaApogeo(double t) {
+    double a = t - 2;
+    double b = t + 2;
+    double dt = distanza(t);
+    double da = distanza(a);
+    double db = distanza(b);
+    for (;;) {
+        if (da < db) {
+            a = t;
+            da = dt;
+        } else if (da > db) {
+            b = t;
+            db = dt;
+        } else {
+            return t;
+        }
+        if (std::fabs(a - b) <= kToleranzaRicerca) return t;
+        t = (a + b) / 2;
+        dt = distanza(t);
+    }
+}
+
+void mostraErrore(const std::string& titolo, double jd) {
+    showMessage(titolo,
+                "Lilith Vera del\r\nGiul = " + numberText(jd) +
+                    "\r\nNON \xC3\xA8 compresa nei giusti Apogei\r\nImpossibile Calcolo. Rivedere il sorgente.",
+                MessageKind::Critical);
+}
+
+}  // namespace
+
+double LilithMedia(double jd) {
+    return Riduci360(154.383 + (jd - 2415020) * 6144.03 / 55151, 1);
+}
+
+bool LilithVera(double jd, double lilithMedia, double lonLuna, double& longitudine,
+                double& latitudine) {
+    int tentativi = 0;
+    double tolleranza = 0.000001;
+    bool ripartiUnGiorno = false;
+    bool ripartiUnPasso = false;
+
+    for (;;) {
+        if (tentativi >= 5) tolleranza = 0.05;
+
+        double delta = lilithMedia - lonLuna;
+        if (delta < 0) delta = Riduci360(delta, 1);
+        double t = jd + delta / kMotoMedioLuna;
+        if (ripartiUnGiorno) {
+            t = jd + 1;
+            ripartiUnGiorno = false;
+        }
+        if (ripartiUnPasso) {
+            t = jd + kPassoApogeo;
+            ripartiUnPasso = false;
+        }
+
+        const double JDxQuesto = cercaApogeo(t);
+        double lon1, lat1, parallasse;
+        Luna(JDxQuesto, lon1, lat1, parallasse);
+        const double JDxScorso = cercaApogeo(JDxQuesto - kPassoApogeo);
+        double lon2, lat2;
+        Luna(JDxScorso, lon2, lat2, parallasse);
+
+        if (JDxScorso - 0.000001 <= jd && jd <= JDxQuesto + 0.000001) {
+            double differenza = lon1 - lon2;
+            if (std::fabs(lon1 - lon2) > 350) differenza = lon1 + 360 - lon2;
+            const double frazione = (jd - JDxScorso) / (JDxQuesto - JDxScorso);
+            longitudine = Riduci360(lon2 + differenza * frazione, 1);
+            latitudine = 0.104 * (lat2 + (lat1 - lat2) * frazione);
+            return true;
+        }
+        if (jd <= JDxScorso) {
+            if (std::fabs(jd - JDxScorso) <= tolleranza) {
+                longitudine = lon2;
+                latitudine = 0.104 * lat2;
+                return true;
+            }
+            ripartiUnGiorno = true;
+            ++tentativi;
+            if (tentativi >= 10) {
+                mostraErrore("Vek - errore 'JDxScorso' LilithVera.Modulo1", jd);
+                return false;
+            }
+            continue;
+        }
+        if (jd < JDxQuesto) continue;
+        if (std::fabs(jd - JDxQuesto) <= tolleranza) {
+            longitudine = lon1;
+            latitudine = 0.104 * lat1;
+            return true;
+        }
+        ripartiUnPasso = true;
+        ++tentativi;
+        if (tentativi >= 10) {
+            mostraErrore("LilithVera - errore 'JDxQuesto' LilithVera.Modulo1", jd);
+            return false;
+        }
+    }
+}
+
+}  // namespace orvandi

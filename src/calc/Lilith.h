@@ -1,0 +1,19 @@
+#pragma once
+// Lilith, the black moon: the apogee of the Moon's orbit, mean and true.
+
+namespace orvandi {
+
+// Mean Lilith at Julian day jd, degrees 0..360.
+double LilithMedia(double jd);
+
+// True Lilith at jd: the Moon's longitude and latitude at the apogees before
+// and after jd, interpolated linearly in time (the latitude scaled by
+// 0.104). `lilithMedia` is the mean Lilith at jd and `lonLuna` the Moon's
+// longitude at jd (degrees), used for the first estimate of the apogee.
+// Writes the longitude (degrees, 0..360) and latitude (radians) and returns
+// true; when the search fails it shows the failure message, leaves both
+// outputs as they were and returns false.
+bool LilithVera(double jd, double lilithMedia, double lonLuna, double& longitudine,
+                double& latitudine);
+
+}  // namespace orvandi

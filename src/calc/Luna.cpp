@@ -1,0 +1,252 @@
+#include "calc/Luna.h"
+
+#include <cmath>
+
+#include "calc/Primitive.h"
+#include "calc/TempoSiderale.h"
+
+namespace orvandi {
+
+namespace {
+
+// One term of the lunar series: coefficient (degrees) times the sine (or,
+// for the parallax, the cosine) of d D + m M + mp M' + f F. A term with M
+// once carries the factor E, with M twice E^2.
+struct TermineLunare {
+    double coefficiente;
+    signed char d, m, mp, f;
+};
+
+constexpr TermineLunare kLongitudine[50] = {
+    {6.288750, 0, 0, 1, 0},
+    {1.274018, 2, 0, -1, 0},
+    {0.658309, 2, 0, 0, 0},
+    {0.213616, 0, 0, 2, 0},
+    {-0.185596, 0, 1, 0, 0},
+    {-0.114336, 0, 0, 0, 2},
+    {0.058793, 2, 0, -2, 0},
+    {0.057212, 2, -1, -1, 0},
+    {0.053320, 2, 0, 1, 0},
+    {0.045874, 2, -1, 0, 0},
+    {0.041024, 0, -1, 1, 0},
+    {-0.034718, 1, 0, 0, 0},
+    {-0.030465, 0, 1, 1, 0},
+    {0.015326, 2, 0, 0, -2},
+    {-0.012528, 0, 0, 1, 2},
+    {-0.010980, 0, 0, -1, 2},
+    {0.010674, 4, 0, -1, 0},
+    {0.010034, 0, 0, 3, 0},
+    {0.008548, 4, 0, -2, 0},
+    {-0.007910, 2, 1, -1, 0},
+    {-0.006783, 2, 1, 0, 0},
+    {0.005162, -1, 0, 1, 0},
+    {0.005000, 1, 1, 0, 0},
+    {0.004049, 2, -1, 1, 0},
+    {0.003996, 2, 0, 2, 0},
+    {0.003862, 4, 0, 0, 0},
+    {0.003665, 2, 0, -3, 0},
+    {0.002695, 0, -1, 2, 0},
+    {0.002602, -2, 0, 1, -2},
+    {0.002396, 2, -1, -2, 0},
+    {-0.002349, 1, 0, 1, 0},
+    {0.002249, 2, -2, 0, 0},
+    {-0.002125, 0, 1, 2, 0},
+    {-0.002079, 0, 2, 0, 0},
+    {0.002059, 2, -2, -1, 0},
+    {-0.001773, 2, 0, 1, -2},
+    {-0.001595, 2, 0, 0, 2},
+    {0.001220, 4, -1, -1, 0},
+    {-0.001110, 0, 0, 2, 2},
+    {0.000892, -3, 0, 1, 0},
+    {-0.000811, 2, 1, 1, 0},
+    {0.000761, 4, -1, -2, 0},
+    {0.000717, 0, -2, 1, 0},
+    {0.000704, -2, -2, 1, 0},
+    {0.000693, 2, 1, -2, 0},
+    {0.000598, 2, -1, 0, -2},
+    {0.000550, 4, 0, 1, 0},
+    {0.000538, 0, 0, 4, 0},
+    {0.000521, 4, -1, 0, 0},
+    {0.000486, -1, 0, 2, 0},
+};
+
+constexpr TermineLunare kLatitudine[45] = {
+    {5.128189, 0, 0, 0, 1},
+    {0.280606, 0, 0, 1, 1},
+    {0.277693, 0, 0, 1, -1},
+    {0.173238, 2, 0, 0, -1},
+    {0.055413, 2, 0, -1, 1},
+    {0.046272, 2, 0, -1, -1},
+    {0.032573, 2, 0, 0, 1},
+    {0.017198, 0, 0, 2, 1},
+    {0.009267, 2, 0, 1, -1},
+    {0.008823, 0, 0, 2, -1},
+    {0.008247, 2, -1, 0, -1},
+    {0.004323, 2, 0, -2, -1},
+    {0.004200, 2, 0, 1, 1},
+    {0.003372, -2, -1, 0, 1},
+    {0.002472, 2, -1, -1, 1},
+    {0.002222, 2, -1, 0, 1},
+    {0.002072, 2, -1, -1, -1},
+    {0.001877, 0, -1, 1, 1},
+    {0.001828, 4, 0, -1, -1},
+    {-0.001803, 0, 1, 0, 1},
+    {-0.001750, 0, 0, 0, 3},
+    {0.001570, 0, -1, 1, -1},
+    {-0.001487, 1, 0, 0, 1},
+    {-0.001481, 0, 1, 1, 1},
+    {0.001417, 0, -1, -1, 1},
+    {0.001350, 0, -1, 0, 1},
+    {0.001330, -1, 0, 0, 1},
+    {0.001106, 0, 0, 3, 1},
+    {0.001020, 4, 0, 0, -1},
+    {0.000833, 4, 0, -1, 1},
+    {0.000781, 0, 0, 1, -3},
+    {0.000670, 4, 0, -2, 1},
+    {0.000606, 2, 0, 0, -3},
+    {0.000597, 2, 0, 2, -1},
+    {0.000492, 2, -1, 1, -1},
+    {0.000450, -2, 0, 2, -1},
+    {0.000439, 0, 0, 3, -1},
+    {0.000423, 2, 0, 2, 1},
+    {0.000422, 2, 0, -3, -1},
+    {-0.000367, 2, 1, -1, 1},
+    {-0.000353, 2, 1, 0, 1},
+    {0.000331, 4, 0, 0, 1},
+    {0.000317, 2, -1, 1, 1},
+    {0.000306, 2, -2, 0, -1},
+    {-0.000283, 0, 0, 1, 3},
+};
+
+// Row 1 is the constant term (every multiplier 0: the cosine is 1).
+constexpr TermineLunare kParallasse[31] = {
+    {0.950724, 0, 0, 0, 0},
+    {0.051818, 0, 0, 1, 0},
+    {0.009531, 2, 0, -1, 0},
+    {0.007843, 2, 0, 0, 0},
+    {0.002824, 0, 0, 2, 0},
+    {0.000857, 2, 0, 1, 0},
+    {0.000533, 2, -1, 0, 0},
+    {0.000401, 2, -1, -1, 0},
+    {0.000320, 0, -1, 1, 0},
+    {-0.000271, 1, 0, 0, 0},
+    {-0.000264, 0, 1, 1, 0},
+    {-0.000198, 0, 0, -1, 2},
+    {0.000173, 0, 0, 3, 0},
+    {0.000167, 4, 0, -1, 0},
+    {-0.000111, 0, 1, 0, 0},
+    {0.000103, 4, 0, -2, 0},
+    {-0.000084, -2, 0, 2, 0},
+    {-0.000083, 2, 1, 0, 0},
+    {0.000079, 2, 0, 2, 0},
+    {0.000072, 4, 0, 0, 0},
+    {0.000064, 2, -1, 1, 0},
+    {-0.000063, 2, 1, -1, 0},
+    {0.000041, 1, 1, 0, 0},
+    {0.000035, 0, -1, 2, 0},
+    {-0.000033, -2, 0, 3, 0},
+    {-0.000030, 1, 0, 1, 0},
+    {-0.000029, -2, 0, 0, 2},
+    {-0.000029, 0, 1, 2, 0},
+    {0.000026, 2, -2, 0, 0},
+    {-0.000023, -2, 0, 1, 2},
+    {0.000019, 4, -1, -1, 0},
+};
+
+// The fundamental arguments after their additive terms: L' in degrees,
+// M, M', D and F in radians, Omega in degrees, E the eccentricity factor.
+struct ArgomentiLunari {
+    double T;
+    double Lp;
+    double M, Mp, D, F;
+    double Omega;
+    double E;
+};
+
+ArgomentiLunari argomenti(double jd, bool conLongitudineMedia) {
+    ArgomentiLunari a{};
+    const double T = SecoliDa1900(jd);
+    a.T = T;
+    double Lp = conLongitudineMedia ? LongMediaLuna(jd) : 0;
+    double M = AnomaliaMediaSole(jd, T);
+    double Mp = AnomaliaMediaLuna(jd);
+    double D = Riduci360(350.737486 + 445267.1142 * T - 0.001436 * std::pow(T, 2) +
+                             0.0000019 * std::pow(T, 3),
+                         1);
+    double F = Riduci360(11.250889 + 483202.0251 * T - 0.003211 * std::pow(T, 2) -
+                             0.0000003 * std::pow(T, 3),
+                         1);
+    const double Omega = Riduci360(NodoMedioLuna(jd), 1);
+
+    const double sa = std::sin(GradiInRadianti(51.2 + 20.2 * T));
+    const double sv = std::sin(GradiInRadianti(346.56 + 132.87 * T - 0.0091731 * std::pow(T, 2)));
+    const double so = std::sin(GradiInRadianti(Omega));
+    const double sw = std::sin(GradiInRadianti(Omega + 275.05 - 2.3 * T));
+
+    Lp = Lp + 0.000233 * sa + 0.003964 * sv + 0.001964 * so;
+    M = M - 0.001778 * sa;
+    Mp = Mp + 0.000817 * sa + 0.003964 * sv + 0.002541 * so;
+    D = D + 0.002011 * sa + 0.003964 * sv + 0.001964 * so;
+    F = F + 0.003964 * sv - 0.024691 * so - 0.004328 * sw;
+
+    a.Lp = Lp;
+    a.M = GradiInRadianti(M);
+    a.Mp = GradiInRadianti(Mp);
+    a.D = GradiInRadianti(D);
+    a.F = GradiInRadianti(F);
+    a.Omega = Omega;
+    a.E = 1 - 0.002495 * T - 0.00000752 * std::pow(T, 2);
+    return a;
+}
+
+double fattoreE(const TermineLunare& t, double E) {
+    switch (t.m) {
+    case 1:
+    case -1: return E;
+    case 2:
+    case -2: return std::pow(E, 2);
+    default: return 1;
+    }
+}
+
+double argomento(const TermineLunare& t, const ArgomentiLunari& a) {
+    return t.d * a.D + t.m * a.M + t.mp * a.Mp + t.f * a.F;
+}
+
+template <std::size_t K>
+double sommaSeni(const TermineLunare (&serie)[K], const ArgomentiLunari& a) {
+    double totale = 0;
+    for (const TermineLunare& t : serie)
+        totale += t.coefficiente * fattoreE(t, a.E) * std::sin(argomento(t, a));
+    return totale;
+}
+
+double sommaParallasse(const ArgomentiLunari& a) {
+    double totale = 0;
+    for (const TermineLunare& t : kParallasse)
+        totale += t.coefficiente * fattoreE(t, a.E) * std::cos(argomento(t, a));
+    return totale;
+}
+
+}  // namespace
+
+void Luna(double jd, double& longitudine, double& latitudine, double& parallasse) {
+    const ArgomentiLunari a = argomenti(jd, true);
+
+    const double sommaLongitudine = sommaSeni(kLongitudine, a);
+    longitudine = Riduci360(a.Lp + sommaLongitudine, 1);
+
+    const double B = sommaSeni(kLatitudine, a);
+    const double omega1 = 0.0004664 * std::cos(GradiInRadianti(a.Omega));
+    const double omega2 = 0.0000754 * std::cos(GradiInRadianti(a.Omega + 275.05 - 2.3 * a.T));
+    const double beta = ((1 - omega1) - omega2) * B;
+    latitudine = GradiInRadianti(beta);
+
+    parallasse = sommaParallasse(a);
+}
+
+double ParallasseLuna(double jd) {
+    return sommaParallasse(argomenti(jd, false));
+}
+
+}  // namespace orvandi

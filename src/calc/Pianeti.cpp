@@ -1,0 +1,280 @@
+#include "calc/Pianeti.h"
+
+#include <cmath>
+
+#include "calc/Primitive.h"
+#include "calc/Sole.h"
+#include "calc/TempoSiderale.h"
+
+namespace orvandi {
+
+namespace {
+
+std::int16_t segno(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+
+// Mars: coefficient times the cosine of kM M + kM2 M2 + kM4 M4 + kM5 M5 + c
+// (degrees), with M the Sun's mean anomaly and M2, M4, M5 those of Venus,
+// Mars and Jupiter.
+struct TermineMarte {
+    double coefficiente;
+    signed char kM, kM2, kM4, kM5;
+    double costante;
+};
+
+constexpr TermineMarte kMarteLongitudine[] = {
+    {0.00705, 0, 0, -1, 1, -48.958},
+    {0.00607, 0, 0, -1, 2, -188.35},
+    {0.00445, 0, 0, -2, 2, -191.897},
+    {0.00388, 1, 0, -2, 0, 20.495},
+    {0.00238, 1, 0, -1, 0, 35.097},
+    {0.00204, 2, 0, -3, 0, 158.638},
+    {0.00177, 0, -1, 3, 0, -57.602},
+    {0.00136, 2, 0, -4, 0, 154.093},
+    {0.00104, 0, 0, 0, 1, 17.618},
+};
+
+constexpr TermineMarte kMarteRaggio[] = {
+    {0.000053227, 0, 0, -1, 1, 41.1306},
+    {0.000050989, 0, 0, -2, 2, -101.9847},
+    {0.000038278, 0, 0, -1, 2, -98.3292},
+    {0.000015996, 1, 0, -1, 0, -55.555},
+    {0.000014764, 2, 0, -3, 0, 68.622},
+    {0.000008966, 0, 0, -2, 1, 43.615},
+    {0.000007914, 0, 0, -2, 3, -139.737},
+    {0.000007004, 0, 0, -3, 2, -102.888},
+    {0.00000662, 1, 0, -2, 0, 113.202},
+    {0.00000493, 0, 0, -3, 3, -76.243},
+    {0.000004693, 3, 0, -5, 0, 190.603},
+    {0.000004571, 2, 0, -4, 0, 244.702},
+    {0.000004409, 0, 0, -1, 3, -115.828},
+};
+
+template <std::size_t K>
+double sommaMarte(const TermineMarte (&serie)[K], double M, double M2, double M4, double M5) {
+    double totale = 0;
+    for (const TermineMarte& t : serie) {
+        const double x = t.kM * M + t.kM2 * M2 + t.kM4 * M4 + t.kM5 * M5 + t.costante;
+        totale += t.coefficiente * std::cos(GradiInRadianti(x));
+    }
+    return totale;
+}
+
+// Saturn, Uranus and Neptune: one row is the sum of one or more products
+// (c0 + c1 nu + c2 nu^2) f1(x1) f2(x2), where each f is a sine, a cosine or
+// 1 and each x a combination k a + k' a' (degrees) of the arguments below.
+enum Argomento : unsigned char { S, Zeta, Eta, Theta, G, Q, kArgomenti };
+enum Funzione : unsigned char { Uno, Seno, Coseno };
+
+struct Fattore {
+    Funzione f;
+    signed char k1;
+    Argomento a1;
+    signed char k2;
+    Argomento a2;
+};
+
+struct Prodotto {
+    short riga;
+    double c0, c1, c2;
+    Fattore f1, f2;
+};
+
+constexpr Fattore sn(int k, Argomento a) { return {Seno, static_cast<signed char>(k), a, 0, S}; }
+constexpr Fattore cs(int k, Argomento a) { return {Coseno, static_cast<signed char>(k), a, 0, S}; }
+constexpr Fattore sn2(int k1, Argomento a1, int k2, Argomento a2) {
+    return {Seno, static_cast<signed char>(k1), a1, static_cast<signed char>(k2), a2};
+}
+constexpr Fattore cs2(int k1, Argomento a1, int k2, Argomento a2) {
+    return {Coseno, static_cast<signed char>(k1), a1, static_cast<signed char>(k2), a2};
+}
+constexpr Fattore uno{Uno, 0, S, 0, S};
+
+// Saturn, latitude; zeta = Q - P.
+constexpr Prodotto kSaturnoLatitudine[] = {
+    {1, 0.000747, 0, 0, cs(1, Zeta), sn(1, Q)},
+    {2, 0.001069, 0, 0, cs(1, Zeta), cs(1, Q)},
+    {3, 0.002108, 0, 0, sn(2, Zeta), sn(2, Q)},
+    {4, 0.001261, 0, 0, cs(2, Zeta), sn(2, Q)},
+    {5, 0.001236, 0, 0, sn(2, Zeta), cs(2, Q)},
+    {6, -0.002075, 0, 0, cs(2, Zeta), cs(2, Q)},
+};
+
+// Uranus, longitude; zeta = S - P, eta = S - Q, theta = G - S.
+constexpr Prodotto kUranoLongitudine[] = {
+    {1, 0.10122, -0.00988, 0, sn2(1, S, 1, Eta), uno},
+    {2, -0.038581, 0.002031, -0.00191, cs2(1, S, 1, Eta), uno},
+    {3, 0.034964, -0.001038, 0.000868, cs2(2, S, 1, Eta), uno},
+    {4, 0.005594, 0, 0, sn2(1, S, 3, Theta), uno},
+    {5, -0.014808, 0, 0, sn(1, Zeta), uno},
+    {6, -0.005794, 0, 0, sn(1, Eta), uno},
+    {7, 0.002347, 0, 0, cs(1, Eta), uno},
+    {8, 0.009872, 0, 0, sn(1, Theta), uno},
+    {9, 0.008803, 0, 0, sn(2, Theta), uno},
+    {10, -0.004308, 0, 0, sn(3, Theta), uno},
+};
+
+// Uranus, radius vector.
+constexpr Prodotto kUranoRaggio[] = {
+    {1, -0.025948, 0, 0, uno, uno},
+    {2, 0.004985, 0, 0, cs(1, Zeta), uno},
+    {3, -0.00123, 0, 0, cs(1, S), uno},
+    {4, 0.003354, 0, 0, cs(1, Eta), uno},
+    {5, 0.005975, 0, 0, cs(1, S), sn(1, Eta)},
+    {5, -0.001165, 0, 0, sn(1, S), sn(1, Eta)},
+    {5, 0.001388, 0, 0, cs(2, S), sn(1, Eta)},
+    {6, 0.005702, 0, 0, sn(1, S), cs(1, Eta)},
+    {6, 0.001351, 0, 0, cs(1, S), cs(1, Eta)},
+    {6, 0.001388, 0, 0, sn(2, S), cs(1, Eta)},
+    {7, 0.000904, 0, 0, cs(2, Theta), uno},
+    {8, 0.000984, 0, 0, cs(1, Theta), uno},
+    {8, -0.000984, 0, 0, cs(3, Theta), uno},
+};
+
+// Neptune, longitude; zeta = S - P, eta = S - Q, theta = G - S.
+constexpr Prodotto kNettunoLongitudine[] = {
+    {1, -0.9556, 0, 0, sn(1, Zeta), uno},
+    {2, -0.5178, 0, 0, sn(1, Eta), uno},
+    {3, 0.2572, 0, 0, sn(2, Theta), uno},
+    {4, -0.2972, 0, 0, cs(2, Theta), sn(1, G)},
+    {5, -0.2833, 0, 0, sn(2, Theta), cs(1, G)},
+};
+
+// Neptune, radius vector.
+constexpr Prodotto kNettunoRaggio[] = {
+    {1, -0.040596, 0, 0, uno, uno},
+    {2, 0.004992, 0, 0, cs(1, Zeta), uno},
+    {3, 0.002744, 0, 0, cs(1, Eta), uno},
+    {4, 0.002044, 0, 0, cs(1, Theta), uno},
+    {5, 0.001051, 0, 0, cs(2, Theta), uno},
+};
+
+double fattore(const Fattore& f, const double (&argomenti)[kArgomenti]) {
+    if (f.f == Uno) return 1;
+    double x = f.k1 * argomenti[f.a1];
+    if (f.k2 != 0) x = x + f.k2 * argomenti[f.a2];
+    x = GradiInRadianti(x);
+    return f.f == Seno ? std::sin(x) : std::cos(x);
+}
+
+// Sums the rows in order; the products of one row are added up first.
+template <std::size_t K>
+double sommaRighe(const Prodotto (&serie)[K], double nu, const double (&argomenti)[kArgomenti]) {
+    double totale = 0;
+    std::size_t i = 0;
+    while (i < K) {
+        const short riga = serie[i].riga;
+        double valoreRiga = 0;
+        for (; i < K && serie[i].riga == riga; ++i) {
+            const Prodotto& p = serie[i];
+            double v = p.c0 + p.c1 * nu + p.c2 * (nu * nu);
+            v = v * fattore(p.f1, argomenti);
+            if (p.f2.f != Uno) v = v * fattore(p.f2, argomenti);
+            valoreRiga += v;
+        }
+        totale += valoreRiga;
+    }
+    return totale;
+}
+
+}  // namespace
+
+void PerturbazioniPianeta(double jd, std::int16_t codice, double& dLong, double& dLat,
+                          double& dRaggio) {
+    dLong = 0;
+    dLat = 0;
+    dRaggio = 0;
+    if (codice == 4) {
+        const double T = SecoliDa1900(jd);
+        const double M = AnomaliaMediaSole(jd, T);
+        TipoElementi scarto;
+        double M2 = 0, M4 = 0, M5 = 0;
+        ElementiOrbitali(jd, 2, 0, scarto, M2);
+        ElementiOrbitali(jd, 4, 0, scarto, M4);
+        ElementiOrbitali(jd, 5, 0, scarto, M5);
+        dLong = sommaMarte(kMarteLongitudine, M, M2, M4, M5);
+        dRaggio = sommaMarte(kMarteRaggio, M, M2, M4, M5);
+        return;
+    }
+    if (codice != 6 && codice != 7 && codice != 8) return;
+
+    // The arguments of the date.
+    double nu, P, Qs, Ss, Gs;
+    LongMediePianeti(SecoliDa1900(jd), nu, P, Qs, Ss, Gs);
+    double argomenti[kArgomenti];
+    argomenti[S] = Ss;
+    argomenti[G] = Gs;
+    argomenti[Q] = Qs;
+    if (codice == 6) {
+        argomenti[Zeta] = Qs - P;
+        argomenti[Eta] = 0;
+        argomenti[Theta] = 0;
+        dLat = sommaRighe(kSaturnoLatitudine, nu, argomenti);
+        return;
+    }
+    argomenti[Zeta] = Ss - P;
+    argomenti[Eta] = Ss - Qs;
+    argomenti[Theta] = Gs - Ss;
+    if (codice == 7) {
+        dLong = sommaRighe(kUranoLongitudine, nu, argomenti);
+        dRaggio = sommaRighe(kUranoRaggio, nu, argomenti);
+    } else {
+        dLong = sommaRighe(kNettunoLongitudine, nu, argomenti);
+        dRaggio = sommaRighe(kNettunoRaggio, nu, argomenti);
+    }
+}
+
+void CoordinateEliocentriche(double jd, std::int16_t codice, std::int16_t perturbazioni,
+                             const TipoElementi& elementi, double anomaliaMedia,
+                             TipoCoordinate& eliocentriche) {
+    const double e = elementi.Eccentricita;
+    const double E = EquazioneKeplero(e, GradiInRadianti(anomaliaMedia));
+    const double v = AnomaliaVera(e, E);
+    const double u = Riduci360(v + elementi.LongMedia - anomaliaMedia - elementi.LongNodo, 1);
+    const double uRad = GradiInRadianti(u);
+    const double iRad = GradiInRadianti(elementi.Inclinazione);
+    const double Y = std::cos(iRad) * std::sin(uRad);
+    const double X = std::cos(uRad);
+    const double angolo = Riduci360(Quadrante(segno(Y), segno(X), std::atan(Y / X)), 0);
+    double lon = Riduci360(angolo + elementi.LongNodo, 1);
+    double lat = ArcoSeno(std::sin(uRad) * std::sin(iRad));
+    double r = elementi.SemiAsse * (1 - e * std::cos(E));
+    if (perturbazioni != 0) {
+        double dLong, dLat, dRaggio;
+        PerturbazioniPianeta(jd, codice, dLong, dLat, dRaggio);
+        lon += dLong;
+        lat += dLat;
+        r += dRaggio;
+    }
+    eliocentriche.LongEcl = lon;
+    eliocentriche.LatEcl = lat;
+    eliocentriche.Raggio = r;
+}
+
+void geocentricFromSun(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche,
+                       TipoCoordinate& geocentriche, double& elongazione) {
+    const double l = eliocentriche.LongEcl;
+    const double b = eliocentriche.LatEcl;
+    const double r = eliocentriche.Raggio;
+    const double differenza = GradiInRadianti(l - lonSole);
+    const double N = r * std::cos(b) * std::sin(differenza);
+    const double D = r * std::cos(b) * std::cos(differenza) + raggioSole;
+    const double z = r * std::sin(b);
+    const double angolo = Riduci360(Quadrante(segno(N), segno(D), std::atan(N / D)), 0);
+    const double lon = Riduci360(angolo + lonSole, 1);
+    const double delta = std::sqrt(N * N + D * D + z * z);
+    const double lat = ArcoSeno(z / delta);
+    geocentriche.LongEcl = lon;
+    geocentriche.Raggio = delta;
+    geocentriche.LatEcl = lat;
+    elongazione = DistanzaAngolare(GradiInRadianti(lonSole), 0, GradiInRadianti(lon), lat);
+}
+
+void Geocentriche(double jd, std::int16_t /*codice*/, std::int16_t apparente,
+                  const TipoCoordinate& eliocentriche, TipoCoordinate& geocentriche,
+                  double& elongazione) {
+    double lonSole, raggioSole, ar, decl;
+    Sole(jd, apparente, lonSole, raggioSole, ar, decl);
+    geocentricFromSun(lonSole, raggioSole, eliocentriche, geocentriche, elongazione);
+}
+
+}  // namespace orvandi

@@ -1,0 +1,14 @@
+#pragma once
+// Pluto's heliocentric position from a trigonometric series in the mean
+// longitudes of Jupiter, Saturn and Pluto.
+
+#include "calc/Pianeti.h"
+
+namespace orvandi {
+
+// Pluto at Julian day jd: heliocentric longitude in degrees (not reduced:
+// it passes 360 in the second half of the twenty-first century), latitude
+// in radians, radius vector in AU.
+void Plutone(double jd, TipoCoordinate& eliocentriche);
+
+}  // namespace orvandi

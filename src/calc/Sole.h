@@ -1,0 +1,23 @@
+#pragma once
+// The Sun: Kepler's equation, the true anomaly, and the Sun's geocentric
+// longitude, radius vector, right ascension and declination.
+#include <cstdint>
+
+namespace orvandi {
+
+// Eccentric anomaly (radians) for eccentricity e and mean anomaly M
+// (radians), by Newton's method to 1e-11.
+double EquazioneKeplero(double e, double M);
+
+// True anomaly in degrees (0..360) for eccentricity e and eccentric anomaly
+// E (radians).
+double AnomaliaVera(double e, double E);
+
+// The Sun at Julian day jd: longitude (degrees, 0..360), radius vector (AU),
+// right ascension (degrees, 0..360, not hours) and declination (radians).
+// With `apparente` not 0 the longitude carries aberration and nutation and
+// the obliquity the nutation in obliquity.
+void Sole(double jd, std::int16_t apparente, double& longitudine, double& raggio,
+          double& ascensioneRetta, double& declinazione);
+
+}  // namespace orvandi

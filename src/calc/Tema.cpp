@@ -1,0 +1,238 @@
+#include "calc/Tema.h"
+
+#include <cmath>
+
+#include "calc/Case.h"
+#include "calc/ElementiOrbitali.h"
+#include "calc/Lilith.h"
+#include "calc/Luna.h"
+#include "calc/Pianeti.h"
+#include "calc/Plutone.h"
+#include "calc/Primitive.h"
+#include "calc/Sole.h"
+#include "calc/TempoSiderale.h"
+
+namespace orvandi {
+
+namespace {
+
+using ArrayPianeti = Array1<TipoCorpo, 9>;
+
+// Where each planet code lands in the chart's body list (code 3, the
+// Earth, has no place).
+constexpr int kPostoNelTema[10] = {0, 3, 4, 0, 5, 6, 7, 8, 9, 10};
+
+// The difference b - a of two longitudes brought into -180..180 degrees:
+// the way a point moved, also across 0 degrees.
+double differenzaAngolare(double a, double b) {
+    double d = b - a;
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    return d;
+}
+
+// A planet moves backwards when its longitude one day later is smaller,
+// also across 0 degrees; equal longitudes count as direct.
+std::int16_t motoPianeta(double lambda1, double lambda2) {
+    return differenzaAngolare(lambda1, lambda2) < 0 ? BoolTrue : BoolFalse;
+}
+
+// The mean node: equal longitudes count as backwards.
+std::int16_t motoNodo(double nu1, double nu2) {
+    return differenzaAngolare(nu1, nu2) <= 0 ? BoolTrue : BoolFalse;
+}
+
+// The Sun's apparent longitude and radius vector at one instant, computed
+// once for every planet converted at that instant.
+struct SoleIstante {
+    double jd;
+    double longitudine;
+    double raggio;
+};
+
+SoleIstante soleA(double jd) {
+    SoleIstante s{jd, 0, 0};
+    double ar, decl;
+    Sole(jd, 1, s.longitudine, s.raggio, ar, decl);
+    return s;
+}
+
+// The geocentric position of planet `codice` (1 to 9) at the Sun's instant;
+// `nodo` receives the planet's mean node when it has elements.
+TipoCoordinate posizionePianeta(std::int16_t codice, const SoleIstante& sole, double* nodo) {
+    TipoCoordinate eliocentriche;
+    if (codice == 9) {
+        Plutone(sole.jd, eliocentriche);
+    } else {
+        TipoElementi elementi;
+        double anomaliaMedia = 0;
+        ElementiOrbitali(sole.jd, codice, 1, elementi, anomaliaMedia);
+        if (nodo) *nodo = elementi.LongNodo;
+        CoordinateEliocentriche(sole.jd, codice, 1, elementi, anomaliaMedia, eliocentriche);
+    }
+    TipoCoordinate geocentriche;
+    double elongazione;
+    geocentricFromSun(sole.longitudine, sole.raggio, eliocentriche, geocentriche, elongazione);
+    return geocentriche;
+}
+
+// Right ascension, declination and oblique ascension of a point of
+// longitude lambda (degrees) and latitude beta (radians).
+void completaEquatoriale(TipoCorpo& punto, double lambda, double beta, double epsilon, double phi) {
+    double alfa = 0, delta = 0;
+    EclitticaInEquatoriale(GradiInRadianti(lambda), beta, epsilon, alfa, delta);
+    punto.AR = alfa / 15;
+    punto.Decl = delta;
+    punto.AO = SemiArco(Variant(alfa / 15), delta, phi);
+}
+
+void copiaPianeti(const ArrayPianeti& pianeti, TipoPosizioni& blocco) {
+    for (int codice = 1; codice <= 9; ++codice) {
+        if (codice == 3) continue;
+        blocco.Corpi(kPostoNelTema[codice]) = pianeti(codice);
+    }
+}
+
+}  // namespace
+
+std::int16_t CasaDelPunto(double lon, const TipoCase& caseArr) {
+    constexpr int lb = 1;
+    constexpr int ub = 12;
+    double massimo = caseArr(lb).Longitudine;
+    for (int j = lb + 1; j <= ub; ++j)
+        if (caseArr(j).Longitudine > massimo) massimo = caseArr(j).Longitudine;
+    for (int j = lb; j <= ub; ++j) {
+        const double a = caseArr(j).Longitudine;
+        const double b = caseArr(j == ub ? lb : j + 1).Longitudine;
+        if (a < massimo) {
+            if (a <= lon && lon < b) return static_cast<std::int16_t>(j);
+        } else if (a == massimo) {
+            if (!(b <= lon && lon < a)) return static_cast<std::int16_t>(j);
+        }
+    }
+    return ub + 1;
+}
+
+void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& blocco,
+                 std::int16_t opzioneLuna, std::int16_t corpo) {
+    const double phi = GradiInRadianti(tema.Lat);
+    const double UT = tema.OraL - tema.Estiva + tema.Fuso;
+    const double jd = tema.Day + UT / 24;
+    const double epsilon = GradiInRadianti(ObliquitaEclittica(jd));
+    const double jd2 = jd + 1;
+
+    // The Sun.
+    {
+        double lambda, raggio, alfa, delta;
+        Sole(jd, 1, lambda, raggio, alfa, delta);
+        TipoCorpo& sole = blocco.Corpi(1);
+        sole.Longitudine = lambda;
+        sole.AR = alfa / 15;
+        sole.Decl = delta;
+        sole.AO = SemiArco(Variant(alfa / 15), delta, phi);
+        sole.Retrogrado = BoolFalse;
+        sole.Casa = CasaDelPunto(lambda, caseArr);
+    }
+
+    if (corpo == 0) {
+        // The Moon.
+        double lambda, beta, parallasse;
+        Luna(jd, lambda, beta, parallasse);
+        if (opzioneLuna == 0) {
+            const TipoCoordinate geocentrica{lambda, beta, 0};
+            LunaTopocentrica(tema.Day, UT, tema.Lon, tema.Lat, geocentrica, parallasse, lambda, beta);
+        }
+        if (opzioneLuna == 0 || opzioneLuna == 1) {
+            TipoCorpo& luna = blocco.Corpi(2);
+            luna.Casa = CasaDelPunto(lambda, caseArr);
+            completaEquatoriale(luna, lambda, beta, epsilon, phi);
+            luna.Longitudine = lambda;
+            luna.Latitudine = RadiantiInGradi(beta);
+            luna.Retrogrado = BoolFalse;
+        }
+
+        // Lilith. After a failed search the true Lilith keeps what it held.
+        blocco.LunaNeraMedia.Longitudine = LilithMedia(jd);
+        blocco.LunaNeraMedia.Casa = CasaDelPunto(blocco.LunaNeraMedia.Longitudine, caseArr);
+        double lonVera = 0, latVera = 0;
+        if (LilithVera(jd, blocco.LunaNeraMedia.Longitudine, blocco.Corpi(2).Longitudine, lonVera,
+                       latVera)) {
+            TipoCorpo& vera = blocco.LunaNeraVera;
+            vera.Longitudine = lonVera;
+            vera.Casa = CasaDelPunto(lonVera, caseArr);
+            completaEquatoriale(vera, lonVera, latVera, epsilon, phi);
+            vera.Latitudine = RadiantiInGradi(latVera);
+        }
+    }
+
+    // The planets.
+    ArrayPianeti pianeti;
+    if (corpo >= 0 && corpo <= 9) {
+        const SoleIstante sole1 = soleA(jd);
+        const SoleIstante sole2 = soleA(jd2);
+        for (std::int16_t codice = 1; codice <= 9; ++codice) {
+            if (codice == 3) continue;  // the Earth: no body of the chart
+            if (corpo != 0 && codice != corpo) continue;
+            double nodo = 0;
+            const TipoCoordinate primo = posizionePianeta(codice, sole1, &nodo);
+            const TipoCoordinate secondo = posizionePianeta(codice, sole2, nullptr);
+            TipoCorpo& p = pianeti(codice);
+            p.Longitudine = primo.LongEcl;
+            p.Latitudine = RadiantiInGradi(primo.LatEcl);
+            completaEquatoriale(p, primo.LongEcl, primo.LatEcl, epsilon, phi);
+            p.NodoPianeta = nodo;
+            p.Retrogrado = motoPianeta(primo.LongEcl, secondo.LongEcl);
+            p.Casa = CasaDelPunto(primo.LongEcl, caseArr);
+        }
+    }
+    copiaPianeti(pianeti, blocco);
+
+    // The mean lunar node.
+    if (corpo == 0 || corpo == 10) {
+        const double nu1 = Riduci360(NodoMedioLuna(jd), 1);
+        const double nu2 = Riduci360(NodoMedioLuna(jd2), 1);
+        TipoCorpo& nodo = blocco.Corpi(11);
+        nodo.Longitudine = nu1;
+        nodo.Casa = CasaDelPunto(nu1, caseArr);
+        completaEquatoriale(nodo, nu1, 0, epsilon, phi);
+        nodo.Retrogrado = motoNodo(nu1, nu2);
+    }
+}
+
+void PosizioneCorpo(double jd, TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& blocco,
+                    std::int16_t /*riservato*/, std::int16_t codice) {
+    const double epsilon = GradiInRadianti(ObliquitaEclittica(jd));
+
+    float anno = 0, mese = 0, giorno = 0;
+    DataDaGiuliano(jd, anno, mese, giorno);
+    float giornoIntero = std::floor(giorno);
+    tema.Day = GiornoGiuliano(anno, mese, giornoIntero);
+    tema.OraL = (jd - tema.Day) * 24 + tema.Estiva - tema.Fuso;
+
+    if (codice >= 1 && codice <= 9) {
+        ArrayPianeti pianeti;
+        if (codice != 3) {
+            const TipoCoordinate posizione = posizionePianeta(codice, soleA(jd), nullptr);
+            double alfa = 0, delta = 0;
+            EclitticaInEquatoriale(GradiInRadianti(posizione.LongEcl), posizione.LatEcl, epsilon,
+                                   alfa, delta);
+            TipoCorpo& p = pianeti(codice);
+            p.Longitudine = posizione.LongEcl;
+            p.Decl = delta;
+            p.Casa = CasaDelPunto(posizione.LongEcl, caseArr);
+        }
+        copiaPianeti(pianeti, blocco);
+    } else if (codice == 10) {
+        const double nu1 = Riduci360(NodoMedioLuna(jd), 1);
+        const double nu2 = Riduci360(NodoMedioLuna(jd + 1), 1);
+        double alfa = 0, delta = 0;
+        EclitticaInEquatoriale(GradiInRadianti(nu1), 0, epsilon, alfa, delta);
+        TipoCorpo& nodo = blocco.Corpi(11);
+        nodo.Longitudine = nu1;
+        nodo.Decl = delta;
+        nodo.Retrogrado = motoNodo(nu1, nu2);
+        nodo.Casa = CasaDelPunto(nu1, caseArr);
+    }
+}
+
+}  // namespace orvandi
