@@ -47,7 +47,7 @@ double cercaApogeo(double t) {
 
 void mostraErrore(const std::string& titolo, double jd) {
     showMessage(titolo,
-                "Lilith Vera del\r\nGiul = " + numberText(jd) +
+                "Lilith Vera del\r\nGiul = " + generalNumber(jd) +
                     "\r\nNON \xC3\xA8 compresa nei giusti Apogei\r\nImpossibile Calcolo. Rivedere il sorgente.",
                 MessageKind::Critical);
 }
@@ -88,8 +88,11 @@ bool LilithVera(double jd, double lilithMedia, double lonLuna, double& longitudi
         Luna(JDxScorso, lon2, lat2, parallasse);
 
         if (JDxScorso - 0.000001 <= jd && jd <= JDxQuesto + 0.000001) {
+            // The way from the earlier apogee to the later one, also across
+            // 0 degrees (the apogee moves by some degrees a month, either way).
             double differenza = lon1 - lon2;
-            if (std::fabs(lon1 - lon2) > 350) differenza = lon1 + 360 - lon2;
+            if (differenza > 180) differenza -= 360;
+            if (differenza < -180) differenza += 360;
             const double frazione = (jd - JDxScorso) / (JDxQuesto - JDxScorso);
             longitudine = Riduci360(lon2 + differenza * frazione, 1);
             latitudine = 0.104 * (lat2 + (lat1 - lat2) * frazione);

@@ -89,7 +89,7 @@ constexpr Fattore cs2(int k1, Argomento a1, int k2, Argomento a2) {
 }
 constexpr Fattore uno{Uno, 0, S, 0, S};
 
-// Saturn, latitude; zeta = Q - P.
+// Saturn, latitude (degrees); zeta = Q - P.
 constexpr Prodotto kSaturnoLatitudine[] = {
     {1, 0.000747, 0, 0, cs(1, Zeta), sn(1, Q)},
     {2, 0.001069, 0, 0, cs(1, Zeta), cs(1, Q)},
@@ -101,7 +101,7 @@ constexpr Prodotto kSaturnoLatitudine[] = {
 
 // Uranus, longitude; zeta = S - P, eta = S - Q, theta = G - S.
 constexpr Prodotto kUranoLongitudine[] = {
-    {1, 0.10122, -0.00988, 0, sn2(1, S, 1, Eta), uno},
+    {1, 0.010122, -0.000988, 0, sn2(1, S, 1, Eta), uno},
     {2, -0.038581, 0.002031, -0.00191, cs2(1, S, 1, Eta), uno},
     {3, 0.034964, -0.001038, 0.000868, cs2(2, S, 1, Eta), uno},
     {4, 0.005594, 0, 0, sn2(1, S, 3, Theta), uno},
@@ -130,16 +130,16 @@ constexpr Prodotto kUranoRaggio[] = {
     {8, -0.000984, 0, 0, cs(3, Theta), uno},
 };
 
-// Neptune, longitude; zeta = S - P, eta = S - Q, theta = G - S.
+// Neptune, longitude; zeta = G - P, eta = G - Q, theta = G - S.
 constexpr Prodotto kNettunoLongitudine[] = {
-    {1, -0.9556, 0, 0, sn(1, Zeta), uno},
-    {2, -0.5178, 0, 0, sn(1, Eta), uno},
-    {3, 0.2572, 0, 0, sn(2, Theta), uno},
-    {4, -0.2972, 0, 0, cs(2, Theta), sn(1, G)},
-    {5, -0.2833, 0, 0, sn(2, Theta), cs(1, G)},
+    {1, -0.009556, 0, 0, sn(1, Zeta), uno},
+    {2, -0.005178, 0, 0, sn(1, Eta), uno},
+    {3, 0.002572, 0, 0, sn(2, Theta), uno},
+    {4, -0.002972, 0, 0, cs(2, Theta), sn(1, G)},
+    {5, -0.002833, 0, 0, sn(2, Theta), cs(1, G)},
 };
 
-// Neptune, radius vector.
+// Neptune, radius vector; zeta = G - P, eta = G - Q, theta = G - S.
 constexpr Prodotto kNettunoRaggio[] = {
     {1, -0.040596, 0, 0, uno, uno},
     {2, 0.004992, 0, 0, cs(1, Zeta), uno},
@@ -197,7 +197,7 @@ void PerturbazioniPianeta(double jd, std::int16_t codice, double& dLong, double&
     }
     if (codice != 6 && codice != 7 && codice != 8) return;
 
-    // The arguments of the date.
+    // The arguments of the date (not of 1900 January 0.5 whatever the date).
     double nu, P, Qs, Ss, Gs;
     LongMediePianeti(SecoliDa1900(jd), nu, P, Qs, Ss, Gs);
     double argomenti[kArgomenti];
@@ -208,16 +208,21 @@ void PerturbazioniPianeta(double jd, std::int16_t codice, double& dLong, double&
         argomenti[Zeta] = Qs - P;
         argomenti[Eta] = 0;
         argomenti[Theta] = 0;
-        dLat = sommaRighe(kSaturnoLatitudine, nu, argomenti);
+        // The series is in degrees; the latitude travels in radians.
+        dLat = GradiInRadianti(sommaRighe(kSaturnoLatitudine, nu, argomenti));
         return;
     }
-    argomenti[Zeta] = Ss - P;
-    argomenti[Eta] = Ss - Qs;
     argomenti[Theta] = Gs - Ss;
     if (codice == 7) {
+        // Uranus and the planets that perturb it: Jupiter, Saturn, Neptune.
+        argomenti[Zeta] = Ss - P;
+        argomenti[Eta] = Ss - Qs;
         dLong = sommaRighe(kUranoLongitudine, nu, argomenti);
         dRaggio = sommaRighe(kUranoRaggio, nu, argomenti);
     } else {
+        // Neptune and the planets that perturb it: Jupiter, Saturn, Uranus.
+        argomenti[Zeta] = Gs - P;
+        argomenti[Eta] = Gs - Qs;
         dLong = sommaRighe(kNettunoLongitudine, nu, argomenti);
         dRaggio = sommaRighe(kNettunoRaggio, nu, argomenti);
     }

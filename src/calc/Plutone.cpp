@@ -50,6 +50,37 @@ constexpr RigaPlutone kSerie[31] = {
     {2, 0, 0, 0, 0, 0, 0, 0.000025, 0.000016},
 };
 
+// The series gives coordinates referred to the mean equinox and ecliptic of
+// 1950.0; the chart wants those of the date. Rigorous precession of
+// ecliptic coordinates (longitude degrees, latitude radians) from 1950.0 to
+// jd. The longitude stays unreduced: only the change is added to it.
+void precessioneDal1950(double jd, double& lon, double& lat) {
+    constexpr double kEpoca1950 = 2433282.4235;
+    constexpr double kSecondi = 1.0 / 3600;
+    const double T = (kEpoca1950 - 2451545.0) / 36525;  // from J2000 to 1950.0
+    const double t = (jd - kEpoca1950) / 36525;          // from 1950.0 to the date
+    const double eta = ((47.0029 - 0.06603 * T + 0.000598 * T * T) * t +
+                        (-0.03302 + 0.000598 * T) * t * t + 0.000060 * t * t * t) *
+                       kSecondi;
+    const double polo = 174.876384 + (3289.4789 * T + 0.60622 * T * T -
+                                      (869.8089 + 0.50491 * T) * t + 0.03536 * t * t) *
+                                         kSecondi;
+    const double p = ((5029.0966 + 2.22226 * T - 0.000042 * T * T) * t +
+                      (1.11113 - 0.000042 * T) * t * t - 0.000006 * t * t * t) *
+                     kSecondi;
+    const double e = GradiInRadianti(eta);
+    const double d = GradiInRadianti(polo - lon);
+    const double A = std::cos(e) * std::cos(lat) * std::sin(d) - std::sin(e) * std::sin(lat);
+    const double B = std::cos(lat) * std::cos(d);
+    const double C = std::cos(e) * std::sin(lat) + std::sin(e) * std::cos(lat) * std::sin(d);
+    const double nuova = p + polo - RadiantiInGradi(std::atan2(A, B));
+    double cambio = std::fmod(nuova - lon, 360.0);
+    if (cambio > 180) cambio -= 360;
+    if (cambio < -180) cambio += 360;
+    lon = lon + cambio;
+    lat = std::asin(C);
+}
+
 // Adds c x to the sum when the series holds the term.
 void aggiungi(double& somma, double c, double x) {
     if (c != 0) somma += c * x;
@@ -76,8 +107,11 @@ void Plutone(double jd, TipoCoordinate& eliocentriche) {
         aggiungi(sommaR, r.raggioCos, c);
     }
 
-    eliocentriche.LongEcl = 93.297471 + 144.96 * T + sommaL;
-    eliocentriche.LatEcl = GradiInRadianti(sommaB - 3.909434);
+    double lon = 93.297471 + 144.96 * T + sommaL;
+    double lat = GradiInRadianti(sommaB - 3.909434);
+    precessioneDal1950(jd, lon, lat);
+    eliocentriche.LongEcl = lon;
+    eliocentriche.LatEcl = lat;
     eliocentriche.Raggio = 40.724725 + sommaR;
 }
 
