@@ -22,6 +22,8 @@ Form::ModalHook Form::setModalHook(ModalHook hook) {
 
 Form::Form() : QMainWindow(nullptr), client_(new PictureBox(this, QStringLiteral("client"))) {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The old windows were laid out for an 8-point sans-serif font.
+    setFont(QFont(localFontFamily(QStringLiteral("MS Sans Serif")), 8));
     setCentralWidget(client_);
 }
 

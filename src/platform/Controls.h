@@ -1,0 +1,21 @@
+#pragma once
+// Everything a window class needs: the Form base, the registry and every
+// control, with the dialogs.
+#include "platform/CheckBox.h"
+#include "platform/CommandButton.h"
+#include "platform/Form.h"
+#include "platform/FormRegistry.h"
+#include "platform/Frame.h"
+#include "platform/ImageList.h"
+#include "platform/Label.h"
+#include "platform/Line.h"
+#include "platform/ListBox.h"
+#include "platform/MenuItem.h"
+#include "platform/PictureBox.h"
+#include "platform/SSTab.h"
+#include "platform/StatusBar.h"
+#include "platform/TextBox.h"
+#include "platform/TimerControl.h"
+#include "platform/Toolbar.h"
+#include "platform/UiServices.h"
+#include "platform/UpDown.h"
