@@ -28,6 +28,24 @@ Codes:
             code, the others get 1000, 1001, ... in order of nation code and
             zone name. A city's cFusi and cEst are the same code.
   Unified codes (above 10000) are not used by any city.
+
+Rows (offsets in whole minutes; IANA's offsets in seconds are rounded):
+  Fusi      the standard offset in force from 0 h of a day. IANA's changes
+            at another hour go to a midnight nearby (after the change when
+            the offset grows, before it when it shrinks), in a month that has
+            no other change, and summer time carries the difference until
+            then, so that the total offset stays exact.
+  Estive    summer time = total offset - zone of the Fusi row in force, with
+            the change at the clock time shown before the change, so that a
+            repeated hour keeps the earlier offset. Negative summer times
+            (Ireland's winter, Morocco's Ramadan hour, Namibia 1994-2017,
+            Prague 1946-47) are written as the lower standard time with a
+            positive summer time in the seasons between.
+  The windows read one change per code and month; where IANA has two in one
+  month the one whose loss costs less is left out, and the case is counted.
+  A history starts on 1 January 1900, or at the zone's first standard time
+  when it kept local mean time after 1900: before that the program takes
+  local mean time.
 """
 
 import argparse
@@ -579,17 +597,19 @@ def assemble():
         codes[(a2, z)] = EXTRA_CODE_BASE + i
     assert max(codes.values()) <= 10000
 
-    # cities, with names unique within the nation
+    # cities, with names unique within the nation (as the database compares
+    # them: letter case aside)
     city_rows = []
+    dropped = 0
     for a2, cs in by_nation.items():
         cnaz = nations[a2][0]
         groups = collections.defaultdict(list)
         for c in cs:
-            groups[cut(c['name'], CITY_WIDTH)].append(c)
+            groups[cut(c['name'], CITY_WIDTH).casefold()].append(c)
         named = []
-        for base, group in groups.items():
+        for group in groups.values():
             if len(group) == 1:
-                named.append((base, group[0]))
+                named.append((cut(group[0]['name'], CITY_WIDTH), group[0]))
                 continue
             for c in group:
                 state = c['state'] or '?'
@@ -598,11 +618,12 @@ def assemble():
                 named.append((cut(label, CITY_WIDTH), c))
         final = collections.defaultdict(list)
         for name, c in named:
-            final[name].append(c)
-        for name, group in final.items():
-            # the same name and state twice: keep the larger place
-            group.sort(key=lambda c: (-c['population'], c['lat'], c['lon']))
-            c = group[0]
+            final[name.casefold()].append((name, c))
+        for group in final.values():
+            # the same name and region twice: keep the larger place
+            group.sort(key=lambda nc: (-nc[1]['population'], nc[1]['lat'], nc[1]['lon']))
+            name, c = group[0]
+            dropped += len(group) - 1
             city_rows.append({
                 'cCity': cnaz, 'City': name,
                 'Lon': round(-c['lon'] / 15, 7), 'Lat': round(c['lat'], 5),
@@ -621,7 +642,7 @@ def assemble():
 
     nation_rows = sorted((cnaz, name) for a2, (cnaz, name) in nations.items()
                          if a2 in by_nation)
-    return nation_rows, city_rows, histories, codes
+    return nation_rows, city_rows, histories, (len(geo), dropped)
 
 
 def history_rows(histories):
@@ -681,7 +702,7 @@ def write_csv(name, header, rows):
 
 
 def generate():
-    nation_rows, city_rows, histories, codes = assemble()
+    nation_rows, city_rows, histories, dropped = assemble()
     fusi, estive = history_rows(histories)
     zones = zone_catalogue(histories)
     write_csv('nazioni.csv', ['cNaz', 'Nazione', 'Spec'],
@@ -707,7 +728,8 @@ def generate():
                 per_zone[(kind, note)] += 1
         zones_done.add(h.zone)
     print('nations            %d' % len(nation_rows))
-    print('cities             %d' % len(city_rows))
+    print('cities             %d (geonames %d; places of the same name and region as a'
+          ' larger one left out: %d)' % ((len(city_rows),) + dropped))
     print('IANA zones         %d' % len(zone_names))
     print('history codes      %d (nation codes %d, further zones %d)' % (
         len(histories), sum(1 for c in histories if c < EXTRA_CODE_BASE),
