@@ -1,1 +1,0 @@
-// Module state shared by the windows (filled in with the platform layer).
