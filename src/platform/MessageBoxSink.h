@@ -1,6 +1,7 @@
 #pragma once
 // Shows the calculation library's messages (calc/Messages.h) as message
-// boxes with an OK button: the one place where the two meet.
+// boxes with an OK button, and sounds its beep: the one place where the
+// two meet.
 #include "calc/Messages.h"
 
 namespace orvandi {

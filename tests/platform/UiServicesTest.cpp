@@ -140,7 +140,9 @@ TEST(MessageBoxSink, LibraryMessagesBecomeMessageBoxes) {
     MessageSink* previous = setMessageSink(&sink);
     showMessage("Vek - Info Case", "Case indefinite", MessageKind::Warning);
     showMessage("Vek - Lilith", "Errore", MessageKind::Critical);
+    soundBeep();
     setMessageSink(previous);
+    EXPECT_EQ(fake.beeps(), 1);
     ASSERT_EQ(fake.messages().size(), 2u);
     EXPECT_EQ(fake.messages()[0].title, "Vek - Info Case");
     EXPECT_EQ(fake.messages()[0].text, "Case indefinite");
