@@ -296,7 +296,7 @@ void Recordset::SetIndex(std::string_view index) {
     }
     statements_.clear();
     if (!landOnFirst({Level{}}, false)) setNoRow(Place::AfterLast);
-    notify(Change::Position);
+    notify(Change::Order);
 }
 
 void Recordset::Seek(std::string_view comparison, const std::vector<DbValue>& keys) {

@@ -116,8 +116,9 @@ public:
     // The rowid of the current row (for grids); nullopt without one.
     std::optional<std::int64_t> CurrentRowId() const;
 
-    // What changed, for the listener of a data source.
-    enum class Change { Position, Data };
+    // What changed, for the listener of a data source: the current row, the
+    // rows (added, edited, deleted) or the order (a new current index).
+    enum class Change { Position, Data, Order };
     using Listener = std::function<void(Change)>;
     void SetListener(Listener listener) { listener_ = std::move(listener); }
 
