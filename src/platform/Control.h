@@ -215,9 +215,10 @@ protected:
                   pixelsToTwips(e->position().y()));
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        W::mouseReleaseEvent(e);
+        // MouseUp comes before the Click that the release makes.
         MouseUp(vbMouseButton(e->button()), vbShiftState(e->modifiers()), pixelsToTwips(e->position().x()),
                 pixelsToTwips(e->position().y()));
+        W::mouseReleaseEvent(e);
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         W::mouseMoveEvent(e);

@@ -35,19 +35,19 @@ void Form::Load() {
     Form_Load();
 }
 
-void Form::Show(int modal) {
+bool Form::Show(int modal) {
     if (!loaded_) Load();
-    if (unloaded_) return;
+    if (unloaded_) return false;
     if (modal != vbModal) {
         if (isMinimized()) showNormal();
         else show();
         raise();
         activateWindow();
-        return;
+        return true;
     }
     if (modalLoop_) {  // already shown modally: only brought to the front
         raise();
-        return;
+        return true;
     }
     if (isVisible()) hide();
     setWindowModality(Qt::ApplicationModal);
@@ -63,9 +63,10 @@ void Form::Show(int modal) {
         });
     }
     loop.exec(QEventLoop::DialogExec);
-    if (!self) return;  // unloaded and already deleted while shown
+    if (!self) return true;  // unloaded and already deleted while shown
     modalLoop_ = nullptr;
     setWindowModality(Qt::NonModal);
+    return true;
 }
 
 void Form::Hide() { hide(); }

@@ -52,7 +52,9 @@ public:
 
     // Runs Form_Load if it has not run yet (forms::get does this).
     void Load();
-    void Show(int modal = vbModeless);
+    // False when the window unloaded itself while loading (the old
+    // "object unloaded" error 364): nothing is shown then.
+    bool Show(int modal = vbModeless);
     void Hide();
     // Unloads the window; false when a handler cancelled.
     bool Unload(int unloadMode = vbFormCode);

@@ -19,7 +19,7 @@ ToolbarButton::ToolbarButton(Toolbar* bar, const QString& key, int style)
         setEnabled(false);
         setFixedSize(8, kButtonSize);
     }
-    QObject::connect(this, &QToolButton::clicked, this, [this] { bar_->ButtonClick(*this); });
+    QObject::connect(this, &QToolButton::clicked, this, [this] { bar_->ClickPulsante(*this); });
 }
 
 int ToolbarButton::Index() const {

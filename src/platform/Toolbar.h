@@ -2,8 +2,8 @@
 // Tool bars: a strip along the top of the window's client area with
 // buttons addressed by number (1-based) or key. Each button may take its
 // picture from the bar's image list by key or number. Other controls may
-// stand on the bar (parented to it, placed in twips). ButtonClick receives
-// the button pressed.
+// stand on the bar (parented to it, placed in twips). ClickPulsante (the
+// windows' Toolbar1_ClickPulsante) receives the button pressed.
 #include <QToolButton>
 #include <QWidget>
 #include <vector>
@@ -69,7 +69,7 @@ public:
     // Lays the buttons out again (after a change of visibility or width).
     void relayout();
 
-    Event<ToolbarButton&> ButtonClick;
+    Event<ToolbarButton&> ClickPulsante;
 
 protected:
     int alignedHeight() const override;

@@ -251,6 +251,29 @@ TEST_F(ControlsTest, MouseInTwipsAndPropertiesAsSet) {
     EXPECT_EQ(f->Text1->Tag(), "Ok");
 }
 
+TEST_F(ControlsTest, MouseEventsComeBeforeTheClick) {
+    CommandButton* b = new CommandButton(f->client(), "Command1");
+    b->Move(0, 0, 1200, 375);
+    std::vector<std::string> order;
+    b->MouseDown = [&](int Button, int, double, double) { order.push_back("down " + std::to_string(Button)); };
+    b->MouseUp = [&](int Button, int, double, double) { order.push_back("up " + std::to_string(Button)); };
+    b->Click = [&] { order.push_back("click"); };
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &release);
+    EXPECT_EQ(order, (std::vector<std::string>{"down 1", "up 1", "click"}));
+
+    // A list hears the mouse on its visible area too.
+    f->List1->AddItem("TUTTI");
+    int ups = 0;
+    f->List1->MouseUp = [&](int Button, int, double, double) { ups += Button; };
+    QMouseEvent release2(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f->List1->viewport(), &release2);
+    EXPECT_EQ(ups, 1);
+}
+
 TEST(VbColor, ColourNumbersConvertBothWays) {
     EXPECT_EQ(qtColor(0xFF), QColor(255, 0, 0));
     EXPECT_EQ(qtColor(vbBlue), QColor(0, 0, 255));

@@ -79,6 +79,18 @@ private:
     void cmdEsci_Click() { Hide(); }
 };
 
+// Unloads itself while loading when nothing was chosen, as a window whose
+// opening asks a question first.
+class frmScelta : public Form {
+public:
+    static inline bool scelto = false;
+
+protected:
+    void Form_Load() override {
+        if (!scelto) Unload();
+    }
+};
+
 class FormTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -194,6 +206,15 @@ TEST_F(FormTest, UnloadAllFromAHandlerLetsTheHandlerFinish) {
     EXPECT_NE(dynamic_cast<frmSecondo*>(forms::loaded()[0]), nullptr);
     flushDeletes();
     EXPECT_EQ(g_alive, 0);
+}
+
+TEST_F(FormTest, WindowThatUnloadsWhileLoadingIsNotShown) {
+    frmScelta::scelto = false;
+    EXPECT_FALSE(forms::get<frmScelta>().Show());  // the old "object unloaded" condition
+    EXPECT_FALSE(forms::isLoaded<frmScelta>());
+    frmScelta::scelto = true;
+    EXPECT_TRUE(forms::get<frmScelta>().Show());
+    EXPECT_TRUE(forms::get<frmScelta>().Visible());
 }
 
 TEST_F(FormTest, GeometryInTwips) {

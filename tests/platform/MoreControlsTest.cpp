@@ -156,7 +156,7 @@ public:
         Timer1->setInterval(20);
         ON_EVENT(Timer1, Timer);
         ON_EVENT(SSTab1, Click);
-        ON_EVENT(Toolbar1, ButtonClick);
+        ON_EVENT(Toolbar1, ClickPulsante);
         ON_EVENT(UpDown1, Change);
     }
 
@@ -191,7 +191,7 @@ private:
         if (++ticks == 3) Timer1->setEnabled(false);
     }
     void SSTab1_Click(int PreviousTab) { tabsLeft.push_back(PreviousTab); }
-    void Toolbar1_ButtonClick(ToolbarButton& Button) { buttons.push_back(Button.Key().toStdString()); }
+    void Toolbar1_ClickPulsante(ToolbarButton& Button) { buttons.push_back(Button.Key().toStdString()); }
     void UpDown1_Change() { ++upDownChanges; }
 };
 
