@@ -158,6 +158,36 @@ TEST(DBGridTest, AClickMovesTheSourceAndRaisesTheRowChange) {
     EXPECT_EQ(w.rowChanges2.back(), "Spagna");
 }
 
+TEST(DBGridTest, DoubleClickAndTheSourcesOwnArrowsStayOnTheEndRows) {
+    FixtureDb f;
+    fillPlaces(f);
+    Window w(f.path());
+    int doubleClicks = 0;
+    w.DBGrid1->DblClick = [&] { ++doubleClicks; };
+    QTableView* v = w.DBGrid1->view();
+    QPoint at = v->visualRect(v->model()->index(4, 1)).center();
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, v->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    w.click(w.DBGrid1, 4);
+    QApplication::sendEvent(v->viewport(), &dbl);
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(w.currentCity(), "Lione");
+
+    // The recordset itself reaches Eof; the source's arrows stay on the last row.
+    auto& cities = w.Data1->Recordset();
+    cities.MoveLast();
+    w.Data1->MoveNext();
+    EXPECT_FALSE(cities.Eof());
+    EXPECT_EQ(w.currentCity(), "Zara");
+    cities.MoveFirst();
+    w.Data1->MovePrevious();
+    EXPECT_EQ(w.currentCity(), "Ancona");
+    w.Data1->setEOFAction(vbEOFActionEOF);
+    cities.MoveLast();
+    w.Data1->MoveNext();
+    EXPECT_TRUE(cities.Eof());
+}
+
 TEST(DBGridTest, RowsDeletedBehindTheGridShowUntilRefreshAndIndexChangesReorder) {
     FixtureDb f;
     fillPlaces(f);
