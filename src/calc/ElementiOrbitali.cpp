@@ -77,8 +77,8 @@ constexpr Polinomio kElementi[8][6] = {
     },
 };
 
-double valuta(const Polinomio& p, double T) {
-    return p.c0 + p.c1 * T + p.c2 * std::pow(T, 2) + p.c3 * std::pow(T, 3);
+double valuta(const Polinomio& p, double T, double T2, double T3) {
+    return p.c0 + p.c1 * T + p.c2 * T2 + p.c3 * T3;
 }
 
 // Periodic terms of Jupiter to Neptune: (c0 + c1 nu + c2 nu^2) times up to
@@ -406,22 +406,36 @@ constexpr SeriePianeta kSerieEsterni[4] = {
     {serie(kNettunoA), serie(kNettunoE), serie(kNettunoB), serie(kNettunoDA)},
 };
 
-double fattore(const Fattore& f, const double (&argomenti)[kArgomenti]) {
-    switch (f.f) {
-    case Seno: return std::sin(f.k * argomenti[f.a]);
-    case Coseno: return std::cos(f.k * argomenti[f.a]);
-    case Uno: break;
-    }
-    return 1;
-}
+// The sines and cosines of the multiples 1 to 5 of each argument, each
+// computed once, when a term first asks for it.
+class Fattori {
+public:
+    explicit Fattori(const double (&argomenti)[kArgomenti]) : argomenti_(argomenti) {}
 
-double somma(const Serie& s, double nu, const double (&argomenti)[kArgomenti]) {
+    double operator()(const Fattore& f) {
+        if (f.f == Uno) return 1;
+        const int i = (f.a * 5 + (f.k - 1)) * 2 + (f.f == Seno ? 0 : 1);
+        if (!pronto_[i]) {
+            const double x = f.k * argomenti_[f.a];
+            valore_[i] = f.f == Seno ? std::sin(x) : std::cos(x);
+            pronto_[i] = true;
+        }
+        return valore_[i];
+    }
+
+private:
+    const double (&argomenti_)[kArgomenti];
+    double valore_[kArgomenti * 5 * 2] = {};
+    bool pronto_[kArgomenti * 5 * 2] = {};
+};
+
+double somma(const Serie& s, double nu, Fattori& fattori) {
     double totale = 0;
     for (int i = 0; i < s.numero; ++i) {
         const Termine& t = s.termini[i];
         double coefficiente = t.c0 + t.c1 * nu + t.c2 * (nu * nu);
-        double termine = coefficiente * fattore(t.f1, argomenti);
-        if (t.f2.f != Uno) termine = termine * fattore(t.f2, argomenti);
+        double termine = coefficiente * fattori(t.f1);
+        if (t.f2.f != Uno) termine = termine * fattori(t.f2);
         totale += termine;
     }
     return totale;
@@ -446,13 +460,15 @@ void ElementiOrbitali(double jd, std::int16_t codice, std::int16_t perturbazioni
         elementi = TipoElementi{};
         return;
     }
+    const double T2 = T * T;
+    const double T3 = T2 * T;
     const Polinomio (&p)[6] = kElementi[codice - 1];
-    double L = valuta(p[0], T);
-    double a = valuta(p[1], T);
-    double e = valuta(p[2], T);
-    const double i = valuta(p[3], T);
-    const double w = valuta(p[4], T);
-    const double nodo = valuta(p[5], T);
+    double L = valuta(p[0], T, T2, T3);
+    double a = valuta(p[1], T, T2, T3);
+    double e = valuta(p[2], T, T2, T3);
+    const double i = valuta(p[3], T, T2, T3);
+    const double w = valuta(p[4], T, T2, T3);
+    const double nodo = valuta(p[5], T, T2, T3);
 
     L = Riduci360(L, 1);
     double M = Riduci360(L - w - nodo, 1);
@@ -484,10 +500,11 @@ void ElementiOrbitali(double jd, std::int16_t codice, std::int16_t perturbazioni
             argomenti[Q] = GradiInRadianti(Qs);
             argomenti[H] = GradiInRadianti(2 * G - S);
             const SeriePianeta& s = kSerieEsterni[codice - 5];
-            const double A = somma(s.A, nu, argomenti);
-            const double dE = somma(s.dE, nu, argomenti);
-            const double B = somma(s.B, nu, argomenti);
-            const double dA = somma(s.dA, nu, argomenti);
+            Fattori fattori(argomenti);
+            const double A = somma(s.A, nu, fattori);
+            const double dE = somma(s.dE, nu, fattori);
+            const double B = somma(s.B, nu, fattori);
+            const double dA = somma(s.dA, nu, fattori);
             L = L + A;
             M = M + A - B / e;
             e = e + dE;

@@ -154,32 +154,59 @@ constexpr TermineLunare kParallasse[31] = {
 };
 
 // The fundamental arguments after their additive terms: L' in degrees,
-// M, M', D and F in radians, Omega in degrees, E the eccentricity factor.
+// Omega in degrees, E the eccentricity factor, and the unit vectors
+// (cos, sin) of the multiples of M, M', D and F, from which the sine or
+// cosine of every combination of a term is built by products instead of a
+// sine or cosine of its own.
+struct Complesso {
+    double re, im;  // cosine, sine
+};
+
+inline Complesso per(const Complesso& a, const Complesso& b) {
+    return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+
+// Multiples -4 to 4 of one angle: element 4 + k holds (cos kx, sin kx).
+struct Multipli {
+    Complesso k[9];
+    const Complesso& operator[](int n) const { return k[4 + n]; }
+};
+
+void multipli(double x, Multipli& m) {
+    const Complesso uno{std::cos(x), std::sin(x)};
+    const Complesso due = per(uno, uno);
+    const Complesso tre = per(due, uno);
+    const Complesso quattro = per(due, due);
+    m.k[4] = {1, 0};
+    m.k[5] = uno;
+    m.k[6] = due;
+    m.k[7] = tre;
+    m.k[8] = quattro;
+    for (int n = 1; n <= 4; ++n) m.k[4 - n] = {m.k[4 + n].re, -m.k[4 + n].im};
+}
+
 struct ArgomentiLunari {
     double T;
     double Lp;
-    double M, Mp, D, F;
     double Omega;
     double E;
+    Multipli D, M, Mp, F;
 };
 
-ArgomentiLunari argomenti(double jd, bool conLongitudineMedia) {
-    ArgomentiLunari a{};
+void argomenti(double jd, bool conLongitudineMedia, ArgomentiLunari& a) {
     const double T = SecoliDa1900(jd);
+    const double T2 = T * T;
+    const double T3 = T2 * T;
     a.T = T;
     double Lp = conLongitudineMedia ? LongMediaLuna(jd) : 0;
     double M = AnomaliaMediaSole(jd, T);
     double Mp = AnomaliaMediaLuna(jd);
-    double D = Riduci360(350.737486 + 445267.1142 * T - 0.001436 * std::pow(T, 2) +
-                             0.0000019 * std::pow(T, 3),
-                         1);
-    double F = Riduci360(11.250889 + 483202.0251 * T - 0.003211 * std::pow(T, 2) -
-                             0.0000003 * std::pow(T, 3),
-                         1);
+    double D = Riduci360(350.737486 + 445267.1142 * T - 0.001436 * T2 + 0.0000019 * T3, 1);
+    double F = Riduci360(11.250889 + 483202.0251 * T - 0.003211 * T2 - 0.0000003 * T3, 1);
     const double Omega = Riduci360(NodoMedioLuna(jd), 1);
 
     const double sa = std::sin(GradiInRadianti(51.2 + 20.2 * T));
-    const double sv = std::sin(GradiInRadianti(346.56 + 132.87 * T - 0.0091731 * std::pow(T, 2)));
+    const double sv = std::sin(GradiInRadianti(346.56 + 132.87 * T - 0.0091731 * T2));
     const double so = std::sin(GradiInRadianti(Omega));
     const double sw = std::sin(GradiInRadianti(Omega + 275.05 - 2.3 * T));
 
@@ -190,13 +217,12 @@ ArgomentiLunari argomenti(double jd, bool conLongitudineMedia) {
     F = F + 0.003964 * sv - 0.024691 * so - 0.004328 * sw;
 
     a.Lp = Lp;
-    a.M = GradiInRadianti(M);
-    a.Mp = GradiInRadianti(Mp);
-    a.D = GradiInRadianti(D);
-    a.F = GradiInRadianti(F);
     a.Omega = Omega;
-    a.E = 1 - 0.002495 * T - 0.00000752 * std::pow(T, 2);
-    return a;
+    a.E = 1 - 0.002495 * T - 0.00000752 * T2;
+    multipli(GradiInRadianti(D), a.D);
+    multipli(GradiInRadianti(M), a.M);
+    multipli(GradiInRadianti(Mp), a.Mp);
+    multipli(GradiInRadianti(F), a.F);
 }
 
 double fattoreE(const TermineLunare& t, double E) {
@@ -204,34 +230,36 @@ double fattoreE(const TermineLunare& t, double E) {
     case 1:
     case -1: return E;
     case 2:
-    case -2: return std::pow(E, 2);
+    case -2: return E * E;
     default: return 1;
     }
 }
 
-double argomento(const TermineLunare& t, const ArgomentiLunari& a) {
-    return t.d * a.D + t.m * a.M + t.mp * a.Mp + t.f * a.F;
+// (cos, sin) of d D + m M + mp M' + f F.
+Complesso argomento(const TermineLunare& t, const ArgomentiLunari& a) {
+    return per(per(a.D[t.d], a.M[t.m]), per(a.Mp[t.mp], a.F[t.f]));
 }
 
 template <std::size_t K>
 double sommaSeni(const TermineLunare (&serie)[K], const ArgomentiLunari& a) {
     double totale = 0;
     for (const TermineLunare& t : serie)
-        totale += t.coefficiente * fattoreE(t, a.E) * std::sin(argomento(t, a));
+        totale += t.coefficiente * fattoreE(t, a.E) * argomento(t, a).im;
     return totale;
 }
 
 double sommaParallasse(const ArgomentiLunari& a) {
     double totale = 0;
     for (const TermineLunare& t : kParallasse)
-        totale += t.coefficiente * fattoreE(t, a.E) * std::cos(argomento(t, a));
+        totale += t.coefficiente * fattoreE(t, a.E) * argomento(t, a).re;
     return totale;
 }
 
 }  // namespace
 
 void Luna(double jd, double& longitudine, double& latitudine, double& parallasse) {
-    const ArgomentiLunari a = argomenti(jd, true);
+    ArgomentiLunari a;
+    argomenti(jd, true, a);
 
     const double sommaLongitudine = sommaSeni(kLongitudine, a);
     longitudine = Riduci360(a.Lp + sommaLongitudine, 1);
@@ -246,7 +274,9 @@ void Luna(double jd, double& longitudine, double& latitudine, double& parallasse
 }
 
 double ParallasseLuna(double jd) {
-    return sommaParallasse(argomenti(jd, false));
+    ArgomentiLunari a;
+    argomenti(jd, false, a);
+    return sommaParallasse(a);
 }
 
 }  // namespace orvandi

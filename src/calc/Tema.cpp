@@ -121,10 +121,13 @@ void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& b
     const double epsilon = GradiInRadianti(ObliquitaEclittica(jd));
     const double jd2 = jd + 1;
 
-    // The Sun.
+    // The Sun; its longitude and radius vector also serve the planets.
+    SoleIstante sole1{jd, 0, 0};
     {
         double lambda, raggio, alfa, delta;
         Sole(jd, 1, lambda, raggio, alfa, delta);
+        sole1.longitudine = lambda;
+        sole1.raggio = raggio;
         TipoCorpo& sole = blocco.Corpi(1);
         sole.Longitudine = lambda;
         sole.AR = alfa / 15;
@@ -168,7 +171,6 @@ void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& b
     // The planets.
     ArrayPianeti pianeti;
     if (corpo >= 0 && corpo <= 9) {
-        const SoleIstante sole1 = soleA(jd);
         const SoleIstante sole2 = soleA(jd2);
         for (std::int16_t codice = 1; codice <= 9; ++codice) {
             if (codice == 3) continue;  // the Earth: no body of the chart
