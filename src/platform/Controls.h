@@ -4,6 +4,7 @@
 #include "platform/CheckBox.h"
 #include "platform/CommandButton.h"
 #include "platform/Form.h"
+#include "platform/FlexGrid.h"
 #include "platform/FormRegistry.h"
 #include "platform/Frame.h"
 #include "platform/ImageList.h"

@@ -211,7 +211,8 @@ TEST_F(MoreControls, DemoWindowLooksRight) {
     QCoreApplication::processEvents();
     const QImage shot = f.grab().toImage();
     EXPECT_EQ(shot.width(), twipsToPixels(9000));
-    const QString file = QDir::current().absoluteFilePath("platform_demo_form.png");
+    // Beside the test executable, for a look at the picture.
+    const QString file = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("platform_demo_form.png");
     ASSERT_TRUE(shot.save(file));
     // The status bar lies along the bottom of the client area, the tool bar along its top.
     EXPECT_EQ(f.StatusBar1->geometry().bottom(), f.client()->height() - 1);
