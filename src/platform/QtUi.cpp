@@ -39,6 +39,14 @@ int answerOf(QMessageBox::StandardButton button) {
     }
 }
 
+// The old texts break lines with CR LF or a lone CR.
+QString lineBreaks(const QString& text) {
+    QString s = text;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace('\r', '\n');
+    return s;
+}
+
 QString startPath(const FileDialogRequest& request) {
     QString folder = request.initialDir.isEmpty() ? QDir::currentPath() : request.initialDir;
     if (request.fileName.isEmpty()) return folder;
@@ -79,7 +87,7 @@ FileDialogResult runFileDialog(const FileDialogRequest& request, QFileDialog::Ac
 int QtUi::messageBox(const MessageBoxRequest& request) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(request.title);
-    box.setText(request.text);
+    box.setText(lineBreaks(request.text));
     switch (request.icon) {
         case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
         case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
@@ -103,7 +111,7 @@ int QtUi::messageBox(const MessageBoxRequest& request) {
 
 QString QtUi::inputBox(const InputBoxRequest& request) {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), request.title, request.prompt,
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), request.title, lineBreaks(request.prompt),
                                                QLineEdit::Normal, request.defaultText, &ok);
     return ok ? text : QString();
 }

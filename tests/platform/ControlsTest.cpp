@@ -157,6 +157,24 @@ TEST_F(ControlsTest, FocusEventsBetweenControls) {
     EXPECT_EQ(f->counts["Text2_GotFocus"], 1);
 }
 
+TEST_F(ControlsTest, LostFocusMayPutTheFocusBack) {
+    f->Show();
+    QApplication::setActiveWindow(f);
+    f->Text1->SetFocus();
+    f->Text1->LostFocus = [this] {
+        if (f->Text1->Text().isEmpty()) f->Text1->SetFocus();  // as a day box refusing an empty day
+    };
+    f->Text2->SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f->Text1);
+    EXPECT_TRUE(f->Text1->hasFocus());
+    EXPECT_FALSE(f->Text2->hasFocus());
+    f->Text1->setText("12");
+    f->Text2->SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f->Text2);
+}
+
 TEST_F(ControlsTest, OptionsChecksAndListsClickOnCodeWrites) {
     f->Option1->setValue(true);
     EXPECT_EQ(f->counts["Option1_Click"], 1);

@@ -172,11 +172,11 @@ TEST(QtUi, MessageBoxReturnsTheOldAnswerCodes) {
     QtUi qt;
     whenShown<QMessageBox>([](QMessageBox* box) {
         EXPECT_EQ(box->windowTitle(), "Vek - Domanda");
-        EXPECT_EQ(box->text(), "Procedere?");
+        EXPECT_EQ(box->text(), "Attenzione!\nProcedere?\nOra");
         EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
         box->button(QMessageBox::Yes)->click();
     });
-    EXPECT_EQ(qt.messageBox(MessageBoxRequest::fromStyle("Procedere?", vbYesNo + vbQuestion + vbDefaultButton2,
+    EXPECT_EQ(qt.messageBox(MessageBoxRequest::fromStyle("Attenzione!\rProcedere?\r\nOra", vbYesNo + vbQuestion + vbDefaultButton2,
                                                          "Vek - Domanda")),
               vbYes);
     whenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ignore)->click(); });
