@@ -292,6 +292,36 @@ TEST_F(ControlsTest, MouseEventsComeBeforeTheClick) {
     EXPECT_EQ(ups, 1);
 }
 
+TEST_F(ControlsTest, MultiLineTextKeepsTheOldLineBreaks) {
+    auto* memo = new MultiLineTextBox(f->client(), "txtMemo");
+    int changes = 0;
+    memo->Change = [&changes] { ++changes; };
+    memo->setText("prima riga\r\nseconda riga");
+    EXPECT_EQ(memo->Text(), "prima riga\r\nseconda riga");
+    EXPECT_EQ(memo->toPlainText(), "prima riga\nseconda riga");
+    memo->setText("prima riga\r\nseconda riga");
+    EXPECT_EQ(changes, 1);
+    memo->setSelStart(12);  // counted with two characters per line break
+    memo->setSelLength(7);
+    EXPECT_EQ(memo->SelText(), "seconda");
+    EXPECT_EQ(memo->SelStart(), 12);
+    EXPECT_EQ(memo->SelLength(), 7);
+    typeText(memo, "x");
+    EXPECT_EQ(memo->Text(), "prima riga\r\nx riga");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ControlsTest, TypingInAComboBoxChangesItsText) {
+    f->Combo2->AddItem("Roma");
+    typeText(f->Combo2->lineEdit(), "Pa");
+    EXPECT_EQ(f->Combo2->Text(), "Pa");
+    EXPECT_EQ(f->counts["Combo2_Change"], 2);
+    EXPECT_EQ(f->Combo2->ListIndex(), -1);
+    f->Combo2->Clear();
+    EXPECT_EQ(f->Combo2->Text(), "");
+    EXPECT_EQ(f->Combo2->ListCount(), 0);
+}
+
 TEST(VbColor, ColourNumbersConvertBothWays) {
     EXPECT_EQ(qtColor(0xFF), QColor(255, 0, 0));
     EXPECT_EQ(qtColor(vbBlue), QColor(0, 0, 255));
