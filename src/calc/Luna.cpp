@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/AngleMultiples.h"
 #include "calc/Primitive.h"
 #include "calc/TempoSiderale.h"
 
@@ -154,43 +155,15 @@ constexpr TermineLunare kParallasse[31] = {
 };
 
 // The fundamental arguments after their additive terms: L' in degrees,
-// Omega in degrees, E the eccentricity factor, and the unit vectors
-// (cos, sin) of the multiples of M, M', D and F, from which the sine or
-// cosine of every combination of a term is built by products instead of a
-// sine or cosine of its own.
-struct Complesso {
-    double re, im;  // cosine, sine
-};
-
-inline Complesso per(const Complesso& a, const Complesso& b) {
-    return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
-}
-
-// Multiples -4 to 4 of one angle: element 4 + k holds (cos kx, sin kx).
-struct Multipli {
-    Complesso k[9];
-    const Complesso& operator[](int n) const { return k[4 + n]; }
-};
-
-void multipli(double x, Multipli& m) {
-    const Complesso uno{std::cos(x), std::sin(x)};
-    const Complesso due = per(uno, uno);
-    const Complesso tre = per(due, uno);
-    const Complesso quattro = per(due, due);
-    m.k[4] = {1, 0};
-    m.k[5] = uno;
-    m.k[6] = due;
-    m.k[7] = tre;
-    m.k[8] = quattro;
-    for (int n = 1; n <= 4; ++n) m.k[4 - n] = {m.k[4 + n].re, -m.k[4 + n].im};
-}
-
+// Omega in degrees, E the eccentricity factor, and the unit vectors of the
+// multiples of M, M', D and F, from which the sine or cosine of every
+// combination of a term is built.
 struct ArgomentiLunari {
     double T;
     double Lp;
     double Omega;
     double E;
-    Multipli D, M, Mp, F;
+    AngleMultiples<4> D, M, Mp, F;
 };
 
 void argomenti(double jd, bool conLongitudineMedia, ArgomentiLunari& a) {
@@ -219,10 +192,10 @@ void argomenti(double jd, bool conLongitudineMedia, ArgomentiLunari& a) {
     a.Lp = Lp;
     a.Omega = Omega;
     a.E = 1 - 0.002495 * T - 0.00000752 * T2;
-    multipli(GradiInRadianti(D), a.D);
-    multipli(GradiInRadianti(M), a.M);
-    multipli(GradiInRadianti(Mp), a.Mp);
-    multipli(GradiInRadianti(F), a.F);
+    a.D.set(GradiInRadianti(D));
+    a.M.set(GradiInRadianti(M));
+    a.Mp.set(GradiInRadianti(Mp));
+    a.F.set(GradiInRadianti(F));
 }
 
 double fattoreE(const TermineLunare& t, double E) {
@@ -236,22 +209,22 @@ double fattoreE(const TermineLunare& t, double E) {
 }
 
 // (cos, sin) of d D + m M + mp M' + f F.
-Complesso argomento(const TermineLunare& t, const ArgomentiLunari& a) {
-    return per(per(a.D[t.d], a.M[t.m]), per(a.Mp[t.mp], a.F[t.f]));
+UnitVector argomento(const TermineLunare& t, const ArgomentiLunari& a) {
+    return (a.D[t.d] * a.M[t.m]) * (a.Mp[t.mp] * a.F[t.f]);
 }
 
 template <std::size_t K>
 double sommaSeni(const TermineLunare (&serie)[K], const ArgomentiLunari& a) {
     double totale = 0;
     for (const TermineLunare& t : serie)
-        totale += t.coefficiente * fattoreE(t, a.E) * argomento(t, a).im;
+        totale += t.coefficiente * fattoreE(t, a.E) * argomento(t, a).s;
     return totale;
 }
 
 double sommaParallasse(const ArgomentiLunari& a) {
     double totale = 0;
     for (const TermineLunare& t : kParallasse)
-        totale += t.coefficiente * fattoreE(t, a.E) * argomento(t, a).re;
+        totale += t.coefficiente * fattoreE(t, a.E) * argomento(t, a).c;
     return totale;
 }
 

@@ -1,7 +1,9 @@
 #include "calc/Pianeti.h"
 
+#include <array>
 #include <cmath>
 
+#include "calc/AngleMultiples.h"
 #include "calc/Primitive.h"
 #include "calc/Sole.h"
 #include "calc/TempoSiderale.h"
@@ -49,12 +51,32 @@ constexpr TermineMarte kMarteRaggio[] = {
     {0.000004409, 0, 0, -1, 3, -115.828},
 };
 
+// The unit vectors of the terms' constant phases, computed once.
 template <std::size_t K>
-double sommaMarte(const TermineMarte (&serie)[K], double M, double M2, double M4, double M5) {
+const UnitVector* fasi(const TermineMarte (&serie)[K]) {
+    static const auto tabella = [&serie] {
+        std::array<UnitVector, K> f;
+        for (std::size_t i = 0; i < K; ++i) {
+            const double x = GradiInRadianti(serie[i].costante);
+            f[i] = UnitVector{std::cos(x), std::sin(x)};
+        }
+        return f;
+    }();
+    return tabella.data();
+}
+
+// The cosine of each term's argument from those of the anomalies (equal, to
+// rounding, to the cosine of the argument formed in degrees).
+template <std::size_t K>
+double sommaMarte(const TermineMarte (&serie)[K], const AngleMultiples<3>& M,
+                  const AngleMultiples<3>& M2, const AngleMultiples<5>& M4,
+                  const AngleMultiples<3>& M5) {
+    const UnitVector* fase = fasi(serie);
     double totale = 0;
-    for (const TermineMarte& t : serie) {
-        const double x = t.kM * M + t.kM2 * M2 + t.kM4 * M4 + t.kM5 * M5 + t.costante;
-        totale += t.coefficiente * std::cos(GradiInRadianti(x));
+    for (std::size_t i = 0; i < K; ++i) {
+        const TermineMarte& t = serie[i];
+        const UnitVector x = (M[t.kM] * M2[t.kM2]) * (M4[t.kM4] * M5[t.kM5]) * fase[i];
+        totale += t.coefficiente * x.c;
     }
     return totale;
 }
@@ -191,8 +213,12 @@ void PerturbazioniPianeta(double jd, std::int16_t codice, double& dLong, double&
         ElementiOrbitali(jd, 2, 0, scarto, M2);
         ElementiOrbitali(jd, 4, 0, scarto, M4);
         ElementiOrbitali(jd, 5, 0, scarto, M5);
-        dLong = sommaMarte(kMarteLongitudine, M, M2, M4, M5);
-        dRaggio = sommaMarte(kMarteRaggio, M, M2, M4, M5);
+        const AngleMultiples<3> multipliM(GradiInRadianti(M));
+        const AngleMultiples<3> multipliM2(GradiInRadianti(M2));
+        const AngleMultiples<5> multipliM4(GradiInRadianti(M4));
+        const AngleMultiples<3> multipliM5(GradiInRadianti(M5));
+        dLong = sommaMarte(kMarteLongitudine, multipliM, multipliM2, multipliM4, multipliM5);
+        dRaggio = sommaMarte(kMarteRaggio, multipliM, multipliM2, multipliM4, multipliM5);
         return;
     }
     if (codice != 6 && codice != 7 && codice != 8) return;
@@ -256,7 +282,7 @@ void CoordinateEliocentriche(double jd, std::int16_t codice, std::int16_t pertur
 }
 
 void geocentricFromSun(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche,
-                       TipoCoordinate& geocentriche, double& elongazione) {
+                       TipoCoordinate& geocentriche, double* elongazione) {
     const double l = eliocentriche.LongEcl;
     const double b = eliocentriche.LatEcl;
     const double r = eliocentriche.Raggio;
@@ -271,7 +297,8 @@ void geocentricFromSun(double lonSole, double raggioSole, const TipoCoordinate& 
     geocentriche.LongEcl = lon;
     geocentriche.Raggio = delta;
     geocentriche.LatEcl = lat;
-    elongazione = DistanzaAngolare(GradiInRadianti(lonSole), 0, GradiInRadianti(lon), lat);
+    if (elongazione)
+        *elongazione = DistanzaAngolare(GradiInRadianti(lonSole), 0, GradiInRadianti(lon), lat);
 }
 
 void Geocentriche(double jd, std::int16_t /*codice*/, std::int16_t apparente,
@@ -279,7 +306,7 @@ void Geocentriche(double jd, std::int16_t /*codice*/, std::int16_t apparente,
                   double& elongazione) {
     double lonSole, raggioSole, ar, decl;
     Sole(jd, apparente, lonSole, raggioSole, ar, decl);
-    geocentricFromSun(lonSole, raggioSole, eliocentriche, geocentriche, elongazione);
+    geocentricFromSun(lonSole, raggioSole, eliocentriche, geocentriche, &elongazione);
 }
 
 }  // namespace orvandi

@@ -42,8 +42,9 @@ void Geocentriche(double jd, std::int16_t codice, std::int16_t apparente,
 
 // The same conversion with the Sun's longitude (degrees) and radius vector
 // (AU) already at hand, so that a caller converting several bodies at one
-// instant computes the Sun once. Same results as Geocentriche.
+// instant computes the Sun once. Same results as Geocentriche; the
+// elongation is computed only when asked for (not null).
 void geocentricFromSun(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche,
-                       TipoCoordinate& geocentriche, double& elongazione);
+                       TipoCoordinate& geocentriche, double* elongazione);
 
 }  // namespace orvandi

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/AngleMultiples.h"
 #include "calc/Primitive.h"
 
 namespace orvandi {
@@ -94,11 +95,16 @@ void Plutone(double jd, TipoCoordinate& eliocentriche) {
     const double S = Riduci360(267.26 + 1222.1138 * T, 1);
     const double P = Riduci360(93.48 + 144.96 * T, 1);
 
+    // The sine and cosine of each row's argument from those of J, S and P
+    // (equal, to rounding, to those of the argument reduced into 0..360).
+    const AngleMultiples<2> multipliJ(GradiInRadianti(J));
+    const AngleMultiples<2> multipliS(GradiInRadianti(S));
+    const AngleMultiples<6> multipliP(GradiInRadianti(P));
     double sommaL = 0, sommaB = 0, sommaR = 0;
     for (const RigaPlutone& r : kSerie) {
-        const double alfa = GradiInRadianti(Riduci360(r.j * J + r.s * S + r.p * P, 1));
-        const double s = std::sin(alfa);
-        const double c = std::cos(alfa);
+        const UnitVector alfa = multipliJ[r.j] * multipliS[r.s] * multipliP[r.p];
+        const double s = alfa.s;
+        const double c = alfa.c;
         aggiungi(sommaL, r.lonSin, s);
         aggiungi(sommaL, r.lonCos, c);
         aggiungi(sommaB, r.latSin, s);

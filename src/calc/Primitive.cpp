@@ -192,7 +192,11 @@ double Riduci360(double x, std::int16_t inGradi) {
     if (inGradi == 0) x = RadiantiInGradi(x);
     const double i = std::trunc(x);
     const double f = x - i;
-    const double n = std::fmod(i, 360);  // remainder with the sign of i
+    // The remainder of the whole part by 360 with the sign of i, exactly as
+    // fmod gives it (for the 32-bit range of i, i / 360 cannot round across
+    // a whole number), at a fraction of fmod's cost: the ephemeris reduces
+    // some hundreds of angles per chart.
+    const double n = i - 360 * std::trunc(i / 360);
     if (n > 0) return f + n;
     if (n < 0) return f + n + 360;
     if (f > 0) return f;

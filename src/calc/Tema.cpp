@@ -71,8 +71,7 @@ TipoCoordinate posizionePianeta(std::int16_t codice, const SoleIstante& sole, do
         CoordinateEliocentriche(sole.jd, codice, 1, elementi, anomaliaMedia, eliocentriche);
     }
     TipoCoordinate geocentriche;
-    double elongazione;
-    geocentricFromSun(sole.longitudine, sole.raggio, eliocentriche, geocentriche, elongazione);
+    geocentricFromSun(sole.longitudine, sole.raggio, eliocentriche, geocentriche, nullptr);
     return geocentriche;
 }
 

@@ -336,3 +336,25 @@ TEST(Plutone, SeriesAtItsOwnEquinoxAndAfterTheTurn) {
     Plutone(kJD1900 + 2 * 36525, q);
     EXPECT_GT(q.LongEcl, 360);
 }
+
+TEST(Riduci360, SameAsTheRemainderOfTheWholePart) {
+    // The reduction is computed without fmod; it must give fmod's values.
+    auto riferimento = [](double x) {
+        if (x == 0 || x == 360) return 0.0;
+        const double i = std::trunc(x);
+        const double f = x - i;
+        const double n = std::fmod(i, 360);
+        if (n > 0) return f + n;
+        if (n < 0) return f + n + 360;
+        if (f > 0) return f;
+        if (f < 0) return f + 360;
+        return 0.0;
+    };
+    double x = -2147483000.5;
+    for (int k = 0; k < 200000; ++k) {
+        x = x + 21474.83 + k * 0.000173;
+        ASSERT_EQ(Riduci360(x, 1), riferimento(x)) << x;
+        ASSERT_EQ(Riduci360(-x / 7, 1), riferimento(-x / 7)) << x;
+        ASSERT_EQ(Riduci360(std::trunc(x / 1000) * 360, 1), riferimento(std::trunc(x / 1000) * 360)) << x;
+    }
+}
