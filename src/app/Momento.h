@@ -22,9 +22,9 @@ struct Momento {
 std::optional<Momento> formaMomento(double anno, double mese, double giorno, double ora,
                                     double minuti);
 
-// The moment of a stored date and time value, days from the zero date with
-// the time as a fraction of the day (the fraction counts forward from
-// midnight also before the zero date), rounded to the second.
+// The moment of a stored date-and-time number (days from the zero date, the
+// time of day as the fraction, one linear scale also before the zero
+// date), rounded to the second.
 Momento momentoDaGiorni(double giorni);
 // The stored value of a moment, the inverse of momentoDaGiorni.
 double giorniDaMomento(Momento m);

@@ -20,13 +20,12 @@ TEST(Momento, ValidAndInvalidMoments) {
 }
 
 TEST(Momento, StoredDaysAndGeneralText) {
-    // Day 0 is 30/12/1899; 2 is 1/1/1900; negative days count back with
-    // the time still running forward from midnight.
+    // Day 0 is 30/12/1899; 2 is 1/1/1900; one linear scale before it.
     EXPECT_EQ(*formaMomento(1899, 12, 30, 0, 0), momentoDaGiorni(0));
     EXPECT_EQ(*formaMomento(1900, 1, 1, 6, 0), momentoDaGiorni(2.25));
-    EXPECT_EQ(*formaMomento(1899, 12, 29, 6, 0), momentoDaGiorni(-1.25));
+    EXPECT_EQ(*formaMomento(1899, 12, 29, 6, 0), momentoDaGiorni(-0.75));
     EXPECT_EQ(*formaMomento(2024, 3, 31, 2, 0), momentoDaGiorni(giorniDaMomento(*formaMomento(2024, 3, 31, 2, 0))));
-    EXPECT_DOUBLE_EQ(giorniDaMomento(*formaMomento(1899, 12, 29, 6, 0)), -1.25);
+    EXPECT_DOUBLE_EQ(giorniDaMomento(*formaMomento(1899, 12, 29, 6, 0)), -0.75);
     EXPECT_DOUBLE_EQ(giorniDaMomento(*formaMomento(1970, 1, 1, 0, 0)), 25569);
 
     EXPECT_EQ(testoDataGenerale(Momento{}), "00:00:00");
