@@ -1,7 +1,10 @@
-// Orvandi: the program starts here and runs its event loop.
+// Orvandi: the program starts here. Main (the start-up module) runs first,
+// then the event loop, unless start-up ended the program.
 #include <QApplication>
+
+#include "app/ProgramEnd.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    return orvandi::runProgram();
 }

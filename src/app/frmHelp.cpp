@@ -1,0 +1,68 @@
+#include "app/frmHelp.h"
+
+namespace orvandi {
+
+frmHelp::frmHelp() {
+    setCaption("Selvane - Help");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setClientSize(6000, 3600);
+    setBackColor(vbInfoBackground);
+
+    Label1 = new Label(client(), "Label1");
+    Label1->setWordWrap(false);
+    Label1->setFontName("MS Sans Serif");
+    Label1->setFontSize(18);
+    Label1->setFontBold(true);
+    Label1->setBackColor(vbInfoBackground);
+    Label1->setForeColor(vbInfoText);
+    Label1->Move(1680, 240, 1500, 495);
+    Label1->setAutoSize(true);
+    Label1->setCaption("Selvane");
+    Label1->setVisible(false);
+
+    lbData = new Label(client(), "lbData");
+    lbData->setWordWrap(false);
+    lbData->setBackColor(vbInfoBackground);
+    lbData->setForeColor(vbInfoText);
+    lbData->Move(3000, 360, 1200, 255);
+    lbData->setAutoSize(true);
+    lbData->setVisible(false);
+
+    lbHelpFuso = new Label(client(), "lbHelpFuso");
+    lbHelpFuso->setWordWrap(false);
+    lbHelpFuso->setBackColor(vbInfoBackground);
+    lbHelpFuso->setForeColor(vbInfoText);
+    lbHelpFuso->Move(240, 720, 5500, 255);
+    lbHelpFuso->setAutoSize(true);
+
+    Command1 = new CommandButton(client(), "Command1");
+    Command1->setCaption("&Esci");
+    Command1->Move(240, 2880, 1215, 375);
+    Command1->setCancel(true);
+    ON_EVENT(Command1, Click);
+}
+
+void frmHelp::Command1_Click() { Unload(*this); }
+
+void MostraAiuto(const QString& Titolo, const QString& Testo, const OpzioniAiuto& opzioni) {
+    frmHelp& f = forms::get<frmHelp>();
+    f.setCaption(Titolo);
+    if (opzioni.Height > 0) f.setHeight(opzioni.Height);
+    if (opzioni.Width > 0) f.setWidth(opzioni.Width);
+    if (opzioni.MostraTitolo) {
+        if (!opzioni.Intestazione.isEmpty()) f.Label1->setCaption(opzioni.Intestazione);
+        f.Label1->setVisible(true);
+    }
+    if (!opzioni.Data.isEmpty()) {
+        f.lbData->setCaption(opzioni.Data);
+        f.lbData->setVisible(true);
+    }
+    f.lbHelpFuso->setCaption(Testo);
+    if (opzioni.EsciLeft >= 0 && opzioni.EsciTop >= 0) {
+        f.Command1->setLeft(opzioni.EsciLeft);
+        f.Command1->setTop(opzioni.EsciTop);
+    }
+    f.Show(vbModal);
+}
+
+}  // namespace orvandi
