@@ -1,5 +1,7 @@
 #include "app/frmHelp.h"
 
+#include <algorithm>
+
 namespace orvandi {
 
 frmHelp::frmHelp() {
@@ -12,7 +14,6 @@ frmHelp::frmHelp() {
     Label1->setWordWrap(false);
     Label1->setFontName("MS Sans Serif");
     Label1->setFontSize(18);
-    Label1->setFontBold(true);
     Label1->setBackColor(vbInfoBackground);
     Label1->setForeColor(vbInfoText);
     Label1->Move(1680, 240, 1500, 495);
@@ -27,6 +28,7 @@ frmHelp::frmHelp() {
     lbData->Move(3000, 360, 1200, 255);
     lbData->setAutoSize(true);
     lbData->setVisible(false);
+    placeData();
 
     lbHelpFuso = new Label(client(), "lbHelpFuso");
     lbHelpFuso->setWordWrap(false);
@@ -44,6 +46,12 @@ frmHelp::frmHelp() {
 
 void frmHelp::Command1_Click() { Unload(*this); }
 
+void frmHelp::placeData() {
+    // The short line stands beside the title, also where this system's
+    // font draws the title wider than the design expected.
+    lbData->setLeft(std::max(3000.0, Label1->Left() + Label1->Width() + 120));
+}
+
 void MostraAiuto(const QString& Titolo, const QString& Testo, const OpzioniAiuto& opzioni) {
     frmHelp& f = forms::get<frmHelp>();
     f.setCaption(Titolo);
@@ -52,6 +60,7 @@ void MostraAiuto(const QString& Titolo, const QString& Testo, const OpzioniAiuto
     if (opzioni.MostraTitolo) {
         if (!opzioni.Intestazione.isEmpty()) f.Label1->setCaption(opzioni.Intestazione);
         f.Label1->setVisible(true);
+        f.placeData();
     }
     if (!opzioni.Data.isEmpty()) {
         f.lbData->setCaption(opzioni.Data);

@@ -21,6 +21,9 @@ public:
     Label* lbHelpFuso;  // the text of the window
     CommandButton* Command1;  // "&Esci"
 
+    // Puts lbData beside Label1 (after Label1's text changed).
+    void placeData();
+
 private:
     void Command1_Click();
 };

@@ -24,7 +24,7 @@ QPixmap disegnoUrano(int side) {
     }
 
     const QPointF centre(side * 0.5, side * 0.5);
-    const double r = side * 0.30;
+    const double r = side * 0.26;
     // The rings stand almost upright, as the planet lies on its side: the
     // half behind the globe first, then the globe, then the half in front.
     auto rings = [&](bool front) {
@@ -80,7 +80,7 @@ QPixmap disegnoUrano(int side) {
 frmUrano::frmUrano() {
     setCaption("Selvane");
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    setClientSize(7800, 3900);
+    setClientSize(8280, 3900);
     const VbColor fondo = RGB(4, 6, 18);
     setBackColor(fondo);
 

@@ -1,0 +1,201 @@
+// The settings dialog in settings mode (opened from the Selvane window),
+// its browse buttons and its Ok; the first-time mode runs in StartupTest.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/ProgramEnd.h"
+#include "app/SettingsFile.h"
+#include "app/StartupState.h"
+#include "app/frmInputIni.h"
+#include "fixtures/FakeUi.h"
+#include "fixtures/ModalDriver.h"
+#include "platform/FormRegistry.h"
+#include "platform/Paths.h"
+
+using namespace orvandi;
+using orvandi::testing::FakeUi;
+using orvandi::testing::ModalDriver;
+
+namespace {
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+QByteArray field(const QByteArray& text, int width) {
+    QByteArray b = text.left(width);
+    b.append(QByteArray(width - b.size(), ' '));
+    return b;
+}
+
+QByteArray record(const QString& db, const QString& exe, const QByteArray& naz, const QByteArray& city,
+                  const QByteArray& ordine) {
+    return field(db.toUtf8(), 128) + field(exe.toUtf8(), 128) + field(naz, 38) + field(city, 30) + field(ordine, 1);
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
+    return f.readAll();
+}
+
+class SettingsDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetStartupState();
+        resetProgramEnd();
+        startup.PercorsoIni = dir.filePath("Orvandi.ini");
+        startup.PercorsoDB = "/srv/geo/Orvandi.Mdb";
+        startup.PercorsoAstrolog = "/opt/astro/astrolog ";
+        stored = record("/srv/geo/Orvandi.Mdb", "/opt/astro/astrolog", "Italy", "Padova", "C");
+        QFile f(startup.PercorsoIni);
+        f.open(QIODevice::WriteOnly);
+        f.write(stored);
+        f.close();
+        startup.ImpostazioniIni = readSettingsRecord(startup.PercorsoIni);
+
+        other = dir.filePath("other.mdb");
+        QFile o(other);
+        o.open(QIODevice::WriteOnly);
+        o.close();
+        exe = dir.filePath("astrolog");
+        QFile e(exe);
+        e.open(QIODevice::WriteOnly);
+        e.close();
+        e.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        plain = dir.filePath("notes.txt");
+        QFile p(plain);
+        p.open(QIODevice::WriteOnly);
+        p.close();
+        p.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    void TearDown() override {
+        forms::unloadAll();
+        flushDeletes();
+        resetStartupState();
+        resetProgramEnd();
+    }
+
+    QTemporaryDir dir;
+    QByteArray stored;
+    QString other, exe, plain;
+};
+
+}  // namespace
+
+TEST_F(SettingsDialog, OpensFilledFromTheSettingsInUseAndOkStoresAllFiveFields) {
+    FakeUi fake;
+    fake.answerOpen(other).answerOpen(exe);
+    ModalDriver driver;
+    driver.whenShown<frmInputIni>([&](frmInputIni& f) {
+        EXPECT_EQ(f.Caption(), "Selvane - Confgurazione prima volta/First time");
+        EXPECT_EQ(f.TextDB->Text(), "/srv/geo/Orvandi.Mdb");
+        EXPECT_EQ(f.TextExe->Text(), "/opt/astro/astrolog ");
+        EXPECT_EQ(f.TextNaz->Text(), "Italy" + QString(33, ' '));  // all 38 characters
+        EXPECT_EQ(f.TextCity->Text(), "Padova" + QString(24, ' '));
+        EXPECT_TRUE(f.OptCity->Value());
+        EXPECT_FALSE(f.TextDB->Enabled());
+        EXPECT_FALSE(f.TextExe->Enabled());
+        f.CmdDB->click();
+        f.CmdExe->click();
+        EXPECT_EQ(f.TextDB->Text(), other);
+        EXPECT_EQ(f.TextExe->Text(), exe + " ");
+        f.TextNaz->setText("Repubblica Democratica Popolare di Corea del Nord");  // 49 characters
+        f.TextCity->setText("Llanfairpwllgwyngyllgogerychwyrndrobwll");
+        f.OptNazioni->setValue(true);
+        f.CmdOk->click();
+    });
+    openSettingsDialog();
+    EXPECT_FALSE(forms::isLoaded<frmInputIni>());
+    EXPECT_FALSE(programEnded());
+    EXPECT_EQ(readAll(startup.PercorsoIni),
+              record(other, exe, "Repubblica Democratica Popolare di Cor", "Llanfairpwllgwyngyllgogerychwy", "N"));
+    EXPECT_EQ(startup.ImpostazioniIni.OrdineDB.str(), "N");
+
+    // The browse dialogs: titles, filters (the executable's in its Linux form).
+    ASSERT_EQ(fake.calls().size(), 2u);
+    EXPECT_EQ(fake.calls()[0].title, "Selvane - Cerca DataBase");
+    EXPECT_EQ(qtFileFilter(fake.calls()[0].filter), "DataBase formato Access (*.mdb);;Tutti i file (*)");
+    // The folders in use are gone: the program folder and the home folder.
+    EXPECT_EQ(fake.calls()[0].initialDir, programFolder());
+    EXPECT_EQ(fake.calls()[1].initialDir, QDir::homePath());
+    EXPECT_EQ(fake.calls()[1].title, "Selvane - Cerca Astrolog.Exe");
+    EXPECT_EQ(qtFileFilter(fake.calls()[1].filter), "File Eseguibili (*)");
+}
+
+TEST_F(SettingsDialog, BrowsedPathHoldsUntilTheEndButEsciStoresNothing) {
+    FakeUi fake;
+    fake.answerOpen(other).cancelOpen();
+    ModalDriver driver;
+    driver.whenShown<frmInputIni>([](frmInputIni& f) {
+        f.CmdDB->click();
+        f.CmdDB->click();  // starts in the folder of the file just chosen
+        f.cmdEsci->click();
+    });
+    openSettingsDialog();
+    EXPECT_EQ(fake.calls()[1].initialDir, dir.path());
+    EXPECT_EQ(startup.PercorsoDB, other);
+    EXPECT_EQ(readAll(startup.PercorsoIni), stored);
+    EXPECT_FALSE(programEnded());  // settings mode: Esci only closes
+    EXPECT_FALSE(forms::isLoaded<frmInputIni>());
+}
+
+TEST_F(SettingsDialog, CancelledOrUnsuitableChoicesChangeNothing) {
+    FakeUi fake;
+    fake.cancelOpen().cancelOpen().answerOpen(plain).answerMessage(vbOK).answerOpen(dir.filePath("gone.mdb"));
+    ModalDriver driver;
+    driver.whenShown<frmInputIni>([](frmInputIni& f) {
+        f.CmdDB->click();
+        f.CmdExe->click();
+        f.CmdExe->click();  // a file that is not executable
+        f.CmdDB->click();   // a file that does not exist
+        EXPECT_EQ(f.TextDB->Text(), "/srv/geo/Orvandi.Mdb");
+        EXPECT_EQ(f.TextExe->Text(), "/opt/astro/astrolog ");
+        f.cmdEsci->click();
+    });
+    openSettingsDialog();
+    EXPECT_EQ(startup.PercorsoDB, "/srv/geo/Orvandi.Mdb");
+    EXPECT_EQ(startup.PercorsoAstrolog, "/opt/astro/astrolog ");
+    const auto messages = fake.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains("non è un programma eseguibile"));
+    EXPECT_TRUE(messages[0].text.contains(plain));
+}
+
+TEST_F(SettingsDialog, AnOrderingOtherThanCOrNIsKeptWhenNoOptionIsChosen) {
+    startup.ImpostazioniIni.OrdineDB = "X";
+    QFile f(startup.PercorsoIni);
+    f.open(QIODevice::ReadWrite);
+    f.seek(324);
+    f.write("X");
+    f.close();
+    FakeUi fake;
+    ModalDriver driver;
+    driver.whenShown<frmInputIni>([](frmInputIni& w) {
+        EXPECT_FALSE(w.OptCity->Value());
+        EXPECT_FALSE(w.OptNazioni->Value());
+        w.CmdOk->click();
+    });
+    openSettingsDialog();
+    EXPECT_EQ(readAll(startup.PercorsoIni).at(324), 'X');
+}
+
+TEST_F(SettingsDialog, ChoosingAnotherExecutableIsStoredAndMakesTheNextStartAsk) {
+    const QString tool = dir.filePath("astrolog-gui");
+    QFile t(tool);
+    t.open(QIODevice::WriteOnly);
+    t.close();
+    t.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    FakeUi fake;
+    fake.answerOpen(tool);
+    ModalDriver driver;
+    driver.whenShown<frmInputIni>([](frmInputIni& f) {
+        f.CmdExe->click();
+        f.CmdOk->click();
+    });
+    openSettingsDialog();
+    EXPECT_EQ(startup.PercorsoAstrolog, tool + " ");
+    EXPECT_EQ(readSettingsRecord(startup.PercorsoIni).FileAstrolog.trimmed(), tool.toStdString());
+    EXPECT_FALSE(settingsUsable(readSettingsRecord(startup.PercorsoIni)));
+}
