@@ -547,3 +547,29 @@ TEST_F(Storie, MessageTexts) {
                   "\r\nDb City = Parigi\r\nDB Stato = Italia\r\nTemaX.cNaz = 3 <> Data1.Recordset!cCity = 7\r\n\r\n");
     EXPECT_FALSE(messaggioNazioneDiversa(CopiaNascita::Selvane, " ", tema, citta, nazione, natale));
 }
+
+TEST(StoriePerNazione, EmptyHistoryTablesCountAsNoRow) {
+    FixtureDb g;
+    g.nazione(1, "Italia").city(1, "Roma", LonRoma, 41.9, 5, 5);
+    g.close();
+    Database db(g.path());
+    Recordset citta = db.OpenRecordset("AllCity");
+    Recordset nazioni = db.OpenRecordset("Nazioni");
+    Recordset fusi = db.OpenRecordset("Fusi");
+    fusi.SetIndex("iFusi");
+    Recordset estive = db.OpenRecordset("Estive");
+    estive.SetIndex("IndEstiTbEstive");
+    IngressoRisoluzione in;
+    in.campi = CampiNascita{"X", "15", "7", "1980", "12", "0"};
+    in.citta = leggiRigaCitta(citta);
+    in.nazione = leggiRigaNazione(nazioni);
+    ASSERT_TRUE(posizionaFusiEstive(fusi, estive, *in.citta, "1980", "7"));
+    TipoTema t;
+    const EsitoRisoluzione e = risolviFusoEstiva(in, fusi, estive, g.path(), t);
+    ASSERT_TRUE(e.temaScritto);
+    EXPECT_TRUE(e.fusiMancanti);
+    EXPECT_TRUE(e.lmt);
+    EXPECT_DOUBLE_EQ(t.Fuso, LonRoma);
+    EXPECT_DOUBLE_EQ(t.Estiva, 0);
+    EXPECT_EQ(e.pannello2, nonDisponibili("15/7/1980"));
+}
