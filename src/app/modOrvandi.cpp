@@ -80,7 +80,10 @@ void avvio(const QString& cartellaProgramma) {
     // 5.-7. Usable settings give the paths; otherwise the first-time dialog,
     // where only the browse buttons set them.
     if (settingsUsable(startup.ImpostazioniIni)) {
-        startup.PercorsoDB = QString::fromStdString(startup.ImpostazioniIni.FileDB.trimmed());
+        // A database path written relative to the program folder stays
+        // valid once Astrolog's folder is the current directory.
+        const QString db = QString::fromStdString(startup.ImpostazioniIni.FileDB.trimmed());
+        startup.PercorsoDB = QDir::isRelativePath(db) ? QDir::current().absoluteFilePath(db) : db;
         startup.PercorsoAstrolog = QString::fromStdString(startup.ImpostazioniIni.FileAstrolog.trimmed()) + " ";
     } else if (!dialogoPrimaVolta(TextDBPrimaVolta, TextExePrimaVolta, "Italy", "Padova", "N")) {
         chiudiSplash();

@@ -303,6 +303,17 @@ TEST_F(Startup, DatabasesThatCannotBeUsedAreToldAndTheDialogOffered) {
     }
 }
 
+TEST_F(Startup, DatabasePathRelativeToTheProgramFolderStaysValidInAstrologsFolder) {
+    ASSERT_TRUE(QFile::copy(dbPath, program.filePath("Orvandi.Mdb")));
+    writeIni(record("Orvandi.Mdb", astrolog));
+    FakeUi fake;
+    startFrom(program.path());
+    expectStarted();
+    EXPECT_EQ(startup.PercorsoDB, QDir(program.path()).canonicalPath() + "/Orvandi.Mdb");
+    EXPECT_EQ(QDir::currentPath(), QDir(tools.filePath("bin")).canonicalPath());
+    EXPECT_TRUE(QFile::exists(startup.PercorsoDB));
+}
+
 TEST_F(Startup, WithoutAstrologInstalledTheProgramStillStartsInItsOwnFolder) {
     writeIni(record(dbPath, "/nowhere/at/all/astrolog"));
     FakeUi fake;
