@@ -1,10 +1,833 @@
 #include "app/frmMainSelvane.h"
 
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <cmath>
+
+#include "app/BirthFields.h"
+#include "app/StartupState.h"
+#include "calc/Numbers.h"
+#include "platform/DbError.h"
+
 namespace orvandi {
+
+namespace {
+
+// One step of a handler that passes over faults and goes on with its next
+// step: the fault's error number, 0 when the step ran.
+template <typename F>
+int step(F&& f) {
+    try {
+        f();
+        return 0;
+    } catch (const DbError& e) {
+        return e.number();
+    } catch (const TypeMismatch& e) {
+        return e.number();
+    }
+}
+
+// Keeps count of the row-change handlers running inside one another.
+class ChainGuard {
+public:
+    explicit ChainGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~ChainGuard() { --depth_; }
+    ChainGuard(const ChainGuard&) = delete;
+    ChainGuard& operator=(const ChainGuard&) = delete;
+    bool tooDeep() const { return depth_ > 12; }
+
+private:
+    int& depth_;
+};
+
+std::string textOf(const TextBox* box) { return box->Text().toStdString(); }
+
+// Faults of the opening of the database that make every table unreachable.
+bool isFileFault(int number) {
+    return number == dberr::FileNotFound || number == dberr::UnrecognisedFormat ||
+           number == dberr::CannotOpenDatabase || number == dberr::CannotOpenFile || number == dberr::InvalidPath;
+}
+
+}  // namespace
 
 frmMainSelvane::frmMainSelvane() {
     setCaption("Selvane - Main Menu");
-    setClientSize(11400, 7800);
+    buildMenus();
+    buildControls();
+    wireEvents();
+
+    finestra_.copia = CopiaNascita::Selvane;
+    finestra_.Text1 = Text1;
+    finestra_.Text2 = Text2;
+    finestra_.Text3 = Text3;
+    finestra_.Text4 = Text4;
+    finestra_.Text5 = Text5;
+    finestra_.Text6 = Text6;
+    finestra_.Text7 = Text7;
+    finestra_.Text19 = Text19;
+    finestra_.Text22 = Text22;
+    finestra_.Text23 = Text23;
+    finestra_.Label1 = Label1;
+    finestra_.chkSolare = chkSolare;
+    finestra_.StatusBar1 = StatusBar1;
+    finestra_.Data1 = Data1;
+    finestra_.Data2 = Data2;
+    finestra_.Data3 = Data3;
+    finestra_.Data4 = Data4;
+    finestra_.SegnalibroNazione = &SegnalibroNazione;
+    finestra_.tema = &startup.TemaPrincipale;
+    finestra_.ordineDB = [] { return ordineDB(); };
+    finestra_.Command5_Click = [this] { Command5_Click(); };
+    finestra_.MostraTema = [this] { MostraTema(); };
+}
+
+frmMainSelvane::~frmMainSelvane() {
+    // The grids let go of their sources before these go.
+    DBGrid1->setDataSource(nullptr);
+    DBGrid2->setDataSource(nullptr);
+}
+
+std::string frmMainSelvane::ordineDB() { return startup.ImpostazioniIni.OrdineDB.str(); }
+
+// ---- design ---------------------------------------------------------------
+
+void frmMainSelvane::buildMenus() {
+    mnuFile = addMenu("mnuFile", "&File");
+    mnuFilAvvia = addMenu("mnuFilAvvia", "A&vvia Astrolog", mnuFile);
+    mnuFilSI = addMenu("mnuFilSI", "&Salva Info Astrolog", mnuFile);
+    mnuFilSpVek = addMenu("mnuFilSpVek", "-", mnuFile);
+    mnuFilAvvVek = addMenu("mnuFilAvvVek", "Avvia &Vek", mnuFile);
+    mnuFilSps = addMenu("mnuFilSps", "-", mnuFile);
+    mnuFilGes = addMenu("mnuFilGes", "&Gestione Archivi Temi", mnuFile);
+    mnuFilImp = addMenu("mnuFilImp", "I&mporta  Tema", mnuFile);
+    mnuFilSalva = addMenu("mnuFilSalva", "Sa&lva  Tema", mnuFile);
+    mnuFilASp = addMenu("mnuFilASp", "-", mnuFile);
+    mnuZN = addMenu("mnuZN", "Zoom N&azione", mnuFile);
+    mnuZE = addMenu("mnuZE", "&Zoom Estive", mnuFile);
+    mnuZSp = addMenu("mnuZSp", "-", mnuFile);
+    mnuFilePath = addMenu("mnuFilePath", "&Default  Selvane", mnuFile);
+    mnuFilSpp = addMenu("mnuFilSpp", "-", mnuFile);
+    mnuFilOrd = addMenu("mnuFilOrd", "Db O&rdinamento", mnuFile);
+    mnuFilOrdC = addMenu("mnuFilOrdC", "&City", mnuFilOrd);
+    mnuFilOrdSpc = addMenu("mnuFilOrdSpc", "-", mnuFilOrd);
+    mnuFilOrdN = addMenu("mnuFilOrdN", "&Nazioni", mnuFilOrd);
+    mnuFilEdit = addMenu("mnuFilEdit", "Db Ed&ita", mnuFile);
+    mnuFilDbCt = addMenu("mnuFilDbCt", "Db C&ompact", mnuFile);
+    mnuFileDbPul = addMenu("mnuFileDbPul", "Db P&ulizia / Clean", mnuFile);
+    mnuFilDbPulEst = addMenu("mnuFilDbPulEst", "&Estive", mnuFileDbPul);
+    mnuFilDbPilFusi = addMenu("mnuFilDbPilFusi", "&Fusi", mnuFileDbPul);
+    mnuFileSp0 = addMenu("mnuFileSp0", "-", mnuFile);
+    mnuFilEsci = addMenu("mnuFilEsci", "&Esci", mnuFile);
+    MnuQ = addMenu("MnuQ", "Astro&Query");
+    mnuAbout = addMenu("mnuAbout", "&About");
+}
+
+void frmMainSelvane::buildControls() {
+    PictureBox* c = client();
+
+    // Name and place.
+    Frame1 = new Frame(c, "Frame1");
+    Frame1->Move(120, 60, 4400, 1380);
+    Label2 = new Label(Frame1, "Label2");
+    Label2->setCaption("Nome e Cognome");
+    Label2->Move(120, 200, 2500, 220);
+    Text1 = new TextBox(Frame1, "Text1");
+    Text1->Move(120, 420, 4160, 300);
+    Label7 = new Label(Frame1, "Label7");
+    Label7->setCaption("Nazione e City");
+    Label7->Move(120, 770, 2500, 220);
+    Text19 = new TextBox(Frame1, "Text19");
+    Text19->Move(120, 990, 2000, 300);
+    Text2 = new TextBox(Frame1, "Text2");
+    Text2->Move(2180, 990, 2100, 300);
+
+    // Date, clock time, summer time and zone.
+    Frame2 = new Frame(c, "Frame2");
+    Frame2->setCaption("Data di Nascita");
+    Frame2->Move(120, 1500, 4400, 1440);
+    Label3 = new Label(Frame2, "Label3");
+    Label3->setCaption("   Day   Mese   Anno");
+    Label3->Move(120, 220, 1900, 220);
+    Text3 = new TextBox(Frame2, "Text3");
+    Text3->Move(120, 440, 480, 300);
+    Text4 = new TextBox(Frame2, "Text4");
+    Text4->Move(660, 440, 480, 300);
+    Text5 = new TextBox(Frame2, "Text5");
+    Text5->Move(1200, 440, 720, 300);
+    Label4 = new Label(Frame2, "Label4");
+    Label4->setCaption("Ora  Min");
+    Label4->Move(2280, 220, 1100, 220);
+    Text6 = new TextBox(Frame2, "Text6");
+    Text6->Move(2280, 440, 480, 300);
+    Text6->setMaxLength(2);
+    Text6->setToolTipText("Tempo Locale - quello dell'orologio");
+    Text7 = new TextBox(Frame2, "Text7");
+    Text7->Move(2820, 440, 480, 300);
+    Text7->setMaxLength(2);
+    Text7->setToolTipText("Tempo Locale - quello dell'orologio");
+    Label5 = new Label(Frame2, "Label5");
+    Label5->setCaption("ora Estiva");
+    Label5->Move(120, 830, 1100, 220);
+    Text22 = new TextBox(Frame2, "Text22");
+    Text22->Move(120, 1050, 480, 300);
+    Text22->setMaxLength(2);
+    Text23 = new TextBox(Frame2, "Text23");
+    Text23->Move(660, 1050, 480, 300);
+    Text23->setMaxLength(2);
+    Label1 = new Label(Frame2, "Label1");
+    Label1->setCaption("Compresa nel Fuso se in vigore. Inside  time zone.");
+    Label1->setWordWrap(true);
+    Label1->Move(120, 1020, 2060, 400);
+    Label1->setVisible(false);
+    Label6 = new Label(Frame2, "Label6");
+    Label6->setCaption("Fuso");
+    Label6->setToolTipText("(Fusi da Greenwich. -E / +O. LMT date antecedenti) (Time zone -E/+W)");
+    Label6->Move(2280, 830, 1100, 220);
+    Text8 = new TextBox(Frame2, "Text8");
+    Text8->Move(2280, 1050, 480, 300);
+    Text8->setToolTipText("(Fusi da Greenwich. -E / +O )  (Time zone -E/+W)");
+    Text18 = new TextBox(Frame2, "Text18");
+    Text18->Move(2820, 1050, 480, 300);
+    Text18->setToolTipText("(Fusi da Greenwich. -E / +O)  (Time zone -E/+W)");
+    chkSolare = new CheckBox(Frame2, "chkSolare");
+    chkSolare->setCaption("LMT");
+    chkSolare->setToolTipText("Date antecedenti i Fusi Orari. Local Mean Time");
+    chkSolare->Move(3420, 1050, 860, 300);
+
+    // Longitude.
+    Frame3 = new Frame(c, "Frame3");
+    Frame3->setCaption("Longitudine geografica");
+    Frame3->Move(120, 3000, 4400, 1440);
+    List2 = new ListBox(Frame3, "List2");
+    List2->AddItem("EST    di Greenwich");
+    List2->AddItem("OVEST di Greenwich");
+    List2->Move(120, 260, 2000, 540);
+    Text9 = new TextBox(Frame3, "Text9");
+    Text9->Move(120, 930, 560, 300);
+    Text9->setMaxLength(3);
+    Text10 = new TextBox(Frame3, "Text10");
+    Text10->Move(740, 930, 480, 300);
+    Text10->setMaxLength(2);
+    Text11 = new TextBox(Frame3, "Text11");
+    Text11->Move(1280, 930, 840, 300);
+    Text12 = new TextBox(Frame3, "Text12");
+    Text12->Move(120, 930, 2000, 300);
+    Text12->setToolTipText("Il separatore decimale \xC3\xA8 la VIRGOLA");
+    Text12->setVisible(false);
+    List3 = new ListBox(Frame3, "List3");
+    List3->AddItem("GRADI Sessagesimali");
+    List3->AddItem("ORE    Sessagesimali");
+    List3->AddItem("GRADI Decimali     ");
+    List3->AddItem("ORE    Decimali     ");
+    List3->Move(2240, 260, 2040, 1020);
+
+    // Latitude.
+    Frame4 = new Frame(c, "Frame4");
+    Frame4->setCaption("Latitudine geografica");
+    Frame4->Move(120, 4500, 4400, 1300);
+    List4 = new ListBox(Frame4, "List4");
+    List4->AddItem("NORD dell'Equatore");
+    List4->AddItem("SUD   dell'Equatore");
+    List4->Move(120, 260, 2000, 540);
+    Text13 = new TextBox(Frame4, "Text13");
+    Text13->Move(120, 900, 560, 300);
+    Text13->setMaxLength(2);
+    Text14 = new TextBox(Frame4, "Text14");
+    Text14->Move(740, 900, 480, 300);
+    Text14->setMaxLength(2);
+    Text15 = new TextBox(Frame4, "Text15");
+    Text15->Move(1280, 900, 840, 300);
+    Text16 = new TextBox(Frame4, "Text16");
+    Text16->Move(120, 900, 2000, 300);
+    Text16->setToolTipText("Il separatore decimale \xC3\xA8 la  VIRGOLA");
+    Text16->setVisible(false);
+    List5 = new ListBox(Frame4, "List5");
+    List5->AddItem("GRADI Sessagesimali");
+    List5->AddItem("GRADI Decimali     ");
+    List5->Move(2240, 260, 2040, 540);
+
+    // The database: nations above, cities below.
+    Frame5 = new Frame(c, "Frame5");
+    Frame5->setCaption("DataBase ");
+    Frame5->Move(4640, 60, 5200, 4320);
+    DBGrid2 = new DBGrid(Frame5, "DBGrid2");
+    DBGrid2->Move(120, 260, 4960, 1440);
+    DBGrid1 = new DBGrid(Frame5, "DBGrid1");
+    DBGrid1->Move(120, 1780, 4960, 1940);
+    Command4 = new CommandButton(Frame5, "Command4");
+    Command4->setCaption("Importa &City");
+    Command4->Move(120, 3800, 2000, 400);
+    Command5 = new CommandButton(Frame5, "Command5");
+    Command5->setCaption("Aggiorna DB");
+    Command5->Move(2200, 3800, 2000, 400);
+
+    // Astrolog.
+    Frame6 = new Frame(c, "Frame6");
+    Frame6->setCaption("Astrolog");
+    Frame6->Move(4640, 4440, 5200, 1360);
+    Combo1 = new ComboBox(Frame6, "Combo1", 2);
+    for (const char* item : {"TROPICO", "Fagan Bradley (Sideral)", "N.C. Lahiri", "Krishnamurti", "B.V. Raman",
+                             "Siderale Non default"})
+        Combo1->AddItem(item);
+    Combo1->Move(120, 300, 2600, 330);
+    Text17 = new TextBox(Frame6, "Text17");
+    Text17->Move(2800, 300, 700, 300);
+    Text17->setToolTipText(
+        " Esempio:   2,5    ruota gli elementi della carta di un angolo pari a (Sideral - 2,5) ");
+    Text17->setVisible(false);
+    Combo2 = new ComboBox(Frame6, "Combo2", 2);
+    for (const char* item : {" PLACIDO ", " Koch", " Eguali", " Campanus", " Meridiane", " Regiomontanus ",
+                             " Porfirio", " Morinus", " Topocentriche", " Alcabitius", " Eguali (MC)",
+                             " Neo - Porfirio", " Whole", " Vediche", " Nessuna"})
+        Combo2->AddItem(item);
+    Combo2->Move(120, 800, 2600, 330);
+    ChkGEO = new CheckBox(Frame6, "ChkGEO");
+    ChkGEO->setCaption("GEO");
+    ChkGEO->Move(2800, 800, 700, 300);
+    Command1 = new CommandButton(Frame6, "Command1");
+    Command1->setCaption("A&vvia  Astrolog");
+    Command1->Move(3600, 260, 1480, 420);
+    Command6 = new CommandButton(Frame6, "Command6");
+    Command6->setCaption("&Salva Info");
+    Command6->Move(3600, 760, 1480, 420);
+
+    StatusBar1 = new StatusBar(c, "StatusBar1", 3);
+    StatusBar1->Panels(1).setWidth(1000);
+    StatusBar1->Panels(1).setAlignment(1);
+    StatusBar1->Panels(3).setAutoSize(sbrSpring);
+
+    Data1 = new DataSource(this, "Data1");
+    Data2 = new DataSource(this, "Data2");
+    Data3 = new DataSource(this, "Data3");
+    Data4 = new DataSource(this, "Data4");
+    Data5 = new DataSource(this, "Data5");
+    for (DataSource* d : {Data1, Data2, Data3, Data4, Data5}) d->setVisible(false);
+    for (DBGrid* g : {DBGrid1, DBGrid2}) {
+        g->setAllowUpdate(false);
+        g->setAllowAddNew(false);
+        g->setColumnHeaders(true);
+    }
+    DBGrid1->setDataSource(Data1);
+    DBGrid2->setDataSource(Data2);
+
+    setClientSize(9960, 6220);
+}
+
+void frmMainSelvane::wireEvents() {
+    DBGrid1->RowColChange = [this](const QString& lastRow, int lastCol) { DBGrid1_CambioRiga(lastRow, lastCol); };
+    DBGrid2->RowColChange = [this](const QString& lastRow, int lastCol) { DBGrid2_CambioRiga(lastRow, lastCol); };
+    DBGrid1->DblClick = [this] { DBGrid1_SceltaRiga(); };
+    ON_EVENT(Command4, Click);
+    ON_EVENT(Command5, Click);
+    ON_EVENT(Text19, Change);
+    ON_EVENT(Text2, Change);
+    ON_EVENT(chkSolare, Click);
+    ON_EVENT(List3, Click);
+    ON_EVENT(List5, Click);
+    ON_EVENT(Text3, LostFocus);
+    ON_EVENT(Text4, LostFocus);
+    ON_EVENT(Text5, LostFocus);
+    ON_EVENT(Text6, LostFocus);
+    ON_EVENT(Text7, LostFocus);
+    for (TextBox* box : {Text9, Text10, Text11, Text12, Text13, Text14, Text15, Text16})
+        box->LostFocus = [this, box] { CasellaVuotaZero(box); };
+}
+
+// ---- loading, refresh, closing --------------------------------------------
+
+void frmMainSelvane::Form_Load() {
+    const std::string ordine = ordineDB();
+    const bool perCity = ordine == "C";
+    const bool perNazioni = ordine == "N";
+
+    // 1. First entries of the side and format lists (List3 and List5 run
+    // their click handlers).
+    for (ListBox* list : {List2, List3, List4, List5}) list->setListIndex(0);
+
+    // 2. The ordering's check mark and the nation search box.
+    if (perCity) {
+        mnuFilOrdC->setChecked(true);
+        mnuFilOrdN->setChecked(false);
+        Text19->setEnabled(false);
+    } else if (perNazioni) {
+        mnuFilOrdC->setChecked(false);
+        mnuFilOrdN->setChecked(true);
+        Text19->setEnabled(true);
+    }
+
+    // 3. Zodiac and house system.
+    Combo1->setListIndex(0);
+    Combo2->setListIndex(0);
+
+    // 4.-8. The five sources.
+    DBGrid1->setMarqueeStyle(dbgHighlightRow);
+    DBGrid2->setMarqueeStyle(dbgHighlightRow);
+    bindSources();
+
+    // 9. Status bar.
+    StatusBar1->Panels(2).setAutoSize(sbrContents);
+    if (perCity) StatusBar1->Panels(1).setText(" City ");
+    else if (perNazioni) StatusBar1->Panels(1).setText(" Nazioni ");
+
+    // 10. The chart into the fields: writing its city and nation already
+    // moves the grids toward its place.
+    MostraTema();
+
+    // 11. The count of cities.
+    long cities = 0;
+    step([&] { cities = Data1->Recordset().RecordCount(); });
+    Frame5->setCaption(" DataBase (" + QString::number(cities) + " City) ");
+
+    // 12. The grids on the chart's place; 13. its city imported.
+    QPointer<frmMainSelvane> self(this);
+    if (perCity || perNazioni) {
+        if (perNazioni) {
+            step([&] { Data2->Recordset().Seek("<=", startup.TemaPrincipale.Stato); });
+            bool nazione = false;
+            step([&] { nazione = Data2->Recordset().CurrentRowId().has_value(); });
+            if (!nazione) {
+                flashCityBox();
+                return;
+            }
+        }
+        positionGridsOnChart();
+    }
+    if (self) Command4_Click();
+}
+
+void frmMainSelvane::bindSources() {
+    const std::string ordine = ordineDB();
+    const bool perCity = ordine == "C";
+    const bool perNazioni = ordine == "N";
+    struct Binding {
+        DataSource* source;
+        const char* table;
+        std::string index;
+    };
+    const Binding bindings[] = {
+        {Data1, "AllCity", perCity ? "indCity" : perNazioni ? "IcCityCity" : ""},
+        {Data2, "Nazioni", perCity ? "IndCoNazi" : perNazioni ? "IndNazioni" : ""},
+        {Data3, "Fusi", "iFusi"},
+        {Data4, "Estive", "IndEstiTbEstive"},
+        {Data5, "Nazioni", "IndCoNazi"},
+    };
+    QStringList problems;
+    bool fileUsable = true;
+    for (const Binding& b : bindings) {
+        DataSource* d = b.source;
+        d->setVisible(false);
+        d->setDatabaseName(startup.PercorsoDB);
+        d->setRecordSource(b.table);
+        if (!fileUsable) {
+            d->Close();
+            continue;
+        }
+        try {
+            d->Refresh();
+        } catch (const DbError& e) {
+            d->Close();
+            if (isFileFault(e.number())) {
+                fileUsable = false;
+                problems << QString::fromUtf8(e.what());
+            } else {
+                problems << QStringLiteral("Tabella %1: %2").arg(b.table, QString::fromUtf8(e.what()));
+            }
+            continue;
+        }
+        if (!b.index.empty()) {
+            try {
+                d->Recordset().SetIndex(b.index);
+            } catch (const DbError& e) {
+                problems << QStringLiteral("Tabella %1, indice %2: %3")
+                                .arg(b.table, QString::fromStdString(b.index), QString::fromUtf8(e.what()));
+            }
+        }
+        d->setBOFAction(vbBOFActionMoveFirst);
+        d->setEOFAction(vbEOFActionMoveLast);
+        if (d == Data2) setGridColumnWidths();
+    }
+    setGridColumnWidths();
+    if (problems.isEmpty()) return;
+    problems.removeDuplicates();
+    MsgBox("Il DataBase non \xC3\xA8 utilizzabile per intero:\r\n" + startup.PercorsoDB + "\r\n\r\n" +
+               problems.join("\r\n") +
+               "\r\n\r\nLe griglie di Nazioni e City restano vuote dove manca il dato; il DataBase si sceglie con "
+               "File > Default Selvane.\r\n--------------------------\r\n"
+               "The database cannot be fully used: the grids stay empty where data is missing.",
+           vbOKOnly + vbExclamation, "Selvane - DataBase");
+}
+
+void frmMainSelvane::setGridColumnWidths() {
+    // City grid: the nation code and the name, in the table's field order.
+    step([&] { DBGrid1->Columns(0).setWidth(500); });
+    step([&] { DBGrid1->Columns(1).setWidth(3000); });
+    // Nation grid: the name wide, the code narrow, wherever the table puts them.
+    for (int i = 0; i < DBGrid2->ColumnCount(); ++i) {
+        const QString field = DBGrid2->model()->fieldName(i);
+        if (field.compare("Nazione", Qt::CaseInsensitive) == 0) DBGrid2->Columns(i).setWidth(3000);
+        else if (field.compare("cNaz", Qt::CaseInsensitive) == 0) DBGrid2->Columns(i).setWidth(500);
+    }
+}
+
+void frmMainSelvane::positionGridsOnChart() {
+    const TipoTema tema = startup.TemaPrincipale;
+    const std::string ordine = ordineDB();
+    if (ordine == "C") {
+        step([&] { Data1->Recordset().Seek(">=", tema.City); });
+        // A name after the last one: the last city.
+        step([&] {
+            if (!Data1->Recordset().CurrentRowId() && Data1->Recordset().RecordCount() > 0) Data1->Recordset().MoveLast();
+        });
+        step([&] { Data2->Recordset().Seek("=", Data1->Recordset().Fields("cCity")); });
+    } else if (ordine == "N") {
+        step([&] { Data1->Recordset().Seek(">=", Data2->Recordset().Fields("cNaz"), tema.City); });
+        step([&] {
+            if (!Data1->Recordset().CurrentRowId() && Data1->Recordset().RecordCount() > 0) Data1->Recordset().MoveLast();
+        });
+    }
+}
+
+void frmMainSelvane::flashCityBox() {
+    // No nation sorts at or before the chart's: the city box flashes red for
+    // a fifth of a second while the window goes on with its events.
+    QPointer<frmMainSelvane> self(this);
+    Show();
+    const VbColor before = Text2->BackColor();
+    Text2->setBackColor(255);
+    QEventLoop wait;
+    QTimer::singleShot(200, &wait, &QEventLoop::quit);
+    wait.exec();
+    if (self) Text2->setBackColor(before);
+}
+
+void frmMainSelvane::Command5_Click() {
+    // 1. The rows as the tables now stand.
+    DBGrid1->Refresh();
+    DBGrid2->Refresh();
+    setGridColumnWidths();
+
+    // 2. Back on the chart's place.
+    const TipoTema tema = startup.TemaPrincipale;
+    const std::string ordine = ordineDB();
+    if (ordine == "C") {
+        positionGridsOnChart();
+    } else if (ordine == "N") {
+        step([&] {
+            Recordset& rs = Data2->Recordset();
+            rs.Seek("=", tema.Stato);
+            // The chart's nation went away: the nation before it in name
+            // order, else the first.
+            if (rs.NoMatch()) rs.Seek("<=", tema.Stato);
+            if (rs.NoMatch()) rs.MoveFirst();
+        });
+        positionGridsOnChart();
+    }
+
+    // 3.-4. Zone and summer-time rows.
+    PosizionaFusiEstive();
+}
+
+void frmMainSelvane::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    for (DataSource* d : {Data1, Data2, Data3, Data4, Data5}) d->Close();
+}
+
+// ---- place choice -----------------------------------------------------------
+
+void frmMainSelvane::PosizionaFusiEstive() { posizionaFusiEstive(finestra_); }
+
+void frmMainSelvane::DBGrid1_CambioRiga(const QString& LastRow, int LastCol) {
+    (void)LastRow;
+    (void)LastCol;
+    ChainGuard guard(chainDepth_);
+    if (guard.tooDeep()) return;
+    const std::string ordine = ordineDB();
+    if (ordine == "C") {
+        step([&] { Data2->Recordset().Seek("=", Data1->Recordset().Fields("cCity")); });
+        step([&] { SegnalibroNazione = Data2->Recordset().Bookmark(); });
+    } else if (ordine == "N") {
+        const int err = step([&] { Data5->Recordset().Seek("=", Data1->Recordset().Fields("cCity")); });
+        if (err == dberr::RecordDeleted) step([&] { Data5->Recordset().MovePrevious(); });
+        // Only a city of another nation moves the nation grid: that ends the chain.
+        step([&] {
+            Recordset& nazioni = Data2->Recordset();
+            Recordset& perCodice = Data5->Recordset();
+            if (nazioni.Fields("cNaz").toInt() != perCodice.Fields("cNaz").toInt())
+                nazioni.SetBookmark(perCodice.Bookmark());
+        });
+    }
+    PosizionaFusiEstive();
+}
+
+void frmMainSelvane::DBGrid2_CambioRiga(const QString& LastRow, int LastCol) {
+    (void)LastRow;
+    (void)LastCol;
+    ChainGuard guard(chainDepth_);
+    if (guard.tooDeep()) return;
+    if (ordineDB() == "N") {
+        int err = 0;  // the last fault not yet cleared
+        auto record = [&err](int n) {
+            if (n != 0) err = n;
+            return n;
+        };
+        std::int64_t x = 0;
+        // 2.1 A city of the same name in the new nation, or the next one.
+        const int seek = step([&] {
+            x = Data2->Recordset().Fields("cNaz").toInt();
+            Recordset& citta = Data1->Recordset();
+            const std::string nome = trimBlanks(citta.Fields("City").toText());
+            citta.Seek(">=", x, nome);
+        });
+        if (seek == dberr::NoCurrentRecord) step([&] { Data1->Recordset().MovePrevious(); });
+        else record(seek);
+        // 2.2 None: the nation's first city.
+        bool fuori = false;
+        const int current = record(step([&] { fuori = Data1->Recordset().Fields("cCity").toInt() != x; }));
+        if (current == dberr::NoCurrentRecord || fuori) {
+            record(step([&] { Data1->Recordset().MoveFirst(); }));
+            DoEvents();
+            record(step([&] { Data1->Recordset().Seek(">=", x, "."); }));
+        }
+        // 2.3
+        if (err == dberr::RecordDeleted) step([&] { Data1->Recordset().MovePrevious(); });
+        else if (err == dberr::NoCurrentRecord) step([&] { Data1->Recordset().MoveFirst(); });
+    }
+    PosizionaFusiEstive();
+}
+
+void frmMainSelvane::DBGrid1_SceltaRiga() { Command4_Click(); }
+
+void frmMainSelvane::Text19_Change() {
+    if (ordineDB() != "N") return;
+    step([&] {
+        Recordset& rs = Data2->Recordset();
+        rs.Seek(">=", textOf(Text19));
+        if (!rs.CurrentRowId()) rs.MoveFirst();
+    });
+}
+
+void frmMainSelvane::Text2_Change() {
+    const std::string ordine = ordineDB();
+    const std::string testo = textOf(Text2);
+    if (ordine == "C") {
+        step([&] { Data1->Recordset().Seek(">=", testo); });
+        const int err = step([&] { Data2->Recordset().Seek("=", Data1->Recordset().Fields("cCity")); });
+        if (err == dberr::NoCurrentRecord) return;  // after the last city: nothing moves
+    } else if (ordine == "N") {
+        step([&] {
+            Recordset& rs = Data1->Recordset();
+            rs.Seek(">=", Data2->Recordset().Fields("cNaz"), testo);
+            if (rs.NoMatch()) rs.MoveLast();
+        });
+    }
+    PosizionaFusiEstive();
+}
+
+void frmMainSelvane::Command4_Click() {
+    PosizionaFusiEstive();
+    bool citta = false;
+    step([&] {
+        Data1->Recordset().Fields("cCity");
+        citta = true;
+    });
+    if (!citta) {
+        StatusBar1->Panels(2).setText("Nessuna City scelta nel DataBase: il Tema resta invariato. No city chosen.");
+        return;
+    }
+    if (CaricaTemaDaDB(startup.TemaPrincipale)) MostraTema();
+}
+
+bool frmMainSelvane::CaricaTemaDaDB(TipoTema& tema) { return orvandi::CaricaTemaDaDB(finestra_, tema); }
+
+void frmMainSelvane::AggiornaDataOra() { orvandi::AggiornaDataOra(finestra_); }
+
+void frmMainSelvane::PosizionaEstive(std::int32_t codice, std::int32_t anno, std::int32_t mese) {
+    orvandi::PosizionaEstive(finestra_, codice, anno, mese);
+}
+
+// ---- birth-data fields --------------------------------------------------
+
+void frmMainSelvane::MostraTema() {
+    const TipoTema tema = startup.TemaPrincipale;
+    const ChartFieldTexts t = chartFieldTexts(tema);
+
+    // Each name with its padding blanks, shown from its first letter.
+    for (auto [box, text] : {std::pair{Text1, &tema.Nome.str()}, std::pair{Text2, &tema.City.str()},
+                             std::pair{Text19, &tema.Stato.str()}}) {
+        box->setText(*text);
+        box->setSelStart(0);
+    }
+
+    for (auto [box, text] : {std::pair{Text3, &t.day}, std::pair{Text4, &t.month}, std::pair{Text5, &t.year},
+                             std::pair{Text6, &t.hour}, std::pair{Text7, &t.minute}}) {
+        box->setText(*text);
+        box->setTag(box->Text());
+    }
+    Text22->setText(t.summerHours);
+    Text23->setText(t.summerMinutes);
+
+    if (tema.Lon < 0) List2->setListIndex(0);
+    else if (tema.Lon > 0) List2->setListIndex(1);
+
+    chkSolare->setValue(chkSolare->Tag() == "Ok" ? vbChecked : vbUnchecked);
+    chkSolare->setTag("");
+    chkSolare_Click();
+
+    List3->setListIndex(0);
+    showLongitudeBoxes(0);
+    Text9->setText(t.lon.g);
+    Text10->setText(t.lon.p);
+    Text11->setText(t.lon.s);
+
+    if (tema.Lat < 0) List4->setListIndex(1);
+    else if (tema.Lat > 0) List4->setListIndex(0);
+
+    List5->setListIndex(0);
+    showLatitudeBoxes(0);
+    Text13->setText(t.lat.g);
+    Text14->setText(t.lat.p);
+    Text15->setText(t.lat.s);
+
+    StatusBar1->Panels(3).setText("");
+    const std::string legend = stateLegend(tema.Stato.str(), tema.City.str());
+    if (!legend.empty()) StatusBar1->Panels(3).setText(legend);
+}
+
+bool frmMainSelvane::LeggiTema(TipoTema& tema) {
+    BirthFieldInput in;
+    in.name = textOf(Text1);
+    in.city = textOf(Text2);
+    in.nation = textOf(Text19);
+    in.day = textOf(Text3);
+    in.month = textOf(Text4);
+    in.year = textOf(Text5);
+    in.hour = textOf(Text6);
+    in.minute = textOf(Text7);
+    in.summerHours = textOf(Text22);
+    in.summerMinutes = textOf(Text23);
+    in.zoneHours = textOf(Text8);
+    in.zoneMinutes = textOf(Text18);
+    in.lonFormat = List3->ListIndex();
+    in.lonG = textOf(Text9);
+    in.lonP = textOf(Text10);
+    in.lonS = textOf(Text11);
+    in.lonDecimal = textOf(Text12);
+    in.lonEast = List2->ListIndex() == 0;
+    in.latFormat = List5->ListIndex();
+    in.latG = textOf(Text13);
+    in.latP = textOf(Text14);
+    in.latS = textOf(Text15);
+    in.latDecimal = textOf(Text16);
+    in.latSouth = List4->ListIndex() == 1;
+    if (readChartFields(in, tema) == ReadOutcome::Read) return true;
+    MsgBox("Attenzione! \rNon \xC3\xA8 stata scelta nessuna Citt\xC3\xA0", vbOKOnly + vbInformation,
+           "Selvane - Manca Citt\xC3\xA0");
+    return false;
+}
+
+void frmMainSelvane::ConvertiFormatoLon(std::int16_t& indice) {
+    const auto t = longitudeFormatTexts(startup.TemaPrincipale.Lon, indice);
+    if (!t) return;
+    if (t->sexagesimal) {
+        Text9->setText(t->dms.g);
+        Text10->setText(t->dms.p);
+        Text11->setText(t->dms.s);
+    } else {
+        Text12->setText(t->decimal);
+    }
+}
+
+void frmMainSelvane::ConvertiFormatoLat(std::int16_t& indice) {
+    const auto t = latitudeFormatTexts(startup.TemaPrincipale.Lat, indice);
+    if (!t) return;
+    if (t->sexagesimal) {
+        Text13->setText(t->dms.g);
+        Text14->setText(t->dms.p);
+        Text15->setText(t->dms.s);
+    } else {
+        Text16->setText(t->decimal);
+    }
+}
+
+void frmMainSelvane::showLongitudeBoxes(int format) {
+    if (format == 0 || format == 1) {
+        for (TextBox* b : {Text9, Text10, Text11}) b->setVisible(true);
+        Text12->setVisible(false);
+    } else if (format == 2 || format == 3) {
+        for (TextBox* b : {Text9, Text10, Text11}) b->setVisible(false);
+        Text12->setVisible(true);
+    }
+}
+
+void frmMainSelvane::showLatitudeBoxes(int format) {
+    if (format == 0) {
+        for (TextBox* b : {Text13, Text14, Text15}) b->setVisible(true);
+        Text16->setVisible(false);
+    } else if (format == 1) {
+        for (TextBox* b : {Text13, Text14, Text15}) b->setVisible(false);
+        Text16->setVisible(true);
+    }
+}
+
+void frmMainSelvane::List3_Click() {
+    std::int16_t indice = static_cast<std::int16_t>(List3->ListIndex());
+    ConvertiFormatoLon(indice);
+    showLongitudeBoxes(indice);
+}
+
+void frmMainSelvane::List5_Click() {
+    std::int16_t indice = static_cast<std::int16_t>(List5->ListIndex());
+    ConvertiFormatoLat(indice);
+    showLatitudeBoxes(indice);
+}
+
+void frmMainSelvane::chkSolare_Click() {
+    if (chkSolare->Value() == vbChecked) {
+        Text8->setText("99");
+        Text18->setText("");
+        Text22->setText("0");
+        Text23->setText("0");
+    } else if (chkSolare->Value() == vbUnchecked) {
+        const ZoneTexts t = zoneTexts(startup.TemaPrincipale.Fuso, startup.TemaPrincipale.Estiva);
+        Text8->setText(t.zoneHours);
+        Text18->setText(t.zoneMinutes);
+        Text22->setText(t.summerHours);
+        Text23->setText(t.summerMinutes);
+    }
+}
+
+void frmMainSelvane::ControllaData(std::int16_t& tipo) {
+    MsgBox(QString::fromStdString(controllaDataText(tipo)), vbOKOnly + vbInformation, "Selvane - data di Nascita ");
+}
+
+void frmMainSelvane::dateBoxLostFocus(TextBox* box, std::int16_t tipo) {
+    if (leadingNumber(textOf(box)) <= 0) {
+        ControllaData(tipo);
+        // Back into the box once the focus has finished moving away.
+        QPointer<TextBox> target(box);
+        QTimer::singleShot(0, box, [target] {
+            if (target) target->SetFocus();
+        });
+        return;
+    }
+    timeBoxLostFocus(box);
+}
+
+void frmMainSelvane::timeBoxLostFocus(TextBox* box) {
+    if (box->Text() == box->Tag()) return;
+    AggiornaDataOra();
+    box->setTag(box->Text());
+}
+
+void frmMainSelvane::Text3_LostFocus() { dateBoxLostFocus(Text3, 1); }
+void frmMainSelvane::Text4_LostFocus() { dateBoxLostFocus(Text4, 2); }
+void frmMainSelvane::Text5_LostFocus() { timeBoxLostFocus(Text5); }
+void frmMainSelvane::Text6_LostFocus() { timeBoxLostFocus(Text6); }
+void frmMainSelvane::Text7_LostFocus() { timeBoxLostFocus(Text7); }
+
+void frmMainSelvane::CasellaVuotaZero(TextBox* box) {
+    if (box->Text().isEmpty()) box->setText("0");
 }
 
 }  // namespace orvandi

@@ -56,6 +56,9 @@ protected:
         resetProgramEnd();
         ini = program.filePath("Orvandi.ini");
         db.nazione(380, "Italy").city(380, "Padova", -0.79, 45.4, 380, 380);
+        // Zone and summer-time rows, so that the Selvane window imports the
+        // default city without asking for its zone history.
+        db.fuso(380, 1900, 1, 1, "-01", "00").estiva(380, 1900, 1, 1, 0, 0, 0, 0);
         db.close();
         dbPath = QString::fromStdString(db.path());
         QDir(tools.path()).mkdir("bin");
@@ -167,9 +170,11 @@ TEST_F(Startup, UsableSettingsStartWithoutDialogAndGiveTheStartValues) {
     EXPECT_EQ(t.Stato.trimmed(), "Italy");
     EXPECT_EQ(t.Stato.str().size(), 38u);
     EXPECT_EQ(t.City.trimmed(), "Padova");
-    EXPECT_DOUBLE_EQ(t.Lon, 0.1);
-    EXPECT_EQ(t.Lat, 0);
-    EXPECT_EQ(t.Fuso, 0);
+    // The Selvane window imported the default city when it loaded: its
+    // place, and its zone and summer time at this moment.
+    EXPECT_DOUBLE_EQ(t.Lon, -0.79);
+    EXPECT_DOUBLE_EQ(t.Lat, 45.4);
+    EXPECT_EQ(t.Fuso, -1);
     EXPECT_EQ(t.Estiva, 0);
     // Today at this moment (a run across midnight may see the next day).
     EXPECT_GE(t.Day, before);

@@ -9,6 +9,7 @@
 #include "app/frmInputIni.h"
 #include "app/frmMainSelvane.h"
 #include "app/frmUrano.h"
+#include "fixtures/FixtureDb.h"
 #include "fixtures/ModalDriver.h"
 #include "platform/FormRegistry.h"
 
@@ -149,6 +150,13 @@ TEST_F(Windows, SettingsDialogAndSelvaneWindowLookRight) {
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
 
+    FixtureDb db;
+    db.nazione(380, "Italy").city(380, "Padova", -0.79, 45.4, 380, 380).fuso(380, 1900, 1, 1, "-01", "00");
+    db.close();
+    startup.PercorsoDB = QString::fromStdString(db.path());
+    startup.ImpostazioniIni.OrdineDB = "N";
+    startup.TemaPrincipale.Stato = "Italy";
+    startup.TemaPrincipale.City = "Padova";
     frmMainSelvane& m = forms::get<frmMainSelvane>();
     grabShown(m, "app_frmMainSelvane.png");
     EXPECT_EQ(m.Caption(), "Selvane - Main Menu");
