@@ -135,8 +135,11 @@ void avvio(const QString& cartellaProgramma) {
     vek.TipoLilith = 1;
 
     // 11.-12. The Selvane window, then the splash goes.
-    forms::get<frmMainSelvane>().Show();
+    // A Selvane window that gave up while loading leaves nothing to work
+    // with: the program ends rather than run on without a window.
+    const bool mostrata = forms::get<frmMainSelvane>().Show();
     chiudiSplash();
+    if (!mostrata) End();
 }
 
 }  // namespace

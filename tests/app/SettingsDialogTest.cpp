@@ -199,3 +199,26 @@ TEST_F(SettingsDialog, ChoosingAnotherExecutableIsStoredAndMakesTheNextStartAsk)
     EXPECT_EQ(readSettingsRecord(startup.PercorsoIni).FileAstrolog.trimmed(), tool.toStdString());
     EXPECT_FALSE(settingsUsable(readSettingsRecord(startup.PercorsoIni)));
 }
+
+TEST_F(SettingsDialog, APathLongerThanItsFieldIsStoredCutAndUsedWholeUntilTheEnd) {
+    const QString folder = dir.filePath(QString(120, 'p'));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString longDb = folder + "/Orvandi.Mdb";
+    QFile f(longDb);
+    f.open(QIODevice::WriteOnly);
+    f.close();
+    ASSERT_GT(longDb.size(), 128);
+    FakeUi fake;
+    fake.answerOpen(longDb);
+    ModalDriver driver;
+    driver.whenShown<frmInputIni>([](frmInputIni& w) {
+        w.CmdDB->click();
+        w.CmdOk->click();
+    });
+    openSettingsDialog();
+    EXPECT_EQ(startup.PercorsoDB, longDb);
+    const QByteArray bytes = readAll(startup.PercorsoIni);
+    ASSERT_EQ(bytes.size(), 325);
+    EXPECT_EQ(bytes.left(128), longDb.left(128).toUtf8());
+    EXPECT_FALSE(settingsUsable(readSettingsRecord(startup.PercorsoIni)));  // the next start asks again
+}
