@@ -9,11 +9,13 @@ Reads three Debian packages and writes six UTF-8 CSV files into this folder:
                                                                     estive.csv
   (catalogue of the offsets used)                                -> zoneorarie.csv
   (unified histories: none are generated; header only)           -> fusiestiveuniti.csv
+  (local moments with zoneinfo's offsets, for the program's test) -> iana_sample.csv
 
 Standard library only (ctypes for libgeonames). Run from anywhere:
 
   python3 data/make_geodata.py            # regenerate the CSVs, then check them
   python3 data/make_geodata.py --check    # check the committed CSVs only
+  python3 data/make_geodata.py --sample-only  # rewrite iana_sample.csv only
 
 The check re-reads the zone and summer-time rows exactly as the birth-data
 windows do (seek "<=" on code, year and month; one change per code and month)
@@ -927,15 +929,65 @@ def check(histories=None, samples_per_code=400, seed=1975):
     return stats
 
 
+def write_sample(histories=None, per_code=10, seed=2030):
+    """Writes iana_sample.csv: local moments at cities, with the offset that
+    zoneinfo gives, for the program's own test of its zone resolution on the
+    built database. Clock times that do not exist are left out; moments near
+    a counted inexpressible change and zones with offsets in seconds are
+    marked."""
+    import zoneinfo
+    cities = read_csv('allcity.csv')
+    by_code = collections.defaultdict(list)
+    for c in cities:
+        by_code[int(c['cFusi'])].append(c)
+    if histories is None:
+        _, _, histories, _ = assemble()
+    rng = random.Random(seed)
+    utc = datetime.timezone.utc
+    rows = []
+    for code in sorted(by_code):
+        h = histories[code]
+        zi = zoneinfo.ZoneInfo(h.zone)
+        moments = [rng.randrange(START_MIN, END_MIN) for _ in range(per_code)]
+        changes = [p.local_new for p in h.ps[1:] if START_MIN < p.local_new < END_MIN - 1440]
+        for p in rng.sample(changes, min(3, len(changes))):
+            moments += [p - 1, p, p + 59]
+        bad_spans = [(m - 2 * 1440, m + 62 * 1440) for _, m, _ in h.inexpressible]
+        for m in moments:
+            if not START_MIN <= m < END_MIN:
+                continue
+            local = datetime_of(m)
+            aware = local.replace(tzinfo=zi)
+            if aware.astimezone(utc).astimezone(zi).replace(tzinfo=None) != local:
+                continue
+            city = by_code[code][rng.randrange(len(by_code[code]))]
+            west0 = -aware.utcoffset().total_seconds() / 3600
+            west1 = -aware.replace(fold=1).utcoffset().total_seconds() / 3600
+            rows.append((city['cCity'], city['City'], local.year, local.month, local.day,
+                         local.hour, local.minute, repr(west0), repr(west1),
+                         int(aware.tzname() == 'LMT'),
+                         int(any(a <= m < b for a, b in bad_spans)), int(h.has_seconds)))
+    write_csv('iana_sample.csv', ['cCity', 'City', 'Anno', 'Mese', 'Giorno', 'Ora', 'Minuti',
+                                  'OvestIANA', 'OvestIANA2', 'LMT', 'Inesprimibile', 'Secondi'],
+              rows)
+    print('iana_sample.csv    %d moments' % len(rows))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('--check', action='store_true', help='check the committed CSVs only')
+    ap.add_argument('--sample-only', action='store_true',
+                    help='write iana_sample.csv from the committed CSVs only')
     ap.add_argument('--samples', type=int, default=400,
                     help='random moments per history code in the check')
     args = ap.parse_args()
     histories = None
+    if args.sample_only:
+        write_sample()
+        return 0
     if not args.check:
         histories = generate()
+        write_sample(histories)
     stats = check(histories, args.samples)
     return 1 if stats['different: UNEXPLAINED'] else 0
 

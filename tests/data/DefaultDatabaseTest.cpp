@@ -7,10 +7,13 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
+#include "app/RisoluzioneZona.h"
 #include "data/DefaultDatabase.h"
 #include "platform/Database.h"
 #include "platform/DbValue.h"
@@ -20,91 +23,42 @@ using namespace orvandi;
 
 namespace {
 
-// The zone and summer time in force at a local moment, read from the Fusi
-// and Estive rows of a history code as the birth-data windows read them:
-// the zone cursor sought "<=" on (code, year, month), the summer cursor
-// placed on the change of the birth month or the year's later change or the
-// last change before, each stepped back once when its row starts after the
-// birth moment.
+// The zone and summer time in force at a local moment at a city, found by
+// the birth-data windows' own resolution: the zone and summer-time cursors
+// placed as the windows place them, then the resolution of the city import.
 struct ZoneReading {
+    bool resolved = false;
     bool localMeanTime = false;
     double fuso = 0;    // hours, West positive
     double estiva = 0;  // hours
 };
 
-// The zone of a Fusi row: hours and minutes, East when the hours text
-// begins with a minus sign ("-01", "-" alone for less than an hour).
-double rowZone(const Recordset& f) {
-    std::string h = f.Fields("fH_h").toText();
-    h.erase(0, h.find_first_not_of(' '));
-    const bool east = !h.empty() && h[0] == '-';
-    if (east) h.erase(0, 1);
-    const double value = std::fabs(DbValue(h).toDouble()) + std::fabs(f.Fields("fH_m").toDouble()) / 60.0;
-    return east ? -value : value;
-}
-
-ZoneReading readZone(const Database& db, long code, int y, int mo, int d, int h, int mi) {
-    ZoneReading r;
-    const double birth = dateSerial(y, mo, d, h, mi);
-
-    Recordset e = db.OpenRecordset("Estive");
-    e.SetIndex("IndEstiTbEstive");
-    e.Seek("=", code, y, mo);
-    if (e.NoMatch()) {
-        e.Seek("<=", code, y, mo);
-        if (e.NoMatch()) {
-            e.MoveFirst();
-        } else {
-            const std::string mark = e.Bookmark();
-            e.MoveNext();
-            if (e.Eof()) e.MovePrevious();
-            else if (e.Fields("Anno").toInt() != y) e.SetBookmark(mark);
-        }
-    }
-    auto offset = [&]() { return e.Fields("HE_h").toDouble() + e.Fields("HE_m").toDouble() / 60.0; };
-    if (!e.Eof() && e.Fields("cEst").toInt() == code) {
-        const long anno = e.Fields("Anno").toInt();
-        if (anno < y) {
-            r.estiva = offset();
-        } else if (anno == y) {
-            const double start = dateSerial(y, e.Fields("Mese").toInt(), e.Fields("Day").toInt(),
-                                            e.Fields("h").toInt(), e.Fields("min").toInt());
-            if (start - 0.00001 > birth) {
-                e.MovePrevious();
-                if (!e.Bof() && e.Fields("cEst").toInt() == code) r.estiva = offset();
-            } else {
-                r.estiva = offset();
-            }
-        }
-    }
-
-    Recordset f = db.OpenRecordset("Fusi");
-    f.SetIndex("iFusi");
-    f.Seek("<=", code, y, mo);
-    if (f.NoMatch()) f.MoveFirst();
-    r.localMeanTime = true;
-    if (!f.Eof() && f.Fields("cFusi").toInt() == code) {
-        const long anno = f.Fields("Anno").toInt();
-        const long mese = f.Fields("Mese").toInt();
-        if (anno < y || (anno == y && mese < mo)) {
-            r = {false, rowZone(f), r.estiva};
-        } else if (anno == y && mese == mo) {
-            if (dateSerial(y, mo, f.Fields("Day").toInt()) - 0.00001 > birth) {
-                f.MovePrevious();
-                if (!f.Bof() && f.Fields("cFusi").toInt() == code) r = {false, rowZone(f), r.estiva};
-            } else {
-                r = {false, rowZone(f), r.estiva};
-            }
-        }
-    }
-    return r;
+ZoneReading resolve(Recordset& fusi, Recordset& estive, const std::string& path, const RigaCitta& city,
+                    const RigaNazione& nation, int y, int mo, int d, int h, int mi) {
+    IngressoRisoluzione in;
+    in.copia = CopiaNascita::Selvane;
+    in.campi = {"Prova", std::to_string(d), std::to_string(mo), std::to_string(y), std::to_string(h),
+                std::to_string(mi)};
+    in.citta = city;
+    in.nazione = nation;
+    posizionaFusiEstive(fusi, estive, city, in.campi.Text5, in.campi.Text4);
+    TipoTema tema;
+    const EsitoRisoluzione e = risolviFusoEstiva(in, fusi, estive, path, tema);
+    return {e.temaScritto, e.lmt, tema.Fuso, tema.Estiva};
 }
 
 struct City {
-    long cNaz = 0;
-    double lon = 0, lat = 0;
-    long cFusi = 0, cEst = 0;
+    RigaNazione nation;
+    RigaCitta city;
 };
+
+RigaNazione findNation(const Database& db, long cNaz) {
+    Recordset n = db.OpenRecordset("Nazioni");
+    n.SetIndex("IndCoNazi");
+    n.Seek("=", cNaz);
+    if (n.NoMatch()) throw std::runtime_error("no nation " + std::to_string(cNaz));
+    return *leggiRigaNazione(n);
+}
 
 City findCity(const Database& db, const std::string& nation, const std::string& city) {
     Recordset n = db.OpenRecordset("Nazioni");
@@ -112,15 +66,12 @@ City findCity(const Database& db, const std::string& nation, const std::string& 
     n.Seek("=", nation);
     if (n.NoMatch()) throw std::runtime_error("no nation " + nation);
     City c;
-    c.cNaz = n.Fields("cNaz").toInt();
+    c.nation = *leggiRigaNazione(n);
     Recordset a = db.OpenRecordset("AllCity");
     a.SetIndex("IcCityCity");
-    a.Seek("=", c.cNaz, city);
+    a.Seek("=", c.nation.cNaz, city);
     if (a.NoMatch()) throw std::runtime_error("no city " + city + " in " + nation);
-    c.lon = a.Fields("Lon").toDouble();
-    c.lat = a.Fields("Lat").toDouble();
-    c.cFusi = a.Fields("cFusi").toInt();
-    c.cEst = a.Fields("cEst").toInt();
+    c.city = *leggiRigaCitta(a);
     return c;
 }
 
@@ -134,33 +85,51 @@ protected:
         folder_ = new fs::path(fs::temp_directory_path() / ("orvandi-defaultdb-" + std::to_string(::getpid())));
         fs::remove_all(*folder_);
         fs::create_directories(*folder_);
-        const std::string path = (*folder_ / "Orvandi.Mdb").string();
-        ASSERT_TRUE(geodata::ensureDefaultDatabase(ORVANDI_DATA_DIR, path));
-        db_ = new Database(path);
+        path_ = new std::string((*folder_ / "Orvandi.Mdb").string());
+        ASSERT_TRUE(geodata::ensureDefaultDatabase(ORVANDI_DATA_DIR, *path_));
+        db_ = new Database(*path_);
+        fusi_ = new Recordset(db_->OpenRecordset("Fusi"));
+        fusi_->SetIndex("iFusi");
+        estive_ = new Recordset(db_->OpenRecordset("Estive"));
+        estive_->SetIndex("IndEstiTbEstive");
     }
     static void TearDownTestSuite() {
+        delete fusi_;
+        delete estive_;
         delete db_;
         db_ = nullptr;
         fs::remove_all(*folder_);
         delete folder_;
+        delete path_;
     }
     static const Database& db() { return *db_; }
+    static ZoneReading resolveAt(const City& c, int y, int mo, int d, int h, int mi) {
+        return resolve(*fusi_, *estive_, *path_, c.city, c.nation, y, mo, d, h, mi);
+    }
     static fs::path* folder_;
+    static std::string* path_;
     static Database* db_;
+    static Recordset* fusi_;
+    static Recordset* estive_;
 };
+Recordset* DefaultDatabaseTest::fusi_ = nullptr;
+Recordset* DefaultDatabaseTest::estive_ = nullptr;
 fs::path* DefaultDatabaseTest::folder_ = nullptr;
+std::string* DefaultDatabaseTest::path_ = nullptr;
 Database* DefaultDatabaseTest::db_ = nullptr;
 
 TEST_F(DefaultDatabaseTest, FirstTimeDefaultsPadovaInItaly) {
     const City padova = findCity(db(), "Italy", "Padova");
-    EXPECT_EQ(padova.cNaz, 380);
-    EXPECT_NEAR(padova.lon, -11.886 / 15.0, 0.001);  // hours, East negative
-    EXPECT_NEAR(padova.lat, 45.408, 0.01);
+    EXPECT_EQ(padova.nation.cNaz, 380);
+    EXPECT_EQ(padova.city.cCity, 380);
+    EXPECT_NEAR(padova.city.Lon, -11.886 / 15.0, 0.001);  // hours, East negative
+    EXPECT_NEAR(padova.city.Lat, 45.408, 0.01);
     // The nation's main zone shares the nation's code.
-    EXPECT_EQ(padova.cFusi, 380);
-    EXPECT_EQ(padova.cEst, 380);
+    EXPECT_EQ(padova.city.cFusi, 380);
+    EXPECT_EQ(padova.city.cEst, 380);
 
-    const ZoneReading r = readZone(db(), padova.cFusi, 1975, 8, 1, 10, 0);
+    const ZoneReading r = resolveAt(padova, 1975, 8, 1, 10, 0);
+    EXPECT_TRUE(r.resolved);
     EXPECT_FALSE(r.localMeanTime);
     EXPECT_DOUBLE_EQ(r.fuso, -1.0);
     EXPECT_DOUBLE_EQ(r.estiva, 1.0);
@@ -190,14 +159,70 @@ TEST_F(DefaultDatabaseTest, ZonesAndSummerTimesOfSomeCities) {
         SCOPED_TRACE(std::string(c.city) + " " + std::to_string(c.y) + "-" + std::to_string(c.mo) + "-" +
                      std::to_string(c.d) + " " + std::to_string(c.h) + ":" + std::to_string(c.mi));
         const City city = findCity(db(), c.nation, c.city);
-        const ZoneReading r = readZone(db(), city.cFusi, c.y, c.mo, c.d, c.h, c.mi);
+        const ZoneReading r = resolveAt(city, c.y, c.mo, c.d, c.h, c.mi);
+        EXPECT_TRUE(r.resolved);
         EXPECT_FALSE(r.localMeanTime);
         EXPECT_NEAR(r.fuso, c.fuso, 1e-9);
         EXPECT_NEAR(r.estiva, c.estiva, 1e-9);
     }
     // Before 1900 the histories give no zone: local mean time.
     const City padova = findCity(db(), "Italy", "Padova");
-    EXPECT_TRUE(readZone(db(), padova.cFusi, 1850, 6, 1, 12, 0).localMeanTime);
+    EXPECT_TRUE(resolveAt(padova, 1850, 6, 1, 12, 0).localMeanTime);
+}
+
+// A sample of cities and local moments from 1900 to 2030, written by the
+// generator with the offset that the IANA database gives for each (both
+// offsets of a repeated clock time): the resolution on the built database
+// finds the same total offset, or local mean time where IANA has it too.
+// Moments near a change that the per-month rows cannot express are counted
+// apart; offsets of whole seconds are rounded to the minute in the rows, so
+// they agree within half a minute.
+TEST_F(DefaultDatabaseTest, ResolutionAgreesWithIanaOnASample) {
+    const geodata::CsvTable sample = geodata::readCsv(std::string(ORVANDI_DATA_DIR) + "/iana_sample.csv");
+    const std::vector<std::vector<std::string>>& rows = sample.rows;
+    ASSERT_GT(rows.size(), 1000u);
+    int compared = 0, equal = 0, lmt = 0, inexpressible = 0, different = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<std::string>& r = rows[i];
+        ASSERT_EQ(r.size(), 12u);
+        const long cNaz = std::stol(r[0]);
+        City c;
+        c.nation = findNation(db(), cNaz);
+        Recordset a = db().OpenRecordset("AllCity");
+        a.SetIndex("IcCityCity");
+        a.Seek("=", cNaz, r[1]);
+        ASSERT_FALSE(a.NoMatch()) << r[1];
+        c.city = *leggiRigaCitta(a);
+        const int y = std::stoi(r[2]), mo = std::stoi(r[3]), d = std::stoi(r[4]), h = std::stoi(r[5]),
+                  mi = std::stoi(r[6]);
+        const double west0 = std::stod(r[7]), west1 = std::stod(r[8]);
+        const bool ianaLmt = r[9] == "1", nearInexpressible = r[10] == "1";
+        const ZoneReading z = resolveAt(c, y, mo, d, h, mi);
+        ASSERT_TRUE(z.resolved) << r[1] << " " << y << "-" << mo << "-" << d;
+        ++compared;
+        const double west = z.fuso - z.estiva;
+        const double tolerance = 0.5 / 60 + 1e-9;
+        if (z.localMeanTime && ianaLmt) {
+            ++lmt;
+        } else if (!z.localMeanTime &&
+                   (std::fabs(west - west0) <= tolerance || std::fabs(west - west1) <= tolerance)) {
+            ++equal;
+        } else if (nearInexpressible) {
+            ++inexpressible;
+        } else {
+            ++different;
+            ADD_FAILURE() << r[1] << " " << y << "-" << mo << "-" << d << " " << h << ":" << mi << ": found "
+                          << (z.localMeanTime ? std::string("LMT") : std::to_string(west)) << ", IANA "
+                          << west0 << "/" << west1;
+        }
+    }
+    RecordProperty("compared", compared);
+    RecordProperty("equal", equal);
+    RecordProperty("lmt", lmt);
+    RecordProperty("inexpressible", inexpressible);
+    std::printf("IANA sample: %d compared, %d equal, %d local mean time on both sides, %d near a counted "
+                "inexpressible change, %d different\n", compared, equal, lmt, inexpressible, different);
+    EXPECT_EQ(different, 0);
 }
 
 TEST_F(DefaultDatabaseTest, TablesHoldWhatTheWindowsRelyOn) {
