@@ -43,6 +43,13 @@ private:
 
 std::string textOf(const TextBox* box) { return box->Text().toStdString(); }
 
+// Writes a box as the old boxes showed a text set by code: from its first
+// character (the caret at the start), whatever its length.
+void put(TextBox* box, const std::string& text) {
+    box->setText(text);
+    box->setSelStart(0);
+}
+
 // Faults of the opening of the database that make every table unreachable.
 bool isFileFault(int number) {
     return number == dberr::FileNotFound || number == dberr::UnrecognisedFormat ||
@@ -652,20 +659,18 @@ void frmMainSelvane::MostraTema() {
     const TipoTema tema = startup.TemaPrincipale;
     const ChartFieldTexts t = chartFieldTexts(tema);
 
-    // Each name with its padding blanks, shown from its first letter.
-    for (auto [box, text] : {std::pair{Text1, &tema.Nome.str()}, std::pair{Text2, &tema.City.str()},
-                             std::pair{Text19, &tema.Stato.str()}}) {
-        box->setText(*text);
-        box->setSelStart(0);
-    }
+    // Each name with its padding blanks.
+    put(Text1, tema.Nome);
+    put(Text2, tema.City);
+    put(Text19, tema.Stato);
 
     for (auto [box, text] : {std::pair{Text3, &t.day}, std::pair{Text4, &t.month}, std::pair{Text5, &t.year},
                              std::pair{Text6, &t.hour}, std::pair{Text7, &t.minute}}) {
-        box->setText(*text);
+        put(box, *text);
         box->setTag(box->Text());
     }
-    Text22->setText(t.summerHours);
-    Text23->setText(t.summerMinutes);
+    put(Text22, t.summerHours);
+    put(Text23, t.summerMinutes);
 
     if (tema.Lon < 0) List2->setListIndex(0);
     else if (tema.Lon > 0) List2->setListIndex(1);
@@ -676,18 +681,18 @@ void frmMainSelvane::MostraTema() {
 
     List3->setListIndex(0);
     showLongitudeBoxes(0);
-    Text9->setText(t.lon.g);
-    Text10->setText(t.lon.p);
-    Text11->setText(t.lon.s);
+    put(Text9, t.lon.g);
+    put(Text10, t.lon.p);
+    put(Text11, t.lon.s);
 
     if (tema.Lat < 0) List4->setListIndex(1);
     else if (tema.Lat > 0) List4->setListIndex(0);
 
     List5->setListIndex(0);
     showLatitudeBoxes(0);
-    Text13->setText(t.lat.g);
-    Text14->setText(t.lat.p);
-    Text15->setText(t.lat.s);
+    put(Text13, t.lat.g);
+    put(Text14, t.lat.p);
+    put(Text15, t.lat.s);
 
     StatusBar1->Panels(3).setText("");
     const std::string legend = stateLegend(tema.Stato.str(), tema.City.str());
@@ -730,11 +735,11 @@ void frmMainSelvane::ConvertiFormatoLon(std::int16_t& indice) {
     const auto t = longitudeFormatTexts(startup.TemaPrincipale.Lon, indice);
     if (!t) return;
     if (t->sexagesimal) {
-        Text9->setText(t->dms.g);
-        Text10->setText(t->dms.p);
-        Text11->setText(t->dms.s);
+        put(Text9, t->dms.g);
+        put(Text10, t->dms.p);
+        put(Text11, t->dms.s);
     } else {
-        Text12->setText(t->decimal);
+        put(Text12, t->decimal);
     }
 }
 
@@ -742,11 +747,11 @@ void frmMainSelvane::ConvertiFormatoLat(std::int16_t& indice) {
     const auto t = latitudeFormatTexts(startup.TemaPrincipale.Lat, indice);
     if (!t) return;
     if (t->sexagesimal) {
-        Text13->setText(t->dms.g);
-        Text14->setText(t->dms.p);
-        Text15->setText(t->dms.s);
+        put(Text13, t->dms.g);
+        put(Text14, t->dms.p);
+        put(Text15, t->dms.s);
     } else {
-        Text16->setText(t->decimal);
+        put(Text16, t->decimal);
     }
 }
 
@@ -784,16 +789,16 @@ void frmMainSelvane::List5_Click() {
 
 void frmMainSelvane::chkSolare_Click() {
     if (chkSolare->Value() == vbChecked) {
-        Text8->setText("99");
-        Text18->setText("");
-        Text22->setText("0");
-        Text23->setText("0");
+        put(Text8, "99");
+        put(Text18, "");
+        put(Text22, "0");
+        put(Text23, "0");
     } else if (chkSolare->Value() == vbUnchecked) {
         const ZoneTexts t = zoneTexts(startup.TemaPrincipale.Fuso, startup.TemaPrincipale.Estiva);
-        Text8->setText(t.zoneHours);
-        Text18->setText(t.zoneMinutes);
-        Text22->setText(t.summerHours);
-        Text23->setText(t.summerMinutes);
+        put(Text8, t.zoneHours);
+        put(Text18, t.zoneMinutes);
+        put(Text22, t.summerHours);
+        put(Text23, t.summerMinutes);
     }
 }
 
