@@ -13,6 +13,32 @@ namespace {
 
 std::int16_t sgn(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
+// Largest contraction |k| / f of the Placidus step for which the fixed
+// point is sought by Newton's method.
+constexpr double kContrazioneNewton = 0.9;
+
+// The fixed point (degrees) of x -> base + s acos(s k sin x) / f (the
+// arc cosine in degrees), by Newton's method from x, for |k| < f: the
+// difference g(x) - x falls strictly, with slope between -1 - |k|/f and
+// -1 + |k|/f. Ends after a step below 1e-7 degrees (the convergence is
+// quadratic: the point is then exact to rounding) or after 20 steps.
+double puntoFissoPlacido(double x, double base, double s, double k, double f) {
+    for (int passo = 0; passo < 20; ++passo) {
+        const double xr = GradiInRadianti(x);
+        const double seno = std::sin(xr);
+        const double coseno = std::cos(xr);
+        const double u = s * k * seno;
+        const double radice = std::sqrt(1 - u * u);
+        const double g = base + s * RadiantiInGradi(std::acos(u) / f);
+        // g'(x) = -k cos x / (f sqrt(1 - k^2 sin^2 x)), degrees per degree.
+        const double pendenza = -k * coseno / (f * radice);
+        const double dx = (g - x) / (1 - pendenza);
+        x = x + dx;
+        if (std::fabs(dx) < 1e-7) break;
+    }
+    return x;
+}
+
 }  // namespace
 
 void EclitticaInEquatoriale(double lon, double lat, double eps, double& ar, double& dec) {
@@ -70,6 +96,16 @@ double CuspidePlacido(double ramc, double lat, double eps, std::int16_t casa) {
     }
     const double k = -std::tan(eps) * std::tan(lat);
     double x = ramc;
+    // The step below is a contraction by at most |k| / f. When that bound is
+    // comfortably below 1 the iteration converges, from any start, to its one
+    // fixed point; Newton's method finds that point in a few steps instead of
+    // the tens of plain steps the tolerance needs, and the loop then confirms
+    // it by the plain step and its stopping rule. The cusp differs from the
+    // one of the plain iteration from the Midheaven by less than
+    // 1e-11 |k| / (f - |k|) degrees. Slower contractions, and a flag already
+    // set, take the plain iteration from the Midheaven.
+    if (std::fabs(k) <= kContrazioneNewton * f && ErroreArcoCoseno == BoolFalse)
+        x = puntoFissoPlacido(ramc + o + s * 90 / f, ramc + o, s, k, f);
     std::int32_t counter = 0;
     do {
         const double a = ArcoCoseno(s * k * std::sin(GradiInRadianti(x)));

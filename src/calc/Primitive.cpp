@@ -118,8 +118,6 @@ double GradiDecimali(double g, double p, double s) {
     return sign * value;
 }
 
-double SecoliDa1900(double jd) { return (jd - 2415020) / 36525; }
-
 void DecimaliInGMS(double x, double& g, double& p, double& s) {
     const double sign = sgn(x);
     x = std::fabs(x);
@@ -181,27 +179,6 @@ void ArrotondaGMS(double& g, double& p, double& s) {
         g = g + 1;
     }
     if (negative) placeSign(-1, g, p, s);
-}
-
-double GradiInRadianti(double x) { return x * Pi / 180; }
-
-double RadiantiInGradi(double x) { return x * 180 / Pi; }
-
-double Riduci360(double x, std::int16_t inGradi) {
-    if (x == 0 || x == 360) return 0;
-    if (inGradi == 0) x = RadiantiInGradi(x);
-    const double i = std::trunc(x);
-    const double f = x - i;
-    // The remainder of the whole part by 360 with the sign of i, exactly as
-    // fmod gives it (for the 32-bit range of i, i / 360 cannot round across
-    // a whole number), at a fraction of fmod's cost: the ephemeris reduces
-    // some hundreds of angles per chart.
-    const double n = i - 360 * std::trunc(i / 360);
-    if (n > 0) return f + n;
-    if (n < 0) return f + n + 360;
-    if (f > 0) return f;
-    if (f < 0) return f + 360;
-    return 0;
 }
 
 double ArcoCoseno(double x) {

@@ -12,6 +12,7 @@
 // Degrees (or hours), minutes and seconds travel as three doubles g, p, s;
 // a negative value carries its sign on g, or on p and s when g is 0
 // (-0.5 degrees is 0, -30, -0).
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -45,7 +46,7 @@ void SegnoGradi(double lon, std::string& segno, double& gradi, double& primi, do
 // Decimal value of degrees (or hours), minutes and seconds.
 double GradiDecimali(double g, double p, double s);
 // Julian centuries of 36525 days from 1900 January 0.5 (JD 2415020).
-double SecoliDa1900(double jd);
+inline double SecoliDa1900(double jd) { return (jd - 2415020) / 36525; }
 // Splits a decimal value into degrees (hours), minutes and seconds.
 void DecimaliInGMS(double x, double& g, double& p, double& s);
 // Degrees, minutes and seconds of an angle in radians.
@@ -56,11 +57,27 @@ double GMSInRadianti(double g, double p, double s);
 // and degrees.
 void ArrotondaGMS(double& g, double& p, double& s);
 
-double GradiInRadianti(double x);
-double RadiantiInGradi(double x);
+// The conversions and the reduction are inline: the ephemeris calls them
+// some hundreds of times per chart.
+inline double GradiInRadianti(double x) { return x * Pi / 180; }
+inline double RadiantiInGradi(double x) { return x * 180 / Pi; }
 // Angle in degrees, 0 up to but excluding 360 (see the tests for the one
 // case that yields 360). inGradi = 0: x is in radians; otherwise degrees.
-double Riduci360(double x, std::int16_t inGradi);
+inline double Riduci360(double x, std::int16_t inGradi) {
+    if (x == 0 || x == 360) return 0;
+    if (inGradi == 0) x = RadiantiInGradi(x);
+    const double i = std::trunc(x);
+    const double f = x - i;
+    // The remainder of the whole part by 360 with the sign of i, exactly as
+    // fmod gives it (for the 32-bit range of i, i / 360 cannot round across
+    // a whole number), at a fraction of fmod's cost.
+    const double n = i - 360 * std::trunc(i / 360);
+    if (n > 0) return f + n;
+    if (n < 0) return f + n + 360;
+    if (f > 0) return f;
+    if (f < 0) return f + 360;
+    return 0;
+}
 
 // Arc cosine in radians (0..pi); 0 and ErroreArcoCoseno set when x lies
 // outside -1..1.

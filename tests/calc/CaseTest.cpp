@@ -155,6 +155,38 @@ TEST_F(CaseFixture, PlacidusCuspAtTheEquatorIsReachedAtTheSecondStep) {
     EXPECT_EQ(ErroreArcoCoseno, BoolFalse);
 }
 
+// The plain iteration from the Midheaven, step by step, as the cusp is
+// defined; the routine may reach the same fixed point by a shorter road.
+double plainPlacidus(double ramc, double lat, double eps, std::int16_t casa) {
+    const double f = casa == 1 ? 1 : (casa == 2 || casa == 12) ? 1.5 : 3;
+    const double o = casa == 2 || casa == 3 ? 180 : 0;
+    const double s = casa == 2 || casa == 3 ? -1 : 1;
+    const double k = -std::tan(eps) * std::tan(lat);
+    double x = ramc;
+    for (int n = 0; n < 10000; ++n) {
+        const double y = ramc + o + s * RadiantiInGradi(ArcoCoseno(s * k * std::sin(GradiInRadianti(x))) / f);
+        if (std::fabs(y - x) <= 1e-11) return y;
+        x = y;
+    }
+    return 0;
+}
+
+TEST_F(CaseFixture, PlacidusCuspIsThePlainIterationsFixedPoint) {
+    // Latitudes on both sides of the bound where the routine leaves the
+    // plain iteration to itself (contraction 0.9 for house 1 near 64 degrees).
+    for (double lat : {-65.5, -60.0, -45.4, -12.0, 5.0, 33.3, 51.5, 63.0, 64.5, 66.0}) {
+        for (double ramc = 3; ramc < 360; ramc += 17) {
+            for (std::int16_t casa : {1, 2, 3, 11, 12}) {
+                const double expected = plainPlacidus(ramc, GradiInRadianti(lat), Eps, casa);
+                EXPECT_NEAR(CuspidePlacido(ramc, GradiInRadianti(lat), Eps, casa), expected, 1e-10)
+                    << lat << " " << ramc << " " << casa;
+            }
+        }
+    }
+    EXPECT_EQ(ErroreArcoCoseno, BoolFalse);
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
 TEST_F(CaseFixture, ObliqueAscension) {
     // At the equator the oblique ascension is the right ascension.
     EXPECT_DOUBLE_EQ(SemiArco(Variant(5.5), 0.3, 0).number(), 5.5);
