@@ -1,6 +1,7 @@
 #include "calc/Luna.h"
 
 #include <cmath>
+#include <utility>
 
 #include "calc/AngleMultiples.h"
 #include "calc/Primitive.h"
@@ -162,7 +163,7 @@ struct ArgomentiLunari {
     double T;
     double Lp;
     double Omega;
-    double E;
+    double E, E2;
     AngleMultiples<4> D, M, Mp, F;
 };
 
@@ -192,40 +193,58 @@ void argomenti(double jd, bool conLongitudineMedia, ArgomentiLunari& a) {
     a.Lp = Lp;
     a.Omega = Omega;
     a.E = 1 - 0.002495 * T - 0.00000752 * T2;
+    a.E2 = a.E * a.E;
     a.D.set(GradiInRadianti(D));
     a.M.set(GradiInRadianti(M));
     a.Mp.set(GradiInRadianti(Mp));
     a.F.set(GradiInRadianti(F));
 }
 
-double fattoreE(const TermineLunare& t, double E) {
-    switch (t.m) {
-    case 1:
-    case -1: return E;
-    case 2:
-    case -2: return E * E;
-    default: return 1;
+// (cos, sin) of d D + m M + mp M' + f F, the multiples multiplied in pairs
+// (D with M, M' with F, then the two products). A product with the unit
+// vector of the multiple 0, (1, 0), gives its other factor exactly, so it
+// is skipped.
+template <int N>
+UnitVector coppia(const AngleMultiples<N>& x, int kx, const AngleMultiples<N>& y, int ky) {
+    if (ky == 0) return x[kx];
+    if (kx == 0) return y[ky];
+    return x[kx] * y[ky];
+}
+
+// The series' coefficients, their factors E and their combinations are
+// known when the library is built: each term is compiled on its own, with
+// only the products and the component it needs, summed in the order of the
+// table. Seno picks the sine of the combination, else its cosine.
+template <const auto& serie, std::size_t I, bool Seno>
+double termine(const ArgomentiLunari& a) {
+    constexpr const TermineLunare& t = serie[I];
+    const UnitVector x = coppia(a.D, t.d, a.M, t.m);
+    const UnitVector y = coppia(a.Mp, t.mp, a.F, t.f);
+    double v;
+    if constexpr (t.mp == 0 && t.f == 0) {
+        v = Seno ? x.s : x.c;
+    } else if constexpr (t.d == 0 && t.m == 0) {
+        v = Seno ? y.s : y.c;
+    } else {
+        v = Seno ? x.c * y.s + x.s * y.c : x.c * y.c - x.s * y.s;
     }
+    if constexpr (t.m == 1 || t.m == -1) return t.coefficiente * a.E * v;
+    if constexpr (t.m == 2 || t.m == -2) return t.coefficiente * a.E2 * v;
+    if constexpr (t.d == 0 && t.m == 0 && t.mp == 0 && t.f == 0) return t.coefficiente;
+    return t.coefficiente * v;
 }
 
-// (cos, sin) of d D + m M + mp M' + f F.
-UnitVector argomento(const TermineLunare& t, const ArgomentiLunari& a) {
-    return (a.D[t.d] * a.M[t.m]) * (a.Mp[t.mp] * a.F[t.f]);
-}
-
-template <std::size_t K>
-double sommaSeni(const TermineLunare (&serie)[K], const ArgomentiLunari& a) {
+template <const auto& serie, bool Seno, std::size_t... I>
+double sommaTermini(const ArgomentiLunari& a, std::index_sequence<I...>) {
     double totale = 0;
-    for (const TermineLunare& t : serie)
-        totale += t.coefficiente * fattoreE(t, a.E) * argomento(t, a).s;
+    ((totale += termine<serie, I, Seno>(a)), ...);
     return totale;
 }
 
-double sommaParallasse(const ArgomentiLunari& a) {
-    double totale = 0;
-    for (const TermineLunare& t : kParallasse)
-        totale += t.coefficiente * fattoreE(t, a.E) * argomento(t, a).c;
-    return totale;
+template <const auto& serie, bool Seno>
+double somma(const ArgomentiLunari& a) {
+    constexpr std::size_t K = sizeof(serie) / sizeof(serie[0]);
+    return sommaTermini<serie, Seno>(a, std::make_index_sequence<K>{});
 }
 
 }  // namespace
@@ -234,22 +253,22 @@ void Luna(double jd, double& longitudine, double& latitudine, double& parallasse
     ArgomentiLunari a;
     argomenti(jd, true, a);
 
-    const double sommaLongitudine = sommaSeni(kLongitudine, a);
+    const double sommaLongitudine = somma<kLongitudine, true>(a);
     longitudine = Riduci360(a.Lp + sommaLongitudine, 1);
 
-    const double B = sommaSeni(kLatitudine, a);
+    const double B = somma<kLatitudine, true>(a);
     const double omega1 = 0.0004664 * std::cos(GradiInRadianti(a.Omega));
     const double omega2 = 0.0000754 * std::cos(GradiInRadianti(a.Omega + 275.05 - 2.3 * a.T));
     const double beta = ((1 - omega1) - omega2) * B;
     latitudine = GradiInRadianti(beta);
 
-    parallasse = sommaParallasse(a);
+    parallasse = somma<kParallasse, false>(a);
 }
 
 double ParallasseLuna(double jd) {
     ArgomentiLunari a;
     argomenti(jd, false, a);
-    return sommaParallasse(a);
+    return somma<kParallasse, false>(a);
 }
 
 }  // namespace orvandi
