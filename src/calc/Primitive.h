@@ -66,11 +66,22 @@ inline double RadiantiInGradi(double x) { return x * 180 / Pi; }
 inline double Riduci360(double x, std::int16_t inGradi) {
     if (x == 0 || x == 360) return 0;
     if (inGradi == 0) x = RadiantiInGradi(x);
+    if (std::fabs(x) < 2147483648.0) {
+        // x - 360 k with k the whole part of x / 360 taken downwards,
+        // exact because x and 360 k are close: the exact remainder, with
+        // the one rounding of the addition of 360 to a negative x that the
+        // general way below also makes (a tiny negative x gives 360).
+        double k = static_cast<double>(static_cast<std::int64_t>(x * (1.0 / 360)));
+        if (360 * k > x)
+            k = k - 1;
+        else if (360 * (k + 1) <= x)
+            k = k + 1;
+        return x - 360 * k;
+    }
     const double i = std::trunc(x);
     const double f = x - i;
     // The remainder of the whole part by 360 with the sign of i, exactly as
-    // fmod gives it (for the 32-bit range of i, i / 360 cannot round across
-    // a whole number), at a fraction of fmod's cost.
+    // fmod gives it.
     const double n = i - 360 * std::trunc(i / 360);
     if (n > 0) return f + n;
     if (n < 0) return f + n + 360;

@@ -154,6 +154,20 @@ TEST(Primitive, ReductionInto360) {
         {360, 0, 0},  // exactly 360 as passed, even in radians
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Riduci360(c.x, c.inGradi), c.r) << c.x;
+    // Everywhere else the exact remainder, 360 added once to a negative one
+    // (a single rounding): checked at the neighbours of multiples of 360 and
+    // over the range of the ephemeris' angles.
+    auto exact = [](double x) {
+        const double r = std::fmod(x, 360.0);
+        return r < 0 ? r + 360 : r + 0.0;
+    };
+    for (double k = -3000; k <= 3000; k += 7) {
+        for (double x : {360 * k, std::nextafter(360 * k, 1e9), std::nextafter(360 * k, -1e9),
+                         360 * k + 1e-9, 360 * k - 1e-9, 360 * k * 113.7 + 0.1, -k * 481267.8831 / 3}) {
+            if (x == 0 || x == 360) continue;
+            EXPECT_EQ(Riduci360(x, 1), exact(x)) << x;
+        }
+    }
     // Out of its domain it answers something and does not trap.
     (void)Riduci360(1e300, 1);
     (void)Riduci360(INFINITY, 1);
