@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/AngleMultiples.h"
 #include "calc/Primitive.h"
 #include "calc/TempoSiderale.h"
 
@@ -394,42 +395,42 @@ struct Serie {
 template <std::size_t K>
 constexpr Serie serie(const Termine (&t)[K]) { return {t, static_cast<int>(K)}; }
 
-// The four sums A, delta e, B, delta a of each outer planet (codes 5 to 8).
+// The four sums A, delta e, B, delta a of each outer planet (codes 5 to 8),
+// and the arguments they use (one bit per argument).
 struct SeriePianeta {
     Serie A, dE, B, dA;
+    unsigned argomenti;
 };
+
+constexpr unsigned bit(Argomento a) { return 1u << a; }
 
 constexpr SeriePianeta kSerieEsterni[4] = {
-    {serie(kGioveA), serie(kGioveE), serie(kGioveB), serie(kGioveDA)},
-    {serie(kSaturnoA), serie(kSaturnoE), serie(kSaturnoB), serie(kSaturnoDA)},
-    {serie(kUranoA), serie(kUranoE), serie(kUranoB), serie(kUranoDA)},
-    {serie(kNettunoA), serie(kNettunoE), serie(kNettunoB), serie(kNettunoDA)},
+    {serie(kGioveA), serie(kGioveE), serie(kGioveB), serie(kGioveDA), bit(V) | bit(W) | bit(Zeta) | bit(Q)},
+    {serie(kSaturnoA), serie(kSaturnoE), serie(kSaturnoB), serie(kSaturnoDA),
+     bit(V) | bit(W) | bit(Zeta) | bit(Psi) | bit(Q)},
+    {serie(kUranoA), serie(kUranoE), serie(kUranoB), serie(kUranoDA), bit(H) | bit(W)},
+    {serie(kNettunoA), serie(kNettunoE), serie(kNettunoB), serie(kNettunoDA), bit(H)},
 };
 
-// The sines and cosines of the multiples 1 to 5 of each argument, each
-// computed once, when a term first asks for it.
+// The unit vectors of the multiples of the arguments a planet's series use
+// (equal, to rounding, to the sine and cosine of each multiple).
 class Fattori {
 public:
-    explicit Fattori(const double (&argomenti)[kArgomenti]) : argomenti_(argomenti) {}
+    Fattori(const double (&argomenti)[kArgomenti], unsigned usati) {
+        for (int a = 0; a < kArgomenti; ++a)
+            if (usati & (1u << a)) multipli_[a].set(argomenti[a]);
+    }
 
-    double operator()(const Fattore& f) {
-        if (f.f == Uno) return 1;
-        const int i = (f.a * 5 + (f.k - 1)) * 2 + (f.f == Seno ? 0 : 1);
-        if (!pronto_[i]) {
-            const double x = f.k * argomenti_[f.a];
-            valore_[i] = f.f == Seno ? std::sin(x) : std::cos(x);
-            pronto_[i] = true;
-        }
-        return valore_[i];
+    double operator()(const Fattore& f) const {
+        const UnitVector& u = multipli_[f.a][f.k];
+        return f.f == Seno ? u.s : u.c;
     }
 
 private:
-    const double (&argomenti_)[kArgomenti];
-    double valore_[kArgomenti * 5 * 2] = {};
-    bool pronto_[kArgomenti * 5 * 2] = {};
+    AngleMultiples<5> multipli_[kArgomenti];
 };
 
-double somma(const Serie& s, double nu, Fattori& fattori) {
+double somma(const Serie& s, double nu, const Fattori& fattori) {
     double totale = 0;
     for (int i = 0; i < s.numero; ++i) {
         const Termine& t = s.termini[i];
@@ -500,7 +501,7 @@ void ElementiOrbitali(double jd, std::int16_t codice, std::int16_t perturbazioni
             argomenti[Q] = GradiInRadianti(Qs);
             argomenti[H] = GradiInRadianti(2 * G - S);
             const SeriePianeta& s = kSerieEsterni[codice - 5];
-            Fattori fattori(argomenti);
+            const Fattori fattori(argomenti, s.argomenti);
             const double A = somma(s.A, nu, fattori);
             const double dE = somma(s.dE, nu, fattori);
             const double B = somma(s.B, nu, fattori);

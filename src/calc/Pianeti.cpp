@@ -170,17 +170,32 @@ constexpr Prodotto kNettunoRaggio[] = {
     {5, 0.001051, 0, 0, cs(2, Theta), uno},
 };
 
-double fattore(const Fattore& f, const double (&argomenti)[kArgomenti]) {
-    if (f.f == Uno) return 1;
-    double x = f.k1 * argomenti[f.a1];
-    if (f.k2 != 0) x = x + f.k2 * argomenti[f.a2];
-    x = GradiInRadianti(x);
-    return f.f == Seno ? std::sin(x) : std::cos(x);
-}
+// The unit vectors of the multiples of the arguments (degrees) a planet's
+// rows use, from which each factor is built (equal, to rounding, to the
+// sine or cosine of the combination formed in degrees).
+class Fattori {
+public:
+    Fattori(const double (&argomenti)[kArgomenti], unsigned usati) {
+        for (int a = 0; a < kArgomenti; ++a)
+            if (usati & (1u << a)) multipli_[a].set(GradiInRadianti(argomenti[a]));
+    }
+
+    double operator()(const Fattore& f) const {
+        if (f.f == Uno) return 1;
+        UnitVector u = multipli_[f.a1][f.k1];
+        if (f.k2 != 0) u = u * multipli_[f.a2][f.k2];
+        return f.f == Seno ? u.s : u.c;
+    }
+
+private:
+    AngleMultiples<3> multipli_[kArgomenti];
+};
+
+constexpr unsigned bit(Argomento a) { return 1u << a; }
 
 // Sums the rows in order; the products of one row are added up first.
 template <std::size_t K>
-double sommaRighe(const Prodotto (&serie)[K], double nu, const double (&argomenti)[kArgomenti]) {
+double sommaRighe(const Prodotto (&serie)[K], double nu, const Fattori& fattore) {
     double totale = 0;
     std::size_t i = 0;
     while (i < K) {
@@ -189,8 +204,8 @@ double sommaRighe(const Prodotto (&serie)[K], double nu, const double (&argoment
         for (; i < K && serie[i].riga == riga; ++i) {
             const Prodotto& p = serie[i];
             double v = p.c0 + p.c1 * nu + p.c2 * (nu * nu);
-            v = v * fattore(p.f1, argomenti);
-            if (p.f2.f != Uno) v = v * fattore(p.f2, argomenti);
+            v = v * fattore(p.f1);
+            if (p.f2.f != Uno) v = v * fattore(p.f2);
             valoreRiga += v;
         }
         totale += valoreRiga;
@@ -235,7 +250,8 @@ void PerturbazioniPianeta(double jd, std::int16_t codice, double& dLong, double&
         argomenti[Eta] = 0;
         argomenti[Theta] = 0;
         // The series is in degrees; the latitude travels in radians.
-        dLat = GradiInRadianti(sommaRighe(kSaturnoLatitudine, nu, argomenti));
+        const Fattori fattori(argomenti, bit(Zeta) | bit(Q));
+        dLat = GradiInRadianti(sommaRighe(kSaturnoLatitudine, nu, fattori));
         return;
     }
     argomenti[Theta] = Gs - Ss;
@@ -243,14 +259,16 @@ void PerturbazioniPianeta(double jd, std::int16_t codice, double& dLong, double&
         // Uranus and the planets that perturb it: Jupiter, Saturn, Neptune.
         argomenti[Zeta] = Ss - P;
         argomenti[Eta] = Ss - Qs;
-        dLong = sommaRighe(kUranoLongitudine, nu, argomenti);
-        dRaggio = sommaRighe(kUranoRaggio, nu, argomenti);
+        const Fattori fattori(argomenti, bit(S) | bit(Zeta) | bit(Eta) | bit(Theta));
+        dLong = sommaRighe(kUranoLongitudine, nu, fattori);
+        dRaggio = sommaRighe(kUranoRaggio, nu, fattori);
     } else {
         // Neptune and the planets that perturb it: Jupiter, Saturn, Uranus.
         argomenti[Zeta] = Gs - P;
         argomenti[Eta] = Gs - Qs;
-        dLong = sommaRighe(kNettunoLongitudine, nu, argomenti);
-        dRaggio = sommaRighe(kNettunoRaggio, nu, argomenti);
+        const Fattori fattori(argomenti, bit(Zeta) | bit(Eta) | bit(Theta) | bit(G));
+        dLong = sommaRighe(kNettunoLongitudine, nu, fattori);
+        dRaggio = sommaRighe(kNettunoRaggio, nu, fattori);
     }
 }
 
