@@ -63,6 +63,7 @@ frmMainSelvane::frmMainSelvane() {
     buildMenus();
     buildControls();
     wireEvents();
+    wireCommands();
 
     finestra_.copia = CopiaNascita::Selvane;
     finestra_.Text1 = Text1;

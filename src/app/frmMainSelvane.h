@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/AstrologLink.h"
 #include "app/ProcedureNascita.h"
 #include "calc/Records.h"
 #include "platform/Controls.h"
@@ -68,6 +69,18 @@ public:
 
     // The grid ordering of the settings: "C", "N" or anything else.
     static std::string ordineDB();
+
+    // The Astrolog command of `tema` (the window's zodiac, house system and
+    // heliocentric choice): the whole command line into `comando`, its
+    // switch groups kept in GruppiAstrolog, the command without the path in
+    // status panel 2; Nome and City of `tema` trimmed.
+    void ComponiComandoAstrolog(TipoTema& tema, QString& comando);
+    // The switch groups of the last command built.
+    ComandoAstrolog GruppiAstrolog;
+    // "A&vvia  Astrolog": the fields into TemaPrincipale, Astrolog started.
+    void Command1_Click();
+    // "&Salva Info": the chart as an Astrolog chart-info file.
+    void Command6_Click();
 
     // ---- menus ----
     MenuItem* mnuFile;
@@ -202,6 +215,31 @@ private:
     void dateBoxLostFocus(TextBox* box, std::int16_t tipo);
     void timeBoxLostFocus(TextBox* box);
     void CasellaVuotaZero(TextBox* box);
+
+    // Astrolog frame and menu commands (frmMainSelvaneMenu.cpp).
+    void wireCommands();
+    OpzioniAstrolog opzioniAstrolog() const;
+    void Combo1_Click();
+    void ChkGEO_Click();
+    void mnuFilAvvia_Click();
+    void mnuFilSI_Click();
+    void mnuFilAvvVek_Click();
+    void mnuFilGes_Click();
+    void mnuFilImp_Click();
+    void mnuFilSalva_Click();
+    void mnuZN_Click();
+    void mnuZE_Click();
+    void mnuFilePath_Click();
+    void mnuFilOrdC_Click();
+    void mnuFilOrdN_Click();
+    void CambiaOrdinamento(const char* ordine);
+    void mnuFilEdit_Click();
+    void mnuFilDbCt_Click();
+    void mnuFilDbPulEst_Click();
+    void mnuFilDbPilFusi_Click();
+    void mnuFilEsci_Click();
+    void MnuQ_Click();
+    void mnuAbout_Click();
 
     FinestraNascita finestra_;
     // Depth of the row-change handlers running one another: a safety stop

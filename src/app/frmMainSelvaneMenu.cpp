@@ -1,0 +1,271 @@
+// frmMainSelvane: the Astrolog frame (zodiac, house system, heliocentric
+// box, "A&vvia  Astrolog", "&Salva Info") and the commands of the menu.
+// The command line, its launch and the chart-info file are the plain
+// functions of AstrologLink.h; this file is the window's glue.
+#include <QDir>
+
+#include "app/AboutSelvane.h"
+#include "app/BirthFields.h"
+#include "app/ProgramEnd.h"
+#include "app/SettingsFile.h"
+#include "app/StartupState.h"
+#include "app/frmInputIni.h"
+#include "app/frmMainSelvane.h"
+#include "app/frmZoomN.h"
+#include "calc/Numbers.h"
+#include "platform/DbError.h"
+
+namespace orvandi {
+
+namespace {
+
+const QString TitoloAstrolog = QStringLiteral("Selvane - Astrolog");
+
+const QString TestoSiderale = QStringLiteral(
+    "Siderale Utente. Es: 2,5 ruota gli elementi della carta di un angolo pari a (Siderale - 2,5)");
+
+}  // namespace
+
+void frmMainSelvane::wireCommands() {
+    ON_EVENT(Combo1, Click);
+    ON_EVENT(ChkGEO, Click);
+    ON_EVENT(Command1, Click);
+    ON_EVENT(Command6, Click);
+    ON_EVENT(mnuFilAvvia, Click);
+    ON_EVENT(mnuFilSI, Click);
+    ON_EVENT(mnuFilAvvVek, Click);
+    ON_EVENT(mnuFilGes, Click);
+    ON_EVENT(mnuFilImp, Click);
+    ON_EVENT(mnuFilSalva, Click);
+    ON_EVENT(mnuZN, Click);
+    ON_EVENT(mnuZE, Click);
+    ON_EVENT(mnuFilePath, Click);
+    ON_EVENT(mnuFilOrdC, Click);
+    ON_EVENT(mnuFilOrdN, Click);
+    ON_EVENT(mnuFilEdit, Click);
+    ON_EVENT(mnuFilDbCt, Click);
+    ON_EVENT(mnuFilDbPulEst, Click);
+    ON_EVENT(mnuFilDbPilFusi, Click);
+    ON_EVENT(mnuFilEsci, Click);
+    ON_EVENT(MnuQ, Click);
+    ON_EVENT(mnuAbout, Click);
+}
+
+// ---- Astrolog ---------------------------------------------------------------
+
+OpzioniAstrolog frmMainSelvane::opzioniAstrolog() const {
+    OpzioniAstrolog o;
+    o.Zodiaco = Combo1->ListIndex();
+    o.SideraleUtente = Text17->Text();
+    o.SistemaCase = Combo2->ListIndex();
+    o.Eliocentrico = ChkGEO->Value() == vbChecked;
+    return o;
+}
+
+void frmMainSelvane::Combo1_Click() {
+    const int indice = Combo1->ListIndex();
+    if (indice >= 0 && indice <= 4) {
+        Text17->setVisible(false);
+        StatusBar1->Panels(2).setText(" ");
+    } else if (indice == 5) {
+        Text17->setVisible(true);
+        StatusBar1->Panels(2).setText(TestoSiderale);
+    }
+}
+
+void frmMainSelvane::ChkGEO_Click() {
+    if (ChkGEO->Value() == vbChecked) ChkGEO->setCaption("ELIO");
+    else ChkGEO->setCaption("GEO");
+}
+
+void frmMainSelvane::ComponiComandoAstrolog(TipoTema& tema, QString& comando) {
+    GruppiAstrolog = ComponiComando(tema, opzioniAstrolog());
+    comando = GruppiAstrolog.rigaComando(startup.PercorsoAstrolog);
+    StatusBar1->Panels(2).setText("");
+    StatusBar1->Panels(2).setText(GruppiAstrolog.testo());
+}
+
+void frmMainSelvane::Command1_Click() {
+    const OpzioniAstrolog opzioni = opzioniAstrolog();
+    // The user's sidereal offset goes to Astrolog only as a number.
+    if (opzioni.Zodiaco == 5 && !LeggiSideraleUtente(opzioni.SideraleUtente)) {
+        MsgBox(MessaggioSideraleRifiutato(), vbOKOnly + vbExclamation, TitoloAstrolog);
+        Text17->SetFocus();
+        return;
+    }
+    // The fields into the chart. A missing city has its own message and the
+    // chart last read goes to Astrolog; a box that holds no number stops the
+    // launch, so that Astrolog never shows a chart other than the one typed.
+    try {
+        LeggiTema(startup.TemaPrincipale);
+    } catch (const UnreadableField& e) {
+        MsgBox(QString::fromStdString(e.message()), vbOKOnly + vbExclamation, TitoloAstrolog);
+        return;
+    }
+
+    setWindowState(vbMinimized);
+    const AvvioAstrolog avvio =
+        AvviaAstrolog(startup.TemaPrincipale, opzioni, startup.PercorsoAstrolog, startup.CartellaAstrolog);
+    GruppiAstrolog = avvio.comando;
+    StatusBar1->Panels(2).setText("");
+    StatusBar1->Panels(2).setText(avvio.comando.testo());
+    if (!avvio.esito.started()) {
+        // Astrolog did not start, not even with the shortened names.
+        setWindowState(vbNormal);
+        MsgBox(MessaggioAvvioFallito(startup.PercorsoAstrolog, avvio.esito), vbOKOnly + vbCritical, TitoloAstrolog);
+    }
+}
+
+void frmMainSelvane::Command6_Click() {
+    // The boxes are checked first: a refusal leaves the chart and the disk
+    // as they are.
+    const CaselleInfo caselle{Text3->Text(),  Text4->Text(),  Text5->Text(), Text6->Text(),
+                              Text7->Text(),  Text22->Text(), Text23->Text()};
+    const ControlloInfo controllo = ControllaCaselleInfo(caselle);
+    if (!controllo.ok()) {
+        MsgBox(MessaggioRifiutoInfo(controllo), vbOKOnly + vbInformation, TitoloSalvaInfo);
+        return;
+    }
+    try {
+        LeggiTema(startup.TemaPrincipale);
+    } catch (const UnreadableField& e) {
+        MsgBox(QString::fromStdString(e.message()), vbOKOnly + vbInformation, TitoloSalvaInfo);
+        return;
+    }
+    QString comando;
+    ComponiComandoAstrolog(startup.TemaPrincipale, comando);
+    const QStringList righe = ComponiInfoAstrolog(caselle, GruppiAstrolog);
+
+    FileDialogRequest richiesta;
+    richiesta.title = QStringLiteral("Selvane - Salva Info Tema Natale");
+    richiesta.filter = QStringLiteral("File (*.dat) di Astrolog |*.dat|Tutti i file (*.*)|*.*");
+    richiesta.filterIndex = 1;
+    richiesta.overwritePrompt = true;
+    const FileDialogResult scelta = ui().saveFile(richiesta);
+    if (!scelta.cancelled) {
+        QString errore;
+        if (!ScriviFileInfo(scelta.fileName, righe, &errore)) {
+            MsgBox(QStringLiteral("Impossibile scrivere il file:\r\n") + scelta.fileName + QStringLiteral("\r\n(") +
+                       errore + QStringLiteral(")\r\n") + QString(30, '-') +
+                       QStringLiteral("\r\nThe chart-info file could not be written.\r\n"),
+                   vbOKOnly + vbCritical, TitoloSalvaInfo);
+        }
+    }
+    if (!startup.CartellaAstrolog.isEmpty()) QDir::setCurrent(startup.CartellaAstrolog);
+}
+
+void frmMainSelvane::mnuFilAvvia_Click() { Command1_Click(); }
+
+void frmMainSelvane::mnuFilSI_Click() { Command6_Click(); }
+
+// ---- other halves and windows -----------------------------------------------
+
+// HOOK(mnuFilAvvVek): the hand-over to the Vek half (aspect table, TemaX and
+// ImpostazioniVek from the Selvane chart and settings, every window closed,
+// frmMenu shown) is wired by the work that builds the Vek menu.
+void frmMainSelvane::mnuFilAvvVek_Click() {}
+
+// HOOK(frmGesArchivi): archive management, shown modeless as designed.
+void frmMainSelvane::mnuFilGes_Click() {}
+
+// HOOK(frmImpTSelvane): the archive import, shown modally; MostraTema once
+// it closes.
+void frmMainSelvane::mnuFilImp_Click() {}
+
+// HOOK(frmGesArchivi): LeggiTema(TemaPrincipale), then the archive window in
+// save mode (Frame2, Frame3 and cmdElimina hidden, caption "Selvane - Salvo",
+// cmdSalva shown, 3000 twips wide), modeless.
+void frmMainSelvane::mnuFilSalva_Click() {}
+
+void frmMainSelvane::mnuZN_Click() {
+    std::int32_t codice = 0;
+    QString nazione;
+    try {
+        Recordset& nazioni = Data2->Recordset();
+        codice = static_cast<std::int32_t>(nazioni.Fields("cNaz").toInt());
+        nazione = QString::fromStdString(nazioni.Fields("Nazione").toText());
+    } catch (const DbError&) {
+        return;  // no nation row: nothing to zoom on
+    }
+    ApriZoomNazione(codice, nazione);
+}
+
+void frmMainSelvane::mnuZE_Click() {
+    QString nazione, city;
+    double codice = 0;
+    try {
+        codice = static_cast<double>(Data1->Recordset().Fields("cEst").toInt());
+        city = QString::fromStdString(Data1->Recordset().Fields("City").toText());
+        nazione = QString::fromStdString(trimBlanks(Data2->Recordset().Fields("Nazione").toText()));
+    } catch (const DbError&) {
+        return;  // no city row: no history to show
+    }
+    startup.CodiceEstive = codice;
+    const bool unificato = codice >= 10000;
+    if (!unificato) {
+        try {
+            startup.AnnoEstive = roundHalfEven(parseLocaleNumber(Text5->Text().toStdString()));
+        } catch (const TypeMismatch&) {
+            // A year box without a number leaves the proposed year as it was.
+        }
+    }
+    const QString titolo = QStringLiteral("Selvane - Estive di   ") + nazione + QStringLiteral(" - ") + city;
+    // HOOK(frmFusiEstive): the summer-time history of CodiceEstive is to be
+    // shown here, modally, with this caption (ModoFusiEstive False); for a
+    // unified code (unificato) its Frame6 and Command1 hidden. Until that
+    // window is part of the program the command only hands the code and the
+    // year over.
+    (void)titolo;
+}
+
+void frmMainSelvane::mnuFilePath_Click() { openSettingsDialog(); }
+
+// ---- grid ordering ------------------------------------------------------------
+
+void frmMainSelvane::CambiaOrdinamento(const char* ordine) {
+    HourglassScope clessidra;
+    try {
+        writeSettings([ordine](TipoImpostazioni& s) { s.OrdineDB = ordine; });
+    } catch (const FileError& e) {
+        // Not written: the window stays as it is, and the user is told.
+        ui().setHourglass(false);
+        MsgBox(settingsFileErrorText(startup.PercorsoIni, e), vbOKOnly + vbCritical,
+               QStringLiteral("Selvane - Db Ordinamento"));
+        return;
+    }
+    Form_Load();
+}
+
+void frmMainSelvane::mnuFilOrdC_Click() { CambiaOrdinamento("C"); }
+
+void frmMainSelvane::mnuFilOrdN_Click() { CambiaOrdinamento("N"); }
+
+// ---- geographic database maintenance ------------------------------------------
+
+// HOOK(frmDbEdit): the editor of the geographic database, modeless.
+void frmMainSelvane::mnuFilEdit_Click() {}
+
+// HOOK(frmPulizia): ModoPulizia = 3, frmPulizia shown modeless, DoEvents,
+// then this window unloaded.
+void frmMainSelvane::mnuFilDbCt_Click() {}
+
+// HOOK(frmPulizia): this window unloaded, DoEvents, ModoPulizia = 2,
+// frmPulizia shown modeless.
+void frmMainSelvane::mnuFilDbPulEst_Click() {}
+
+// HOOK(frmPulizia): as "&Estive" with ModoPulizia = 1.
+void frmMainSelvane::mnuFilDbPilFusi_Click() {}
+
+// ---- end, query, About --------------------------------------------------------
+
+void frmMainSelvane::mnuFilEsci_Click() {
+    Unload(*this);
+    End();
+}
+
+// HOOK(frmQuery): the astrological query, modeless.
+void frmMainSelvane::MnuQ_Click() {}
+
+void frmMainSelvane::mnuAbout_Click() { MostraAboutSelvane(); }
+
+}  // namespace orvandi
