@@ -24,9 +24,11 @@ public:
     AngleMultiples() = default;
     explicit AngleMultiples(double x) { set(x); }
 
-    void set(double x) {
+    void set(double x) { set(UnitVector{std::cos(x), std::sin(x)}); }
+    // From the unit vector of the angle itself.
+    void set(const UnitVector& u) {
         v_[N] = UnitVector{};
-        v_[N + 1] = UnitVector{std::cos(x), std::sin(x)};
+        v_[N + 1] = u;
         for (int k = 2; k <= N; ++k) v_[N + k] = v_[N + k / 2] * v_[N + k - k / 2];
         for (int k = 1; k <= N; ++k) v_[N - k] = UnitVector{v_[N + k].c, -v_[N + k].s};
     }

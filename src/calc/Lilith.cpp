@@ -21,27 +21,64 @@ double distanza(double jd) {
     return 6378.14 / std::sin(GradiInRadianti(ParallasseLuna(jd)));
 }
 
+// One instant of the apogee search: its parallax from the search's quick
+// evaluator, and its exact distance once a comparison needs it.
+struct Istante {
+    double jd;
+    double parallasse;
+    double d = 0;
+    bool esatta = false;
+
+    double distanzaEsatta() {
+        if (!esatta) {
+            d = distanza(jd);
+            esatta = true;
+        }
+        return d;
+    }
+};
+
+// -1 when the Moon is nearer at a than at b, 1 when it is farther, 0 when
+// the two distances are equal, as the exact distances compare. Parallaxes
+// further apart than the quick evaluator's error allows decide at once (the
+// greater parallax is the smaller distance); closer ones, and equal ones,
+// are settled by the exact distances.
+int confronta(Istante& a, Istante& b) {
+    const double differenza = a.parallasse - b.parallasse;
+    if (differenza > 2 * ParallaxNear::kScarto) return -1;
+    if (differenza < -2 * ParallaxNear::kScarto) return 1;
+    const double da = a.distanzaEsatta();
+    const double db = b.distanzaEsatta();
+    if (da < db) return -1;
+    if (da > db) return 1;
+    return 0;
+}
+
 // The apogee nearest to t within a bracket of two days on either side,
-// narrowed by halving.
+// narrowed by halving. The trial instants and every comparison are those of
+// the exact distances; only the evaluation of the clear ones is quicker.
 double cercaApogeo(double t) {
+    const ParallaxNear parallasse(t);
+    auto istante = [&parallasse](double jd) { return Istante{jd, parallasse(jd)}; };
     double a = t - 2;
     double b = t + 2;
-    double dt = distanza(t);
-    double da = distanza(a);
-    double db = distanza(b);
+    Istante it = istante(t);
+    Istante ia = istante(a);
+    Istante ib = istante(b);
     for (;;) {
-        if (da < db) {
+        const int confronto = confronta(ia, ib);
+        if (confronto < 0) {
             a = t;
-            da = dt;
-        } else if (da > db) {
+            ia = it;
+        } else if (confronto > 0) {
             b = t;
-            db = dt;
+            ib = it;
         } else {
             return t;
         }
         if (std::fabs(a - b) <= kToleranzaRicerca) return t;
         t = (a + b) / 2;
-        dt = distanza(t);
+        it = istante(t);
     }
 }
 

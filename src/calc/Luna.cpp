@@ -167,37 +167,57 @@ struct ArgomentiLunari {
     AngleMultiples<4> D, M, Mp, F;
 };
 
-void argomenti(double jd, bool conLongitudineMedia, ArgomentiLunari& a) {
+// Steps 1 to 4 in degrees: the polynomials, then the arguments (radians)
+// of the four additive terms, whose sines the caller supplies.
+struct AngoliLunari {
+    double T, Lp, M, Mp, D, F, Omega;
+    double xa, xv, xo, xw;
+};
+
+void polinomi(double jd, bool conLongitudineMedia, AngoliLunari& g) {
     const double T = SecoliDa1900(jd);
     const double T2 = T * T;
     const double T3 = T2 * T;
-    a.T = T;
-    double Lp = conLongitudineMedia ? LongMediaLuna(jd) : 0;
-    double M = AnomaliaMediaSole(jd, T);
-    double Mp = AnomaliaMediaLuna(jd);
-    double D = Riduci360(350.737486 + 445267.1142 * T - 0.001436 * T2 + 0.0000019 * T3, 1);
-    double F = Riduci360(11.250889 + 483202.0251 * T - 0.003211 * T2 - 0.0000003 * T3, 1);
-    const double Omega = Riduci360(NodoMedioLuna(jd), 1);
+    g.T = T;
+    g.Lp = conLongitudineMedia ? LongMediaLuna(jd) : 0;
+    g.M = AnomaliaMediaSole(jd, T);
+    g.Mp = AnomaliaMediaLuna(jd);
+    g.D = Riduci360(350.737486 + 445267.1142 * T - 0.001436 * T2 + 0.0000019 * T3, 1);
+    g.F = Riduci360(11.250889 + 483202.0251 * T - 0.003211 * T2 - 0.0000003 * T3, 1);
+    g.Omega = Riduci360(NodoMedioLuna(jd), 1);
+    g.xa = GradiInRadianti(51.2 + 20.2 * T);
+    g.xv = GradiInRadianti(346.56 + 132.87 * T - 0.0091731 * T2);
+    g.xo = GradiInRadianti(g.Omega);
+    g.xw = GradiInRadianti(g.Omega + 275.05 - 2.3 * T);
+}
 
-    const double sa = std::sin(GradiInRadianti(51.2 + 20.2 * T));
-    const double sv = std::sin(GradiInRadianti(346.56 + 132.87 * T - 0.0091731 * T2));
-    const double so = std::sin(GradiInRadianti(Omega));
-    const double sw = std::sin(GradiInRadianti(Omega + 275.05 - 2.3 * T));
+// The additive terms with the sines of their arguments: L', M, M', D and F
+// as the series take them (degrees).
+void additivi(AngoliLunari& g, double sa, double sv, double so, double sw) {
+    g.Lp = g.Lp + 0.000233 * sa + 0.003964 * sv + 0.001964 * so;
+    g.M = g.M - 0.001778 * sa;
+    g.Mp = g.Mp + 0.000817 * sa + 0.003964 * sv + 0.002541 * so;
+    g.D = g.D + 0.002011 * sa + 0.003964 * sv + 0.001964 * so;
+    g.F = g.F + 0.003964 * sv - 0.024691 * so - 0.004328 * sw;
+}
 
-    Lp = Lp + 0.000233 * sa + 0.003964 * sv + 0.001964 * so;
-    M = M - 0.001778 * sa;
-    Mp = Mp + 0.000817 * sa + 0.003964 * sv + 0.002541 * so;
-    D = D + 0.002011 * sa + 0.003964 * sv + 0.001964 * so;
-    F = F + 0.003964 * sv - 0.024691 * so - 0.004328 * sw;
-
-    a.Lp = Lp;
-    a.Omega = Omega;
-    a.E = 1 - 0.002495 * T - 0.00000752 * T2;
+void scalari(const AngoliLunari& g, ArgomentiLunari& a) {
+    a.T = g.T;
+    a.Lp = g.Lp;
+    a.Omega = g.Omega;
+    a.E = 1 - 0.002495 * g.T - 0.00000752 * (g.T * g.T);
     a.E2 = a.E * a.E;
-    a.D.set(GradiInRadianti(D));
-    a.M.set(GradiInRadianti(M));
-    a.Mp.set(GradiInRadianti(Mp));
-    a.F.set(GradiInRadianti(F));
+}
+
+void argomenti(double jd, bool conLongitudineMedia, ArgomentiLunari& a) {
+    AngoliLunari g;
+    polinomi(jd, conLongitudineMedia, g);
+    additivi(g, std::sin(g.xa), std::sin(g.xv), std::sin(g.xo), std::sin(g.xw));
+    scalari(g, a);
+    a.D.set(GradiInRadianti(g.D));
+    a.M.set(GradiInRadianti(g.M));
+    a.Mp.set(GradiInRadianti(g.Mp));
+    a.F.set(GradiInRadianti(g.F));
 }
 
 // (cos, sin) of d D + m M + mp M' + f F, the multiples multiplied in pairs
@@ -268,6 +288,104 @@ void Luna(double jd, double& longitudine, double& latitudine, double& parallasse
 double ParallasseLuna(double jd) {
     ArgomentiLunari a;
     argomenti(jd, false, a);
+    return somma<kParallasse, false>(a);
+}
+
+namespace {
+
+// 2 pi and pi as the wrap of a difference of two reduced angles.
+constexpr double kGiro = 2 * Pi;
+
+// x - x0 brought into -pi..pi: the change of an angle reduced into one turn.
+double cambio(double x, double x0) {
+    double d = x - x0;
+    if (d > Pi) d = d - kGiro;
+    if (d < -Pi) d = d + kGiro;
+    return d;
+}
+
+// (cos d, sin d) by their series, for |d| <= 0.5 (the last terms left out
+// are below 3e-17).
+inline UnitVector rotazione(double d) {
+    const double q = d * d;
+    const double s =
+        d + d * q *
+                (-1.0 / 6 +
+                 q * (1.0 / 120 +
+                      q * (-1.0 / 5040 +
+                           q * (1.0 / 362880 +
+                                q * (-1.0 / 39916800 + q * (1.0 / 6227020800.0 + q * (-1.0 / 1307674368000.0)))))));
+    const double c =
+        1 + q * (-0.5 +
+                 q * (1.0 / 24 +
+                      q * (-1.0 / 720 +
+                           q * (1.0 / 40320 +
+                                q * (-1.0 / 3628800 +
+                                     q * (1.0 / 479001600 + q * (-1.0 / 87178291200.0 + q * (1.0 / 20922789888000.0))))))));
+    return {c, s};
+}
+
+// sin(x) from sin and cos of x0, for x within 0.002 radians of x0 (the
+// terms left out of the series are below 1e-18).
+double senoVicino(double x, double x0, double s0, double c0) {
+    const double d = cambio(x, x0);
+    const double q = d * d;
+    const double seno = d + d * q * (-1.0 / 6 + q * (1.0 / 120));
+    const double coseno = 1 + q * (-0.5 + q * (1.0 / 24));
+    return s0 * coseno + c0 * seno;
+}
+
+}  // namespace
+
+ParallaxNear::ParallaxNear(double jd0) : jd0_(jd0) {
+    AngoliLunari g;
+    polinomi(jd0, false, g);
+    xa_ = g.xa;
+    xv_ = g.xv;
+    xo_ = g.xo;
+    xw_ = g.xw;
+    sa_ = std::sin(xa_);
+    ca_ = std::cos(xa_);
+    sv_ = std::sin(xv_);
+    cv_ = std::cos(xv_);
+    so_ = std::sin(xo_);
+    co_ = std::cos(xo_);
+    sw_ = std::sin(xw_);
+    cw_ = std::cos(xw_);
+    additivi(g, sa_, sv_, so_, sw_);
+    xD_ = GradiInRadianti(g.D);
+    xM_ = GradiInRadianti(g.M);
+    xMp_ = GradiInRadianti(g.Mp);
+    xF_ = GradiInRadianti(g.F);
+    cD_ = std::cos(xD_);
+    sD_ = std::sin(xD_);
+    cM_ = std::cos(xM_);
+    sM_ = std::sin(xM_);
+    cMp_ = std::cos(xMp_);
+    sMp_ = std::sin(xMp_);
+    cF_ = std::cos(xF_);
+    sF_ = std::sin(xF_);
+}
+
+double ParallaxNear::operator()(double jd) const {
+    if (!(std::fabs(jd - jd0_) <= 2)) return ParallasseLuna(jd);
+    AngoliLunari g;
+    polinomi(jd, false, g);
+    additivi(g, senoVicino(g.xa, xa_, sa_, ca_), senoVicino(g.xv, xv_, sv_, cv_),
+             senoVicino(g.xo, xo_, so_, co_), senoVicino(g.xw, xw_, sw_, cw_));
+    // In two days no argument moves by more than 0.47 radians.
+    const double dD = cambio(GradiInRadianti(g.D), xD_);
+    const double dM = cambio(GradiInRadianti(g.M), xM_);
+    const double dMp = cambio(GradiInRadianti(g.Mp), xMp_);
+    const double dF = cambio(GradiInRadianti(g.F), xF_);
+    if (!(std::fabs(dD) <= 0.5 && std::fabs(dM) <= 0.5 && std::fabs(dMp) <= 0.5 && std::fabs(dF) <= 0.5))
+        return ParallasseLuna(jd);
+    ArgomentiLunari a;
+    scalari(g, a);
+    a.D.set(UnitVector{cD_, sD_} * rotazione(dD));
+    a.M.set(UnitVector{cM_, sM_} * rotazione(dM));
+    a.Mp.set(UnitVector{cMp_, sMp_} * rotazione(dMp));
+    a.F.set(UnitVector{cF_, sF_} * rotazione(dF));
     return somma<kParallasse, false>(a);
 }
 

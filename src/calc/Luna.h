@@ -14,6 +14,29 @@ void Luna(double jd, double& longitudine, double& latitudine, double& parallasse
 // that Luna writes for the same jd.
 double ParallasseLuna(double jd);
 
+// The parallax of ParallasseLuna at instants within two days of a fixed
+// one, for the searches that compare many nearby instants: each polynomial
+// and reduction is taken as ParallasseLuna takes it, but the sines and
+// cosines come from those of the fixed instant turned by the small change of
+// their arguments. The value differs from ParallasseLuna's by rounding only,
+// never by more than kScarto degrees; a comparison of two values further
+// apart than twice that has the same outcome as one of the exact values.
+class ParallaxNear {
+public:
+    static constexpr double kScarto = 1e-14;
+
+    explicit ParallaxNear(double jd0);
+    // About ParallasseLuna(jd); exact (by ParallasseLuna) beyond two days.
+    double operator()(double jd) const;
+
+private:
+    double jd0_;
+    double xa_, xv_, xo_, xw_;      // arguments of the additive terms, radians
+    double sa_, ca_, sv_, cv_, so_, co_, sw_, cw_;
+    double xD_, xM_, xMp_, xF_;     // D, M, M', F in radians
+    double cD_, sD_, cM_, sM_, cMp_, sMp_, cF_, sF_;
+};
+
 // The Moon seen from the observer's place. `day` is the Julian day of 0 h of
 // the date and `ut` the universal time in hours from it (any value);
 // `lonLuogo` in hours West positive, `latLuogo` in degrees; `posizione` the

@@ -3,6 +3,7 @@
 // epoch, and their edge cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/ElementiOrbitali.h"
@@ -93,6 +94,28 @@ TEST(Luna, RangesOverManyDates) {
         EXPECT_GT(par, 0.89);
         EXPECT_LT(par, 1.03);
     }
+}
+
+// The apogee search decides its comparisons on the quick parallax when two
+// values are further apart than twice its stated error: that error must
+// hold at every instant the search can ask for, across the arguments'
+// turns through 0 (dates spread over four centuries, offsets up to two days
+// either way, the halving steps among them).
+TEST(Luna, ParallaxNearAnInstantAgreesWithTheExactOne) {
+    double largest = 0;
+    for (int i = 0; i < 300; ++i) {
+        const double jd0 = 2341972.5 + i * 487.3 + 0.37 * (i % 11);
+        const ParallaxNear quick(jd0);
+        for (double h : {-2.0, -1.999, -1.5, -1.0, -0.25, -1e-6, 0.0, 3e-7, 0.125, 0.77, 1.0, 1.75, 2.0}) {
+            const double diff = std::fabs(quick(jd0 + h) - ParallasseLuna(jd0 + h));
+            largest = std::max(largest, diff);
+            ASSERT_LE(diff, ParallaxNear::kScarto) << jd0 << " " << h;
+        }
+        // Beyond two days it is the exact value.
+        EXPECT_EQ(quick(jd0 + 2.5), ParallasseLuna(jd0 + 2.5));
+    }
+    // Rounding only: a handful of units in the last place.
+    EXPECT_LT(largest, ParallaxNear::kScarto / 10);
 }
 
 TEST(LunaTopocentrica, ParallaxShiftAndPoles) {
