@@ -24,6 +24,10 @@ const QString TitoloAstrolog = QStringLiteral("Selvane - Astrolog");
 const QString TestoSiderale = QStringLiteral(
     "Siderale Utente. Es: 2,5 ruota gli elementi della carta di un angolo pari a (Siderale - 2,5)");
 
+const QString TestoCampoIllegibile = QStringLiteral(
+    "Un campo della data, dell'ora o delle coordinate non contiene un numero.\r\n"
+    "--------------------------\r\nA date, time or coordinate field is not a number.");
+
 }  // namespace
 
 void frmMainSelvane::wireCommands() {
@@ -101,6 +105,9 @@ void frmMainSelvane::Command1_Click() {
     } catch (const UnreadableField& e) {
         MsgBox(QString::fromStdString(e.message()), vbOKOnly + vbExclamation, TitoloAstrolog);
         return;
+    } catch (const TypeMismatch&) {
+        MsgBox(TestoCampoIllegibile, vbOKOnly + vbExclamation, TitoloAstrolog);
+        return;
     }
 
     setWindowState(vbMinimized);
@@ -130,6 +137,9 @@ void frmMainSelvane::Command6_Click() {
         LeggiTema(startup.TemaPrincipale);
     } catch (const UnreadableField& e) {
         MsgBox(QString::fromStdString(e.message()), vbOKOnly + vbInformation, TitoloSalvaInfo);
+        return;
+    } catch (const TypeMismatch&) {
+        MsgBox(TestoCampoIllegibile, vbOKOnly + vbInformation, TitoloSalvaInfo);
         return;
     }
     QString comando;
