@@ -405,10 +405,10 @@ void DBGrid::showCurrentRow() {
         if (auto id = source->Recordset().CurrentRowId()) row = model_->rowOf(*id);
     int old = model_->markerRow;
     model_->markerRow = row;
-    if (old != row) {
-        if (old >= 0) emit model_->headerDataChanged(Qt::Vertical, old, old);
-        if (row >= 0) emit model_->headerDataChanged(Qt::Vertical, row, row);
-    }
+    // Only the record selectors are painted again: announcing the marker as
+    // changed header data would make the view lay out every item afresh and
+    // measure a few hundred row headers at each move of the current row.
+    if (old != row) view_->verticalHeader()->viewport()->update();
     syncing_ = true;
     if (row < 0) {
         view_->selectionModel()->clear();
