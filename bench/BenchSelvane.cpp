@@ -1,0 +1,205 @@
+// Speed of the Selvane window on a geographic database of 25,000 cities in
+// 250 nations, with zone and summer-time histories: loading the window
+// under both orderings, and one keystroke in the city or nation box with
+// the whole chain of row-change handlers that it sets off (searches, the
+// other grid following, zone and summer-time rows positioned).
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
+#include <random>
+
+#include "app/StartupState.h"
+#include "app/frmMainSelvane.h"
+#include "calc/Primitive.h"
+#include "platform/Database.h"
+#include "platform/FormRegistry.h"
+#include "platform/GeoSchema.h"
+#include "platform/UiServices.h"
+
+using namespace orvandi;
+
+namespace {
+
+constexpr int kNations = 250;
+constexpr int kCities = 25000;
+
+std::string word(std::mt19937& rng, int letters) {
+    static const char* stems[] = {"San ", "Monte", "Villa ", "Borgo ", "Castel", "Porto ", "Rocca", "Ponte ",
+                                  "",     "",      "",       "",       "",       "",       "",       ""};
+    std::string s = stems[rng() % 16];
+    s += static_cast<char>('A' + rng() % 26);
+    for (int k = 1; k < letters; ++k) s += static_cast<char>('a' + rng() % 26);
+    return s;
+}
+
+struct World {
+    QTemporaryDir dir;
+    std::string path;
+    std::vector<std::string> nations;
+    std::vector<std::string> cities;
+};
+
+// One database for every benchmark of the run.
+World& world() {
+    static World w;
+    if (!w.path.empty()) return w;
+    w.path = w.dir.path().toStdString() + "/Orvandi.mdb";
+    Database db = Database::CreateDatabase(w.path);
+    geo::createGeographicTables(db);
+    std::mt19937 rng(11);
+    db.BeginTrans();
+    for (int n = 1; n <= kNations; ++n) {
+        w.nations.push_back(word(rng, 8));
+        db.Execute("INSERT INTO Nazioni VALUES (?, ?, ?)", {n, w.nations.back(), " "});
+        db.Execute("INSERT INTO Fusi VALUES (?, ?, ?, ?, ?, ?)", {n, 1890, 1, 1, "00", "00"});
+        db.Execute("INSERT INTO Fusi VALUES (?, ?, ?, ?, ?, ?)", {n, 1940, 6, 15, "-01", "00"});
+        for (int year = 1950; year <= 2030; ++year) {
+            db.Execute("INSERT INTO Estive VALUES (?, ?, ?, ?, ?, ?, ?, ?)", {n, year, 3, 28, 2, 0, 1, 0});
+            db.Execute("INSERT INTO Estive VALUES (?, ?, ?, ?, ?, ?, ?, ?)", {n, year, 10, 27, 3, 0, 0, 0});
+        }
+    }
+    for (int i = 0; i < kCities; ++i) {
+        const int n = 1 + static_cast<int>(rng() % kNations);
+        w.cities.push_back(word(rng, 4 + static_cast<int>(rng() % 8)));
+        db.Execute("INSERT INTO AllCity VALUES (?, ?, ?, ?, ?, ?)",
+                   {n, w.cities.back(), (static_cast<int>(rng() % 3600) - 1800) / 150.0,
+                    (static_cast<int>(rng() % 1800) - 900) / 10.0, n, n});
+    }
+    db.CommitTrans();
+    return w;
+}
+
+// Dialogs are not expected: each one is counted and answered No / OK.
+class QuietUi : public UiServices {
+public:
+    int messageBox(const MessageBoxRequest&) override {
+        ++dialogs;
+        return vbNo;
+    }
+    QString inputBox(const InputBoxRequest&) override { return {}; }
+    FileDialogResult openFile(const FileDialogRequest&) override { return {}; }
+    FileDialogResult saveFile(const FileDialogRequest&) override { return {}; }
+    void setHourglass(bool) override {}
+    void beep() override {}
+    void doEvents() override { QApplication::processEvents(); }
+    int dialogs = 0;
+};
+
+QuietUi& quietUi() {
+    static QuietUi q;
+    return q;
+}
+
+void prepare(const char* ordine) {
+    World& w = world();
+    setUi(&quietUi());
+    startup.PercorsoDB = QString::fromStdString(w.path);
+    startup.ImpostazioniIni.OrdineDB = ordine;
+    startup.TemaPrincipale.Nome = "Default Now ";
+    startup.TemaPrincipale.City = w.cities[kCities / 2];
+    startup.TemaPrincipale.Stato = w.nations[kNations / 2];
+    startup.TemaPrincipale.Day = GiornoGiuliano(1987, 7, 15);
+    startup.TemaPrincipale.OraL = 12;
+}
+
+void closeWindow() {
+    forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+void loadWindow(benchmark::State& state, const char* ordine, bool show) {
+    prepare(ordine);
+    for (auto _ : state) {
+        frmMainSelvane& f = forms::get<frmMainSelvane>();
+        if (show) {
+            f.Show();
+            QApplication::processEvents();  // the first paint
+        }
+        state.PauseTiming();
+        closeWindow();
+        state.ResumeTiming();
+    }
+    state.counters["dialogs"] = quietUi().dialogs;
+}
+
+void BM_LoadWindowByCity(benchmark::State& state) { loadWindow(state, "C", false); }
+BENCHMARK(BM_LoadWindowByCity)->Unit(benchmark::kMillisecond);
+void BM_LoadWindowByNation(benchmark::State& state) { loadWindow(state, "N", false); }
+BENCHMARK(BM_LoadWindowByNation)->Unit(benchmark::kMillisecond);
+void BM_LoadAndPaintWindowByNation(benchmark::State& state) { loadWindow(state, "N", true); }
+BENCHMARK(BM_LoadAndPaintWindowByNation)->Unit(benchmark::kMillisecond);
+
+// CPU time of this thread: a keystroke's own work, without the time the
+// machine gave to other processes.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Types the names one letter at a time into a box; a name typed to its end
+// empties the box (not timed) and the next name begins.
+void typeNames(benchmark::State& state, const char* ordine, bool nationBox) {
+    prepare(ordine);
+    frmMainSelvane& f = forms::get<frmMainSelvane>();
+    f.Show();
+    QApplication::processEvents();
+    TextBox* box = nationBox ? f.Text19 : f.Text2;
+    const std::vector<std::string>& names = nationBox ? world().nations : world().cities;
+    std::mt19937 rng(5);
+    std::string name;
+    std::size_t next = 0;
+    double slowest = 0;
+    double slowestCpu = 0;
+    int over2 = 0;
+    for (auto _ : state) {
+        if (next >= name.size()) {
+            state.PauseTiming();
+            name = names[rng() % names.size()];
+            next = 0;
+            box->setText("");
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(name[next++])));
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuMs();
+        QCoreApplication::sendEvent(box, &key);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = threadCpuMs() - cpuStart;
+        slowest = std::max(slowest, ms);
+        slowestCpu = std::max(slowestCpu, cpu);
+        if (ms > 2) ++over2;
+        state.PauseTiming();
+        QApplication::processEvents();  // the repaint that follows, not timed
+        state.ResumeTiming();
+    }
+    state.counters["dialogs"] = quietUi().dialogs;
+    state.counters["slowest_ms"] = slowest;
+    state.counters["over_2ms"] = over2;
+    state.counters["slowest_cpu_ms"] = slowestCpu;
+    closeWindow();
+}
+
+void BM_KeystrokeCityBoxByCity(benchmark::State& state) { typeNames(state, "C", false); }
+BENCHMARK(BM_KeystrokeCityBoxByCity)->Unit(benchmark::kMicrosecond);
+void BM_KeystrokeCityBoxByNation(benchmark::State& state) { typeNames(state, "N", false); }
+BENCHMARK(BM_KeystrokeCityBoxByNation)->Unit(benchmark::kMicrosecond);
+void BM_KeystrokeNationBoxByNation(benchmark::State& state) { typeNames(state, "N", true); }
+BENCHMARK(BM_KeystrokeNationBoxByNation)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    setUi(nullptr);
+    return 0;
+}
