@@ -42,13 +42,18 @@ double puntoFissoPlacido(double x, double base, double s, double k, double f) {
 }  // namespace
 
 void EclitticaInEquatoriale(double lon, double lat, double eps, double& ar, double& dec) {
+    // Each sine and cosine once (the library calls cannot be merged by the
+    // compiler); the products are those of the formulas.
+    const double sinLon = std::sin(lon);
+    const double sinEps = std::sin(eps);
+    const double cosEps = std::cos(eps);
     double y = 0;
     if (lat == 0) {
-        y = std::sin(lon) * std::cos(eps);
-        dec = ArcoSeno(std::sin(eps) * std::sin(lon));
+        y = sinLon * cosEps;
+        dec = ArcoSeno(sinEps * sinLon);
     } else {
-        y = std::sin(lon) * std::cos(eps) - std::tan(lat) * std::sin(eps);
-        dec = ArcoSeno(std::sin(lat) * std::cos(eps) + std::cos(lat) * std::sin(eps) * std::sin(lon));
+        y = sinLon * cosEps - std::tan(lat) * sinEps;
+        dec = ArcoSeno(std::sin(lat) * cosEps + std::cos(lat) * sinEps * sinLon);
     }
     const double x = std::cos(lon);
     ar = Riduci360(Quadrante(sgn(y), sgn(x), std::atan(y / x)), 0);
@@ -123,9 +128,11 @@ double CuspidePlacido(double ramc, double lat, double eps, std::int16_t casa) {
 }
 
 Variant SemiArco(const Variant& ar, double dec, double lat) {
-    const double p = std::tan(lat) * std::tan(dec);
+    const double tanLat = std::tan(lat);
+    const double tanDec = std::tan(dec);
+    const double p = tanLat * tanDec;
     if (p < -1 || p > 1 || !ar.isNumber()) return Variant("Indefinita");
-    return Variant(ar.number() - RadiantiInGradi(ArcoSeno(std::tan(dec) * std::tan(lat))) / 15);
+    return Variant(ar.number() - RadiantiInGradi(ArcoSeno(tanDec * tanLat)) / 15);
 }
 
 void CompletaCase(TipoCase& caseArr, double eps, double lat) {
