@@ -242,12 +242,17 @@ TEST_F(SelvaneWindow, NationOrderingANationChangeKeepsTheCityNameWhereItCan) {
 
     // A city of the current nation leaves the nation grid where it is; a
     // search that crosses into the next nation code moves it there.
+    int nationMoves = 0;
+    f.Data2->Reposition = [&nationMoves] { ++nationMoves; };
     clickRow(f.DBGrid1, "City", "Paris", 250);
     EXPECT_EQ(nationOf(f.Data2), "France");
+    EXPECT_EQ(nationMoves, 0);  // not even sought again
     clear(f.Text2);
     type(f.Text2, "Q");
     EXPECT_EQ(cityOf(f.Data1), "Milano/380");
     EXPECT_EQ(nationOf(f.Data2), "Italy");
+    EXPECT_EQ(nationMoves, 1);
+    f.Data2->Reposition = nullptr;
 
     // The nation search: letters, then a text after the last name.
     clear(f.Text19);
