@@ -192,6 +192,11 @@ EsitoRisoluzione storiePerNazione(const IngressoRisoluzione& in, Recordset& fusi
                                      static_cast<float>(leadingNumber(c.Text4)),
                                      static_cast<float>(leadingNumber(c.Text3)), leadingNumber(c.Text6),
                                      leadingNumber(c.Text7));
+    // Numbers past the single range (a day of 1e300) make no date: the
+    // record keeps what it held rather than an infinite day.
+    if (!std::isfinite(nascita) || !std::isfinite(GiornoGiuliano(anno, mese, giorno)) ||
+        !std::isfinite(GradiDecimali(ora, minuti, 0)))
+        return rifiuto(TestoDataNonValida);
 
     TipoTema t = tema;
     t.Nome = c.Text1;
