@@ -630,3 +630,38 @@ TEST_F(SelvaneWindow, ANewUserPicksNationCityDateAndTimeAndSeesEveryFormat) {
     EXPECT_EQ(f.Text16->Text(), "48,8566");
     grabTo(f, "app_frmMainSelvane_3_formats.png");
 }
+
+TEST_F(SelvaneWindow, AnyTextInAnyBoxIsReadOrRefusedWithoutBreakingTheWindow) {
+    frmMainSelvane& f = open("C", "Italy", "Padova");
+    FakeUi fake;
+    fake.setAutoOk(true);
+    const QString texts[] = {"", " ", "abc", "1e30", "-1e30", "1e400", "99999999999", "-2147483649", "12,5",
+                             "1.234,5", "nan", "inf", "\xC3\xA8\xE2\x82\xAC", QString(300, '9'), "0x1F", "--1"};
+    TextBox* boxes[] = {f.Text1, f.Text2, f.Text19, f.Text3, f.Text4, f.Text5, f.Text6, f.Text7, f.Text8,
+                        f.Text18, f.Text22, f.Text23, f.Text9, f.Text10, f.Text11, f.Text12, f.Text13,
+                        f.Text14, f.Text15, f.Text16};
+    for (TextBox* box : boxes) {
+        for (const QString& text : texts) {
+            SCOPED_TRACE(box->Name().toStdString() + " = " + text.left(20).toStdString());
+            f.MostraTema();
+            const TipoTema before = startup.TemaPrincipale;
+            box->setText(text);
+            box->LostFocus();
+            try {
+                if (f.LeggiTema(startup.TemaPrincipale)) f.MostraTema();
+            } catch (const UnreadableField& e) {
+                EXPECT_EQ(e.box(), box->Name().toStdString());
+                EXPECT_EQ(startup.TemaPrincipale.Day, before.Day);
+                EXPECT_EQ(startup.TemaPrincipale.Nome, before.Nome);
+            }
+            box->setText(text);
+            f.Command4->click();
+            f.Command5->click();
+            // Back to a sound chart for the next case.
+            startup.TemaPrincipale = before;
+            fake.clearCalls();
+        }
+    }
+    f.MostraTema();
+    EXPECT_EQ(f.Text2->Text().trimmed(), startup.TemaPrincipale.City.trimmed().c_str());
+}
