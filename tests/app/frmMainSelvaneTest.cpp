@@ -4,6 +4,7 @@
 // zone and summer time, "Aggiorna DB" after a city was deleted behind the
 // window, the coordinate formats, the LMT box, the state legend, the date
 // and time boxes, unreadable boxes and databases that cannot be used.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -484,9 +485,20 @@ TEST_F(SelvaneWindow, UnreadableBoxesLeaveTheRecordAndTheDayCheckWarns) {
         EXPECT_EQ(f.Text3->Tag(), "15");
         fake.clearCalls();
     }
+    // The focus goes back into the box.
+    f.Text3->setText("15");
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    QCoreApplication::processEvents();  // the day box took the focus back
+    EXPECT_TRUE(f.Text3->hasFocus());
+    fake.clearCalls();
+    f.Text4->SetFocus();
+    QCoreApplication::processEvents();
     f.Text4->setText("0");
-    f.Text4->LostFocus();
+    f.Text5->SetFocus();  // leaving the month box
+    QCoreApplication::processEvents();
     EXPECT_TRUE(fake.last().text.contains("MESE"));
+    EXPECT_TRUE(f.Text4->hasFocus());
     fake.clearCalls();
     EXPECT_EQ(startup.TemaPrincipale.Day, before.Day);
 
