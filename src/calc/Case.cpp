@@ -41,27 +41,33 @@ double puntoFissoPlacido(double x, double base, double s, double k, double f) {
 
 }  // namespace
 
-void EclitticaInEquatoriale(double lon, double lat, double eps, double& ar, double& dec) {
-    // Each sine and cosine once (the library calls cannot be merged by the
-    // compiler); the products are those of the formulas.
+ChartTrig chartTrig(double eps, double lat) { return {std::sin(eps), std::cos(eps), std::tan(lat)}; }
+
+void eclipticToEquatorial(double lon, double lat, const ChartTrig& k, double& ar, double& dec) {
     const double sinLon = std::sin(lon);
-    const double sinEps = std::sin(eps);
-    const double cosEps = std::cos(eps);
     double y = 0;
     if (lat == 0) {
-        y = sinLon * cosEps;
-        dec = ArcoSeno(sinEps * sinLon);
+        y = sinLon * k.cosEps;
+        dec = ArcoSeno(k.sinEps * sinLon);
     } else {
-        y = sinLon * cosEps - std::tan(lat) * sinEps;
-        dec = ArcoSeno(std::sin(lat) * cosEps + std::cos(lat) * sinEps * sinLon);
+        y = sinLon * k.cosEps - std::tan(lat) * k.sinEps;
+        dec = ArcoSeno(std::sin(lat) * k.cosEps + std::cos(lat) * k.sinEps * sinLon);
     }
     const double x = std::cos(lon);
     ar = Riduci360(Quadrante(sgn(y), sgn(x), std::atan(y / x)), 0);
 }
 
+void EclitticaInEquatoriale(double lon, double lat, double eps, double& ar, double& dec) {
+    eclipticToEquatorial(lon, lat, ChartTrig{std::sin(eps), std::cos(eps), 0}, ar, dec);
+}
+
+double eclipticPointOfRightAscension(double ar, const ChartTrig& k) {
+    return Riduci360(Quadrante(sgn(std::sin(ar)), sgn(std::cos(ar)), std::atan(std::tan(ar) / k.cosEps)), 0);
+}
+
 void EquatorialeInEclittica(double ar, double dec, double& lon, double& lat, double eps) {
     if (dec == DeclinazioneEclittica) {
-        lon = Riduci360(Quadrante(sgn(std::sin(ar)), sgn(std::cos(ar)), std::atan(std::tan(ar) / std::cos(eps))), 0);
+        lon = eclipticPointOfRightAscension(ar, ChartTrig{0, std::cos(eps), 0});
         lat = 0;
         return;
     }
@@ -127,27 +133,36 @@ double CuspidePlacido(double ramc, double lat, double eps, std::int16_t casa) {
     return 0;
 }
 
-Variant SemiArco(const Variant& ar, double dec, double lat) {
-    const double tanLat = std::tan(lat);
+Variant obliqueAscension(const Variant& ar, double dec, const ChartTrig& k) {
     const double tanDec = std::tan(dec);
-    const double p = tanLat * tanDec;
+    const double p = k.tanLat * tanDec;
     if (p < -1 || p > 1 || !ar.isNumber()) return Variant("Indefinita");
-    return Variant(ar.number() - RadiantiInGradi(ArcoSeno(tanDec * tanLat)) / 15);
+    return Variant(ar.number() - RadiantiInGradi(ArcoSeno(tanDec * k.tanLat)) / 15);
 }
 
-void CompletaCase(TipoCase& caseArr, double eps, double lat) {
+Variant SemiArco(const Variant& ar, double dec, double lat) {
+    return obliqueAscension(ar, dec, ChartTrig{0, 0, std::tan(lat)});
+}
+
+namespace {
+
+void completaCase(TipoCase& caseArr, const ChartTrig& k) {
     for (std::size_t i = 4; i <= 9; ++i) {
         const std::size_t j = i <= 6 ? i + 6 : i - 6;
         TipoCorpo& c = caseArr(i);
         c.Longitudine = Riduci360(caseArr(j).Longitudine + 180, 1);
         double ra = 0;
-        EclitticaInEquatoriale(GradiInRadianti(c.Longitudine), 0, eps, ra, c.Decl);
+        eclipticToEquatorial(GradiInRadianti(c.Longitudine), 0, k, ra, c.Decl);
         double arOre = ra / 15;
         if (arOre >= 24) arOre = arOre - 24;
         c.AR = arOre;
-        c.AO = SemiArco(c.AR, c.Decl, lat);
+        c.AO = obliqueAscension(c.AR, c.Decl, k);
     }
 }
+
+}  // namespace
+
+void CompletaCase(TipoCase& caseArr, double eps, double lat) { completaCase(caseArr, chartTrig(eps, lat)); }
 
 std::string ascendantMismatchText(double direct, double iterative) {
     return "Calcolo Ascendente diretto (LonAsce())  <>  calcolo Ascendente iterativo\r\n\r"
@@ -170,11 +185,11 @@ void CalcoloCase(const TipoTema& tema, TipoCase& caseArr, TipoPosizioni& blocco,
     const double eps = GradiInRadianti(ObliquitaEclittica(jd));
     const double phi = GradiInRadianti(tema.Lat);
     const double ramc = 15 * lst;
+    const ChartTrig k = chartTrig(eps, phi);
 
     for (std::int16_t i = 1; i <= 12; ++i) {
         TipoCorpo& c = caseArr(static_cast<std::size_t>(i));
         double lon = 0;
-        double lat = 0;
         if (i == 1 || i == 2 || i == 3 || i == 11 || i == 12) {
             const double ra = CuspidePlacido(ramc, phi, eps, i);
             if (ErroreArcoCoseno != BoolFalse && i == 1) {
@@ -183,20 +198,20 @@ void CalcoloCase(const TipoTema& tema, TipoCase& caseArr, TipoPosizioni& blocco,
                 c.AR = "NonDefinita";
             } else if (ErroreArcoCoseno != BoolFalse) {
                 c.AR = lst;
-                EquatorialeInEclittica(GradiInRadianti(ramc), DeclinazioneEclittica, lon, lat, eps);
+                lon = eclipticPointOfRightAscension(GradiInRadianti(ramc), k);
             } else {
                 double arOre = ra / 15;
                 if (arOre >= 24) arOre = arOre - 24;
                 c.AR = arOre;
-                EquatorialeInEclittica(GradiInRadianti(ra), DeclinazioneEclittica, lon, lat, eps);
+                lon = eclipticPointOfRightAscension(GradiInRadianti(ra), k);
             }
         } else if (i == 10) {
             c.AR = lst;
-            EquatorialeInEclittica(GradiInRadianti(ramc), DeclinazioneEclittica, lon, lat, eps);
+            lon = eclipticPointOfRightAscension(GradiInRadianti(ramc), k);
         }
         c.Longitudine = lon;
-        c.Decl = ArcoSeno(std::sin(GradiInRadianti(c.Longitudine)) * std::sin(eps));
-        c.AO = SemiArco(c.AR, c.Decl, phi);
+        c.Decl = ArcoSeno(std::sin(GradiInRadianti(c.Longitudine)) * k.sinEps);
+        c.AO = obliqueAscension(c.AR, c.Decl, k);
     }
 
     blocco.CaseIndefinite = ErroreArcoCoseno;
@@ -220,7 +235,7 @@ void CalcoloCase(const TipoTema& tema, TipoCase& caseArr, TipoPosizioni& blocco,
         showMessage("Vek - CalcoloCase", ascendantMismatchText(direct, iterative), MessageKind::Warning);
     }
 
-    CompletaCase(caseArr, eps, phi);
+    completaCase(caseArr, k);
     ErroreArcoCoseno = BoolFalse;
 }
 

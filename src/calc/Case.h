@@ -54,6 +54,19 @@ void CompletaCase(TipoCase& caseArr, double eps, double lat);
 // information message. ErroreArcoCoseno is clear when it returns.
 void CalcoloCase(const TipoTema& tema, TipoCase& caseArr, TipoPosizioni& blocco, std::int16_t apparente);
 
+// Plumbing for the callers that convert many points of one chart: the sine
+// and cosine of its obliquity and the tangent of its latitude, computed
+// once. The routines below give the same values as EclitticaInEquatoriale,
+// EquatorialeInEclittica (with the marker declination) and SemiArco.
+struct ChartTrig {
+    double sinEps, cosEps;
+    double tanLat;
+};
+ChartTrig chartTrig(double eps, double lat);
+void eclipticToEquatorial(double lon, double lat, const ChartTrig& k, double& ar, double& dec);
+double eclipticPointOfRightAscension(double ar, const ChartTrig& k);
+Variant obliqueAscension(const Variant& ar, double dec, const ChartTrig& k);
+
 // Text of the warning shown when the direct and the iterative Ascendant
 // disagree.
 std::string ascendantMismatchText(double direct, double iterative);

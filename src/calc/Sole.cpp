@@ -75,9 +75,7 @@ void Sole(double jd, std::int16_t apparente, double& longitudine, double& raggio
     double epsilon;
     if (apparente != 0) {
         const double omega = Riduci360(NodoMedioLuna(jd), 1);
-        double dPsi = 0, dEpsilon = 0;
-        Nutazione(jd, dPsi, dEpsilon);
-        epsilon = ObliquitaEclittica(jd) + dEpsilon / 3600;
+        epsilon = ObliquitaEclittica(jd) + nutationInObliquity(jd) / 3600;
         lambda = Riduci360(lambda - 0.00569 - 0.00479 * std::sin(GradiInRadianti(omega)), 1);
     } else {
         epsilon = ObliquitaEclittica(jd);

@@ -77,12 +77,12 @@ TipoCoordinate posizionePianeta(std::int16_t codice, const SoleIstante& sole, do
 
 // Right ascension, declination and oblique ascension of a point of
 // longitude lambda (degrees) and latitude beta (radians).
-void completaEquatoriale(TipoCorpo& punto, double lambda, double beta, double epsilon, double phi) {
+void completaEquatoriale(TipoCorpo& punto, double lambda, double beta, const ChartTrig& k) {
     double alfa = 0, delta = 0;
-    EclitticaInEquatoriale(GradiInRadianti(lambda), beta, epsilon, alfa, delta);
+    eclipticToEquatorial(GradiInRadianti(lambda), beta, k, alfa, delta);
     punto.AR = alfa / 15;
     punto.Decl = delta;
-    punto.AO = SemiArco(Variant(alfa / 15), delta, phi);
+    punto.AO = obliqueAscension(Variant(alfa / 15), delta, k);
 }
 
 void copiaPianeti(const ArrayPianeti& pianeti, TipoPosizioni& blocco) {
@@ -119,6 +119,7 @@ void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& b
     const double jd = tema.Day + UT / 24;
     const double epsilon = GradiInRadianti(ObliquitaEclittica(jd));
     const double jd2 = jd + 1;
+    const ChartTrig k = chartTrig(epsilon, phi);
 
     // The Sun; its longitude and radius vector also serve the planets.
     SoleIstante sole1{jd, 0, 0};
@@ -131,7 +132,7 @@ void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& b
         sole.Longitudine = lambda;
         sole.AR = alfa / 15;
         sole.Decl = delta;
-        sole.AO = SemiArco(Variant(alfa / 15), delta, phi);
+        sole.AO = obliqueAscension(Variant(alfa / 15), delta, k);
         sole.Retrogrado = BoolFalse;
         sole.Casa = CasaDelPunto(lambda, caseArr);
     }
@@ -147,7 +148,7 @@ void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& b
         if (opzioneLuna == 0 || opzioneLuna == 1) {
             TipoCorpo& luna = blocco.Corpi(2);
             luna.Casa = CasaDelPunto(lambda, caseArr);
-            completaEquatoriale(luna, lambda, beta, epsilon, phi);
+            completaEquatoriale(luna, lambda, beta, k);
             luna.Longitudine = lambda;
             luna.Latitudine = RadiantiInGradi(beta);
             luna.Retrogrado = BoolFalse;
@@ -162,7 +163,7 @@ void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& b
             TipoCorpo& vera = blocco.LunaNeraVera;
             vera.Longitudine = lonVera;
             vera.Casa = CasaDelPunto(lonVera, caseArr);
-            completaEquatoriale(vera, lonVera, latVera, epsilon, phi);
+            completaEquatoriale(vera, lonVera, latVera, k);
             vera.Latitudine = RadiantiInGradi(latVera);
         }
     }
@@ -180,7 +181,7 @@ void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& b
             TipoCorpo& p = pianeti(codice);
             p.Longitudine = primo.LongEcl;
             p.Latitudine = RadiantiInGradi(primo.LatEcl);
-            completaEquatoriale(p, primo.LongEcl, primo.LatEcl, epsilon, phi);
+            completaEquatoriale(p, primo.LongEcl, primo.LatEcl, k);
             p.NodoPianeta = nodo;
             p.Retrogrado = motoPianeta(primo.LongEcl, secondo.LongEcl);
             p.Casa = CasaDelPunto(primo.LongEcl, caseArr);
@@ -195,7 +196,7 @@ void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& b
         TipoCorpo& nodo = blocco.Corpi(11);
         nodo.Longitudine = nu1;
         nodo.Casa = CasaDelPunto(nu1, caseArr);
-        completaEquatoriale(nodo, nu1, 0, epsilon, phi);
+        completaEquatoriale(nodo, nu1, 0, k);
         nodo.Retrogrado = motoNodo(nu1, nu2);
     }
 }

@@ -38,13 +38,43 @@ double EccentricitaTerra(double /*jd*/, double T) {
     return 0.01675104 + -0.0000418 * T + -0.000000126 * (T * T);
 }
 
-void Nutazione(double jd, double& deltaPsi, double& deltaEps) {
+namespace {
+
+// The arguments of the nutation series: T, and L, L', M, M', Omega in
+// radians (L and Omega unreduced).
+struct ArgomentiNutazione {
+    double t, l, l1, m, m1, om;
+};
+
+ArgomentiNutazione argomentiNutazione(double jd) {
     const double t = SecoliDa1900(jd);
-    const double l = GradiInRadianti(LongMediaSole(jd, t));
-    const double l1 = GradiInRadianti(LongMediaLuna(jd));
-    const double m = GradiInRadianti(AnomaliaMediaSole(jd, t));
-    const double m1 = GradiInRadianti(AnomaliaMediaLuna(jd));
-    const double om = GradiInRadianti(NodoMedioLuna(jd));
+    return {t,
+            GradiInRadianti(LongMediaSole(jd, t)),
+            GradiInRadianti(LongMediaLuna(jd)),
+            GradiInRadianti(AnomaliaMediaSole(jd, t)),
+            GradiInRadianti(AnomaliaMediaLuna(jd)),
+            GradiInRadianti(NodoMedioLuna(jd))};
+}
+
+double nutazioneObliquita(const ArgomentiNutazione& a) {
+    const double t = a.t, l = a.l, l1 = a.l1, m = a.m, m1 = a.m1, om = a.om;
+    double eps = (9.21 + 0.00091 * t) * std::cos(om);
+    eps += (0.5522 - 0.00029 * t) * std::cos(2 * l);
+    eps += -0.0904 * std::cos(2 * om);
+    eps += 0.0884 * std::cos(2 * l1);
+    eps += 0.0216 * std::cos(2 * l + m);
+    eps += 0.0183 * std::cos(2 * l1 - om);
+    eps += 0.0113 * std::cos(2 * l1 + m1);
+    eps += -0.0093 * std::cos(2 * l - m);
+    eps += -0.0066 * std::cos(2 * l - om);
+    return eps;
+}
+
+}  // namespace
+
+void Nutazione(double jd, double& deltaPsi, double& deltaEps) {
+    const ArgomentiNutazione a = argomentiNutazione(jd);
+    const double t = a.t, l = a.l, l1 = a.l1, m = a.m, m1 = a.m1, om = a.om;
 
     double psi = -(17.2327 + 0.01737 * t) * std::sin(om);
     psi += -(1.2729 + 0.00013 * t) * std::sin(2 * l);
@@ -60,19 +90,11 @@ void Nutazione(double jd, double& deltaPsi, double& deltaEps) {
     psi += 0.0124 * std::sin(2 * l - om);
     psi += 0.0114 * std::sin(2 * l1 - m1);
 
-    double eps = (9.21 + 0.00091 * t) * std::cos(om);
-    eps += (0.5522 - 0.00029 * t) * std::cos(2 * l);
-    eps += -0.0904 * std::cos(2 * om);
-    eps += 0.0884 * std::cos(2 * l1);
-    eps += 0.0216 * std::cos(2 * l + m);
-    eps += 0.0183 * std::cos(2 * l1 - om);
-    eps += 0.0113 * std::cos(2 * l1 + m1);
-    eps += -0.0093 * std::cos(2 * l - m);
-    eps += -0.0066 * std::cos(2 * l - om);
-
     deltaPsi = psi;
-    deltaEps = eps;
+    deltaEps = nutazioneObliquita(a);
 }
+
+double nutationInObliquity(double jd) { return nutazioneObliquita(argomentiNutazione(jd)); }
 
 double TempoSiderale(double jd, double ut, std::int16_t apparente) {
     const double t = SecoliDa1900(jd);
