@@ -22,20 +22,35 @@ double distanza(double jd) {
 }
 
 // One instant of the apogee search: its parallax from the search's quick
-// evaluator, and its exact distance once a comparison needs it.
-struct Istante {
-    double jd;
-    double parallasse;
-    double d = 0;
-    bool esatta = false;
+// evaluator and its exact distance, each computed when a comparison first
+// needs it (the last trial instant of a search is never compared).
+class Istante {
+public:
+    Istante(double jd, const ParallaxNear& vicina) : jd_(jd), vicina_(&vicina) {}
+
+    double parallasse() {
+        if (!conParallasse_) {
+            parallasse_ = (*vicina_)(jd_);
+            conParallasse_ = true;
+        }
+        return parallasse_;
+    }
 
     double distanzaEsatta() {
-        if (!esatta) {
-            d = distanza(jd);
-            esatta = true;
+        if (!conDistanza_) {
+            distanza_ = distanza(jd_);
+            conDistanza_ = true;
         }
-        return d;
+        return distanza_;
     }
+
+private:
+    double jd_;
+    const ParallaxNear* vicina_;
+    double parallasse_ = 0;
+    double distanza_ = 0;
+    bool conParallasse_ = false;
+    bool conDistanza_ = false;
 };
 
 // -1 when the Moon is nearer at a than at b, 1 when it is farther, 0 when
@@ -44,7 +59,7 @@ struct Istante {
 // greater parallax is the smaller distance); closer ones, and equal ones,
 // are settled by the exact distances.
 int confronta(Istante& a, Istante& b) {
-    const double differenza = a.parallasse - b.parallasse;
+    const double differenza = a.parallasse() - b.parallasse();
     if (differenza > 2 * ParallaxNear::kScarto) return -1;
     if (differenza < -2 * ParallaxNear::kScarto) return 1;
     const double da = a.distanzaEsatta();
@@ -58,13 +73,12 @@ int confronta(Istante& a, Istante& b) {
 // narrowed by halving. The trial instants and every comparison are those of
 // the exact distances; only the evaluation of the clear ones is quicker.
 double cercaApogeo(double t) {
-    const ParallaxNear parallasse(t);
-    auto istante = [&parallasse](double jd) { return Istante{jd, parallasse(jd)}; };
+    const ParallaxNear vicina(t);
     double a = t - 2;
     double b = t + 2;
-    Istante it = istante(t);
-    Istante ia = istante(a);
-    Istante ib = istante(b);
+    Istante it(t, vicina);
+    Istante ia(a, vicina);
+    Istante ib(b, vicina);
     for (;;) {
         const int confronto = confronta(ia, ib);
         if (confronto < 0) {
@@ -78,7 +92,7 @@ double cercaApogeo(double t) {
         }
         if (std::fabs(a - b) <= kToleranzaRicerca) return t;
         t = (a + b) / 2;
-        it = istante(t);
+        it = Istante(t, vicina);
     }
 }
 
