@@ -1,6 +1,7 @@
 #include "calc/ElementiOrbitali.h"
 
 #include <cmath>
+#include <utility>
 
 #include "calc/AngleMultiples.h"
 #include "calc/Primitive.h"
@@ -387,29 +388,15 @@ constexpr Termine kNettunoDA[] = {
     {0.000781, 0, 0, C(2, H), N},
 };
 
-struct Serie {
-    const Termine* termini;
-    int numero;
-};
-
-template <std::size_t K>
-constexpr Serie serie(const Termine (&t)[K]) { return {t, static_cast<int>(K)}; }
-
-// The four sums A, delta e, B, delta a of each outer planet (codes 5 to 8),
-// and the arguments they use (one bit per argument).
-struct SeriePianeta {
-    Serie A, dE, B, dA;
-    unsigned argomenti;
-};
-
 constexpr unsigned bit(Argomento a) { return 1u << a; }
 
-constexpr SeriePianeta kSerieEsterni[4] = {
-    {serie(kGioveA), serie(kGioveE), serie(kGioveB), serie(kGioveDA), bit(V) | bit(W) | bit(Zeta) | bit(Q)},
-    {serie(kSaturnoA), serie(kSaturnoE), serie(kSaturnoB), serie(kSaturnoDA),
-     bit(V) | bit(W) | bit(Zeta) | bit(Psi) | bit(Q)},
-    {serie(kUranoA), serie(kUranoE), serie(kUranoB), serie(kUranoDA), bit(H) | bit(W)},
-    {serie(kNettunoA), serie(kNettunoE), serie(kNettunoB), serie(kNettunoDA), bit(H)},
+// The arguments the series of each outer planet use (codes 5 to 8), one bit
+// per argument.
+constexpr unsigned kArgomentiEsterni[4] = {
+    bit(V) | bit(W) | bit(Zeta) | bit(Q),
+    bit(V) | bit(W) | bit(Zeta) | bit(Psi) | bit(Q),
+    bit(H) | bit(W),
+    bit(H),
 };
 
 // The unit vectors of the multiples of the arguments a planet's series use
@@ -430,16 +417,44 @@ private:
     AngleMultiples<5> multipli_[kArgomenti];
 };
 
-double somma(const Serie& s, double nu, const Fattori& fattori) {
+// One term of a series, compiled on its own: a coefficient without its nu
+// and nu^2 parts (both 0) is the constant itself, exactly as the sum would
+// give it.
+template <const auto& serie, std::size_t I>
+double termine(double nu, const Fattori& fattori) {
+    constexpr const Termine& t = serie[I];
+    double coefficiente;
+    if constexpr (t.c1 == 0 && t.c2 == 0)
+        coefficiente = t.c0;
+    else
+        coefficiente = t.c0 + t.c1 * nu + t.c2 * (nu * nu);
+    double v = coefficiente * fattori(t.f1);
+    if constexpr (t.f2.f != Uno) v = v * fattori(t.f2);
+    return v;
+}
+
+template <const auto& serie, std::size_t... I>
+double sommaTermini(double nu, const Fattori& fattori, std::index_sequence<I...>) {
     double totale = 0;
-    for (int i = 0; i < s.numero; ++i) {
-        const Termine& t = s.termini[i];
-        double coefficiente = t.c0 + t.c1 * nu + t.c2 * (nu * nu);
-        double termine = coefficiente * fattori(t.f1);
-        if (t.f2.f != Uno) termine = termine * fattori(t.f2);
-        totale += termine;
-    }
+    ((totale += termine<serie, I>(nu, fattori)), ...);
     return totale;
+}
+
+// The sum of a series, term by term in the order of the table.
+template <const auto& serie>
+double somma(double nu, const Fattori& fattori) {
+    constexpr std::size_t K = sizeof(serie) / sizeof(serie[0]);
+    return sommaTermini<serie>(nu, fattori, std::make_index_sequence<K>{});
+}
+
+// The four sums A, delta e, B, delta a of one outer planet.
+struct Somme {
+    double A, dE, B, dA;
+};
+
+template <const auto& A, const auto& dE, const auto& B, const auto& dA>
+Somme somme(double nu, const Fattori& fattori) {
+    return {somma<A>(nu, fattori), somma<dE>(nu, fattori), somma<B>(nu, fattori), somma<dA>(nu, fattori)};
 }
 
 }  // namespace
@@ -500,12 +515,19 @@ void ElementiOrbitali(double jd, std::int16_t codice, std::int16_t perturbazioni
             argomenti[Psi] = GradiInRadianti(S - Qs);
             argomenti[Q] = GradiInRadianti(Qs);
             argomenti[H] = GradiInRadianti(2 * G - S);
-            const SeriePianeta& s = kSerieEsterni[codice - 5];
-            const Fattori fattori(argomenti, s.argomenti);
-            const double A = somma(s.A, nu, fattori);
-            const double dE = somma(s.dE, nu, fattori);
-            const double B = somma(s.B, nu, fattori);
-            const double dA = somma(s.dA, nu, fattori);
+            const unsigned usati = kArgomentiEsterni[codice - 5];
+            const Fattori fattori(argomenti, usati);
+            Somme p{};
+            switch (codice) {
+            case 5: p = somme<kGioveA, kGioveE, kGioveB, kGioveDA>(nu, fattori); break;
+            case 6: p = somme<kSaturnoA, kSaturnoE, kSaturnoB, kSaturnoDA>(nu, fattori); break;
+            case 7: p = somme<kUranoA, kUranoE, kUranoB, kUranoDA>(nu, fattori); break;
+            default: p = somme<kNettunoA, kNettunoE, kNettunoB, kNettunoDA>(nu, fattori); break;
+            }
+            const double A = p.A;
+            const double dE = p.dE;
+            const double B = p.B;
+            const double dA = p.dA;
             L = L + A;
             M = M + A - B / e;
             e = e + dE;

@@ -6,38 +6,6 @@
 
 namespace orvandi {
 
-double ObliquitaEclittica(double jd) {
-    const double t = SecoliDa1900(jd);
-    return 23.452294 + -0.0130125 * t + -0.00000164 * (t * t) + 0.000000503 * (t * t * t);
-}
-
-double LongMediaSole(double /*jd*/, double T) {
-    return 279.69668 + 36000.76892 * T + 0.0003025 * (T * T);
-}
-
-double LongMediaLuna(double jd) {
-    const double t = SecoliDa1900(jd);
-    return Riduci360(270.434164 + 481267.8831 * t + -0.001133 * (t * t) + 0.0000019 * (t * t * t), 1);
-}
-
-double AnomaliaMediaSole(double /*jd*/, double T) {
-    return Riduci360(358.475833 + 35999.04975 * T + -0.00015 * (T * T) + -0.0000033 * (T * T * T), 1);
-}
-
-double AnomaliaMediaLuna(double jd) {
-    const double t = SecoliDa1900(jd);
-    return Riduci360(296.104608 + 477198.8491 * t + 0.009192 * (t * t) + 0.0000144 * (t * t * t), 1);
-}
-
-double NodoMedioLuna(double jd) {
-    const double t = SecoliDa1900(jd);
-    return 259.183275 + -1934.142 * t + 0.002078 * (t * t) + 0.0000022 * (t * t * t);
-}
-
-double EccentricitaTerra(double /*jd*/, double T) {
-    return 0.01675104 + -0.0000418 * T + -0.000000126 * (T * T);
-}
-
 namespace {
 
 // The arguments of the nutation series: T, and L, L', M, M', Omega in
