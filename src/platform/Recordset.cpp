@@ -159,28 +159,48 @@ std::string Recordset::whereOf(const Level& level) const {
     return sql;
 }
 
-namespace {
-void bindLevel(DbStatement& st, const std::vector<DbValue>& values) { st.bindAll(values); }
-}  // namespace
+std::vector<DbValue> Recordset::boundValues(const Level& level) {
+    std::vector<DbValue> values;
+    for (const Cond& c : level)
+        if (c.op == Op::Eq || c.op == Op::Gt || c.op == Op::Lt) values.push_back(c.value);
+    return values;
+}
 
-bool Recordset::landOnFirst(const std::vector<Level>& levels, bool descending) {
+Recordset::Level Recordset::keysEqual(const std::vector<DbValue>& keys, std::size_t count) {
+    Level l;
+    for (std::size_t j = 0; j < count; ++j)
+        l.push_back(keys[j].isNull() ? Cond{static_cast<int>(j), Op::IsNull, {}}
+                                     : Cond{static_cast<int>(j), Op::Eq, keys[j]});
+    return l;
+}
+
+std::string Recordset::selectKeys() const {
     std::string select = "SELECT rowid";
     for (const auto& k : keyNames_) select += ", " + quoteIdentifier(k);
-    select += " FROM " + quotedTable_;
+    return select + " FROM " + quotedTable_;
+}
+
+void Recordset::takeKeys(DbStatement& st) {
+    keys_.clear();
+    for (std::size_t i = 0; i < keyNames_.size(); ++i) keys_.push_back(st.column(static_cast<int>(i) + 1));
+}
+
+void Recordset::landOn(DbStatement& st) {
+    rowid_ = st.column(0).integer();
+    takeKeys(st);
+    st.reset();
+    place_ = Place::OnRow;
+    rowLoaded_ = false;
+}
+
+bool Recordset::landOnFirst(const std::vector<Level>& levels, bool descending) {
+    std::string select = selectKeys();
     std::string order = orderBy(descending) + " LIMIT 1";
     for (const Level& level : levels) {
-        std::vector<DbValue> values;
-        for (const Cond& c : level)
-            if (c.op == Op::Eq || c.op == Op::Gt || c.op == Op::Lt) values.push_back(c.value);
         DbStatement& st = statement(select + whereOf(level) + order);
-        bindLevel(st, values);
+        st.bindAll(boundValues(level));
         if (st.step()) {
-            rowid_ = st.column(0).integer();
-            keys_.clear();
-            for (std::size_t i = 0; i < keyNames_.size(); ++i) keys_.push_back(st.column(static_cast<int>(i) + 1));
-            st.reset();
-            place_ = Place::OnRow;
-            rowLoaded_ = false;
+            landOn(st);
             return true;
         }
         st.reset();
@@ -191,39 +211,26 @@ bool Recordset::landOnFirst(const std::vector<Level>& levels, bool descending) {
 long Recordset::countLevels(const std::vector<Level>& levels) const {
     long total = 0;
     for (const Level& level : levels) {
-        std::vector<DbValue> values;
-        for (const Cond& c : level)
-            if (c.op == Op::Eq || c.op == Op::Gt || c.op == Op::Lt) values.push_back(c.value);
         DbStatement& st = statement("SELECT count(*) FROM " + quotedTable_ + whereOf(level));
-        st.bindAll(values);
+        st.bindAll(boundValues(level));
         if (st.step()) total += static_cast<long>(st.column(0).toInt());
         st.reset();
     }
     return total;
 }
 
-namespace {
-}  // namespace
-
 std::vector<Recordset::Level> Recordset::levelsAfter(const std::vector<DbValue>& keys,
                                                      std::optional<std::int64_t> rowid, bool inclusive) const {
-    auto eq = [&](std::size_t upTo) {
-        Level l;
-        for (std::size_t j = 0; j < upTo; ++j)
-            l.push_back(keys[j].isNull() ? Cond{static_cast<int>(j), Op::IsNull, {}}
-                                         : Cond{static_cast<int>(j), Op::Eq, keys[j]});
-        return l;
-    };
     std::vector<Level> levels;
     if (rowid) {
-        Level l = eq(keys.size());
+        Level l = keysEqual(keys, keys.size());
         l.push_back(Cond{-1, Op::Gt, DbValue(static_cast<long long>(*rowid))});
         levels.push_back(l);
     } else if (inclusive) {
-        levels.push_back(eq(keys.size()));
+        levels.push_back(keysEqual(keys, keys.size()));
     }
     for (std::size_t i = keys.size(); i-- > 0;) {
-        Level l = eq(i);
+        Level l = keysEqual(keys, i);
         l.push_back(keys[i].isNull() ? Cond{static_cast<int>(i), Op::NotNull, {}}
                                      : Cond{static_cast<int>(i), Op::Gt, keys[i]});
         levels.push_back(l);
@@ -233,27 +240,20 @@ std::vector<Recordset::Level> Recordset::levelsAfter(const std::vector<DbValue>&
 
 std::vector<Recordset::Level> Recordset::levelsBefore(const std::vector<DbValue>& keys,
                                                       std::optional<std::int64_t> rowid, bool inclusive) const {
-    auto eq = [&](std::size_t upTo) {
-        Level l;
-        for (std::size_t j = 0; j < upTo; ++j)
-            l.push_back(keys[j].isNull() ? Cond{static_cast<int>(j), Op::IsNull, {}}
-                                         : Cond{static_cast<int>(j), Op::Eq, keys[j]});
-        return l;
-    };
     std::vector<Level> levels;
     if (rowid) {
-        Level l = eq(keys.size());
+        Level l = keysEqual(keys, keys.size());
         l.push_back(Cond{-1, Op::Lt, DbValue(static_cast<long long>(*rowid))});
         levels.push_back(l);
     } else if (inclusive) {
-        levels.push_back(eq(keys.size()));
+        levels.push_back(keysEqual(keys, keys.size()));
     }
     for (std::size_t i = keys.size(); i-- > 0;) {
         if (keys[i].isNull()) continue;  // nothing sorts below a null
-        Level smaller = eq(i);
+        Level smaller = keysEqual(keys, i);
         smaller.push_back(Cond{static_cast<int>(i), Op::Lt, keys[i]});
         levels.push_back(smaller);
-        Level nulls = eq(i);
+        Level nulls = keysEqual(keys, i);
         nulls.push_back(Cond{static_cast<int>(i), Op::IsNull, {}});
         levels.push_back(nulls);
     }
@@ -397,20 +397,13 @@ void Recordset::SetBookmark(const std::string& bookmark) {
     long long id = std::strtoll(bookmark.c_str(), &end, 10);
     if (bookmark.empty() || end == bookmark.c_str() || *end != '\0') throw DbError(dberr::InvalidBookmark);
     cancelEdit();
-    std::string select = "SELECT rowid";
-    for (const auto& k : keyNames_) select += ", " + quoteIdentifier(k);
-    DbStatement& st = statement(select + " FROM " + quotedTable_ + " WHERE rowid = ?");
+    DbStatement& st = statement(selectKeys() + " WHERE rowid = ?");
     st.bind(1, DbValue(id));
     if (!st.step()) {
         st.reset();
         throw DbError(dberr::RecordDeleted);
     }
-    rowid_ = st.column(0).integer();
-    keys_.clear();
-    for (std::size_t i = 0; i < keyNames_.size(); ++i) keys_.push_back(st.column(static_cast<int>(i) + 1));
-    st.reset();
-    place_ = Place::OnRow;
-    rowLoaded_ = false;
+    landOn(st);
     notify(Change::Position);
 }
 
@@ -598,14 +591,9 @@ void Recordset::Update() {
             }
             if (changed == 0) throw DbError(dberr::RecordDeleted);
             // The row may have moved in the order: take its keys again.
-            std::string select = "SELECT rowid";
-            for (const auto& k : keyNames_) select += ", " + quoteIdentifier(k);
-            DbStatement& keys = statement(select + " FROM " + quotedTable_ + " WHERE rowid = ?");
+            DbStatement& keys = statement(selectKeys() + " WHERE rowid = ?");
             keys.bind(1, DbValue(static_cast<long long>(rowid_)));
-            if (keys.step()) {
-                keys_.clear();
-                for (std::size_t i = 0; i < keyNames_.size(); ++i) keys_.push_back(keys.column(static_cast<int>(i) + 1));
-            }
+            if (keys.step()) takeKeys(keys);
             keys.reset();
         }
         lastModified_ = rowid_;
@@ -650,20 +638,13 @@ void Recordset::SetAbsolutePosition(long position) {
     requireOpen();
     if (position < 0) throw DbError(dberr::InvalidArgument);
     cancelEdit();
-    std::string select = "SELECT rowid";
-    for (const auto& k : keyNames_) select += ", " + quoteIdentifier(k);
-    DbStatement& st = statement(select + " FROM " + quotedTable_ + orderBy(false) + " LIMIT 1 OFFSET ?");
+    DbStatement& st = statement(selectKeys() + orderBy(false) + " LIMIT 1 OFFSET ?");
     st.bind(1, DbValue(static_cast<long long>(position)));
     if (!st.step()) {
         st.reset();
         throw DbError(dberr::InvalidArgument);
     }
-    rowid_ = st.column(0).integer();
-    keys_.clear();
-    for (std::size_t i = 0; i < keyNames_.size(); ++i) keys_.push_back(st.column(static_cast<int>(i) + 1));
-    st.reset();
-    place_ = Place::OnRow;
-    rowLoaded_ = false;
+    landOn(st);
     notify(Change::Position);
 }
 

@@ -145,6 +145,16 @@ private:
     DbStatement& statement(const std::string& sql) const;
     std::string orderBy(bool descending) const;
     std::string whereOf(const Level& level) const;
+    // The values a level binds, in the order of its placeholders.
+    static std::vector<DbValue> boundValues(const Level& level);
+    // The first count keys equal to the given ones (a null key as IS NULL).
+    static Level keysEqual(const std::vector<DbValue>& keys, std::size_t count);
+    // "SELECT rowid, <keys> FROM <table>": what landing on a row needs.
+    std::string selectKeys() const;
+    // From a row of selectKeys(): its keys, or the whole landing on it
+    // (rowid, keys, the statement reset).
+    void takeKeys(DbStatement& st);
+    void landOn(DbStatement& st);
     // First row of the first non-empty level, in ascending or descending order.
     bool landOnFirst(const std::vector<Level>& levels, bool descending);
     long countLevels(const std::vector<Level>& levels) const;
