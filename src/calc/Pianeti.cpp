@@ -322,8 +322,8 @@ void geocentricFromSun(double lonSole, double raggioSole, const TipoCoordinate& 
 void Geocentriche(double jd, std::int16_t /*codice*/, std::int16_t apparente,
                   const TipoCoordinate& eliocentriche, TipoCoordinate& geocentriche,
                   double& elongazione) {
-    double lonSole, raggioSole, ar, decl;
-    Sole(jd, apparente, lonSole, raggioSole, ar, decl);
+    double lonSole, raggioSole;
+    sunLongitudeAndRadius(jd, apparente, lonSole, raggioSole);
     geocentricFromSun(lonSole, raggioSole, eliocentriche, geocentriche, &elongazione);
 }
 

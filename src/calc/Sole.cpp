@@ -47,17 +47,19 @@ double AnomaliaVera(double e, double E) {
     return Riduci360(v, 0);
 }
 
-void Sole(double jd, std::int16_t apparente, double& longitudine, double& raggio,
-          double& ascensioneRetta, double& declinazione) {
-    const double T = SecoliDa1900(jd);
+namespace {
+
+// Steps 1 to 7: the geometric longitude (degrees, 0..360) and the radius
+// vector.
+void soleGeometrico(double jd, double T, double& lambda, double& R) {
     const double L = Riduci360(LongMediaSole(jd, T), 1);
     const double M = AnomaliaMediaSole(jd, T);
     const double e = EccentricitaTerra(jd, T);
 
     const double E = EquazioneKeplero(e, GradiInRadianti(M));
     const double v = AnomaliaVera(e, E);
-    double lambda = L + v - M;
-    double R = 1.00000023 * (1 - e * std::cos(E));
+    lambda = L + v - M;
+    R = 1.00000023 * (1 - e * std::cos(E));
 
     const double A = argomento(kA, T);
     const double B = argomento(kB, T);
@@ -71,12 +73,26 @@ void Sole(double jd, std::int16_t apparente, double& longitudine, double& raggio
                        1);
     R = R + 0.00000543 * std::sin(A) + 0.00001575 * std::sin(B) + 0.00001627 * std::sin(C) +
         0.00003076 * std::cos(D) + 0.00000927 * std::sin(H);
+}
+
+// Step 8's longitude: aberration and nutation.
+double longitudineApparente(double jd, double lambda) {
+    const double omega = Riduci360(NodoMedioLuna(jd), 1);
+    return Riduci360(lambda - 0.00569 - 0.00479 * std::sin(GradiInRadianti(omega)), 1);
+}
+
+}  // namespace
+
+void Sole(double jd, std::int16_t apparente, double& longitudine, double& raggio,
+          double& ascensioneRetta, double& declinazione) {
+    const double T = SecoliDa1900(jd);
+    double lambda, R;
+    soleGeometrico(jd, T, lambda, R);
 
     double epsilon;
     if (apparente != 0) {
-        const double omega = Riduci360(NodoMedioLuna(jd), 1);
         epsilon = ObliquitaEclittica(jd) + nutationInObliquity(jd) / 3600;
-        lambda = Riduci360(lambda - 0.00569 - 0.00479 * std::sin(GradiInRadianti(omega)), 1);
+        lambda = longitudineApparente(jd, lambda);
     } else {
         epsilon = ObliquitaEclittica(jd);
     }
@@ -85,6 +101,13 @@ void Sole(double jd, std::int16_t apparente, double& longitudine, double& raggio
     raggio = R;
     EclitticaInEquatoriale(GradiInRadianti(lambda), 0, GradiInRadianti(epsilon), ascensioneRetta,
                            declinazione);
+}
+
+void sunLongitudeAndRadius(double jd, std::int16_t apparente, double& longitudine, double& raggio) {
+    double lambda, R;
+    soleGeometrico(jd, SecoliDa1900(jd), lambda, R);
+    longitudine = apparente != 0 ? longitudineApparente(jd, lambda) : lambda;
+    raggio = R;
 }
 
 }  // namespace orvandi

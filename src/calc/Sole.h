@@ -20,4 +20,9 @@ double AnomaliaVera(double e, double E);
 void Sole(double jd, std::int16_t apparente, double& longitudine, double& raggio,
           double& ascensioneRetta, double& declinazione);
 
+// Plumbing: the Sun's longitude and radius vector alone, the same values
+// that Sole writes, for callers that need no right ascension or declination
+// (the geocentric planets).
+void sunLongitudeAndRadius(double jd, std::int16_t apparente, double& longitudine, double& raggio);
+
 }  // namespace orvandi

@@ -52,8 +52,7 @@ struct SoleIstante {
 
 SoleIstante soleA(double jd) {
     SoleIstante s{jd, 0, 0};
-    double ar, decl;
-    Sole(jd, 1, s.longitudine, s.raggio, ar, decl);
+    sunLongitudeAndRadius(jd, 1, s.longitudine, s.raggio);
     return s;
 }
 
