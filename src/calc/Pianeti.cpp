@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "calc/AngleMultiples.h"
 #include "calc/Primitive.h"
@@ -67,18 +68,46 @@ const UnitVector* fasi(const TermineMarte (&serie)[K]) {
 
 // The cosine of each term's argument from those of the anomalies (equal, to
 // rounding, to the cosine of the argument formed in degrees).
-template <std::size_t K>
-double sommaMarte(const TermineMarte (&serie)[K], const AngleMultiples<3>& M,
-                  const AngleMultiples<3>& M2, const AngleMultiples<5>& M4,
-                  const AngleMultiples<3>& M5) {
+// (cos, sin) of kx x + ky y from the multiples of x and y; a product with
+// the unit vector of the multiple 0, (1, 0), gives its other factor
+// exactly, so it is skipped.
+template <class X, class Y>
+UnitVector coppia(const X& x, int kx, const Y& y, int ky) {
+    if (ky == 0) return x[kx];
+    if (kx == 0) return y[ky];
+    return x[kx] * y[ky];
+}
+
+// One Mars term, compiled on its own with only the products it needs.
+template <const auto& serie, std::size_t I>
+double termineMarte(const AngleMultiples<3>& M, const AngleMultiples<3>& M2, const AngleMultiples<5>& M4,
+                    const AngleMultiples<3>& M5, const UnitVector& fase) {
+    constexpr const TermineMarte& t = serie[I];
+    UnitVector x;
+    if constexpr (t.kM == 0 && t.kM2 == 0) {
+        x = coppia(M4, t.kM4, M5, t.kM5);
+    } else if constexpr (t.kM4 == 0 && t.kM5 == 0) {
+        x = coppia(M, t.kM, M2, t.kM2);
+    } else {
+        x = coppia(M, t.kM, M2, t.kM2) * coppia(M4, t.kM4, M5, t.kM5);
+    }
+    return t.coefficiente * (x.c * fase.c - x.s * fase.s);
+}
+
+template <const auto& serie, std::size_t... I>
+double sommaMarte(const AngleMultiples<3>& M, const AngleMultiples<3>& M2, const AngleMultiples<5>& M4,
+                  const AngleMultiples<3>& M5, std::index_sequence<I...>) {
     const UnitVector* fase = fasi(serie);
     double totale = 0;
-    for (std::size_t i = 0; i < K; ++i) {
-        const TermineMarte& t = serie[i];
-        const UnitVector x = (M[t.kM] * M2[t.kM2]) * (M4[t.kM4] * M5[t.kM5]) * fase[i];
-        totale += t.coefficiente * x.c;
-    }
+    ((totale += termineMarte<serie, I>(M, M2, M4, M5, fase[I])), ...);
     return totale;
+}
+
+template <const auto& serie>
+double sommaMarte(const AngleMultiples<3>& M, const AngleMultiples<3>& M2, const AngleMultiples<5>& M4,
+                  const AngleMultiples<3>& M5) {
+    constexpr std::size_t K = sizeof(serie) / sizeof(serie[0]);
+    return sommaMarte<serie>(M, M2, M4, M5, std::make_index_sequence<K>{});
 }
 
 // Saturn, Uranus and Neptune: one row is the sum of one or more products
@@ -193,24 +222,46 @@ private:
 
 constexpr unsigned bit(Argomento a) { return 1u << a; }
 
-// Sums the rows in order; the products of one row are added up first.
-template <std::size_t K>
-double sommaRighe(const Prodotto (&serie)[K], double nu, const Fattori& fattore) {
-    double totale = 0;
-    std::size_t i = 0;
-    while (i < K) {
-        const short riga = serie[i].riga;
-        double valoreRiga = 0;
-        for (; i < K && serie[i].riga == riga; ++i) {
-            const Prodotto& p = serie[i];
-            double v = p.c0 + p.c1 * nu + p.c2 * (nu * nu);
-            v = v * fattore(p.f1);
-            if (p.f2.f != Uno) v = v * fattore(p.f2);
-            valoreRiga += v;
-        }
+// One product of a row, compiled on its own: a coefficient without its nu
+// and nu^2 parts (both 0) is the constant itself, exactly as the sum would
+// give it.
+template <const auto& serie, std::size_t I>
+double prodotto(double nu, const Fattori& fattore) {
+    constexpr const Prodotto& p = serie[I];
+    double v;
+    if constexpr (p.c1 == 0 && p.c2 == 0)
+        v = p.c0;
+    else
+        v = p.c0 + p.c1 * nu + p.c2 * (nu * nu);
+    if constexpr (p.f1.f != Uno) v = v * fattore(p.f1);
+    if constexpr (p.f2.f != Uno) v = v * fattore(p.f2);
+    return v;
+}
+
+// Adds product I to its row; a new row first adds the finished one to the
+// total.
+template <const auto& serie, std::size_t I>
+void aggiungiProdotto(double nu, const Fattori& fattore, double& totale, double& valoreRiga) {
+    if constexpr (I > 0 && serie[I].riga != serie[I - 1].riga) {
         totale += valoreRiga;
+        valoreRiga = 0;
     }
-    return totale;
+    valoreRiga += prodotto<serie, I>(nu, fattore);
+}
+
+template <const auto& serie, std::size_t... I>
+double sommaRighe(double nu, const Fattori& fattore, std::index_sequence<I...>) {
+    double totale = 0;
+    double valoreRiga = 0;
+    (aggiungiProdotto<serie, I>(nu, fattore, totale, valoreRiga), ...);
+    return totale + valoreRiga;
+}
+
+// Sums the rows in order; the products of one row are added up first.
+template <const auto& serie>
+double sommaRighe(double nu, const Fattori& fattore) {
+    constexpr std::size_t K = sizeof(serie) / sizeof(serie[0]);
+    return sommaRighe<serie>(nu, fattore, std::make_index_sequence<K>{});
 }
 
 }  // namespace
@@ -232,8 +283,8 @@ void PerturbazioniPianeta(double jd, std::int16_t codice, double& dLong, double&
         const AngleMultiples<3> multipliM2(GradiInRadianti(M2));
         const AngleMultiples<5> multipliM4(GradiInRadianti(M4));
         const AngleMultiples<3> multipliM5(GradiInRadianti(M5));
-        dLong = sommaMarte(kMarteLongitudine, multipliM, multipliM2, multipliM4, multipliM5);
-        dRaggio = sommaMarte(kMarteRaggio, multipliM, multipliM2, multipliM4, multipliM5);
+        dLong = sommaMarte<kMarteLongitudine>(multipliM, multipliM2, multipliM4, multipliM5);
+        dRaggio = sommaMarte<kMarteRaggio>(multipliM, multipliM2, multipliM4, multipliM5);
         return;
     }
     if (codice != 6 && codice != 7 && codice != 8) return;
@@ -251,7 +302,7 @@ void PerturbazioniPianeta(double jd, std::int16_t codice, double& dLong, double&
         argomenti[Theta] = 0;
         // The series is in degrees; the latitude travels in radians.
         const Fattori fattori(argomenti, bit(Zeta) | bit(Q));
-        dLat = GradiInRadianti(sommaRighe(kSaturnoLatitudine, nu, fattori));
+        dLat = GradiInRadianti(sommaRighe<kSaturnoLatitudine>(nu, fattori));
         return;
     }
     argomenti[Theta] = Gs - Ss;
@@ -260,15 +311,15 @@ void PerturbazioniPianeta(double jd, std::int16_t codice, double& dLong, double&
         argomenti[Zeta] = Ss - P;
         argomenti[Eta] = Ss - Qs;
         const Fattori fattori(argomenti, bit(S) | bit(Zeta) | bit(Eta) | bit(Theta));
-        dLong = sommaRighe(kUranoLongitudine, nu, fattori);
-        dRaggio = sommaRighe(kUranoRaggio, nu, fattori);
+        dLong = sommaRighe<kUranoLongitudine>(nu, fattori);
+        dRaggio = sommaRighe<kUranoRaggio>(nu, fattori);
     } else {
         // Neptune and the planets that perturb it: Jupiter, Saturn, Uranus.
         argomenti[Zeta] = Gs - P;
         argomenti[Eta] = Gs - Qs;
         const Fattori fattori(argomenti, bit(Zeta) | bit(Eta) | bit(Theta) | bit(G));
-        dLong = sommaRighe(kNettunoLongitudine, nu, fattori);
-        dRaggio = sommaRighe(kNettunoRaggio, nu, fattori);
+        dLong = sommaRighe<kNettunoLongitudine>(nu, fattori);
+        dRaggio = sommaRighe<kNettunoRaggio>(nu, fattori);
     }
 }
 
