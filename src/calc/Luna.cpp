@@ -293,16 +293,31 @@ double ParallasseLuna(double jd) {
 
 namespace {
 
-// 2 pi and pi as the wrap of a difference of two reduced angles.
-constexpr double kGiro = 2 * Pi;
+// The polynomials of step 2 before their reduction, and the arguments of
+// the additive terms in degrees, each evaluated as ParallasseLuna evaluates
+// it: the same double for the same jd. Their changes between two near
+// instants are then exact differences (no turn through 0 to mend).
+struct PolinomiLunari {
+    double T, M, Mp, D, F, Omega, a, v, w;
+};
 
-// x - x0 brought into -pi..pi: the change of an angle reduced into one turn.
-double cambio(double x, double x0) {
-    double d = x - x0;
-    if (d > Pi) d = d - kGiro;
-    if (d < -Pi) d = d + kGiro;
-    return d;
+PolinomiLunari polinomiGrezzi(double jd) {
+    const double T = SecoliDa1900(jd);
+    const double T2 = T * T;
+    const double T3 = T2 * T;
+    const double Omega = NodoMedioLuna(jd);
+    return {T,
+            358.475833 + 35999.04975 * T + -0.00015 * (T * T) + -0.0000033 * (T * T * T),
+            296.104608 + 477198.8491 * T + 0.009192 * (T * T) + 0.0000144 * (T * T * T),
+            350.737486 + 445267.1142 * T - 0.001436 * T2 + 0.0000019 * T3,
+            11.250889 + 483202.0251 * T - 0.003211 * T2 - 0.0000003 * T3,
+            Omega,
+            51.2 + 20.2 * T,
+            346.56 + 132.87 * T - 0.0091731 * T2,
+            Omega + 275.05 - 2.3 * T};
 }
+
+constexpr double kRadiantiPerGrado = Pi / 180;
 
 // (cos d, sin d) by their series, for |d| <= 0.5 (the last terms left out
 // are below 3e-17).
@@ -325,67 +340,78 @@ inline UnitVector rotazione(double d) {
     return {c, s};
 }
 
-// sin(x) from sin and cos of x0, for x within 0.002 radians of x0 (the
-// terms left out of the series are below 1e-18).
-double senoVicino(double x, double x0, double s0, double c0) {
-    const double d = cambio(x, x0);
+// sin(x0 + d) - sin(x0) from sin and cos of x0, for |d| within 0.002
+// radians (the terms left out of the series are below 1e-18).
+double cambioSeno(double d, double s0, double c0) {
     const double q = d * d;
     const double seno = d + d * q * (-1.0 / 6 + q * (1.0 / 120));
-    const double coseno = 1 + q * (-0.5 + q * (1.0 / 24));
-    return s0 * coseno + c0 * seno;
+    const double cosenoMenoUno = q * (-0.5 + q * (1.0 / 24));
+    return s0 * cosenoMenoUno + c0 * seno;
 }
 
 }  // namespace
 
 ParallaxNear::ParallaxNear(double jd0) : jd0_(jd0) {
+    const PolinomiLunari p = polinomiGrezzi(jd0);
+    M0_ = p.M;
+    Mp0_ = p.Mp;
+    D0_ = p.D;
+    F0_ = p.F;
+    Omega0_ = p.Omega;
+    a0_ = p.a;
+    v0_ = p.v;
+    w0_ = p.w;
+    // The fixed instant exactly as ParallasseLuna takes it.
     AngoliLunari g;
     polinomi(jd0, false, g);
-    xa_ = g.xa;
-    xv_ = g.xv;
-    xo_ = g.xo;
-    xw_ = g.xw;
-    sa_ = std::sin(xa_);
-    ca_ = std::cos(xa_);
-    sv_ = std::sin(xv_);
-    cv_ = std::cos(xv_);
-    so_ = std::sin(xo_);
-    co_ = std::cos(xo_);
-    sw_ = std::sin(xw_);
-    cw_ = std::cos(xw_);
+    sa_ = std::sin(g.xa);
+    ca_ = std::cos(g.xa);
+    sv_ = std::sin(g.xv);
+    cv_ = std::cos(g.xv);
+    so_ = std::sin(g.xo);
+    co_ = std::cos(g.xo);
+    sw_ = std::sin(g.xw);
+    cw_ = std::cos(g.xw);
     additivi(g, sa_, sv_, so_, sw_);
-    xD_ = GradiInRadianti(g.D);
-    xM_ = GradiInRadianti(g.M);
-    xMp_ = GradiInRadianti(g.Mp);
-    xF_ = GradiInRadianti(g.F);
-    cD_ = std::cos(xD_);
-    sD_ = std::sin(xD_);
-    cM_ = std::cos(xM_);
-    sM_ = std::sin(xM_);
-    cMp_ = std::cos(xMp_);
-    sMp_ = std::sin(xMp_);
-    cF_ = std::cos(xF_);
-    sF_ = std::sin(xF_);
+    const double xD = GradiInRadianti(g.D);
+    const double xM = GradiInRadianti(g.M);
+    const double xMp = GradiInRadianti(g.Mp);
+    const double xF = GradiInRadianti(g.F);
+    D_ = UnitVector{std::cos(xD), std::sin(xD)};
+    M_ = UnitVector{std::cos(xM), std::sin(xM)};
+    Mp_ = UnitVector{std::cos(xMp), std::sin(xMp)};
+    F_ = UnitVector{std::cos(xF), std::sin(xF)};
 }
 
 double ParallaxNear::operator()(double jd) const {
     if (!(std::fabs(jd - jd0_) <= 2)) return ParallasseLuna(jd);
-    AngoliLunari g;
-    polinomi(jd, false, g);
-    additivi(g, senoVicino(g.xa, xa_, sa_, ca_), senoVicino(g.xv, xv_, sv_, cv_),
-             senoVicino(g.xo, xo_, so_, co_), senoVicino(g.xw, xw_, sw_, cw_));
+    const PolinomiLunari p = polinomiGrezzi(jd);
+    // The changes of the additive terms' sines, then of the arguments
+    // (degrees), each polynomial's change an exact difference.
+    const double da = cambioSeno((p.a - a0_) * kRadiantiPerGrado, sa_, ca_);
+    const double dv = cambioSeno((p.v - v0_) * kRadiantiPerGrado, sv_, cv_);
+    const double dOmega = (p.Omega - Omega0_) * kRadiantiPerGrado;
+    const double dO = cambioSeno(dOmega, so_, co_);
+    const double dW = cambioSeno((p.w - w0_) * kRadiantiPerGrado, sw_, cw_);
+    const double dM = (p.M - M0_) - 0.001778 * da;
+    const double dMp = (p.Mp - Mp0_) + (0.000817 * da + 0.003964 * dv + 0.002541 * dO);
+    const double dD = (p.D - D0_) + (0.002011 * da + 0.003964 * dv + 0.001964 * dO);
+    const double dF = (p.F - F0_) + (0.003964 * dv - 0.024691 * dO - 0.004328 * dW);
     // In two days no argument moves by more than 0.47 radians.
-    const double dD = cambio(GradiInRadianti(g.D), xD_);
-    const double dM = cambio(GradiInRadianti(g.M), xM_);
-    const double dMp = cambio(GradiInRadianti(g.Mp), xMp_);
-    const double dF = cambio(GradiInRadianti(g.F), xF_);
-    if (!(std::fabs(dD) <= 0.5 && std::fabs(dM) <= 0.5 && std::fabs(dMp) <= 0.5 && std::fabs(dF) <= 0.5))
+    const double rD = dD * kRadiantiPerGrado;
+    const double rM = dM * kRadiantiPerGrado;
+    const double rMp = dMp * kRadiantiPerGrado;
+    const double rF = dF * kRadiantiPerGrado;
+    if (!(std::fabs(rD) <= 0.5 && std::fabs(rM) <= 0.5 && std::fabs(rMp) <= 0.5 && std::fabs(rF) <= 0.5))
         return ParallasseLuna(jd);
     ArgomentiLunari a;
-    scalari(g, a);
-    a.D.set(UnitVector{cD_, sD_} * rotazione(dD));
-    a.M.set(UnitVector{cM_, sM_} * rotazione(dM));
-    a.Mp.set(UnitVector{cMp_, sMp_} * rotazione(dMp));
-    a.F.set(UnitVector{cF_, sF_} * rotazione(dF));
+    a.T = p.T;
+    a.E = 1 - 0.002495 * p.T - 0.00000752 * (p.T * p.T);
+    a.E2 = a.E * a.E;
+    a.D.set(D_ * rotazione(rD));
+    a.M.set(M_ * rotazione(rM));
+    a.Mp.set(Mp_ * rotazione(rMp));
+    a.F.set(F_ * rotazione(rF));
     return somma<kParallasse, false>(a);
 }
 

@@ -2,6 +2,7 @@
 // The Moon: geocentric ecliptic longitude, latitude and equatorial
 // horizontal parallax, and the topocentric Moon.
 
+#include "calc/AngleMultiples.h"
 #include "calc/Pianeti.h"
 
 namespace orvandi {
@@ -31,10 +32,12 @@ public:
 
 private:
     double jd0_;
-    double xa_, xv_, xo_, xw_;      // arguments of the additive terms, radians
+    // Polynomials (degrees, unreduced) and the additive terms' arguments
+    // (degrees) at jd0, their sines and cosines, and the unit vectors of D,
+    // M, M', F as ParallasseLuna forms them at jd0.
+    double M0_, Mp0_, D0_, F0_, Omega0_, a0_, v0_, w0_;
     double sa_, ca_, sv_, cv_, so_, co_, sw_, cw_;
-    double xD_, xM_, xMp_, xF_;     // D, M, M', F in radians
-    double cD_, sD_, cM_, sM_, cMp_, sMp_, cF_, sF_;
+    UnitVector D_, M_, Mp_, F_;
 };
 
 // The Moon seen from the observer's place. `day` is the Julian day of 0 h of

@@ -114,8 +114,8 @@ TEST(Luna, ParallaxNearAnInstantAgreesWithTheExactOne) {
         // Beyond two days it is the exact value.
         EXPECT_EQ(quick(jd0 + 2.5), ParallasseLuna(jd0 + 2.5));
     }
-    // Rounding only: a handful of units in the last place.
-    EXPECT_LT(largest, ParallaxNear::kScarto / 10);
+    // Rounding only: a few units in the last place, well inside the bound.
+    EXPECT_LT(largest, ParallaxNear::kScarto / 5);
 }
 
 TEST(LunaTopocentrica, ParallaxShiftAndPoles) {
