@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -6,10 +5,12 @@
 
 #include "app/AboutSelvane.h"
 #include "app/frmHelp.h"
+#include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
 #include "platform/FormRegistry.h"
 
 using namespace orvandi;
+using orvandi::testing::flushDeletes;
 using orvandi::testing::ModalDriver;
 
 TEST(AboutSelvane, ShowsNameVersionCreditsAndThisSystem) {
@@ -57,5 +58,5 @@ TEST(AboutSelvane, ShowsNameVersionCreditsAndThisSystem) {
     MostraAboutSelvane();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(forms::isLoaded<frmHelp>());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
 }

@@ -10,27 +10,28 @@
 #include <gtest/gtest.h>
 
 #include "app/AboutSelvane.h"
-#include "app/ProgramEnd.h"
-#include "app/SettingsFile.h"
-#include "app/StartupState.h"
 #include "app/frmHelp.h"
 #include "app/frmMainSelvane.h"
 #include "app/frmZoomN.h"
+#include "app/ProgramEnd.h"
+#include "app/SettingsFile.h"
+#include "app/StartupState.h"
 #include "calc/Primitive.h"
 #include "fixtures/FakeAstrolog.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
+#include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
 #include "platform/FormRegistry.h"
 
 using namespace orvandi;
 using orvandi::testing::FakeAstrolog;
 using orvandi::testing::FakeUi;
+using orvandi::testing::flushDeletes;
 using orvandi::testing::ModalDriver;
+using orvandi::testing::unloadAllForms;
 
 namespace {
-
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 const QString ProvaText =
     "=X -z -1:00:00 -z0 0:00 -zl 11E53 45N24 -zt 14:05 -zd 15 -zm 3 -zy 1970 -zi \"Prova\" \"Padova\" ";
@@ -61,8 +62,7 @@ protected:
         previousFolder = QDir::currentPath();
     }
     void TearDown() override {
-        forms::unloadAll();
-        flushDeletes();
+        unloadAllForms();
         resetStartupState();
         resetProgramEnd();
         QDir::setCurrent(previousFolder);

@@ -1,16 +1,16 @@
 // The settings dialog in settings mode (opened from the Selvane window),
 // its browse buttons and its Ok; the first-time mode runs in StartupTest.
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/frmInputIni.h"
 #include "app/ProgramEnd.h"
 #include "app/SettingsFile.h"
 #include "app/StartupState.h"
-#include "app/frmInputIni.h"
 #include "fixtures/FakeUi.h"
+#include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
 #include "platform/FormRegistry.h"
 #include "platform/Paths.h"
@@ -18,10 +18,9 @@
 using namespace orvandi;
 using orvandi::testing::FakeUi;
 using orvandi::testing::ModalDriver;
+using orvandi::testing::unloadAllForms;
 
 namespace {
-
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 QByteArray field(const QByteArray& text, int width) {
     QByteArray b = text.left(width);
@@ -71,8 +70,7 @@ protected:
         p.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
     void TearDown() override {
-        forms::unloadAll();
-        flushDeletes();
+        unloadAllForms();
         resetStartupState();
         resetProgramEnd();
     }

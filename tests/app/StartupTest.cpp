@@ -1,22 +1,22 @@
 // Start-up (Main) through its branches, with the dialogs scripted: missing,
 // empty and usable settings files, the first-time dialog, paths that cannot
 // be used, a settings file that cannot be written.
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/ProgramEnd.h"
-#include "app/SettingsFile.h"
-#include "app/StartupState.h"
 #include "app/frmInputIni.h"
 #include "app/frmMainSelvane.h"
 #include "app/frmUrano.h"
 #include "app/modOrvandi.h"
+#include "app/ProgramEnd.h"
+#include "app/SettingsFile.h"
+#include "app/StartupState.h"
 #include "calc/Primitive.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
+#include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
 #include "platform/FormRegistry.h"
 #include "shared/VekState.h"
@@ -25,10 +25,9 @@ using namespace orvandi;
 using orvandi::testing::FakeUi;
 using orvandi::testing::ModalDriver;
 using orvandi::testing::UiCallKind;
+using orvandi::testing::unloadAllForms;
 
 namespace {
-
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 QByteArray field(const QByteArray& text, int width) {
     QByteArray b = text.left(width);
@@ -70,8 +69,7 @@ protected:
         exe.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
     }
     void TearDown() override {
-        forms::unloadAll();
-        flushDeletes();
+        unloadAllForms();
         QDir::setCurrent(cwd);
         resetStartupState();
         resetVekState();
@@ -301,8 +299,7 @@ TEST_F(Startup, DatabasesThatCannotBeUsedAreToldAndTheDialogOffered) {
         EXPECT_TRUE(fake.messages()[0].text.contains(c.path));
         expectStarted();
         EXPECT_EQ(readAll(ini), record(dbPath, astrolog, "Italia", "Roma", "C"));
-        forms::unloadAll();
-        flushDeletes();
+        unloadAllForms();
         QDir::setCurrent(cwd);
         resetStartupState();
     }

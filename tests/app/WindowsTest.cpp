@@ -4,21 +4,21 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include "app/StartupState.h"
 #include "app/frmHelp.h"
 #include "app/frmInputIni.h"
 #include "app/frmMainSelvane.h"
 #include "app/frmUrano.h"
+#include "app/StartupState.h"
 #include "fixtures/FixtureDb.h"
+#include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
 #include "platform/FormRegistry.h"
 
 using namespace orvandi;
 using orvandi::testing::ModalDriver;
+using orvandi::testing::unloadAllForms;
 
 namespace {
-
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 QImage grabShown(Form& f, const char* file) {
     f.Show();
@@ -31,8 +31,7 @@ QImage grabShown(Form& f, const char* file) {
 class Windows : public ::testing::Test {
 protected:
     void TearDown() override {
-        forms::unloadAll();
-        flushDeletes();
+        unloadAllForms();
         resetStartupState();
     }
 };

@@ -3,12 +3,14 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include "app/StartupState.h"
 #include "app/frmZoomN.h"
+#include "app/StartupState.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
+#include "fixtures/FormsCleanup.h"
 
 using namespace orvandi;
+using orvandi::testing::unloadAllForms;
 
 namespace {
 
@@ -28,8 +30,7 @@ protected:
         startup.PercorsoDB = QString::fromStdString(f.path());
     }
     void TearDown() override {
-        forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unloadAllForms();
         resetStartupState();
     }
     FixtureDb f;

@@ -12,19 +12,20 @@
 #include <gtest/gtest.h>
 
 #include "app/BirthFields.h"
-#include "app/StartupState.h"
 #include "app/frmMainSelvane.h"
+#include "app/StartupState.h"
 #include "calc/Primitive.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
+#include "fixtures/FormsCleanup.h"
 #include "platform/FormRegistry.h"
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
+using orvandi::testing::flushDeletes;
+using orvandi::testing::unloadAllForms;
 
 namespace {
-
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // Nations by code: 250 France, 380 Italy, 840 United States. Cities by name:
 // Austin(840) Lyon(250) Milano(380) Padova(380) Paris(250) Paris(840)
@@ -113,8 +114,7 @@ protected:
         fillWorld(db);
     }
     void TearDown() override {
-        forms::unloadAll();
-        flushDeletes();
+        unloadAllForms();
         resetStartupState();
     }
 

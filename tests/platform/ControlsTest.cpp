@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include "fixtures/FormsCleanup.h"
 #include "platform/CheckBox.h"
 #include "platform/CommandButton.h"
 #include "platform/FormRegistry.h"
@@ -12,6 +13,7 @@
 #include "platform/TextBox.h"
 
 using namespace orvandi;
+using orvandi::testing::unloadAllForms;
 
 namespace {
 
@@ -77,8 +79,7 @@ class ControlsTest : public ::testing::Test {
 protected:
     void SetUp() override { f = &forms::get<frmControlli>(); }
     void TearDown() override {
-        forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unloadAllForms();
     }
     frmControlli* f = nullptr;
 };

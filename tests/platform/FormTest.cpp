@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/FakeUi.h"
+#include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
 #include "platform/CommandButton.h"
 #include "platform/FormRegistry.h"
@@ -11,12 +12,11 @@
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
+using orvandi::testing::flushDeletes;
 using orvandi::testing::ModalDriver;
+using orvandi::testing::unloadAllForms;
 
 namespace {
-
-// Deletes the windows that were unloaded.
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 int g_alive = 0;
 bool g_confirmed = false;
@@ -94,8 +94,7 @@ protected:
 class FormTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        forms::unloadAll();
-        flushDeletes();
+        unloadAllForms();
     }
 };
 

@@ -5,13 +5,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "fixtures/FormsCleanup.h"
 #include "platform/Controls.h"
 
 using namespace orvandi;
+using orvandi::testing::unloadAllForms;
 
 namespace {
-
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 QPixmap swatch(QColor c) {
     QPixmap p(16, 16);
@@ -198,8 +198,7 @@ private:
 class MoreControls : public ::testing::Test {
 protected:
     void TearDown() override {
-        forms::unloadAll();
-        flushDeletes();
+        unloadAllForms();
     }
 };
 
