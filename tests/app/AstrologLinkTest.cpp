@@ -7,9 +7,12 @@
 #include "app/AstrologLink.h"
 #include "calc/Primitive.h"
 #include "fixtures/FakeAstrolog.h"
+#include "fixtures/TestFiles.h"
 
 using namespace orvandi;
 using orvandi::testing::FakeAstrolog;
+using orvandi::testing::readAll;
+using orvandi::testing::writeFile;
 
 namespace {
 
@@ -198,14 +201,13 @@ TEST(AvviaAstrolog, RetriesOnceWithShortenedNamesWhenTheProgramCouldNotBeStarted
     EXPECT_EQ(t.City.trimmed(), "P.");
 
     // A file that is no program: error 5 twice, and the message names the path.
-    QFile text(astrolog.folder() + "/notes");
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.close();
+    const QString text = astrolog.folder() + "/notes";
+    writeFile(text);
     t = prova();
-    a = AvviaAstrolog(t, {}, text.fileName() + " ", astrolog.folder());
+    a = AvviaAstrolog(t, {}, text + " ", astrolog.folder());
     EXPECT_TRUE(a.ritentato);
     EXPECT_EQ(a.esito.error, errInvalidCall);
-    EXPECT_TRUE(MessaggioAvvioFallito(text.fileName() + " ", a.esito).contains(text.fileName() + "\r\n"));
+    EXPECT_TRUE(MessaggioAvvioFallito(text + " ", a.esito).contains(text + "\r\n"));
 
     // A missing program is not retried.
     t = prova();
@@ -226,14 +228,9 @@ TEST(InfoAstrolog, TheSampleFileByteForByte) {
 
     QTemporaryDir dir;
     const QString path = dir.filePath("prova");  // no extension added
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write(QByteArray(500, 'x'));
-    old.close();
+    writeFile(path, QByteArray(500, 'x'));
     ASSERT_TRUE(ScriviFileInfo(path, righe));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), TestoFileInfo(righe));
+    EXPECT_EQ(readAll(path), TestoFileInfo(righe));
 
     QString error;
     EXPECT_FALSE(ScriviFileInfo(dir.filePath("missing/x.dat"), righe, &error));

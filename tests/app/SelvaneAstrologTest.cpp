@@ -5,7 +5,6 @@
 // box; "&Esci".
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -22,6 +21,7 @@
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
+#include "fixtures/TestFiles.h"
 #include "platform/FormRegistry.h"
 
 using namespace orvandi;
@@ -29,6 +29,7 @@ using orvandi::testing::FakeAstrolog;
 using orvandi::testing::FakeUi;
 using orvandi::testing::flushDeletes;
 using orvandi::testing::ModalDriver;
+using orvandi::testing::readAll;
 using orvandi::testing::unloadAllForms;
 
 namespace {
@@ -203,12 +204,9 @@ TEST_F(SelvaneAstrolog, SavesTheChartInfoFile) {
     EXPECT_EQ(dialog.filter, "File (*.dat) di Astrolog |*.dat|Tutti i file (*.*)|*.*");
     EXPECT_EQ(dialog.filterIndex, 1);
     EXPECT_TRUE(dialog.overwritePrompt);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("@0102 ;Astrolog chart info.\r\n"
-                                         "/qb Mar 15 1970 2:05pm ST -1:00:00  11E53 45N24 \r\n"
-                                         "/zi \"Prova\" \"Padova\" \r\n"));
-    file.close();
+    EXPECT_EQ(readAll(path), QByteArray("@0102 ;Astrolog chart info.\r\n"
+                                        "/qb Mar 15 1970 2:05pm ST -1:00:00  11E53 45N24 \r\n"
+                                        "/zi \"Prova\" \"Padova\" \r\n"));
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(astrologFolder.path()).canonicalPath());
     EXPECT_EQ(f.StatusBar1->Panels(2).Text(), ProvaText);
 
@@ -217,9 +215,7 @@ TEST_F(SelvaneAstrolog, SavesTheChartInfoFile) {
     fake.cancelSave();
     f.Text1->setText("Altro");
     f.mnuFilSI->click();
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("\"Prova\""));
-    file.close();
+    EXPECT_TRUE(readAll(path).contains("\"Prova\""));
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(astrologFolder.path()).canonicalPath());
 
     // Refused before the dialog: the chart and the disk are left as they are.
@@ -267,10 +263,7 @@ TEST_F(SelvaneAstrolog, OrderingCommandsRewriteOnlyTheOrderingAndReload) {
         s.CityDefault = "Padova";
         s.OrdineDB = "C";
     });
-    QFile ini(startup.PercorsoIni);
-    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-    const QByteArray original = ini.readAll();
-    ini.close();
+    const QByteArray original = readAll(startup.PercorsoIni);
     ASSERT_EQ(original.size(), 325);
     // What was in memory is replaced by the file's content.
     startup.ImpostazioniIni.NazioneDefault = "Somewhere else";
@@ -282,9 +275,7 @@ TEST_F(SelvaneAstrolog, OrderingCommandsRewriteOnlyTheOrderingAndReload) {
 
     FakeUi fake;
     f.mnuFilOrdN->click();
-    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-    const QByteArray nazioni = ini.readAll();
-    ini.close();
+    const QByteArray nazioni = readAll(startup.PercorsoIni);
     EXPECT_EQ(nazioni.left(324), original.left(324));
     EXPECT_EQ(nazioni.mid(324), "N");
     EXPECT_EQ(startup.ImpostazioniIni.OrdineDB.str(), "N");
@@ -298,9 +289,7 @@ TEST_F(SelvaneAstrolog, OrderingCommandsRewriteOnlyTheOrderingAndReload) {
     EXPECT_GE(fake.hourglassChanges(), 2);
 
     f.mnuFilOrdC->click();
-    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-    EXPECT_EQ(ini.readAll(), original);
-    ini.close();
+    EXPECT_EQ(readAll(startup.PercorsoIni), original);
     EXPECT_TRUE(f.mnuFilOrdC->Checked());
     EXPECT_FALSE(f.mnuFilOrdN->Checked());
     EXPECT_FALSE(f.Text19->Enabled());

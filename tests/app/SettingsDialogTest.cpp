@@ -12,32 +12,19 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
+#include "fixtures/TestFiles.h"
 #include "platform/FormRegistry.h"
 #include "platform/Paths.h"
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
 using orvandi::testing::ModalDriver;
+using orvandi::testing::readAll;
+using orvandi::testing::settingsRecord;
 using orvandi::testing::unloadAllForms;
+using orvandi::testing::writeFile;
 
 namespace {
-
-QByteArray field(const QByteArray& text, int width) {
-    QByteArray b = text.left(width);
-    b.append(QByteArray(width - b.size(), ' '));
-    return b;
-}
-
-QByteArray record(const QString& db, const QString& exe, const QByteArray& naz, const QByteArray& city,
-                  const QByteArray& ordine) {
-    return field(db.toUtf8(), 128) + field(exe.toUtf8(), 128) + field(naz, 38) + field(city, 30) + field(ordine, 1);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
-    return f.readAll();
-}
 
 class SettingsDialog : public ::testing::Test {
 protected:
@@ -47,27 +34,16 @@ protected:
         startup.PercorsoIni = dir.filePath("Orvandi.ini");
         startup.PercorsoDB = "/srv/geo/Orvandi.Mdb";
         startup.PercorsoAstrolog = "/opt/astro/astrolog ";
-        stored = record("/srv/geo/Orvandi.Mdb", "/opt/astro/astrolog", "Italy", "Padova", "C");
-        QFile f(startup.PercorsoIni);
-        f.open(QIODevice::WriteOnly);
-        f.write(stored);
-        f.close();
+        stored = settingsRecord("/srv/geo/Orvandi.Mdb", "/opt/astro/astrolog", "Italy", "Padova", "C");
+        writeFile(startup.PercorsoIni, stored);
         startup.ImpostazioniIni = readSettingsRecord(startup.PercorsoIni);
 
         other = dir.filePath("other.mdb");
-        QFile o(other);
-        o.open(QIODevice::WriteOnly);
-        o.close();
+        writeFile(other);
         exe = dir.filePath("astrolog");
-        QFile e(exe);
-        e.open(QIODevice::WriteOnly);
-        e.close();
-        e.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeFile(exe, {}, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         plain = dir.filePath("notes.txt");
-        QFile p(plain);
-        p.open(QIODevice::WriteOnly);
-        p.close();
-        p.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        writeFile(plain, {}, QFile::ReadOwner | QFile::WriteOwner);
     }
     void TearDown() override {
         unloadAllForms();
@@ -108,7 +84,7 @@ TEST_F(SettingsDialog, OpensFilledFromTheSettingsInUseAndOkStoresAllFiveFields) 
     EXPECT_FALSE(forms::isLoaded<frmInputIni>());
     EXPECT_FALSE(programEnded());
     EXPECT_EQ(readAll(startup.PercorsoIni),
-              record(other, exe, "Repubblica Democratica Popolare di Cor", "Llanfairpwllgwyngyllgogerychwy", "N"));
+              settingsRecord(other, exe, "Repubblica Democratica Popolare di Cor", "Llanfairpwllgwyngyllgogerychwy", "N"));
     EXPECT_EQ(startup.ImpostazioniIni.OrdineDB.str(), "N");
 
     // The browse dialogs: titles, filters (the executable's in its Linux form).
@@ -181,10 +157,7 @@ TEST_F(SettingsDialog, AnOrderingOtherThanCOrNIsKeptWhenNoOptionIsChosen) {
 
 TEST_F(SettingsDialog, ChoosingAnotherExecutableIsStoredAndMakesTheNextStartAsk) {
     const QString tool = dir.filePath("astrolog-gui");
-    QFile t(tool);
-    t.open(QIODevice::WriteOnly);
-    t.close();
-    t.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    writeFile(tool, {}, QFile::ReadOwner | QFile::ExeOwner);
     FakeUi fake;
     fake.answerOpen(tool);
     ModalDriver driver;
@@ -202,9 +175,7 @@ TEST_F(SettingsDialog, APathLongerThanItsFieldIsStoredCutAndUsedWholeUntilTheEnd
     const QString folder = dir.filePath(QString(120, 'p'));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString longDb = folder + "/Orvandi.Mdb";
-    QFile f(longDb);
-    f.open(QIODevice::WriteOnly);
-    f.close();
+    writeFile(longDb);
     ASSERT_GT(longDb.size(), 128);
     FakeUi fake;
     fake.answerOpen(longDb);

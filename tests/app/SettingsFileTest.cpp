@@ -8,33 +8,14 @@
 
 #include "app/SettingsFile.h"
 #include "app/StartupState.h"
+#include "fixtures/TestFiles.h"
 
 using namespace orvandi;
+using orvandi::testing::readAll;
+using orvandi::testing::settingsRecord;
+using orvandi::testing::writeFile;
 
 namespace {
-
-QByteArray field(const QByteArray& text, int width) {
-    QByteArray b = text.left(width);
-    b.append(QByteArray(width - b.size(), ' '));
-    return b;
-}
-
-QByteArray record(const QByteArray& db, const QByteArray& exe, const QByteArray& naz, const QByteArray& city,
-                  const QByteArray& ordine) {
-    return field(db, 128) + field(exe, 128) + field(naz, 38) + field(city, 30) + field(ordine, 1);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
-    return f.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 class SettingsFile : public ::testing::Test {
 protected:
@@ -61,7 +42,7 @@ TEST_F(SettingsFile, WriteProtocolOnAMissingFileWritesOneBlankPaddedRecord) {
     });
     const QByteArray bytes = readAll(ini);
     ASSERT_EQ(bytes.size(), 325);
-    EXPECT_EQ(bytes, record("/home/ugo/Orvandi.Mdb", "/opt/astro/astrolog", "Citt\xE0 del Vaticano", "Forl\xEC", "C"));
+    EXPECT_EQ(bytes, settingsRecord("/home/ugo/Orvandi.Mdb", "/opt/astro/astrolog", "Citt\xE0 del Vaticano", "Forl\xEC", "C"));
     // The record in memory is the one written.
     EXPECT_EQ(startup.ImpostazioniIni.CityDefault.trimmed(), "Forlì");
     EXPECT_EQ(readSettingsRecord(ini).NazioneDefault.trimmed(), "Città del Vaticano");
@@ -69,25 +50,25 @@ TEST_F(SettingsFile, WriteProtocolOnAMissingFileWritesOneBlankPaddedRecord) {
 
 TEST_F(SettingsFile, WriterChangesOnlyItsFieldsAndKeepsTheRestOfTheFile) {
     // A file written by hand: record 1 and some bytes after it.
-    writeAll(ini, record("/d/Orvandi.Mdb", "/a/astrolog", "Italy", "Padova", "C") + "TAIL");
+    writeFile(ini, settingsRecord("/d/Orvandi.Mdb", "/a/astrolog", "Italy", "Padova", "C") + "TAIL");
     startup.ImpostazioniIni.NazioneDefault = "in memory only";
     writeSettings([](TipoImpostazioni& s) { s.OrdineDB = "N"; });
-    EXPECT_EQ(readAll(ini), record("/d/Orvandi.Mdb", "/a/astrolog", "Italy", "Padova", "N") + "TAIL");
+    EXPECT_EQ(readAll(ini), settingsRecord("/d/Orvandi.Mdb", "/a/astrolog", "Italy", "Padova", "N") + "TAIL");
     // Memory was replaced by the file's record.
     EXPECT_EQ(startup.ImpostazioniIni.NazioneDefault.trimmed(), "Italy");
 }
 
 TEST_F(SettingsFile, ShortAndEmptyFilesReadAsBlankFieldsAndBecomeWholeRecords) {
-    writeAll(ini, QByteArray());
+    writeFile(ini, QByteArray());
     TipoImpostazioni empty = readSettingsRecord(ini);
     EXPECT_EQ(empty.FileDB.str(), std::string(128, ' '));
     EXPECT_EQ(empty.OrdineDB.str(), " ");
 
-    writeAll(ini, "/x/Orvandi.Mdb");
+    writeFile(ini, "/x/Orvandi.Mdb");
     EXPECT_EQ(readSettingsRecord(ini).FileDB.trimmed(), "/x/Orvandi.Mdb");
     EXPECT_EQ(readSettingsRecord(ini).FileAstrolog.trimmed(), "");
     writeSettings([](TipoImpostazioni& s) { s.CityDefault = "Roma"; });
-    EXPECT_EQ(readAll(ini), record("/x/Orvandi.Mdb", "", "", "Roma", ""));
+    EXPECT_EQ(readAll(ini), settingsRecord("/x/Orvandi.Mdb", "", "", "Roma", ""));
 
     // A missing file reads blank and is not created by reading.
     const QString none = dir.filePath("none.ini");
@@ -164,13 +145,13 @@ TEST(SettingsUsable, BothNamesAnywhereInTheirFieldsWithoutRegardToCase) {
 
 TEST_F(SettingsFile, DefaultFileOfANewInstallationIsWrittenOnlyWhenThereIsNone) {
     ASSERT_TRUE(writeDefaultSettings(ini, "/srv/orvandi/Orvandi.Mdb", "/usr/local/bin/astrolog"));
-    EXPECT_EQ(readAll(ini), record("/srv/orvandi/Orvandi.Mdb", "/usr/local/bin/astrolog", "Italy", "Padova", "N"));
+    EXPECT_EQ(readAll(ini), settingsRecord("/srv/orvandi/Orvandi.Mdb", "/usr/local/bin/astrolog", "Italy", "Padova", "N"));
     EXPECT_TRUE(settingsUsable(readSettingsRecord(ini)));
 
     // Never over an existing file, an empty one included.
     EXPECT_FALSE(writeDefaultSettings(ini, "/other/Orvandi.Mdb", "/other/astrolog"));
     EXPECT_EQ(readSettingsRecord(ini).FileDB.trimmed(), "/srv/orvandi/Orvandi.Mdb");
-    writeAll(ini, QByteArray());
+    writeFile(ini, QByteArray());
     EXPECT_FALSE(writeDefaultSettings(ini, "/other/Orvandi.Mdb", "/other/astrolog"));
     EXPECT_EQ(readAll(ini), QByteArray());
     // Nor where no file can be made.

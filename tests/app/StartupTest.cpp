@@ -18,33 +18,20 @@
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
+#include "fixtures/TestFiles.h"
 #include "platform/FormRegistry.h"
 #include "shared/VekState.h"
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
 using orvandi::testing::ModalDriver;
+using orvandi::testing::readAll;
+using orvandi::testing::settingsRecord;
 using orvandi::testing::UiCallKind;
 using orvandi::testing::unloadAllForms;
+using orvandi::testing::writeFile;
 
 namespace {
-
-QByteArray field(const QByteArray& text, int width) {
-    QByteArray b = text.left(width);
-    b.append(QByteArray(width - b.size(), ' '));
-    return b;
-}
-
-QByteArray record(const QString& db, const QString& exe, const QByteArray& naz = "Italy",
-                  const QByteArray& city = "Padova", const QByteArray& ordine = "N") {
-    return field(db.toUtf8(), 128) + field(exe.toUtf8(), 128) + field(naz, 38) + field(city, 30) + field(ordine, 1);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
-    return f.readAll();
-}
 
 class Startup : public ::testing::Test {
 protected:
@@ -62,11 +49,8 @@ protected:
         dbPath = QString::fromStdString(db.path());
         QDir(tools.path()).mkdir("bin");
         astrolog = tools.filePath("bin/astrolog");
-        QFile exe(astrolog);
-        exe.open(QIODevice::WriteOnly);
-        exe.write("#!/bin/sh\n");
-        exe.close();
-        exe.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+        writeFile(astrolog, "#!/bin/sh\n",
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
     }
     void TearDown() override {
         unloadAllForms();
@@ -76,11 +60,7 @@ protected:
         resetProgramEnd();
     }
 
-    void writeIni(const QByteArray& bytes) {
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
+    void writeIni(const QByteArray& bytes) { writeFile(ini, bytes); }
     // Start-up went through to the Selvane window.
     void expectStarted() {
         EXPECT_FALSE(programEnded());
@@ -135,7 +115,7 @@ TEST_F(Startup, MissingFileIsAnnouncedCreatedAndTheFirstTimeDialogWritesAWholeRe
     EXPECT_EQ(first.icon, MsgIcon::Information);
     EXPECT_EQ(fake.messages().size(), 1u);
 
-    EXPECT_EQ(readAll(ini), record(dbPath, astrolog, "Italy", "Padova", "C"));
+    EXPECT_EQ(readAll(ini), settingsRecord(dbPath, astrolog, "Italy", "Padova", "C"));
     expectStarted();
     EXPECT_EQ(startup.PercorsoIni, ini);
     EXPECT_EQ(startup.PercorsoDB, dbPath);
@@ -149,7 +129,7 @@ TEST_F(Startup, UsableSettingsStartWithoutDialogAndGiveTheStartValues) {
     // Names in other letter case, padded paths, default place of the file.
     const QString upperDb = QString::fromStdString(db.folder()) + "/ORVANDI.MDB";
     ASSERT_TRUE(QFile::rename(dbPath, upperDb));
-    writeIni(record("  " + upperDb, astrolog, "Italy", "Padova", "N"));
+    writeIni(settingsRecord("  " + upperDb, astrolog, "Italy", "Padova", "N"));
     FakeUi fake;
 
     const double before = GiornoGiuliano(QDate::currentDate().year(), QDate::currentDate().month(),
@@ -161,7 +141,7 @@ TEST_F(Startup, UsableSettingsStartWithoutDialogAndGiveTheStartValues) {
     EXPECT_EQ(startup.PercorsoDB, upperDb);
     EXPECT_EQ(startup.PercorsoAstrolog, astrolog + " ");
     EXPECT_EQ(startup.CartellaAstrolog, tools.filePath("bin"));
-    EXPECT_EQ(readAll(ini), record("  " + upperDb, astrolog));  // start-up only reads
+    EXPECT_EQ(readAll(ini), settingsRecord("  " + upperDb, astrolog));  // start-up only reads
 
     const TipoTema& t = startup.TemaPrincipale;
     EXPECT_EQ(t.Nome.str(), "Default Now " + std::string(18, ' '));
@@ -226,7 +206,7 @@ TEST_F(Startup, OkAfterBrowsingOnlyTheDatabaseStoresABlankAstrologFieldAndAsksAg
         f.cmdEsci->click();
     });
     startFrom(program.path());
-    EXPECT_EQ(readAll(ini), record(dbPath, ""));
+    EXPECT_EQ(readAll(ini), settingsRecord(dbPath, ""));
     ASSERT_EQ(fake.messages().size(), 1u);
     EXPECT_EQ(fake.messages()[0].title, "Selvane - Avvio");
     EXPECT_TRUE(fake.messages()[0].text.contains("Astrolog"));
@@ -242,7 +222,7 @@ TEST_F(Startup, OkWithoutBrowsingStoresBlankPathsAndAsksAgainUntilThePathsAreCho
     ModalDriver driver;
     driver.whenShown<frmInputIni>([](frmInputIni& f) { f.CmdOk->click(); });
     driver.whenShown<frmInputIni>([&](frmInputIni& f) {
-        EXPECT_EQ(readAll(ini), record("", ""));
+        EXPECT_EQ(readAll(ini), settingsRecord("", ""));
         f.CmdDB->click();
         f.CmdExe->click();
         f.CmdOk->click();
@@ -252,7 +232,7 @@ TEST_F(Startup, OkWithoutBrowsingStoresBlankPathsAndAsksAgainUntilThePathsAreCho
     EXPECT_TRUE(fake.messages()[0].text.contains("Non è stato scelto il file del database"));
     EXPECT_TRUE(fake.messages()[0].text.contains("Astrolog"));
     EXPECT_EQ(fake.messages()[0].icon, MsgIcon::Warning);
-    EXPECT_EQ(readAll(ini), record(dbPath, astrolog));
+    EXPECT_EQ(readAll(ini), settingsRecord(dbPath, astrolog));
     expectStarted();
 }
 
@@ -260,11 +240,7 @@ TEST_F(Startup, DatabasesThatCannotBeUsedAreToldAndTheDialogOffered) {
     // A text file under the database's name, and a database without the
     // geographic tables.
     const QString notADb = program.filePath("Orvandi.Mdb");
-    {
-        QFile f(notADb);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("these are not the tables you are looking for\n");
-    }
+    writeFile(notADb, "these are not the tables you are looking for\n");
     FixtureDb bare(FixtureDb::Tables::None, "Orvandi.Mdb");
     bare.close();
     struct Case {
@@ -278,7 +254,7 @@ TEST_F(Startup, DatabasesThatCannotBeUsedAreToldAndTheDialogOffered) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        writeIni(record(c.path, astrolog, "Italia", "Roma", "C"));
+        writeIni(settingsRecord(c.path, astrolog, "Italia", "Roma", "C"));
         FakeUi fake;
         fake.setAutoOk(true);
         fake.answerOpen(dbPath);
@@ -298,7 +274,7 @@ TEST_F(Startup, DatabasesThatCannotBeUsedAreToldAndTheDialogOffered) {
         EXPECT_TRUE(fake.messages()[0].text.contains(c.says)) << fake.messages()[0].text.toStdString();
         EXPECT_TRUE(fake.messages()[0].text.contains(c.path));
         expectStarted();
-        EXPECT_EQ(readAll(ini), record(dbPath, astrolog, "Italia", "Roma", "C"));
+        EXPECT_EQ(readAll(ini), settingsRecord(dbPath, astrolog, "Italia", "Roma", "C"));
         unloadAllForms();
         QDir::setCurrent(cwd);
         resetStartupState();
@@ -307,7 +283,7 @@ TEST_F(Startup, DatabasesThatCannotBeUsedAreToldAndTheDialogOffered) {
 
 TEST_F(Startup, DatabasePathRelativeToTheProgramFolderStaysValidInAstrologsFolder) {
     ASSERT_TRUE(QFile::copy(dbPath, program.filePath("Orvandi.Mdb")));
-    writeIni(record("Orvandi.Mdb", astrolog));
+    writeIni(settingsRecord("Orvandi.Mdb", astrolog));
     FakeUi fake;
     startFrom(program.path());
     expectStarted();
@@ -317,7 +293,7 @@ TEST_F(Startup, DatabasePathRelativeToTheProgramFolderStaysValidInAstrologsFolde
 }
 
 TEST_F(Startup, WithoutAstrologInstalledTheProgramStillStartsInItsOwnFolder) {
-    writeIni(record(dbPath, "/nowhere/at/all/astrolog"));
+    writeIni(settingsRecord(dbPath, "/nowhere/at/all/astrolog"));
     FakeUi fake;
     startFrom(program.path());
     expectStarted();

@@ -5,10 +5,12 @@
 #include <QTemporaryDir>
 
 #include "fixtures/FakeAstrolog.h"
+#include "fixtures/TestFiles.h"
 #include "platform/Process.h"
 
 using namespace orvandi;
 using orvandi::testing::FakeAstrolog;
+using orvandi::testing::writeFile;
 
 TEST(Process, ArgumentsReachTheProgramOneByOneWithoutAShell) {
     FakeAstrolog astrolog;
@@ -34,10 +36,8 @@ TEST(Process, ArgumentsReachTheProgramOneByOneWithoutAShell) {
 TEST(Process, FailuresKeepTheirNumbersAndStartNothing) {
     FakeAstrolog astrolog;
     QTemporaryDir work;
-    QFile plain(work.filePath("not_a_program"));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.write("just text\n");
-    plain.close();
+    const QString plain = work.filePath("not_a_program");
+    writeFile(plain, "just text\n");
 
     struct Case {
         const char* what;
@@ -49,7 +49,7 @@ TEST(Process, FailuresKeepTheirNumbersAndStartNothing) {
     const Case cases[] = {
         {"missing program", work.filePath("nowhere/astrolog"), {}, work.path(), errFileNotFound},
         {"missing file in a folder", work.filePath("astrolog"), {}, work.path(), errFileNotFound},
-        {"file that is no program", plain.fileName(), {}, work.path(), errInvalidCall},
+        {"file that is no program", plain, {}, work.path(), errInvalidCall},
         {"a folder", work.path(), {}, work.path(), errInvalidCall},
         {"no program named", QString(), {}, work.path(), errInvalidCall},
         {"NUL inside an argument", astrolog.program(), {QString("A") + QChar(0) + "B"}, work.path(),

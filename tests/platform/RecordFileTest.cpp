@@ -1,19 +1,13 @@
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "fixtures/TestFiles.h"
 #include "platform/RecordFile.h"
 #include "platform/Windows1252.h"
 
 using namespace orvandi;
-
-namespace {
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-}  // namespace
+using orvandi::testing::readAll;
+using orvandi::testing::writeFile;
 
 TEST(Windows1252, ConvertsAndMarksWhatItLacks) {
     EXPECT_EQ(toWindows1252(QString::fromUtf8("Forlì àèéìòù €")),
@@ -44,7 +38,7 @@ TEST(RecordFile, RecordWrittenAndReadBackByteForByte) {
         ini.write(1, r);
         EXPECT_EQ(ini.recordCount(), 1);
     }
-    const QByteArray bytes = fileBytes(path);
+    const QByteArray bytes = readAll(path);
     ASSERT_EQ(bytes.size(), 325);
     EXPECT_EQ(bytes.mid(256, 38), QByteArray("Citt\xE0 del Vaticano") + QByteArray(20, ' '));
     EXPECT_EQ(bytes.mid(294, 30), QByteArray("Forl\xEC con un nome molto pi\xF9 lu"));
@@ -57,17 +51,13 @@ TEST(RecordFile, RecordWrittenAndReadBackByteForByte) {
     EXPECT_EQ(r.textUtf8(294, 30), "Forlì con un nome molto più lu");
     again.write(1, r);  // writing back what was read changes nothing
     again.close();
-    EXPECT_EQ(fileBytes(path), bytes);
+    EXPECT_EQ(readAll(path), bytes);
 }
 
 TEST(RecordFile, RecordsPastTheEndShortFilesAndNumbers) {
     QTemporaryDir dir;
     const QString path = dir.filePath("dati.bin");
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("Padova");  // shorter than one record
-    }
+    writeFile(path, "Padova");  // shorter than one record
     RecordFile file(path, 10);
     EXPECT_EQ(file.recordCount(), 1);
     EXPECT_EQ(file.read(1).text(0, 10), "Padova    ");
