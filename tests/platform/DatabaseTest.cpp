@@ -15,15 +15,6 @@
 namespace orvandi {
 namespace {
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 TableDef archive(const std::string& name) {
     return TableDef{name,
                     {FieldDef::text("Nome", 30), FieldDef::text("City", 30), FieldDef::of("Day", FieldType::Double),

@@ -36,15 +36,6 @@ void fillThreeKeys(FixtureDb& f) {
 
 std::string label(const Recordset& rs) { return rs.Fields("v").toText(); }
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 struct SeekCase {
     const char* op;
     std::vector<DbValue> keys;
