@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "calc/Case.h"
-#include "calc/Messages.h"
 #include "calc/Primitive.h"
 #include "calc/TempoSiderale.h"
+#include "MessageRecorder.h"
 
 #ifdef ORVANDI_HAVE_SWE
 #include <swephexp.h>
@@ -18,35 +18,11 @@ namespace {
 
 const double Eps = GradiInRadianti(23.4392911);
 
-struct Recorded {
-    std::string title, text;
-    MessageKind kind;
-};
-
-class Recorder : public MessageSink {
-public:
-    void show(const std::string& title, const std::string& text, MessageKind kind) override {
-        messages.push_back({title, text, kind});
-    }
-    void beep() override { ++beeps; }
-    std::vector<Recorded> messages;
-    int beeps = 0;
-};
-
 class CaseFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ErroreArcoCoseno = BoolFalse;
-        previous_ = setMessageSink(&recorder);
-    }
-    void TearDown() override {
-        ErroreArcoCoseno = BoolFalse;
-        setMessageSink(previous_);
-    }
-    Recorder recorder;
-
-private:
-    MessageSink* previous_ = nullptr;
+    void SetUp() override { ErroreArcoCoseno = BoolFalse; }
+    void TearDown() override { ErroreArcoCoseno = BoolFalse; }
+    orvandi::testing::MessageRecorder recorder;
 };
 
 // A chart at the given place whose local sidereal time is lst hours

@@ -10,36 +10,18 @@
 #include "calc/Case.h"
 #include "calc/Lilith.h"
 #include "calc/Luna.h"
-#include "calc/Messages.h"
 #include "calc/Primitive.h"
 #include "calc/Tema.h"
 #include "calc/TempoSiderale.h"
+#include "MessageRecorder.h"
 
 using namespace orvandi;
 
 namespace {
 
-struct Recorded {
-    std::string title, text;
-    MessageKind kind;
-};
-
-class Recorder : public MessageSink {
-public:
-    void show(const std::string& title, const std::string& text, MessageKind kind) override {
-        messages.push_back({title, text, kind});
-    }
-    std::vector<Recorded> messages;
-};
-
 class TemaFixture : public ::testing::Test {
 protected:
-    void SetUp() override { previous_ = setMessageSink(&recorder); }
-    void TearDown() override { setMessageSink(previous_); }
-    Recorder recorder;
-
-private:
-    MessageSink* previous_ = nullptr;
+    orvandi::testing::MessageRecorder recorder;
 };
 
 // A chart at the instant jd (universal time), at the given place.

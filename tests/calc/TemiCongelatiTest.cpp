@@ -8,9 +8,9 @@
 #include <string>
 
 #include "calc/Case.h"
-#include "calc/Messages.h"
 #include "calc/Records.h"
 #include "calc/Tema.h"
+#include "MessageRecorder.h"
 
 using namespace orvandi;
 
@@ -36,12 +36,6 @@ struct TemaCongelato {
 
 // Numbers agree to this absolute tolerance (degrees, hours, radians).
 constexpr double kTolleranza = 1e-9;
-
-// The houses of the last chart cannot be computed; its messages go here.
-class Silenzio : public MessageSink {
-public:
-    void show(const std::string&, const std::string&, MessageKind) override {}
-};
 
 const TemaCongelato kTemi[] = {
     {"Forli 1987", 2446895.5, 21.350000000000001, -0.8027200000000001, 44.222499999999997, -1, 1, 1, 0,
@@ -171,8 +165,8 @@ void confronta(const Variant& v, const char* atteso, double tolleranza, const st
 }  // namespace
 
 TEST(TemiCongelati, WholeChartsStayAsTheyWere) {
-    Silenzio silenzio;
-    MessageSink* prima = setMessageSink(&silenzio);
+    // The houses of the last chart cannot be computed; its messages go here.
+    orvandi::testing::MessageRecorder silenzio;
     for (const TemaCongelato& atteso : kTemi) {
         TipoTema t;
         t.Day = atteso.Day;
@@ -203,5 +197,4 @@ TEST(TemiCongelati, WholeChartsStayAsTheyWere) {
             EXPECT_EQ(b.Casa, e.Casa) << dove;
         }
     }
-    setMessageSink(prima);
 }
