@@ -89,6 +89,19 @@ void frmMainSelvane::ComponiComandoAstrolog(TipoTema& tema, QString& comando) {
     StatusBar1->Panels(2).setText(GruppiAstrolog.testo());
 }
 
+bool frmMainSelvane::readChartOrTell(int icon, const QString& title) {
+    try {
+        LeggiTema(startup.TemaPrincipale);
+    } catch (const UnreadableField& e) {
+        MsgBox(QString::fromStdString(e.message()), vbOKOnly + icon, title);
+        return false;
+    } catch (const TypeMismatch&) {
+        MsgBox(TestoCampoIllegibile, vbOKOnly + icon, title);
+        return false;
+    }
+    return true;
+}
+
 void frmMainSelvane::Command1_Click() {
     const OpzioniAstrolog opzioni = opzioniAstrolog();
     // The user's sidereal offset goes to Astrolog only as a number.
@@ -100,15 +113,7 @@ void frmMainSelvane::Command1_Click() {
     // The fields into the chart. A missing city has its own message and the
     // chart last read goes to Astrolog; a box that holds no number stops the
     // launch, so that Astrolog never shows a chart other than the one typed.
-    try {
-        LeggiTema(startup.TemaPrincipale);
-    } catch (const UnreadableField& e) {
-        MsgBox(QString::fromStdString(e.message()), vbOKOnly + vbExclamation, TitoloAstrolog);
-        return;
-    } catch (const TypeMismatch&) {
-        MsgBox(TestoCampoIllegibile, vbOKOnly + vbExclamation, TitoloAstrolog);
-        return;
-    }
+    if (!readChartOrTell(vbExclamation, TitoloAstrolog)) return;
 
     setWindowState(vbMinimized);
     const AvvioAstrolog avvio =
@@ -133,15 +138,7 @@ void frmMainSelvane::Command6_Click() {
         MsgBox(MessaggioRifiutoInfo(controllo), vbOKOnly + vbInformation, TitoloSalvaInfo);
         return;
     }
-    try {
-        LeggiTema(startup.TemaPrincipale);
-    } catch (const UnreadableField& e) {
-        MsgBox(QString::fromStdString(e.message()), vbOKOnly + vbInformation, TitoloSalvaInfo);
-        return;
-    } catch (const TypeMismatch&) {
-        MsgBox(TestoCampoIllegibile, vbOKOnly + vbInformation, TitoloSalvaInfo);
-        return;
-    }
+    if (!readChartOrTell(vbInformation, TitoloSalvaInfo)) return;
     QString comando;
     ComponiComandoAstrolog(startup.TemaPrincipale, comando);
     const QStringList righe = ComponiInfoAstrolog(caselle, GruppiAstrolog);
