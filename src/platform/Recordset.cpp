@@ -304,9 +304,7 @@ void Recordset::Seek(std::string_view comparison, const std::vector<DbValue>& ke
     if (index_.empty()) throw DbError(dberr::NoCurrentIndex);
     if (keys.empty() || keys.size() > keyNames_.size()) throw DbError(dberr::InvalidArgument);
     cancelEdit();
-    std::string op(comparison);
-    op.erase(0, op.find_first_not_of(' '));
-    op.erase(op.find_last_not_of(' ') + 1);
+    const std::string op = trimBlanks(comparison);
     bool found;
     bool backward = false;
     if (op == "=") {
