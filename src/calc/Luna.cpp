@@ -155,6 +155,27 @@ constexpr TermineLunare kParallasse[31] = {
     {0.000019, 4, -1, -1, 0},
 };
 
+// The multiples 0 to K of one angle, formed as AngleMultiples forms them,
+// and their opposites formed on request: the series use D, M, M' and F up
+// to 4, the parallax alone D up to 4, M and F up to 2, M' up to 3.
+template <int K>
+class MultipliParziali {
+public:
+    void set(const UnitVector& u) {
+        v_[1] = u;
+        if constexpr (K >= 2) v_[2] = u * u;
+        if constexpr (K >= 3) v_[3] = v_[1] * v_[2];
+        if constexpr (K >= 4) v_[4] = v_[2] * v_[2];
+    }
+    UnitVector operator[](int k) const { return k >= 0 ? v_[k] : UnitVector{v_[-k].c, -v_[-k].s}; }
+
+private:
+    UnitVector v_[K + 1];
+};
+
+// (cos x, sin x).
+UnitVector versore(double x) { return {std::cos(x), std::sin(x)}; }
+
 // The fundamental arguments after their additive terms: L' in degrees,
 // Omega in degrees, E the eccentricity factor, and the unit vectors of the
 // multiples of M, M', D and F, from which the sine or cosine of every
@@ -164,7 +185,7 @@ struct ArgomentiLunari {
     double Lp;
     double Omega;
     double E, E2;
-    AngleMultiples<4> D, M, Mp, F;
+    MultipliParziali<4> D, M, Mp, F;
 };
 
 // Steps 1 to 4 in degrees: the polynomials, then the arguments (radians)
@@ -214,18 +235,18 @@ void argomenti(double jd, bool conLongitudineMedia, ArgomentiLunari& a) {
     polinomi(jd, conLongitudineMedia, g);
     additivi(g, std::sin(g.xa), std::sin(g.xv), std::sin(g.xo), std::sin(g.xw));
     scalari(g, a);
-    a.D.set(GradiInRadianti(g.D));
-    a.M.set(GradiInRadianti(g.M));
-    a.Mp.set(GradiInRadianti(g.Mp));
-    a.F.set(GradiInRadianti(g.F));
+    a.D.set(versore(GradiInRadianti(g.D)));
+    a.M.set(versore(GradiInRadianti(g.M)));
+    a.Mp.set(versore(GradiInRadianti(g.Mp)));
+    a.F.set(versore(GradiInRadianti(g.F)));
 }
 
 // (cos, sin) of d D + m M + mp M' + f F, the multiples multiplied in pairs
 // (D with M, M' with F, then the two products). A product with the unit
 // vector of the multiple 0, (1, 0), gives its other factor exactly, so it
 // is skipped.
-template <int N>
-UnitVector coppia(const AngleMultiples<N>& x, int kx, const AngleMultiples<N>& y, int ky) {
+template <class X, class Y>
+UnitVector coppia(const X& x, int kx, const Y& y, int ky) {
     if (ky == 0) return x[kx];
     if (kx == 0) return y[ky];
     return x[kx] * y[ky];
@@ -235,8 +256,8 @@ UnitVector coppia(const AngleMultiples<N>& x, int kx, const AngleMultiples<N>& y
 // known when the library is built: each term is compiled on its own, with
 // only the products and the component it needs, summed in the order of the
 // table. Seno picks the sine of the combination, else its cosine.
-template <const auto& serie, std::size_t I, bool Seno>
-double termine(const ArgomentiLunari& a) {
+template <const auto& serie, std::size_t I, bool Seno, class Argomenti>
+double termine(const Argomenti& a) {
     constexpr const TermineLunare& t = serie[I];
     const UnitVector x = coppia(a.D, t.d, a.M, t.m);
     const UnitVector y = coppia(a.Mp, t.mp, a.F, t.f);
@@ -254,15 +275,15 @@ double termine(const ArgomentiLunari& a) {
     return t.coefficiente * v;
 }
 
-template <const auto& serie, bool Seno, std::size_t... I>
-double sommaTermini(const ArgomentiLunari& a, std::index_sequence<I...>) {
+template <const auto& serie, bool Seno, class Argomenti, std::size_t... I>
+double sommaTermini(const Argomenti& a, std::index_sequence<I...>) {
     double totale = 0;
     ((totale += termine<serie, I, Seno>(a)), ...);
     return totale;
 }
 
-template <const auto& serie, bool Seno>
-double somma(const ArgomentiLunari& a) {
+template <const auto& serie, bool Seno, class Argomenti>
+double somma(const Argomenti& a) {
     constexpr std::size_t K = sizeof(serie) / sizeof(serie[0]);
     return sommaTermini<serie, Seno>(a, std::make_index_sequence<K>{});
 }
@@ -318,6 +339,15 @@ PolinomiLunari polinomiGrezzi(double jd) {
 }
 
 constexpr double kRadiantiPerGrado = Pi / 180;
+
+// What the parallax series reads of the arguments.
+struct ArgomentiParallasse {
+    double E, E2;
+    MultipliParziali<4> D;
+    MultipliParziali<2> M;
+    MultipliParziali<3> Mp;
+    MultipliParziali<2> F;
+};
 
 // (cos d, sin d) by their series, for |d| <= 0.5 (the last terms left out
 // are below 3e-17).
@@ -404,8 +434,7 @@ double ParallaxNear::operator()(double jd) const {
     const double rF = dF * kRadiantiPerGrado;
     if (!(std::fabs(rD) <= 0.5 && std::fabs(rM) <= 0.5 && std::fabs(rMp) <= 0.5 && std::fabs(rF) <= 0.5))
         return ParallasseLuna(jd);
-    ArgomentiLunari a;
-    a.T = p.T;
+    ArgomentiParallasse a;
     a.E = 1 - 0.002495 * p.T - 0.00000752 * (p.T * p.T);
     a.E2 = a.E * a.E;
     a.D.set(D_ * rotazione(rD));
