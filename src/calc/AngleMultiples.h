@@ -17,7 +17,9 @@ inline UnitVector operator*(const UnitVector& a, const UnitVector& b) {
     return {a.c * b.c - a.s * b.s, a.c * b.s + a.s * b.c};
 }
 
-// The unit vectors of the multiples -N to N of an angle (radians).
+// The unit vectors of the multiples -N to N of an angle (radians): those of
+// 0 to N are formed when the angle is set, each k as the product of the
+// multiples k/2 and k - k/2; those of the opposites when asked for.
 template <int N>
 class AngleMultiples {
 public:
@@ -27,16 +29,15 @@ public:
     void set(double x) { set(UnitVector{std::cos(x), std::sin(x)}); }
     // From the unit vector of the angle itself.
     void set(const UnitVector& u) {
-        v_[N] = UnitVector{};
-        v_[N + 1] = u;
-        for (int k = 2; k <= N; ++k) v_[N + k] = v_[N + k / 2] * v_[N + k - k / 2];
-        for (int k = 1; k <= N; ++k) v_[N - k] = UnitVector{v_[N + k].c, -v_[N + k].s};
+        v_[0] = UnitVector{};
+        v_[1] = u;
+        for (int k = 2; k <= N; ++k) v_[k] = v_[k / 2] * v_[k - k / 2];
     }
     // (cos kx, sin kx), -N <= k <= N.
-    const UnitVector& operator[](int k) const { return v_[N + k]; }
+    UnitVector operator[](int k) const { return k >= 0 ? v_[k] : UnitVector{v_[-k].c, -v_[-k].s}; }
 
 private:
-    UnitVector v_[2 * N + 1];
+    UnitVector v_[N + 1];
 };
 
 }  // namespace orvandi

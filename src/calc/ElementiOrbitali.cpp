@@ -409,7 +409,7 @@ public:
     }
 
     double operator()(const Fattore& f) const {
-        const UnitVector& u = multipli_[f.a][f.k];
+        const UnitVector u = multipli_[f.a][f.k];
         return f.f == Seno ? u.s : u.c;
     }
 

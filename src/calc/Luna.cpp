@@ -155,27 +155,6 @@ constexpr TermineLunare kParallasse[31] = {
     {0.000019, 4, -1, -1, 0},
 };
 
-// The multiples 0 to K of one angle, formed as AngleMultiples forms them,
-// and their opposites formed on request: the series use D, M, M' and F up
-// to 4, the parallax alone D up to 4, M and F up to 2, M' up to 3.
-template <int K>
-class MultipliParziali {
-public:
-    void set(const UnitVector& u) {
-        v_[1] = u;
-        if constexpr (K >= 2) v_[2] = u * u;
-        if constexpr (K >= 3) v_[3] = v_[1] * v_[2];
-        if constexpr (K >= 4) v_[4] = v_[2] * v_[2];
-    }
-    UnitVector operator[](int k) const { return k >= 0 ? v_[k] : UnitVector{v_[-k].c, -v_[-k].s}; }
-
-private:
-    UnitVector v_[K + 1];
-};
-
-// (cos x, sin x).
-UnitVector versore(double x) { return {std::cos(x), std::sin(x)}; }
-
 // The fundamental arguments after their additive terms: L' in degrees,
 // Omega in degrees, E the eccentricity factor, and the unit vectors of the
 // multiples of M, M', D and F, from which the sine or cosine of every
@@ -185,7 +164,7 @@ struct ArgomentiLunari {
     double Lp;
     double Omega;
     double E, E2;
-    MultipliParziali<4> D, M, Mp, F;
+    AngleMultiples<4> D, M, Mp, F;
 };
 
 // Steps 1 to 4 in degrees: the polynomials, then the arguments (radians)
@@ -235,10 +214,10 @@ void argomenti(double jd, bool conLongitudineMedia, ArgomentiLunari& a) {
     polinomi(jd, conLongitudineMedia, g);
     additivi(g, std::sin(g.xa), std::sin(g.xv), std::sin(g.xo), std::sin(g.xw));
     scalari(g, a);
-    a.D.set(versore(GradiInRadianti(g.D)));
-    a.M.set(versore(GradiInRadianti(g.M)));
-    a.Mp.set(versore(GradiInRadianti(g.Mp)));
-    a.F.set(versore(GradiInRadianti(g.F)));
+    a.D.set(GradiInRadianti(g.D));
+    a.M.set(GradiInRadianti(g.M));
+    a.Mp.set(GradiInRadianti(g.Mp));
+    a.F.set(GradiInRadianti(g.F));
 }
 
 // (cos, sin) of d D + m M + mp M' + f F, the multiples multiplied in pairs
@@ -340,13 +319,14 @@ PolinomiLunari polinomiGrezzi(double jd) {
 
 constexpr double kRadiantiPerGrado = Pi / 180;
 
-// What the parallax series reads of the arguments.
+// What the parallax series reads of the arguments: D up to 4, M and F up to
+// 2, M' up to 3.
 struct ArgomentiParallasse {
     double E, E2;
-    MultipliParziali<4> D;
-    MultipliParziali<2> M;
-    MultipliParziali<3> Mp;
-    MultipliParziali<2> F;
+    AngleMultiples<4> D;
+    AngleMultiples<2> M;
+    AngleMultiples<3> Mp;
+    AngleMultiples<2> F;
 };
 
 // (cos d, sin d) by their series, for |d| <= 0.5 (the last terms left out
