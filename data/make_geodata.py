@@ -837,13 +837,18 @@ class Tables:
         return r[6]
 
 
+def cities_by_zone_code():
+    """The cities of allcity.csv grouped by their zone history code."""
+    by_code = collections.defaultdict(list)
+    for c in read_csv('allcity.csv'):
+        by_code[int(c['cFusi'])].append(c)
+    return by_code
+
+
 def check(histories=None, samples_per_code=400, seed=1975):
     import zoneinfo
     tables = Tables()
-    cities = read_csv('allcity.csv')
-    by_code = collections.defaultdict(list)
-    for c in cities:
-        by_code[int(c['cFusi'])].append(c)
+    by_code = cities_by_zone_code()
     if histories is None:
         _, _, histories, _ = assemble()
     rng = random.Random(seed)
@@ -936,10 +941,7 @@ def write_sample(histories=None, per_code=10, seed=2030):
     a counted inexpressible change and zones with offsets in seconds are
     marked."""
     import zoneinfo
-    cities = read_csv('allcity.csv')
-    by_code = collections.defaultdict(list)
-    for c in cities:
-        by_code[int(c['cFusi'])].append(c)
+    by_code = cities_by_zone_code()
     if histories is None:
         _, _, histories, _ = assemble()
     rng = random.Random(seed)
