@@ -68,7 +68,10 @@ std::string testoDataGenerale(Momento m) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d, mo, y);
     std::string testo = buf;
-    if (resto != 0) testo += " " + testoOra(resto);
+    if (resto != 0) {
+        testo += ' ';
+        testo += testoOra(resto);
+    }
     return testo;
 }
 
