@@ -56,9 +56,21 @@ SoleIstante soleA(double jd) {
     return s;
 }
 
+// The periodic perturbations of a planet at one instant: the changes they
+// make to its mean longitude, mean anomaly (degrees), eccentricity and
+// semi-major axis, and the corrections of its heliocentric longitude
+// (degrees), latitude (radians) and radius vector.
+struct Perturbazioni {
+    double L = 0, M = 0, e = 0, a = 0;
+    double lon = 0, lat = 0, r = 0;
+};
+
 // The geocentric position of planet `codice` (1 to 9) at the Sun's instant;
-// `nodo` receives the planet's mean node when it has elements.
-TipoCoordinate posizionePianeta(std::int16_t codice, const SoleIstante& sole, double* nodo) {
+// `nodo` receives the planet's mean node when it has elements, and
+// `perturbazioni` (codes 1 to 8) what the perturbations changed. The
+// perturbations are added as CoordinateEliocentriche adds them.
+TipoCoordinate posizionePianeta(std::int16_t codice, const SoleIstante& sole, double* nodo,
+                                Perturbazioni* perturbazioni = nullptr) {
     TipoCoordinate eliocentriche;
     if (codice == 9) {
         Plutone(sole.jd, eliocentriche);
@@ -67,12 +79,58 @@ TipoCoordinate posizionePianeta(std::int16_t codice, const SoleIstante& sole, do
         double anomaliaMedia = 0;
         ElementiOrbitali(sole.jd, codice, 1, elementi, anomaliaMedia);
         if (nodo) *nodo = elementi.LongNodo;
-        CoordinateEliocentriche(sole.jd, codice, 1, elementi, anomaliaMedia, eliocentriche);
+        if (perturbazioni) {
+            TipoElementi medi;
+            double anomaliaMediaMedia = 0;
+            ElementiOrbitali(sole.jd, codice, 0, medi, anomaliaMediaMedia);
+            Perturbazioni& p = *perturbazioni;
+            p.L = elementi.LongMedia - medi.LongMedia;
+            p.M = anomaliaMedia - anomaliaMediaMedia;
+            p.e = elementi.Eccentricita - medi.Eccentricita;
+            p.a = elementi.SemiAsse - medi.SemiAsse;
+            CoordinateEliocentriche(sole.jd, codice, 0, elementi, anomaliaMedia, eliocentriche);
+            PerturbazioniPianeta(sole.jd, codice, p.lon, p.lat, p.r);
+            eliocentriche.LongEcl += p.lon;
+            eliocentriche.LatEcl += p.lat;
+            eliocentriche.Raggio += p.r;
+        } else {
+            CoordinateEliocentriche(sole.jd, codice, 1, elementi, anomaliaMedia, eliocentriche);
+        }
     }
     TipoCoordinate geocentriche;
     geocentricFromSun(sole.longitudine, sole.raggio, eliocentriche, geocentriche, nullptr);
     return geocentriche;
 }
+
+// The geocentric longitude of planet `codice` (1 to 8) at the Sun's instant
+// with the perturbations of a near instant instead of its own.
+double longitudineConPerturbazioni(std::int16_t codice, const SoleIstante& sole, const Perturbazioni& p) {
+    TipoElementi elementi;
+    double anomaliaMedia = 0;
+    ElementiOrbitali(sole.jd, codice, 0, elementi, anomaliaMedia);
+    elementi.LongMedia += p.L;
+    anomaliaMedia += p.M;
+    elementi.Eccentricita += p.e;
+    elementi.SemiAsse += p.a;
+    TipoCoordinate eliocentriche;
+    CoordinateEliocentriche(sole.jd, codice, 0, elementi, anomaliaMedia, eliocentriche);
+    eliocentriche.LongEcl += p.lon;
+    eliocentriche.LatEcl += p.lat;
+    eliocentriche.Raggio += p.r;
+    TipoCoordinate geocentriche;
+    geocentricFromSun(sole.longitudine, sole.raggio, eliocentriche, geocentriche, nullptr);
+    return geocentriche.LongEcl;
+}
+
+// The motion test needs only whether the longitude one day later is smaller.
+// For Mars to Neptune between 1600 and 2200 the longitude computed with the
+// perturbations of the first day stays, by the size and speed of their
+// terms, within these many degrees of the one computed with its own (tens
+// of times the largest difference found over those centuries); a planet
+// moving by more than that decides its motion on it, a slower one takes its
+// own perturbations. Index: planet code; 0 where the test is not used.
+constexpr double kScartoMoto[10] = {0, 0, 0, 0, 0.02, 0.01, 0.02, 0.002, 0.002, 0};
+constexpr double kSecoliMoto = 3;  // centuries from 1900 either way
 
 // Right ascension, declination and oblique ascension of a point of
 // longitude lambda (degrees) and latitude beta (radians).
@@ -175,14 +233,23 @@ void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& b
             if (codice == 3) continue;  // the Earth: no body of the chart
             if (corpo != 0 && codice != corpo) continue;
             double nodo = 0;
-            const TipoCoordinate primo = posizionePianeta(codice, sole1, &nodo);
-            const TipoCoordinate secondo = posizionePianeta(codice, sole2, nullptr);
+            const double scarto = std::fabs(SecoliDa1900(jd)) <= kSecoliMoto ? kScartoMoto[codice] : 0;
+            Perturbazioni perturbazioni;
+            const TipoCoordinate primo = posizionePianeta(codice, sole1, &nodo, scarto > 0 ? &perturbazioni : nullptr);
+            double lambda2 = 0;
+            if (scarto > 0) {
+                lambda2 = longitudineConPerturbazioni(codice, sole2, perturbazioni);
+                if (std::fabs(differenzaAngolare(primo.LongEcl, lambda2)) <= scarto)
+                    lambda2 = posizionePianeta(codice, sole2, nullptr).LongEcl;
+            } else {
+                lambda2 = posizionePianeta(codice, sole2, nullptr).LongEcl;
+            }
             TipoCorpo& p = pianeti(codice);
             p.Longitudine = primo.LongEcl;
             p.Latitudine = RadiantiInGradi(primo.LatEcl);
             completaEquatoriale(p, primo.LongEcl, primo.LatEcl, k);
             p.NodoPianeta = nodo;
-            p.Retrogrado = motoPianeta(primo.LongEcl, secondo.LongEcl);
+            p.Retrogrado = motoPianeta(primo.LongEcl, lambda2);
             p.Casa = CasaDelPunto(primo.LongEcl, caseArr);
         }
     }

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "calc/Case.h"
+#include "calc/ElementiOrbitali.h"
 #include "calc/Lilith.h"
 #include "calc/Luna.h"
+#include "calc/Pianeti.h"
 #include "calc/Primitive.h"
 #include "calc/Tema.h"
 #include "calc/TempoSiderale.h"
@@ -105,6 +107,41 @@ TEST(CalcolaTema, MotionMarksAcrossZeroDegrees) {
         EXPECT_EQ(q.Corpi(1).Retrogrado, BoolFalse);
         EXPECT_EQ(q.Corpi(2).Retrogrado, BoolFalse);
     }
+}
+
+// The motion mark of every planet against the chain of the ephemeris run at
+// the instant and one day later, over six centuries every few days: the
+// chart may decide a clear motion from the first day's perturbations, and
+// the stations (and the turns through 0 degrees) must come out the same.
+TEST(CalcolaTema, MotionMarksAgreeWithTheSecondDaysPosition) {
+    const TipoCase caseArr = cuspidi({10, 40, 70, 100, 130, 160, 190, 220, 250, 280, 310, 340});
+    auto longitudine = [](double jd, std::int16_t codice) {
+        TipoElementi elementi;
+        double anomalia = 0;
+        ElementiOrbitali(jd, codice, 1, elementi, anomalia);
+        TipoCoordinate eliocentriche, geocentriche;
+        CoordinateEliocentriche(jd, codice, 1, elementi, anomalia, eliocentriche);
+        double elongazione = 0;
+        Geocentriche(jd, codice, 1, eliocentriche, geocentriche, elongazione);
+        return geocentriche.LongEcl;
+    };
+    int stazionari = 0;
+    for (double jd = 2305447.5 + 0.37; jd < 2524593.5; jd += 7.31) {
+        for (std::int16_t codice : {4, 5, 6, 7, 8}) {
+            TipoPosizioni p;
+            CalcolaTema(temaA(jd), caseArr, p, 1, codice);
+            const double l1 = longitudine(jd, codice);
+            double moto = longitudine(jd + 1, codice) - l1;
+            if (moto > 180) moto -= 360;
+            if (moto < -180) moto += 360;
+            if (std::fabs(moto) < 0.02) ++stazionari;
+            const std::int16_t atteso = moto < 0 ? BoolTrue : BoolFalse;
+            const int posto = codice == 4 ? 5 : codice + 1;
+            ASSERT_EQ(p.Corpi(static_cast<std::size_t>(posto)).Longitudine, l1) << jd << " " << codice;
+            ASSERT_EQ(p.Corpi(static_cast<std::size_t>(posto)).Retrogrado, atteso) << jd << " " << codice;
+        }
+    }
+    EXPECT_GT(stazionari, 1000);  // the slow cases were met often
 }
 
 TEST(CalcolaTema, WholeChartOnABlankRecord) {
