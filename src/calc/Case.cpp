@@ -14,14 +14,14 @@ namespace {
 std::int16_t sgn(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
 // Largest contraction |k| / f of the Placidus step for which the fixed
-// point is sought by Newton's method.
-constexpr double kContrazioneNewton = 0.9;
+// point is sought by Halley's method.
+constexpr double kContrazioneHalley = 0.9;
 
 // The fixed point (degrees) of x -> base + s acos(s k sin x) / f (the
-// arc cosine in degrees), by Newton's method from x, for |k| < f: the
-// difference g(x) - x falls strictly, with slope between -1 - |k|/f and
-// -1 + |k|/f. Ends after a step below 1e-7 degrees (the convergence is
-// quadratic: the point is then exact to rounding) or after 20 steps.
+// arc cosine in degrees), by Halley's method from x, for |k| < f: the
+// difference h(x) = g(x) - x falls strictly, with slope between -1 - |k|/f
+// and -1 + |k|/f. Ends after a step below 1e-5 degrees (the convergence is
+// cubic: the point is then exact to rounding) or after 20 steps.
 double puntoFissoPlacido(double x, double base, double s, double k, double f) {
     for (int passo = 0; passo < 20; ++passo) {
         const double xr = GradiInRadianti(x);
@@ -29,12 +29,14 @@ double puntoFissoPlacido(double x, double base, double s, double k, double f) {
         const double coseno = std::cos(xr);
         const double u = s * k * seno;
         const double radice = std::sqrt(1 - u * u);
-        const double g = base + s * RadiantiInGradi(std::acos(u) / f);
-        // g'(x) = -k cos x / (f sqrt(1 - k^2 sin^2 x)), degrees per degree.
-        const double pendenza = -k * coseno / (f * radice);
-        const double dx = (g - x) / (1 - pendenza);
+        const double h = base + s * RadiantiInGradi(std::acos(u) / f) - x;
+        // g'(x) = -k cos x / (f w) and g''(x) = (k sin x / (f w)) (1 - k^2 cos^2 x / w^2),
+        // w = sqrt(1 - k^2 sin^2 x); x in degrees.
+        const double h1 = -k * coseno / (f * radice) - 1;
+        const double h2 = GradiInRadianti((k * seno / (f * radice)) * (1 - k * k * coseno * coseno / (radice * radice)));
+        const double dx = -2 * h * h1 / (2 * h1 * h1 - h * h2);
         x = x + dx;
-        if (std::fabs(dx) < 1e-7) break;
+        if (std::fabs(dx) < 1e-5) break;
     }
     return x;
 }
@@ -109,13 +111,13 @@ double CuspidePlacido(double ramc, double lat, double eps, std::int16_t casa) {
     double x = ramc;
     // The step below is a contraction by at most |k| / f. When that bound is
     // comfortably below 1 the iteration converges, from any start, to its one
-    // fixed point; Newton's method finds that point in a few steps instead of
+    // fixed point; Halley's method finds that point in a few steps instead of
     // the tens of plain steps the tolerance needs, and the loop then confirms
     // it by the plain step and its stopping rule. The cusp differs from the
     // one of the plain iteration from the Midheaven by less than
     // 1e-11 |k| / (f - |k|) degrees. Slower contractions, and a flag already
     // set, take the plain iteration from the Midheaven.
-    if (std::fabs(k) <= kContrazioneNewton * f && ErroreArcoCoseno == BoolFalse)
+    if (std::fabs(k) <= kContrazioneHalley * f && ErroreArcoCoseno == BoolFalse)
         x = puntoFissoPlacido(ramc + o + s * 90 / f, ramc + o, s, k, f);
     std::int32_t counter = 0;
     do {
