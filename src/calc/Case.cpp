@@ -45,16 +45,24 @@ double puntoFissoPlacido(double x, double base, double s, double k, double f) {
 
 ChartTrig chartTrig(double eps, double lat) { return {std::sin(eps), std::cos(eps), std::tan(lat)}; }
 
-void eclipticToEquatorial(double lon, double lat, const ChartTrig& k, double& ar, double& dec) {
+double arcSineTangent(double x) {
+    if (x > -1 && x < 1) return x / std::sqrt(1 - x * x);
+    return std::tan(ArcoSeno(x));
+}
+
+void eclipticToEquatorial(double lon, double lat, const ChartTrig& k, double& ar, double& dec, double* tanDec) {
     const double sinLon = std::sin(lon);
     double y = 0;
+    double z = 0;
     if (lat == 0) {
         y = sinLon * k.cosEps;
-        dec = ArcoSeno(k.sinEps * sinLon);
+        z = k.sinEps * sinLon;
     } else {
         y = sinLon * k.cosEps - std::tan(lat) * k.sinEps;
-        dec = ArcoSeno(std::sin(lat) * k.cosEps + std::cos(lat) * k.sinEps * sinLon);
+        z = std::sin(lat) * k.cosEps + std::cos(lat) * k.sinEps * sinLon;
     }
+    dec = ArcoSeno(z);
+    if (tanDec) *tanDec = arcSineTangent(z);
     const double x = std::cos(lon);
     ar = Riduci360(Quadrante(sgn(y), sgn(x), std::atan(y / x)), 0);
 }
@@ -136,7 +144,10 @@ double CuspidePlacido(double ramc, double lat, double eps, std::int16_t casa) {
 }
 
 Variant obliqueAscension(const Variant& ar, double dec, const ChartTrig& k) {
-    const double tanDec = std::tan(dec);
+    return obliqueAscensionOfTangent(ar, std::tan(dec), k);
+}
+
+Variant obliqueAscensionOfTangent(const Variant& ar, double tanDec, const ChartTrig& k) {
     const double p = k.tanLat * tanDec;
     if (p < -1 || p > 1 || !ar.isNumber()) return Variant("Indefinita");
     return Variant(ar.number() - RadiantiInGradi(ArcoSeno(tanDec * k.tanLat)) / 15);
@@ -154,11 +165,12 @@ void completaCase(TipoCase& caseArr, const ChartTrig& k) {
         TipoCorpo& c = caseArr(i);
         c.Longitudine = Riduci360(caseArr(j).Longitudine + 180, 1);
         double ra = 0;
-        eclipticToEquatorial(GradiInRadianti(c.Longitudine), 0, k, ra, c.Decl);
+        double tanDec = 0;
+        eclipticToEquatorial(GradiInRadianti(c.Longitudine), 0, k, ra, c.Decl, &tanDec);
         double arOre = ra / 15;
         if (arOre >= 24) arOre = arOre - 24;
         c.AR = arOre;
-        c.AO = obliqueAscension(c.AR, c.Decl, k);
+        c.AO = obliqueAscensionOfTangent(c.AR, tanDec, k);
     }
 }
 
@@ -212,8 +224,9 @@ void CalcoloCase(const TipoTema& tema, TipoCase& caseArr, TipoPosizioni& blocco,
             lon = eclipticPointOfRightAscension(GradiInRadianti(ramc), k);
         }
         c.Longitudine = lon;
-        c.Decl = ArcoSeno(std::sin(GradiInRadianti(c.Longitudine)) * k.sinEps);
-        c.AO = obliqueAscension(c.AR, c.Decl, k);
+        const double z = std::sin(GradiInRadianti(c.Longitudine)) * k.sinEps;
+        c.Decl = ArcoSeno(z);
+        c.AO = obliqueAscensionOfTangent(c.AR, arcSineTangent(z), k);
     }
 
     blocco.CaseIndefinite = ErroreArcoCoseno;

@@ -63,9 +63,18 @@ struct ChartTrig {
     double tanLat;
 };
 ChartTrig chartTrig(double eps, double lat);
-void eclipticToEquatorial(double lon, double lat, const ChartTrig& k, double& ar, double& dec);
+// tanDec, when given, receives the tangent of the declination as the arc
+// sine forms it (equal, to rounding, to the tangent of dec), and
+// obliqueAscensionOfTangent takes it in place of the declination: the chart
+// saves a tangent per point.
+void eclipticToEquatorial(double lon, double lat, const ChartTrig& k, double& ar, double& dec,
+                          double* tanDec = nullptr);
 double eclipticPointOfRightAscension(double ar, const ChartTrig& k);
 Variant obliqueAscension(const Variant& ar, double dec, const ChartTrig& k);
+Variant obliqueAscensionOfTangent(const Variant& ar, double tanDec, const ChartTrig& k);
+// The tangent of ArcoSeno(x): x / sqrt(1 - x^2), the quotient whose arc
+// tangent ArcoSeno takes, inside -1..1; tan(ArcoSeno(x)) elsewhere.
+double arcSineTangent(double x);
 
 // Text of the warning shown when the direct and the iterative Ascendant
 // disagree.

@@ -135,11 +135,11 @@ constexpr double kSecoliMoto = 3;  // centuries from 1900 either way
 // Right ascension, declination and oblique ascension of a point of
 // longitude lambda (degrees) and latitude beta (radians).
 void completaEquatoriale(TipoCorpo& punto, double lambda, double beta, const ChartTrig& k) {
-    double alfa = 0, delta = 0;
-    eclipticToEquatorial(GradiInRadianti(lambda), beta, k, alfa, delta);
+    double alfa = 0, delta = 0, tanDelta = 0;
+    eclipticToEquatorial(GradiInRadianti(lambda), beta, k, alfa, delta, &tanDelta);
     punto.AR = alfa / 15;
     punto.Decl = delta;
-    punto.AO = obliqueAscension(Variant(alfa / 15), delta, k);
+    punto.AO = obliqueAscensionOfTangent(Variant(alfa / 15), tanDelta, k);
 }
 
 void copiaPianeti(const ArrayPianeti& pianeti, TipoPosizioni& blocco) {
