@@ -58,8 +58,12 @@ void eclipticToEquatorial(double lon, double lat, const ChartTrig& k, double& ar
         y = sinLon * k.cosEps;
         z = k.sinEps * sinLon;
     } else {
-        y = sinLon * k.cosEps - std::tan(lat) * k.sinEps;
-        z = std::sin(lat) * k.cosEps + std::cos(lat) * k.sinEps * sinLon;
+        // The tangent of the latitude from its sine and cosine (equal to
+        // rounding): one library call fewer per point.
+        const double sinLat = std::sin(lat);
+        const double cosLat = std::cos(lat);
+        y = sinLon * k.cosEps - (sinLat / cosLat) * k.sinEps;
+        z = sinLat * k.cosEps + cosLat * k.sinEps * sinLon;
     }
     dec = ArcoSeno(z);
     if (tanDec) *tanDec = arcSineTangent(z);

@@ -40,10 +40,10 @@ double nutazioneObliquita(const ArgomentiNutazione& a) {
 
 }  // namespace
 
-void Nutazione(double jd, double& deltaPsi, double& deltaEps) {
-    const ArgomentiNutazione a = argomentiNutazione(jd);
-    const double t = a.t, l = a.l, l1 = a.l1, m = a.m, m1 = a.m1, om = a.om;
+namespace {
 
+double nutazioneLongitudine(const ArgomentiNutazione& a) {
+    const double t = a.t, l = a.l, l1 = a.l1, m = a.m, m1 = a.m1, om = a.om;
     double psi = -(17.2327 + 0.01737 * t) * std::sin(om);
     psi += -(1.2729 + 0.00013 * t) * std::sin(2 * l);
     psi += 0.2088 * std::sin(2 * om);
@@ -57,8 +57,14 @@ void Nutazione(double jd, double& deltaPsi, double& deltaEps) {
     psi += -0.0149 * std::sin(2 * l - 2 * l1 + m1);
     psi += 0.0124 * std::sin(2 * l - om);
     psi += 0.0114 * std::sin(2 * l1 - m1);
+    return psi;
+}
 
-    deltaPsi = psi;
+}  // namespace
+
+void Nutazione(double jd, double& deltaPsi, double& deltaEps) {
+    const ArgomentiNutazione a = argomentiNutazione(jd);
+    deltaPsi = nutazioneLongitudine(a);
     deltaEps = nutazioneObliquita(a);
 }
 
@@ -73,9 +79,8 @@ double TempoSiderale(double jd, double ut, std::int16_t apparente) {
     if (s0 >= 24) s0 = 0;  // a tiny negative value rounded up to 24
     const double s = s0 + 1.002737908 * ut;
     if (apparente == 0) return s;
-    double deltaPsi = 0;
-    double deltaEps = 0;
-    Nutazione(jd + ut / 24, deltaPsi, deltaEps);
+    // Only the nutation in longitude enters.
+    const double deltaPsi = nutazioneLongitudine(argomentiNutazione(jd + ut / 24));
     const double eps0 = ObliquitaEclittica(jd);
     return s + deltaPsi * std::cos(GradiInRadianti(eps0)) / 54000;
 }
