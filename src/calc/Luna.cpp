@@ -329,27 +329,6 @@ struct ArgomentiParallasse {
     AngleMultiples<2> F;
 };
 
-// (cos d, sin d) by their series, for |d| <= 0.5 (the last terms left out
-// are below 3e-17).
-inline UnitVector rotazione(double d) {
-    const double q = d * d;
-    const double s =
-        d + d * q *
-                (-1.0 / 6 +
-                 q * (1.0 / 120 +
-                      q * (-1.0 / 5040 +
-                           q * (1.0 / 362880 +
-                                q * (-1.0 / 39916800 + q * (1.0 / 6227020800.0 + q * (-1.0 / 1307674368000.0)))))));
-    const double c =
-        1 + q * (-0.5 +
-                 q * (1.0 / 24 +
-                      q * (-1.0 / 720 +
-                           q * (1.0 / 40320 +
-                                q * (-1.0 / 3628800 +
-                                     q * (1.0 / 479001600 + q * (-1.0 / 87178291200.0 + q * (1.0 / 20922789888000.0))))))));
-    return {c, s};
-}
-
 // sin(x0 + d) - sin(x0) from sin and cos of x0, for |d| within 0.002
 // radians (the terms left out of the series are below 1e-18).
 double cambioSeno(double d, double s0, double c0) {
@@ -417,10 +396,31 @@ double ParallaxNear::operator()(double jd) const {
     ArgomentiParallasse a;
     a.E = 1 - 0.002495 * p.T - 0.00000752 * (p.T * p.T);
     a.E2 = a.E * a.E;
-    a.D.set(D_ * rotazione(rD));
-    a.M.set(M_ * rotazione(rM));
-    a.Mp.set(Mp_ * rotazione(rMp));
-    a.F.set(F_ * rotazione(rF));
+    // (cos d, sin d) of the four changes by their series, side by side (the
+    // terms left out are below 3e-17 for |d| <= 0.5).
+    const double d[4] = {rD, rM, rMp, rF};
+    double sn[4], cs[4];
+    for (int i = 0; i < 4; ++i) {
+        const double q = d[i] * d[i];
+        sn[i] = d[i] + d[i] * q *
+                           (-1.0 / 6 +
+                            q * (1.0 / 120 +
+                                 q * (-1.0 / 5040 +
+                                      q * (1.0 / 362880 +
+                                           q * (-1.0 / 39916800 +
+                                                q * (1.0 / 6227020800.0 + q * (-1.0 / 1307674368000.0)))))));
+        cs[i] = 1 + q * (-0.5 +
+                         q * (1.0 / 24 +
+                              q * (-1.0 / 720 +
+                                   q * (1.0 / 40320 +
+                                        q * (-1.0 / 3628800 +
+                                             q * (1.0 / 479001600 +
+                                                  q * (-1.0 / 87178291200.0 + q * (1.0 / 20922789888000.0))))))));
+    }
+    a.D.set(D_ * UnitVector{cs[0], sn[0]});
+    a.M.set(M_ * UnitVector{cs[1], sn[1]});
+    a.Mp.set(Mp_ * UnitVector{cs[2], sn[2]});
+    a.F.set(F_ * UnitVector{cs[3], sn[3]});
     return somma<kParallasse, false>(a);
 }
 
