@@ -132,11 +132,11 @@ bool LilithVera(double jd, double lilithMedia, double lonLuna, double& longitudi
         }
 
         const double JDxQuesto = cercaApogeo(t);
-        double lon1, lat1, parallasse;
-        Luna(JDxQuesto, lon1, lat1, parallasse);
+        double lon1, lat1;
+        moonLongitudeLatitude(JDxQuesto, lon1, lat1);
         const double JDxScorso = cercaApogeo(JDxQuesto - kPassoApogeo);
         double lon2, lat2;
-        Luna(JDxScorso, lon2, lat2, parallasse);
+        moonLongitudeLatitude(JDxScorso, lon2, lat2);
 
         if (JDxScorso - 0.000001 <= jd && jd <= JDxQuesto + 0.000001) {
             // The way from the earlier apogee to the later one, also across

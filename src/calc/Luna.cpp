@@ -269,10 +269,10 @@ double somma(const Argomenti& a) {
 
 }  // namespace
 
-void Luna(double jd, double& longitudine, double& latitudine, double& parallasse) {
-    ArgomentiLunari a;
-    argomenti(jd, true, a);
+namespace {
 
+// Steps 5 and 6 on the arguments of step 4.
+void longitudineLatitudine(const ArgomentiLunari& a, double& longitudine, double& latitudine) {
     const double sommaLongitudine = somma<kLongitudine, true>(a);
     longitudine = Riduci360(a.Lp + sommaLongitudine, 1);
 
@@ -281,8 +281,21 @@ void Luna(double jd, double& longitudine, double& latitudine, double& parallasse
     const double omega2 = 0.0000754 * std::cos(GradiInRadianti(a.Omega + 275.05 - 2.3 * a.T));
     const double beta = ((1 - omega1) - omega2) * B;
     latitudine = GradiInRadianti(beta);
+}
 
+}  // namespace
+
+void Luna(double jd, double& longitudine, double& latitudine, double& parallasse) {
+    ArgomentiLunari a;
+    argomenti(jd, true, a);
+    longitudineLatitudine(a, longitudine, latitudine);
     parallasse = somma<kParallasse, false>(a);
+}
+
+void moonLongitudeLatitude(double jd, double& longitudine, double& latitudine) {
+    ArgomentiLunari a;
+    argomenti(jd, true, a);
+    longitudineLatitudine(a, longitudine, latitudine);
 }
 
 double ParallasseLuna(double jd) {

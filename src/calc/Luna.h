@@ -11,6 +11,10 @@ namespace orvandi {
 // latitude (radians) and equatorial horizontal parallax (degrees).
 void Luna(double jd, double& longitudine, double& latitudine, double& parallasse);
 
+// Plumbing: the longitude and latitude of Luna alone (the same values), for
+// callers that do not read the parallax.
+void moonLongitudeLatitude(double jd, double& longitudine, double& latitudine);
+
 // The Moon's equatorial horizontal parallax in degrees at jd: the same value
 // that Luna writes for the same jd.
 double ParallasseLuna(double jd);

@@ -196,8 +196,11 @@ void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& b
 
     if (corpo == 0) {
         // The Moon.
-        double lambda, beta, parallasse;
-        Luna(jd, lambda, beta, parallasse);
+        double lambda, beta, parallasse = 0;
+        if (opzioneLuna == 0)
+            Luna(jd, lambda, beta, parallasse);
+        else
+            moonLongitudeLatitude(jd, lambda, beta);  // the parallax serves only the topocentric Moon
         if (opzioneLuna == 0) {
             const TipoCoordinate geocentrica{lambda, beta, 0};
             LunaTopocentrica(tema.Day, UT, tema.Lon, tema.Lat, geocentrica, parallasse, lambda, beta);
