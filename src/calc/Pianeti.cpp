@@ -350,6 +350,17 @@ void CoordinateEliocentriche(double jd, std::int16_t codice, std::int16_t pertur
     eliocentriche.Raggio = r;
 }
 
+double geocentricLongitudeFromSun(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche) {
+    const double l = eliocentriche.LongEcl;
+    const double b = eliocentriche.LatEcl;
+    const double r = eliocentriche.Raggio;
+    const double differenza = GradiInRadianti(l - lonSole);
+    const double N = r * std::cos(b) * std::sin(differenza);
+    const double D = r * std::cos(b) * std::cos(differenza) + raggioSole;
+    const double angolo = Riduci360(Quadrante(segno(N), segno(D), std::atan(N / D)), 0);
+    return Riduci360(angolo + lonSole, 1);
+}
+
 void geocentricFromSun(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche,
                        TipoCoordinate& geocentriche, double* elongazione) {
     const double l = eliocentriche.LongEcl;

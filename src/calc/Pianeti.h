@@ -46,5 +46,7 @@ void Geocentriche(double jd, std::int16_t codice, std::int16_t apparente,
 // elongation is computed only when asked for (not null).
 void geocentricFromSun(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche,
                        TipoCoordinate& geocentriche, double* elongazione);
+// The geocentric longitude alone, the same value as geocentricFromSun's.
+double geocentricLongitudeFromSun(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche);
 
 }  // namespace orvandi

@@ -65,41 +65,53 @@ struct Perturbazioni {
     double lon = 0, lat = 0, r = 0;
 };
 
-// The geocentric position of planet `codice` (1 to 9) at the Sun's instant;
-// `nodo` receives the planet's mean node when it has elements, and
-// `perturbazioni` (codes 1 to 8) what the perturbations changed. The
-// perturbations are added as CoordinateEliocentriche adds them.
-TipoCoordinate posizionePianeta(std::int16_t codice, const SoleIstante& sole, double* nodo,
-                                Perturbazioni* perturbazioni = nullptr) {
+// The heliocentric position of planet `codice` (1 to 9) at jd; `nodo`
+// receives the planet's mean node when it has elements, and `perturbazioni`
+// (codes 1 to 8) what the perturbations changed. The perturbations are added
+// as CoordinateEliocentriche adds them.
+TipoCoordinate eliocentrichePianeta(std::int16_t codice, double jd, double* nodo, Perturbazioni* perturbazioni) {
     TipoCoordinate eliocentriche;
     if (codice == 9) {
-        Plutone(sole.jd, eliocentriche);
+        Plutone(jd, eliocentriche);
     } else {
         TipoElementi elementi;
         double anomaliaMedia = 0;
-        ElementiOrbitali(sole.jd, codice, 1, elementi, anomaliaMedia);
+        ElementiOrbitali(jd, codice, 1, elementi, anomaliaMedia);
         if (nodo) *nodo = elementi.LongNodo;
         if (perturbazioni) {
             TipoElementi medi;
             double anomaliaMediaMedia = 0;
-            ElementiOrbitali(sole.jd, codice, 0, medi, anomaliaMediaMedia);
+            ElementiOrbitali(jd, codice, 0, medi, anomaliaMediaMedia);
             Perturbazioni& p = *perturbazioni;
             p.L = elementi.LongMedia - medi.LongMedia;
             p.M = anomaliaMedia - anomaliaMediaMedia;
             p.e = elementi.Eccentricita - medi.Eccentricita;
             p.a = elementi.SemiAsse - medi.SemiAsse;
-            CoordinateEliocentriche(sole.jd, codice, 0, elementi, anomaliaMedia, eliocentriche);
-            PerturbazioniPianeta(sole.jd, codice, p.lon, p.lat, p.r);
+            CoordinateEliocentriche(jd, codice, 0, elementi, anomaliaMedia, eliocentriche);
+            PerturbazioniPianeta(jd, codice, p.lon, p.lat, p.r);
             eliocentriche.LongEcl += p.lon;
             eliocentriche.LatEcl += p.lat;
             eliocentriche.Raggio += p.r;
         } else {
-            CoordinateEliocentriche(sole.jd, codice, 1, elementi, anomaliaMedia, eliocentriche);
+            CoordinateEliocentriche(jd, codice, 1, elementi, anomaliaMedia, eliocentriche);
         }
     }
+    return eliocentriche;
+}
+
+// The geocentric position of planet `codice` at the Sun's instant.
+TipoCoordinate posizionePianeta(std::int16_t codice, const SoleIstante& sole, double* nodo,
+                                Perturbazioni* perturbazioni = nullptr) {
     TipoCoordinate geocentriche;
-    geocentricFromSun(sole.longitudine, sole.raggio, eliocentriche, geocentriche, nullptr);
+    geocentricFromSun(sole.longitudine, sole.raggio, eliocentrichePianeta(codice, sole.jd, nodo, perturbazioni),
+                      geocentriche, nullptr);
     return geocentriche;
+}
+
+// The geocentric longitude alone, by the same chain.
+double longitudinePianeta(std::int16_t codice, const SoleIstante& sole) {
+    return geocentricLongitudeFromSun(sole.longitudine, sole.raggio,
+                                      eliocentrichePianeta(codice, sole.jd, nullptr, nullptr));
 }
 
 // The geocentric longitude of planet `codice` (1 to 8) at the Sun's instant
@@ -117,9 +129,7 @@ double longitudineConPerturbazioni(std::int16_t codice, const SoleIstante& sole,
     eliocentriche.LongEcl += p.lon;
     eliocentriche.LatEcl += p.lat;
     eliocentriche.Raggio += p.r;
-    TipoCoordinate geocentriche;
-    geocentricFromSun(sole.longitudine, sole.raggio, eliocentriche, geocentriche, nullptr);
-    return geocentriche.LongEcl;
+    return geocentricLongitudeFromSun(sole.longitudine, sole.raggio, eliocentriche);
 }
 
 // The motion test needs only whether the longitude one day later is smaller.
@@ -243,9 +253,9 @@ void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& b
             if (scarto > 0) {
                 lambda2 = longitudineConPerturbazioni(codice, sole2, perturbazioni);
                 if (std::fabs(differenzaAngolare(primo.LongEcl, lambda2)) <= scarto)
-                    lambda2 = posizionePianeta(codice, sole2, nullptr).LongEcl;
+                    lambda2 = longitudinePianeta(codice, sole2);
             } else {
-                lambda2 = posizionePianeta(codice, sole2, nullptr).LongEcl;
+                lambda2 = longitudinePianeta(codice, sole2);
             }
             TipoCorpo& p = pianeti(codice);
             p.Longitudine = primo.LongEcl;
