@@ -167,9 +167,11 @@ void frmMainSelvane::mnuFilSI_Click() { Command6_Click(); }
 
 // ---- other halves and windows -----------------------------------------------
 
-// HOOK(mnuFilAvvVek): the hand-over to the Vek half (aspect table, TemaX and
-// ImpostazioniVek from the Selvane chart and settings, every window closed,
-// frmMenu shown) is wired by the work that builds the Vek menu.
+// HOOK(mnuFilAvvVek): the hand-over to the Vek half is wired by the work that
+// builds the Vek menu: hourglass, prepareVekHandOver() (VekHandOver.h: aspect
+// table, TemaX and ImpostazioniVek from the Selvane chart and settings, the
+// two flags lowered), forms::unloadAll(), DoEvents(), frmMenu shown modeless,
+// normal pointer.
 void frmMainSelvane::mnuFilAvvVek_Click() {}
 
 // HOOK(frmGesArchivi): archive management, shown modeless as designed.
