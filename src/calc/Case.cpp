@@ -121,15 +121,18 @@ double CuspidePlacido(double ramc, double lat, double eps, std::int16_t casa) {
     }
     const double k = -std::tan(eps) * std::tan(lat);
     double x = ramc;
-    // The step below is a contraction by at most |k| / f. When that bound is
-    // comfortably below 1 the iteration converges, from any start, to its one
-    // fixed point; Halley's method finds that point in a few steps instead of
-    // the tens of plain steps the tolerance needs, and the loop then confirms
-    // it by the plain step and its stopping rule. The cusp differs from the
+    // With |k| below 1 the arc cosine never leaves its domain and the step
+    // below is a contraction by at most |k| / f (beyond the polar circle,
+    // |k| of 1 or more, neither holds: the plain iteration then decides
+    // whether the cusp exists). When that bound is comfortably below 1 the
+    // iteration converges, from any start, to its one fixed point; Halley's
+    // method finds that point in a few steps instead of the tens of plain
+    // steps the tolerance needs, and the loop then confirms it by the plain
+    // step and its stopping rule. The cusp differs from the
     // one of the plain iteration from the Midheaven by less than
     // 1e-11 |k| / (f - |k|) degrees. Slower contractions, and a flag already
     // set, take the plain iteration from the Midheaven.
-    if (std::fabs(k) <= kContrazioneHalley * f && ErroreArcoCoseno == BoolFalse)
+    if (std::fabs(k) < 1 && std::fabs(k) <= kContrazioneHalley * f && ErroreArcoCoseno == BoolFalse)
         x = puntoFissoPlacido(ramc + o + s * 90 / f, ramc + o, s, k, f);
     std::int32_t counter = 0;
     do {

@@ -163,6 +163,33 @@ TEST_F(CaseFixture, PlacidusCuspIsThePlainIterationsFixedPoint) {
     EXPECT_TRUE(recorder.messages.empty());
 }
 
+// Beyond the polar circle the arc cosine of a step can leave its domain:
+// the cusp is then whatever the plain iteration from the Midheaven makes of
+// it, a fixed point or an undefined cusp, and never the iteration limit's
+// message where the plain iteration has none.
+TEST_F(CaseFixture, PlacidusCuspBeyondThePolarCircleFollowsThePlainIteration) {
+    int reached = 0, undefined = 0;
+    for (double lat : {66.7, 67.0, 70.0, 75.0, -68.5, -80.0}) {
+        for (double ramc = 0.5; ramc < 360; ramc += 11) {
+            for (std::int16_t casa : {2, 3, 11, 12}) {
+                ErroreArcoCoseno = BoolFalse;
+                const double expected = plainPlacidus(ramc, GradiInRadianti(lat), Eps, casa);
+                const std::int16_t expectedFlag = ErroreArcoCoseno;
+                ErroreArcoCoseno = BoolFalse;
+                const double cusp = CuspidePlacido(ramc, GradiInRadianti(lat), Eps, casa);
+                SCOPED_TRACE(::testing::Message() << lat << " " << ramc << " " << casa);
+                EXPECT_EQ(ErroreArcoCoseno, expectedFlag);
+                EXPECT_NEAR(cusp, expectedFlag != BoolFalse ? 0 : expected, 1e-10);
+                ASSERT_TRUE(recorder.messages.empty());
+                ++(expectedFlag != BoolFalse ? undefined : reached);
+            }
+        }
+    }
+    // Both outcomes occur on this grid.
+    EXPECT_GT(reached, 50);
+    EXPECT_GT(undefined, 50);
+}
+
 TEST_F(CaseFixture, ObliqueAscension) {
     // At the equator the oblique ascension is the right ascension.
     EXPECT_DOUBLE_EQ(SemiArco(Variant(5.5), 0.3, 0).number(), 5.5);
