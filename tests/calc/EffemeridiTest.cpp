@@ -245,6 +245,30 @@ TEST(ElementiOrbitali, OuterPlanetSeriesAtTwoEpochs) {
     }
 }
 
+TEST(ElementiOrbitali, PerturbedLongitudeIsNotReducedAgain) {
+    // Mean longitudes a hair inside 0..360 that the correction carries
+    // across 0: the perturbed value is returned as it is.
+    struct Caso {
+        double jd;
+        std::int16_t codice;
+        bool sotto;  // below 0, else 360 or more
+    };
+    for (const Caso& c : {Caso{2381838.75, 5, false}, Caso{2385568.5, 6, true}, Caso{2394271.0, 7, true},
+                          Caso{2400897.75, 8, false}}) {
+        TipoElementi m0, m1;
+        double M0 = 0, M1 = 0;
+        ElementiOrbitali(c.jd, c.codice, 0, m0, M0);
+        ElementiOrbitali(c.jd, c.codice, 1, m1, M1);
+        SCOPED_TRACE(testing::Message() << "planet " << c.codice << " jd " << c.jd);
+        EXPECT_GE(m0.LongMedia, 0);
+        EXPECT_LT(m0.LongMedia, 360);
+        if (c.sotto)
+            EXPECT_LT(m1.LongMedia, 0);
+        else
+            EXPECT_GE(m1.LongMedia, 360);
+    }
+}
+
 TEST(ElementiOrbitali, MeanLongitudesOfThePerturbingPlanets) {
     double nu, P, Q, S, G;
     LongMediePianeti(0, nu, P, Q, S, G);

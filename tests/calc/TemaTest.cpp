@@ -262,6 +262,24 @@ TEST(PosizioneCorpo, RewritesTheChartTimeAndComputesOneBody) {
     EXPECT_EQ(p.Corpi(11).Casa, 12);
 }
 
+TEST(PosizioneCorpo, TheEarthBlanksEveryPlanetRecord) {
+    const TipoCase c = cuspidi({10, 40, 70, 100, 130, 160, 190, 220, 250, 280, 310, 340});
+    const double jd = 2451545.25;
+    TipoTema t = temaA(jd);
+    TipoPosizioni p = tema(t);
+    const TipoPosizioni prima = p;
+    PosizioneCorpo(jd + 0.5, t, c, p, 0, 3);
+    EXPECT_NEAR(t.giornoGiulianoUT(), jd + 0.5, 1e-9);
+    for (int i = 3; i <= 10; ++i) {
+        EXPECT_EQ(p.Corpi(i).Longitudine, 0) << i;
+        EXPECT_EQ(p.Corpi(i).Decl, 0) << i;
+        EXPECT_EQ(p.Corpi(i).Casa, 0) << i;
+        EXPECT_TRUE(p.Corpi(i).AR.isEmpty()) << i;
+    }
+    // Sun, Moon and node are not computed here.
+    for (int i : {1, 2, 11}) EXPECT_EQ(p.Corpi(i).Longitudine, prima.Corpi(i).Longitudine) << i;
+}
+
 TEST(Lilith, MeanLilith) {
     EXPECT_NEAR(LilithMedia(2415020.0), 154.383, 1e-12);
     // One revolution in 55151 / 6144.03 * 360 days.
