@@ -93,6 +93,8 @@ public:
 
     // The surface the controls stand on (also the window's drawing surface).
     PictureBox* client() const { return client_; }
+    // The window's drawing methods and state (its client area's canvas).
+    Canvas& canvas() const { return client_->canvas(); }
     // Adds a menu item: on the menu bar when parent is nullptr.
     MenuItem* addMenu(const QString& name, const QString& caption, MenuItem* parent = nullptr);
 

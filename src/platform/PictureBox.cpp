@@ -2,7 +2,34 @@
 
 #include <QPainter>
 
+#include "platform/ImageCanvas.h"
+
 namespace orvandi {
+
+namespace {
+
+// The canvas of a picture box: draws on its surface, repaints the box after
+// each primitive, and takes the box's background colour as its own.
+class PictureBoxCanvas : public ImageCanvas {
+public:
+    explicit PictureBoxCanvas(PictureBox* box)
+        : ImageCanvas([box]() -> QImage& { return box->surface(); }, true, [box] { box->update(); }), box_(box) {
+        setForeColor(box->ForeColor());
+        setFontName(box->FontName());
+        setFontSize(box->FontSize());
+        setFontBold(box->FontBold());
+        setFontItalic(box->FontItalic());
+    }
+    VbColor BackColor() const override { return box_->BackColor(); }
+    void setBackColor(VbColor color) override { box_->setBackColor(color); }
+    double ScaleWidth() const override { return box_->ScaleWidth(); }
+    double ScaleHeight() const override { return box_->ScaleHeight(); }
+
+private:
+    PictureBox* box_;
+};
+
+}  // namespace
 
 PictureBox::PictureBox(QWidget* parent, const QString& name) : Control<QWidget>(parent, name) {
     setAutoFillBackground(true);
@@ -33,9 +60,21 @@ QImage& PictureBox::surface() {
     return surface_;
 }
 
-void PictureBox::Cls() {
-    if (!surface_.isNull()) surface_.fill(Qt::transparent);
-    update();
+Canvas& PictureBox::canvas() {
+    if (!canvas_) canvas_ = std::make_unique<PictureBoxCanvas>(this);
+    return *canvas_;
+}
+
+void PictureBox::Cls() { canvas().Cls(); }
+
+QImage PictureBox::Image() {
+    const QRect inner = contentsRect();
+    QImage image(inner.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(qtColor(BackColor()));
+    QPainter p(&image);
+    if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
+    if (!surface_.isNull()) p.drawImage(0, 0, surface_);
+    return image;
 }
 
 QImage PictureBox::snapshot() { return grab().toImage(); }

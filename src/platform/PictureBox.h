@@ -2,14 +2,19 @@
 // Picture boxes and image controls.
 // PictureBox: a surface with a background colour, an optional stored
 // picture, and a persistent drawing (surface()) that stays when the window
-// is covered and uncovered; it may hold other controls. Drawing on the
-// surface in twips is the canvas's business; Cls() empties it.
+// is covered and uncovered; it may hold other controls. Its drawing
+// methods are those of its canvas (canvas(): lines, circles, points, text
+// in twips, with the drawing state), which draws on that surface; the
+// canvas's BackColor is the box's. Cls() empties the drawing.
 // Image: shows a picture, stretched to its size when Stretch is set.
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
+#include <memory>
+
+#include "platform/Canvas.h"
 #include "platform/Control.h"
 
 namespace orvandi {
@@ -31,8 +36,14 @@ public:
     // The persistent drawing, as large as the inner area, transparent where
     // nothing was drawn. Call update() after drawing on it.
     QImage& surface();
-    // Empties the drawing.
+    // The drawing methods and state of the box (created on first use with
+    // the box's foreground colour and font).
+    Canvas& canvas();
+    // Empties the drawing (the current position goes back to 0, 0).
     void Cls();
+    // The picture of the drawing area: background, stored picture and
+    // drawing, without the controls the box holds (what SavePicture saves).
+    QImage Image();
     // What the box shows now: background, picture, drawing and the
     // controls it holds.
     QImage snapshot();
@@ -50,6 +61,7 @@ protected:
 private:
     QPixmap picture_;
     QImage surface_;
+    std::unique_ptr<Canvas> canvas_;
     int border_ = 0;
     bool autoRedraw_ = false;
 };

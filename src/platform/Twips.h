@@ -6,7 +6,13 @@
 
 namespace orvandi {
 
+constexpr int TwipsPerInch = 1440;
 constexpr int TwipsPerPixel = 15;  // Screen.TwipsPerPixelX and Y of the old platform
+constexpr int ScreenDpi = TwipsPerInch / TwipsPerPixel;  // 96
+
+// Device units per twip on a device of the given resolution (dots per inch):
+// 1/15 on the screen and on images, 600/1440 on a 600 dpi printer.
+constexpr double deviceUnitsPerTwip(double dpi) { return dpi / TwipsPerInch; }
 
 // Whole pixels for a length in twips (rounded to the nearest pixel).
 int twipsToPixels(double twips);

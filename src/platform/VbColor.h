@@ -44,6 +44,16 @@ constexpr VbColor vbInfoBackground = 0x80000018;
 constexpr VbColor RGB(int r, int g, int b) {
     return static_cast<VbColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
+// The colour number of the n-th colour of the standard sixteen-colour
+// palette (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown,
+// 7 light grey, 8 dark grey, 9 light blue, 10 light green, 11 light cyan,
+// 12 light red, 13 light magenta, 14 yellow, 15 white); n is taken modulo 16.
+constexpr VbColor QBColor(int n) {
+    constexpr VbColor palette[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                     0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                     0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    return palette[((n % 16) + 16) % 16];
+}
 // The Qt colour of a colour number (system colours from the application palette).
 QColor qtColor(VbColor color);
 // The colour number of a Qt colour (always a plain RGB number).
