@@ -390,3 +390,72 @@ TEST(SymbolFonts, OldLettersBecomeAstrologicalSymbolsOfDejaVuSans) {
     for (const auto& [letter, symbol] : zodiacFontLetters())
         EXPECT_TRUE(raw.supportsCharacter(symbol)) << letter.toLatin1();
 }
+
+// A small wheel: rings, sign boundaries, the twelve sign letters of the
+// symbol font, house numbers, a shaded arc and a pie. Every sign letter
+// leaves ink in its cell; the picture is kept as canvas_demo.png in the
+// test folder to be looked at.
+TEST(ImageCanvasTest, DemoWheelDrawsEverySignLetter) {
+    ImageCanvas c(6000, 6000);
+    const double cx = 3000, cy = 3000;
+    auto at = [&](double r, double degrees) {
+        const double a = (degrees + 180) * Pi / 180;
+        return QPointF(cx + r * std::cos(a), cy - r * std::sin(a));
+    };
+    c.setFillStyle(vbFSSolid);
+    c.setFillColor(0xE0E0E0);
+    c.Circle(cx, cy, 2600, vbWhite);
+    for (int t = 1; t <= 20; ++t) c.Circle(cx + t, cy + t, 2600, vbButtonShadow, 1.2 * Pi, Pi / 4);
+    c.setFillColor(vbButtonFace);
+    c.Circle(cx, cy, 2000, vbWhite);
+    c.setFillStyle(vbFSTransparent);
+    c.setFontName("Bookshelf Symbol 3");
+    c.setFontSize(14);
+    const QString letters = "LMNOPQYZ[ab\\";
+    const int colours[12] = {12, 13, 8, 4, 14, 8, 13, 4, 1, 0, 9, 5};
+    std::vector<QPointF> cells;
+    for (int k = 0; k < 12; ++k) {
+        const QPointF a = at(2000, 30 * k), b = at(2600, 30 * k);
+        c.Line(a.x(), a.y(), b.x(), b.y(), QBColor(colours[k]));
+        for (int tick = 5; tick < 30; tick += 5) {
+            const QPointF t1 = at(2020, 30 * k + tick), t2 = at(tick == 15 ? 2200 : 2120, 30 * k + tick);
+            c.Line(t1.x(), t1.y(), t2.x(), t2.y());
+        }
+        const QPointF g = at(2350, 30 * k + 15);
+        c.setForeColor(QBColor(colours[k]));
+        c.setCurrentX(g.x() - 160);
+        c.setCurrentY(g.y() - 160);
+        c.Print(letters.mid(k, 1));
+        cells.push_back(g);
+    }
+    c.setForeColor(vbBlack);
+    c.setFontName("Ms Serif");
+    c.setFontSize(6);
+    c.setDrawWidth(2);
+    for (int h = 1; h <= 12; ++h) {
+        const QPointF a = at(600, 30 * h + 10), b = at(2000, 30 * h + 10);
+        c.Line(a.x(), a.y(), b.x(), b.y());
+        const QPointF n = at(800, 30 * h + 25);
+        c.setCurrentX(n.x() - 70);
+        c.setCurrentY(n.y() - 70);
+        c.PrintNumber(h);
+    }
+    c.setDrawWidth(1);
+    c.setFillStyle(vbFSSolid);
+    c.setFillColor(vbYellow);
+    c.Circle(cx, cy, 400, vbRed, -0.25 * Pi, -0.75 * Pi);  // a pie
+    c.setFillStyle(vbFSTransparent);
+    c.Line(at(1900, 100).x(), at(1900, 100).y(), at(1900, 220).x(), at(1900, 220).y(), 0x808080);
+    c.image().save("canvas_demo.png");
+
+    for (const QPointF& g : cells) {
+        const QPoint centre = twipsPoint(g.x(), g.y()).toPoint();
+        int ink = 0;
+        for (int dy = -8; dy <= 8; ++dy)
+            for (int dx = -8; dx <= 8; ++dx) {
+                const QColor p = c.image().pixelColor(centre + QPoint(dx, dy));
+                if (p != QColor(0xE0, 0xE0, 0xE0)) ++ink;
+            }
+        EXPECT_GT(ink, 10) << g.x() << "," << g.y();
+    }
+}
