@@ -332,10 +332,19 @@ void Database::Rollback() {
 }
 
 long long Database::Execute(const std::string& sql, const std::vector<DbValue>& values) {
-    DbStatement st(conn(), sql);
-    st.bindAll(values);
-    long long n = st.run();
-    conn().schemaChanged();  // the statement may have changed definitions too
+    DbConnection& c = conn();
+    long long n;
+    try {
+        DbStatement st(c, sql);
+        st.bindAll(values);
+        n = st.run();
+    } catch (...) {
+        c.renumberReusedRows();
+        c.schemaChanged();
+        throw;
+    }
+    c.renumberReusedRows();  // rows it added under a used rowid move to fresh ones
+    c.schemaChanged();       // the statement may have changed definitions too
     return n;
 }
 
@@ -368,6 +377,7 @@ long long Database::SelectInto(std::string_view target, std::string_view source,
         DbStatement st(c, sql);
         st.bindAll(values);
         copied = st.run();
+        c.renumberReusedRows();  // a table of this name had rows before
     });
     c.schemaChanged();
     return copied;
@@ -403,6 +413,7 @@ long long Database::CopyTableFrom(const std::string& otherFile, std::string_view
             DbStatement st(c, "INSERT INTO main." + quotedTarget + " SELECT * FROM orvandi_source." +
                                   quoteIdentifier(real));
             copied = st.run();
+            c.renumberReusedRows();  // a table of this name had rows before
             for (const auto& idx : indexes) {
                 checkIndexDef(idx, fields);
                 std::string sql = createIndexSql("main.", target, idx);

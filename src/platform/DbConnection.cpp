@@ -1,11 +1,13 @@
 #include "platform/DbConnection.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sqlite3.h>
 
 #include "platform/DbError.h"
+#include "platform/TableName.h"
 #include "platform/TextKey.h"
 
 namespace orvandi {
@@ -16,6 +18,14 @@ namespace {
 std::map<std::string, std::weak_ptr<DbConnection>>& pool() {
     static std::map<std::string, std::weak_ptr<DbConnection>> p;
     return p;
+}
+
+// Table names compare as SQLite compares them: ASCII letter case aside.
+std::string tableKey(std::string_view table) {
+    std::string key(table);
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return key;
 }
 
 bool startsWithSqliteHeader(const std::string& path) {
@@ -106,6 +116,12 @@ DbConnection::DbConnection(sqlite3* db, std::string path, std::string key)
     registerTextKey(db_);
     sqlite3_busy_timeout(db_, 2000);
     sqlite3_extended_result_codes(db_, 1);
+    sqlite3_update_hook(
+        db_,
+        [](void* self, int operation, const char* schema, const char* table, sqlite3_int64 rowid) {
+            rowChanged(self, operation, schema, table, rowid);
+        },
+        this);
 }
 
 DbConnection::~DbConnection() {
@@ -174,6 +190,72 @@ bool DbConnection::isOpen(const std::string& path) {
 
 std::uint64_t DbConnection::stamp() const {
     return static_cast<std::uint64_t>(sqlite3_total_changes64(db_)) + (schemaChanges_ << 40);
+}
+
+// ---- rowids given once ------------------------------------------------
+
+void DbConnection::rowChanged(void* self, int operation, const char* schema, const char* table, std::int64_t rowid) {
+    // Only reads what it keeps: the hook may not use the connection.
+    auto& conn = *static_cast<DbConnection*>(self);
+    if (operation == SQLITE_DELETE || conn.renumbering_ || std::string_view(schema) != "main") return;
+    auto it = conn.watched_.find(tableKey(table));
+    if (it == conn.watched_.end() || !it->second.watched) return;
+    WatchedTable& w = it->second;
+    if (rowid > w.highest)
+        w.highest = rowid;
+    else if (operation == SQLITE_INSERT)
+        conn.reused_.emplace_back(table, rowid);
+}
+
+bool DbConnection::watchRowIds(const std::string& table) {
+    std::string key = tableKey(table);
+    if (auto it = watched_.find(key); it != watched_.end()) return it->second.watched;
+    WatchedTable w;
+    {
+        // A single INTEGER PRIMARY KEY field is the rowid itself.
+        DbStatement st(*this, "SELECT count(*), sum(pk > 0), max(pk > 0 AND upper(type) = 'INTEGER') "
+                              "FROM pragma_table_info(?1)");
+        st.bind(1, DbValue(table));
+        bool ownRowId = st.step() && st.column(1).toInt() == 1 && st.column(2).toInt() == 1;
+        st.reset();
+        w.watched = !ownRowId;
+    }
+    if (w.watched) w.highest = largestRowId(table);
+    watched_.emplace(key, w);
+    return w.watched;
+}
+
+std::int64_t DbConnection::highestRowId(const std::string& table) const {
+    auto it = watched_.find(tableKey(table));
+    return it == watched_.end() ? 0 : it->second.highest;
+}
+
+std::int64_t DbConnection::largestRowId(const std::string& table) {
+    DbStatement st(*this, "SELECT coalesce(max(rowid), 0) FROM " + quoteIdentifier(table));
+    std::int64_t largest = st.step() ? st.column(0).integer() : 0;
+    st.reset();
+    return largest;
+}
+
+void DbConnection::renumberReusedRows() {
+    if (reused_.empty()) return;
+    auto rows = std::move(reused_);
+    reused_.clear();
+    renumbering_ = true;
+    try {
+        for (const auto& [table, rowid] : rows) {
+            WatchedTable& w = watched_[tableKey(table)];
+            std::int64_t fresh = std::max(w.highest, largestRowId(table)) + 1;
+            DbStatement st(*this, "UPDATE " + quoteIdentifier(table) + " SET rowid = ?1 WHERE rowid = ?2");
+            st.bind(1, DbValue(static_cast<long long>(fresh)));
+            st.bind(2, DbValue(static_cast<long long>(rowid)));
+            if (st.run() > 0) w.highest = fresh;
+        }
+    } catch (...) {
+        renumbering_ = false;
+        throw;
+    }
+    renumbering_ = false;
 }
 
 void DbConnection::exec(const std::string& sql) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/DbValue.h"
@@ -72,12 +74,41 @@ public:
     // Nested transactions of BeginTrans / CommitTrans / Rollback.
     int transactionDepth = 0;
 
+    // Rowids given once only. Recordsets and bookmarks name a row by its
+    // rowid, and SQLite gives a new row the rowid after the highest in the
+    // table, which may be that of a row just deleted (or added in a
+    // transaction rolled back since): the new row would then be taken for
+    // the old one. So, for every table a recordset has opened, the
+    // connection remembers the highest rowid the table has had while it was
+    // open (the update hook sees every row added), Recordset::AddNew gives
+    // the next one after it, and rows that a statement added under a rowid
+    // used before are moved to fresh rowids right after that statement.
+    //
+    // Starts watching a table (case aside); false for a table whose rowid
+    // is a field of its own (INTEGER PRIMARY KEY), whose values are data and
+    // stay as written.
+    bool watchRowIds(const std::string& table);
+    // The highest rowid a watched table has had (0 for none yet).
+    std::int64_t highestRowId(const std::string& table) const;
+    // Moves rows added under a used rowid to fresh ones; run by Database
+    // after every statement that may add rows.
+    void renumberReusedRows();
+
 private:
     DbConnection(sqlite3* db, std::string path, std::string key);
+    std::int64_t largestRowId(const std::string& table);
+    static void rowChanged(void* self, int operation, const char* schema, const char* table, std::int64_t rowid);
     sqlite3* db_;
     std::string path_;
     std::string key_;
     std::uint64_t schemaChanges_ = 0;
+    struct WatchedTable {
+        std::int64_t highest = 0;
+        bool watched = false;  // false: the rowid is a field of the table
+    };
+    std::unordered_map<std::string, WatchedTable> watched_;  // by lower-case name
+    std::vector<std::pair<std::string, std::int64_t>> reused_;  // table as SQLite names it, rowid
+    bool renumbering_ = false;
 };
 
 // The canonical form of a path, by which connections are shared.

@@ -85,6 +85,7 @@ Recordset::Recordset(std::shared_ptr<DbConnection> conn, std::string_view table)
         primaryKeyCols_.push_back(cols);
     }
     pending_.resize(fields_.size());
+    freshRowIds_ = conn_->watchRowIds(table_);
     if (!landOnFirst({Level{}}, false)) setNoRow(Place::AfterLast);
 }
 
@@ -559,7 +560,14 @@ void Recordset::Update() {
     }
     if (editMode_ == EditMode::AddNew) {
         std::string sql = "INSERT INTO " + quotedTable_;
-        if (values.empty()) {
+        if (freshRowIds_) {
+            // The next rowid after every one the table has had (see DbConnection).
+            values.insert(values.begin(), DbValue(static_cast<long long>(conn_->highestRowId(table_))));
+            sql += " (rowid" + (names.empty() ? std::string() : ", " + names) +
+                   ") VALUES (max(?, coalesce((SELECT max(rowid) FROM " + quotedTable_ + "), 0)) + 1";
+            for (std::size_t i = 1; i < values.size(); ++i) sql += ", ?";
+            sql += ")";
+        } else if (values.empty()) {
             sql += " DEFAULT VALUES";
         } else {
             sql += " (" + names + ") VALUES (";

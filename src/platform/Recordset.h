@@ -176,6 +176,7 @@ private:
     std::vector<std::string> keyNames_;
     std::vector<int> keyCols_;
     std::vector<std::vector<int>> primaryKeyCols_;
+    bool freshRowIds_ = false;  // new rows take rowids never used (DbConnection::watchRowIds)
 
     Place place_ = Place::BeforeFirst;
     std::int64_t rowid_ = 0;
