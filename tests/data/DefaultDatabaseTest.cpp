@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "app/RisoluzioneZona.h"
+#include "app/SettingsFile.h"
 #include "data/DefaultDatabase.h"
 #include "platform/Database.h"
 #include "platform/DbValue.h"
@@ -118,8 +119,8 @@ fs::path* DefaultDatabaseTest::folder_ = nullptr;
 std::string* DefaultDatabaseTest::path_ = nullptr;
 Database* DefaultDatabaseTest::db_ = nullptr;
 
-TEST_F(DefaultDatabaseTest, FirstTimeDefaultsPadovaInItaly) {
-    const City padova = findCity(db(), "Italy", "Padova");
+TEST_F(DefaultDatabaseTest, FirstTimeDefaultsPadovaInItalia) {
+    const City padova = findCity(db(), NazionePrimaVolta, CityPrimaVolta);
     EXPECT_EQ(padova.nation.cNaz, 380);
     EXPECT_EQ(padova.city.cCity, 380);
     EXPECT_NEAR(padova.city.Lon, -11.886 / 15.0, 0.001);  // hours, East negative
@@ -143,16 +144,16 @@ TEST_F(DefaultDatabaseTest, ZonesAndSummerTimesOfSomeCities) {
         double fuso, estiva;
     };
     const Case cases[] = {
-        {"Italy", "Padova", 1975, 1, 15, 12, 0, -1, 0},
-        {"Italy", "Padova", 1975, 5, 31, 23, 59, -1, 0},  // a minute before summer time of 1975
-        {"Italy", "Padova", 1975, 6, 1, 0, 0, -1, 1},     // at its start
-        {"Italy", "Padova", 1975, 9, 28, 1, 0, -1, 0},    // at its end
-        {"United States", "New York", 2000, 7, 1, 12, 0, 5, 1},
-        {"United States", "New York", 2000, 12, 1, 12, 0, 5, 0},
-        {"United Kingdom", "London", 1941, 6, 1, 12, 0, 0, 2},  // double summer time
-        {"United Kingdom", "London", 1990, 1, 1, 12, 0, 0, 0},
-        {"Russian Federation", "Moscow", 2012, 6, 1, 12, 0, -4, 0},
-        {"India", "Kolkata", 1960, 3, 1, 12, 0, -5.5, 0},
+        {"Italia", "Padova", 1975, 1, 15, 12, 0, -1, 0},
+        {"Italia", "Padova", 1975, 5, 31, 23, 59, -1, 0},  // a minute before summer time of 1975
+        {"Italia", "Padova", 1975, 6, 1, 0, 0, -1, 1},     // at its start
+        {"Italia", "Padova", 1975, 9, 28, 1, 0, -1, 0},    // at its end
+        {"Stati Uniti", "New York", 2000, 7, 1, 12, 0, 5, 1},
+        {"Stati Uniti", "New York", 2000, 12, 1, 12, 0, 5, 0},
+        {"Regno Unito", "Londra", 1941, 6, 1, 12, 0, 0, 2},  // double summer time
+        {"Regno Unito", "Londra", 1990, 1, 1, 12, 0, 0, 0},
+        {"Russia", "Mosca", 2012, 6, 1, 12, 0, -4, 0},
+        {"India", "Calcutta", 1960, 3, 1, 12, 0, -5.5, 0},
         {"Nepal", "Kathmandu", 1990, 3, 1, 12, 0, -5.75, 0},
     };
     for (const Case& c : cases) {
@@ -166,7 +167,7 @@ TEST_F(DefaultDatabaseTest, ZonesAndSummerTimesOfSomeCities) {
         EXPECT_NEAR(r.estiva, c.estiva, 1e-9);
     }
     // Before 1900 the histories give no zone: local mean time.
-    const City padova = findCity(db(), "Italy", "Padova");
+    const City padova = findCity(db(), "Italia", "Padova");
     EXPECT_TRUE(resolveAt(padova, 1850, 6, 1, 12, 0).localMeanTime);
 }
 
