@@ -1,5 +1,9 @@
 // The default geographic database, built from the committed CSV sources
-// into a temporary folder, and the CSV reading of its builder.
+// into a temporary folder, and the CSV reading of its builder; its Italian
+// names as a new user finds them in the Selvane window.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,11 +17,20 @@
 
 #include <unistd.h>
 
+#include "app/ProgramEnd.h"
 #include "app/RisoluzioneZona.h"
 #include "app/SettingsFile.h"
+#include "app/StartupState.h"
+#include "app/frmMainSelvane.h"
+#include "app/modOrvandi.h"
 #include "data/DefaultDatabase.h"
+#include "fixtures/FormsCleanup.h"
+#include "fixtures/Keys.h"
+#include "fixtures/TestFiles.h"
 #include "platform/Database.h"
 #include "platform/DbValue.h"
+#include "platform/FormRegistry.h"
+#include "shared/VekState.h"
 
 namespace fs = std::filesystem;
 using namespace orvandi;
@@ -245,6 +258,63 @@ TEST_F(DefaultDatabaseTest, TablesHoldWhatTheWindowsRelyOn) {
     EXPECT_EQ(count(db(), "SELECT max(length(Nazione)) FROM Nazioni") <= 38, true);
     EXPECT_EQ(count(db(), "SELECT count(*) FROM (SELECT 1 FROM AllCity GROUP BY cCity, City HAVING count(*) > 1)"), 0);
     EXPECT_GT(count(db(), "SELECT count(*) FROM ZoneOrarie"), 0);
+}
+
+// A new installation as a new user meets it: the default settings file next
+// to the program, naming the bundled database, opens the Selvane window on
+// the first-time place; names typed in Italian into the nation and city
+// boxes (nation ordering, the default) land on that nation and place.
+TEST_F(DefaultDatabaseTest, ItalianNamesAreFoundByTheSelvaneSearches) {
+    const QString cwd = QDir::currentPath();
+    QTemporaryDir program, tools;
+    const QString astrolog = tools.filePath("astrolog");
+    orvandi::testing::writeFile(astrolog, "#!/bin/sh\n", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(writeDefaultSettings(program.filePath(NomeFileIni), QString::fromStdString(*path_), astrolog));
+    resetStartupState();
+    resetVekState();
+    resetProgramEnd();
+    startFrom(program.path());
+    ASSERT_FALSE(programEnded());
+    ASSERT_TRUE(forms::isLoaded<frmMainSelvane>());
+    frmMainSelvane& f = forms::get<frmMainSelvane>();
+    const auto nation = [&f] { return f.Data2->Recordset().Fields("Nazione").toText(); };
+    const auto city = [&f] { return f.Data1->Recordset().Fields("City").toText(); };
+    EXPECT_EQ(nation(), "Italia");
+    EXPECT_EQ(city(), "Padova");
+
+    struct Case {
+        const char* nation;  // typed into the nation box; nullptr: the nation stays
+        const char* city;    // typed into the city box
+    };
+    const Case cases[] = {
+        {nullptr, "Milano"},
+        {nullptr, "Roma"},
+        {"Regno Unito", "Londra"},
+        {"Germania", "Monaco di Baviera"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.nation ? c.nation : "") + " / " + c.city);
+        if (c.nation) {
+            f.Text19->setText("");
+            orvandi::testing::typeText(f.Text19, QString::fromUtf8(c.nation));
+            EXPECT_EQ(nation(), c.nation);
+        }
+        const std::string inNation = nation();
+        f.Text2->setText("");
+        orvandi::testing::typeText(f.Text2, QString::fromUtf8(c.city));
+        EXPECT_EQ(city(), c.city);
+        EXPECT_EQ(nation(), inNation);
+        // The place imported into the chart, as the button does.
+        f.Command4->click();
+        EXPECT_EQ(startup.TemaPrincipale.City.trimmed(), c.city);
+        EXPECT_EQ(startup.TemaPrincipale.Stato.trimmed(), inNation);
+    }
+    f.grab().toImage().save(QDir(cwd).absoluteFilePath("data_frmMainSelvane_italiano.png"));
+    orvandi::testing::unloadAllForms();
+    QDir::setCurrent(cwd);
+    resetStartupState();
+    resetVekState();
+    resetProgramEnd();
 }
 
 TEST(DefaultDatabaseFile, AnExistingFileIsNeverReplaced) {
