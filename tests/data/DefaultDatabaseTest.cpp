@@ -265,14 +265,25 @@ TEST_F(DefaultDatabaseTest, TablesHoldWhatTheWindowsRelyOn) {
 // the first-time place; names typed in Italian into the nation and city
 // boxes (nation ordering, the default) land on that nation and place.
 TEST_F(DefaultDatabaseTest, ItalianNamesAreFoundByTheSelvaneSearches) {
-    const QString cwd = QDir::currentPath();
+    // Start-up makes Astrolog's folder current and leaves its state behind.
+    struct Restore {
+        QString cwd = QDir::currentPath();
+        Restore() { reset(); }
+        ~Restore() {
+            orvandi::testing::unloadAllForms();
+            QDir::setCurrent(cwd);
+            reset();
+        }
+        static void reset() {
+            resetStartupState();
+            resetVekState();
+            resetProgramEnd();
+        }
+    } restore;
     QTemporaryDir program, tools;
     const QString astrolog = tools.filePath("astrolog");
     orvandi::testing::writeFile(astrolog, "#!/bin/sh\n", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(writeDefaultSettings(program.filePath(NomeFileIni), QString::fromStdString(*path_), astrolog));
-    resetStartupState();
-    resetVekState();
-    resetProgramEnd();
     startFrom(program.path());
     ASSERT_FALSE(programEnded());
     ASSERT_TRUE(forms::isLoaded<frmMainSelvane>());
@@ -309,12 +320,7 @@ TEST_F(DefaultDatabaseTest, ItalianNamesAreFoundByTheSelvaneSearches) {
         EXPECT_EQ(startup.TemaPrincipale.City.trimmed(), c.city);
         EXPECT_EQ(startup.TemaPrincipale.Stato.trimmed(), inNation);
     }
-    f.grab().toImage().save(QDir(cwd).absoluteFilePath("data_frmMainSelvane_italiano.png"));
-    orvandi::testing::unloadAllForms();
-    QDir::setCurrent(cwd);
-    resetStartupState();
-    resetVekState();
-    resetProgramEnd();
+    f.grab().toImage().save(QDir(restore.cwd).absoluteFilePath("data_frmMainSelvane_italiano.png"));
 }
 
 TEST(DefaultDatabaseFile, AnExistingFileIsNeverReplaced) {
