@@ -142,6 +142,9 @@ def load_nations():
         name = catalogue.gettext(english) or catalogue.gettext(e['name']) or english
         nations[e['alpha_2']] = (int(e['numeric']), cut(name, NATION_WIDTH))
     nations['XK'] = (KOSOVO_CODE, 'Kosovo')
+    # The catalogue has no entry at all for the name ISO adopted in 2022.
+    if nations['TR'][1] == 'Türkiye':
+        nations['TR'] = (nations['TR'][0], 'Turchia')
     return nations
 
 
