@@ -20,6 +20,7 @@ class CheckBox;
 class DBGrid;
 class DataSource;
 class Label;
+class ListBox;
 class StatusBar;
 class TextBox;
 
@@ -36,6 +37,21 @@ struct FinestraNascita {
     TextBox* Text19 = nullptr;  // nation search box
     TextBox* Text22 = nullptr;  // summer-time hours
     TextBox* Text23 = nullptr;  // summer-time minutes
+    // The zone and coordinate fields (BirthFieldBoxes.h).
+    TextBox* Text8 = nullptr;   // zone hours
+    TextBox* Text18 = nullptr;  // zone minutes
+    TextBox* Text9 = nullptr;   // longitude degrees (hours)
+    TextBox* Text10 = nullptr;  // longitude minutes
+    TextBox* Text11 = nullptr;  // longitude seconds
+    TextBox* Text12 = nullptr;  // longitude decimal
+    TextBox* Text13 = nullptr;  // latitude degrees
+    TextBox* Text14 = nullptr;  // latitude minutes
+    TextBox* Text15 = nullptr;  // latitude seconds
+    TextBox* Text16 = nullptr;  // latitude decimal
+    ListBox* List2 = nullptr;   // East / West of Greenwich
+    ListBox* List3 = nullptr;   // longitude format
+    ListBox* List4 = nullptr;   // North / South of the equator
+    ListBox* List5 = nullptr;   // latitude format
     Label* Label1 = nullptr;    // "summer time inside the zone" note
     CheckBox* chkSolare = nullptr;  // LMT box; its Tag carries the LMT mark
     StatusBar* StatusBar1 = nullptr;  // panel 2: outcome of the resolution
