@@ -118,6 +118,13 @@ BirthFieldInput readBoxes(const FinestraNascita& f) {
     return in;
 }
 
+bool readChart(const FinestraNascita& f, TipoTema& tema, const QString& titolo) {
+    if (readChartFields(readBoxes(f), tema) == ReadOutcome::Read) return true;
+    MsgBox("Attenzione! \rNon \xC3\xA8 stata scelta nessuna Citt\xC3\xA0", vbOKOnly + vbInformation,
+           titolo + QString::fromUtf8(" - Manca Citt\xC3\xA0"));
+    return false;
+}
+
 void showLongitudeFormat(FinestraNascita& f, int format) {
     const auto t = longitudeFormatTexts(f.tema->Lon, format);
     if (!t) return;

@@ -6,6 +6,8 @@
 // its FinestraNascita (ProcedureNascita.h) with its boxes and lists and
 // calls these from its handlers of the same role; the texts themselves are
 // the plain functions of BirthFields.h.
+#include <QString>
+
 #include "app/BirthFields.h"
 #include "app/ProcedureNascita.h"
 
@@ -18,6 +20,11 @@ void showChart(FinestraNascita& f);
 
 // The texts and choices that LeggiTema reads.
 BirthFieldInput readBoxes(const FinestraNascita& f);
+// LeggiTema: the boxes into `tema`. False, with the message of a missing
+// city titled "<titolo> - Manca Città" and the record untouched, when the
+// city box is empty. A box that holds no number throws UnreadableField,
+// nothing written.
+bool readChart(const FinestraNascita& f, TipoTema& tema, const QString& titolo);
 
 // ConvertiFormatoLon / ConvertiFormatoLat: the boxes of a format from the
 // window's chart record (any other index: nothing).

@@ -390,12 +390,7 @@ void frmMainSelvane::PosizionaEstive(std::int32_t codice, std::int32_t anno, std
 
 void frmMainSelvane::MostraTema() { showChart(finestra_); }
 
-bool frmMainSelvane::LeggiTema(TipoTema& tema) {
-    if (readChartFields(readBoxes(finestra_), tema) == ReadOutcome::Read) return true;
-    MsgBox("Attenzione! \rNon \xC3\xA8 stata scelta nessuna Citt\xC3\xA0", vbOKOnly + vbInformation,
-           "Selvane - Manca Citt\xC3\xA0");
-    return false;
-}
+bool frmMainSelvane::LeggiTema(TipoTema& tema) { return readChart(finestra_, tema, "Selvane"); }
 
 void frmMainSelvane::ConvertiFormatoLon(std::int16_t& indice) { showLongitudeFormat(finestra_, indice); }
 

@@ -316,12 +316,7 @@ void frmInDatiVek::PosizionaEstive(std::int32_t codice, std::int32_t anno, std::
 
 void frmInDatiVek::MostraTema() { showChart(finestra_); }
 
-bool frmInDatiVek::LeggiTema(TipoTema& tema) {
-    if (readChartFields(readBoxes(finestra_), tema) == ReadOutcome::Read) return true;
-    MsgBox("Attenzione! \rNon \xC3\xA8 stata scelta nessuna Citt\xC3\xA0", vbOKOnly + vbInformation,
-           "Vek - Manca Citt\xC3\xA0");
-    return false;
-}
+bool frmInDatiVek::LeggiTema(TipoTema& tema) { return readChart(finestra_, tema, "Vek"); }
 
 void frmInDatiVek::ConvertiFormatoLon(std::int16_t& indice) { showLongitudeFormat(finestra_, indice); }
 
