@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "calc/Case.h"
 #include "calc/Numbers.h"
 #include "calc/Primitive.h"
-#include "calc/TempoSiderale.h"
+#include "output/RuotaTema.h"
 
 namespace orvandi {
 
@@ -38,12 +37,7 @@ std::string declinazione(double decl) {
 }  // namespace
 
 PuntiTabella puntiTabella(const TipoTema& tema, const TipoPosizioni& pos) {
-    const double eps = GradiInRadianti(ObliquitaEclittica(tema.giornoGiulianoUT()));
-    TipoCase cuspidi;
-    const int stored[] = {1, 2, 3, 10, 11, 12};
-    for (int k = 1; k <= 6; ++k) cuspidi(static_cast<std::size_t>(stored[k - 1])) = pos.Cuspidi(static_cast<std::size_t>(k));
-    CompletaCase(cuspidi, eps, GradiInRadianti(tema.Lat));
-
+    const TipoCase cuspidi = CuspidiComplete(tema, pos);
     PuntiTabella punti;
     for (std::size_t i = 1; i <= 12; ++i) punti(i) = cuspidi(i);
     for (std::size_t j = 1; j <= 11; ++j) punti(12 + j) = pos.Corpi(j);

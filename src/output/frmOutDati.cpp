@@ -3,8 +3,11 @@
 #include <QImage>
 #include <functional>
 
+#include "calc/Numbers.h"
 #include "output/GlifoSimbolo.h"
+#include "output/Ruote.h"
 #include "output/TabellaPosizioni.h"
+#include "platform/Clock.h"
 #include "platform/ImageCanvas.h"
 #include "shared/VekState.h"
 
@@ -300,11 +303,25 @@ void frmOutDati::RidisegnaRuota() {
 
 void frmOutDati::AggiornAspetti() { Command4_Click(); }
 
-// HOOK(frmOutDati): the ecliptic wheel of the chart, drawn on the window.
-void frmOutDati::DisegnaRuota(const TipoTema&, const TipoPosizioni&) {}
+OpzioniRuota frmOutDati::opzioniRuota() const {
+    OpzioniRuota o;
+    o.angolo = AngoloRuota;
+    o.angoloAsc = AngoloRuotaAsc;
+    o.modo = ModoRuota;
+    o.sceltaNodi = SceltaNodi;
+    o.modoColori = vek.ModoColori;
+    o.tipoLilith = vek.TipoLilith;
+    o.aspetti = vek.AspettiInterni;
+    return o;
+}
 
-// HOOK(frmOutDati): the ascensional wheel of the chart shown, in the mode ModoRuota.
-void frmOutDati::DisegnaRuotAscensionale() {}
+void frmOutDati::DisegnaRuota(const TipoTema& tema, const TipoPosizioni& pos) {
+    orvandi::DisegnaRuota(canvas(), tema, pos, opzioniRuota());
+}
+
+void frmOutDati::DisegnaRuotAscensionale() {
+    orvandi::DisegnaRuotAscensionale(canvas(), tema_, pos_, opzioniRuota());
+}
 
 // HOOK(frmOutDati): the chart's local date and time into txtQuando.
 void frmOutDati::MostraQuando(const TipoTema&) {}
@@ -363,20 +380,99 @@ void frmOutDati::MSFlexGrid1_PremiMouse(int Button, int, double, double) {
         MostraArchi(tema_, pos_);
 }
 
-// HOOK(frmOutDati): the rotation buttons turn the ecliptic wheel while held.
-void frmOutDati::Command1_MouseDown(int, int, double, double) {}
-void frmOutDati::Command1_MouseUp(int, int, double, double) {}
-void frmOutDati::Command2_MouseDown(int, int, double, double) {}
-void frmOutDati::Command2_MouseUp(int, int, double, double) {}
-void frmOutDati::Timer1_Timer() {}
-void frmOutDati::Timer2_Timer() {}
-// HOOK(frmOutDati): Aries to the left, the Ascendant to the left, a typed angle.
-void frmOutDati::mnuRotAri_Click() {}
-void frmOutDati::mnuRotAsc_Click() {}
-void frmOutDati::mnuRotQ_Click() {}
-// HOOK(frmOutDati): the ascensional wheel in right or oblique ascension on and off.
-void frmOutDati::mnuAR_Click() {}
-void frmOutDati::mnuAO_Click() {}
+// A press turns the wheel by one degree; while the button is held its
+// timer goes on at 50 degrees per second of the time between the end of one
+// drawing and the next tick.
+void frmOutDati::Command1_MouseDown(int Button, int, double, double) {
+    if (Button != vbLeftButton) return;
+    AngoloRuota = AngoloRuota - 1;
+    DisegnaRuota(tema_, pos_);
+    IstanteRotazione = secondsSinceMidnight();
+    Timer1->setEnabled(true);
+}
+
+void frmOutDati::Command1_MouseUp(int, int, double, double) { Timer1->setEnabled(false); }
+
+void frmOutDati::Command2_MouseDown(int Button, int, double, double) {
+    if (Button != vbLeftButton) return;
+    AngoloRuota = AngoloRuota + 1;
+    DisegnaRuota(tema_, pos_);
+    IstanteRotazione = secondsSinceMidnight();
+    Timer2->setEnabled(true);
+}
+
+void frmOutDati::Command2_MouseUp(int, int, double, double) { Timer2->setEnabled(false); }
+
+void frmOutDati::passoRotazione(int verso) {
+    double trascorso = secondsSinceMidnight() - IstanteRotazione;
+    if (trascorso < 0) trascorso += 86400;  // the clock went past midnight
+    AngoloRuota = static_cast<float>(AngoloRuota + verso * trascorso * 50);
+    DisegnaRuota(tema_, pos_);
+    IstanteRotazione = secondsSinceMidnight();
+}
+
+void frmOutDati::Timer1_Timer() { passoRotazione(-1); }
+
+void frmOutDati::Timer2_Timer() { passoRotazione(1); }
+
+void frmOutDati::mnuRotAri_Click() {
+    AngoloRuota = 0;
+    AngoloRuotaAsc = 0;
+    RidisegnaRuota();
+}
+
+void frmOutDati::mnuRotAsc_Click() {
+    const TipoCorpo& ascendente = pos_.Cuspidi(1);
+    AngoloRuota = static_cast<float>(360 - ascendente.Longitudine);
+    // An undefined right ascension leaves the ascensional rotation as it is.
+    if (ascendente.AR.isNumber()) AngoloRuotaAsc = static_cast<float>(360 - 15 * ascendente.AR.number());
+    RidisegnaRuota();
+}
+
+void frmOutDati::mnuRotQ_Click() {
+    const QString titolo = "Vek - Angolo di rotazione della Ruota";
+    const QString domanda = QString("Inserire l'angolo di rotazione voluto.") + "\r\n\r" +
+                            "angoli  Negativi  ==> verso di rotazione  ORARIO" + "\r\n" +
+                            "angoli   Positivi   ==> verso di rotazione  ANTIORARIO. " + "\r\n\r" +
+                            "Il TextBox NON accetta espressioni." + "\r\n" + "Il separatore decimale é la VIRGOLA ";
+    QString risposta = InputBox(domanda, titolo, QString::fromStdString(generalNumber(AngoloRuota)));
+    if (risposta.isEmpty()) risposta = "0";
+    float angolo = 0;
+    try {
+        angolo = parseLocaleSingle(risposta.toStdString());
+    } catch (const TypeMismatch&) {
+        MsgBox("L'angolo deve essere un numero, per esempio -12,5", vbExclamation, titolo);
+        return;
+    }
+    AngoloRuota = angolo;
+    AngoloRuotaAsc = angolo;
+    RidisegnaRuota();
+}
+
+// "A. Rette ON / OFF " and "A. Oblique ON / OFF": the ascensional wheel in
+// one mode, the other mode, or back to the ecliptic wheel; the rotation
+// buttons show only on the ecliptic wheel.
+void frmOutDati::cambiaModo(MenuItem* voce, MenuItem* altra, std::int32_t modo) {
+    if (voce->Checked()) {
+        voce->setChecked(false);
+        ModoRuota = 0;
+        Command1->setVisible(true);
+        Command2->setVisible(true);
+        DisegnaRuota(tema_, pos_);
+    } else {
+        voce->setChecked(true);
+        ModoRuota = modo;
+        altra->setChecked(false);
+        Command1->setVisible(false);
+        Command2->setVisible(false);
+        DisegnaRuotAscensionale();
+    }
+}
+
+void frmOutDati::mnuAR_Click() { cambiaModo(mnuAR, mnuAO, 1); }
+
+void frmOutDati::mnuAO_Click() { cambiaModo(mnuAO, mnuAR, 2); }
+
 // HOOK(frmOutDati): the previous or next chart of the current archive.
 void frmOutDati::mnFilCPrecedente_Click() {}
 void frmOutDati::mnFilCSuccessivo_Click() {}

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "calc/Records.h"
+#include "output/Ruote.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"
@@ -141,6 +142,12 @@ private:
     void mnFilCPrecedente_Click();
     void mnFilCSuccessivo_Click();
     void Toolbar1_ClickPulsante(ToolbarButton& Button);
+
+    // The wheels' options from the window's fields and the Vek options.
+    OpzioniRuota opzioniRuota() const;
+    // One tick of a held rotation button: -1 clockwise, +1 anticlockwise.
+    void passoRotazione(int verso);
+    void cambiaModo(MenuItem* voce, MenuItem* altra, std::int32_t modo);
 
     TipoTema tema_;
     TipoPosizioni pos_;

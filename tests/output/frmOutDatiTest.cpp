@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <cmath>
 
 #include "calc/Case.h"
 #include "calc/Tema.h"
@@ -13,6 +14,8 @@
 #include "fixtures/FormsCleanup.h"
 #include "output/TabellaPosizioni.h"
 #include "output/frmOutDati.h"
+#include "platform/Clock.h"
+#include "shared/TabellaAspetti.h"
 #include "shared/VekState.h"
 
 using namespace orvandi;
@@ -273,4 +276,189 @@ TEST_F(OutDati, ArcsFollowLeftClicksOnRowHeadersOnly) {
     premi(g, 24, 0);
     EXPECT_EQ(f.Label1->Caption(), " Luna --> Lil.Media   260,0°     ******     ******\r\n  Lil.Media --> Luna   100,0°");
     EXPECT_EQ(frmOutDati::RigaArchi, 24);
+}
+
+TEST_F(OutDati, WheelsAsPictures) {
+    prepareAspectTable();
+    vek.AspettiInterni = true;
+    frmOutDati::SceltaNodi = 1;
+    ApriPosizioni(false);
+    frmOutDati& f = forms::get<frmOutDati>();
+    const QDir qui(QCoreApplication::applicationDirPath());
+    QCoreApplication::processEvents();
+    f.grab().save(qui.absoluteFilePath("output_ruota_eclittica.png"));
+    f.mnuAR->click();
+    QCoreApplication::processEvents();
+    f.grab().save(qui.absoluteFilePath("output_ruota_ar.png"));
+    f.mnuAO->click();
+    QCoreApplication::processEvents();
+    f.grab().save(qui.absoluteFilePath("output_ruota_ao.png"));
+}
+
+namespace {
+
+bool vuota(frmOutDati& f) {
+    const QImage& im = f.client()->surface();
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (qAlpha(im.pixel(x, y)) != 0) return false;
+    return true;
+}
+
+void tasto(QWidget* w, QEvent::Type tipo, Qt::MouseButton b) {
+    const QPointF at(5, 5);
+    QMouseEvent e(tipo, at, at, b, tipo == QEvent::MouseButtonPress ? b : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+TEST_F(OutDati, EveryActionRedrawsTheCurrentWheel) {
+    FakeUi fake;
+    fake.answerMessage(vbOK);
+    ApriPosizioni(false);
+    frmOutDati& f = forms::get<frmOutDati>();
+    EXPECT_FALSE(vuota(f));  // the wheel drawn on opening
+
+    // With aspect drawing off "Aggiorna " and AggiornAspetti draw nothing.
+    f.client()->Cls();
+    f.Command4->click();
+    f.AggiornAspetti();
+    EXPECT_TRUE(vuota(f));
+    // The aspect switch redraws each time, on and off.
+    f.mnuAspDC->click();
+    EXPECT_FALSE(vuota(f));
+    f.client()->Cls();
+    f.mnuAspDC->click();
+    EXPECT_FALSE(vuota(f));
+    f.mnuAspDC->click();  // on again
+    f.client()->Cls();
+    f.Command4->click();
+    EXPECT_FALSE(vuota(f));
+    // A node choice, and a refused Pluto entry (the kept choice drawn again).
+    f.client()->Cls();
+    f.comboNodi->setListIndex(7);
+    EXPECT_FALSE(vuota(f));
+    f.client()->Cls();
+    f.comboNodi->setListIndex(26);
+    EXPECT_FALSE(vuota(f));
+    EXPECT_EQ(f.comboNodi->ListIndex(), 7);
+
+    // The wheel stays the same when TemaX is overwritten and the wheel
+    // redrawn (inside the disc that each drawing paints afresh).
+    const QImage prima = f.client()->surface().copy();
+    const TipoTema altro = tema("Altro", 2451544.5, 12, 0, 10, 0, 0);
+    vek.TemaX = altro;
+    vek.PosCorrente = calcola(altro);
+    f.Command4->click();
+    const QImage dopo = f.client()->surface().copy();
+    int diversi = 0;
+    for (int y = 0; y < dopo.height(); ++y)
+        for (int x = 0; x < dopo.width(); ++x)
+            if (std::hypot(x - 480, y - 243.3) < 3500.0 / 15 && dopo.pixel(x, y) != prima.pixel(x, y)) ++diversi;
+    EXPECT_EQ(diversi, 0);
+    // The other chart would have drawn another wheel.
+    frmOutDati::SceltaNodi = 0;
+    f.setChart(altro, vek.PosCorrente);
+    f.Command4->click();
+    EXPECT_NE(f.client()->surface(), dopo);
+}
+
+TEST_F(OutDati, HeldButtonsTurnTheWheelBy50DegreesASecond) {
+    float ora = 100;
+    ScopedClock orologio([&] { return ora; });
+    ApriPosizioni(false);
+    frmOutDati& f = forms::get<frmOutDati>();
+
+    // A click shorter than the timer's interval: exactly one degree.
+    tasto(f.Command1, QEvent::MouseButtonPress, Qt::LeftButton);
+    EXPECT_TRUE(f.Timer1->Enabled());
+    EXPECT_EQ(frmOutDati::IstanteRotazione, 100);
+    tasto(f.Command1, QEvent::MouseButtonRelease, Qt::LeftButton);
+    EXPECT_FALSE(f.Timer1->Enabled());
+    EXPECT_EQ(frmOutDati::AngoloRuota, -1);
+    // The right button does nothing.
+    tasto(f.Command1, QEvent::MouseButtonPress, Qt::RightButton);
+    EXPECT_EQ(frmOutDati::AngoloRuota, -1);
+    EXPECT_FALSE(f.Timer1->Enabled());
+
+    // Held: each tick by 50 times the seconds since the previous drawing.
+    tasto(f.Command2, QEvent::MouseButtonPress, Qt::LeftButton);
+    EXPECT_EQ(frmOutDati::AngoloRuota, 0);
+    EXPECT_TRUE(f.Timer2->Enabled());
+    ora = 100.5f;
+    f.Timer2->Timer();
+    EXPECT_FLOAT_EQ(frmOutDati::AngoloRuota, 25);
+    EXPECT_EQ(frmOutDati::IstanteRotazione, 100.5f);
+    tasto(f.Command2, QEvent::MouseButtonRelease, Qt::LeftButton);
+    EXPECT_FALSE(f.Timer2->Enabled());
+
+    // Across midnight the elapsed time stays small.
+    frmOutDati::IstanteRotazione = 86399.75f;
+    ora = 0.25f;
+    f.Timer1->Timer();
+    EXPECT_NEAR(frmOutDati::AngoloRuota, 25 - 25, 0.01);
+}
+
+TEST_F(OutDati, RotationMenusAndModes) {
+    vek.PosCorrente.Cuspidi(1).Longitudine = 100;
+    vek.PosCorrente.Cuspidi(1).AR = 6.5;
+    FakeUi fake;
+    ApriPosizioni(false);
+    frmOutDati& f = forms::get<frmOutDati>();
+
+    f.mnuRotAsc->click();
+    EXPECT_EQ(frmOutDati::AngoloRuota, 260);
+    EXPECT_EQ(frmOutDati::AngoloRuotaAsc, 262.5);
+
+    fake.answerInput("-12,5");
+    f.mnuRotQ->click();
+    EXPECT_EQ(fake.last().title, "Vek - Angolo di rotazione della Ruota");
+    EXPECT_EQ(fake.last().defaultText, "260");
+    EXPECT_TRUE(fake.last().text.startsWith("Inserire l'angolo di rotazione voluto.\r\n\rangoli  Negativi"));
+    EXPECT_TRUE(fake.last().text.endsWith("\r\nIl separatore decimale é la VIRGOLA "));
+    EXPECT_EQ(frmOutDati::AngoloRuota, -12.5);
+    EXPECT_EQ(frmOutDati::AngoloRuotaAsc, -12.5);
+    // Not a number: told, nothing changes.
+    fake.answerInput("dodici").answerMessage(vbOK);
+    f.mnuRotQ->click();
+    EXPECT_EQ(fake.messages().back().title, "Vek - Angolo di rotazione della Ruota");
+    EXPECT_EQ(frmOutDati::AngoloRuota, -12.5);
+    // Cancel (an empty answer) is 0.
+    fake.answerInput("");
+    f.mnuRotQ->click();
+    EXPECT_EQ(frmOutDati::AngoloRuota, 0);
+    EXPECT_EQ(frmOutDati::AngoloRuotaAsc, 0);
+
+    // An undefined right ascension of the Ascendant keeps the ascensional angle.
+    TipoPosizioni p = f.positions();
+    p.Cuspidi(1).AR = "NonDefinita";
+    frmOutDati::AngoloRuotaAsc = 33;
+    f.setChart(f.chart(), p);
+    f.mnuRotAsc->click();
+    EXPECT_EQ(frmOutDati::AngoloRuota, 260);
+    EXPECT_EQ(frmOutDati::AngoloRuotaAsc, 33);
+
+    // The modes: one check at most, the buttons only on the ecliptic wheel.
+    f.mnuAR->click();
+    EXPECT_TRUE(f.mnuAR->Checked());
+    EXPECT_EQ(frmOutDati::ModoRuota, 1);
+    EXPECT_FALSE(f.Command1->Visible());
+    EXPECT_FALSE(f.Command2->Visible());
+    f.mnuAO->click();
+    EXPECT_TRUE(f.mnuAO->Checked());
+    EXPECT_FALSE(f.mnuAR->Checked());
+    EXPECT_EQ(frmOutDati::ModoRuota, 2);
+    EXPECT_FALSE(f.Command1->Visible());
+    // Aries to the left redraws the oblique wheel (it clears the whole surface).
+    f.client()->canvas().PSet(10, 10, vbRed);
+    f.mnuRotAri->click();
+    EXPECT_EQ(frmOutDati::AngoloRuota, 0);
+    EXPECT_EQ(frmOutDati::AngoloRuotaAsc, 0);
+    EXPECT_EQ(qAlpha(f.client()->surface().pixel(0, 0)), 0);
+    f.mnuAO->click();
+    EXPECT_FALSE(f.mnuAO->Checked());
+    EXPECT_EQ(frmOutDati::ModoRuota, 0);
+    EXPECT_TRUE(f.Command1->Visible());
+    EXPECT_TRUE(f.Command2->Visible());
 }
