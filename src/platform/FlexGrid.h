@@ -8,7 +8,8 @@
 // ";" the row headers; a leading "|" leaves the corner cell empty. Column
 // widths follow the header texts. MouseRow and MouseCol tell the cell under
 // the mouse at its last event. PremiMouse (the windows' *_PremiMouse) fires
-// with MouseDown.
+// with MouseDown. Cells in a symbol font ("Bookshelf Symbol 3") show what
+// its letters drew, while TextMatrix gives back the letters written.
 #include <QTableWidget>
 
 #include "platform/Control.h"
@@ -62,11 +63,15 @@ public:
     Event<int, int, double, double> PremiMouse;
 
 protected:
+    void fontNameChanged() override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    // The item data that keeps a cell's text as written.
+    static constexpr int TestoCella = Qt::UserRole + 1;
     QTableWidgetItem* cell(int row, int col);
+    void showText(QTableWidgetItem& it);
     void styleCell(int row, int col);
     void trackMouse(const QPoint& viewportPos);
     std::vector<int> alignment_;
