@@ -12,6 +12,8 @@
 #include "chart/VekSlots.h"
 #include "chart/frmColoriRuota.h"
 #include "chart/frmMemo.h"
+#include "output/frmDomicili.h"
+#include "output/frmSelAspetti.h"
 #include "shared/VekState.h"
 
 namespace orvandi {
@@ -468,8 +470,9 @@ void frmMenu::mnuHeMirate_Click() {
 
 // ---- closing the chart windows -------------------------------------------------------------
 
-// HOOK(frmDomicili): unload the rulership window when it is loaded.
-void ChiudiDomicili() {}
+void ChiudiDomicili() {
+    if (frmDomicili* domicili = forms::find<frmDomicili>()) Unload(*domicili);
+}
 
 void ChiudiMemo() {
     if (frmMemo* memo = forms::find<frmMemo>()) Unload(*memo);
@@ -478,8 +481,9 @@ void ChiudiMemo() {
 // HOOK(frmOutDati): unload the positions window when it is loaded.
 void ChiudiOutDati() {}
 
-// HOOK(frmSelAspetti): unload the aspect selection when it is loaded.
-void ChiudiSelAspetti() {}
+void ChiudiSelAspetti() {
+    if (frmSelAspetti* aspetti = forms::find<frmSelAspetti>()) Unload(*aspetti);
+}
 
 void ChiudiFinestreTema() {
     ChiudiDomicili();

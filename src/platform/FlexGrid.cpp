@@ -145,6 +145,13 @@ void FlexGrid::setFormatString(const TextArg& format) {
     }
 }
 
+void FlexGrid::setScrollBars(int which) {
+    scrollBars_ = which;
+    const auto policy = [](bool on) { return on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; };
+    setHorizontalScrollBarPolicy(policy((which & flexScrollBarHorizontal) != 0));
+    setVerticalScrollBarPolicy(policy((which & flexScrollBarVertical) != 0));
+}
+
 void FlexGrid::setCellBackColor(int row, int col, VbColor color) {
     if (QTableWidgetItem* it = cell(row, col)) it->setBackground(QBrush(qtColor(color)));
 }

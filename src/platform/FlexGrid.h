@@ -20,6 +20,10 @@ constexpr int flexAlignLeftCenter = 1;
 constexpr int flexAlignCenterCenter = 4;
 constexpr int flexAlignRightCenter = 7;
 constexpr int flexAlignGeneral = 9;
+constexpr int flexScrollBarNone = 0;
+constexpr int flexScrollBarHorizontal = 1;
+constexpr int flexScrollBarVertical = 2;
+constexpr int flexScrollBarBoth = 3;
 
 class FlexGrid : public Control<QTableWidget> {
 public:
@@ -54,6 +58,10 @@ public:
     void setColAlignment(int col, int alignment);
     QString FormatString() const { return format_; }
     void setFormatString(const TextArg& format);
+    // The scroll bars shown when the cells do not fit (flexScrollBar...;
+    // both by default).
+    int ScrollBars() const { return scrollBars_; }
+    void setScrollBars(int which);
     void setCellBackColor(int row, int col, VbColor color);
     void setCellForeColor(int row, int col, VbColor color);
     // Empties every cell; rows, columns and widths stay.
@@ -76,6 +84,7 @@ private:
     void trackMouse(const QPoint& viewportPos);
     std::vector<int> alignment_;
     QString format_;
+    int scrollBars_ = flexScrollBarBoth;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     int mouseRow_ = -1;
