@@ -67,6 +67,10 @@ void MostraAiuto(const QString& Titolo, const QString& Testo, const OpzioniAiuto
         f.lbData->setVisible(true);
     }
     f.lbHelpFuso->setCaption(Testo);
+    if (opzioni.AllargaAlTesto) {
+        const double bordo = f.Width() - f.ScaleWidth();
+        f.setWidth(std::max(f.Width(), f.lbHelpFuso->Left() * 2 + f.lbHelpFuso->Width() + bordo));
+    }
     if (opzioni.EsciLeft >= 0 && opzioni.EsciTop >= 0) {
         f.Command1->setLeft(opzioni.EsciLeft);
         f.Command1->setTop(opzioni.EsciTop);
