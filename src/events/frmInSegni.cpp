@@ -8,6 +8,7 @@
 #include "app/frmUrano.h"
 #include "calc/Numbers.h"
 #include "events/CaselleNumeriche.h"
+#include "events/ControlliFinestre.h"
 #include "events/IngressiPinS.h"
 #include "events/JDdaTema.h"
 #include "platform/DbError.h"
@@ -39,7 +40,7 @@ public:
         case CasellaIngressi::Text7: box = f_.Text7; break;
         case CasellaIngressi::Text8: box = f_.Text8; break;
         }
-        box->setText(numero(valore));
+        box->setTextFromStart(numero(valore));
     }
     void Stazione(std::string_view moto, std::string_view estremo) override {
         for (QWidget* w : std::initializer_list<QWidget*>{f_.Label7, f_.Label8, f_.Label9, f_.Text7, f_.Text8, f_.Text6})
@@ -94,40 +95,11 @@ frmInSegni::frmInSegni() {
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(disegnoUrano(32));
 
-    // One-line labels take the width of their caption: this system's font
-    // draws wider than the one the window was laid out for.
-    auto etichetta = [this](const char* nome, const char* testo, double l, double t, double w, double h,
-                            bool grassetto = false) {
-        Label* l1 = new Label(client(), nome);
-        l1->Move(l, t, w, h);
-        if (grassetto) {
-            l1->setFontName("MS Sans Serif");
-            l1->setFontSize(8.25);
-            l1->setFontBold(true);
-        }
-        l1->setWordWrap(false);
-        l1->setAutoSize(true);
-        l1->setCaption(QString::fromUtf8(testo));
-        return l1;
-    };
-    auto casella = [](QWidget* parent, const char* nome, double l, double t, double w, double h) {
-        TextBox* b = new TextBox(parent, nome);
-        b->Move(l, t, w, h);
-        return b;
-    };
-    auto pulsante = [](QWidget* parent, const char* nome, const char* testo, double l, double t, double w,
-                       double h) {
-        CommandButton* b = new CommandButton(parent, nome);
-        b->setCaption(testo);
-        b->Move(l, t, w, h);
-        return b;
-    };
-
-    Label10 = etichetta("Label10", "Inputs", 120, 120, 1095, 255, true);
-    Label2 = etichetta("Label2", "Grado Bersaglio", 240, 600, 1215, 255);
-    Text1 = casella(client(), "Text1", 1680, 600, 1215, 300);
+    Label10 = nuovaEtichetta(client(), "Label10", "Inputs", 120, 120, 1095, 255, true);
+    Label2 = nuovaEtichetta(client(), "Label2", "Grado Bersaglio", 240, 600, 1215, 255);
+    Text1 = nuovaCasella(client(), "Text1", 1680, 600, 1215, 300);
     Text1->setToolTipText("Separatore decimale:  virgola");
-    Label1 = etichetta("Label1", "Pianeta", 3600, 360, 855, 255);
+    Label1 = nuovaEtichetta(client(), "Label1", "Pianeta", 3600, 360, 855, 255);
     List1 = new ListBox(client(), "List1");
     // 1455 twips wide in the design: too narrow for " Nodo Luna Nord!" in this font.
     List1->Move(3480, 600, 1695, 1815);
@@ -135,42 +107,40 @@ frmInSegni::frmInSegni() {
     // The nine bodies stand in the list without scrolling.
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Frame1 = new Frame(client(), "Frame1");
-    Frame1->setCaption("JD Partenza ");
-    Frame1->Move(120, 1200, 2850, 1215);
-    txtPartenza = casella(Frame1, "txtPartenza", 960, 360, 1815, 300);
+    Frame1 = nuovaCornice(client(), "Frame1", "JD Partenza ", 120, 1200, 2850, 1215);
+    txtPartenza = nuovaCasella(Frame1, "txtPartenza", 960, 360, 1815, 300);
     txtPartenza->setToolTipText("separatore decimale:  virgola");
-    cmdTN = pulsante(Frame1, "cmdTN", "TN", 960, 750, 375, 375);
+    cmdTN = nuovoPulsante(Frame1, "cmdTN", "TN", 960, 750, 375, 375);
     cmdTN->setToolTipText("Tema Natale ");
-    cmdT = pulsante(Frame1, "cmdT", "T", 1440, 750, 375, 375);
+    cmdT = nuovoPulsante(Frame1, "cmdT", "T", 1440, 750, 375, 375);
     cmdT->setToolTipText(" Transito ");
-    cmdR = pulsante(Frame1, "cmdR", "R", 1920, 750, 375, 375);
+    cmdR = nuovoPulsante(Frame1, "cmdR", "R", 1920, 750, 375, 375);
     cmdR->setToolTipText(" Rivoluzione ");
-    cmdD = pulsante(Frame1, "cmdD", "D", 2400, 750, 375, 375);
+    cmdD = nuovoPulsante(Frame1, "cmdD", "D", 2400, 750, 375, 375);
     cmdD->setToolTipText(" Direzione ");
 
-    Command1 = pulsante(client(), "Command1", "&Avvio ricerca", 6960, 600, 1095, 375);
-    Command2 = pulsante(client(), "Command2", "A&nnulla", 6960, 1320, 1095, 375);
-    Command3 = pulsante(client(), "Command3", "&?", 6960, 2040, 1095, 375);
+    Command1 = nuovoPulsante(client(), "Command1", "&Avvio ricerca", 6960, 600, 1095, 375);
+    Command2 = nuovoPulsante(client(), "Command2", "A&nnulla", 6960, 1320, 1095, 375);
+    Command3 = nuovoPulsante(client(), "Command3", "&?", 6960, 2040, 1095, 375);
 
     Line1 = new Line(client(), "Line1");
     Line1->setPoints(100, 2640, 8160, 2640);
 
-    Label11 = etichetta("Label11", "Outputs", 120, 2880, 1095, 255, true);
-    Label7 = etichetta("Label7", CaptionLabel7, 3480, 2880, 4575, 255);
-    Label8 = etichetta("Label8", CaptionLabel8, 3480, 3120, 4575, 255);
-    Label4 = etichetta("Label4", "Giul Zero", 480, 3600, 735, 255);
-    Text3 = casella(client(), "Text3", 480, 3840, 1700, 300);
-    Text7 = casella(client(), "Text7", 120, 3840, 300, 300);
-    Text8 = casella(client(), "Text8", 3480, 3840, 300, 300);
-    Label9 = etichetta("Label9", "Giul ", 3840, 3600, 735, 255);
-    Text6 = casella(client(), "Text6", 3840, 3840, 1695, 300);
-    Label6 = etichetta("Label6", "Giul Bersaglio", 6240, 3600, 960, 195);
-    Text5 = casella(client(), "Text5", 6240, 3840, 1815, 300);
-    Label5 = etichetta("Label5", "Longitudine Giul Bersaglio", 6240, 4320, 1830, 195);
+    Label11 = nuovaEtichetta(client(), "Label11", "Outputs", 120, 2880, 1095, 255, true);
+    Label7 = nuovaEtichetta(client(), "Label7", CaptionLabel7, 3480, 2880, 4575, 255);
+    Label8 = nuovaEtichetta(client(), "Label8", CaptionLabel8, 3480, 3120, 4575, 255);
+    Label4 = nuovaEtichetta(client(), "Label4", "Giul Zero", 480, 3600, 735, 255);
+    Text3 = nuovaCasella(client(), "Text3", 480, 3840, 1700, 300);
+    Text7 = nuovaCasella(client(), "Text7", 120, 3840, 300, 300);
+    Text8 = nuovaCasella(client(), "Text8", 3480, 3840, 300, 300);
+    Label9 = nuovaEtichetta(client(), "Label9", "Giul ", 3840, 3600, 735, 255);
+    Text6 = nuovaCasella(client(), "Text6", 3840, 3840, 1695, 300);
+    Label6 = nuovaEtichetta(client(), "Label6", "Giul Bersaglio", 6240, 3600, 960, 195);
+    Text5 = nuovaCasella(client(), "Text5", 6240, 3840, 1815, 300);
+    Label5 = nuovaEtichetta(client(), "Label5", "Longitudine Giul Bersaglio", 6240, 4320, 1830, 195);
     // Kept inside the window, ending with its box at the latest.
     Label5->setLeft(std::min(Label5->Left(), 6240 + 1815 - Label5->Width()));
-    Text4 = casella(client(), "Text4", 6240, 4560, 1815, 300);
+    Text4 = nuovaCasella(client(), "Text4", 6240, 4560, 1815, 300);
     for (TextBox* b : {Text3, Text4, Text5, Text6, Text7, Text8}) b->setBackColor(GrigioUscite);
     Label12 = new Label(client(), "Label12");
     Label12->setCaption("Centro!  Calcolo posizione  >>");
@@ -180,7 +150,7 @@ frmInSegni::frmInSegni() {
     // 12 points in the design; this font at 12 points would run into "&Calcola ".
     Label12->setFontSize(10.5);
     Label12->setFontBold(true);
-    Command4 = pulsante(client(), "Command4", "&Calcola ", 3840, 4540, 1695, 350);
+    Command4 = nuovoPulsante(client(), "Command4", "&Calcola ", 3840, 4540, 1695, 350);
 
     // Hidden until a station or a result.
     for (QWidget* w : std::initializer_list<QWidget*>{Label7, Label8, Text7, Text8, Label9, Text6, Label12, Command4})
@@ -201,14 +171,14 @@ frmInSegni::frmInSegni() {
 
 void frmInSegni::Form_Load() {
     setIcon(ImageList1->ListImage(1));
-    Text1->setText(numero(GradoBersaglio));
-    txtPartenza->setText(numero(JDTrovato));
+    Text1->setTextFromStart(numero(GradoBersaglio));
+    txtPartenza->setTextFromStart(numero(JDTrovato));
 }
 
-void frmInSegni::cmdTN_Click() { txtPartenza->setText(numero(JDdaTema(vek.Tema))); }
-void frmInSegni::cmdT_Click() { txtPartenza->setText(numero(JDdaTema(vek.TemaTransito))); }
-void frmInSegni::cmdR_Click() { txtPartenza->setText(numero(JDdaTema(vek.TemaRivoluzione))); }
-void frmInSegni::cmdD_Click() { txtPartenza->setText(numero(JDdaTema(vek.TemaDirezione))); }
+void frmInSegni::cmdTN_Click() { txtPartenza->setTextFromStart(numero(JDdaTema(vek.Tema))); }
+void frmInSegni::cmdT_Click() { txtPartenza->setTextFromStart(numero(JDdaTema(vek.TemaTransito))); }
+void frmInSegni::cmdR_Click() { txtPartenza->setTextFromStart(numero(JDdaTema(vek.TemaRivoluzione))); }
+void frmInSegni::cmdD_Click() { txtPartenza->setTextFromStart(numero(JDdaTema(vek.TemaDirezione))); }
 
 void frmInSegni::Text1_LostFocus() {
     if (Text1->Text().isEmpty()) Text1->setText("0");
