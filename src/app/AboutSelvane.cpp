@@ -48,15 +48,20 @@ QString TestoAboutSelvane() {
 void MostraAboutSelvane() {
     // 7000 twips wide, or wider when this system's font draws the longest
     // line of the text wider than that.
+    frmHelp& f = forms::get<frmHelp>();
+    const QString testo = TestoAboutSelvane();
+    f.lbHelpFuso->setCaption(testo);
+    const double frame = f.Width() - f.ScaleWidth();
+    const double needed = f.lbHelpFuso->Left() * 2 + f.lbHelpFuso->Width() + frame;
+
     OpzioniAiuto o;
     o.Height = 6500;
-    o.Width = 7000;
-    o.AllargaAlTesto = true;
+    o.Width = std::max(7000.0, needed);
     o.MostraTitolo = true;
     o.Data = QStringLiteral("Versione ") + VersioneProgramma();
     o.EsciLeft = 200;
     o.EsciTop = 5500;
-    MostraAiuto(QStringLiteral("Selvane - About"), TestoAboutSelvane(), o);
+    MostraAiuto(QStringLiteral("Selvane - About"), testo, o);
 }
 
 }  // namespace orvandi

@@ -67,9 +67,13 @@ void MostraAiuto(const QString& Titolo, const QString& Testo, const OpzioniAiuto
         f.lbData->setVisible(true);
     }
     f.lbHelpFuso->setCaption(Testo);
-    if (opzioni.AllargaAlTesto) {
-        const double bordo = f.Width() - f.ScaleWidth();
-        f.setWidth(std::max(f.Width(), f.lbHelpFuso->Left() * 2 + f.lbHelpFuso->Width() + bordo));
+    // Texts written for a narrower screen font: a line that would pass the
+    // window's edge is drawn in the condensed face.
+    if (f.lbHelpFuso->Left() + f.lbHelpFuso->Width() > f.ScaleWidth()) {
+        QFont font = f.lbHelpFuso->font();
+        font.setStretch(QFont::Condensed);
+        f.lbHelpFuso->setFont(font);
+        f.lbHelpFuso->adjustSize();
     }
     if (opzioni.EsciLeft >= 0 && opzioni.EsciTop >= 0) {
         f.Command1->setLeft(opzioni.EsciLeft);

@@ -37,9 +37,6 @@ struct OpzioniAiuto {
     QString Data;          // lbData's text; shown when not empty
     double EsciLeft = -1;  // Command1 moved here (twips) when both are >= 0
     double EsciTop = -1;
-    // Wider than Width when this system's font draws the longest line of
-    // the text wider than the window.
-    bool AllargaAlTesto = false;
 };
 
 // The help protocol: loads frmHelp, sets its caption, size, title lines and

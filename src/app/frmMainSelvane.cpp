@@ -5,58 +5,12 @@
 #include <QTimer>
 #include <cmath>
 
-#include "app/BirthFields.h"
+#include "app/BirthFieldBoxes.h"
 #include "app/StartupState.h"
 #include "calc/Numbers.h"
 #include "platform/DbError.h"
 
 namespace orvandi {
-
-namespace {
-
-// One step of a handler that passes over faults and goes on with its next
-// step: the fault's error number, 0 when the step ran.
-template <typename F>
-int step(F&& f) {
-    try {
-        f();
-        return 0;
-    } catch (const DbError& e) {
-        return e.number();
-    } catch (const TypeMismatch& e) {
-        return e.number();
-    }
-}
-
-// Keeps count of the row-change handlers running inside one another.
-class ChainGuard {
-public:
-    explicit ChainGuard(int& depth) : depth_(depth) { ++depth_; }
-    ~ChainGuard() { --depth_; }
-    ChainGuard(const ChainGuard&) = delete;
-    ChainGuard& operator=(const ChainGuard&) = delete;
-    bool tooDeep() const { return depth_ > 12; }
-
-private:
-    int& depth_;
-};
-
-std::string textOf(const TextBox* box) { return box->Text().toStdString(); }
-
-// Writes a box as the old boxes showed a text set by code: from its first
-// character (the caret at the start), whatever its length.
-void put(TextBox* box, const std::string& text) {
-    box->setText(text);
-    box->setSelStart(0);
-}
-
-// Faults of the opening of the database that make every table unreachable.
-bool isFileFault(int number) {
-    return number == dberr::FileNotFound || number == dberr::UnrecognisedFormat ||
-           number == dberr::CannotOpenDatabase || number == dberr::CannotOpenFile || number == dberr::InvalidPath;
-}
-
-}  // namespace
 
 frmMainSelvane::frmMainSelvane() {
     setCaption("Selvane - Main Menu");
@@ -66,24 +20,7 @@ frmMainSelvane::frmMainSelvane() {
     wireCommands();
 
     finestra_.copia = CopiaNascita::Selvane;
-    finestra_.Text1 = Text1;
-    finestra_.Text2 = Text2;
-    finestra_.Text3 = Text3;
-    finestra_.Text4 = Text4;
-    finestra_.Text5 = Text5;
-    finestra_.Text6 = Text6;
-    finestra_.Text7 = Text7;
-    finestra_.Text19 = Text19;
-    finestra_.Text22 = Text22;
-    finestra_.Text23 = Text23;
-    finestra_.Label1 = Label1;
-    finestra_.chkSolare = chkSolare;
-    finestra_.StatusBar1 = StatusBar1;
-    finestra_.Data1 = Data1;
-    finestra_.Data2 = Data2;
-    finestra_.Data3 = Data3;
-    finestra_.Data4 = Data4;
-    finestra_.SegnalibroNazione = &SegnalibroNazione;
+    takeControls(*this, finestra_);
     finestra_.tema = &startup.TemaPrincipale;
     finestra_.ordineDB = [] { return ordineDB(); };
     finestra_.Command5_Click = [this] { Command5_Click(); };
@@ -339,7 +276,7 @@ void frmMainSelvane::wireEvents() {
     ON_EVENT(Text6, LostFocus);
     ON_EVENT(Text7, LostFocus);
     for (TextBox* box : {Text9, Text10, Text11, Text12, Text13, Text14, Text15, Text16})
-        box->LostFocus = [this, box] { CasellaVuotaZero(box); };
+        box->LostFocus = [box] { emptyBoxToZero(box); };
 }
 
 // ---- loading, refresh, closing --------------------------------------------
@@ -371,7 +308,7 @@ void frmMainSelvane::Form_Load() {
     // 4.-8. The five sources.
     DBGrid1->setMarqueeStyle(dbgHighlightRow);
     DBGrid2->setMarqueeStyle(dbgHighlightRow);
-    bindSources();
+    luogo_.bindSources(startup.PercorsoDB, "Selvane - DataBase");
 
     // 9. Status bar.
     StatusBar1->Panels(2).setAutoSize(sbrContents);
@@ -383,117 +320,18 @@ void frmMainSelvane::Form_Load() {
     MostraTema();
 
     // 11. The count of cities.
-    long cities = 0;
-    step([&] { cities = Data1->Recordset().RecordCount(); });
-    Frame5->setCaption(" DataBase (" + QString::number(cities) + " City) ");
+    Frame5->setCaption(" DataBase (" + QString::number(luogo_.cityCount()) + " City) ");
 
     // 12. The grids on the chart's place; 13. its city imported.
     QPointer<frmMainSelvane> self(this);
     if (perCity || perNazioni) {
-        if (perNazioni) {
-            step([&] { Data2->Recordset().Seek("<=", startup.TemaPrincipale.Stato); });
-            bool nazione = false;
-            step([&] { nazione = Data2->Recordset().CurrentRowId().has_value(); });
-            if (!nazione) {
-                flashCityBox();
-                return;
-            }
+        if (perNazioni && !luogo_.seekChartNation()) {
+            flashCityBox();
+            return;
         }
-        positionGridsOnChart();
+        luogo_.seekChartPlace(true);
     }
     if (self) Command4_Click();
-}
-
-void frmMainSelvane::bindSources() {
-    const std::string ordine = ordineDB();
-    const bool perCity = ordine == "C";
-    const bool perNazioni = ordine == "N";
-    struct Binding {
-        DataSource* source;
-        const char* table;
-        std::string index;
-    };
-    const Binding bindings[] = {
-        {Data1, "AllCity", perCity ? "indCity" : perNazioni ? "IcCityCity" : ""},
-        {Data2, "Nazioni", perCity ? "IndCoNazi" : perNazioni ? "IndNazioni" : ""},
-        {Data3, "Fusi", "iFusi"},
-        {Data4, "Estive", "IndEstiTbEstive"},
-        {Data5, "Nazioni", "IndCoNazi"},
-    };
-    QStringList problems;
-    bool fileUsable = true;
-    for (const Binding& b : bindings) {
-        DataSource* d = b.source;
-        d->setVisible(false);
-        d->setDatabaseName(startup.PercorsoDB);
-        d->setRecordSource(b.table);
-        if (!fileUsable) {
-            d->Close();
-            continue;
-        }
-        try {
-            d->Refresh();
-        } catch (const DbError& e) {
-            d->Close();
-            if (isFileFault(e.number())) {
-                fileUsable = false;
-                problems << QString::fromUtf8(e.what());
-            } else {
-                problems << QStringLiteral("Tabella %1: %2").arg(b.table, QString::fromUtf8(e.what()));
-            }
-            continue;
-        }
-        if (!b.index.empty()) {
-            try {
-                d->Recordset().SetIndex(b.index);
-            } catch (const DbError& e) {
-                problems << QStringLiteral("Tabella %1, indice %2: %3")
-                                .arg(b.table, QString::fromStdString(b.index), QString::fromUtf8(e.what()));
-            }
-        }
-        d->setBOFAction(vbBOFActionMoveFirst);
-        d->setEOFAction(vbEOFActionMoveLast);
-        if (d == Data2) setGridColumnWidths();
-    }
-    setGridColumnWidths();
-    if (problems.isEmpty()) return;
-    problems.removeDuplicates();
-    MsgBox("Il DataBase non \xC3\xA8 utilizzabile per intero:\r\n" + startup.PercorsoDB + "\r\n\r\n" +
-               problems.join("\r\n") +
-               "\r\n\r\nLe griglie di Nazioni e City restano vuote dove manca il dato; il DataBase si sceglie con "
-               "File > Default Selvane.\r\n--------------------------\r\n"
-               "The database cannot be fully used: the grids stay empty where data is missing.",
-           vbOKOnly + vbExclamation, "Selvane - DataBase");
-}
-
-void frmMainSelvane::setGridColumnWidths() {
-    // City grid: the nation code and the name, in the table's field order.
-    step([&] { DBGrid1->Columns(0).setWidth(500); });
-    step([&] { DBGrid1->Columns(1).setWidth(3000); });
-    // Nation grid: the name wide, the code narrow, wherever the table puts them.
-    for (int i = 0; i < DBGrid2->ColumnCount(); ++i) {
-        const QString field = DBGrid2->model()->fieldName(i);
-        if (field.compare("Nazione", Qt::CaseInsensitive) == 0) DBGrid2->Columns(i).setWidth(3000);
-        else if (field.compare("cNaz", Qt::CaseInsensitive) == 0) DBGrid2->Columns(i).setWidth(500);
-    }
-}
-
-void frmMainSelvane::positionGridsOnChart() {
-    const TipoTema tema = startup.TemaPrincipale;
-    const std::string ordine = ordineDB();
-    if (ordine == "C") {
-        step([&] { Data1->Recordset().Seek(">=", tema.City); });
-        // A name after the last one: the last city.
-        step([&] {
-            if (!Data1->Recordset().CurrentRowId() && Data1->Recordset().RecordCount() > 0) Data1->Recordset().MoveLast();
-        });
-        step([&] { Data2->Recordset().Seek("=", Data1->Recordset().Fields("cCity")); });
-    } else if (ordine == "N") {
-        step([&] { Data1->Recordset().Seek(">=", Data2->Recordset().Fields("cNaz"), tema.City); });
-        step([&] {
-            if (!Data1->Recordset().CurrentRowId() && Data1->Recordset().RecordCount() > 0) Data1->Recordset().MoveLast();
-        });
-    }
 }
 
 void frmMainSelvane::flashCityBox() {
@@ -509,142 +347,36 @@ void frmMainSelvane::flashCityBox() {
     if (self) Text2->setBackColor(before);
 }
 
-void frmMainSelvane::Command5_Click() {
-    // 1. The rows as the tables now stand.
-    DBGrid1->Refresh();
-    DBGrid2->Refresh();
-    setGridColumnWidths();
-
-    // 2. Back on the chart's place.
-    const TipoTema tema = startup.TemaPrincipale;
-    const std::string ordine = ordineDB();
-    if (ordine == "C") {
-        positionGridsOnChart();
-    } else if (ordine == "N") {
-        step([&] {
-            Recordset& rs = Data2->Recordset();
-            rs.Seek("=", tema.Stato);
-            // The chart's nation went away: the nation before it in name
-            // order, else the first.
-            if (rs.NoMatch()) rs.Seek("<=", tema.Stato);
-            if (rs.NoMatch()) rs.MoveFirst();
-        });
-        positionGridsOnChart();
-    }
-
-    // 3.-4. Zone and summer-time rows.
-    PosizionaFusiEstive();
-}
+void frmMainSelvane::Command5_Click() { luogo_.refresh(); }
 
 void frmMainSelvane::Form_Unload(int& Cancel) {
     (void)Cancel;
     for (DataSource* d : {Data1, Data2, Data3, Data4, Data5}) d->Close();
 }
 
-// ---- place choice -----------------------------------------------------------
+// ---- place choice (PlaceChoice.h) --------------------------------------------
 
-void frmMainSelvane::PosizionaFusiEstive() { posizionaFusiEstive(finestra_); }
+void frmMainSelvane::PosizionaFusiEstive() { luogo_.positionZoneRows(); }
 
 void frmMainSelvane::DBGrid1_CambioRiga(const QString& LastRow, int LastCol) {
     (void)LastRow;
     (void)LastCol;
-    ChainGuard guard(chainDepth_);
-    if (guard.tooDeep()) return;
-    const std::string ordine = ordineDB();
-    if (ordine == "C") {
-        step([&] { Data2->Recordset().Seek("=", Data1->Recordset().Fields("cCity")); });
-        step([&] { SegnalibroNazione = Data2->Recordset().Bookmark(); });
-    } else if (ordine == "N") {
-        const int err = step([&] { Data5->Recordset().Seek("=", Data1->Recordset().Fields("cCity")); });
-        if (err == dberr::RecordDeleted) step([&] { Data5->Recordset().MovePrevious(); });
-        // Only a city of another nation moves the nation grid: that ends the chain.
-        step([&] {
-            Recordset& nazioni = Data2->Recordset();
-            Recordset& perCodice = Data5->Recordset();
-            if (nazioni.Fields("cNaz").toInt() != perCodice.Fields("cNaz").toInt())
-                nazioni.SetBookmark(perCodice.Bookmark());
-        });
-    }
-    PosizionaFusiEstive();
+    luogo_.cityRowChanged();
 }
 
 void frmMainSelvane::DBGrid2_CambioRiga(const QString& LastRow, int LastCol) {
     (void)LastRow;
     (void)LastCol;
-    ChainGuard guard(chainDepth_);
-    if (guard.tooDeep()) return;
-    if (ordineDB() == "N") {
-        int err = 0;  // the last fault not yet cleared
-        auto record = [&err](int n) {
-            if (n != 0) err = n;
-            return n;
-        };
-        std::int64_t x = 0;
-        // 2.1 A city of the same name in the new nation, or the next one.
-        const int seek = step([&] {
-            x = Data2->Recordset().Fields("cNaz").toInt();
-            Recordset& citta = Data1->Recordset();
-            const std::string nome = trimBlanks(citta.Fields("City").toText());
-            citta.Seek(">=", x, nome);
-        });
-        if (seek == dberr::NoCurrentRecord) step([&] { Data1->Recordset().MovePrevious(); });
-        else record(seek);
-        // 2.2 None: the nation's first city.
-        bool fuori = false;
-        const int current = record(step([&] { fuori = Data1->Recordset().Fields("cCity").toInt() != x; }));
-        if (current == dberr::NoCurrentRecord || fuori) {
-            record(step([&] { Data1->Recordset().MoveFirst(); }));
-            DoEvents();
-            record(step([&] { Data1->Recordset().Seek(">=", x, "."); }));
-        }
-        // 2.3
-        if (err == dberr::RecordDeleted) step([&] { Data1->Recordset().MovePrevious(); });
-        else if (err == dberr::NoCurrentRecord) step([&] { Data1->Recordset().MoveFirst(); });
-    }
-    PosizionaFusiEstive();
+    luogo_.nationRowChanged();
 }
 
 void frmMainSelvane::DBGrid1_SceltaRiga() { Command4_Click(); }
 
-void frmMainSelvane::Text19_Change() {
-    if (ordineDB() != "N") return;
-    step([&] {
-        Recordset& rs = Data2->Recordset();
-        rs.Seek(">=", textOf(Text19));
-        if (!rs.CurrentRowId()) rs.MoveFirst();
-    });
-}
+void frmMainSelvane::Text19_Change() { luogo_.nationTyped(); }
 
-void frmMainSelvane::Text2_Change() {
-    const std::string ordine = ordineDB();
-    const std::string testo = textOf(Text2);
-    if (ordine == "C") {
-        step([&] { Data1->Recordset().Seek(">=", testo); });
-        const int err = step([&] { Data2->Recordset().Seek("=", Data1->Recordset().Fields("cCity")); });
-        if (err == dberr::NoCurrentRecord) return;  // after the last city: nothing moves
-    } else if (ordine == "N") {
-        step([&] {
-            Recordset& rs = Data1->Recordset();
-            rs.Seek(">=", Data2->Recordset().Fields("cNaz"), testo);
-            if (rs.NoMatch()) rs.MoveLast();
-        });
-    }
-    PosizionaFusiEstive();
-}
+void frmMainSelvane::Text2_Change() { luogo_.cityTyped(); }
 
-void frmMainSelvane::Command4_Click() {
-    PosizionaFusiEstive();
-    bool citta = false;
-    step([&] {
-        Data1->Recordset().Fields("cCity");
-        citta = true;
-    });
-    if (!citta) {
-        StatusBar1->Panels(2).setText("Nessuna City scelta nel DataBase: il Tema resta invariato. No city chosen.");
-        return;
-    }
-    if (CaricaTemaDaDB(startup.TemaPrincipale)) MostraTema();
-}
+void frmMainSelvane::Command4_Click() { luogo_.importCity(); }
 
 bool frmMainSelvane::CaricaTemaDaDB(TipoTema& tema) { return orvandi::CaricaTemaDaDB(finestra_, tema); }
 
@@ -654,186 +386,28 @@ void frmMainSelvane::PosizionaEstive(std::int32_t codice, std::int32_t anno, std
     orvandi::PosizionaEstive(finestra_, codice, anno, mese);
 }
 
-// ---- birth-data fields --------------------------------------------------
+// ---- birth-data fields (BirthFieldBoxes.h) ---------------------------------
 
-void frmMainSelvane::MostraTema() {
-    const TipoTema tema = startup.TemaPrincipale;
-    const ChartFieldTexts t = chartFieldTexts(tema);
+void frmMainSelvane::MostraTema() { showChart(finestra_); }
 
-    // Each name with its padding blanks.
-    put(Text1, tema.Nome);
-    put(Text2, tema.City);
-    put(Text19, tema.Stato);
+bool frmMainSelvane::LeggiTema(TipoTema& tema) { return readChart(finestra_, tema, "Selvane"); }
 
-    for (auto [box, text] : {std::pair{Text3, &t.day}, std::pair{Text4, &t.month}, std::pair{Text5, &t.year},
-                             std::pair{Text6, &t.hour}, std::pair{Text7, &t.minute}}) {
-        put(box, *text);
-        box->setTag(box->Text());
-    }
-    put(Text22, t.summerHours);
-    put(Text23, t.summerMinutes);
+void frmMainSelvane::ConvertiFormatoLon(std::int16_t& indice) { showLongitudeFormat(finestra_, indice); }
 
-    if (tema.Lon < 0) List2->setListIndex(0);
-    else if (tema.Lon > 0) List2->setListIndex(1);
+void frmMainSelvane::ConvertiFormatoLat(std::int16_t& indice) { showLatitudeFormat(finestra_, indice); }
 
-    chkSolare->setValue(chkSolare->Tag() == "Ok" ? vbChecked : vbUnchecked);
-    chkSolare->setTag("");
-    chkSolare_Click();
+void frmMainSelvane::List3_Click() { longitudeFormatChosen(finestra_); }
 
-    List3->setListIndex(0);
-    showLongitudeBoxes(0);
-    put(Text9, t.lon.g);
-    put(Text10, t.lon.p);
-    put(Text11, t.lon.s);
+void frmMainSelvane::List5_Click() { latitudeFormatChosen(finestra_); }
 
-    if (tema.Lat < 0) List4->setListIndex(1);
-    else if (tema.Lat > 0) List4->setListIndex(0);
+void frmMainSelvane::chkSolare_Click() { showZoneBoxes(finestra_); }
 
-    List5->setListIndex(0);
-    showLatitudeBoxes(0);
-    put(Text13, t.lat.g);
-    put(Text14, t.lat.p);
-    put(Text15, t.lat.s);
+void frmMainSelvane::ControllaData(std::int16_t& tipo) { orvandi::ControllaData(tipo); }
 
-    StatusBar1->Panels(3).setText("");
-    const std::string legend = stateLegend(tema.Stato.str(), tema.City.str());
-    if (!legend.empty()) StatusBar1->Panels(3).setText(legend);
-}
-
-bool frmMainSelvane::LeggiTema(TipoTema& tema) {
-    BirthFieldInput in;
-    in.name = textOf(Text1);
-    in.city = textOf(Text2);
-    in.nation = textOf(Text19);
-    in.day = textOf(Text3);
-    in.month = textOf(Text4);
-    in.year = textOf(Text5);
-    in.hour = textOf(Text6);
-    in.minute = textOf(Text7);
-    in.summerHours = textOf(Text22);
-    in.summerMinutes = textOf(Text23);
-    in.zoneHours = textOf(Text8);
-    in.zoneMinutes = textOf(Text18);
-    in.lonFormat = List3->ListIndex();
-    in.lonG = textOf(Text9);
-    in.lonP = textOf(Text10);
-    in.lonS = textOf(Text11);
-    in.lonDecimal = textOf(Text12);
-    in.lonEast = List2->ListIndex() == 0;
-    in.latFormat = List5->ListIndex();
-    in.latG = textOf(Text13);
-    in.latP = textOf(Text14);
-    in.latS = textOf(Text15);
-    in.latDecimal = textOf(Text16);
-    in.latSouth = List4->ListIndex() == 1;
-    if (readChartFields(in, tema) == ReadOutcome::Read) return true;
-    MsgBox("Attenzione! \rNon \xC3\xA8 stata scelta nessuna Citt\xC3\xA0", vbOKOnly + vbInformation,
-           "Selvane - Manca Citt\xC3\xA0");
-    return false;
-}
-
-void frmMainSelvane::ConvertiFormatoLon(std::int16_t& indice) {
-    const auto t = longitudeFormatTexts(startup.TemaPrincipale.Lon, indice);
-    if (!t) return;
-    if (t->sexagesimal) {
-        put(Text9, t->dms.g);
-        put(Text10, t->dms.p);
-        put(Text11, t->dms.s);
-    } else {
-        put(Text12, t->decimal);
-    }
-}
-
-void frmMainSelvane::ConvertiFormatoLat(std::int16_t& indice) {
-    const auto t = latitudeFormatTexts(startup.TemaPrincipale.Lat, indice);
-    if (!t) return;
-    if (t->sexagesimal) {
-        put(Text13, t->dms.g);
-        put(Text14, t->dms.p);
-        put(Text15, t->dms.s);
-    } else {
-        put(Text16, t->decimal);
-    }
-}
-
-void frmMainSelvane::showLongitudeBoxes(int format) {
-    if (format == 0 || format == 1) {
-        for (TextBox* b : {Text9, Text10, Text11}) b->setVisible(true);
-        Text12->setVisible(false);
-    } else if (format == 2 || format == 3) {
-        for (TextBox* b : {Text9, Text10, Text11}) b->setVisible(false);
-        Text12->setVisible(true);
-    }
-}
-
-void frmMainSelvane::showLatitudeBoxes(int format) {
-    if (format == 0) {
-        for (TextBox* b : {Text13, Text14, Text15}) b->setVisible(true);
-        Text16->setVisible(false);
-    } else if (format == 1) {
-        for (TextBox* b : {Text13, Text14, Text15}) b->setVisible(false);
-        Text16->setVisible(true);
-    }
-}
-
-void frmMainSelvane::List3_Click() {
-    std::int16_t indice = static_cast<std::int16_t>(List3->ListIndex());
-    ConvertiFormatoLon(indice);
-    showLongitudeBoxes(indice);
-}
-
-void frmMainSelvane::List5_Click() {
-    std::int16_t indice = static_cast<std::int16_t>(List5->ListIndex());
-    ConvertiFormatoLat(indice);
-    showLatitudeBoxes(indice);
-}
-
-void frmMainSelvane::chkSolare_Click() {
-    if (chkSolare->Value() == vbChecked) {
-        put(Text8, "99");
-        put(Text18, "");
-        put(Text22, "0");
-        put(Text23, "0");
-    } else if (chkSolare->Value() == vbUnchecked) {
-        const ZoneTexts t = zoneTexts(startup.TemaPrincipale.Fuso, startup.TemaPrincipale.Estiva);
-        put(Text8, t.zoneHours);
-        put(Text18, t.zoneMinutes);
-        put(Text22, t.summerHours);
-        put(Text23, t.summerMinutes);
-    }
-}
-
-void frmMainSelvane::ControllaData(std::int16_t& tipo) {
-    MsgBox(QString::fromStdString(controllaDataText(tipo)), vbOKOnly + vbInformation, "Selvane - data di Nascita ");
-}
-
-void frmMainSelvane::dateBoxLostFocus(TextBox* box, std::int16_t tipo) {
-    if (leadingNumber(textOf(box)) <= 0) {
-        ControllaData(tipo);
-        // Back into the box once the focus has finished moving away.
-        QPointer<TextBox> target(box);
-        QTimer::singleShot(0, box, [target] {
-            if (target) target->SetFocus();
-        });
-        return;
-    }
-    timeBoxLostFocus(box);
-}
-
-void frmMainSelvane::timeBoxLostFocus(TextBox* box) {
-    if (box->Text() == box->Tag()) return;
-    AggiornaDataOra();
-    box->setTag(box->Text());
-}
-
-void frmMainSelvane::Text3_LostFocus() { dateBoxLostFocus(Text3, 1); }
-void frmMainSelvane::Text4_LostFocus() { dateBoxLostFocus(Text4, 2); }
-void frmMainSelvane::Text5_LostFocus() { timeBoxLostFocus(Text5); }
-void frmMainSelvane::Text6_LostFocus() { timeBoxLostFocus(Text6); }
-void frmMainSelvane::Text7_LostFocus() { timeBoxLostFocus(Text7); }
-
-void frmMainSelvane::CasellaVuotaZero(TextBox* box) {
-    if (box->Text().isEmpty()) box->setText("0");
-}
+void frmMainSelvane::Text3_LostFocus() { dateBoxLeft(finestra_, Text3, 1); }
+void frmMainSelvane::Text4_LostFocus() { dateBoxLeft(finestra_, Text4, 2); }
+void frmMainSelvane::Text5_LostFocus() { timeBoxLeft(finestra_, Text5); }
+void frmMainSelvane::Text6_LostFocus() { timeBoxLeft(finestra_, Text6); }
+void frmMainSelvane::Text7_LostFocus() { timeBoxLeft(finestra_, Text7); }
 
 }  // namespace orvandi

@@ -240,7 +240,6 @@ void frmInSegni::Command3_Click() {
     o.Width = 7000;
     o.EsciLeft = 300;
     o.EsciTop = 5500;
-    o.AllargaAlTesto = true;
     MostraAiuto("Vek - Aiuto Ingressi nei Segni", TestoAiutoIngressi(), o);
 }
 

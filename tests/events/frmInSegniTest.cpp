@@ -213,9 +213,8 @@ TEST_F(InSegni, HelpShowsTheExampleInItsOwnWindow) {
         ++aperture;
         EXPECT_EQ(h.Caption(), "Vek - Aiuto Ingressi nei Segni");
         EXPECT_NEAR(h.Height(), 6500, 15);
-        // 7000 twips, or wide enough for the longest line in this system's font.
-        EXPECT_GE(h.Width(), 7000 - 15);
-        EXPECT_LE(h.lbHelpFuso->geometry().right(), h.client()->width());
+        EXPECT_NEAR(h.Width(), 7000, 15);
+        EXPECT_LE(h.lbHelpFuso->geometry().right(), h.client()->width());  // every line inside
         EXPECT_NEAR(h.Command1->Left(), 300, 15);
         EXPECT_NEAR(h.Command1->Top(), 5500, 15);
         const QString testo = h.lbHelpFuso->Caption();
