@@ -42,6 +42,14 @@ protected:
     orvandi::testing::FakeUi ui;
 };
 
+// The help's example typed and searched.
+void cercaMercurio(frmInSegni& f) {
+    f.List1->setListIndex(0);
+    f.Text1->setText("240");
+    f.txtPartenza->setText("2451113");
+    f.Command1->click();
+}
+
 }  // namespace
 
 TEST_F(MenuVek, AConfirmedIngressBecomesTheTransitSlot) {
@@ -49,10 +57,7 @@ TEST_F(MenuVek, AConfirmedIngressBecomesTheTransitSlot) {
     EXPECT_EQ(m.mnuTransitiI->Caption(), "Ingressi nei &Segni");
     ModalDriver driver;
     driver.whenShown<frmInSegni>([](frmInSegni& f) {
-        f.List1->setListIndex(0);
-        f.Text1->setText("240");
-        f.txtPartenza->setText("2451113");
-        f.Command1->click();
+        cercaMercurio(f);
         f.Command4->click();
     });
     m.mnuTransitiI->click();
@@ -76,10 +81,7 @@ TEST_F(MenuVek, ACancelledIngressChangesNoSlot) {
     frmMenu& m = forms::get<frmMenu>();
     ModalDriver driver;
     driver.whenShown<frmInSegni>([](frmInSegni& f) {
-        f.List1->setListIndex(0);
-        f.Text1->setText("240");
-        f.txtPartenza->setText("2451113");
-        f.Command1->click();
+        cercaMercurio(f);
         f.Command2->click();
     });
     m.mnuTransitiI->click();
