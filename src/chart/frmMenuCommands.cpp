@@ -5,6 +5,13 @@
 // records and shows its window modeless.
 #include "chart/frmMenu.h"
 
+#include "app/StartupState.h"
+#include "events/frmEclEqu_Vek.h"
+#include "events/frmElaJD.h"
+#include "events/frmEqT_Vek.h"
+#include "events/frmFormatiNum.h"
+#include "events/frmInSegni.h"
+#include "events/frmTE_TU_Vek.h"
 #include "output/frmOutDati.h"
 #include "shared/VekState.h"
 
@@ -109,9 +116,12 @@ void frmMenu::mnuTransitiP_Click() {
 // HOOK(frmDomicili): as mnUnCieloDomi_Click with PosTransito and "[transito] ".
 void frmMenu::mnuTransitiD_Click() {}
 
-// HOOK(frmInSegni): the ingress search shown modally with nothing prepared;
-// when DatiConfermati: storeConfirmedChart(1).
-void frmMenu::mnuTransitiI_Click() {}
+// The ingress search, shown modally with nothing prepared: it starts from
+// the natal slot and leaves what it found in TemaX.
+void frmMenu::mnuTransitiI_Click() {
+    forms::get<frmInSegni>().Show(vbModal);
+    if (startup.DatiConfermati) storeConfirmedChart(1);
+}
 
 // HOOK(frmRuotaDoppia): inner chart the natal slot, outer the transit;
 // NascondiCaseEsterne true while the window loads; caption followed by
@@ -176,16 +186,13 @@ void frmMenu::mnuHeDirFrAnno_Click() {}
 
 // ---- Utility -----------------------------------------------------------------------
 
-// HOOK(frmEclEqu_Vek): the ecliptic-equatorial tool shown modeless.
-void frmMenu::mnuVarEclEqu_Click() {}
-// HOOK(frmEqT_Vek): the equation-of-time tool shown modeless.
-void frmMenu::mnuVarEqT_Click() {}
-// HOOK(frmElaJD): the Julian-day tool shown modeless.
-void frmMenu::mnuVarJD_Click() {}
-// HOOK(frmFormatiNum): the numeric-format tool shown modeless.
-void frmMenu::mnuVarConv_Click() {}
-// HOOK(frmTE_TU_Vek): the ephemeris-time tool shown modeless.
-void frmMenu::mnuVarET_Click() {}
+// The tools, modeless, nothing set beforehand (the same window again when
+// it is open already).
+void frmMenu::mnuVarEclEqu_Click() { forms::get<frmEclEqu_Vek>().Show(); }
+void frmMenu::mnuVarEqT_Click() { forms::get<frmEqT_Vek>().Show(); }
+void frmMenu::mnuVarJD_Click() { forms::get<frmElaJD>().Show(); }
+void frmMenu::mnuVarConv_Click() { forms::get<frmFormatiNum>().Show(); }
+void frmMenu::mnuVarET_Click() { forms::get<frmTE_TU_Vek>().Show(); }
 
 // ---- Astrolog buttons of the frames ----------------------------------------------------
 
