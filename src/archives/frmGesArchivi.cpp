@@ -28,13 +28,13 @@ const QString AiutoCompleanni =
 
 frmGesArchivi::frmGesArchivi() {
     setCaption("Selvane - Gestione Archivi Temi Natali");
-    setClientSize(7455, 4935);
 
     mnFile = addMenu("mnFile", "&File");
     mnFileImp = addMenu("mnFileImp", "&Importa Archivio", mnFile);
     mnFileImpSFtxt = addMenu("mnFileImpSFtxt", "&Simple Text Solar Fire", mnFileImp);
     mnFileEsp = addMenu("mnFileEsp", "&Esporta Archivio", mnFile);
     mnFileTT = addMenu("mnFileTT", "File di &Testo", mnFileEsp);
+    setClientSize(7455, 4935);
 
     Frame1 = new Frame(client(), "Frame1");
     Frame1->setCaption("Archivi  Disponibili");
@@ -75,7 +75,7 @@ frmGesArchivi::frmGesArchivi() {
         Combo1->AddItem(nome);
     Label1 = new Label(Frame2, "Label1");
     Label1->setCaption("  Nomi  Non Validi");
-    Label1->Move(2040, 795, 1455, 195);
+    Label1->Move(2040, 780, 1755, 225);
 
     cmdElimina = new CommandButton(client(), "cmdElimina");
     cmdElimina->setCaption("&Elimina Archivio Selezionato");

@@ -1,5 +1,8 @@
 #include "archives/ArchiviFixture.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include "archives/ArchivioTemi.h"
 #include "calc/Primitive.h"
 
@@ -18,6 +21,12 @@ TipoTema temaProva(const std::string& nome, double oraL, double estiva, const st
     t.Estiva = estiva;
     t.Cmto = cmto;
     return t;
+}
+
+void fotografa(Form& f, const char* nome) {
+    if (!f.Visible()) f.Show();
+    QCoreApplication::processEvents();
+    f.grab().save(QDir::current().absoluteFilePath(QStringLiteral("archives_%1.png").arg(nome)));
 }
 
 std::vector<std::string> nomiIn(Database& db, const std::string& archivio) {
