@@ -6,6 +6,7 @@
 #include "archives/RuotaAnteprima.h"
 #include "calc/Case.h"
 #include "calc/Tema.h"
+#include "chart/frmMenu.h"
 #include "shared/VekState.h"
 
 namespace orvandi {
@@ -308,10 +309,11 @@ void frmImpTnVek::cmdImporta_Click() {
                vbOKOnly + vbInformation, TitoloAvviso);
         return;
     }
-    // HOOK(frmMenu): the Vek menu's four frames lose their Tag (Frame1 to
-    // Frame4 of frmMenu := ""); below, the frame of the chosen slot gets
-    // "oK" (Frame1..Frame4 for options 1..4) and, for options 2, 3 and 4,
-    // the menu's cmdAA_Tra, cmdAA_Riv or cmdAA_Dir is made visible.
+    // The Vek menu refreshes the one frame marked "oK" when this closes.
+    frmMenu* menu = forms::find<frmMenu>();
+    if (menu) {
+        for (Frame* cornice : {menu->Frame1, menu->Frame2, menu->Frame3, menu->Frame4}) cornice->setTag("");
+    }
     switch (opzione) {
     case 1:
         vek.Tema = vek.TemaX;
@@ -333,6 +335,12 @@ void frmImpTnVek::cmdImporta_Click() {
         vek.PosDirezione = vek.PosCorrente;
         vek.DirezionePresente = true;
         break;
+    }
+    if (menu) {
+        Frame* cornici[] = {menu->Frame1, menu->Frame2, menu->Frame3, menu->Frame4};
+        cornici[opzione - 1]->setTag("oK");
+        CommandButton* astrolog[] = {nullptr, menu->cmdAA_Tra, menu->cmdAA_Riv, menu->cmdAA_Dir};
+        if (astrolog[opzione - 1]) astrolog[opzione - 1]->setVisible(true);
     }
     Command3_Click();
 }
