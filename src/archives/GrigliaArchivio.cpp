@@ -28,7 +28,7 @@ void SelezionaArchivioRicordato(ListBox* lista) {
     startup.NomeArchivio = lista->List(i);
 }
 
-void ApriArchivioInGriglia(DataSource* Data1, DBGrid* DBGrid1, const QString& archivio) {
+bool MostraArchivioInGriglia(DataSource* Data1, DBGrid* DBGrid1, const QString& archivio) {
     Data1->setVisible(false);
     Data1->setDatabaseName(startup.PercorsoDB);
     Data1->setRecordSource(archivio);
@@ -40,13 +40,23 @@ void ApriArchivioInGriglia(DataSource* Data1, DBGrid* DBGrid1, const QString& ar
     } catch (const DbError&) {
         Data1->Close();
         DBGrid1->setCaption(archivio);
-        throw;
+        return false;
     }
     if (DBGrid1->ColumnCount() > 1) {
         DBGrid1->Columns(0).setWidth(2200);
         DBGrid1->Columns(1).setWidth(2100);
     }
     DBGrid1->setCaption(archivio + QStringLiteral("  ") + QString::number(Data1->Recordset().RecordCount()));
+    return true;
+}
+
+bool ScegliArchivio(ListBox* lstArchivi, DataSource* Data1, DBGrid* DBGrid1) {
+    const int i = lstArchivi->ListIndex();
+    if (i < 0) return true;
+    const bool mostrato = MostraArchivioInGriglia(Data1, DBGrid1, lstArchivi->List(i));
+    startup.IndiceArchivio = i;
+    startup.NomeArchivio = lstArchivi->List(i);
+    return mostrato;
 }
 
 void CercaNomeDigitato(DataSource* Data1, const QString& testo) {

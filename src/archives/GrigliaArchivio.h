@@ -33,9 +33,13 @@ extern const QString SuggerimentoGrigliaEditabile;
 // grid following: its first two columns 2200 and 2100 twips wide, its
 // caption the archive's name, two blanks and the row count. Every new
 // current row raises Data1's Reposition. A table that cannot be opened in
-// name order leaves Data1 closed and the grid empty, captioned with the
-// name; DbError then goes to the caller.
-void ApriArchivioInGriglia(DataSource* Data1, DBGrid* DBGrid1, const QString& archivio);
+// name order (no archive) leaves Data1 closed and the grid empty, captioned
+// with the name, and gives false.
+bool MostraArchivioInGriglia(DataSource* Data1, DBGrid* DBGrid1, const QString& archivio);
+// The archive chosen in the list of an import window: shown in the grid
+// and remembered (its position and name). False when it could not be
+// shown; nothing for a list without a choice.
+bool ScegliArchivio(ListBox* lstArchivi, DataSource* Data1, DBGrid* DBGrid1);
 
 // The typed search: the first row, in name order, whose Nome is equal to or
 // greater than the text as typed; an empty text goes to the first row.

@@ -66,12 +66,7 @@ void frmImpTSelvane::Form_Load() {
     DBGrid1->setAllowUpdate(false);
     // Without an archive (or with a table that is none) the window opens
     // with an empty grid, without a message.
-    if (lstArchivi->ListIndex() >= 0) {
-        try {
-            ApriArchivioInGriglia(Data1, DBGrid1, lstArchivi->Text());
-        } catch (const DbError&) {
-        }
-    }
+    if (lstArchivi->ListIndex() >= 0) MostraArchivioInGriglia(Data1, DBGrid1, lstArchivi->Text());
     Command1->setCaption(GrigliaEditabileApertura);
     FinestraCaricata = true;
 }
@@ -85,16 +80,7 @@ void frmImpTSelvane::ElencaArchivi() {
 }
 
 void frmImpTSelvane::lstArchivi_Click() {
-    if (!FinestraCaricata) return;
-    const int i = lstArchivi->ListIndex();
-    if (i < 0) return;
-    try {
-        ApriArchivioInGriglia(Data1, DBGrid1, lstArchivi->List(i));
-    } catch (const DbError&) {
-        // Not an archive: the grid stays empty.
-    }
-    startup.IndiceArchivio = i;
-    startup.NomeArchivio = lstArchivi->List(i);
+    if (FinestraCaricata) ScegliArchivio(lstArchivi, Data1, DBGrid1);
 }
 
 void frmImpTSelvane::Text1_Change() { CercaNomeDigitato(Data1, Text1->Text()); }

@@ -112,13 +112,10 @@ void frmImpTnVek::Form_Load() {
     ElencaArchivi();
     DBGrid1->setAllowUpdate(false);
     Option1->setValue(true);
-    if (lstArchivi->ListIndex() >= 0) {
-        try {
-            ApriArchivioInGriglia(Data1, DBGrid1, lstArchivi->Text());
-        } catch (const DbError&) {
-            // Not an archive: the grid stays empty.
-        }
-    }
+    // A table that is no archive may have shown a row before it failed:
+    // the row change forgets it.
+    if (lstArchivi->ListIndex() >= 0 && !MostraArchivioInGriglia(Data1, DBGrid1, lstArchivi->Text()))
+        Data1_Reposition();
     Command1->setCaption(GrigliaEditabileApertura);
     // The cursor on the natal chart's own entry, when the archive has it.
     if (Data1->IsOpen()) {
@@ -147,17 +144,7 @@ void frmImpTnVek::ElencaArchivi() {
 }
 
 void frmImpTnVek::lstArchivi_Click() {
-    if (!FinestraCaricata) return;
-    const int i = lstArchivi->ListIndex();
-    if (i < 0) return;
-    try {
-        ApriArchivioInGriglia(Data1, DBGrid1, lstArchivi->List(i));
-    } catch (const DbError&) {
-        // Not an archive: no row, nothing to import.
-        Data1_Reposition();
-    }
-    startup.IndiceArchivio = i;
-    startup.NomeArchivio = lstArchivi->List(i);
+    if (FinestraCaricata && !ScegliArchivio(lstArchivi, Data1, DBGrid1)) Data1_Reposition();
 }
 
 // ---- the row under the cursor ------------------------------------------------

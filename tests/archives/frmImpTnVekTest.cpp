@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "archives/ArchiviFixture.h"
+#include "archives/ArchivioTemi.h"
 #include "archives/frmImpTnVek.h"
 #include "calc/Case.h"
 #include "calc/Tema.h"
@@ -261,6 +262,25 @@ TEST_F(ImpTnVek, WithoutAnArchiveBoundEveryCommandAnswersArchivioVuoto) {
         b->click();
         EXPECT_EQ(fake.last().text, "Archivio vuoto.") << b->Name().toStdString();
     }
+    fake.answerMessage(vbOK);
+    w.cmdImporta->click();
+    EXPECT_EQ(fake.last().text, "Archivio vuoto");
+    EXPECT_EQ(vek.Tema.Nome.trimmed(), "");
+}
+
+TEST_F(ImpTnVek, ATableWithoutTheNameIndexShowsNoChart) {
+    TableDef senzaIndice = TabellaArchivio("Senza indice");
+    senzaIndice.indexes.clear();
+    f.table(senzaIndice);
+    f.row("Senza indice", {"Ugo", "Padova", "Italy", 2440660.5, 12.0, 0.5, 45.0, -1.0, 0.0, ""});
+    FakeUi fake;
+    frmImpTnVek& w = forms::get<frmImpTnVek>();
+    ASSERT_EQ(w.lstArchivi->List(2), "Senza indice");
+    w.lstArchivi->setListIndex(2);
+    EXPECT_FALSE(w.Data1->IsOpen());
+    EXPECT_EQ(w.DBGrid1->Caption(), "Senza indice");
+    EXPECT_EQ(startup.NomeArchivio, "Senza indice");
+    EXPECT_EQ(vek.TemaX.Nome.trimmed(), "");
     fake.answerMessage(vbOK);
     w.cmdImporta->click();
     EXPECT_EQ(fake.last().text, "Archivio vuoto");
