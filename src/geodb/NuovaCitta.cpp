@@ -4,23 +4,17 @@
 #include <limits>
 
 #include "calc/FixedText.h"
+#include "geodb/Avviso.h"
 #include "calc/Numbers.h"
 #include "calc/Primitive.h"
 #include "platform/Database.h"
 #include "platform/DbError.h"
 #include "platform/Recordset.h"
+#include "platform/UiServices.h"
 
 namespace orvandi {
 
-const char* const TitoloAddNewCity = "Selvane - AddNew City";
-const char* const TitoloNazioneNuova = "Selvane - AddNew City - Nazione NUOVA ";
-const char* const TitoloNewCity = "Selvane - New City";
-const char* const TitoloErroreDbEdit = "DbEdit - Errore ";
-
 namespace {
-
-const std::string CrLf = "\r\n";
-const std::string Trattini(30, '-');
 
 double sessagesimale(const std::string& g, const std::string& p, const std::string& s) {
     return GradiDecimali(parseLocaleNumber(g), parseLocaleNumber(p), parseLocaleNumber(s));
@@ -114,33 +108,40 @@ void scriviNuovaCitta(Database& db, Recordset& citta, const NuovaCitta& c, Recor
     }
 }
 
-std::string testoCodiciMancanti() {
-    return "E' Necessario inserire" + CrLf + "tutti i Codici" + CrLf + "Esecuzione Annullata" + CrLf + Trattini + CrLf +
-           "Set Every code" + CrLf + "Access denied" + CrLf;
+Avviso avvisoCodiciMancanti() {
+    return {"Selvane - AddNew City",
+            lineeMessaggio({"E' Necessario inserire", "tutti i Codici", "Esecuzione Annullata", Trattini30,
+                            "Set Every code", "Access denied"}),
+            vbOKOnly + vbExclamation};
 }
 
-std::string testoNazioneNuova(std::int32_t codice, const std::string& city, const std::string& nazione) {
+Avviso domandaNazioneNuova(std::int32_t codice, const std::string& city, const std::string& nazione) {
     const std::string n = std::to_string(codice);
-    return "Nuovo codice " + n + CrLf + "Nuova City " + city + CrLf + "e nuova Nazione " + nazione + CrLf +
-           "Procedo?" + CrLf + Trattini + CrLf + "New code " + n + CrLf + "New city " + city + CrLf +
-           "And new country " + nazione + CrLf + "Continue?" + CrLf;
+    return {"Selvane - AddNew City - Nazione NUOVA ",
+            lineeMessaggio({"Nuovo codice " + n, "Nuova City " + city, "e nuova Nazione " + nazione, "Procedo?",
+                            Trattini30, "New code " + n, "New city " + city, "And new country " + nazione,
+                            "Continue?"}),
+            vbYesNo + vbInformation};
 }
 
-std::string testoCodiceDiAltraNazione(std::int32_t codice, const std::string& nazione) {
+Avviso avvisoCodiceDiAltraNazione(std::int32_t codice, const std::string& nazione) {
     const std::string n = std::to_string(codice);
-    return "Il codice " + n + " " + CrLf + "Corrisponde alla Nazione " + nazione + CrLf + CrLf +
-           "Esecuzione annullata" + CrLf + Trattini + CrLf + "The code " + n + " " + CrLf + "Stands for " + nazione +
-           CrLf + CrLf + "Access denied";
+    return {"Selvane - New City",
+            lineeMessaggio({"Il codice " + n + " ", "Corrisponde alla Nazione " + nazione, "", "Esecuzione annullata",
+                            Trattini30, "The code " + n + " ", "Stands for " + nazione, "", "Access denied"},
+                           false),
+            vbOKOnly + vbExclamation};
 }
 
-std::string testoTipoNonCorrispondente() {
-    return "Tipo non corrispondente " + CrLf + "Caselle Coordinate Geografiche " + CrLf +
-           "vuote o con valori NON numerici" + CrLf + "Operazione Annullata" + CrLf;
+Avviso avvisoTipoNonCorrispondente() {
+    return {"DbEdit - Errore ",
+            lineeMessaggio({"Tipo non corrispondente ", "Caselle Coordinate Geografiche ",
+                            "vuote o con valori NON numerici", "Operazione Annullata"}),
+            vbOKOnly + vbCritical};
 }
 
-std::string testoScritturaRifiutata(const std::string& motivo) {
-    return "Il DataBase ha rifiutato la riga:" + CrLf + motivo + CrLf + "Operazione Annullata" + CrLf + Trattini +
-           CrLf + "The database refused the row" + CrLf;
+Avviso avvisoNuovaCittaRifiutata(const std::string& motivo) {
+    return {"DbEdit - Errore ", testoScritturaRifiutata(motivo), vbOKOnly + vbCritical};
 }
 
 }  // namespace orvandi

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "geodb/Avviso.h"
+
 namespace orvandi {
 
 class Database;
@@ -84,16 +86,13 @@ EsitoConfronto confrontaNazione(Recordset& nazioniPerCodice, std::int32_t codice
 void scriviNuovaCitta(Database& db, Recordset& citta, const NuovaCitta& c, Recordset* nazioni = nullptr,
                       const NuovaNazione* n = nullptr);
 
-// Message texts and titles.
-extern const char* const TitoloAddNewCity;          // "Selvane - AddNew City"
-extern const char* const TitoloNazioneNuova;        // "Selvane - AddNew City - Nazione NUOVA "
-extern const char* const TitoloNewCity;             // "Selvane - New City"
-extern const char* const TitoloErroreDbEdit;        // "DbEdit - Errore "
-std::string testoCodiciMancanti();
-std::string testoNazioneNuova(std::int32_t codice, const std::string& city, const std::string& nazione);
-std::string testoCodiceDiAltraNazione(std::int32_t codice, const std::string& nazione);
-std::string testoTipoNonCorrispondente();
+// The message boxes.
+Avviso avvisoCodiciMancanti();
+Avviso domandaNazioneNuova(std::int32_t codice, const std::string& city, const std::string& nazione);
+Avviso avvisoCodiceDiAltraNazione(std::int32_t codice, const std::string& nazione);
+// A coordinate or code box that is no number.
+Avviso avvisoTipoNonCorrispondente();
 // A row that the database refused, with its reason.
-std::string testoScritturaRifiutata(const std::string& motivo);
+Avviso avvisoNuovaCittaRifiutata(const std::string& motivo);
 
 }  // namespace orvandi

@@ -126,10 +126,10 @@ TEST(NewCityPanel, NationAndCityTogetherOrNotAtAll) {
 }
 
 TEST(NewCityPanel, MessageTexts) {
-    EXPECT_EQ(testoNazioneNuova(-7, "Borgo", "Nuova"),
+    EXPECT_EQ(domandaNazioneNuova(-7, "Borgo", "Nuova").testo,
               "Nuovo codice -7\r\nNuova City Borgo\r\ne nuova Nazione Nuova\r\nProcedo?\r\n" + std::string(30, '-') +
                   "\r\nNew code -7\r\nNew city Borgo\r\nAnd new country Nuova\r\nContinue?\r\n");
-    EXPECT_EQ(testoCodiceDiAltraNazione(380, "Italia"),
+    EXPECT_EQ(avvisoCodiceDiAltraNazione(380, "Italia").testo,
               "Il codice 380 \r\nCorrisponde alla Nazione Italia\r\n\r\nEsecuzione annullata\r\n" + std::string(30, '-') +
                   "\r\nThe code 380 \r\nStands for Italia\r\n\r\nAccess denied");
 }
