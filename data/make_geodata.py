@@ -4,12 +4,19 @@
 Reads three Debian packages and writes six UTF-8 CSV files into this folder:
 
   iso-codes          /usr/share/iso-codes/json/iso_3166-1.json   -> nazioni.csv
+                     Italian names: its catalogue iso_3166-1 (it)
   libgeonames0       cities of 15000+ people, through its C API  -> allcity.csv
+                     Italian names: its catalogue geonames (it)
   tzdata             /usr/share/zoneinfo (TZif files, zone.tab)  -> fusi.csv,
                                                                     estive.csv
   (catalogue of the offsets used)                                -> zoneorarie.csv
   (unified histories: none are generated; header only)           -> fusiestiveuniti.csv
   (local moments with zoneinfo's offsets, for the program's test) -> iana_sample.csv
+
+Names are Italian where Debian's translation catalogues give them, English
+(as the packages list them) elsewhere: nations through the iso-codes
+catalogue, places and regions through libgeonames itself, which translates
+when the process runs with an Italian message language.
 
 Standard library only (ctypes for libgeonames). Run from anywhere:
 
@@ -57,7 +64,9 @@ import csv
 import ctypes
 import ctypes.util
 import datetime
+import gettext
 import json
+import locale
 import os
 import random
 import struct
@@ -65,6 +74,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ISO_JSON = '/usr/share/iso-codes/json/iso_3166-1.json'
+LOCALE_DIR = '/usr/share/locale'
+LANGUAGE = 'it'            # the language of the names, where translated
 ZONEINFO = '/usr/share/zoneinfo'
 
 FIRST_YEAR = 1900          # histories start here (earlier: local mean time)
@@ -108,14 +119,32 @@ def round_div(a, b):
 
 # ---------------------------------------------------------------- sources
 
+class Untranslated(gettext.NullTranslations):
+    """Tells a text the catalogue lacks (None) from one it translates into
+    the same words (Italian "Taiwan")."""
+
+    def gettext(self, message):
+        return None
+
+
 def load_nations():
+    """Nations by alpha-2 code: (numeric code, name). The name is the Italian
+    translation of the short name in common use, or of the ISO name when the
+    catalogue has none for that (Syria: "Syrian Arab Republic", "Siria"), or
+    the English short name when neither is translated."""
     with open(ISO_JSON, encoding='utf-8') as f:
         entries = json.load(f)['3166-1']
+    catalogue = gettext.translation('iso_3166-1', LOCALE_DIR, languages=[LANGUAGE])
+    catalogue.add_fallback(Untranslated())
     nations = {}
     for e in entries:
-        name = e.get('common_name', e['name'])
+        english = e.get('common_name', e['name'])
+        name = catalogue.gettext(english) or catalogue.gettext(e['name']) or english
         nations[e['alpha_2']] = (int(e['numeric']), cut(name, NATION_WIDTH))
     nations['XK'] = (KOSOVO_CODE, 'Kosovo')
+    # The catalogue has no entry at all for the name ISO adopted in 2022.
+    if nations['TR'][1] == 'Türkiye':
+        nations['TR'] = (nations['TR'][0], 'Turchia')
     return nations
 
 
@@ -143,16 +172,43 @@ def load_geonames():
     lib.geonames_city_get_population.restype = ctypes.c_uint
     lib.geonames_city_get_population.argtypes = [ctypes.c_void_p]
 
-    cities = []
-    for i in range(lib.geonames_get_n_cities()):
-        c = lib.geonames_get_city(i)
-        rec = {f: (texts[f](c) or b'').decode('utf-8') for f in texts}
-        rec['lat'] = lib.geonames_city_get_latitude(c)
-        rec['lon'] = lib.geonames_city_get_longitude(c)
-        rec['population'] = lib.geonames_city_get_population(c)
-        lib.geonames_city_free(c)
-        cities.append(rec)
+    # libgeonames gives a place's name and region through gettext (domain
+    # geonames, keyed by the place): in Italian with an Italian message
+    # language, which gettext only honours under a locale other than "C".
+    # The locale's character set must be UTF-8, the texts' encoding here.
+    saved_language = os.environ.get('LANGUAGE')
+    saved = {cat: locale.setlocale(cat) for cat in (locale.LC_CTYPE, locale.LC_MESSAGES)}
+    os.environ['LANGUAGE'] = LANGUAGE
+    try:
+        for cat in saved:
+            set_utf8_locale(cat)
+        cities = []
+        for i in range(lib.geonames_get_n_cities()):
+            c = lib.geonames_get_city(i)
+            rec = {f: (texts[f](c) or b'').decode('utf-8') for f in texts}
+            rec['lat'] = lib.geonames_city_get_latitude(c)
+            rec['lon'] = lib.geonames_city_get_longitude(c)
+            rec['population'] = lib.geonames_city_get_population(c)
+            lib.geonames_city_free(c)
+            cities.append(rec)
+    finally:
+        for cat, value in saved.items():
+            locale.setlocale(cat, value)
+        if saved_language is None:
+            del os.environ['LANGUAGE']
+        else:
+            os.environ['LANGUAGE'] = saved_language
     return cities
+
+
+def set_utf8_locale(category):
+    for name in ('C.UTF-8', 'C.utf8', 'it_IT.UTF-8', 'en_US.UTF-8'):
+        try:
+            locale.setlocale(category, name)
+            return
+        except locale.Error:
+            pass
+    raise RuntimeError('no UTF-8 locale available (C.UTF-8 or it_IT.UTF-8)')
 
 
 def parse_iso6709(text):

@@ -77,8 +77,8 @@ bool writeDefaultSettings(const QString& path, const QString& database, const QS
     TipoImpostazioni record;
     record.FileDB = database.toStdString();
     record.FileAstrolog = astrolog.toStdString();
-    record.NazioneDefault = "Italy";
-    record.CityDefault = "Padova";
+    record.NazioneDefault = NazionePrimaVolta;
+    record.CityDefault = CityPrimaVolta;
     record.OrdineDB = "N";
     const QByteArray bytes = record.toRecord().bytes();
 

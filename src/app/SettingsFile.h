@@ -18,6 +18,11 @@ namespace orvandi {
 // The name of the settings file in the program folder.
 inline constexpr const char* NomeFileIni = "Orvandi.ini";
 
+// The place of a new installation, as the bundled database names it: the
+// nation and city of the first-time dialog and of the default settings file.
+inline constexpr const char* NazionePrimaVolta = "Italia";
+inline constexpr const char* CityPrimaVolta = "Padova";
+
 // Record 1 of the file at `path`. A missing file reads as blank fields, and
 // so do the bytes past the end of a short one. FileError 75 when the file
 // exists but cannot be read.
@@ -46,7 +51,7 @@ bool settingsUsable(const TipoImpostazioni& settings);
 QString settingsFileErrorText(const QString& path, const FileError& error);
 
 // A first settings file for a new installation: the database and Astrolog
-// paths given, nation "Italy", city "Padova", grids ordered by nation. It is
+// paths given, the place of a new installation, grids ordered by nation. It is
 // written only when no file exists at `path` (false then, and on failure:
 // nothing is left behind).
 bool writeDefaultSettings(const QString& path, const QString& database, const QString& astrolog);

@@ -85,7 +85,7 @@ void avvio(const QString& cartellaProgramma) {
         const QString db = QString::fromStdString(startup.ImpostazioniIni.FileDB.trimmed());
         startup.PercorsoDB = QDir::isRelativePath(db) ? QDir::current().absoluteFilePath(db) : db;
         startup.PercorsoAstrolog = QString::fromStdString(startup.ImpostazioniIni.FileAstrolog.trimmed()) + " ";
-    } else if (!dialogoPrimaVolta(TextDBPrimaVolta, TextExePrimaVolta, "Italy", "Padova", "N")) {
+    } else if (!dialogoPrimaVolta(TextDBPrimaVolta, TextExePrimaVolta, NazionePrimaVolta, CityPrimaVolta, "N")) {
         chiudiSplash();
         return;
     }
@@ -97,8 +97,8 @@ void avvio(const QString& cartellaProgramma) {
         const QString naz = QString::fromStdString(s.NazioneDefault.trimmed());
         const QString city = QString::fromStdString(s.CityDefault.trimmed());
         if (!dialogoPrimaVolta(startup.PercorsoDB, startup.PercorsoAstrolog,
-                               naz.isEmpty() ? QStringLiteral("Italy") : QString::fromStdString(s.NazioneDefault),
-                               city.isEmpty() ? QStringLiteral("Padova") : QString::fromStdString(s.CityDefault),
+                               naz.isEmpty() ? QString(NazionePrimaVolta) : QString::fromStdString(s.NazioneDefault),
+                               city.isEmpty() ? QString(CityPrimaVolta) : QString::fromStdString(s.CityDefault),
                                s.OrdineDB.str())) {
             chiudiSplash();
             return;

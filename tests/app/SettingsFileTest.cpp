@@ -145,7 +145,7 @@ TEST(SettingsUsable, BothNamesAnywhereInTheirFieldsWithoutRegardToCase) {
 
 TEST_F(SettingsFile, DefaultFileOfANewInstallationIsWrittenOnlyWhenThereIsNone) {
     ASSERT_TRUE(writeDefaultSettings(ini, "/srv/orvandi/Orvandi.Mdb", "/usr/local/bin/astrolog"));
-    EXPECT_EQ(readAll(ini), settingsRecord("/srv/orvandi/Orvandi.Mdb", "/usr/local/bin/astrolog", "Italy", "Padova", "N"));
+    EXPECT_EQ(readAll(ini), settingsRecord("/srv/orvandi/Orvandi.Mdb", "/usr/local/bin/astrolog", "Italia", "Padova", "N"));
     EXPECT_TRUE(settingsUsable(readSettingsRecord(ini)));
 
     // Never over an existing file, an empty one included.

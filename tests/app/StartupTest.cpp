@@ -41,7 +41,7 @@ protected:
         resetVekState();
         resetProgramEnd();
         ini = program.filePath("Orvandi.ini");
-        db.nazione(380, "Italy").city(380, "Padova", -0.79, 45.4, 380, 380);
+        db.nazione(380, "Italia").city(380, "Padova", -0.79, 45.4, 380, 380);
         // Zone and summer-time rows, so that the Selvane window imports the
         // default city without asking for its zone history.
         db.fuso(380, 1900, 1, 1, "-01", "00").estiva(380, 1900, 1, 1, 0, 0, 0, 0);
@@ -94,7 +94,7 @@ TEST_F(Startup, MissingFileIsAnnouncedCreatedAndTheFirstTimeDialogWritesAWholeRe
         // The dialog starts from its first-time texts, nation ordering selected.
         EXPECT_EQ(f.TextDB->Text(), "/.../Orvandi.Mdb");
         EXPECT_EQ(f.TextExe->Text(), "/.../astrolog ");
-        EXPECT_EQ(f.TextNaz->Text(), "Italy");
+        EXPECT_EQ(f.TextNaz->Text(), "Italia");
         EXPECT_EQ(f.TextCity->Text(), "Padova");
         EXPECT_TRUE(f.OptNazioni->Value());
         EXPECT_TRUE(startup.DatiConfermati);
@@ -115,7 +115,7 @@ TEST_F(Startup, MissingFileIsAnnouncedCreatedAndTheFirstTimeDialogWritesAWholeRe
     EXPECT_EQ(first.icon, MsgIcon::Information);
     EXPECT_EQ(fake.messages().size(), 1u);
 
-    EXPECT_EQ(readAll(ini), settingsRecord(dbPath, astrolog, "Italy", "Padova", "C"));
+    EXPECT_EQ(readAll(ini), settingsRecord(dbPath, astrolog, "Italia", "Padova", "C"));
     expectStarted();
     EXPECT_EQ(startup.PercorsoIni, ini);
     EXPECT_EQ(startup.PercorsoDB, dbPath);
@@ -129,7 +129,7 @@ TEST_F(Startup, UsableSettingsStartWithoutDialogAndGiveTheStartValues) {
     // Names in other letter case, padded paths, default place of the file.
     const QString upperDb = QString::fromStdString(db.folder()) + "/ORVANDI.MDB";
     ASSERT_TRUE(QFile::rename(dbPath, upperDb));
-    writeIni(settingsRecord("  " + upperDb, astrolog, "Italy", "Padova", "N"));
+    writeIni(settingsRecord("  " + upperDb, astrolog, "Italia", "Padova", "N"));
     FakeUi fake;
 
     const double before = GiornoGiuliano(QDate::currentDate().year(), QDate::currentDate().month(),
@@ -145,7 +145,7 @@ TEST_F(Startup, UsableSettingsStartWithoutDialogAndGiveTheStartValues) {
 
     const TipoTema& t = startup.TemaPrincipale;
     EXPECT_EQ(t.Nome.str(), "Default Now " + std::string(18, ' '));
-    EXPECT_EQ(t.Stato.trimmed(), "Italy");
+    EXPECT_EQ(t.Stato.trimmed(), "Italia");
     EXPECT_EQ(t.Stato.str().size(), 38u);
     EXPECT_EQ(t.City.trimmed(), "Padova");
     // The Selvane window imported the default city when it loaded: its

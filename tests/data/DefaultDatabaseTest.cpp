@@ -1,5 +1,9 @@
 // The default geographic database, built from the committed CSV sources
-// into a temporary folder, and the CSV reading of its builder.
+// into a temporary folder, and the CSV reading of its builder; its Italian
+// names as a new user finds them in the Selvane window.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,10 +17,20 @@
 
 #include <unistd.h>
 
+#include "app/ProgramEnd.h"
 #include "app/RisoluzioneZona.h"
+#include "app/SettingsFile.h"
+#include "app/StartupState.h"
+#include "app/frmMainSelvane.h"
+#include "app/modOrvandi.h"
 #include "data/DefaultDatabase.h"
+#include "fixtures/FormsCleanup.h"
+#include "fixtures/Keys.h"
+#include "fixtures/TestFiles.h"
 #include "platform/Database.h"
 #include "platform/DbValue.h"
+#include "platform/FormRegistry.h"
+#include "shared/VekState.h"
 
 namespace fs = std::filesystem;
 using namespace orvandi;
@@ -118,8 +132,8 @@ fs::path* DefaultDatabaseTest::folder_ = nullptr;
 std::string* DefaultDatabaseTest::path_ = nullptr;
 Database* DefaultDatabaseTest::db_ = nullptr;
 
-TEST_F(DefaultDatabaseTest, FirstTimeDefaultsPadovaInItaly) {
-    const City padova = findCity(db(), "Italy", "Padova");
+TEST_F(DefaultDatabaseTest, FirstTimeDefaultsPadovaInItalia) {
+    const City padova = findCity(db(), NazionePrimaVolta, CityPrimaVolta);
     EXPECT_EQ(padova.nation.cNaz, 380);
     EXPECT_EQ(padova.city.cCity, 380);
     EXPECT_NEAR(padova.city.Lon, -11.886 / 15.0, 0.001);  // hours, East negative
@@ -143,16 +157,16 @@ TEST_F(DefaultDatabaseTest, ZonesAndSummerTimesOfSomeCities) {
         double fuso, estiva;
     };
     const Case cases[] = {
-        {"Italy", "Padova", 1975, 1, 15, 12, 0, -1, 0},
-        {"Italy", "Padova", 1975, 5, 31, 23, 59, -1, 0},  // a minute before summer time of 1975
-        {"Italy", "Padova", 1975, 6, 1, 0, 0, -1, 1},     // at its start
-        {"Italy", "Padova", 1975, 9, 28, 1, 0, -1, 0},    // at its end
-        {"United States", "New York", 2000, 7, 1, 12, 0, 5, 1},
-        {"United States", "New York", 2000, 12, 1, 12, 0, 5, 0},
-        {"United Kingdom", "London", 1941, 6, 1, 12, 0, 0, 2},  // double summer time
-        {"United Kingdom", "London", 1990, 1, 1, 12, 0, 0, 0},
-        {"Russian Federation", "Moscow", 2012, 6, 1, 12, 0, -4, 0},
-        {"India", "Kolkata", 1960, 3, 1, 12, 0, -5.5, 0},
+        {"Italia", "Padova", 1975, 1, 15, 12, 0, -1, 0},
+        {"Italia", "Padova", 1975, 5, 31, 23, 59, -1, 0},  // a minute before summer time of 1975
+        {"Italia", "Padova", 1975, 6, 1, 0, 0, -1, 1},     // at its start
+        {"Italia", "Padova", 1975, 9, 28, 1, 0, -1, 0},    // at its end
+        {"Stati Uniti", "New York", 2000, 7, 1, 12, 0, 5, 1},
+        {"Stati Uniti", "New York", 2000, 12, 1, 12, 0, 5, 0},
+        {"Regno Unito", "Londra", 1941, 6, 1, 12, 0, 0, 2},  // double summer time
+        {"Regno Unito", "Londra", 1990, 1, 1, 12, 0, 0, 0},
+        {"Russia", "Mosca", 2012, 6, 1, 12, 0, -4, 0},
+        {"India", "Calcutta", 1960, 3, 1, 12, 0, -5.5, 0},
         {"Nepal", "Kathmandu", 1990, 3, 1, 12, 0, -5.75, 0},
     };
     for (const Case& c : cases) {
@@ -166,7 +180,7 @@ TEST_F(DefaultDatabaseTest, ZonesAndSummerTimesOfSomeCities) {
         EXPECT_NEAR(r.estiva, c.estiva, 1e-9);
     }
     // Before 1900 the histories give no zone: local mean time.
-    const City padova = findCity(db(), "Italy", "Padova");
+    const City padova = findCity(db(), "Italia", "Padova");
     EXPECT_TRUE(resolveAt(padova, 1850, 6, 1, 12, 0).localMeanTime);
 }
 
@@ -244,6 +258,69 @@ TEST_F(DefaultDatabaseTest, TablesHoldWhatTheWindowsRelyOn) {
     EXPECT_EQ(count(db(), "SELECT max(length(Nazione)) FROM Nazioni") <= 38, true);
     EXPECT_EQ(count(db(), "SELECT count(*) FROM (SELECT 1 FROM AllCity GROUP BY cCity, City HAVING count(*) > 1)"), 0);
     EXPECT_GT(count(db(), "SELECT count(*) FROM ZoneOrarie"), 0);
+}
+
+// A new installation as a new user meets it: the default settings file next
+// to the program, naming the bundled database, opens the Selvane window on
+// the first-time place; names typed in Italian into the nation and city
+// boxes (nation ordering, the default) land on that nation and place.
+TEST_F(DefaultDatabaseTest, ItalianNamesAreFoundByTheSelvaneSearches) {
+    // Start-up makes Astrolog's folder current and leaves its state behind.
+    struct Restore {
+        QString cwd = QDir::currentPath();
+        Restore() { reset(); }
+        ~Restore() {
+            orvandi::testing::unloadAllForms();
+            QDir::setCurrent(cwd);
+            reset();
+        }
+        static void reset() {
+            resetStartupState();
+            resetVekState();
+            resetProgramEnd();
+        }
+    } restore;
+    QTemporaryDir program, tools;
+    const QString astrolog = tools.filePath("astrolog");
+    orvandi::testing::writeFile(astrolog, "#!/bin/sh\n", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(writeDefaultSettings(program.filePath(NomeFileIni), QString::fromStdString(*path_), astrolog));
+    startFrom(program.path());
+    ASSERT_FALSE(programEnded());
+    ASSERT_TRUE(forms::isLoaded<frmMainSelvane>());
+    frmMainSelvane& f = forms::get<frmMainSelvane>();
+    const auto nation = [&f] { return f.Data2->Recordset().Fields("Nazione").toText(); };
+    const auto city = [&f] { return f.Data1->Recordset().Fields("City").toText(); };
+    EXPECT_EQ(nation(), "Italia");
+    EXPECT_EQ(city(), "Padova");
+
+    struct Case {
+        const char* nation;  // typed into the nation box; nullptr: the nation stays
+        const char* city;    // typed into the city box
+    };
+    const Case cases[] = {
+        {nullptr, "Milano"},
+        {nullptr, "Roma"},
+        {"Regno Unito", "Londra"},
+        {"Germania", "Monaco di Baviera"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.nation ? c.nation : "") + " / " + c.city);
+        if (c.nation) {
+            f.Text19->setText("");
+            orvandi::testing::typeText(f.Text19, QString::fromUtf8(c.nation));
+            EXPECT_EQ(nation(), c.nation);
+        }
+        const std::string inNation = nation();
+        f.Text2->setText("");
+        orvandi::testing::typeText(f.Text2, QString::fromUtf8(c.city));
+        EXPECT_EQ(city(), c.city);
+        EXPECT_EQ(nation(), inNation);
+        // The place imported into the chart, as the button does.
+        f.Command4->click();
+        EXPECT_EQ(startup.TemaPrincipale.City.trimmed(), c.city);
+        EXPECT_EQ(startup.TemaPrincipale.Stato.trimmed(), inNation);
+    }
+    f.grab().toImage().save(QDir(restore.cwd).absoluteFilePath("data_frmMainSelvane_italiano.png"));
 }
 
 TEST(DefaultDatabaseFile, AnExistingFileIsNeverReplaced) {
