@@ -13,6 +13,7 @@
 #include "app/frmMainSelvane.h"
 #include "app/frmZoomN.h"
 #include "calc/Numbers.h"
+#include "geodb/frmDbEdit.h"
 #include "platform/DbError.h"
 
 namespace orvandi {
@@ -251,8 +252,8 @@ void frmMainSelvane::mnuFilOrdN_Click() { CambiaOrdinamento("N"); }
 
 // ---- geographic database maintenance ------------------------------------------
 
-// HOOK(frmDbEdit): the editor of the geographic database, modeless.
-void frmMainSelvane::mnuFilEdit_Click() {}
+// The editor of the geographic database, modeless.
+void frmMainSelvane::mnuFilEdit_Click() { forms::get<frmDbEdit>().Show(); }
 
 // HOOK(frmPulizia): ModoPulizia = 3, frmPulizia shown modeless, DoEvents,
 // then this window unloaded.
