@@ -468,3 +468,57 @@ TEST_F(DbEditWindow, EveryTabDrawsItsControls) {
 }
 
 }  // namespace
+
+namespace {
+
+// A user's round: "Db Ed&ita" from the Selvane menu, a city with a new
+// nation and the codes offered, a summer-time row for its code, the code's
+// history listed, then the city deleted with its nation, the main window
+// following.
+TEST_F(DbEditWindow, FromTheMenuANewNationIsAddedListedAndDeletedAgain) {
+    startup.ImpostazioniIni.OrdineDB = "N";
+    startup.TemaPrincipale.Stato = "Italia";
+    startup.TemaPrincipale.City = "Roma";
+    FakeUi ui;
+    ui.setAutoOk(true);
+    frmMainSelvane& main = forms::get<frmMainSelvane>();
+    main.mnuFilEdit->click();
+    frmDbEdit* f = forms::find<frmDbEdit>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+
+    f->ChkNewNaz->setValue(vbChecked);
+    f->Text19->setText("Atlantide");
+    f->Text2->setText("Poseidonia");
+    for (TextBox* b : {f->Text9, f->Text10, f->Text11, f->Text13, f->Text14, f->Text15}) b->setText("10");
+    f->cmdHelpCod->click();
+    EXPECT_EQ(f->Text21->Text(), "1");
+    ui.answerMessage(vbYes);
+    f->CmdAddNewCity->click();
+    EXPECT_EQ(rows(db.db(), "Nazioni"), 5);
+
+    f->SSTabDB->setTab(2);
+    f->Text31->setText("Atlantide");
+    f->cmdHpCodFE->click();
+    EXPECT_EQ(f->Text34->Text(), "1");
+    f->Text17->setText("1");
+    f->Text8->setText("5");
+    f->Text5->setText("2000");
+    f->Text22->setText("1");
+    f->Command7->click();
+    f->cmdZeFE->click();
+    ASSERT_EQ(f->lstZmFE->ListCount(), 1);
+    EXPECT_EQ(f->lstZmFE->List(0), "001     01/05/2000    00:00     1:0");
+
+    f->SSTabDB->setTab(1);
+    f->Text29->setText("Atlantide");
+    EXPECT_EQ(cityOf(f->Data1), "Poseidonia/1");
+    ui.answerMessage(vbYes);
+    f->CmdElimCity->click();
+    EXPECT_EQ(rows(db.db(), "Nazioni"), 4);
+    EXPECT_EQ(rows(db.db(), "AllCity"), 6);
+    EXPECT_EQ(field(main.Data2, "Nazione"), "Italia");
+    EXPECT_EQ(field(main.Data1, "City"), "Roma");
+}
+
+}  // namespace
