@@ -9,10 +9,14 @@
 #include "app/frmMainSelvane.h"
 #include "calc/FixedText.h"
 #include "geodb/CodiciNazione.h"
+#include "geodb/CittaPerCodice.h"
+#include "geodb/CodiciUnificati.h"
+#include "geodb/CopiaStoria.h"
 #include "geodb/EliminaCitta.h"
 #include "geodb/ListeStorie.h"
 #include "geodb/NuovaCitta.h"
 #include "geodb/NuoveRighe.h"
+#include "geodb/RigheStoria.h"
 #include "geodb/SorgentiDbEdit.h"
 #include "platform/Database.h"
 #include "platform/DbError.h"
@@ -97,13 +101,6 @@ std::vector<std::string> items(const ComboBox* c) {
 Avviso avvisoCodiceNonIntero(const std::string& testo) {
     return {"Info Codici",
             lineeMessaggio({"Codice non valido: " + testo, "", "Nessuna Azione", Trattini30, "Not a code: " + testo}),
-            vbOKOnly + vbInformation};
-}
-
-Avviso avvisoCodiceOltre16Bit(std::int32_t codice) {
-    return {"Info Codici",
-            lineeMessaggio({"Codice  " + std::to_string(codice) + " > " + std::to_string(MassimoCodiceUnificato), "",
-                            "Nessuna Azione", Trattini30, "Code above " + std::to_string(MassimoCodiceUnificato)}),
             vbOKOnly + vbInformation};
 }
 
@@ -235,7 +232,7 @@ void frmDbEdit::buildTabCity(QWidget* p) {
     cmdZoomE = button(p, "cmdZoomE", "Zoom cEs&t >>", 2340, 3600, 2100);
     Label22 = label(p, "Label22", "", 4560, 3690, 1200);
     Text27 = box(p, "Text27", 120, 4140, 8100);
-    Text27->setText("City                          cFusi  cEst");
+    Text27->setText(IntestazioneCittaPerCodice);
     Text27->setLocked(true);
     lstZoom = new ListBox(p, "lstZoom");
     lstZoom->Move(120, 4440, 8100, 3420);
@@ -410,6 +407,21 @@ void frmDbEdit::wireEvents() {
     ON_EVENT(Command7, Click);
     ON_EVENT(cmdZfFE, Click);
     ON_EVENT(cmdZeFE, Click);
+    ON_EVENT(Command5, Click);
+    ON_EVENT(Command6, Click);
+    ON_EVENT(Option3, Click);
+    ON_EVENT(Option4, Click);
+    ON_EVENT(Text3, Change);
+    ON_EVENT(Text4, Change);
+    ON_EVENT(Command3, Click);
+    ON_EVENT(Text32, Change);
+    ON_EVENT(Text35, Change);
+    ON_EVENT(Text47, Change);
+    ON_EVENT(Command2, Click);
+    ON_EVENT(Command4, Click);
+    ON_EVENT(Command8, Click);
+    ON_EVENT(cmdZoomF, Click);
+    ON_EVENT(cmdZoomE, Click);
 }
 
 // ---- loading and closing ---------------------------------------------------
@@ -953,7 +965,7 @@ void frmDbEdit::cmdZeFE_Click() {
     }
     const bool unificato = *codice > MassimoCodiceNazione;
     if (unificato && *codice > MassimoCodiceUnificato) {
-        mostraAvviso(avvisoCodiceOltre16Bit(*codice));
+        mostraAvviso(avvisoCodiceOltre32767(*codice));
         return;
     }
     try {
@@ -987,6 +999,167 @@ void frmDbEdit::CaricaZoneOrarie() {
         mostraAvviso(avvisoDataBase(e.what()));
     }
     if (cmbZoneOrarie->ListCount() > 0) cmbZoneOrarie->setListIndex(0);
+}
+
+// ---- unified codes -----------------------------------------------------------------
+
+void frmDbEdit::Command5_Click() {
+    const CaselleRigaUnificata c{textOf(Text44), textOf(Text45), textOf(Text46), textOf(Text39),
+                                 textOf(Text40), textOf(Text41), textOf(Text42), textOf(Text43)};
+    try {
+        Database db(startup.PercorsoDB.toStdString());
+        const EsitoRigaUnificata e = leggiRigaUnificata(db, c);
+        if (e.rifiuto) {
+            mostraAvviso(*e.rifiuto);
+            return;
+        }
+        if (e.chiediExtraCod && mostraAvviso(domandaExtraCod()) != vbYes) return;
+        scriviRigaUnificata(db, e.riga);
+    } catch (const DbError& e) {
+        mostraAvviso(avvisoRigaUnificataRifiutata(e.what()));
+        return;
+    }
+    Command6_Click();
+}
+
+void frmDbEdit::Command6_Click() {
+    const CodiceZoom z = codiceZoom(textOf(Text37));
+    if (z.rifiuto) {
+        mostraAvviso(*z.rifiuto);
+        return;
+    }
+    HourglassScope hourglass;
+    List1->Clear();
+    try {
+        fill(List1, camminoUnificato(Database(startup.PercorsoDB.toStdString()), z.codice,
+                                     OpzioniCammino{true, true})
+                        .righe);
+    } catch (const DbError& e) {
+        mostraAvviso(avvisoDataBase(e.what()));
+    }
+}
+
+// ---- copies of a code's history ---------------------------------------------------------
+
+void frmDbEdit::Option3_Click() {
+    if (!Option3->Value()) return;
+    Frame7->setVisible(true);
+    Frame8->setVisible(false);
+    Frame10->setCaption("cFusi (nuova Copia)");
+    for (Label* l : {Label8, Label19})
+        l->setCaption(l->Caption().replace("...", "cFusi", Qt::CaseInsensitive).replace("cEst", "cFusi", Qt::CaseInsensitive));
+}
+
+void frmDbEdit::Option4_Click() {
+    if (!Option4->Value()) return;
+    Frame7->setVisible(false);
+    Frame8->setVisible(true);
+    Frame10->setCaption("cEst (nuova Copia)");
+    for (Label* l : {Label8, Label19})
+        l->setCaption(l->Caption().replace("...", "cEst", Qt::CaseInsensitive).replace("cFusi", "cEst", Qt::CaseInsensitive));
+}
+
+void frmDbEdit::Text3_Change() {
+    runStep([&] {
+        Frame7->setCaption(cercaCodice(Data3->Recordset(), "cFusi", textOf(Text3), "cFusi (from)", "cFusi (from) - Assente "));
+    });
+}
+
+void frmDbEdit::Text4_Change() {
+    runStep([&] {
+        Frame8->setCaption(cercaCodice(Data4->Recordset(), "cEst", textOf(Text4), "cEst (from)", "cEst (from) - Assente "));
+    });
+}
+
+void frmDbEdit::Command3_Click() {
+    const bool fuso = Option3->Value();
+    if (!fuso && !Option4->Value()) return;
+    EsitoCopia esito = EsitoCopia::Eseguita;
+    try {
+        Database db(startup.PercorsoDB.toStdString());
+        esito = copiaStoria(db, (fuso ? Data3 : Data4)->Recordset(), fuso, textOf(fuso ? Text3 : Text4), textOf(Text26));
+    } catch (const DbError& e) {
+        mostraAvviso(avvisoCopiaFallita(fuso, e.what()));
+        return;
+    }
+    if (esito != EsitoCopia::Eseguita || fuso) mostraAvviso(avvisoCopia(fuso, esito));
+}
+
+// ---- single history rows ------------------------------------------------------------------
+
+void frmDbEdit::Text32_Change() {
+    runStep([&] { Frame3->setCaption(cercaCodice(Data3->Recordset(), "cFusi", textOf(Text32), "cFusi", "cFusi - Assente ")); });
+}
+
+void frmDbEdit::Text35_Change() {
+    runStep([&] { Frame4->setCaption(cercaCodice(Data4->Recordset(), "cEst", textOf(Text35), "cEst", "cEst - Assente ")); });
+}
+
+void frmDbEdit::Text47_Change() {
+    runStep([&] {
+        Frame13->setCaption(cercaCodice(Data7->Recordset(), "TTN", textOf(Text47), "cod TTN", "cod TTN - Assente "));
+    });
+}
+
+void frmDbEdit::eliminaUnaRiga(DataSource* source, TabellaStoria t, bool aggiornaPrincipale) {
+    std::optional<RigaDaEliminare> riga;
+    runStep([&] { riga = rigaDaEliminare(source->Recordset(), t); });
+    if (!riga) {
+        mostraAvviso(avvisoNessunaRigaCorrente(t));
+        return;
+    }
+    if (mostraAvviso(riga->domanda) != vbYes) return;
+    try {
+        eliminaRiga(source->Recordset(), riga->segnalibro);
+    } catch (const DbError& e) {
+        mostraAvviso(avvisoEliminazioneRigaFallita(t, e.what()));
+        return;
+    }
+    if (aggiornaPrincipale) aggiornaFinestraPrincipale();
+}
+
+void frmDbEdit::Command2_Click() { eliminaUnaRiga(Data3, TabellaStoria::Fusi, true); }
+void frmDbEdit::Command4_Click() { eliminaUnaRiga(Data4, TabellaStoria::Estive, true); }
+void frmDbEdit::Command8_Click() { eliminaUnaRiga(Data7, TabellaStoria::Unificata, false); }
+
+// ---- city lists by code -------------------------------------------------------------------
+
+void frmDbEdit::cmdZoomF_Click() { zoomCitta(true); }
+void frmDbEdit::cmdZoomE_Click() { zoomCitta(false); }
+
+void frmDbEdit::zoomCitta(bool perFusi) {
+    HourglassScope hourglass;
+    ComboBox* lista = perFusi ? Combo6 : Combo7;
+    const std::vector<std::string>& segnalibri = perFusi ? SegnalibriFusiNazione : SegnalibriEstiveNazione;
+    // The first item of the chosen code gives the bookmark of its first city.
+    std::optional<std::size_t> indice;
+    if (const std::optional<std::int32_t> codice = codiceIntero(textOf(lista)))
+        for (int i = 0; i < lista->ListCount() && !indice; ++i)
+            if (codiceIntero(lista->List(i).toStdString()) == codice) indice = static_cast<std::size_t>(i);
+    auto rifai = [](const std::string& motivo) {
+        mostraAvviso({"Info Codici",
+                      lineeMessaggio({"Elenco non disponibile" + (motivo.empty() ? std::string() : ": " + motivo),
+                                      "Premere di nuovo \"help Codici\"", Trattini30,
+                                      "No list: press \"help Codici\" again"}),
+                      vbOKOnly + vbInformation});
+    };
+    if (!indice || *indice >= segnalibri.size()) {
+        rifai("");
+        return;
+    }
+    ElencoCittaPerCodice elenco;
+    try {
+        elenco = cittaPerCodice(Database(startup.PercorsoDB.toStdString()), segnalibri[*indice], perFusi);
+    } catch (const DbError& e) {
+        rifai(e.what());
+        return;
+    }
+    fill(lstZoom, elenco.righe);
+    cmbMaxMin->Clear();
+    for (const std::string& voce : elenco.maxMin) cmbMaxMin->AddItem(QString::fromStdString(voce));
+    cmbMaxMin->setListIndex(0);
+    for (QWidget* w : std::initializer_list<QWidget*>{Text27, lstZoom, cmbMaxMin}) w->setVisible(true);
+    Label22->setCaption(QString::number(lstZoom->ListCount()));
 }
 
 }  // namespace orvandi

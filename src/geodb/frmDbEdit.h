@@ -33,6 +33,7 @@
 namespace orvandi {
 
 struct PannelloNuovaCitta;
+enum class TabellaStoria;
 
 class frmDbEdit : public Form {
 public:
@@ -262,6 +263,33 @@ private:
 
     // Listings.
     void CaricaZoneOrarie();
+
+    // Unified codes.
+    void Command5_Click();
+    void Command6_Click();
+
+    // Copies of a code's history.
+    void Option3_Click();
+    void Option4_Click();
+    void Text3_Change();
+    void Text4_Change();
+    void Command3_Click();
+
+    // Single history rows.
+    void Text32_Change();
+    void Text35_Change();
+    void Text47_Change();
+    void Command2_Click();
+    void Command4_Click();
+    void Command8_Click();
+    // The confirmation of the source's current row, its deletion, and the
+    // main window's "Aggiorna DB" when asked.
+    void eliminaUnaRiga(DataSource* source, TabellaStoria tabella, bool aggiornaPrincipale);
+
+    // City lists by code.
+    void cmdZoomF_Click();
+    void cmdZoomE_Click();
+    void zoomCitta(bool perFusi);
 
     // The Selvane window's "Aggiorna DB", when that window is loaded.
     static void aggiornaFinestraPrincipale();

@@ -522,3 +522,149 @@ TEST_F(DbEditWindow, FromTheMenuANewNationIsAddedListedAndDeletedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DbEditWindow, UnifiedCodesTab) {
+    frmDbEdit& f = open();
+    FakeUi ui;
+    f.SSTabDB->setTab(5);
+    f.Text44->setText("10234");
+    f.Text46->setText("7");
+    f.Text39->setText("5");
+    f.Text40->setText("3");
+    f.Text41->setText("1980");
+    f.Text42->setText("2");
+    // Added, then the zoom of the empty code box gives its note.
+    ui.answerMessage(vbOK);
+    f.Command5->click();
+    EXPECT_EQ(ui.messages().at(0).text.left(15), "codice  < 10000");
+    EXPECT_DOUBLE_EQ(
+        db.db().Query("SELECT wdata FROM FusiEstiveUniti WHERE TTN = 10234").at(0).at(0).toDouble(),
+        dateSerial(1980, 3, 5, 2, 0));
+    // An ExtraCod asks; No adds nothing.
+    f.Text45->setText("10001");
+    ui.answerMessage(vbNo);
+    f.Command5->click();
+    EXPECT_EQ(ui.messages().at(1).text, "Attenzione!\r\n\r\nExtraCod <> 0\r\n\r\nContinuo ?\r\n");
+    EXPECT_EQ(rows(db.db(), "FusiEstiveUniti"), 2);
+    // The zoom lists the code; 9999 keeps the list.
+    f.Text37->setText("10234");
+    f.Command6->click();
+    ASSERT_EQ(f.List1->ListCount(), 1);
+    EXPECT_EQ(f.List1->List(0), "10234 $ 0 , 007 * 05/03/1980 02:00:00 [ - 01:00:00] ");
+    f.Text37->setText("9999");
+    ui.answerMessage(vbOK);
+    f.Command6->click();
+    EXPECT_EQ(f.List1->ListCount(), 1);
+    EXPECT_EQ(f.Text38->Text(), "Cod $ ExtraCod , ZZonenNummer * Data [ ZUnterschied ]");
+}
+
+TEST_F(DbEditWindow, CopyTab) {
+    frmDbEdit& f = open();
+    FakeUi ui;
+    f.SSTabDB->setTab(4);
+    EXPECT_TRUE(f.Option3->Value());
+    EXPECT_EQ(f.Label8->Caption(), "Aggiunge alla tabella una Copia di tutte le righe  cFusi (from)\r\nsostituendovi   cFusi (nuova Copia)");
+    EXPECT_FALSE(f.Frame8->Visible());
+    f.Option4->setValue(true);
+    f.Option3->setValue(true);
+    EXPECT_EQ(f.Label19->Caption(), "Add to table a copy of all rows   cFusi (from)\r\nwith your new    cFusi (new Copy)");
+    EXPECT_EQ(f.Frame10->Caption(), "cFusi (nuova Copia)");
+    // The locator.
+    typeText(f.Text3, "05");
+    EXPECT_EQ(f.Frame7->Caption(), "cFusi (from) - Assente 05");
+    EXPECT_EQ(field(f.Data3, "cFusi"), "5");
+    f.Text3->setText("5");
+    EXPECT_EQ(f.Frame7->Caption(), "cFusi (from)");
+    // The copy, with its completion box for Fusi only.
+    f.Text26->setText("9");
+    ui.answerMessage(vbOK);
+    f.Command3->click();
+    EXPECT_EQ(ui.messages().at(0).title, "Selvane - Copia Fusi");
+    EXPECT_EQ(db.db().Query("SELECT COUNT(*) FROM Fusi WHERE cFusi = 9").at(0).at(0).toInt(), 1);
+    EXPECT_EQ(field(f.Data3, "cFusi"), "5");
+    f.Option4->setValue(true);
+    EXPECT_EQ(f.Label8->Caption(), "Aggiunge alla tabella una Copia di tutte le righe  cEst (from)\r\nsostituendovi   cEst (nuova Copia)");
+    f.Text4->setText("380");
+    f.Command3->click();
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(db.db().Query("SELECT COUNT(*) FROM Estive WHERE cEst = 9").at(0).at(0).toInt(), 2);
+    // Source and target the same: box B, nothing written.
+    f.Text26->setText("380");
+    ui.answerMessage(vbOK);
+    f.Command3->click();
+    EXPECT_EQ(ui.messages().at(1).text.left(31), "cEst (nuova Copia) non valido !");
+    EXPECT_EQ(rows(db.db(), "Estive"), 7);
+}
+
+TEST_F(DbEditWindow, SingleRowsTabAndTheMainWindow) {
+    startup.ImpostazioniIni.OrdineDB = "N";
+    startup.TemaPrincipale.Stato = "Italia";
+    startup.TemaPrincipale.City = "Roma";
+    FakeUi ui;
+    ui.setAutoOk(true);
+    frmMainSelvane& main = forms::get<frmMainSelvane>();
+    frmDbEdit& f = open();
+    f.SSTabDB->setTab(3);
+    typeText(f.Text35, "380");
+    EXPECT_EQ(f.Frame4->Caption(), "cEst");
+    f.Data4->Recordset().MoveNext();  // 380, 28/9/1980
+    // The main window elsewhere: "Aggiorna DB" brings it back to Roma.
+    main.Data1->Recordset().Seek(">=", 578, "Oslo");
+    ui.answerMessage(vbNo);
+    f.Command4->click();
+    EXPECT_TRUE(ui.messages().at(0).text.startsWith("Elimino la riga  380\r\nDa 28/9/1980 Alle 3:0"));
+    EXPECT_EQ(rows(db.db(), "Estive"), 5);
+    EXPECT_EQ(field(main.Data1, "City"), "Oslo");
+    ui.answerMessage(vbYes);
+    f.Command4->click();
+    EXPECT_EQ(rows(db.db(), "Estive"), 4);
+    EXPECT_EQ(db.db().Query("SELECT COUNT(*) FROM Estive WHERE cEst = 380").at(0).at(0).toInt(), 1);
+    EXPECT_EQ(field(f.Data4, "Mese"), "4");
+    EXPECT_EQ(field(main.Data1, "City"), "Roma");
+    // The unified row: deleted, the main window left alone.
+    main.Data1->Recordset().Seek(">=", 578, "Oslo");
+    typeText(f.Text47, "10001");
+    EXPECT_EQ(f.Frame13->Caption(), "cod TTN");
+    ui.answerMessage(vbYes);
+    f.Command8->click();
+    EXPECT_EQ(rows(db.db(), "FusiEstiveUniti"), 0);
+    EXPECT_EQ(field(main.Data1, "City"), "Oslo");
+    // Nothing current: nothing deleted.
+    f.Command8->click();
+    EXPECT_EQ(ui.messages().back().title, "Selvane - Elimina Codice TTN (Zone Orarie) ");
+}
+
+TEST_F(DbEditWindow, CityListsByCode) {
+    frmDbEdit& f = open();
+    FakeUi ui;
+    f.Text19->setText("Italia");
+    f.cmdHelpCod->click();
+    f.Combo6->setText("5");
+    f.cmdZoomF->click();
+    ASSERT_EQ(f.lstZoom->ListCount(), 2);
+    EXPECT_TRUE(f.lstZoom->List(0).startsWith("Milano"));
+    EXPECT_TRUE(f.lstZoom->List(1).startsWith("Roma"));
+    EXPECT_TRUE(f.lstZoom->List(1).endsWith("5  380"));
+    EXPECT_EQ(f.cmbMaxMin->ListCount(), 5);
+    EXPECT_EQ(f.cmbMaxMin->ListIndex(), 0);
+    EXPECT_EQ(f.Label22->Caption(), "2");
+    EXPECT_TRUE(f.lstZoom->Visible());
+    f.Combo7->setListIndex(1);
+    f.cmdZoomE->click();
+    EXPECT_EQ(f.lstZoom->ListCount(), 1);
+    EXPECT_EQ(f.lstZoom->List(0).left(6), "Padova");
+    // A code that is none of the nation's: the list stays, a note says why.
+    f.Combo6->setText("77");
+    ui.answerMessage(vbOK);
+    f.cmdZoomF->click();
+    EXPECT_EQ(ui.messages().at(0).title, "Info Codici");
+    EXPECT_EQ(f.lstZoom->ListCount(), 1);
+    // A new nation hides the lists again.
+    f.ChkNewNaz->setValue(vbChecked);
+    EXPECT_FALSE(f.lstZoom->Visible());
+    EXPECT_EQ(f.Label22->Caption(), "");
+}
+
+}  // namespace
