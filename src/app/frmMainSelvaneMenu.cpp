@@ -16,6 +16,7 @@
 #include "calc/Numbers.h"
 #include "chart/frmMenu.h"
 #include "geodb/frmDbEdit.h"
+#include "geodb/frmFusiEstive.h"
 #include "platform/DbError.h"
 
 namespace orvandi {
@@ -226,12 +227,13 @@ void frmMainSelvane::mnuZE_Click() {
         }
     }
     const QString titolo = QStringLiteral("Selvane - Estive di   ") + nazione + QStringLiteral(" - ") + city;
-    // HOOK(frmFusiEstive): the summer-time history of CodiceEstive is to be
-    // shown here, modally, with this caption (ModoFusiEstive False); for a
-    // unified code (unificato) its Frame6 and Command1 hidden. Until that
-    // window is part of the program the command only hands the code and the
-    // year over.
-    (void)titolo;
+    frmFusiEstive& storia = forms::get<frmFusiEstive>();
+    storia.setCaption(titolo);
+    if (unificato) {
+        storia.Frame6->setVisible(false);
+        storia.Command1->setVisible(false);
+    }
+    storia.Show(vbModal);
 }
 
 void frmMainSelvane::mnuFilePath_Click() { openSettingsDialog(); }

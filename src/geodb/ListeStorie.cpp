@@ -45,6 +45,9 @@ std::string oreFuso(const DbValue& v, int n) {
     return testo;
 }
 
+// A field as stored: a text as it stands, a number in plain decimal.
+std::string comeSalvato(const DbValue& v) { return v.isText() ? v.text() : semplice(v); }
+
 std::string dataGenerale(const DbValue& v) {
     if (v.isNull()) return {};
     return testoDataGenerale(momentoDaGiorni(v.toDouble()));
@@ -285,36 +288,63 @@ std::string lineaEstive(const RigaEstive& r) {
            "    " + cifre(r.h, 2) + ":" + cifre(r.min, 2) + "     " + semplice(r.HE_h) + ":" + semplice(r.HE_m);
 }
 
-std::vector<std::string> elencoFusi(const Database& db, std::int32_t codice) {
-    Recordset rs = apri(db, "Fusi", "iFusi");
-    std::vector<std::string> righe;
+namespace {
+
+RigaFusi leggiFusi(const Recordset& x) {
+    return RigaFusi{x.Fields("cFusi"), x.Fields("Day"), x.Fields("Mese"), x.Fields("Anno"), x.Fields("fH_h"), x.Fields("fH_m")};
+}
+
+RigaEstive leggiEstive(const Recordset& x) {
+    return RigaEstive{x.Fields("cEst"), x.Fields("Day"), x.Fields("Mese"), x.Fields("Anno"),
+                      x.Fields("h"),    x.Fields("min"), x.Fields("HE_h"), x.Fields("HE_m")};
+}
+
+// The lines of one code's rows of a history table, in index order, and
+// whether any row has a code at or above it.
+template <typename Riga>
+ElencoStoria elenco(const Database& db, const char* tabella, const char* indice, std::int32_t codice,
+                    Riga (*leggi)(const Recordset&), const DbValue Riga::*campoCodice,
+                    std::string (*linea)(const Riga&)) {
+    Recordset rs = apri(db, tabella, indice);
+    ElencoStoria e;
     rs.Seek(">=", codice);
+    e.righeDalCodice = !rs.NoMatch();
     for (;;) {
-        const auto r = rigaCorrente(rs, [](const Recordset& x) {
-            return RigaFusi{x.Fields("cFusi"), x.Fields("Day"), x.Fields("Mese"),
-                            x.Fields("Anno"),  x.Fields("fH_h"), x.Fields("fH_m")};
-        });
-        if (!r || intero(r->cFusi) != codice) break;
-        righe.push_back(lineaFusi(*r));
+        const auto r = rigaCorrente(rs, leggi);
+        if (!r || intero((*r).*campoCodice) != codice) break;
+        e.righe.push_back(linea(*r));
         rs.MoveNext();
     }
-    return righe;
+    return e;
+}
+
+}  // namespace
+
+std::vector<std::string> elencoFusi(const Database& db, std::int32_t codice) {
+    return elenco(db, "Fusi", "iFusi", codice, leggiFusi, &RigaFusi::cFusi, lineaFusi).righe;
 }
 
 std::vector<std::string> elencoEstive(const Database& db, std::int32_t codice) {
-    Recordset rs = apri(db, "Estive", "IndEstiTbEstive");
-    std::vector<std::string> righe;
-    rs.Seek(">=", codice);
-    for (;;) {
-        const auto r = rigaCorrente(rs, [](const Recordset& x) {
-            return RigaEstive{x.Fields("cEst"), x.Fields("Day"), x.Fields("Mese"), x.Fields("Anno"),
-                              x.Fields("h"),    x.Fields("min"), x.Fields("HE_h"), x.Fields("HE_m")};
-        });
-        if (!r || intero(r->cEst) != codice) break;
-        righe.push_back(lineaEstive(*r));
-        rs.MoveNext();
-    }
-    return righe;
+    return elenco(db, "Estive", "IndEstiTbEstive", codice, leggiEstive, &RigaEstive::cEst, lineaEstive).righe;
+}
+
+ElencoStoria elencoFusiFinestra(const Database& db, std::int32_t codice) {
+    return elenco(db, "Fusi", "iFusi", codice, leggiFusi, &RigaFusi::cFusi, lineaFusiFinestra);
+}
+
+ElencoStoria elencoEstiveFinestra(const Database& db, std::int32_t codice) {
+    return elenco(db, "Estive", "IndEstiTbEstive", codice, leggiEstive, &RigaEstive::cEst, lineaEstiveFinestra);
+}
+
+std::string lineaFusiFinestra(const RigaFusi& r) {
+    return " " + cifre(r.cFusi, 3) + std::string(20, ' ') + cifre(r.Day, 2) + "/" + cifre(r.Mese, 2) + "/" +
+           cifre(r.Anno, 4) + std::string(25, ' ') + comeSalvato(r.fH_h) + ":" + comeSalvato(r.fH_m);
+}
+
+std::string lineaEstiveFinestra(const RigaEstive& r) {
+    return " " + cifre(r.cEst, 3) + std::string(15, ' ') + cifre(r.Day, 2) + "/" + cifre(r.Mese, 2) + "/" +
+           cifre(r.Anno, 4) + std::string(25, ' ') + cifre(r.h, 2) + ":" + cifre(r.min, 2) + std::string(25, ' ') +
+           comeSalvato(r.HE_h) + ":" + comeSalvato(r.HE_m);
 }
 
 EsitoCammino camminoUnificato(const Database& db, std::int32_t codice, const OpzioniCammino& opzioni) {

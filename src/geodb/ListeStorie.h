@@ -54,6 +54,18 @@ std::string lineaEstive(const RigaEstive& r);
 std::vector<std::string> elencoFusi(const Database& db, std::int32_t codice);
 std::vector<std::string> elencoEstive(const Database& db, std::int32_t codice);
 
+// The lines of the history window of one code: " 005", 20 blanks, the
+// date, 25 blanks and the hours and minutes as stored; " 012", 15 blanks,
+// the date, 25 blanks, the change time, 25 blanks and the offset as stored.
+std::string lineaFusiFinestra(const RigaFusi& r);
+std::string lineaEstiveFinestra(const RigaEstive& r);
+struct ElencoStoria {
+    std::vector<std::string> righe;
+    bool righeDalCodice = false;  // some row has a code at or above the one listed
+};
+ElencoStoria elencoFusiFinestra(const Database& db, std::int32_t codice);
+ElencoStoria elencoEstiveFinestra(const Database& db, std::int32_t codice);
+
 // The ways the zoom of the unified codes walks differently from the
 // listing of the zone tab.
 struct OpzioniCammino {

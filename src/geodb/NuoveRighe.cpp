@@ -15,14 +15,6 @@ namespace orvandi {
 
 namespace {
 
-// A box's whole number: its leading number rounded, halves to even.
-std::int32_t intero(const std::string& testo) {
-    const double x = roundHalfEven(leadingNumber(testo));
-    if (x > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (x < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(x);
-}
-
 Avviso avvisoCodiciUnificati() {
     return {"Info Codici",
             lineeMessaggio({"cFusi  o  cEst > 10000", "", "Nessuna Azione", "", "click su tab    ZoneOrarie"}),
@@ -43,6 +35,18 @@ Avviso avvisoCodiceNonValido(bool fuso) {
 
 }  // namespace
 
+std::int32_t interoCasella(const std::string& testo) {
+    const double x = roundHalfEven(leadingNumber(testo));
+    if (x > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (x < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(x);
+}
+
+bool dataNuovaRigaValida(std::int32_t giorno, std::int32_t mese, std::int32_t anno, std::int32_t ora,
+                         std::int32_t minuti) {
+    return giorno != 0 && mese != 0 && anno != 0 && formaMomento(anno, mese, giorno, ora, minuti).has_value();
+}
+
 std::string oreFusoNuovo(const std::string& ore, bool est) {
     if (!est) return ore;
     return leadingNumber(ore) == 0 ? std::string("-") : "-" + ore;
@@ -56,21 +60,21 @@ PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c) {
         return p;
     }
     // A date that exists; for summer time a change time within the day.
-    const std::int32_t giorno = intero(c.Text17), mese = intero(c.Text8), anno = intero(c.Text5);
-    const std::int32_t ora = c.fuso ? 0 : intero(c.Text6), minuti = c.fuso ? 0 : intero(c.Text7);
-    if (giorno == 0 || mese == 0 || anno == 0 || !formaMomento(anno, mese, giorno, ora, minuti)) {
+    const std::int32_t giorno = interoCasella(c.Text17), mese = interoCasella(c.Text8), anno = interoCasella(c.Text5);
+    const std::int32_t ora = c.fuso ? 0 : interoCasella(c.Text6), minuti = c.fuso ? 0 : interoCasella(c.Text7);
+    if (!dataNuovaRigaValida(giorno, mese, anno, ora, minuti)) {
         p.rifiuto = avvisoDataNonValida();
         return p;
     }
     if (c.unCodice) {
-        const std::int32_t codice = intero(c.fuso ? c.Text33 : c.Text34);
+        const std::int32_t codice = interoCasella(c.fuso ? c.Text33 : c.Text34);
         if (codice == 0) {
             p.rifiuto = avvisoCodiceNonValido(c.fuso);
             return p;
         }
         p.codici.push_back(codice);
     } else {
-        for (const std::string& voce : c.fuso ? c.Combo8 : c.Combo9) p.codici.push_back(intero(voce));
+        for (const std::string& voce : c.fuso ? c.Combo8 : c.Combo9) p.codici.push_back(interoCasella(voce));
     }
     if (c.fuso) {
         p.oreAZero = c.Text22.empty();
@@ -80,7 +84,7 @@ PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c) {
         p.eseguito = {"Selvane - Fusi", lineeMessaggio({"New Fusi. Eseguito", Trattini30, "New time zone. Done"}),
                       vbOKOnly + vbInformation};
     } else {
-        p.estive = {giorno, mese, anno, ora, minuti, intero(c.Text22), intero(c.Text23)};
+        p.estive = {giorno, mese, anno, ora, minuti, interoCasella(c.Text22), interoCasella(c.Text23)};
         p.eseguito = {"Selvane - Estive", lineeMessaggio({"New Estive. Eseguito", Trattini30, "New summer time. Done"}),
                       vbOKOnly + vbInformation};
     }

@@ -51,6 +51,14 @@ struct PianoNuoveRighe {
 };
 PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c);
 
+// A box's whole number: its leading number (point as separator, blanks
+// skipped, 0 without one), rounded half to even, within 32 bits.
+std::int32_t interoCasella(const std::string& testo);
+// A new row's date: day, month and year not 0 and an existing date; the
+// change time (summer time only, 0 and 0 for zones) within the day.
+bool dataNuovaRigaValida(std::int32_t giorno, std::int32_t mese, std::int32_t anno, std::int32_t ora,
+                         std::int32_t minuti);
+
 // The hours text of a zone row: an East zone gets "-" in front of its
 // hours, or "-" alone when they read as 0; a West zone keeps them as typed.
 std::string oreFusoNuovo(const std::string& ore, bool est);
