@@ -6,6 +6,8 @@
 #include "chart/frmMenu.h"
 
 #include "app/StartupState.h"
+#include "archives/frmImpTnVek.h"
+#include "archives/frmSalvoVek.h"
 #include "events/frmEclEqu_Vek.h"
 #include "events/frmElaJD.h"
 #include "events/frmEqT_Vek.h"
@@ -57,22 +59,33 @@ void frmMenu::wireCommands() {
 
 // ---- File ---------------------------------------------------------------------
 
-// HOOK(frmImpTnVek): ChiudiFinestreTema(); the import window shown modally
-// (it stores the chosen chart into a slot and marks that frame);
-// Command2_Click(); the four save marks cleared.
-void frmMenu::mnuFileImporta_Click() {}
+void frmMenu::mnuFileImporta_Click() {
+    ChiudiFinestreTema();
+    forms::get<frmImpTnVek>().Show(vbModal);
+    Command2_Click();
+    for (MenuItem* voce : {mnuFileSalvoTN, mnuFileSalvoT, mnuFileSalvoR, mnuFileSalvoD}) voce->setChecked(false);
+}
 
-// HOOK(frmSalvoVek): TemaAstrolog = the slot's record; the save window shown
-// modally with this window as owner; when TemaSalvato: the slot's save mark
-// checked, the frame caption "Natale (Cmto)" (and so on) when the slot's own
-// Cmto is not empty, TemaSalvato = false.
-void frmMenu::mnuFileSalvoTN_Click() {}
-// HOOK(frmSalvoVek): as mnuFileSalvoTN_Click for the transit ("Transito (Cmto)").
-void frmMenu::mnuFileSalvoT_Click() {}
-// HOOK(frmSalvoVek): as mnuFileSalvoTN_Click for the return ("Rivoluzione (Cmto)").
-void frmMenu::mnuFileSalvoR_Click() {}
-// HOOK(frmSalvoVek): as mnuFileSalvoTN_Click for the direction ("Direzione (Cmto)").
-void frmMenu::mnuFileSalvoD_Click() {}
+namespace {
+
+// A slot saved into an archive: when the save window wrote a row, the
+// slot's item is checked and, for a slot whose own chart has a comment,
+// its frame takes the commented caption.
+void salvaSlot(const TipoTema& slot, MenuItem* voce, Frame* cornice, const char* titoloCommentato) {
+    vek.TemaAstrolog = slot;
+    forms::get<frmSalvoVek>().Show(vbModal);
+    if (!vek.TemaSalvato) return;
+    voce->setChecked(true);
+    if (!slot.Cmto.empty()) cornice->setCaption(titoloCommentato);
+    vek.TemaSalvato = false;
+}
+
+}  // namespace
+
+void frmMenu::mnuFileSalvoTN_Click() { salvaSlot(vek.Tema, mnuFileSalvoTN, Frame1, "Natale (Cmto)"); }
+void frmMenu::mnuFileSalvoT_Click() { salvaSlot(vek.TemaTransito, mnuFileSalvoT, Frame2, "Transito (Cmto)"); }
+void frmMenu::mnuFileSalvoR_Click() { salvaSlot(vek.TemaRivoluzione, mnuFileSalvoR, Frame3, "Rivoluzione (Cmto)"); }
+void frmMenu::mnuFileSalvoD_Click() { salvaSlot(vek.TemaDirezione, mnuFileSalvoD, Frame4, "Direzione (Cmto)"); }
 
 // HOOK(frmStampe): the printing window shown modeless; its self-closing when
 // no chart is chosen (Show() false) ends the command quietly.
