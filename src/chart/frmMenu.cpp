@@ -13,6 +13,7 @@
 #include "chart/frmColoriRuota.h"
 #include "chart/frmMemo.h"
 #include "output/frmDomicili.h"
+#include "output/frmOutDati.h"
 #include "output/frmSelAspetti.h"
 #include "shared/VekState.h"
 
@@ -478,8 +479,9 @@ void ChiudiMemo() {
     if (frmMemo* memo = forms::find<frmMemo>()) Unload(*memo);
 }
 
-// HOOK(frmOutDati): unload the positions window when it is loaded.
-void ChiudiOutDati() {}
+void ChiudiOutDati() {
+    if (frmOutDati* posizioni = forms::find<frmOutDati>()) Unload(*posizioni);
+}
 
 void ChiudiSelAspetti() {
     if (frmSelAspetti* aspetti = forms::find<frmSelAspetti>()) Unload(*aspetti);

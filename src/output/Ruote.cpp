@@ -103,6 +103,7 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
     const TipoCase cuspidi = CuspidiComplete(tema, pos);
     PuntiRuota punti = puntiRuota(pos, cuspidi, o.tipoLilith);
     const bool caseIndefinite = pos.CaseIndefinite != 0;
+    CanvasDrawing disegno(c);
     c.setCurrentX(cx);
     c.setCurrentY(cy);
 
@@ -215,6 +216,7 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
                                                const OpzioniRuota& o) {
     constexpr float cx = 7500, cy = 3900;
     auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
+    CanvasDrawing disegno(c);
     c.Cls();
     const TipoCase cuspidi = CuspidiComplete(tema, pos);
     PuntiRuota punti = puntiRuota(pos, cuspidi, o.tipoLilith);

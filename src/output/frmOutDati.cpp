@@ -230,7 +230,7 @@ void frmOutDati::buildToolbar() {
     txtTempi = new TextBox(Toolbar1, "txtTempi");
     txtTempi->setText("1");
     txtTempi->setToolTipText("Selezionare e premere uno dei pulsanti a dx ");
-    txtTempi->Move(Toolbar1->Buttons(8).x() * 15.0 + 15, 45, 690, 330);
+    txtTempi->Move(pixelsToTwips(Toolbar1->Buttons(8).x()) + 15, 45, 690, 330);
     UpDown1 = new UpDown(Toolbar1, "UpDown1");
     UpDown1->setBuddyControl(txtTempi);
     UpDown1->Move(txtTempi->Left() + 690, 45, 255, 330);
