@@ -7,20 +7,20 @@
 
 #include "app/StartupState.h"
 #include "archives/ArchivioTemi.h"
-#include "calc/Case.h"
 #include "calc/Numbers.h"
 #include "calc/Primitive.h"
-#include "calc/Tema.h"
 #include "chart/frmMenu.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
 #include "output/PassoTempo.h"
+#include "output/PosizioniProva.h"
 #include "output/frmOutDati.h"
 #include "shared/TabellaAspetti.h"
 #include "shared/VekState.h"
 
 using namespace orvandi;
+using orvandi::testing::calcola;
 using orvandi::testing::FakeUi;
 
 namespace {
@@ -39,14 +39,6 @@ TipoTema tema(const char* nome, int g, int m, int a, double ora) {
     t.Fuso = -1;
     t.Estiva = 1;
     return t;
-}
-
-TipoPosizioni calcola(const TipoTema& t) {
-    TipoCase caseArr;
-    TipoPosizioni pos;
-    CalcoloCase(t, caseArr, pos, 1);
-    CalcolaTema(t, caseArr, pos, 1, 0);
-    return pos;
 }
 
 class PassiOutDati : public ::testing::Test {
