@@ -12,9 +12,6 @@ namespace {
 
 constexpr const char* kGeografiche[] = {"AllCity", "Estive", "Fusi", "FusiEstiveUniti", "Nazioni", "ZoneOrarie"};
 
-// The ten fields in table order.
-constexpr const char* kCampi[] = {"Nome", "City", "Nazione", "Day", "OraL", "Lon", "Lat", "Fuso", "Estiva", "Cmto"};
-
 Database apriDatabase() { return Database(startup.PercorsoDB.toStdString()); }
 
 // A table of the database opened as an archive: by its name, in name order.
@@ -72,7 +69,7 @@ void ScriviTemaInArchivio(Recordset& rs, const TipoTema& tema, bool nuovaRiga, b
 bool LeggiTemaDaRiga(const Recordset& rs, TipoTema& tema) {
     DbValue v[10];
     for (int i = 0; i < 10; ++i) {
-        v[i] = rs.Fields(kCampi[i]);
+        v[i] = rs.Fields(CampiArchivio[i]);
         if (v[i].isNull() && i != 9) return false;
     }
     TipoTema letto;  // the blank record
@@ -121,9 +118,15 @@ bool stessaTabella(std::string_view a, std::string_view b) {
 }
 
 void CopiaTemaInArchivio(const Recordset& sorgente, Recordset& destinazione) {
+    std::vector<DbValue> valori;
+    for (const char* campo : CampiArchivio) valori.push_back(sorgente.Fields(campo));
+    AggiungiRigaArchivio(destinazione, valori);
+}
+
+void AggiungiRigaArchivio(Recordset& destinazione, const std::vector<DbValue>& valori) {
     destinazione.AddNew();
     try {
-        for (const char* campo : kCampi) destinazione.SetField(campo, sorgente.Fields(campo));
+        for (std::size_t i = 0; i < 10; ++i) destinazione.SetField(CampiArchivio[i], valori.at(i));
         destinazione.Update();
     } catch (...) {
         destinazione.CancelUpdate();

@@ -84,9 +84,16 @@ bool stessaTabella(std::string_view a, std::string_view b);
 // both name one table; any refusal leaves the target as it was.
 void TrasportaArchivio(const std::string& sorgente, const std::string& destinazione);
 
+// The ten fields of an archive row, in table order.
+inline constexpr const char* CampiArchivio[10] = {"Nome", "City", "Nazione", "Day", "OraL",
+                                                  "Lon",  "Lat",  "Fuso",    "Estiva", "Cmto"};
+
 // Appends to `destinazione` a row with the ten fields of the current row of
 // `sorgente` as stored.
 void CopiaTemaInArchivio(const Recordset& sorgente, Recordset& destinazione);
+// Appends to `destinazione` a row with these ten values, in the order of
+// CampiArchivio.
+void AggiungiRigaArchivio(Recordset& destinazione, const std::vector<DbValue>& valori);
 
 // A text as a pattern of the database's Like that matches exactly that
 // text: "*", "?", "#" and "[" each put in brackets.
