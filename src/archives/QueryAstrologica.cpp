@@ -216,10 +216,13 @@ EsitoQuery EseguiQuery(const std::string& sorgente, const std::string& destinazi
     std::atomic<std::size_t> prossimo{0};
     std::atomic<std::size_t> fatti{0};
     constexpr std::size_t Blocco = 64;
+    int percento = -1;  // the share last told (by the calling thread alone)
+    auto avanza = [&](int p) {
+        if (p != percento && avvisi.avanzamento) avvisi.avanzamento(percento = p);
+    };
     auto lavora = [&](bool chiamante) {
         RaccoltaMessaggi raccolta;
         MessageSink* precedente = setThreadMessageSink(&raccolta);
-        int percento = -1;
         for (;;) {
             const std::size_t inizio = prossimo.fetch_add(Blocco);
             if (inizio >= n) break;
@@ -238,10 +241,7 @@ EsitoQuery EseguiQuery(const std::string& sorgente, const std::string& destinazi
                 }
             }
             const std::size_t ora = fatti.fetch_add(fine - inizio) + (fine - inizio);
-            if (chiamante && avvisi.avanzamento) {
-                const int p = static_cast<int>(ora * 100 / n);
-                if (p != percento) avvisi.avanzamento(percento = p);
-            }
+            if (chiamante) avanza(static_cast<int>(ora * 100 / n));
         }
         setThreadMessageSink(precedente);
     };
@@ -252,7 +252,7 @@ EsitoQuery EseguiQuery(const std::string& sorgente, const std::string& destinazi
     for (std::size_t k = 1; k < quanti; ++k) aiutanti.emplace_back(lavora, false);
     lavora(true);
     for (auto& t : aiutanti) t.join();
-    if (avvisi.avanzamento) avvisi.avanzamento(100);
+    avanza(100);
 
     // The messages in the source's order, then the charts found, each with
     // its ten fields as stored.
