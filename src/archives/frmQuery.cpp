@@ -1,5 +1,7 @@
 #include "archives/frmQuery.h"
 
+#include <algorithm>
+
 #include "app/StartupState.h"
 #include "app/frmHelp.h"
 #include "archives/ArchivioTemi.h"
@@ -108,12 +110,25 @@ frmQuery::frmQuery() {
     OpGeo->setCaption("Luna Geocentrica");
     OpGeo->Move(120, 600, 3000, 270);
 
+    // The captions of the two options run their words apart with blanks;
+    // the To list stands after the wider of them, in whatever font.
+    const double opzioni = std::max({3720.0, pixelsToTwips(OpLuogo->sizeHint().width()),
+                                     pixelsToTwips(OpAngolo->sizeHint().width())});
+    OpLuogo->setWidth(opzioni);
+    OpAngolo->setWidth(opzioni);
+    const double colonnaTo = 2040 + opzioni + 120;
+    TxOrbita->setLeft(2040 + opzioni - TxOrbita->Width());
     Label1 = new Label(Frame1, "Label1");
     Label1->setCaption("Lista TO");
-    Label1->Move(6000, 300, 2280, 255);
+    Label1->Move(colonnaTo, 300, 2280, 255);
     LstTo = new ListBox(Frame1, "LstTo");
-    LstTo->Move(6000, 570, 2280, 2940);
+    LstTo->Move(colonnaTo, 570, 2280, 2940);
     for (const char* voce : VociTo) LstTo->AddItem(voce);
+    const double larghezza = colonnaTo + 2280 + 120;
+    Frame1->setWidth(larghezza);
+    Frame2->setWidth(larghezza);
+    PBarFrom->setLeft(larghezza - 1920);
+    lbNewTb->setWidth(larghezza - 240);
 
     CmdAvvio = new CommandButton(client(), "CmdAvvio");
     CmdAvvio->setCaption("&Avvio Query");
@@ -123,7 +138,8 @@ frmQuery::frmQuery() {
     CmdHelp->Move(2280, 5460, 600, 405);
     cmdEsci = new CommandButton(client(), "cmdEsci");
     cmdEsci->setCaption("&Esci");
-    cmdEsci->Move(6480, 5460, 2040, 405);
+    cmdEsci->Move(larghezza + 120 - 2040, 5460, 2040, 405);
+    setClientSize(larghezza + 240, 6000);
 
     ON_EVENT(OpLuogo, Click);
     ON_EVENT(OpAngolo, Click);
@@ -255,6 +271,10 @@ void frmQuery::CmdHelp_Click() {
     OpzioniAiuto opzioni;
     opzioni.MostraTitolo = true;
     opzioni.Intestazione = QStringLiteral("Esempio di Query Astrologica.");
+    opzioni.Width = 9600;
+    opzioni.Height = 4920;
+    opzioni.EsciLeft = 240;
+    opzioni.EsciTop = 3960;
     MostraAiuto(QStringLiteral("Help - Query Astrologiche"), TestoAiutoQuery(), opzioni);
 }
 
