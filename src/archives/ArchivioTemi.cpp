@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/StartupState.h"
+#include "platform/Paths.h"
 #include "platform/TableName.h"
 #include "platform/UiServices.h"
 
@@ -173,6 +174,20 @@ void EliminaArchivio(const std::string& nome) {
     Database db = apriDatabase();
     const auto tabelle = db.TableNames();
     if (std::find(tabelle.begin(), tabelle.end(), nome) != tabelle.end()) db.DropTable(nome, NameCheck::User);
+}
+
+QString FileDellArchivio(const QString& tabella, const QString& estensione) {
+    QString nome = tabella;
+    for (QChar& c : nome)
+        if (!c.isLetterOrNumber() && c != ' ' && c != '_' && c != '-') c = '_';
+    return joinPath(programFolder(), nome + estensione);
+}
+
+QString NomeArchivioDaFile(const QString& percorso) {
+    QString nome = percorso.mid(std::max(percorso.lastIndexOf('/'), percorso.lastIndexOf('\\')) + 1);
+    const int punto = nome.indexOf('.');
+    if (punto >= 0) nome.remove(punto, 1);
+    return nome;
 }
 
 QString TestoTemaDoppio(const TipoTema& tema) {

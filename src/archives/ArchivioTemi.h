@@ -109,6 +109,14 @@ std::vector<std::string> NomiContenenti(const std::string& archivio, const std::
 // none.
 void EliminaArchivio(const std::string& nome);
 
+// A file of the program's folder named after an archive (the import's log,
+// the text export): every character of the name but letters, digits,
+// blanks, "_" and "-" made "_", then the extension (".log", ".txt").
+QString FileDellArchivio(const QString& tabella, const QString& estensione);
+// The archive's name for an imported file: its name without the folder,
+// its first "." taken out ("nati.txt" gives "natitxt").
+QString NomeArchivioDaFile(const QString& percorso);
+
 // The duplicate-name question of a save: the 30-character name, "è GIA'
 // PRESENTE nel DataBase" and the meaning of the three answers.
 QString TestoTemaDoppio(const TipoTema& tema);
