@@ -13,15 +13,18 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/ModalDriver.h"
 #include "fixtures/TestFiles.h"
 #include "geodb/Pulizia.h"
 #include "geodb/frmDbEdit.h"
+#include "geodb/frmFusiEstive.h"
 #include "geodb/frmPulizia.h"
 #include "platform/FormRegistry.h"
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
 using orvandi::testing::flushDeletes;
+using orvandi::testing::ModalDriver;
 using orvandi::testing::readAll;
 using orvandi::testing::unloadAllForms;
 
@@ -139,6 +142,42 @@ TEST_F(CleanUpWindow, CompactionRefusedThenDone) {
     EXPECT_FALSE(std::filesystem::exists(copy.toStdString()));
     ASSERT_TRUE(forms::isLoaded<frmMainSelvane>());
     EXPECT_EQ(forms::find<frmMainSelvane>()->Data1->Recordset().Fields("City").toText(), "Roma");
+}
+
+// A user's round: the summer-time history of the current city with a new
+// row, orphan codes cleaned, the file compacted, the main window back.
+TEST_F(CleanUpWindow, FromTheMenuAHistoryRowThenCleanUpAndCompaction) {
+    frmMainSelvane& main = forms::get<frmMainSelvane>();
+    main.Text5->setText("1981");
+    ModalDriver driver;
+    driver.whenShown<frmFusiEstive>([](frmFusiEstive& h) {
+        EXPECT_EQ(h.Caption(), "Selvane - Estive di   Italia - Roma");
+        h.Text17->setText("29");
+        h.Text8->setText("3");
+        h.Text6->setText("2");
+        h.Text22->setText("1");
+        h.Command1->click();
+        EXPECT_EQ(h.List1->ListCount(), 2);
+        h.Command2->click();
+    });
+    main.mnuZE->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Estive WHERE cEst = 380 AND Anno = 1981"), 1);
+
+    forms::get<frmMainSelvane>().mnuFilDbPilFusi->click();
+    flushDeletes();
+    forms::find<frmPulizia>()->Command1->click();
+    forms::find<frmPulizia>()->Command2->click();
+    flushDeletes();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Fusi"), 2);
+
+    forms::get<frmMainSelvane>().mnuFilDbCt->click();
+    flushDeletes();
+    forms::find<frmPulizia>()->Command1->click();
+    flushDeletes();
+    EXPECT_FALSE(forms::isLoaded<frmPulizia>());
+    ASSERT_TRUE(forms::isLoaded<frmMainSelvane>());
+    EXPECT_EQ(forms::find<frmMainSelvane>()->Data1->Recordset().Fields("City").toText(), "Roma");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Estive"), 3);
 }
 
 TEST_F(CleanUpWindow, Look) {
