@@ -17,6 +17,7 @@
 namespace orvandi {
 
 class CheckBox;
+class DBGrid;
 class DataSource;
 class Label;
 class StatusBar;
@@ -43,6 +44,9 @@ struct FinestraNascita {
     DataSource* Data2 = nullptr;  // Nazioni: the chosen nation
     DataSource* Data3 = nullptr;  // Fusi by iFusi: the zone cursor
     DataSource* Data4 = nullptr;  // Estive by IndEstiTbEstive: the summer-time cursor
+    DataSource* Data5 = nullptr;  // Nazioni by code (the place choice, PlaceChoice.h)
+    DBGrid* DBGrid1 = nullptr;    // the city grid on Data1
+    DBGrid* DBGrid2 = nullptr;    // the nation grid on Data2
 
     // The window's bookmark of the nation row (SegnalibroNazione).
     std::string* SegnalibroNazione = nullptr;

@@ -67,6 +67,14 @@ void MostraAiuto(const QString& Titolo, const QString& Testo, const OpzioniAiuto
         f.lbData->setVisible(true);
     }
     f.lbHelpFuso->setCaption(Testo);
+    // Texts written for a narrower screen font: a line that would pass the
+    // window's edge is drawn in the condensed face.
+    if (f.lbHelpFuso->Left() + f.lbHelpFuso->Width() > f.ScaleWidth()) {
+        QFont font = f.lbHelpFuso->font();
+        font.setStretch(QFont::Condensed);
+        f.lbHelpFuso->setFont(font);
+        f.lbHelpFuso->adjustSize();
+    }
     if (opzioni.EsciLeft >= 0 && opzioni.EsciTop >= 0) {
         f.Command1->setLeft(opzioni.EsciLeft);
         f.Command1->setTop(opzioni.EsciTop);

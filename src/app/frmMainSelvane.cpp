@@ -14,33 +14,6 @@ namespace orvandi {
 
 namespace {
 
-// One step of a handler that passes over faults and goes on with its next
-// step: the fault's error number, 0 when the step ran.
-template <typename F>
-int step(F&& f) {
-    try {
-        f();
-        return 0;
-    } catch (const DbError& e) {
-        return e.number();
-    } catch (const TypeMismatch& e) {
-        return e.number();
-    }
-}
-
-// Keeps count of the row-change handlers running inside one another.
-class ChainGuard {
-public:
-    explicit ChainGuard(int& depth) : depth_(depth) { ++depth_; }
-    ~ChainGuard() { --depth_; }
-    ChainGuard(const ChainGuard&) = delete;
-    ChainGuard& operator=(const ChainGuard&) = delete;
-    bool tooDeep() const { return depth_ > 12; }
-
-private:
-    int& depth_;
-};
-
 std::string textOf(const TextBox* box) { return box->Text().toStdString(); }
 
 // Writes a box as the old boxes showed a text set by code: from its first
@@ -48,12 +21,6 @@ std::string textOf(const TextBox* box) { return box->Text().toStdString(); }
 void put(TextBox* box, const std::string& text) {
     box->setText(text);
     box->setSelStart(0);
-}
-
-// Faults of the opening of the database that make every table unreachable.
-bool isFileFault(int number) {
-    return number == dberr::FileNotFound || number == dberr::UnrecognisedFormat ||
-           number == dberr::CannotOpenDatabase || number == dberr::CannotOpenFile || number == dberr::InvalidPath;
 }
 
 }  // namespace
@@ -83,6 +50,9 @@ frmMainSelvane::frmMainSelvane() {
     finestra_.Data2 = Data2;
     finestra_.Data3 = Data3;
     finestra_.Data4 = Data4;
+    finestra_.Data5 = Data5;
+    finestra_.DBGrid1 = DBGrid1;
+    finestra_.DBGrid2 = DBGrid2;
     finestra_.SegnalibroNazione = &SegnalibroNazione;
     finestra_.tema = &startup.TemaPrincipale;
     finestra_.ordineDB = [] { return ordineDB(); };
@@ -371,7 +341,7 @@ void frmMainSelvane::Form_Load() {
     // 4.-8. The five sources.
     DBGrid1->setMarqueeStyle(dbgHighlightRow);
     DBGrid2->setMarqueeStyle(dbgHighlightRow);
-    bindSources();
+    luogo_.bindSources(startup.PercorsoDB, "Selvane - DataBase");
 
     // 9. Status bar.
     StatusBar1->Panels(2).setAutoSize(sbrContents);
@@ -383,117 +353,18 @@ void frmMainSelvane::Form_Load() {
     MostraTema();
 
     // 11. The count of cities.
-    long cities = 0;
-    step([&] { cities = Data1->Recordset().RecordCount(); });
-    Frame5->setCaption(" DataBase (" + QString::number(cities) + " City) ");
+    Frame5->setCaption(" DataBase (" + QString::number(luogo_.cityCount()) + " City) ");
 
     // 12. The grids on the chart's place; 13. its city imported.
     QPointer<frmMainSelvane> self(this);
     if (perCity || perNazioni) {
-        if (perNazioni) {
-            step([&] { Data2->Recordset().Seek("<=", startup.TemaPrincipale.Stato); });
-            bool nazione = false;
-            step([&] { nazione = Data2->Recordset().CurrentRowId().has_value(); });
-            if (!nazione) {
-                flashCityBox();
-                return;
-            }
+        if (perNazioni && !luogo_.seekChartNation()) {
+            flashCityBox();
+            return;
         }
-        positionGridsOnChart();
+        luogo_.seekChartPlace(true);
     }
     if (self) Command4_Click();
-}
-
-void frmMainSelvane::bindSources() {
-    const std::string ordine = ordineDB();
-    const bool perCity = ordine == "C";
-    const bool perNazioni = ordine == "N";
-    struct Binding {
-        DataSource* source;
-        const char* table;
-        std::string index;
-    };
-    const Binding bindings[] = {
-        {Data1, "AllCity", perCity ? "indCity" : perNazioni ? "IcCityCity" : ""},
-        {Data2, "Nazioni", perCity ? "IndCoNazi" : perNazioni ? "IndNazioni" : ""},
-        {Data3, "Fusi", "iFusi"},
-        {Data4, "Estive", "IndEstiTbEstive"},
-        {Data5, "Nazioni", "IndCoNazi"},
-    };
-    QStringList problems;
-    bool fileUsable = true;
-    for (const Binding& b : bindings) {
-        DataSource* d = b.source;
-        d->setVisible(false);
-        d->setDatabaseName(startup.PercorsoDB);
-        d->setRecordSource(b.table);
-        if (!fileUsable) {
-            d->Close();
-            continue;
-        }
-        try {
-            d->Refresh();
-        } catch (const DbError& e) {
-            d->Close();
-            if (isFileFault(e.number())) {
-                fileUsable = false;
-                problems << QString::fromUtf8(e.what());
-            } else {
-                problems << QStringLiteral("Tabella %1: %2").arg(b.table, QString::fromUtf8(e.what()));
-            }
-            continue;
-        }
-        if (!b.index.empty()) {
-            try {
-                d->Recordset().SetIndex(b.index);
-            } catch (const DbError& e) {
-                problems << QStringLiteral("Tabella %1, indice %2: %3")
-                                .arg(b.table, QString::fromStdString(b.index), QString::fromUtf8(e.what()));
-            }
-        }
-        d->setBOFAction(vbBOFActionMoveFirst);
-        d->setEOFAction(vbEOFActionMoveLast);
-        if (d == Data2) setGridColumnWidths();
-    }
-    setGridColumnWidths();
-    if (problems.isEmpty()) return;
-    problems.removeDuplicates();
-    MsgBox("Il DataBase non \xC3\xA8 utilizzabile per intero:\r\n" + startup.PercorsoDB + "\r\n\r\n" +
-               problems.join("\r\n") +
-               "\r\n\r\nLe griglie di Nazioni e City restano vuote dove manca il dato; il DataBase si sceglie con "
-               "File > Default Selvane.\r\n--------------------------\r\n"
-               "The database cannot be fully used: the grids stay empty where data is missing.",
-           vbOKOnly + vbExclamation, "Selvane - DataBase");
-}
-
-void frmMainSelvane::setGridColumnWidths() {
-    // City grid: the nation code and the name, in the table's field order.
-    step([&] { DBGrid1->Columns(0).setWidth(500); });
-    step([&] { DBGrid1->Columns(1).setWidth(3000); });
-    // Nation grid: the name wide, the code narrow, wherever the table puts them.
-    for (int i = 0; i < DBGrid2->ColumnCount(); ++i) {
-        const QString field = DBGrid2->model()->fieldName(i);
-        if (field.compare("Nazione", Qt::CaseInsensitive) == 0) DBGrid2->Columns(i).setWidth(3000);
-        else if (field.compare("cNaz", Qt::CaseInsensitive) == 0) DBGrid2->Columns(i).setWidth(500);
-    }
-}
-
-void frmMainSelvane::positionGridsOnChart() {
-    const TipoTema tema = startup.TemaPrincipale;
-    const std::string ordine = ordineDB();
-    if (ordine == "C") {
-        step([&] { Data1->Recordset().Seek(">=", tema.City); });
-        // A name after the last one: the last city.
-        step([&] {
-            if (!Data1->Recordset().CurrentRowId() && Data1->Recordset().RecordCount() > 0) Data1->Recordset().MoveLast();
-        });
-        step([&] { Data2->Recordset().Seek("=", Data1->Recordset().Fields("cCity")); });
-    } else if (ordine == "N") {
-        step([&] { Data1->Recordset().Seek(">=", Data2->Recordset().Fields("cNaz"), tema.City); });
-        step([&] {
-            if (!Data1->Recordset().CurrentRowId() && Data1->Recordset().RecordCount() > 0) Data1->Recordset().MoveLast();
-        });
-    }
 }
 
 void frmMainSelvane::flashCityBox() {
@@ -509,142 +380,36 @@ void frmMainSelvane::flashCityBox() {
     if (self) Text2->setBackColor(before);
 }
 
-void frmMainSelvane::Command5_Click() {
-    // 1. The rows as the tables now stand.
-    DBGrid1->Refresh();
-    DBGrid2->Refresh();
-    setGridColumnWidths();
-
-    // 2. Back on the chart's place.
-    const TipoTema tema = startup.TemaPrincipale;
-    const std::string ordine = ordineDB();
-    if (ordine == "C") {
-        positionGridsOnChart();
-    } else if (ordine == "N") {
-        step([&] {
-            Recordset& rs = Data2->Recordset();
-            rs.Seek("=", tema.Stato);
-            // The chart's nation went away: the nation before it in name
-            // order, else the first.
-            if (rs.NoMatch()) rs.Seek("<=", tema.Stato);
-            if (rs.NoMatch()) rs.MoveFirst();
-        });
-        positionGridsOnChart();
-    }
-
-    // 3.-4. Zone and summer-time rows.
-    PosizionaFusiEstive();
-}
+void frmMainSelvane::Command5_Click() { luogo_.refresh(); }
 
 void frmMainSelvane::Form_Unload(int& Cancel) {
     (void)Cancel;
     for (DataSource* d : {Data1, Data2, Data3, Data4, Data5}) d->Close();
 }
 
-// ---- place choice -----------------------------------------------------------
+// ---- place choice (PlaceChoice.h) --------------------------------------------
 
-void frmMainSelvane::PosizionaFusiEstive() { posizionaFusiEstive(finestra_); }
+void frmMainSelvane::PosizionaFusiEstive() { luogo_.positionZoneRows(); }
 
 void frmMainSelvane::DBGrid1_CambioRiga(const QString& LastRow, int LastCol) {
     (void)LastRow;
     (void)LastCol;
-    ChainGuard guard(chainDepth_);
-    if (guard.tooDeep()) return;
-    const std::string ordine = ordineDB();
-    if (ordine == "C") {
-        step([&] { Data2->Recordset().Seek("=", Data1->Recordset().Fields("cCity")); });
-        step([&] { SegnalibroNazione = Data2->Recordset().Bookmark(); });
-    } else if (ordine == "N") {
-        const int err = step([&] { Data5->Recordset().Seek("=", Data1->Recordset().Fields("cCity")); });
-        if (err == dberr::RecordDeleted) step([&] { Data5->Recordset().MovePrevious(); });
-        // Only a city of another nation moves the nation grid: that ends the chain.
-        step([&] {
-            Recordset& nazioni = Data2->Recordset();
-            Recordset& perCodice = Data5->Recordset();
-            if (nazioni.Fields("cNaz").toInt() != perCodice.Fields("cNaz").toInt())
-                nazioni.SetBookmark(perCodice.Bookmark());
-        });
-    }
-    PosizionaFusiEstive();
+    luogo_.cityRowChanged();
 }
 
 void frmMainSelvane::DBGrid2_CambioRiga(const QString& LastRow, int LastCol) {
     (void)LastRow;
     (void)LastCol;
-    ChainGuard guard(chainDepth_);
-    if (guard.tooDeep()) return;
-    if (ordineDB() == "N") {
-        int err = 0;  // the last fault not yet cleared
-        auto record = [&err](int n) {
-            if (n != 0) err = n;
-            return n;
-        };
-        std::int64_t x = 0;
-        // 2.1 A city of the same name in the new nation, or the next one.
-        const int seek = step([&] {
-            x = Data2->Recordset().Fields("cNaz").toInt();
-            Recordset& citta = Data1->Recordset();
-            const std::string nome = trimBlanks(citta.Fields("City").toText());
-            citta.Seek(">=", x, nome);
-        });
-        if (seek == dberr::NoCurrentRecord) step([&] { Data1->Recordset().MovePrevious(); });
-        else record(seek);
-        // 2.2 None: the nation's first city.
-        bool fuori = false;
-        const int current = record(step([&] { fuori = Data1->Recordset().Fields("cCity").toInt() != x; }));
-        if (current == dberr::NoCurrentRecord || fuori) {
-            record(step([&] { Data1->Recordset().MoveFirst(); }));
-            DoEvents();
-            record(step([&] { Data1->Recordset().Seek(">=", x, "."); }));
-        }
-        // 2.3
-        if (err == dberr::RecordDeleted) step([&] { Data1->Recordset().MovePrevious(); });
-        else if (err == dberr::NoCurrentRecord) step([&] { Data1->Recordset().MoveFirst(); });
-    }
-    PosizionaFusiEstive();
+    luogo_.nationRowChanged();
 }
 
 void frmMainSelvane::DBGrid1_SceltaRiga() { Command4_Click(); }
 
-void frmMainSelvane::Text19_Change() {
-    if (ordineDB() != "N") return;
-    step([&] {
-        Recordset& rs = Data2->Recordset();
-        rs.Seek(">=", textOf(Text19));
-        if (!rs.CurrentRowId()) rs.MoveFirst();
-    });
-}
+void frmMainSelvane::Text19_Change() { luogo_.nationTyped(); }
 
-void frmMainSelvane::Text2_Change() {
-    const std::string ordine = ordineDB();
-    const std::string testo = textOf(Text2);
-    if (ordine == "C") {
-        step([&] { Data1->Recordset().Seek(">=", testo); });
-        const int err = step([&] { Data2->Recordset().Seek("=", Data1->Recordset().Fields("cCity")); });
-        if (err == dberr::NoCurrentRecord) return;  // after the last city: nothing moves
-    } else if (ordine == "N") {
-        step([&] {
-            Recordset& rs = Data1->Recordset();
-            rs.Seek(">=", Data2->Recordset().Fields("cNaz"), testo);
-            if (rs.NoMatch()) rs.MoveLast();
-        });
-    }
-    PosizionaFusiEstive();
-}
+void frmMainSelvane::Text2_Change() { luogo_.cityTyped(); }
 
-void frmMainSelvane::Command4_Click() {
-    PosizionaFusiEstive();
-    bool citta = false;
-    step([&] {
-        Data1->Recordset().Fields("cCity");
-        citta = true;
-    });
-    if (!citta) {
-        StatusBar1->Panels(2).setText("Nessuna City scelta nel DataBase: il Tema resta invariato. No city chosen.");
-        return;
-    }
-    if (CaricaTemaDaDB(startup.TemaPrincipale)) MostraTema();
-}
+void frmMainSelvane::Command4_Click() { luogo_.importCity(); }
 
 bool frmMainSelvane::CaricaTemaDaDB(TipoTema& tema) { return orvandi::CaricaTemaDaDB(finestra_, tema); }
 

@@ -12,10 +12,8 @@
 // grid by name, nation grid by code following the city; "N" nation grid by
 // name, city grid by nation code and name.
 //
-// The grids' row changes run one another: a search moves a source, its
-// grid's handler moves the other source, whose handler runs in turn. The
-// nation grid is moved only when the city's nation differs from the nation
-// row already current, which ends the chain.
+// The place choice (the grids kept in step, the searches, the import) is
+// the shared PlaceChoice.h; the handlers here keep their names and call it.
 //
 // Row changes are not the import: the chart record takes a place only
 // through Command4_Click ("Importa &City", a double click on a city, the
@@ -25,6 +23,7 @@
 #include <string>
 
 #include "app/AstrologLink.h"
+#include "app/PlaceChoice.h"
 #include "app/ProcedureNascita.h"
 #include "calc/Records.h"
 #include "platform/Controls.h"
@@ -190,9 +189,6 @@ private:
     void buildMenus();
     void buildControls();
     void wireEvents();
-    void bindSources();
-    void setGridColumnWidths();
-    void positionGridsOnChart();
     void flashCityBox();
     // The zone and summer-time positioning for the current city.
     void PosizionaFusiEstive();
@@ -246,9 +242,7 @@ private:
     void mnuAbout_Click();
 
     FinestraNascita finestra_;
-    // Depth of the row-change handlers running one another: a safety stop
-    // far above any chain that the tables can make.
-    int chainDepth_ = 0;
+    PlaceChoice luogo_{finestra_};
 };
 
 }  // namespace orvandi

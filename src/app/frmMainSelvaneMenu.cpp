@@ -9,10 +9,12 @@
 #include "app/ProgramEnd.h"
 #include "app/SettingsFile.h"
 #include "app/StartupState.h"
+#include "app/VekHandOver.h"
 #include "app/frmInputIni.h"
 #include "app/frmMainSelvane.h"
 #include "app/frmZoomN.h"
 #include "calc/Numbers.h"
+#include "chart/frmMenu.h"
 #include "platform/DbError.h"
 
 namespace orvandi {
@@ -167,12 +169,16 @@ void frmMainSelvane::mnuFilSI_Click() { Command6_Click(); }
 
 // ---- other halves and windows -----------------------------------------------
 
-// HOOK(mnuFilAvvVek): the hand-over to the Vek half is wired by the work that
-// builds the Vek menu: hourglass, prepareVekHandOver() (VekHandOver.h: aspect
-// table, TemaX and ImpostazioniVek from the Selvane chart and settings, the
-// two flags lowered), forms::unloadAll(), DoEvents(), frmMenu shown modeless,
-// normal pointer.
-void frmMainSelvane::mnuFilAvvVek_Click() {}
+void frmMainSelvane::mnuFilAvvVek_Click() {
+    ui().setHourglass(true);
+    prepareVekHandOver();
+    // Every window goes, this one included (deleted once this handler has
+    // returned).
+    forms::unloadAll();
+    DoEvents();
+    forms::get<frmMenu>().Show();
+    ui().setHourglass(false);
+}
 
 // HOOK(frmGesArchivi): archive management, shown modeless as designed.
 void frmMainSelvane::mnuFilGes_Click() {}
