@@ -3,9 +3,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
-#include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
+
+#include "chart/VekPictures.h"
 
 namespace orvandi {
 
@@ -46,19 +47,10 @@ QPixmap disegnoSole(int width, int height) {
 }
 
 QPixmap disegnoLuna(int width, int height) {
-    QPixmap pix(width, height);
+    // The Moon on the night sky of the Vek windows.
+    QPixmap pix = disegnoCieloVek(width, height);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient cielo(0, 0, 0, height);
-    cielo.setColorAt(0.0, QColor(8, 12, 40));
-    cielo.setColorAt(1.0, QColor(26, 34, 80));
-    p.fillRect(pix.rect(), cielo);
-    QRandomGenerator stelle(1707);
-    for (int i = 0; i < width * height / 260; ++i) {
-        const int grigio = 120 + stelle.bounded(136);
-        p.setPen(QColor(grigio, grigio, std::min(255, grigio + 25)));
-        p.drawPoint(stelle.bounded(width), stelle.bounded(height));
-    }
 
     const double r = std::min(width, height) * 0.14;
     const QPointF centro(width * 0.62, height - r * 1.25);

@@ -61,7 +61,17 @@ bool vicino(double valore, double bersaglio) {
     return std::fabs(RiduciDifferenza(valore - bersaglio)) <= VicinoAlBersaglio;
 }
 
-RisultatoRicerca trovatoSubito(double jd) { return {EsitoRicerca::Trovato, jd, 0}; }
+// The instant from a first estimate jd (where the angle is valore): jd
+// itself when it is already on the target, else the secant from jd and the
+// second point that secondoPunto gives for the estimate's signed distance
+// from the target.
+template <typename SecondoPunto>
+RisultatoRicerca cercaDa(const FunzioneAngolo& angolo, double bersaglio, double jd, double valore,
+                         SecondoPunto secondoPunto, const FinestraRicerca& finestra) {
+    if (vicino(valore, bersaglio)) return {EsitoRicerca::Trovato, jd, 0};
+    const double jd2 = secondoPunto(RiduciDifferenza(valore - bersaglio));
+    return Secante(angolo, bersaglio, jd, valore, jd2, angolo(jd2), finestra);
+}
 
 // A lunar search's window: the month of the start with a month on either side.
 FinestraRicerca finestraMese(float anno, float mese, float giorno) {
@@ -93,14 +103,11 @@ RisultatoRicerca RitornoSolare(float anno, double bersaglio) {
     const FinestraRicerca finestra{jd0 - MargineFinestra, GiornoGiuliano(anno + 1, 1, 1) + MargineFinestra};
 
     // First estimate at one degree a day, always within the 360 days ahead.
-    double lambda = LongitudineSole(jd0);
-    const double primoBersaglio = lambda > bersaglio ? bersaglio + 360 : bersaglio;
-    const double jd = jd0 + (primoBersaglio - lambda);
-    lambda = LongitudineSole(jd);
-    if (vicino(lambda, bersaglio)) return trovatoSubito(jd);
-
-    const double jd2 = RiduciDifferenza(lambda - bersaglio) <= 0 ? jd + 5 : jd - 5;
-    return Secante(LongitudineSole, bersaglio, jd, lambda, jd2, LongitudineSole(jd2), finestra);
+    const double lambda0 = LongitudineSole(jd0);
+    const double primoBersaglio = lambda0 > bersaglio ? bersaglio + 360 : bersaglio;
+    const double jd = jd0 + (primoBersaglio - lambda0);
+    return cercaDa(LongitudineSole, bersaglio, jd, LongitudineSole(jd),
+                   [jd](double d) { return d <= 0 ? jd + 5 : jd - 5; }, finestra);
 }
 
 RitorniTropici RitorniLunariTropici(float anno, float mese, float giorno, double bersaglio,
@@ -112,39 +119,30 @@ RitorniTropici RitorniLunariTropici(float anno, float mese, float giorno, double
     // First estimate from the geocentric Moon at its mean motion.
     double jd = GiornoGiuliano(anno, mese, giorno);
     jd = jd + Riduci360(bersaglio - lunaGeocentrica(jd), 1) / MotoMedioLuna;
-    double m = moon(jd);
-    if (vicino(m, bersaglio)) {
-        esito.JDPrimo = jd;
-    } else {
-        const double d = RiduciDifferenza(m - bersaglio);
-        const double jd2 = std::fabs(d) < LimiteSecondoPuntoTropico ? jd + d / MotoMedioLuna
-                                                                    : jd + SecondoPuntoTropicoLontano;
-        const RisultatoRicerca primo = Secante(moon, bersaglio, jd, m, jd2, moon(jd2), finestra);
-        if (!primo.trovato()) {
-            esito.Esito = primo.Esito;
-            return esito;
-        }
-        esito.JDPrimo = primo.JD;
+    const RisultatoRicerca primo = cercaDa(
+        moon, bersaglio, jd, moon(jd),
+        [jd](double d) {
+            return std::fabs(d) < LimiteSecondoPuntoTropico ? jd + d / MotoMedioLuna : jd + SecondoPuntoTropicoLontano;
+        },
+        finestra);
+    if (!primo.trovato()) {
+        esito.Esito = primo.Esito;
+        return esito;
     }
-
+    esito.JDPrimo = primo.JD;
     float mesePrimo;
     if (giornoDelMese(esito.JDPrimo, mesePrimo) > UltimoGiornoSecondaRicerca) return esito;
 
     // The Moon comes back a tropical month later, perhaps in the same month.
     esito.SecondaRicerca = true;
     jd = esito.JDPrimo + MeseTropico;
-    m = moon(jd);
-    if (vicino(m, bersaglio)) {
-        esito.JDSecondo = jd;
-    } else {
-        const double jd2 = jd + RiduciDifferenza(m - bersaglio) / MotoMedioLuna;
-        const RisultatoRicerca secondo = Secante(moon, bersaglio, jd, m, jd2, moon(jd2), finestra);
-        if (!secondo.trovato()) {
-            esito.Esito = secondo.Esito;
-            return esito;
-        }
-        esito.JDSecondo = secondo.JD;
+    const RisultatoRicerca secondo =
+        cercaDa(moon, bersaglio, jd, moon(jd), [jd](double d) { return jd + d / MotoMedioLuna; }, finestra);
+    if (!secondo.trovato()) {
+        esito.Esito = secondo.Esito;
+        return esito;
     }
+    esito.JDSecondo = secondo.JD;
     float meseSecondo;
     giornoDelMese(esito.JDSecondo, meseSecondo);
     esito.DueNelMese = meseSecondo == mesePrimo;
@@ -177,9 +175,7 @@ RisultatoRicerca RitornoLunareSinodico(float anno, float mese, float giorno, dou
     }
 
     phi = angoloSinodico(sole, luna.TipoLuna == 1 ? lunaGeo : LongitudineLuna(jd, luna));
-    if (vicino(phi, angolo)) return trovatoSubito(jd);
-    const double jd2 = jd - SecondoPuntoSinodico;
-    return Secante(fase, angolo, jd, phi, jd2, fase(jd2), finestra);
+    return cercaDa(fase, angolo, jd, phi, [jd](double) { return jd - SecondoPuntoSinodico; }, finestra);
 }
 
 }  // namespace orvandi
