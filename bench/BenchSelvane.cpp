@@ -1,8 +1,10 @@
-// Speed of the Selvane window on a geographic database of 25,000 cities in
-// 250 nations, with zone and summer-time histories: loading the window
-// under both orderings, and one keystroke in the city or nation box with
-// the whole chain of row-change handlers that it sets off (searches, the
-// other grid following, zone and summer-time rows positioned).
+// Speed of the birth-data windows (the Selvane window and the Vek chart
+// data-entry window) on a geographic database of 25,000 cities in 250
+// nations, with zone and summer-time histories: loading the window under
+// both orderings (grids placed, the chart's city taken over), and one
+// keystroke in the city or nation box with the whole chain of row-change
+// handlers that it sets off (searches, the other grid following, zone and
+// summer-time rows positioned).
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -13,11 +15,13 @@
 
 #include "app/StartupState.h"
 #include "app/frmMainSelvane.h"
+#include "chart/frmInDatiVek.h"
 #include "calc/Primitive.h"
 #include "platform/Database.h"
 #include "platform/FormRegistry.h"
 #include "platform/GeoSchema.h"
 #include "platform/UiServices.h"
+#include "shared/VekState.h"
 
 using namespace orvandi;
 
@@ -103,6 +107,9 @@ void prepare(const char* ordine) {
     startup.TemaPrincipale.Stato = w.nations[kNations / 2];
     startup.TemaPrincipale.Day = GiornoGiuliano(1987, 7, 15);
     startup.TemaPrincipale.OraL = 12;
+    // The Vek window works on the same chart under the same ordering.
+    vek.ImpostazioniVek.OrdineDB = ordine;
+    vek.TemaX = startup.TemaPrincipale;
 }
 
 void closeWindow() {
@@ -111,10 +118,11 @@ void closeWindow() {
     QApplication::processEvents();
 }
 
+template <typename Window>
 void loadWindow(benchmark::State& state, const char* ordine, bool show) {
     prepare(ordine);
     for (auto _ : state) {
-        frmMainSelvane& f = forms::get<frmMainSelvane>();
+        Window& f = forms::get<Window>();
         if (show) {
             f.Show();
             QApplication::processEvents();  // the first paint
@@ -126,12 +134,16 @@ void loadWindow(benchmark::State& state, const char* ordine, bool show) {
     state.counters["dialogs"] = quietUi().dialogs;
 }
 
-void BM_LoadWindowByCity(benchmark::State& state) { loadWindow(state, "C", false); }
+void BM_LoadWindowByCity(benchmark::State& state) { loadWindow<frmMainSelvane>(state, "C", false); }
 BENCHMARK(BM_LoadWindowByCity)->Unit(benchmark::kMillisecond);
-void BM_LoadWindowByNation(benchmark::State& state) { loadWindow(state, "N", false); }
+void BM_LoadWindowByNation(benchmark::State& state) { loadWindow<frmMainSelvane>(state, "N", false); }
 BENCHMARK(BM_LoadWindowByNation)->Unit(benchmark::kMillisecond);
-void BM_LoadAndPaintWindowByNation(benchmark::State& state) { loadWindow(state, "N", true); }
+void BM_LoadAndPaintWindowByNation(benchmark::State& state) { loadWindow<frmMainSelvane>(state, "N", true); }
 BENCHMARK(BM_LoadAndPaintWindowByNation)->Unit(benchmark::kMillisecond);
+void BM_OpenVekInputByCity(benchmark::State& state) { loadWindow<frmInDatiVek>(state, "C", false); }
+BENCHMARK(BM_OpenVekInputByCity)->Unit(benchmark::kMillisecond);
+void BM_OpenVekInputByNation(benchmark::State& state) { loadWindow<frmInDatiVek>(state, "N", false); }
+BENCHMARK(BM_OpenVekInputByNation)->Unit(benchmark::kMillisecond);
 
 // CPU time of this thread: a keystroke's own work, without the time the
 // machine gave to other processes.
@@ -143,9 +155,10 @@ double threadCpuMs() {
 
 // Types the names one letter at a time into a box; a name typed to its end
 // empties the box (not timed) and the next name begins.
+template <typename Window>
 void typeNames(benchmark::State& state, const char* ordine, bool nationBox) {
     prepare(ordine);
-    frmMainSelvane& f = forms::get<frmMainSelvane>();
+    Window& f = forms::get<Window>();
     f.Show();
     QApplication::processEvents();
     TextBox* box = nationBox ? f.Text19 : f.Text2;
@@ -185,12 +198,16 @@ void typeNames(benchmark::State& state, const char* ordine, bool nationBox) {
     closeWindow();
 }
 
-void BM_KeystrokeCityBoxByCity(benchmark::State& state) { typeNames(state, "C", false); }
+void BM_KeystrokeCityBoxByCity(benchmark::State& state) { typeNames<frmMainSelvane>(state, "C", false); }
 BENCHMARK(BM_KeystrokeCityBoxByCity)->Unit(benchmark::kMicrosecond);
-void BM_KeystrokeCityBoxByNation(benchmark::State& state) { typeNames(state, "N", false); }
+void BM_KeystrokeCityBoxByNation(benchmark::State& state) { typeNames<frmMainSelvane>(state, "N", false); }
 BENCHMARK(BM_KeystrokeCityBoxByNation)->Unit(benchmark::kMicrosecond);
-void BM_KeystrokeNationBoxByNation(benchmark::State& state) { typeNames(state, "N", true); }
+void BM_KeystrokeNationBoxByNation(benchmark::State& state) { typeNames<frmMainSelvane>(state, "N", true); }
 BENCHMARK(BM_KeystrokeNationBoxByNation)->Unit(benchmark::kMicrosecond);
+void BM_KeystrokeVekCityBoxByCity(benchmark::State& state) { typeNames<frmInDatiVek>(state, "C", false); }
+BENCHMARK(BM_KeystrokeVekCityBoxByCity)->Unit(benchmark::kMicrosecond);
+void BM_KeystrokeVekCityBoxByNation(benchmark::State& state) { typeNames<frmInDatiVek>(state, "N", false); }
+BENCHMARK(BM_KeystrokeVekCityBoxByNation)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

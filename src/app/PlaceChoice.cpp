@@ -49,6 +49,10 @@ void PlaceChoice::bindSources(const QString& percorsoDB, const QString& titolo) 
         {f_.Data4, "Estive", "IndEstiTbEstive"},
         {f_.Data5, "Nazioni", "IndCoNazi"},
     };
+    // The grids read a table's rows once, in the order of its index: they
+    // are bound again when every source stands open on its index.
+    f_.DBGrid1->setDataSource(nullptr);
+    f_.DBGrid2->setDataSource(nullptr);
     QStringList problems;
     bool fileUsable = true;
     for (const Binding& b : bindings) {
@@ -82,8 +86,9 @@ void PlaceChoice::bindSources(const QString& percorsoDB, const QString& titolo) 
         }
         d->setBOFAction(vbBOFActionMoveFirst);
         d->setEOFAction(vbEOFActionMoveLast);
-        if (d == f_.Data2) setGridColumnWidths();
     }
+    f_.DBGrid1->setDataSource(f_.Data1);
+    f_.DBGrid2->setDataSource(f_.Data2);
     setGridColumnWidths();
     if (problems.isEmpty()) return;
     problems.removeDuplicates();

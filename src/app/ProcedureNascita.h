@@ -20,6 +20,7 @@ class CheckBox;
 class DBGrid;
 class DataSource;
 class Label;
+class ListBox;
 class StatusBar;
 class TextBox;
 
@@ -36,6 +37,21 @@ struct FinestraNascita {
     TextBox* Text19 = nullptr;  // nation search box
     TextBox* Text22 = nullptr;  // summer-time hours
     TextBox* Text23 = nullptr;  // summer-time minutes
+    // The zone and coordinate fields (BirthFieldBoxes.h).
+    TextBox* Text8 = nullptr;   // zone hours
+    TextBox* Text18 = nullptr;  // zone minutes
+    TextBox* Text9 = nullptr;   // longitude degrees (hours)
+    TextBox* Text10 = nullptr;  // longitude minutes
+    TextBox* Text11 = nullptr;  // longitude seconds
+    TextBox* Text12 = nullptr;  // longitude decimal
+    TextBox* Text13 = nullptr;  // latitude degrees
+    TextBox* Text14 = nullptr;  // latitude minutes
+    TextBox* Text15 = nullptr;  // latitude seconds
+    TextBox* Text16 = nullptr;  // latitude decimal
+    ListBox* List2 = nullptr;   // East / West of Greenwich
+    ListBox* List3 = nullptr;   // longitude format
+    ListBox* List4 = nullptr;   // North / South of the equator
+    ListBox* List5 = nullptr;   // latitude format
     Label* Label1 = nullptr;    // "summer time inside the zone" note
     CheckBox* chkSolare = nullptr;  // LMT box; its Tag carries the LMT mark
     StatusBar* StatusBar1 = nullptr;  // panel 2: outcome of the resolution
@@ -61,6 +77,49 @@ struct FinestraNascita {
     std::function<void()> Command5_Click;
     std::function<void()> MostraTema;
 };
+
+// The controls of a birth-data window into its FinestraNascita: both
+// windows name them alike (Text1 ... Text23, List2 ... List5, Label1,
+// chkSolare, StatusBar1, Data1 ... Data5, DBGrid1, DBGrid2,
+// SegnalibroNazione).
+template <typename W>
+void takeControls(W& w, FinestraNascita& f) {
+    f.Text1 = w.Text1;
+    f.Text2 = w.Text2;
+    f.Text3 = w.Text3;
+    f.Text4 = w.Text4;
+    f.Text5 = w.Text5;
+    f.Text6 = w.Text6;
+    f.Text7 = w.Text7;
+    f.Text19 = w.Text19;
+    f.Text22 = w.Text22;
+    f.Text23 = w.Text23;
+    f.Text8 = w.Text8;
+    f.Text18 = w.Text18;
+    f.Text9 = w.Text9;
+    f.Text10 = w.Text10;
+    f.Text11 = w.Text11;
+    f.Text12 = w.Text12;
+    f.Text13 = w.Text13;
+    f.Text14 = w.Text14;
+    f.Text15 = w.Text15;
+    f.Text16 = w.Text16;
+    f.List2 = w.List2;
+    f.List3 = w.List3;
+    f.List4 = w.List4;
+    f.List5 = w.List5;
+    f.Label1 = w.Label1;
+    f.chkSolare = w.chkSolare;
+    f.StatusBar1 = w.StatusBar1;
+    f.Data1 = w.Data1;
+    f.Data2 = w.Data2;
+    f.Data3 = w.Data3;
+    f.Data4 = w.Data4;
+    f.Data5 = w.Data5;
+    f.DBGrid1 = w.DBGrid1;
+    f.DBGrid2 = w.DBGrid2;
+    f.SegnalibroNazione = &w.SegnalibroNazione;
+}
 
 // Fills `tema` from the window's boxes and the current rows of its
 // sources, resolving zone and summer time, and shows the outcome in the

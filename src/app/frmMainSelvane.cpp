@@ -5,25 +5,12 @@
 #include <QTimer>
 #include <cmath>
 
-#include "app/BirthFields.h"
+#include "app/BirthFieldBoxes.h"
 #include "app/StartupState.h"
 #include "calc/Numbers.h"
 #include "platform/DbError.h"
 
 namespace orvandi {
-
-namespace {
-
-std::string textOf(const TextBox* box) { return box->Text().toStdString(); }
-
-// Writes a box as the old boxes showed a text set by code: from its first
-// character (the caret at the start), whatever its length.
-void put(TextBox* box, const std::string& text) {
-    box->setText(text);
-    box->setSelStart(0);
-}
-
-}  // namespace
 
 frmMainSelvane::frmMainSelvane() {
     setCaption("Selvane - Main Menu");
@@ -33,27 +20,7 @@ frmMainSelvane::frmMainSelvane() {
     wireCommands();
 
     finestra_.copia = CopiaNascita::Selvane;
-    finestra_.Text1 = Text1;
-    finestra_.Text2 = Text2;
-    finestra_.Text3 = Text3;
-    finestra_.Text4 = Text4;
-    finestra_.Text5 = Text5;
-    finestra_.Text6 = Text6;
-    finestra_.Text7 = Text7;
-    finestra_.Text19 = Text19;
-    finestra_.Text22 = Text22;
-    finestra_.Text23 = Text23;
-    finestra_.Label1 = Label1;
-    finestra_.chkSolare = chkSolare;
-    finestra_.StatusBar1 = StatusBar1;
-    finestra_.Data1 = Data1;
-    finestra_.Data2 = Data2;
-    finestra_.Data3 = Data3;
-    finestra_.Data4 = Data4;
-    finestra_.Data5 = Data5;
-    finestra_.DBGrid1 = DBGrid1;
-    finestra_.DBGrid2 = DBGrid2;
-    finestra_.SegnalibroNazione = &SegnalibroNazione;
+    takeControls(*this, finestra_);
     finestra_.tema = &startup.TemaPrincipale;
     finestra_.ordineDB = [] { return ordineDB(); };
     finestra_.Command5_Click = [this] { Command5_Click(); };
@@ -309,7 +276,7 @@ void frmMainSelvane::wireEvents() {
     ON_EVENT(Text6, LostFocus);
     ON_EVENT(Text7, LostFocus);
     for (TextBox* box : {Text9, Text10, Text11, Text12, Text13, Text14, Text15, Text16})
-        box->LostFocus = [this, box] { CasellaVuotaZero(box); };
+        box->LostFocus = [box] { emptyBoxToZero(box); };
 }
 
 // ---- loading, refresh, closing --------------------------------------------
@@ -419,186 +386,28 @@ void frmMainSelvane::PosizionaEstive(std::int32_t codice, std::int32_t anno, std
     orvandi::PosizionaEstive(finestra_, codice, anno, mese);
 }
 
-// ---- birth-data fields --------------------------------------------------
+// ---- birth-data fields (BirthFieldBoxes.h) ---------------------------------
 
-void frmMainSelvane::MostraTema() {
-    const TipoTema tema = startup.TemaPrincipale;
-    const ChartFieldTexts t = chartFieldTexts(tema);
+void frmMainSelvane::MostraTema() { showChart(finestra_); }
 
-    // Each name with its padding blanks.
-    put(Text1, tema.Nome);
-    put(Text2, tema.City);
-    put(Text19, tema.Stato);
+bool frmMainSelvane::LeggiTema(TipoTema& tema) { return readChart(finestra_, tema, "Selvane"); }
 
-    for (auto [box, text] : {std::pair{Text3, &t.day}, std::pair{Text4, &t.month}, std::pair{Text5, &t.year},
-                             std::pair{Text6, &t.hour}, std::pair{Text7, &t.minute}}) {
-        put(box, *text);
-        box->setTag(box->Text());
-    }
-    put(Text22, t.summerHours);
-    put(Text23, t.summerMinutes);
+void frmMainSelvane::ConvertiFormatoLon(std::int16_t& indice) { showLongitudeFormat(finestra_, indice); }
 
-    if (tema.Lon < 0) List2->setListIndex(0);
-    else if (tema.Lon > 0) List2->setListIndex(1);
+void frmMainSelvane::ConvertiFormatoLat(std::int16_t& indice) { showLatitudeFormat(finestra_, indice); }
 
-    chkSolare->setValue(chkSolare->Tag() == "Ok" ? vbChecked : vbUnchecked);
-    chkSolare->setTag("");
-    chkSolare_Click();
+void frmMainSelvane::List3_Click() { longitudeFormatChosen(finestra_); }
 
-    List3->setListIndex(0);
-    showLongitudeBoxes(0);
-    put(Text9, t.lon.g);
-    put(Text10, t.lon.p);
-    put(Text11, t.lon.s);
+void frmMainSelvane::List5_Click() { latitudeFormatChosen(finestra_); }
 
-    if (tema.Lat < 0) List4->setListIndex(1);
-    else if (tema.Lat > 0) List4->setListIndex(0);
+void frmMainSelvane::chkSolare_Click() { showZoneBoxes(finestra_); }
 
-    List5->setListIndex(0);
-    showLatitudeBoxes(0);
-    put(Text13, t.lat.g);
-    put(Text14, t.lat.p);
-    put(Text15, t.lat.s);
+void frmMainSelvane::ControllaData(std::int16_t& tipo) { orvandi::ControllaData(tipo); }
 
-    StatusBar1->Panels(3).setText("");
-    const std::string legend = stateLegend(tema.Stato.str(), tema.City.str());
-    if (!legend.empty()) StatusBar1->Panels(3).setText(legend);
-}
-
-bool frmMainSelvane::LeggiTema(TipoTema& tema) {
-    BirthFieldInput in;
-    in.name = textOf(Text1);
-    in.city = textOf(Text2);
-    in.nation = textOf(Text19);
-    in.day = textOf(Text3);
-    in.month = textOf(Text4);
-    in.year = textOf(Text5);
-    in.hour = textOf(Text6);
-    in.minute = textOf(Text7);
-    in.summerHours = textOf(Text22);
-    in.summerMinutes = textOf(Text23);
-    in.zoneHours = textOf(Text8);
-    in.zoneMinutes = textOf(Text18);
-    in.lonFormat = List3->ListIndex();
-    in.lonG = textOf(Text9);
-    in.lonP = textOf(Text10);
-    in.lonS = textOf(Text11);
-    in.lonDecimal = textOf(Text12);
-    in.lonEast = List2->ListIndex() == 0;
-    in.latFormat = List5->ListIndex();
-    in.latG = textOf(Text13);
-    in.latP = textOf(Text14);
-    in.latS = textOf(Text15);
-    in.latDecimal = textOf(Text16);
-    in.latSouth = List4->ListIndex() == 1;
-    if (readChartFields(in, tema) == ReadOutcome::Read) return true;
-    MsgBox("Attenzione! \rNon \xC3\xA8 stata scelta nessuna Citt\xC3\xA0", vbOKOnly + vbInformation,
-           "Selvane - Manca Citt\xC3\xA0");
-    return false;
-}
-
-void frmMainSelvane::ConvertiFormatoLon(std::int16_t& indice) {
-    const auto t = longitudeFormatTexts(startup.TemaPrincipale.Lon, indice);
-    if (!t) return;
-    if (t->sexagesimal) {
-        put(Text9, t->dms.g);
-        put(Text10, t->dms.p);
-        put(Text11, t->dms.s);
-    } else {
-        put(Text12, t->decimal);
-    }
-}
-
-void frmMainSelvane::ConvertiFormatoLat(std::int16_t& indice) {
-    const auto t = latitudeFormatTexts(startup.TemaPrincipale.Lat, indice);
-    if (!t) return;
-    if (t->sexagesimal) {
-        put(Text13, t->dms.g);
-        put(Text14, t->dms.p);
-        put(Text15, t->dms.s);
-    } else {
-        put(Text16, t->decimal);
-    }
-}
-
-void frmMainSelvane::showLongitudeBoxes(int format) {
-    if (format == 0 || format == 1) {
-        for (TextBox* b : {Text9, Text10, Text11}) b->setVisible(true);
-        Text12->setVisible(false);
-    } else if (format == 2 || format == 3) {
-        for (TextBox* b : {Text9, Text10, Text11}) b->setVisible(false);
-        Text12->setVisible(true);
-    }
-}
-
-void frmMainSelvane::showLatitudeBoxes(int format) {
-    if (format == 0) {
-        for (TextBox* b : {Text13, Text14, Text15}) b->setVisible(true);
-        Text16->setVisible(false);
-    } else if (format == 1) {
-        for (TextBox* b : {Text13, Text14, Text15}) b->setVisible(false);
-        Text16->setVisible(true);
-    }
-}
-
-void frmMainSelvane::List3_Click() {
-    std::int16_t indice = static_cast<std::int16_t>(List3->ListIndex());
-    ConvertiFormatoLon(indice);
-    showLongitudeBoxes(indice);
-}
-
-void frmMainSelvane::List5_Click() {
-    std::int16_t indice = static_cast<std::int16_t>(List5->ListIndex());
-    ConvertiFormatoLat(indice);
-    showLatitudeBoxes(indice);
-}
-
-void frmMainSelvane::chkSolare_Click() {
-    if (chkSolare->Value() == vbChecked) {
-        put(Text8, "99");
-        put(Text18, "");
-        put(Text22, "0");
-        put(Text23, "0");
-    } else if (chkSolare->Value() == vbUnchecked) {
-        const ZoneTexts t = zoneTexts(startup.TemaPrincipale.Fuso, startup.TemaPrincipale.Estiva);
-        put(Text8, t.zoneHours);
-        put(Text18, t.zoneMinutes);
-        put(Text22, t.summerHours);
-        put(Text23, t.summerMinutes);
-    }
-}
-
-void frmMainSelvane::ControllaData(std::int16_t& tipo) {
-    MsgBox(QString::fromStdString(controllaDataText(tipo)), vbOKOnly + vbInformation, "Selvane - data di Nascita ");
-}
-
-void frmMainSelvane::dateBoxLostFocus(TextBox* box, std::int16_t tipo) {
-    if (leadingNumber(textOf(box)) <= 0) {
-        ControllaData(tipo);
-        // Back into the box once the focus has finished moving away.
-        QPointer<TextBox> target(box);
-        QTimer::singleShot(0, box, [target] {
-            if (target) target->SetFocus();
-        });
-        return;
-    }
-    timeBoxLostFocus(box);
-}
-
-void frmMainSelvane::timeBoxLostFocus(TextBox* box) {
-    if (box->Text() == box->Tag()) return;
-    AggiornaDataOra();
-    box->setTag(box->Text());
-}
-
-void frmMainSelvane::Text3_LostFocus() { dateBoxLostFocus(Text3, 1); }
-void frmMainSelvane::Text4_LostFocus() { dateBoxLostFocus(Text4, 2); }
-void frmMainSelvane::Text5_LostFocus() { timeBoxLostFocus(Text5); }
-void frmMainSelvane::Text6_LostFocus() { timeBoxLostFocus(Text6); }
-void frmMainSelvane::Text7_LostFocus() { timeBoxLostFocus(Text7); }
-
-void frmMainSelvane::CasellaVuotaZero(TextBox* box) {
-    if (box->Text().isEmpty()) box->setText("0");
-}
+void frmMainSelvane::Text3_LostFocus() { dateBoxLeft(finestra_, Text3, 1); }
+void frmMainSelvane::Text4_LostFocus() { dateBoxLeft(finestra_, Text4, 2); }
+void frmMainSelvane::Text5_LostFocus() { timeBoxLeft(finestra_, Text5); }
+void frmMainSelvane::Text6_LostFocus() { timeBoxLeft(finestra_, Text6); }
+void frmMainSelvane::Text7_LostFocus() { timeBoxLeft(finestra_, Text7); }
 
 }  // namespace orvandi

@@ -192,8 +192,6 @@ private:
     void flashCityBox();
     // The zone and summer-time positioning for the current city.
     void PosizionaFusiEstive();
-    void showLongitudeBoxes(int format);
-    void showLatitudeBoxes(int format);
     // LeggiTema into TemaPrincipale for a command; a box that holds no
     // number is told in a message box with this icon and title, and the
     // command stops (false). A missing city does not stop it.
@@ -212,9 +210,6 @@ private:
     void Text5_LostFocus();
     void Text6_LostFocus();
     void Text7_LostFocus();
-    void dateBoxLostFocus(TextBox* box, std::int16_t tipo);
-    void timeBoxLostFocus(TextBox* box);
-    void CasellaVuotaZero(TextBox* box);
 
     // Astrolog frame and menu commands (frmMainSelvaneMenu.cpp).
     void wireCommands();

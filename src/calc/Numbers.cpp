@@ -213,6 +213,14 @@ std::string generalNumber(float x) {
 
 std::string wholeText(double x) { return generalNumber(roundHalfEven(x)); }
 
+std::string strNumber(double x) {
+    if (x == 0) return " 0";  // minus zero too
+    std::string digits = generalNumber(x);
+    for (char& c : digits)
+        if (c == ProgramLocale.decimal) c = '.';
+    return x < 0 ? digits : " " + digits;
+}
+
 std::string formatNumber(double value, std::string_view pattern) {
     if (!std::isfinite(value)) return nonFiniteText(value);
 

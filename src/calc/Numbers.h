@@ -72,6 +72,11 @@ std::string generalNumber(T x) {
 // Whole text: the number rounded half to even, in the general form.
 std::string wholeText(double x);
 
+// The Str form of a number: a blank before a zero or positive value (a
+// minus sign before a negative one), then its digits in the general form
+// with the point as decimal separator (" 5", " 0", "-5", " 2.5").
+std::string strNumber(double x);
+
 // Format pattern: "0" a digit always shown, "#" a digit shown only when
 // significant, "," in the integer part groups the digits by three with the
 // group separator, "." is the decimal separator. The value is rounded, halves

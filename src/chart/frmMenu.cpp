@@ -12,6 +12,7 @@
 #include "chart/VekSlots.h"
 #include "chart/frmColoriRuota.h"
 #include "chart/frmMemo.h"
+#include "output/frmOutDati.h"
 #include "shared/VekState.h"
 
 namespace orvandi {
@@ -475,8 +476,9 @@ void ChiudiMemo() {
     if (frmMemo* memo = forms::find<frmMemo>()) Unload(*memo);
 }
 
-// HOOK(frmOutDati): unload the positions window when it is loaded.
-void ChiudiOutDati() {}
+void ChiudiOutDati() {
+    if (frmOutDati* posizioni = forms::find<frmOutDati>()) Unload(*posizioni);
+}
 
 // HOOK(frmSelAspetti): unload the aspect selection when it is loaded.
 void ChiudiSelAspetti() {}

@@ -182,11 +182,12 @@ private:
     // The summary of slot `index` (0 to 3) into its frame.
     void refreshFrame(int index);
     void hideSlotLabels(int index);
-    // Steps 1 to 3 of the clean: transit, return and direction slots and
-    // their flags, the Astrolog buttons, both return days.
+    // What the clean and the exit both empty: the transit, return and
+    // direction slots and their flags, the Astrolog buttons, both return
+    // days.
     void clearSlots();
 
-    // This part of the menu's handlers.
+    // Handlers (frmMenu.cpp).
     void Command1_Click();
     void mnuFileEsci_Click();
     void mnuFileLunaGeo_Click();

@@ -5,6 +5,9 @@
 // records and shows its window modeless.
 #include "chart/frmMenu.h"
 
+#include "output/frmOutDati.h"
+#include "shared/VekState.h"
+
 namespace orvandi {
 
 void frmMenu::wireCommands() {
@@ -74,9 +77,11 @@ void frmMenu::mnuFileStampe_Click() {}
 // shown modally; when DatiConfermati: storeConfirmedChart(0).
 void frmMenu::mnUnCieloNuovo_Click() {}
 
-// HOOK(frmOutDati): TemaX, PosCorrente = the natal slot; the positions window
-// shown modeless.
-void frmMenu::mnUnCieloPosizione_Click() {}
+void frmMenu::mnUnCieloPosizione_Click() {
+    vek.TemaX = vek.Tema;
+    vek.PosCorrente = vek.PosTema;
+    ApriPosizioni(false);
+}
 
 // HOOK(frmDomicili): PosDomicili = PosTema; the rulership window loaded, its
 // caption followed by "[tema natale] " and the 30-character Nome, shown
@@ -95,9 +100,11 @@ void frmMenu::mnUnCieloAO_Click() {}
 // modally; when DatiConfermati: storeConfirmedChart(1).
 void frmMenu::mnuTransitInput_Click() {}
 
-// HOOK(frmOutDati): TemaX, PosCorrente = the transit slot;
-// PosizioniDiTransito = true; the positions window shown modeless.
-void frmMenu::mnuTransitiP_Click() {}
+void frmMenu::mnuTransitiP_Click() {
+    vek.TemaX = vek.TemaTransito;
+    vek.PosCorrente = vek.PosTransito;
+    ApriPosizioni(true);  // PosizioniDiTransito
+}
 
 // HOOK(frmDomicili): as mnUnCieloDomi_Click with PosTransito and "[transito] ".
 void frmMenu::mnuTransitiD_Click() {}
@@ -125,9 +132,11 @@ void frmMenu::mnuRivLunT_Click() {}
 // the angle controls); when DatiConfermati: storeConfirmedChart(2).
 void frmMenu::mnuRivLunS_Click() {}
 
-// HOOK(frmOutDati): TemaX, PosCorrente = the return slot; the positions
-// window shown modeless.
-void frmMenu::mnuRivPos_Click() {}
+void frmMenu::mnuRivPos_Click() {
+    vek.TemaX = vek.TemaRivoluzione;
+    vek.PosCorrente = vek.PosRivoluzione;
+    ApriPosizioni(false);
+}
 
 // HOOK(frmDomicili): as mnUnCieloDomi_Click with PosRivoluzione and "[Rivoluzione] ".
 void frmMenu::mnuRivDom_Click() {}
@@ -148,9 +157,11 @@ void frmMenu::mnuDirSec_Click() {}
 // computed from the natal chart, storeConfirmedChart(3).
 void frmMenu::mnuDirFra_Click() {}
 
-// HOOK(frmOutDati): TemaX, PosCorrente = the direction slot; the positions
-// window shown modeless.
-void frmMenu::mnuDirPos_Click() {}
+void frmMenu::mnuDirPos_Click() {
+    vek.TemaX = vek.TemaDirezione;
+    vek.PosCorrente = vek.PosDirezione;
+    ApriPosizioni(false);
+}
 
 // HOOK(frmDomicili): as mnUnCieloDomi_Click with PosDirezione and "[Direzione] ".
 void frmMenu::mnuDirDom_Click() {}

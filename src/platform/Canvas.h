@@ -192,6 +192,11 @@ public:
     // The text Print writes for a number.
     static QString numberText(double value);
 
+    // One drawing of many primitives (see CanvasDrawing): a back end may
+    // keep its device open from the first call to the last. Calls nest.
+    virtual void beginDrawing() {}
+    virtual void endDrawing() {}
+
 protected:
     // Puts one primitive on the device.
     virtual void draw(const Primitive& p) = 0;
@@ -204,6 +209,21 @@ private:
     CanvasState state_;
     double currentX_ = 0;
     double currentY_ = 0;
+};
+
+// Marks one drawing on a canvas for as long as it lives, so that the back
+// end may keep its device open between the primitives and show the result
+// once at the end (the image canvas keeps one painter and tells its owner
+// once). What is drawn is the same.
+class CanvasDrawing {
+public:
+    explicit CanvasDrawing(Canvas& c) : c_(c) { c_.beginDrawing(); }
+    ~CanvasDrawing() { c_.endDrawing(); }
+    CanvasDrawing(const CanvasDrawing&) = delete;
+    CanvasDrawing& operator=(const CanvasDrawing&) = delete;
+
+private:
+    Canvas& c_;
 };
 
 }  // namespace orvandi

@@ -8,12 +8,15 @@ namespace orvandi {
 
 namespace {
 
-// The canvas of a picture box: draws on its surface, repaints the box after
-// each primitive, and takes the box's background colour as its own.
+// The canvas of a picture box: draws on its surface, repaints the part of
+// the box that each primitive (or drawing) changed, and takes the box's
+// background colour as its own.
 class PictureBoxCanvas : public ImageCanvas {
 public:
     explicit PictureBoxCanvas(PictureBox* box)
-        : ImageCanvas([box]() -> QImage& { return box->surface(); }, true, [box] { box->update(); }), box_(box) {
+        : ImageCanvas([box]() -> QImage& { return box->surface(); }, true, 
+                      [box](const QRect& area) { box->update(area.translated(box->contentsRect().topLeft())); }),
+          box_(box) {
         setForeColor(box->ForeColor());
         setFontName(box->FontName());
         setFontSize(box->FontSize());

@@ -98,6 +98,12 @@ TEST(Numbers, GeneralNumberForm) {
     EXPECT_EQ(wholeText(58.5), "58");
     EXPECT_EQ(wholeText(-0.4), "0");
     EXPECT_EQ(generalNumber(NAN), "NaN");
+    // The Str form: a blank or the minus sign, the decimal point.
+    EXPECT_EQ(strNumber(5), " 5");
+    EXPECT_EQ(strNumber(0), " 0");
+    EXPECT_EQ(strNumber(-0.0), " 0");
+    EXPECT_EQ(strNumber(-5), "-5");
+    EXPECT_EQ(strNumber(2.5), " 2.5");
 }
 
 TEST(Numbers, FormatPatterns) {

@@ -278,6 +278,43 @@ TEST(ImageCanvasTest, PictureBoxDrawsOnItsPersistentSurface) {
     EXPECT_TRUE(isColour(box.Image(), 100, 50, Qt::blue));
 }
 
+TEST(ImageCanvasTest, OneDrawingGivesTheSamePixelsAndReportsItsAreaOnce) {
+    // The same primitives drawn one by one and as one drawing.
+    auto disegna = [](Canvas& c) {
+        c.setDrawWidth(2);
+        c.Line(150, 150, 2850, 1350, vbRed);
+        c.setFillStyle(vbFSSolid);
+        c.setFillColor(vbYellow);
+        c.Circle(1500, 750, 600, vbBlue);
+        c.setFillStyle(vbFSTransparent);
+        c.Circle(1500, 750, 400, vbGreen, -Pi / 4, 1.2 * Pi, 2.0);
+        c.PSet(300, 1200, vbMagenta);
+        c.setCurrentX(150), c.setCurrentY(150);
+        c.Print("Asc");
+    };
+    std::vector<QRect> aree;
+    QImage sola(200, 100, QImage::Format_ARGB32_Premultiplied), insieme = sola;
+    sola.fill(Qt::transparent);
+    insieme.fill(Qt::transparent);
+    ImageCanvas a([&]() -> QImage& { return sola; }, true, [&](const QRect& r) { aree.push_back(r); });
+    disegna(a);
+    ASSERT_EQ(aree.size(), 5u);
+    EXPECT_TRUE(aree[0].contains(QRect(10, 10, 180, 80)));  // the line's extent
+    EXPECT_TRUE(aree[1].contains(QRect(60, 10, 80, 80)));   // the disc
+    aree.clear();
+    ImageCanvas b([&]() -> QImage& { return insieme; }, true, [&](const QRect& r) { aree.push_back(r); });
+    {
+        CanvasDrawing disegno(b);
+        disegna(b);
+        b.Cls();  // a clear in the middle of a drawing, then more
+        disegna(b);
+        EXPECT_TRUE(aree.empty());
+    }
+    ASSERT_EQ(aree.size(), 1u);
+    EXPECT_TRUE(aree[0].contains(QRect(0, 0, 200, 100)));
+    EXPECT_EQ(sola, insieme);
+}
+
 TEST(ImageCanvasTest, SavePictureWritesABitmapThatReadsBack) {
     QTemporaryDir dir;
     ImageCanvas c(1500, 750);

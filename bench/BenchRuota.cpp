@@ -1,0 +1,100 @@
+// Speed of the positions window's wheels: the whole ecliptic wheel of a
+// fixed chart drawn on an image of the window's size with every aspect kind
+// at a wide orb and all fourteen node glyphs; one tick of a held rotation
+// button on the window (angle, wheel, window repainted); the ascensional
+// wheel. A redraw should stay under 10 ms, so that a held button turns at
+// 50 degrees per second and its release is handled at once.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include "calc/Case.h"
+#include "calc/Tema.h"
+#include "output/Ruote.h"
+#include "output/frmOutDati.h"
+#include "platform/FormRegistry.h"
+#include "platform/ImageCanvas.h"
+#include "shared/TabellaAspetti.h"
+#include "shared/VekState.h"
+
+using namespace orvandi;
+
+namespace {
+
+void preparaTema() {
+    resetVekState();
+    prepareAspectTable();
+    vek.SelezioneAspetti.fill(true);
+    vek.Orbita = 10;
+    vek.AspettiInterni = true;
+    TipoTema& t = vek.TemaX;
+    t.Nome = "Forli 1987";
+    t.Day = 2446895.5;
+    t.OraL = 21.35;
+    t.Lon = -0.80272;
+    t.Lat = 44.2225;
+    t.Fuso = -1;
+    t.Estiva = 1;
+    TipoCase caseArr;
+    vek.PosCorrente = TipoPosizioni{};
+    CalcoloCase(t, caseArr, vek.PosCorrente, 1);
+    CalcolaTema(t, caseArr, vek.PosCorrente, 1, 0);
+}
+
+OpzioniRuota opzioni() {
+    OpzioniRuota o;
+    o.sceltaNodi = 1;
+    o.aspetti = true;
+    o.angolo = 17;
+    o.angoloAsc = 5;
+    return o;
+}
+
+void BM_RuotaEclittica(benchmark::State& state) {
+    preparaTema();
+    ImageCanvas c(10950, 7335);
+    const OpzioniRuota o = opzioni();
+    for (auto _ : state) {
+        DisegnaRuota(c, vek.TemaX, vek.PosCorrente, o);
+        benchmark::DoNotOptimize(c.image().constBits());
+    }
+}
+BENCHMARK(BM_RuotaEclittica)->Unit(benchmark::kMillisecond);
+
+
+void BM_RuotaAscensionale(benchmark::State& state) {
+    preparaTema();
+    ImageCanvas c(10950, 7335);
+    const OpzioniRuota o = opzioni();
+    for (auto _ : state) {
+        DisegnaRuotAscensionale(c, vek.TemaX, vek.PosCorrente, o);
+        benchmark::DoNotOptimize(c.image().constBits());
+    }
+}
+BENCHMARK(BM_RuotaAscensionale)->Unit(benchmark::kMillisecond);
+
+void BM_PassoRotazione(benchmark::State& state) {
+    preparaTema();
+    frmOutDati::resetCampi();
+    frmOutDati::SceltaNodi = 1;
+    ApriPosizioni(false);
+    frmOutDati& f = forms::get<frmOutDati>();
+    QApplication::processEvents();
+    f.Timer1->setEnabled(false);  // ticks are fired by hand
+    for (auto _ : state) {
+        f.Timer1->Timer();
+        f.repaint();
+    }
+    forms::unloadAll();
+}
+BENCHMARK(BM_PassoRotazione)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The one aspect rule of the program and the aspect lines of a wheel.
+// Two longitudes stand in aspect k when their separation, folded into
+// 0..180, lies within the orb of the aspect's angle, both bounds included;
+// a kind is drawn or listed only when it is also selected.
+#include <optional>
+#include <span>
+
+#include "output/RuotaTema.h"
+#include "platform/Canvas.h"
+
+namespace orvandi {
+
+// |l1 - l2| folded into 0..180 (180 stays 180).
+double SeparazioneAspetto(double l1, double l2);
+// AngoliAspetti(k) - Orbita <= d <= AngoliAspetti(k) + Orbita, on the Vek
+// half's aspect table.
+bool AspettoInOrbita(double d, int k);
+// The same on a given angle and orb.
+bool AspettoInOrbita(double d, double angolo, float orbita);
+// The colour of kind k's lines: &HFF0000 for 1, 3, 4; &HFF for 2, 5, 15;
+// none (the canvas's foreground colour when the line is drawn) for the others.
+std::optional<VbColor> ColoreAspetto(int k);
+
+// Draws a line between every pair of points (i < j, in table order) for
+// every selected kind that holds, kinds in order and no stop after a hit,
+// in the kind's colour or, when given, in one colour for all.
+void LineeAspetti(Canvas& c, std::span<const TipoPuntoRuota> punti,
+                  std::optional<VbColor> coloreUnico = std::nullopt);
+
+}  // namespace orvandi
