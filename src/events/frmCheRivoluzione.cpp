@@ -1,10 +1,13 @@
 #include "events/frmCheRivoluzione.h"
 
+#include <vector>
+
 #include "app/StartupState.h"
 #include "app/frmHelp.h"
 #include "calc/Numbers.h"
 #include "calc/Primitive.h"
 #include "chart/VekPictures.h"
+#include "chart/frmInDatiVek.h"
 #include "events/FinestraRitorni.h"
 #include "events/ImmaginiRitorni.h"
 #include "events/RicercheRitorni.h"
@@ -264,12 +267,19 @@ bool frmCheRivoluzione::PassoDati(ModoRitorno modo, const QString& didascalia) {
     const SuffissoRitorno suffisso = suffissoRitorno(modo, vek.TipoLuna);
     SuffissoNomeTema(vek.TemaX.Nome, suffisso.testo, suffisso.posizione);
 
-    // HOOK(frmInDatiVek): load it in its return-input mode (Command4.Tag
-    // "daRivSol" or "daRivLun", the caption didascalia, Frame2's caption
-    // didascaliaDataDati(modo), the day, hour, minute and summer-time boxes,
-    // and for the solar search the month box, disabled and greyed) and show
-    // it modally; it confirms through startup.DatiConfermati.
-    (void)didascalia;
+    // The data-entry window in its return-input mode: of the date and time
+    // only the year (solar) or the month and year (lunar) stay open.
+    frmInDatiVek& dati = forms::get<frmInDatiVek>();
+    dati.Command4->setTag(modo == ModoRitorno::Solare ? "daRivSol" : "daRivLun");
+    dati.setCaption(didascalia);
+    dati.Frame2->setCaption(didascaliaDataDati(modo));
+    std::vector<TextBox*> chiuse{dati.Text3, dati.Text6, dati.Text7, dati.Text22, dati.Text23};
+    if (modo == ModoRitorno::Solare) chiuse.push_back(dati.Text4);
+    for (TextBox* casella : chiuse) {
+        casella->setEnabled(false);
+        casella->setBackColor(vbButtonFace);
+    }
+    dati.Show(vbModal);
 
     if (!startup.DatiConfermati) {
         vek.TemaX = TemaVuoto;
