@@ -243,6 +243,19 @@ TEST_F(RicercaDallaFinestra, TwoTropicalReturnsInAMonthOfferTheChoice) {
     EXPECT_TRUE(startup.DatiConfermati);
     EXPECT_NEAR(vek.JDRivoluzione, primo, 1e-6);
     EXPECT_NEAR(vek.TemaX.giornoGiulianoUT(), primo, 1e-6);
+
+    // The second date button accepts the later one.
+    startup.DatiConfermati = false;
+    frmCheRivoluzione& g = apri(ModoRitorno::LunareTropico, IndiceGradoQualsiasi);
+    g.Text1->setText(QString::fromStdString(generalNumber(LongitudineLuna(primo, LunaRicerca{}))));
+    conferma("2001", "3");
+    g.Command2->click();
+    const double dopo = vek.JDRivoluzione;
+    g.Command5->click();
+    EXPECT_TRUE(startup.DatiConfermati);
+    EXPECT_FALSE(forms::isLoaded<frmCheRivoluzione>());
+    EXPECT_EQ(vek.JDRivoluzione, dopo);
+    EXPECT_NEAR(vek.TemaX.giornoGiulianoUT(), dopo, 1e-9);
 }
 
 TEST_F(RicercaDallaFinestra, TheAcceptButtonsTakeTheLatestSearchOnly) {
