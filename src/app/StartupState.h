@@ -28,6 +28,11 @@ struct StartupState {
     double AnnoEstive = 0;             // the year frmFusiEstive proposes for a new row
     std::int16_t ModoFusiEstive = 0;   // -1 zone history of CodiceFusi, 0 summer-time history
     std::int32_t CodiceNazione = 0;    // the nation whose cities frmZoomN lists
+    // The remembered archive: the chart archive last chosen or saved into
+    // (empty: none) and its position in the archive list (0 = first). Every
+    // archive window opens on it; the positions window steps through it.
+    QString NomeArchivio;
+    std::int32_t IndiceArchivio = 0;
 };
 
 extern StartupState startup;

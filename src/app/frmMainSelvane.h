@@ -194,8 +194,9 @@ private:
     void PosizionaFusiEstive();
     // LeggiTema into TemaPrincipale for a command; a box that holds no
     // number is told in a message box with this icon and title, and the
-    // command stops (false). A missing city does not stop it.
-    bool readChartOrTell(int icon, const QString& title);
+    // command stops (false). A missing city does not stop it; cityChosen,
+    // when given, receives what LeggiTema returned.
+    bool readChartOrTell(int icon, const QString& title, bool* cityChosen = nullptr);
 
     void DBGrid1_CambioRiga(const QString& LastRow, int LastCol);
     void DBGrid2_CambioRiga(const QString& LastRow, int LastCol);

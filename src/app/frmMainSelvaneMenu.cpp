@@ -13,6 +13,8 @@
 #include "app/frmInputIni.h"
 #include "app/frmMainSelvane.h"
 #include "app/frmZoomN.h"
+#include "archives/frmGesArchivi.h"
+#include "archives/frmImpTSelvane.h"
 #include "calc/Numbers.h"
 #include "chart/frmMenu.h"
 #include "platform/DbError.h"
@@ -91,9 +93,10 @@ void frmMainSelvane::ComponiComandoAstrolog(TipoTema& tema, QString& comando) {
     StatusBar1->Panels(2).setText(GruppiAstrolog.testo());
 }
 
-bool frmMainSelvane::readChartOrTell(int icon, const QString& title) {
+bool frmMainSelvane::readChartOrTell(int icon, const QString& title, bool* cityChosen) {
     try {
-        LeggiTema(startup.TemaPrincipale);
+        const bool read = LeggiTema(startup.TemaPrincipale);
+        if (cityChosen) *cityChosen = read;
     } catch (const UnreadableField& e) {
         MsgBox(QString::fromStdString(e.message()), vbOKOnly + icon, title);
         return false;
@@ -180,17 +183,20 @@ void frmMainSelvane::mnuFilAvvVek_Click() {
     ui().setHourglass(false);
 }
 
-// HOOK(frmGesArchivi): archive management, shown modeless as designed.
-void frmMainSelvane::mnuFilGes_Click() {}
+void frmMainSelvane::mnuFilGes_Click() { ApriGestioneArchivi(); }
 
-// HOOK(frmImpTSelvane): the archive import, shown modally; MostraTema once
-// it closes.
-void frmMainSelvane::mnuFilImp_Click() {}
+void frmMainSelvane::mnuFilImp_Click() {
+    forms::get<frmImpTSelvane>().Show(vbModal);
+    MostraTema();
+}
 
-// HOOK(frmGesArchivi): LeggiTema(TemaPrincipale), then the archive window in
-// save mode (Frame2, Frame3 and cmdElimina hidden, caption "Selvane - Salvo",
-// cmdSalva shown, 3000 twips wide), modeless.
-void frmMainSelvane::mnuFilSalva_Click() {}
+void frmMainSelvane::mnuFilSalva_Click() {
+    // Only the chart as typed is saved: a missing city or a box without a
+    // number is told and opens no archive window.
+    bool cityChosen = false;
+    if (!readChartOrTell(vbExclamation, QStringLiteral("Selvane - Salvo"), &cityChosen) || !cityChosen) return;
+    ApriSalvataggioArchivi();
+}
 
 void frmMainSelvane::mnuZN_Click() {
     std::int32_t codice = 0;

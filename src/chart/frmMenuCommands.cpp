@@ -5,6 +5,15 @@
 // records and shows its window modeless.
 #include "chart/frmMenu.h"
 
+#include "app/StartupState.h"
+#include "archives/frmImpTnVek.h"
+#include "archives/frmSalvoVek.h"
+#include "events/frmEclEqu_Vek.h"
+#include "events/frmElaJD.h"
+#include "events/frmEqT_Vek.h"
+#include "events/frmFormatiNum.h"
+#include "events/frmInSegni.h"
+#include "events/frmTE_TU_Vek.h"
 #include "output/frmOutDati.h"
 #include "shared/VekState.h"
 
@@ -50,22 +59,33 @@ void frmMenu::wireCommands() {
 
 // ---- File ---------------------------------------------------------------------
 
-// HOOK(frmImpTnVek): ChiudiFinestreTema(); the import window shown modally
-// (it stores the chosen chart into a slot and marks that frame);
-// Command2_Click(); the four save marks cleared.
-void frmMenu::mnuFileImporta_Click() {}
+void frmMenu::mnuFileImporta_Click() {
+    ChiudiFinestreTema();
+    forms::get<frmImpTnVek>().Show(vbModal);
+    Command2_Click();
+    for (MenuItem* voce : {mnuFileSalvoTN, mnuFileSalvoT, mnuFileSalvoR, mnuFileSalvoD}) voce->setChecked(false);
+}
 
-// HOOK(frmSalvoVek): TemaAstrolog = the slot's record; the save window shown
-// modally with this window as owner; when TemaSalvato: the slot's save mark
-// checked, the frame caption "Natale (Cmto)" (and so on) when the slot's own
-// Cmto is not empty, TemaSalvato = false.
-void frmMenu::mnuFileSalvoTN_Click() {}
-// HOOK(frmSalvoVek): as mnuFileSalvoTN_Click for the transit ("Transito (Cmto)").
-void frmMenu::mnuFileSalvoT_Click() {}
-// HOOK(frmSalvoVek): as mnuFileSalvoTN_Click for the return ("Rivoluzione (Cmto)").
-void frmMenu::mnuFileSalvoR_Click() {}
-// HOOK(frmSalvoVek): as mnuFileSalvoTN_Click for the direction ("Direzione (Cmto)").
-void frmMenu::mnuFileSalvoD_Click() {}
+namespace {
+
+// A slot saved into an archive: when the save window wrote a row, the
+// slot's item is checked and, for a slot whose own chart has a comment,
+// its frame takes the commented caption.
+void salvaSlot(const TipoTema& slot, MenuItem* voce, Frame* cornice, const char* titoloCommentato) {
+    vek.TemaAstrolog = slot;
+    forms::get<frmSalvoVek>().Show(vbModal);
+    if (!vek.TemaSalvato) return;
+    voce->setChecked(true);
+    if (!slot.Cmto.empty()) cornice->setCaption(titoloCommentato);
+    vek.TemaSalvato = false;
+}
+
+}  // namespace
+
+void frmMenu::mnuFileSalvoTN_Click() { salvaSlot(vek.Tema, mnuFileSalvoTN, Frame1, "Natale (Cmto)"); }
+void frmMenu::mnuFileSalvoT_Click() { salvaSlot(vek.TemaTransito, mnuFileSalvoT, Frame2, "Transito (Cmto)"); }
+void frmMenu::mnuFileSalvoR_Click() { salvaSlot(vek.TemaRivoluzione, mnuFileSalvoR, Frame3, "Rivoluzione (Cmto)"); }
+void frmMenu::mnuFileSalvoD_Click() { salvaSlot(vek.TemaDirezione, mnuFileSalvoD, Frame4, "Direzione (Cmto)"); }
 
 // HOOK(frmStampe): the printing window shown modeless; its self-closing when
 // no chart is chosen (Show() false) ends the command quietly.
@@ -109,9 +129,12 @@ void frmMenu::mnuTransitiP_Click() {
 // HOOK(frmDomicili): as mnUnCieloDomi_Click with PosTransito and "[transito] ".
 void frmMenu::mnuTransitiD_Click() {}
 
-// HOOK(frmInSegni): the ingress search shown modally with nothing prepared;
-// when DatiConfermati: storeConfirmedChart(1).
-void frmMenu::mnuTransitiI_Click() {}
+// The ingress search, shown modally with nothing prepared: it starts from
+// the natal slot and leaves what it found in TemaX.
+void frmMenu::mnuTransitiI_Click() {
+    forms::get<frmInSegni>().Show(vbModal);
+    if (startup.DatiConfermati) storeConfirmedChart(1);
+}
 
 // HOOK(frmRuotaDoppia): inner chart the natal slot, outer the transit;
 // NascondiCaseEsterne true while the window loads; caption followed by
@@ -176,16 +199,13 @@ void frmMenu::mnuHeDirFrAnno_Click() {}
 
 // ---- Utility -----------------------------------------------------------------------
 
-// HOOK(frmEclEqu_Vek): the ecliptic-equatorial tool shown modeless.
-void frmMenu::mnuVarEclEqu_Click() {}
-// HOOK(frmEqT_Vek): the equation-of-time tool shown modeless.
-void frmMenu::mnuVarEqT_Click() {}
-// HOOK(frmElaJD): the Julian-day tool shown modeless.
-void frmMenu::mnuVarJD_Click() {}
-// HOOK(frmFormatiNum): the numeric-format tool shown modeless.
-void frmMenu::mnuVarConv_Click() {}
-// HOOK(frmTE_TU_Vek): the ephemeris-time tool shown modeless.
-void frmMenu::mnuVarET_Click() {}
+// The tools, modeless, nothing set beforehand (the same window again when
+// it is open already).
+void frmMenu::mnuVarEclEqu_Click() { forms::get<frmEclEqu_Vek>().Show(); }
+void frmMenu::mnuVarEqT_Click() { forms::get<frmEqT_Vek>().Show(); }
+void frmMenu::mnuVarJD_Click() { forms::get<frmElaJD>().Show(); }
+void frmMenu::mnuVarConv_Click() { forms::get<frmFormatiNum>().Show(); }
+void frmMenu::mnuVarET_Click() { forms::get<frmTE_TU_Vek>().Show(); }
 
 // ---- Astrolog buttons of the frames ----------------------------------------------------
 

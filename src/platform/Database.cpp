@@ -192,6 +192,8 @@ Database::Database(std::shared_ptr<DbConnection> conn) : conn_(std::move(conn)) 
 
 Database Database::CreateDatabase(const std::string& path) { return Database(DbConnection::create(path)); }
 
+Database Database::CreateMemoryDatabase() { return Database(DbConnection::createInMemory()); }
+
 void Database::CompactDatabase(const std::string& source, const std::string& destination) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(source, ec)) throw DbError(dberr::FileNotFound, source);

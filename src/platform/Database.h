@@ -31,6 +31,11 @@ public:
     explicit Database(const std::string& path);
     // Creates a new, empty database file: DbError 3204 when the file exists.
     static Database CreateDatabase(const std::string& path);
+    // Creates a new, empty database in memory with a connection of its own:
+    // no file is written, no other Database or Recordset can open it, and
+    // it is gone when this handle and its recordsets are closed. Name() is
+    // ":memory:".
+    static Database CreateMemoryDatabase();
     // Writes a compacted copy of `source` into the new file `destination`:
     // 3024 source missing, 3204 destination exists, 3045 source open in this
     // program. The source is left as it was.

@@ -183,6 +183,18 @@ std::shared_ptr<DbConnection> DbConnection::create(const std::string& path) {
     return conn;
 }
 
+std::shared_ptr<DbConnection> DbConnection::createInMemory() {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        throw DbError(dberr::CannotOpenDatabase, std::string_view(":memory:"));
+    }
+    // Not in the pool: no other handle can reach it.
+    return std::shared_ptr<DbConnection>(new DbConnection(db, ":memory:", std::string()));
+}
+
 bool DbConnection::isOpen(const std::string& path) {
     auto it = pool().find(canonicalDbPath(path));
     return it != pool().end() && !it->second.expired();

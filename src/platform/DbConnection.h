@@ -52,6 +52,9 @@ public:
     // A private connection to a new file, created empty; DbError 3204 when a
     // file of that name exists.
     static std::shared_ptr<DbConnection> create(const std::string& path);
+    // A private connection to a new, empty database held in memory: shared
+    // with no other handle, never written to disk, gone with its last user.
+    static std::shared_ptr<DbConnection> createInMemory();
     // Whether this process holds the file open.
     static bool isOpen(const std::string& path);
 

@@ -47,6 +47,7 @@ const std::vector<std::pair<QChar, QChar>>& zodiacFontLetters() {
         {'W', QChar(0x2645)},  // Uranus
         {'X', QChar(0x2646)},  // Neptune
         {'^', QChar(0x2647)},  // Pluto
+        {'R', QChar(0x260A)},  // lunar node
         // The mark the rulership table puts before a sign.
         {'T', QChar('*')},
     };

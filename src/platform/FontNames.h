@@ -6,8 +6,9 @@
 //   "Marlett"            the rotation arrows ("5" up, "6" down, "3" left,
 //                        "4" right) and the close cross ("r");
 //   "Bookshelf Symbol 3" the signs ("L" Aries ... "\" Pisces) and the bodies
-//                        ("C" Sun ... "^" Pluto) become the Unicode
-//                        astrological symbols, drawn with DejaVu Sans.
+//                        ("C" Sun ... "^" Pluto, "R" the lunar node) become
+//                        the Unicode astrological symbols, drawn with
+//                        DejaVu Sans.
 // Everything that shows text in an old font goes through fontText(), or
 // localFontFamily() and symbolText() where the font is set apart.
 #include <QFont>

@@ -16,6 +16,11 @@ void TextBox::setText(const TextArg& text) {
     if (maxLength_ > 0) QLineEdit::setMaxLength(std::max(maxLength_, static_cast<int>(QLineEdit::text().size())));
 }
 
+void TextBox::setTextFromStart(const TextArg& text) {
+    setText(text);
+    setSelStart(0);
+}
+
 int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
 void TextBox::setSelStart(int start) {

@@ -14,6 +14,10 @@ public:
 
     QString Text() const { return text(); }
     void setText(const TextArg& text);
+    // Writes the text with the caret at its start, as the old boxes showed
+    // a text set by code: one longer than the box shows its first
+    // characters.
+    void setTextFromStart(const TextArg& text);
 
     // Selection: start (0-based) and length in characters.
     int SelStart() const;

@@ -138,6 +138,10 @@ TEST_F(ControlsTest, SelectionLockedAndMaxLength) {
     f->Text2->setMaxLength(2);
     f->Text2->setText("12345");  // code writes what it likes
     EXPECT_EQ(f->Text2->Text(), "12345");
+    EXPECT_EQ(f->Text2->SelStart(), 5);
+    f->Text2->setTextFromStart("2451119,16565845");  // shown from its first character
+    EXPECT_EQ(f->Text2->Text(), "2451119,16565845");
+    EXPECT_EQ(f->Text2->SelStart(), 0);
     f->Text2->setText("");
     typeText(f->Text2, "123");  // the user types two characters at most
     EXPECT_EQ(f->Text2->Text(), "12");

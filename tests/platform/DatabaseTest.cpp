@@ -137,6 +137,44 @@ TEST(DatabaseTest, OpeningAndCreatingFiles) {
     EXPECT_EQ(errorOf([&] { again.TableNames(); }), dberr::ObjectInvalid);
 }
 
+TEST(DatabaseTest, MemoryDatabasesArePrivateAndLeaveNothingBehind) {
+    FixtureDb f;
+    const auto before = std::distance(std::filesystem::directory_iterator(f.folder()), {});
+    TableDef scratch{"TabellaPinS",
+                     {FieldDef::of("Ges", FieldType::Double), FieldDef::of("Les", FieldType::Double)},
+                     {IndexDef{"Tempi", {"Ges"}}}};
+    Database a = Database::CreateMemoryDatabase();
+    Database b = Database::CreateMemoryDatabase();
+    EXPECT_EQ(a.Name(), ":memory:");
+    a.CreateTable(scratch, NameCheck::Program);
+    EXPECT_TRUE(a.HasIndex("TabellaPinS", "Tempi"));
+    // The second one is a database of its own: the same table can be made
+    // there and stays empty.
+    EXPECT_FALSE(b.HasTable("TabellaPinS"));
+    b.CreateTable(scratch, NameCheck::Program);
+    Recordset ra = a.OpenRecordset("TabellaPinS");
+    ra.SetIndex("Tempi");
+    for (double jd : {2451113.5, 2451110.25, 2451113.5}) {
+        ra.AddNew();
+        ra.SetField("Ges", jd);
+        ra.SetField("Les", jd - 2451000);
+        ra.Update();
+    }
+    EXPECT_EQ(ra.RecordCount(), 3);
+    EXPECT_EQ(b.OpenRecordset("TabellaPinS").RecordCount(), 0);
+    ra.Seek("=", 2451110.25);
+    ASSERT_FALSE(ra.NoMatch());
+    EXPECT_DOUBLE_EQ(ra.Fields("Les").toDouble(), 110.25);
+    ra.Seek("=", 2451110.2500001);
+    EXPECT_TRUE(ra.NoMatch());
+    ra.Close();
+    a.Close();
+    // A new one starts empty, and no file was written anywhere we look.
+    EXPECT_FALSE(Database::CreateMemoryDatabase().HasTable("TabellaPinS"));
+    EXPECT_FALSE(std::filesystem::exists(":memory:"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.folder()), {}), before);
+}
+
 TEST(DatabaseTest, DefinitionsRoundTripAndIndexNamesBelongToTheirTable) {
     FixtureDb f(FixtureDb::Tables::None);
     Database& db = f.db();

@@ -1,0 +1,55 @@
+#include "events/ControlliFinestre.h"
+
+namespace orvandi {
+
+Label* nuovaEtichetta(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                      double width, double height, bool grassetto) {
+    Label* l = new Label(parent, nome);
+    l->Move(left, top, width, height);
+    if (grassetto) {
+        l->setFontName("MS Sans Serif");
+        l->setFontSize(8.25);
+    }
+    l->setFontBold(grassetto);
+    l->setWordWrap(false);
+    l->setAutoSize(true);
+    l->setCaption(caption);
+    return l;
+}
+
+TextBox* nuovaCasella(QWidget* parent, const char* nome, double left, double top, double width, double height) {
+    TextBox* b = new TextBox(parent, nome);
+    b->setFontBold(false);
+    b->Move(left, top, width, height);
+    return b;
+}
+
+CommandButton* nuovoPulsante(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                             double width, double height) {
+    CommandButton* b = new CommandButton(parent, nome);
+    b->setFontBold(false);
+    b->setCaption(caption);
+    b->Move(left, top, width, height);
+    return b;
+}
+
+void stringiAllaLarghezza(Label* etichetta, double larghezza) {
+    while (etichetta->Width() > larghezza && etichetta->FontSize() > 6) {
+        etichetta->setFontSize(etichetta->FontSize() - 0.25);
+        etichetta->setCaption(etichetta->Caption());
+    }
+}
+
+Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                    double width, double height, bool grassetto) {
+    Frame* f = new Frame(parent, nome);
+    if (grassetto) {
+        f->setFontName("MS Sans Serif");
+        f->setFontBold(true);
+    }
+    f->setCaption(caption);
+    f->Move(left, top, width, height);
+    return f;
+}
+
+}  // namespace orvandi

@@ -1,0 +1,27 @@
+#pragma once
+// Controls of the search and tool windows, created on their container and
+// placed in twips as the windows were laid out. Fonts are set on each
+// control (a frame with a bold caption does not make its contents bold),
+// and a label of one line takes the width of its caption, since this
+// system's fonts draw wider than the ones the windows were laid out for.
+#include <QString>
+
+#include "platform/Controls.h"
+
+namespace orvandi {
+
+Label* nuovaEtichetta(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                      double width, double height, bool grassetto = false);
+TextBox* nuovaCasella(QWidget* parent, const char* nome, double left, double top, double width,
+                      double height = 285);
+CommandButton* nuovoPulsante(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                             double width, double height);
+// A heading whose words stand over columns through runs of blanks: its
+// font is made smaller, a quarter point at a time, until the heading is no
+// wider than the window's design gave it, so that the words come back over
+// their columns.
+void stringiAllaLarghezza(Label* etichetta, double larghezza);
+Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                    double width, double height, bool grassetto = false);
+
+}  // namespace orvandi

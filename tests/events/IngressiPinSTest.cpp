@@ -1,0 +1,298 @@
+// The ingress search without its window: the help's example against an
+// independent ephemeris, stations, the guards, the result chart, and a
+// grid of bodies, starts and targets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "events/IngressiPinS.h"
+#include "events/TemaDiProva.h"
+
+#ifdef ORVANDI_HAVE_SWE
+#include <swephexp.h>
+#endif
+
+using namespace orvandi;
+
+namespace {
+
+void natale() { orvandi::testing::temaNataleDiProva(); }
+
+// What the search wrote, in order.
+struct Registro : UsciteIngressi {
+    std::vector<std::pair<CasellaIngressi, double>> scritte;
+    std::vector<std::string> stazioni;
+    void Scrivi(CasellaIngressi c, double v) override { scritte.emplace_back(c, v); }
+    void Stazione(std::string_view moto, std::string_view estremo) override {
+        stazioni.push_back(std::string(moto) + " " + std::string(estremo));
+    }
+};
+
+RisultatoIngressi cerca(std::int16_t codice, double bersaglio, double jd, UsciteIngressi* uscite = nullptr) {
+    TabellaPinS tabella;
+    UsciteIngressiMute mute;
+    RisultatoIngressi r = IngressiPinS({codice, bersaglio, jd}, tabella, uscite ? *uscite : mute);
+    EXPECT_FALSE(tabella.Aperta());
+    return r;
+}
+
+double longitudine(std::int16_t codice, double jd) {
+    TipoTema t = vek.Tema;
+    TipoCase c;
+    TipoPosizioni p;
+    PosizioneCorpo(jd, t, c, p, 0, codice);
+    return LonPianeta(p, codice, 0);
+}
+
+double scarto(double a, double b) {
+    const double d = Riduci360(a - b, 1);
+    return std::min(d, 360 - d);
+}
+
+void stessoTema(const TipoTema& a, const TipoTema& b) {
+    EXPECT_EQ(a.Nome.str(), b.Nome.str());
+    EXPECT_EQ(a.City.str(), b.City.str());
+    EXPECT_EQ(a.Day, b.Day);
+    EXPECT_EQ(a.OraL, b.OraL);
+    EXPECT_EQ(a.Fuso, b.Fuso);
+    EXPECT_EQ(a.Estiva, b.Estiva);
+}
+
+constexpr std::int16_t Mercurio = 1;
+
+}  // namespace
+
+TEST(IngressiPinS, CodesPeriodsAndLongitudesOfTheBodies) {
+    const std::int16_t codici[9] = {1, 2, 4, 5, 6, 7, 8, 9, 10};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(CodiceCorpoIngressi(i), codici[i]) << i;
+    EXPECT_EQ(PeriodoPianeta(1), 88.0);
+    EXPECT_EQ(PeriodoPianeta(3), 0);
+    EXPECT_EQ(PeriodoPianeta(10), 6574.5);
+    EXPECT_EQ(PeriodoPianeta(11), 0);
+    TipoPosizioni p;
+    for (std::size_t i = 1; i <= 11; ++i) p.Corpi(i).Longitudine = 10.0 * static_cast<double>(i);
+    EXPECT_EQ(LonPianeta(p, 1, 0), 30);    // Mercury
+    EXPECT_EQ(LonPianeta(p, 2, 0), 40);    // Venus
+    EXPECT_EQ(LonPianeta(p, 4, 0), 50);    // Mars
+    EXPECT_EQ(LonPianeta(p, 9, 0), 100);   // Pluto
+    EXPECT_EQ(LonPianeta(p, 10, 0), 110);  // node
+    EXPECT_EQ(LonPianeta(p, 1, 1), 390);   // below 60: 360 more once unwrapped
+    EXPECT_EQ(LonPianeta(p, 10, 1), 110);
+    EXPECT_EQ(LonPianeta(p, 3, 0), 0);
+    EXPECT_EQ(LonPianeta(p, 11, 0), 0);
+    EXPECT_EQ(LonPianeta(p, 1, 2), 0);
+}
+
+TEST(IngressiPinS, TheScratchTableLogsEachDayOnceAndStopsAtTheThirdRevisit) {
+    TabellaPinS t;
+    TipoPinS r;
+    r.Mv = 1;
+    r.Cvg = 2;
+    std::int16_t visite = 0, stop = 7;
+    CercaPinS(t.rs(), 2451113.5, 231.5, r, visite, stop);
+    EXPECT_EQ(stop, 0);
+    EXPECT_EQ(r.Ges, 2451113.5);
+    EXPECT_EQ(r.Les, 231.5);
+    AggiungiPinS(t.rs(), TipoPinS{2451110.0, 228.0, 0, 0});
+    EXPECT_EQ(t.rs().RecordCount(), 2);
+    ASSERT_TRUE(PresentePinS(t.rs(), 2451113.5));
+    TipoPinS letta;
+    LeggiPinS(t.rs(), letta);
+    EXPECT_EQ(letta.Les, 231.5);
+    EXPECT_EQ(letta.Mv, 1);
+    EXPECT_EQ(letta.Cvg, 2);
+    // Revisits of any logged day count together; the third stops.
+    CercaPinS(t.rs(), 2451113.5, 999, r, visite, stop);
+    CercaPinS(t.rs(), 2451110.0, 999, r, visite, stop);
+    EXPECT_EQ(visite, 2);
+    EXPECT_EQ(stop, 0);
+    CercaPinS(t.rs(), 2451113.5, 999, r, visite, stop);
+    EXPECT_EQ(visite, 3);
+    EXPECT_EQ(stop, 1);
+    EXPECT_EQ(t.rs().RecordCount(), 2);
+    // The walk goes by Julian day, not by the order rows came in.
+    t.rs().MoveFirst();
+    LeggiPinS(t.rs(), letta);
+    EXPECT_EQ(letta.Ges, 2451110.0);
+    t.Chiudi();
+    EXPECT_FALSE(t.Aperta());
+}
+
+TEST(IngressiPinS, TheHelpsExampleMercuryIntoSagittarius) {
+    natale();
+    const TipoTema natal = vek.Tema;
+    Registro registro;
+    RisultatoIngressi r = cerca(Mercurio, 240, 2451113, &registro);
+    ASSERT_TRUE(r.trovato);
+    EXPECT_FALSE(r.stazione);
+    EXPECT_NEAR(r.jd, 2451119.166, 0.002);  // 1 November 1998, 15:58 UT
+    EXPECT_EQ(r.bersaglio, 240);
+    EXPECT_LT(scarto(longitudine(Mercurio, r.jd), 240), 1e-6);
+    EXPECT_TRUE(r.titolo.empty());
+    // The natal chart carrying that moment, shown in its zone (UT + 1).
+    EXPECT_EQ(vek.TemaX.Day, GiornoGiuliano(1998, 11, 1));
+    EXPECT_EQ(std::floor(vek.TemaX.OraL), 16);
+    EXPECT_EQ(std::floor((vek.TemaX.OraL - 16) * 60), 58);
+    EXPECT_EQ(vek.TemaX.Nome.str(), "Mario Rossi" + std::string(13, ' ') + " Tra  ");
+    EXPECT_EQ(vek.TemaX.City.str(), natal.City.str());
+    stessoTema(vek.Tema, natal);
+    // The progress: the first estimate in Text3, the secant's in Text5.
+    ASSERT_FALSE(registro.scritte.empty());
+    EXPECT_EQ(registro.scritte.front().first, CasellaIngressi::Text3);
+    EXPECT_EQ(registro.scritte.back().first, CasellaIngressi::Text5);
+    EXPECT_EQ(registro.scritte.back().second, r.jd);
+    EXPECT_TRUE(registro.stazioni.empty());
+    // The help's 232.1265 is only its text: the day's longitude is 231.55.
+    EXPECT_NEAR(longitudine(Mercurio, 2451113), 231.55, 0.005);
+}
+
+#ifdef ORVANDI_HAVE_SWE
+TEST(IngressiPinS, TheHelpsExampleAgreesWithTheReferenceEphemeris) {
+    // The reference asked for the same number as a day of terrestrial time,
+    // as the ephemeris comparisons do; its crossing by bisection.
+    auto lon = [](double jd) {
+        double xx[6];
+        char err[256];
+        swe_calc(jd, SE_MERCURY, SEFLG_MOSEPH, xx, err);
+        return xx[0];
+    };
+    EXPECT_NEAR(lon(2451113), 231.55, 0.01);
+    double lo = 2451117, hi = 2451121;
+    while (hi - lo > 1e-7) {
+        const double mid = (lo + hi) / 2;
+        (lon(mid) < 240 ? lo : hi) = mid;
+    }
+    natale();
+    RisultatoIngressi r = cerca(Mercurio, 240, 2451113);
+    ASSERT_TRUE(r.trovato);
+    // Mercury's tolerance against the reference, 0.035 degree, at its
+    // motion of the day: about 35 minutes.
+    const double moto = lon(lo + 0.5) - lon(lo - 0.5);
+    EXPECT_LT(std::fabs(r.jd - lo), 0.035 / moto);
+    EXPECT_LT(std::fabs(r.jd - lo) * 24 * 60, 35);
+}
+#endif
+
+TEST(IngressiPinS, MercuryTurningBeforeTheTargetEndsAtItsStation) {
+    // Mercury, retrograde, turns direct at 159.6 degrees near JD 2448152:
+    // a target just below it is never reached.
+    natale();
+    Registro registro;
+    RisultatoIngressi r = cerca(Mercurio, 158.7874, 2448153.6, &registro);
+    ASSERT_TRUE(r.trovato);
+    EXPECT_TRUE(r.stazione);
+    EXPECT_NEAR(r.jd, 2448152, 0.5);
+    ASSERT_EQ(registro.stazioni.size(), 1u);
+    EXPECT_EQ(registro.stazioni[0], "DIRETTO MINIMO");
+    // A minimum: a day on either side stands higher.
+    const double l = longitudine(Mercurio, r.jd);
+    EXPECT_GT(longitudine(Mercurio, r.jd - 1), l);
+    EXPECT_GT(longitudine(Mercurio, r.jd + 1), l);
+    EXPECT_NEAR(l, 159.6, 0.05);
+    EXPECT_EQ(vek.TemaX.giornoGiulianoUT(), vek.TemaX.Day + (vek.TemaX.OraL + vek.TemaX.Fuso) / 24);
+    EXPECT_NEAR(vek.TemaX.giornoGiulianoUT(), r.jd, 1e-6);
+}
+
+TEST(IngressiPinS, ASecantThatStopsAwayFromTheTargetIsNoResult) {
+    // The secant settles where Mercury stands at 60 degrees (the unwrap's
+    // seam), years from the start: that is not an ingress.
+    natale();
+    const TipoTema natal = vek.Tema;
+    RisultatoIngressi r = cerca(Mercurio, 139.7874, 2448153.6);
+    EXPECT_FALSE(r.trovato);
+    EXPECT_EQ(r.titolo, TitoloLoopInfinito);
+    EXPECT_EQ(r.testo,
+              " ENTRATO IN UN LOOP SENZA FINE \r\n\r\n Ripetere Ingressi nei Segni con altri valori di partenza  ");
+    EXPECT_LE(r.valutazioni, MassimoValutazioni);
+    stessoTema(vek.Tema, natal);
+    // The current chart is the natal one at the last evaluation's moment.
+    EXPECT_EQ(vek.TemaX.Nome.str(), natal.Nome.str());
+    EXPECT_NE(vek.TemaX.Day, natal.Day);
+}
+
+TEST(IngressiPinS, ABodyAlreadyAtTheTargetIsFoundAtTheStart) {
+    natale();
+    // 23:30 UT for a chart one hour East without summer time: 24.5 hours
+    // on the UT date.
+    const double jd0 = GiornoGiuliano(2004, 2, 29) + 23.5 / 24;
+    RisultatoIngressi r = cerca(Mercurio, longitudine(Mercurio, jd0), jd0);
+    ASSERT_TRUE(r.trovato);
+    EXPECT_EQ(r.jd, jd0);
+    EXPECT_EQ(r.valutazioni, 1);
+    EXPECT_EQ(vek.TemaX.Day, GiornoGiuliano(2004, 2, 29));
+    EXPECT_NEAR(vek.TemaX.OraL, 24.5, 1e-6);
+}
+
+TEST(IngressiPinS, WithATransitPresentOnlyItsMomentAndSuffixChange) {
+    natale();
+    TipoTema transito;
+    transito.Nome = std::string(30, 'T');
+    transito.Stato = "Francia";
+    transito.City = "Parigi";
+    transito.Day = GiornoGiuliano(2001, 1, 1);
+    transito.OraL = 3;
+    transito.Lon = -0.15;
+    transito.Lat = 48.9;
+    transito.Fuso = -1;
+    transito.Estiva = 1;
+    transito.Cmto = "nota";
+    vek.TemaTransito = transito;
+    vek.TransitoPresente = true;
+    RisultatoIngressi r = cerca(Mercurio, 240, 2451113);
+    ASSERT_TRUE(r.trovato);
+    const TipoTema& x = vek.TemaX;
+    EXPECT_EQ(x.Nome.str(), std::string(24, 'T') + " TraTT");
+    EXPECT_EQ(x.City.str(), transito.City.str());
+    EXPECT_EQ(x.Stato.str(), transito.Stato.str());
+    EXPECT_EQ(x.Lon, transito.Lon);
+    EXPECT_EQ(x.Lat, transito.Lat);
+    EXPECT_EQ(x.Fuso, transito.Fuso);
+    EXPECT_EQ(x.Estiva, transito.Estiva);
+    EXPECT_EQ(x.Cmto, transito.Cmto);
+    EXPECT_EQ(x.Day, GiornoGiuliano(1998, 11, 1));
+    EXPECT_NEAR(x.OraL, (r.jd - x.Day) * 24 + 2, 1e-9);  // summer hour and zone East
+}
+
+TEST(IngressiPinS, EveryIngressFoundHasTheBodyAtTheTargetWithinTheBound) {
+    // Bodies, starts over twenty years and targets from 20 degrees behind to
+    // 25 ahead: what is found is an ingress (or a station), and every search
+    // ends within the bound.
+    natale();
+    int trovati = 0;
+    for (int i = 0; i < 9; ++i) {
+        const std::int16_t codice = CodiceCorpoIngressi(i);
+        for (double jd = 2448000.5 + 61 * i; jd < 2455300; jd += 2411.3) {
+            const double l0 = longitudine(codice, jd);
+            for (double passo : {-20.0, -3.0, 7.5, 25.0}) {
+                const double bersaglio = Riduci360(l0 + passo, 1);
+                SCOPED_TRACE(::testing::Message() << "code " << codice << " JD " << jd << " target " << bersaglio);
+                RisultatoIngressi r = cerca(codice, bersaglio, jd);
+                EXPECT_LE(r.valutazioni, MassimoValutazioni);
+                if (!r.trovato) {
+                    EXPECT_FALSE(r.titolo.empty());
+                    continue;
+                }
+                EXPECT_NEAR(vek.TemaX.giornoGiulianoUT(), r.jd, 1e-6);
+                if (r.stazione) continue;
+                ++trovati;
+                EXPECT_LT(scarto(longitudine(codice, r.jd), bersaglio), 1e-6);
+                EXPECT_NEAR(Riduci360(r.bersaglio, 1), bersaglio, 1e-9);
+            }
+        }
+    }
+    EXPECT_GT(trovati, 100);
+}
+
+TEST(IngressiPinS, TheNodeCrossingAriesBackwardsStopsAtTheBound) {
+    // The unwrap knows forward crossings only: the node moving back across
+    // 0 degrees is searched until the bound.
+    natale();
+    const double jd = 2453833.0;
+    ASSERT_NEAR(longitudine(10, jd), 3.885, 0.01);
+    RisultatoIngressi r = cerca(10, 358, jd);
+    EXPECT_FALSE(r.trovato);
+    EXPECT_EQ(r.valutazioni, MassimoValutazioni);
+    EXPECT_EQ(r.titolo, TitoloLoopInfinito);
+}
