@@ -5,6 +5,7 @@
 
 #include "calc/Numbers.h"
 #include "calc/Primitive.h"
+#include "events/CaselleNumeriche.h"
 #include "events/RicercheRitorni.h"
 
 namespace orvandi {
@@ -45,14 +46,8 @@ ModoRitorno modoDaTag(const QString& tag) {
 
 namespace {
 
-// A typed number in the program's form, 0 when the text is not one.
-double numeroScritto(const QString& testo) {
-    try {
-        return parseLocaleNumber(testo.toStdString());
-    } catch (const TypeMismatch&) {
-        return 0;
-    }
-}
+// A typed number in the program's form, 0 when the box is empty or holds no number.
+double numeroScritto(const QString& testo) { return LeggiNumero(testo.toStdString(), true).value_or(0); }
 
 // The stored cusps, 1 to 6: I, II, III, X, XI, XII.
 double cuspide(const TipoPosizioni& p, int k) { return p.Cuspidi(k).Longitudine; }

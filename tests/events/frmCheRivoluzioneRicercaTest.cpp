@@ -9,15 +9,14 @@
 #include <functional>
 
 #include "app/StartupState.h"
-#include "calc/Case.h"
 #include "calc/Numbers.h"
 #include "calc/Primitive.h"
-#include "calc/Tema.h"
 #include "chart/frmInDatiVek.h"
 #include "events/FinestraRitorni.h"
 #include "events/RicercheRitorni.h"
 #include "events/frmCheRivoluzione.h"
 #include "events/ApriComeIlMenu.h"
+#include "events/TemaDiProva.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
@@ -29,6 +28,7 @@ using namespace orvandi;
 using orvandi::testing::FakeUi;
 using orvandi::testing::apriComeIlMenu;
 using orvandi::testing::ModalDriver;
+using orvandi::testing::temaNataleDiProva;
 using orvandi::testing::unloadAllForms;
 
 namespace {
@@ -37,26 +37,13 @@ class RicercaDallaFinestra : public ::testing::Test {
 protected:
     void SetUp() override {
         resetStartupState();
-        resetVekState();
+        temaNataleDiProva();
         db.nazione(380, "Italia");
         db.city(380, "Padova", -0.7932, 45.4064, 380, 380);
         db.fuso(380, 1893, 11, 1, "-01", "00");
         db.estiva(380, 1980, 4, 6, 2, 0, 1, 0).estiva(380, 1980, 9, 28, 3, 0, 0, 0);
         startup.PercorsoDB = QString::fromStdString(db.path());
         vek.ImpostazioniVek.OrdineDB = "C";
-
-        TipoTema& t = vek.Tema;
-        t.Nome = "Mario Rossi";
-        t.Stato = "Italia";
-        t.City = "Padova";
-        t.Day = GiornoGiuliano(1962, 3, 14);
-        t.OraL = 10 + 35.0 / 60;
-        t.Lon = -0.7932;
-        t.Lat = 45.4064;
-        t.Fuso = -1;
-        TipoCase c;
-        CalcoloCase(t, c, vek.PosTema, 1);
-        CalcolaTema(t, c, vek.PosTema, 1, 0);
     }
     void TearDown() override {
         unloadAllForms();
