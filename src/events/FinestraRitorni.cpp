@@ -150,6 +150,16 @@ const char* const kAiutoSolare[] = {
     "sia difficile.",
 };
 
+// The close of both lunar helps: the month box.
+const char* const kCodaLunare[] = {
+    "",
+    "Nel form di ingresso dati la casellina  Mese accetta anche",
+    "numeri con la virgola, ad esempio 6,5 calcola a partire dal 15 giugno.",
+    "Può servire a migliorare il JD di partenza per l' iterazione ",
+    "che esegue i calcoli, nei casi in cui la ricerca del giorno",
+    "sia difficoltosa.",
+};
+
 const char* const kAiutoTropico[] = {
     "RIVOLUZIONI LUNARI TROPICHE",
     "Ciclo di 27 giorni 7 ore 43 minuti 4,7 secondi",
@@ -171,12 +181,6 @@ const char* const kAiutoTropico[] = {
     "La Luna è espressa in coordinate GeoCentriche o TopoCentriche, ",
     "secondo l'impostazione data in ",
     "Menu -> File -> Luna -> Geocentrica / Topocentrica (Default)",
-    "",
-    "Nel form di ingresso dati la casellina  Mese accetta anche",
-    "numeri con la virgola, ad esempio 6,5 calcola a partire dal 15 giugno.",
-    "Può servire a migliorare il JD di partenza per l' iterazione ",
-    "che esegue i calcoli, nei casi in cui la ricerca del giorno",
-    "sia difficoltosa.",
 };
 
 const char* const kAiutoSinodico[] = {
@@ -199,12 +203,6 @@ const char* const kAiutoSinodico[] = {
     "Ad esempio, se la Luna è impostata Topocentrica, il calcolo di ",
     "una Luna Nuova che sia anche Eclisse totale di Sole visibile dal luogo ",
     "evidenzierà il momento di massimo oscuramento della località.",
-    "",
-    "Nel form di ingresso dati la casellina  Mese accetta anche",
-    "numeri con la virgola, ad esempio 6,5 calcola a partire dal 15 giugno.",
-    "Può servire a migliorare il JD di partenza per l' iterazione ",
-    "che esegue i calcoli, nei casi in cui la ricerca del giorno",
-    "sia difficoltosa.",
 };
 
 template <std::size_t N>
@@ -219,9 +217,11 @@ QString righe(const char* const (&testo)[N]) {
 AiutoRitorno aiutoRitorno(ModoRitorno modo) {
     switch (modo) {
         case ModoRitorno::LunareTropico:
-            return {"Vek - Aiuto Rivoluzioni Lunari Tropiche", righe(kAiutoTropico), 7500, 5800, 6500};
+            return {"Vek - Aiuto Rivoluzioni Lunari Tropiche", righe(kAiutoTropico) + "\r\n" + righe(kCodaLunare),
+                    7500, 5800, 6500};
         case ModoRitorno::LunareSinodico:
-            return {"Vek - Aiuto Rivoluzioni Lunari Sinodiche", righe(kAiutoSinodico), 7000, 5800, 6000};
+            return {"Vek - Aiuto Rivoluzioni Lunari Sinodiche",
+                    righe(kAiutoSinodico) + "\r\n" + righe(kCodaLunare), 7000, 5800, 6000};
         default: return {"Vek - Aiuto Rivoluzioni Solari", righe(kAiutoSolare), 6500, 5800, 5500};
     }
 }
