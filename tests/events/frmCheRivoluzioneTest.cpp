@@ -114,6 +114,8 @@ TEST_F(RitorniFinestra, HelpOfEachModeAndAnnullaUnloadsWithoutConfirming) {
             EXPECT_NEAR(h.Command1->Left(), 300, 15);
             EXPECT_NEAR(h.Command1->Top(), c.esciTop, 15);
             EXPECT_EQ(h.lbHelpFuso->Caption(), aiutoRitorno(c.modo).testo);
+            if (c.modo == ModoRitorno::LunareTropico)
+                h.grab().toImage().save(QDir::current().absoluteFilePath("events_aiuto_tropiche.png"));
             h.Command1->click();
         });
         f.Command3->click();
