@@ -17,6 +17,8 @@
 #include "archives/frmImpTSelvane.h"
 #include "calc/Numbers.h"
 #include "chart/frmMenu.h"
+#include "geodb/frmDbEdit.h"
+#include "geodb/frmFusiEstive.h"
 #include "platform/DbError.h"
 
 namespace orvandi {
@@ -231,12 +233,13 @@ void frmMainSelvane::mnuZE_Click() {
         }
     }
     const QString titolo = QStringLiteral("Selvane - Estive di   ") + nazione + QStringLiteral(" - ") + city;
-    // HOOK(frmFusiEstive): the summer-time history of CodiceEstive is to be
-    // shown here, modally, with this caption (ModoFusiEstive False); for a
-    // unified code (unificato) its Frame6 and Command1 hidden. Until that
-    // window is part of the program the command only hands the code and the
-    // year over.
-    (void)titolo;
+    frmFusiEstive& storia = forms::get<frmFusiEstive>();
+    storia.setCaption(titolo);
+    if (unificato) {
+        storia.Frame6->setVisible(false);
+        storia.Command1->setVisible(false);
+    }
+    storia.Show(vbModal);
 }
 
 void frmMainSelvane::mnuFilePath_Click() { openSettingsDialog(); }
@@ -263,8 +266,8 @@ void frmMainSelvane::mnuFilOrdN_Click() { CambiaOrdinamento("N"); }
 
 // ---- geographic database maintenance ------------------------------------------
 
-// HOOK(frmDbEdit): the editor of the geographic database, modeless.
-void frmMainSelvane::mnuFilEdit_Click() {}
+// The editor of the geographic database, modeless.
+void frmMainSelvane::mnuFilEdit_Click() { forms::get<frmDbEdit>().Show(); }
 
 // HOOK(frmPulizia): ModoPulizia = 3, frmPulizia shown modeless, DoEvents,
 // then this window unloaded.
