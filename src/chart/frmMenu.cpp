@@ -399,15 +399,19 @@ void frmMenu::PuliziaFrames() {
     }
 }
 
+MenuItem* frmMenu::saveMark(int k) const {
+    MenuItem* const salvo[] = {mnuFileSalvoTN, mnuFileSalvoT, mnuFileSalvoR, mnuFileSalvoD};
+    return salvo[k];
+}
+
 void frmMenu::storeConfirmedChart(std::int16_t k) {
     ChiudiFinestreTema();
     CommandButton* const astrolog[] = {nullptr, cmdAA_Tra, cmdAA_Riv, cmdAA_Dir};
-    MenuItem* const salvo[] = {mnuFileSalvoTN, mnuFileSalvoT, mnuFileSalvoR, mnuFileSalvoD};
     if (k >= 1 && k <= 3) {
         *slotVek(k).presente = true;
         astrolog[k]->setVisible(true);
     }
-    if (k >= 0 && k <= 3) salvo[k]->setChecked(false);
+    if (k >= 0 && k <= 3) saveMark(k)->setChecked(false);
     ElaboraTema(k);
 }
 
