@@ -40,6 +40,10 @@ const char* const kVociNodi[] = {
 const char* const kPianetiNodi[] = {"Mercurio", "Venere", "Marte", "Giove", "Saturno", "Urano", "Nettuno", "Plutone"};
 
 const char* const kChiaviPassi[] = {"UnSec", "UnMin", "UnOra", "UnDay", "UnMese", "UnYear", "DbPvs", "DbNext"};
+const char* const kSuggerimentiPassi[] = {"Secondi", "Minuti", "Ore",
+                                         "Days",    "Mesi",   "Years",
+                                         "Tema Precedente - Previous", "Tema Successivo - Next"};
+
 // The positions of a chart: houses, then every body.
 TipoPosizioni calcolaPosizioni(const TipoTema& tema) {
     TipoPosizioni pos = PosVuoto;
@@ -48,10 +52,6 @@ TipoPosizioni calcolaPosizioni(const TipoTema& tema) {
     CalcolaTema(tema, cuspidi, pos, vek.TipoLuna, 0);
     return pos;
 }
-
-const char* const kSuggerimentiPassi[] = {"Secondi", "Minuti", "Ore",
-                                         "Days",    "Mesi",   "Years",
-                                         "Tema Precedente - Previous", "Tema Successivo - Next"};
 
 // A 16-pixel picture drawn by `disegna` on a transparent background.
 QPixmap icona(const std::function<void(Canvas&)>& disegna) {
