@@ -9,6 +9,8 @@
 #include "platform/StatusBar.h"
 #include "platform/TextBox.h"
 #include "app/StartupState.h"
+#include "geodb/frmFusiEstive.h"
+#include "platform/FormRegistry.h"
 #include "platform/UiServices.h"
 
 namespace orvandi {
@@ -31,11 +33,13 @@ void scriviPannello2(FinestraNascita& f, const std::string& t) {
     if (f.StatusBar1 && f.StatusBar1->PanelCount() >= 2) f.StatusBar1->Panels(2).setText(t);
 }
 
-// HOOK(frmFusiEstive): the zone-history window of the geographic
-// maintenance is to be opened here, modally, with this caption; it lists
-// the zone rows of CodiceFusi and lets the user add one. Until that window
-// is part of the program the question's Yes only hands the code over.
-void mostraStoriaFusi(const std::string& titolo) { (void)titolo; }
+// The zone-history window of the geographic maintenance, loaded (it lists
+// the zone rows of CodiceFusi), captioned and shown modally.
+void mostraStoriaFusi(const std::string& titolo) {
+    frmFusiEstive& storia = forms::get<frmFusiEstive>();
+    storia.setCaption(QString::fromStdString(titolo));
+    storia.Show(vbModal);
+}
 
 // The window's part of a resolution: status text, summer-time boxes or
 // note, LMT mark.

@@ -15,8 +15,12 @@
 #include "app/frmZoomN.h"
 #include "archives/frmGesArchivi.h"
 #include "archives/frmImpTSelvane.h"
+#include "archives/frmQuery.h"
 #include "calc/Numbers.h"
 #include "chart/frmMenu.h"
+#include "geodb/frmDbEdit.h"
+#include "geodb/frmFusiEstive.h"
+#include "geodb/frmPulizia.h"
 #include "platform/DbError.h"
 
 namespace orvandi {
@@ -231,12 +235,13 @@ void frmMainSelvane::mnuZE_Click() {
         }
     }
     const QString titolo = QStringLiteral("Selvane - Estive di   ") + nazione + QStringLiteral(" - ") + city;
-    // HOOK(frmFusiEstive): the summer-time history of CodiceEstive is to be
-    // shown here, modally, with this caption (ModoFusiEstive False); for a
-    // unified code (unificato) its Frame6 and Command1 hidden. Until that
-    // window is part of the program the command only hands the code and the
-    // year over.
-    (void)titolo;
+    frmFusiEstive& storia = forms::get<frmFusiEstive>();
+    storia.setCaption(titolo);
+    if (unificato) {
+        storia.Frame6->setVisible(false);
+        storia.Command1->setVisible(false);
+    }
+    storia.Show(vbModal);
 }
 
 void frmMainSelvane::mnuFilePath_Click() { openSettingsDialog(); }
@@ -263,19 +268,33 @@ void frmMainSelvane::mnuFilOrdN_Click() { CambiaOrdinamento("N"); }
 
 // ---- geographic database maintenance ------------------------------------------
 
-// HOOK(frmDbEdit): the editor of the geographic database, modeless.
-void frmMainSelvane::mnuFilEdit_Click() {}
+// The editor of the geographic database, modeless.
+void frmMainSelvane::mnuFilEdit_Click() { forms::get<frmDbEdit>().Show(); }
 
-// HOOK(frmPulizia): ModoPulizia = 3, frmPulizia shown modeless, DoEvents,
-// then this window unloaded.
-void frmMainSelvane::mnuFilDbCt_Click() {}
+// "Db C&ompact": the compaction window shown, then this window closed.
+void frmMainSelvane::mnuFilDbCt_Click() {
+    startup.ModoPulizia = 3;
+    forms::get<frmPulizia>().Show();
+    DoEvents();
+    Unload(*this);
+}
 
-// HOOK(frmPulizia): this window unloaded, DoEvents, ModoPulizia = 2,
-// frmPulizia shown modeless.
-void frmMainSelvane::mnuFilDbPulEst_Click() {}
+// "&Estive" of "Db P&ulizia / Clean": this window closed, then the clean-up
+// of the summer-time codes that no city uses.
+void frmMainSelvane::mnuFilDbPulEst_Click() {
+    Unload(*this);
+    DoEvents();
+    startup.ModoPulizia = 2;
+    forms::get<frmPulizia>().Show();
+}
 
-// HOOK(frmPulizia): as "&Estive" with ModoPulizia = 1.
-void frmMainSelvane::mnuFilDbPilFusi_Click() {}
+// "&Fusi": the same for the zone codes.
+void frmMainSelvane::mnuFilDbPilFusi_Click() {
+    Unload(*this);
+    DoEvents();
+    startup.ModoPulizia = 1;
+    forms::get<frmPulizia>().Show();
+}
 
 // ---- end, query, About --------------------------------------------------------
 
@@ -284,8 +303,7 @@ void frmMainSelvane::mnuFilEsci_Click() {
     End();
 }
 
-// HOOK(frmQuery): the astrological query, modeless.
-void frmMainSelvane::MnuQ_Click() {}
+void frmMainSelvane::MnuQ_Click() { forms::get<frmQuery>().Show(); }
 
 void frmMainSelvane::mnuAbout_Click() { MostraAboutSelvane(); }
 

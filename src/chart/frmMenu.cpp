@@ -12,7 +12,9 @@
 #include "chart/VekSlots.h"
 #include "chart/frmColoriRuota.h"
 #include "chart/frmMemo.h"
+#include "output/frmDomicili.h"
 #include "output/frmOutDati.h"
+#include "output/frmSelAspetti.h"
 #include "shared/VekState.h"
 
 namespace orvandi {
@@ -473,8 +475,9 @@ void frmMenu::mnuHeMirate_Click() {
 
 // ---- closing the chart windows -------------------------------------------------------------
 
-// HOOK(frmDomicili): unload the rulership window when it is loaded.
-void ChiudiDomicili() {}
+void ChiudiDomicili() {
+    if (frmDomicili* domicili = forms::find<frmDomicili>()) Unload(*domicili);
+}
 
 void ChiudiMemo() {
     if (frmMemo* memo = forms::find<frmMemo>()) Unload(*memo);
@@ -484,8 +487,9 @@ void ChiudiOutDati() {
     if (frmOutDati* posizioni = forms::find<frmOutDati>()) Unload(*posizioni);
 }
 
-// HOOK(frmSelAspetti): unload the aspect selection when it is loaded.
-void ChiudiSelAspetti() {}
+void ChiudiSelAspetti() {
+    if (frmSelAspetti* aspetti = forms::find<frmSelAspetti>()) Unload(*aspetti);
+}
 
 void ChiudiFinestreTema() {
     ChiudiDomicili();

@@ -1,7 +1,8 @@
 #pragma once
 // Command buttons. Click fires for the user's press and for click() or
 // setValue(true) from code. A Default button is pressed by Enter anywhere
-// in its window, a Cancel button by Escape.
+// in its window, a Cancel button by Escape. A caption wider than the
+// button breaks into lines at its blanks, as the old buttons showed it.
 #include <QPixmap>
 #include <QPushButton>
 
@@ -28,8 +29,11 @@ public:
 
 protected:
     void fontNameChanged() override { setCaption(caption_); }
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void showCaption();
     QString caption_;
     QShortcut* defaultKey_ = nullptr;
     QShortcut* cancelKey_ = nullptr;

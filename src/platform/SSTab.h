@@ -1,7 +1,9 @@
 #pragma once
 // Tabbed dialogs. Tabs are numbered from 0; the controls of a tab stand on
 // page(i). Click(PreviousTab) fires when the tab shown changes, by the
-// user or by setTab from code.
+// user or by setTab from code. With TabsPerRow set, the tabs stand in rows
+// of that many, each tab an equal share of the width, as the old control
+// drew them; by default they stand in one row.
 #include <QTabWidget>
 
 #include "platform/Control.h"
@@ -24,6 +26,9 @@ public:
     void setTabVisible(int tab, bool on) { QTabWidget::setTabVisible(tab, on); }
     // The surface of a tab, where its controls stand.
     QWidget* page(int tab) const { return widget(tab); }
+    // Tabs in each row; 0 for a single row.
+    int TabsPerRow() const;
+    void setTabsPerRow(int tabs);
 
     Event<int> Click;
 

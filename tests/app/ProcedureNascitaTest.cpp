@@ -8,11 +8,14 @@
 #include "calc/Primitive.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
+#include "fixtures/ModalDriver.h"
+#include "geodb/frmFusiEstive.h"
 #include "platform/Controls.h"
 #include "platform/DataSource.h"
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
+using orvandi::testing::ModalDriver;
 
 namespace {
 
@@ -176,8 +179,18 @@ TEST_F(Procedure, UnifiedCityShowsTheNoteAndTheLmtMark) {
 TEST_F(Procedure, CityWithoutZoneRowsAsksForItsHistory) {
     FakeUi fake;
     fake.answerMessage(vbYes);
+    // Yes opens the zone history of the city's code, modally.
+    ModalDriver driver;
+    driver.whenShown<frmFusiEstive>([](frmFusiEstive& h) {
+        EXPECT_EQ(h.Caption(), "Selvane - Fuso di   Italia");
+        EXPECT_EQ(startup.ModoFusiEstive, -1);
+        EXPECT_DOUBLE_EQ(startup.CodiceFusi, 7);
+        EXPECT_EQ(h.Label2->Caption(), "Fuso");
+        h.Command2->click();
+    });
     w->scegli("SenzaFusi", "15", "7", "1980");
     ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
+    EXPECT_EQ(driver.pending(), 0u);
     ASSERT_EQ(fake.messages().size(), 1u);
     const auto& m = fake.messages()[0];
     EXPECT_EQ(m.title, "Selvane - Aggiornamenti");

@@ -22,6 +22,7 @@
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
 #include "fixtures/TestFiles.h"
+#include "geodb/frmFusiEstive.h"
 #include "platform/FormRegistry.h"
 
 using namespace orvandi;
@@ -312,6 +313,21 @@ TEST_F(SelvaneAstrolog, ZoomsAboutAndEnd) {
     EXPECT_EQ(forms::get<frmZoomN>().Caption(), "Selvane - Zoom  Italy");
     EXPECT_EQ(startup.CodiceNazione, 380);
 
+    // The summer-time history of the current city, modally; for a unified
+    // code without its new-row area.
+    ModalDriver histories;
+    histories.whenShown<frmFusiEstive>([](frmFusiEstive& h) {
+        EXPECT_TRUE(h.Caption().startsWith("Selvane - Estive di   Italy - "));
+        EXPECT_EQ(h.Text5->Text(), "1984");
+        EXPECT_TRUE(h.Frame6->Visible());
+        h.Command2->click();
+    });
+    histories.whenShown<frmFusiEstive>([](frmFusiEstive& h) {
+        EXPECT_FALSE(h.Frame6->Visible());
+        EXPECT_FALSE(h.Command1->Visible());
+        EXPECT_EQ(h.Text2->Text(), "Cod $ ExtraCod , ZZonenNummer * Data [ZonaOraria]");
+        h.Command2->click();
+    });
     f.mnuZE->click();
     EXPECT_EQ(startup.CodiceEstive, 380);
     EXPECT_EQ(startup.AnnoEstive, 1984);
@@ -321,6 +337,7 @@ TEST_F(SelvaneAstrolog, ZoomsAboutAndEnd) {
     f.mnuZE->click();
     EXPECT_EQ(startup.CodiceEstive, 10840);
     EXPECT_EQ(startup.AnnoEstive, 1984);
+    EXPECT_EQ(histories.pending(), 0u);
 
     ModalDriver driver;
     driver.whenShown<frmHelp>([](frmHelp& h) {

@@ -1,0 +1,114 @@
+#include "geodb/CodiciUnificati.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "calc/Numbers.h"
+#include "geodb/ListeStorie.h"
+#include "platform/Database.h"
+#include "platform/Recordset.h"
+#include "platform/UiServices.h"
+
+namespace orvandi {
+
+namespace {
+
+Avviso nota(std::initializer_list<std::string> linee) {
+    return {"Info Codici", lineeMessaggio(linee), vbOKOnly + vbInformation};
+}
+
+std::string intero(double x) { return generalNumber(x); }
+
+// A rounded number within 32 bits (beyond them, the nearest end).
+std::int32_t entro32(double x) {
+    return static_cast<std::int32_t>(std::clamp(roundHalfEven(x), -2147483648.0, 2147483647.0));
+}
+
+}  // namespace
+
+Avviso avvisoCodiceOltre32767(std::int64_t codice) {
+    return nota({"Codice  " + std::to_string(codice) + " > " + std::to_string(MassimoCodiceUnificato), "",
+                 "Nessuna Azione", Trattini30, "Code above " + std::to_string(MassimoCodiceUnificato)});
+}
+
+EsitoRigaUnificata leggiRigaUnificata(const Database& db, const CaselleRigaUnificata& c) {
+    EsitoRigaUnificata e;
+    const double ttn = leadingNumber(c.Text44);
+    if (ttn < MassimoCodiceNazione) {
+        e.rifiuto = nota({"Codice  " + c.Text44 + " < 10000", "", "Nessuna Azione", "", "click su tab    Fuso / Estive "});
+        return e;
+    }
+    const double ttv = leadingNumber(c.Text45), zzo = leadingNumber(c.Text46);
+    for (double codice : {ttn, ttv}) {
+        if (roundHalfEven(codice) > MassimoCodiceUnificato) {
+            e.rifiuto = avvisoCodiceOltre32767(static_cast<std::int64_t>(roundHalfEven(codice)));
+            return e;
+        }
+    }
+    const double giorno = leadingNumber(c.Text39), mese = leadingNumber(c.Text40), anno = leadingNumber(c.Text41);
+    const double ora = leadingNumber(c.Text42), minuti = leadingNumber(c.Text43);
+    const std::optional<Momento> momento = formaMomento(anno, mese, giorno, ora, minuti);
+    if (!momento) {
+        e.rifiuto = nota({"Data non valida: " + intero(giorno) + "/" + intero(mese) + "/" + intero(anno) + " " +
+                              intero(ora) + ":" + intero(minuti),
+                          "", "Nessuna Azione", Trattini30, "Not a valid date and time"});
+        return e;
+    }
+    e.riga.TTN = entro32(ttn);
+    e.riga.TTV = entro32(ttv);
+    e.riga.ZZo = entro32(zzo);
+    e.riga.wdata = *momento;
+    Recordset zone = db.OpenRecordset("ZoneOrarie");
+    zone.SetIndex("PrimaryKey");
+    zone.Seek("=", e.riga.ZZo);
+    if (zone.NoMatch()) {
+        e.rifiuto = nota({"Zona " + std::to_string(e.riga.ZZo) + " assente in ZoneOrarie", "", "Nessuna Azione",
+                          Trattini30, "No such zone in ZoneOrarie"});
+        return e;
+    }
+    e.chiediExtraCod = e.riga.TTV != 0;
+    return e;
+}
+
+void scriviRigaUnificata(Database& db, const RigaUnificataNuova& r) {
+    Recordset rs = db.OpenRecordset("FusiEstiveUniti");
+    rs.AddNew();
+    try {
+        rs.SetField("TTN", r.TTN);
+        rs.SetField("TTV", r.TTV);
+        rs.SetField("ZZo", r.ZZo);
+        rs.SetField("wdata", giorniDaMomento(r.wdata));
+        rs.Update();
+    } catch (...) {
+        rs.CancelUpdate();
+        throw;
+    }
+}
+
+Avviso domandaExtraCod() {
+    return {"Info Codici", lineeMessaggio({"Attenzione!", "", "ExtraCod <> 0", "", "Continuo ?"}),
+            vbYesNo + vbInformation};
+}
+
+Avviso avvisoRigaUnificataRifiutata(const std::string& motivo) {
+    return {"Info Codici", testoScritturaRifiutata(motivo), vbOKOnly + vbCritical};
+}
+
+CodiceZoom codiceZoom(const std::string& testo) {
+    CodiceZoom z;
+    const double x = roundHalfEven(leadingNumber(testo));
+    if (x < MassimoCodiceNazione) {
+        z.rifiuto = nota({"codice  < 10000", "", "Nessuna Azione", "", "click su tab    Fuso / Estive < 10000"});
+        return z;
+    }
+    if (x > MassimoCodiceUnificato) {
+        z.rifiuto = avvisoCodiceOltre32767(x > 9.2e18 ? std::numeric_limits<std::int64_t>::max()
+                                                      : static_cast<std::int64_t>(x));
+        return z;
+    }
+    z.codice = static_cast<std::int32_t>(x);
+    return z;
+}
+
+}  // namespace orvandi
