@@ -7,24 +7,9 @@
 
 namespace orvandi {
 
-void ConsegnaDomicili(int k) { vek.PosDomicili = slotVek(k).pos; }
-
-const char* EtichettaDomicili(int k) {
+QString TitoloDomiciliSlot(int k) {
     static const char* const etichette[] = {"[tema natale] ", "[transito] ", "[Rivoluzione] ", "[Direzione] "};
-    if (k < 0 || k > 3) throw std::out_of_range("slot");
-    return etichette[k];
-}
-
-QString TitoloDomicili(int k) {
-    return QString::fromUtf8(TitoloBaseDomicili) + QString::fromUtf8(EtichettaDomicili(k)) +
-           QString::fromStdString(slotVek(k).tema.Nome.str());
-}
-
-void ConsegnaSelAspetti() {
-    vek.TemaX = vek.Tema;
-    vek.PosCorrente = vek.PosTema;
-    vek.TemaAspetti = vek.Tema;
-    vek.PosAspetti = vek.PosTema;
+    return QString::fromUtf8(etichette[k]) + QString::fromStdString(slotVek(k).tema.Nome.str());
 }
 
 RuotaDoppiaSlot ruotaDoppiaSlot(int k) {

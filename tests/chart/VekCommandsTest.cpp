@@ -22,7 +22,9 @@
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
+#include "output/frmDomicili.h"
 #include "output/frmOutDati.h"
+#include "output/frmSelAspetti.h"
 #include "platform/Clock.h"
 #include "platform/FormRegistry.h"
 #include "shared/VekState.h"
@@ -276,19 +278,32 @@ TEST_F(VekCommands, HandOversToTheSlotWindows) {
     vek.PosTransito.Corpi(1).Longitudine = 45;
     vek.TemaX.Nome = "altro";
 
-    ConsegnaDomicili(2);
+    // The rulership window: the slot's positions, its caption set from its
+    // base each time (the 30-character name kept), an open one refilled.
+    m.mnuRivDom->click();
+    ASSERT_TRUE(forms::isLoaded<frmDomicili>());
     EXPECT_EQ(vek.PosDomicili.Corpi(1).Longitudine, 123);
     EXPECT_EQ(vek.TemaX.Nome.trimmed(), "altro");  // not touched
-    EXPECT_EQ(TitoloDomicili(0), "Vek - Domiciliazioni di [tema natale] Mario Rossi" + QString(19, ' '));
-    EXPECT_EQ(TitoloDomicili(2), "Vek - Domiciliazioni di [Rivoluzione] Ritorno" + QString(23, ' '));
-    EXPECT_EQ(QString(EtichettaDomicili(1)), "[transito] ");
-    EXPECT_EQ(QString(EtichettaDomicili(3)), "[Direzione] ");
+    EXPECT_EQ(forms::get<frmDomicili>().Caption(),
+              "Vek - Domiciliazioni di [Rivoluzione] Ritorno" + QString(23, ' '));
+    m.mnUnCieloDomi->click();
+    m.mnUnCieloDomi->click();
+    EXPECT_EQ(forms::get<frmDomicili>().Caption(),
+              "Vek - Domiciliazioni di [tema natale] Mario Rossi" + QString(19, ' '));
+    EXPECT_EQ(TitoloDomiciliSlot(1), "[transito] Transito" + QString(22, ' '));
+    EXPECT_EQ(TitoloDomiciliSlot(3), "[Direzione] " + QString(30, ' '));
 
-    ConsegnaSelAspetti();
+    // The aspect selection: the natal chart against itself, no opener flag.
+    m.mnUnCieloAO->click();
+    EXPECT_TRUE(forms::isLoaded<frmSelAspetti>());
     EXPECT_EQ(vek.TemaX.Nome, vek.Tema.Nome);
     EXPECT_EQ(vek.TemaAspetti.Nome, vek.Tema.Nome);
     EXPECT_EQ(vek.PosAspetti.Corpi(1).Longitudine, vek.PosTema.Corpi(1).Longitudine);
     EXPECT_FALSE(vek.SelAspettiDaOutDati);
+    EXPECT_FALSE(vek.SelAspettiComparati);
+    ChiudiFinestreTema();
+    EXPECT_FALSE(forms::isLoaded<frmDomicili>());
+    EXPECT_FALSE(forms::isLoaded<frmSelAspetti>());
 
     ConsegnaRuotaDoppia(1);
     EXPECT_EQ(vek.TemaX.Nome, vek.Tema.Nome);
@@ -311,8 +326,6 @@ TEST_F(VekCommands, HandOversToTheSlotWindows) {
     EXPECT_EQ(vek.TemaEsterno.Nome.trimmed(), "Ritorno");
     m.mnuTransitiR->click();
     EXPECT_FALSE(vek.NascondiCaseEsterne);
-    m.mnuDirDom->click();
-    EXPECT_EQ(vek.PosDomicili.Corpi(1).Longitudine, vek.PosDirezione.Corpi(1).Longitudine);
 }
 
 TEST_F(VekCommands, SecondaryDirectionsWindow) {
