@@ -26,6 +26,8 @@
 
 namespace orvandi {
 
+class frmCheRivoluzione;
+
 class frmMenu : public Form {
 public:
     frmMenu();
@@ -261,6 +263,8 @@ private:
     // Astrolog started on TemaAstrolog (the reduced command of the Vek
     // half, one shortened retry); a start that failed is told.
     void AvviaAstrolog();
+    // The return search window loaded, with its icon.
+    frmCheRivoluzione& apriRitorni();
     // The rulership window and the double wheel on slot k.
     void apriDomicili(int k);
     void apriRuotaDoppia(int k);
