@@ -10,7 +10,11 @@
 // selection's opening is ApriSelAspetti (output/frmSelAspetti.h).
 #include <QString>
 
+#include "events/FinestraRitorni.h"
+
 namespace orvandi {
+
+class frmCheRivoluzione;
 
 // ---- rulership window (frmDomicili) -----------------------------------------
 
@@ -18,6 +22,18 @@ namespace orvandi {
 // "[transito] ", "[Rivoluzione] " or "[Direzione] " and the slot's Nome in
 // all its 30 characters (ApriDomicili puts it after its base).
 QString TitoloDomiciliSlot(int k);
+
+// ---- return search (frmCheRivoluzione) ----------------------------------------
+
+// The search window loaded in its own design (it unloads itself after each
+// search), its icon set and put into the mode of the menu's item: the
+// solar return on " Sole"; the tropical lunar return ("LunTropica", its
+// caption, " Luna", the Moon from frmLunaImg, the help in Label4, "Lunare
+// TROPICA"); the synodic one ("LunSinodica", its caption, the Moon, "Lunare
+// SINODICA", the choice of a point hidden for the Moon-Sun angle: the
+// Moon setting in Label38, "  Angolo di Nascita" ticked). The caller shows
+// it modally.
+frmCheRivoluzione& PreparaRicercaRitorno(ModoRitorno modo);
 
 // ---- double wheel (frmRuotaDoppia) ------------------------------------------------
 

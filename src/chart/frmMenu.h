@@ -26,7 +26,7 @@
 
 namespace orvandi {
 
-class frmCheRivoluzione;
+enum class ModoRitorno;
 
 class frmMenu : public Form {
 public:
@@ -263,8 +263,8 @@ private:
     // Astrolog started on TemaAstrolog (the reduced command of the Vek
     // half, one shortened retry); a start that failed is told.
     void AvviaAstrolog();
-    // The return search window loaded, with its icon.
-    frmCheRivoluzione& apriRitorni();
+    // The return search of one kind, then the return slot when confirmed.
+    void cercaRitorno(ModoRitorno modo);
     // The rulership window and the double wheel on slot k.
     void apriDomicili(int k);
     void apriRuotaDoppia(int k);

@@ -6,7 +6,6 @@
 #include "chart/frmMenu.h"
 
 #include <exception>
-#include <initializer_list>
 
 #include "app/AstrologLink.h"
 #include "app/StartupState.h"
@@ -18,9 +17,8 @@
 #include "chart/VekSlots.h"
 #include "chart/frmDirezioni.h"
 #include "chart/frmInDatiVek.h"
-#include "chart/frmLunaImg.h"
-#include "events/frmEclEqu_Vek.h"
 #include "events/frmCheRivoluzione.h"
+#include "events/frmEclEqu_Vek.h"
 #include "events/frmElaJD.h"
 #include "events/frmEqT_Vek.h"
 #include "events/frmFormatiNum.h"
@@ -261,59 +259,13 @@ void frmMenu::mnuTransitiR_Click() { apriRuotaDoppia(1); }
 
 // ---- returns ----------------------------------------------------------------------
 
-void frmMenu::mnuRivSol_Click() {
-    frmCheRivoluzione& f = apriRitorni();
-    f.List1->setListIndex(0);
-    f.Show(vbModal);
-    if (startup.DatiConfermati) storeConfirmedChart(2);
-}
+void frmMenu::mnuRivSol_Click() { cercaRitorno(ModoRitorno::Solare); }
+void frmMenu::mnuRivLunT_Click() { cercaRitorno(ModoRitorno::LunareTropico); }
+void frmMenu::mnuRivLunS_Click() { cercaRitorno(ModoRitorno::LunareSinodico); }
 
-void frmMenu::mnuRivLunT_Click() {
-    const QString aiuto = QString::fromUtf8(
-        "Il ritorno della LUNA pu\xC3\xB2 essere calcolato in qualsiasi punto della Eclittica. "
-        "Selezionare un elemento della lista (es. Luna) o scrivere il grado desiderato (es. 237,4176)");
-    frmCheRivoluzione& f = apriRitorni();
-    f.Command2->setTag("LunTropica");
-    f.setCaption("Vek - Rivoluzione Lunare Tropica");
-    f.List1->setListIndex(1);
-    PassaImmagineLuna(f.Picture1);
-    f.Label4->setForeColor(vbInfoBackground);
-    f.Label4->setCaption(aiuto);
-    f.Label6->setCaption(f.Label6->Caption() + "TROPICA");
-    f.Label6->setVisible(true);
-    f.Show(vbModal);
+void frmMenu::cercaRitorno(ModoRitorno modo) {
+    PreparaRicercaRitorno(modo).Show(vbModal);
     if (startup.DatiConfermati) storeConfirmedChart(2);
-}
-
-void frmMenu::mnuRivLunS_Click() {
-    frmCheRivoluzione& f = apriRitorni();
-    f.Command2->setTag("LunSinodica");
-    f.setCaption("Vek - Rivoluzione Lunare Sinodica (Fasi Lunari)");
-    f.List1->setListIndex(1);
-    PassaImmagineLuna(f.Picture1);
-    f.Label6->setCaption(f.Label6->Caption() + "SINODICA");
-    f.Label6->setVisible(true);
-    // The choice of a point gives way to the Moon-Sun angle.
-    for (QWidget* w : std::initializer_list<QWidget*>{f.List1, f.Line1, f.Line2, f.Line3, f.Line4, f.Line5,
-                                                      f.Line6, f.Line8, f.Line9, f.Line10, f.Label7, f.Label1,
-                                                      f.Label2, f.Label3, f.Label4, f.Text1})
-        w->setVisible(false);
-    f.Check1Sin->setVisible(true);
-    if (vek.TipoLuna == 0) f.Label38->setCaption("Luna TopoCentrica");
-    if (vek.TipoLuna == 1) f.Label38->setCaption("Luna GeoCentrica");
-    f.Label38->setVisible(true);
-    f.Frame2Sin->setVisible(true);
-    f.Label1Sin->setVisible(true);
-    f.Check1Sin->setValue(vbChecked);
-    f.Show(vbModal);
-    if (startup.DatiConfermati) storeConfirmedChart(2);
-}
-
-frmCheRivoluzione& frmMenu::apriRitorni() {
-    // Loaded in its own design state (it unloads itself after each search).
-    frmCheRivoluzione& f = forms::get<frmCheRivoluzione>();
-    f.setIcon(f.ImageList1->ListImage("IconaUrano"));
-    return f;
 }
 
 void frmMenu::mnuRivPos_Click() {
