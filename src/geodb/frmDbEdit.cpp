@@ -10,6 +10,7 @@
 #include "calc/FixedText.h"
 #include "geodb/CodiciNazione.h"
 #include "geodb/CittaPerCodice.h"
+#include "geodb/ControlliDesign.h"
 #include "geodb/CodiciUnificati.h"
 #include "geodb/CopiaStoria.h"
 #include "geodb/EliminaCitta.h"
@@ -23,56 +24,14 @@
 
 namespace orvandi {
 
+using namespace design;
+
 namespace {
 
 const char* const EditOff = "Griglie Modificabili   Grids       Updatable  OFF";
 const char* const EditOn = "Griglie Modificabili   Grids       Updatable    ON";
 // The fixed-pitch font of the listings, so that their columns line up.
 const char* const FontListe = "Courier New";
-
-std::string textOf(const TextBox* box) { return box->Text().toStdString(); }
-std::string textOf(const ComboBox* box) { return box->Text().toStdString(); }
-
-Label* label(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h = 240) {
-    auto* x = new Label(parent, name);
-    x->setCaption(caption);
-    x->Move(l, t, w, h);
-    return x;
-}
-
-TextBox* box(QWidget* parent, const char* name, double l, double t, double w, double h = 300) {
-    auto* x = new TextBox(parent, name);
-    x->Move(l, t, w, h);
-    return x;
-}
-
-CommandButton* button(QWidget* parent, const char* name, const char* caption, double l, double t, double w,
-                      double h = 420) {
-    auto* x = new CommandButton(parent, name);
-    x->setCaption(caption);
-    x->Move(l, t, w, h);
-    return x;
-}
-
-ComboBox* combo(QWidget* parent, const char* name, int style, double l, double t, double w) {
-    auto* x = new ComboBox(parent, name, style);
-    x->Move(l, t, w, 330);
-    return x;
-}
-
-OptionButton* option(QWidget* parent, const char* name, const char* caption, double l, double t, double w) {
-    auto* x = new OptionButton(parent, name);
-    x->setCaption(caption);
-    x->Move(l, t, w, 300);
-    return x;
-}
-
-Frame* frame(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h) {
-    auto* x = new Frame(parent, name);
-    x->setCaption(caption);
-    x->Move(l, t, w, h);
-    return x;
-}
 
 // The seek of a step whose "no row" the handler tests: our seek finding
 // nothing is the old "no current record".
