@@ -15,6 +15,7 @@
 #include "app/frmZoomN.h"
 #include "archives/frmGesArchivi.h"
 #include "archives/frmImpTSelvane.h"
+#include "archives/frmQuery.h"
 #include "calc/Numbers.h"
 #include "chart/frmMenu.h"
 #include "geodb/frmDbEdit.h"
@@ -302,8 +303,7 @@ void frmMainSelvane::mnuFilEsci_Click() {
     End();
 }
 
-// HOOK(frmQuery): the astrological query, modeless.
-void frmMainSelvane::MnuQ_Click() {}
+void frmMainSelvane::MnuQ_Click() { forms::get<frmQuery>().Show(); }
 
 void frmMainSelvane::mnuAbout_Click() { MostraAboutSelvane(); }
 
