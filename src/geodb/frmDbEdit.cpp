@@ -10,7 +10,7 @@
 #include "calc/FixedText.h"
 #include "geodb/CodiciNazione.h"
 #include "geodb/CittaPerCodice.h"
-#include "geodb/ControlliDesign.h"
+#include "geodb/ControlliGeo.h"
 #include "geodb/CodiciUnificati.h"
 #include "geodb/CopiaStoria.h"
 #include "geodb/EliminaCitta.h"
@@ -38,23 +38,6 @@ const char* const FontListe = "Courier New";
 void seekOrNoRow(Recordset& rs, const char* comparison, const std::vector<DbValue>& keys) {
     rs.Seek(comparison, keys);
     if (rs.NoMatch()) throw DbError(dberr::NoCurrentRecord);
-}
-
-void fill(ComboBox* c, const std::vector<std::int32_t>& codes) {
-    c->Clear();
-    for (std::int32_t code : codes) c->AddItem(QString::number(code));
-    c->setListIndex(0);
-}
-
-void fill(ListBox* l, const std::vector<std::string>& lines) {
-    l->Clear();
-    for (const std::string& line : lines) l->AddItem(QString::fromStdString(line));
-}
-
-std::vector<std::string> items(const ComboBox* c) {
-    std::vector<std::string> v;
-    for (int i = 0; i < c->ListCount(); ++i) v.push_back(c->List(i).toStdString());
-    return v;
 }
 
 Avviso avvisoCodiceNonIntero(const std::string& testo) {
@@ -947,17 +930,11 @@ void frmDbEdit::cmdZeFE_Click() {
 }
 
 void frmDbEdit::CaricaZoneOrarie() {
-    HourglassScope hourglass;
-    cmbZoneOrarie->Clear();
-    std::vector<std::string> righe;
-    for (int i = 0; i < lstZmFE->ListCount(); ++i) righe.push_back(lstZmFE->List(i).toStdString());
     try {
-        for (const std::string& voce : vociZoneOrarie(Database(startup.PercorsoDB.toStdString()), righe))
-            cmbZoneOrarie->AddItem(QString::fromStdString(voce));
+        caricaZoneOrarie(startup.PercorsoDB.toStdString(), lstZmFE, cmbZoneOrarie);
     } catch (const DbError& e) {
         mostraAvviso(avvisoDataBase(e.what()));
     }
-    if (cmbZoneOrarie->ListCount() > 0) cmbZoneOrarie->setListIndex(0);
 }
 
 // ---- unified codes -----------------------------------------------------------------

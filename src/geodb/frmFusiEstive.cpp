@@ -6,7 +6,7 @@
 #include "app/StartupState.h"
 #include "calc/Numbers.h"
 #include "geodb/CodiciUnificati.h"
-#include "geodb/ControlliDesign.h"
+#include "geodb/ControlliGeo.h"
 #include "geodb/ListeStorie.h"
 #include "geodb/NuoveRighe.h"
 #include "platform/Database.h"
@@ -172,8 +172,7 @@ void frmFusiEstive::ElencaFusiEstiveUniti() {
         mostraAvviso(avvisoCodiceOltre32767(codice));
     } else {
         try {
-            for (const std::string& l : camminoUnificato(Database(startup.PercorsoDB.toStdString()), codice).righe)
-                List1->AddItem(QString::fromStdString(l));
+            fill(List1, camminoUnificato(Database(startup.PercorsoDB.toStdString()), codice).righe);
         } catch (const DbError& e) {
             elencoNonLeggibile(e.what());
         }
@@ -186,17 +185,11 @@ void frmFusiEstive::ElencaFusiEstiveUniti() {
 }
 
 void frmFusiEstive::CaricaZoneOrarie() {
-    HourglassScope hourglass;
-    cmbZoneOrarie->Clear();
-    std::vector<std::string> righe;
-    for (int i = 0; i < List1->ListCount(); ++i) righe.push_back(List1->List(i).toStdString());
     try {
-        for (const std::string& voce : vociZoneOrarie(Database(startup.PercorsoDB.toStdString()), righe))
-            cmbZoneOrarie->AddItem(QString::fromStdString(voce));
+        caricaZoneOrarie(startup.PercorsoDB.toStdString(), List1, cmbZoneOrarie);
     } catch (const DbError&) {
         // The list of lines says it already.
     }
-    if (cmbZoneOrarie->ListCount() > 0) cmbZoneOrarie->setListIndex(0);
 }
 
 void frmFusiEstive::Command1_Click() {

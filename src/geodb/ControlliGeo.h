@@ -1,8 +1,11 @@
 #pragma once
-// Small helpers for the design state of the geographic maintenance's
-// windows: a control created on its container, captioned and placed in
-// twips in one call, and the text of a box as the plain functions take it.
+// Small helpers of the geographic maintenance's windows: a control created
+// on its container, captioned and placed in twips in one call; the text of
+// a box and the items of a list as the plain functions take them; lists
+// filled from them; the zone list of a unified listing.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Controls.h"
 
@@ -52,5 +55,18 @@ inline Frame* frame(QWidget* parent, const char* name, const char* caption, doub
 
 inline std::string textOf(const TextBox* b) { return b->Text().toStdString(); }
 inline std::string textOf(const ComboBox* b) { return b->Text().toStdString(); }
+
+// The items of a list, in order.
+std::vector<std::string> items(const ComboBox* c);
+std::vector<std::string> items(const ListBox* l);
+// A list emptied and filled with the lines; a combo with the codes as
+// decimal text, its first item chosen.
+void fill(ListBox* l, const std::vector<std::string>& lines);
+void fill(ComboBox* c, const std::vector<std::int32_t>& codes);
+
+// The zone list of the unified listing in `righe`, rebuilt from the
+// database file `percorsoDB` with its first entry chosen; DbError when the
+// file cannot be read (the list then stays empty).
+void caricaZoneOrarie(const std::string& percorsoDB, const ListBox* righe, ComboBox* zone);
 
 }  // namespace orvandi::design
