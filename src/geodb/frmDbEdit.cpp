@@ -742,7 +742,7 @@ void frmDbEdit::AzzeraZoomFE() {
 // ---- city deletion -----------------------------------------------------------
 
 void frmDbEdit::CmdElimCity_Click() {
-    // 1. The city must belong to the nation of the nations grid.
+    // The city must belong to the nation of the nations grid.
     CittaDaEliminare c;
     std::int64_t cNaz = 0;
     std::string nazione, segnalibroNazione;
@@ -765,7 +765,7 @@ void frmDbEdit::CmdElimCity_Click() {
     try {
         Database db(startup.PercorsoDB.toStdString());
 
-        // 3. The only city of its nation goes with its nation.
+        // The only city of its nation goes with its nation.
         if (unicaCittaDellaNazione(db, c)) {
             if (mostraAvviso(domandaUnicaCitta(c.City, nazione)) != vbYes) return;
             eliminaCitta(db, c, segnalibroNazione);
@@ -777,7 +777,7 @@ void frmDbEdit::CmdElimCity_Click() {
             return;
         }
 
-        // 4.-5. Is the pair of codes kept by another city of the nation?
+        // Is the pair of codes kept by another city of the nation?
         Text24->setText("");
         Text24->setVisible(true);
         QPointer<frmDbEdit> self(this);
@@ -793,7 +793,7 @@ void frmDbEdit::CmdElimCity_Click() {
         }
         Text24->setVisible(false);
 
-        // 6.-7. Confirmed: the city goes, its nation stays current.
+        // Confirmed: the city goes, its nation stays current.
         if (mostraAvviso(domandaEliminaCitta(startup.PercorsoDB.toStdString(), c.City)) == vbYes) {
             try {
                 eliminaCitta(db, c, std::nullopt);
@@ -807,7 +807,7 @@ void frmDbEdit::CmdElimCity_Click() {
                 if (citta.NoMatch() || citta.Fields("cCity").toInt() != c.cCity) citta.Seek("<", c.cCity, c.City);
             });
         }
-        // 8.
+        // Whatever the answer, the main window back on its place.
         aggiornaFinestraPrincipale();
     } catch (const DbError& e) {
         Text24->setVisible(false);
