@@ -1,7 +1,6 @@
 #include "output/frmSelAspetti.h"
 
 #include <QImage>
-#include <cmath>
 
 #include "app/frmHelp.h"
 #include "calc/Numbers.h"
