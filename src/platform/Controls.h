@@ -14,6 +14,7 @@
 #include "platform/MenuItem.h"
 #include "platform/PictureBox.h"
 #include "platform/SSTab.h"
+#include "platform/ScrollBox.h"
 #include "platform/StatusBar.h"
 #include "platform/TextBox.h"
 #include "platform/TimerControl.h"
