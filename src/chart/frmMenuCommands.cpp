@@ -15,6 +15,7 @@
 #include "events/frmInSegni.h"
 #include "events/frmTE_TU_Vek.h"
 #include "output/frmOutDati.h"
+#include "print/frmStampe.h"
 #include "shared/VekState.h"
 
 namespace orvandi {
@@ -87,9 +88,10 @@ void frmMenu::mnuFileSalvoT_Click() { salvaSlot(vek.TemaTransito, mnuFileSalvoT,
 void frmMenu::mnuFileSalvoR_Click() { salvaSlot(vek.TemaRivoluzione, mnuFileSalvoR, Frame3, "Rivoluzione (Cmto)"); }
 void frmMenu::mnuFileSalvoD_Click() { salvaSlot(vek.TemaDirezione, mnuFileSalvoD, Frame4, "Direzione (Cmto)"); }
 
-// HOOK(frmStampe): the printing window shown modeless; its self-closing when
-// no chart is chosen (Show() false) ends the command quietly.
-void frmMenu::mnuFileStampe_Click() {}
+// The printing window, modeless: it asks for the chart while it loads, and
+// unloads itself when none is chosen (Show() answers false: nothing more to
+// do). An open window only comes to the front.
+void frmMenu::mnuFileStampe_Click() { forms::get<frmStampe>().Show(); }
 
 // ---- natal chart ----------------------------------------------------------------
 

@@ -160,6 +160,19 @@ void scriviCoppie(Canvas& c, const std::vector<Coppia>& coppie, double bordo) {
     c.setFontSize(misura);
 }
 
+// The page's text size for as long as it lives, then the canvas's own.
+class TestoPagina {
+public:
+    explicit TestoPagina(Canvas& c) : c_(c), misura_(c.FontSize()) { c_.setFontSize(MisuraTestoPagina); }
+    ~TestoPagina() { c_.setFontSize(misura_); }
+    TestoPagina(const TestoPagina&) = delete;
+    TestoPagina& operator=(const TestoPagina&) = delete;
+
+private:
+    Canvas& c_;
+    double misura_;
+};
+
 }  // namespace
 
 float RotazioneDi(const TipoPosizioni& pos) { return static_cast<float>(360 - pos.Cuspidi(1).Longitudine); }
@@ -457,6 +470,7 @@ std::int16_t DisegnaReggenteCuspidiAspetti(Canvas& c, const RuotaPagina& ruota, 
 
 PaginaDisegnata DisegnaPagina(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos, const OpzioniPagina& o) {
     CanvasDrawing disegno(c);
+    const TestoPagina testo(c);
     PaginaDisegnata pagina;
     pagina.ruota = DisegnaRuotaPagina(c, tema, pos, o);
     DisegnaIntestazione(c, tema, o, false);
@@ -467,12 +481,14 @@ PaginaDisegnata DisegnaPagina(Canvas& c, const TipoTema& tema, const TipoPosizio
 
 void DisegnaMetaSuperiore(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos, const OpzioniPagina& o) {
     CanvasDrawing disegno(c);
+    const TestoPagina testo(c);
     DisegnaRuotaPagina(c, tema, pos, o);
     DisegnaIntestazione(c, tema, o, true);
 }
 
 void DisegnaMetaInferiore(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos, const OpzioniPagina& o) {
     CanvasDrawing disegno(c);
+    const TestoPagina testo(c);
     DisegnaPosizioni(c, pos, o.tipoLilith, 0, 0);
     DisegnaReggenteCuspidiAspetti(c, PreparaRuotaPagina(tema, pos, o.tipoLilith), o.aspetti, 0, 0);
 }
@@ -480,7 +496,11 @@ void DisegnaMetaInferiore(Canvas& c, const TipoTema& tema, const TipoPosizioni& 
 double LarghezzaMetaSuperiore() { return 10800; }
 double AltezzaMetaSuperiore() { return 7530; }
 double LarghezzaMetaInferiore() { return 10530; }
-double AltezzaMetaInferiore() { return 7700 + 2 * RecordingCanvas().TextHeight() + 30; }
+double AltezzaMetaInferiore() {
+    RecordingCanvas misura;
+    misura.setFontSize(MisuraTestoPagina);
+    return 7700 + 2 * misura.TextHeight() + 30;
+}
 double LarghezzaPagina() { return 10800; }
 double AltezzaPagina() { return PaginaY0 + AltezzaMetaInferiore(); }
 

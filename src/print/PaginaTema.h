@@ -29,6 +29,11 @@ struct OpzioniPagina {
     bool aspetti = false;        // AspettiInterni: aspect lines and list
 };
 
+// The size of the page's text, in points. The page sets no font of its own;
+// the canvas's default face stands for the old screen font, which was
+// narrower, so the page writes it a little smaller to keep its columns apart.
+constexpr double MisuraTestoPagina = 7.5;
+
 // The page's origin of the lower half.
 constexpr double PaginaX0 = 200;
 constexpr double PaginaY0 = 7500;
@@ -65,7 +70,8 @@ void DisegnaPosizioni(Canvas& c, const TipoPosizioni& pos, std::int32_t tipoLili
 std::int16_t DisegnaReggenteCuspidiAspetti(Canvas& c, const RuotaPagina& ruota, bool aspetti, double x0,
                                           double y0);
 
-// The whole page.
+// The whole page (its text at MisuraTestoPagina; the canvas's font size is
+// put back at the end).
 struct PaginaDisegnata {
     RuotaPagina ruota;
     std::int16_t ContaAspetti = 0;
@@ -78,7 +84,7 @@ PaginaDisegnata DisegnaPagina(Canvas& c, const TipoTema& tema, const TipoPosizio
 void DisegnaMetaSuperiore(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos, const OpzioniPagina& o);
 void DisegnaMetaInferiore(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos, const OpzioniPagina& o);
 // The sizes of the two halves and of the whole page, in twips (the
-// footer's two lines, in the canvas's default font, end the lower half).
+// footer's two lines end the lower half).
 double LarghezzaMetaSuperiore();
 double AltezzaMetaSuperiore();
 double LarghezzaMetaInferiore();
