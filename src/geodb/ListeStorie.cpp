@@ -337,14 +337,20 @@ ElencoStoria elencoEstiveFinestra(const Database& db, std::int32_t codice) {
 }
 
 std::string lineaFusiFinestra(const RigaFusi& r) {
-    return " " + cifre(r.cFusi, 3) + std::string(20, ' ') + cifre(r.Day, 2) + "/" + cifre(r.Mese, 2) + "/" +
-           cifre(r.Anno, 4) + std::string(25, ' ') + comeSalvato(r.fH_h) + ":" + comeSalvato(r.fH_m);
+    std::string l(1, ' ');
+    l += cifre(r.cFusi, 3);
+    l += std::string(20, ' ') + cifre(r.Day, 2) + "/" + cifre(r.Mese, 2) + "/" + cifre(r.Anno, 4);
+    l += std::string(25, ' ') + comeSalvato(r.fH_h) + ":" + comeSalvato(r.fH_m);
+    return l;
 }
 
 std::string lineaEstiveFinestra(const RigaEstive& r) {
-    return " " + cifre(r.cEst, 3) + std::string(15, ' ') + cifre(r.Day, 2) + "/" + cifre(r.Mese, 2) + "/" +
-           cifre(r.Anno, 4) + std::string(25, ' ') + cifre(r.h, 2) + ":" + cifre(r.min, 2) + std::string(25, ' ') +
-           comeSalvato(r.HE_h) + ":" + comeSalvato(r.HE_m);
+    std::string l(1, ' ');
+    l += cifre(r.cEst, 3);
+    l += std::string(15, ' ') + cifre(r.Day, 2) + "/" + cifre(r.Mese, 2) + "/" + cifre(r.Anno, 4);
+    l += std::string(25, ' ') + cifre(r.h, 2) + ":" + cifre(r.min, 2);
+    l += std::string(25, ' ') + comeSalvato(r.HE_h) + ":" + comeSalvato(r.HE_m);
+    return l;
 }
 
 EsitoCammino camminoUnificato(const Database& db, std::int32_t codice, const OpzioniCammino& opzioni) {

@@ -4,6 +4,7 @@
 
 #include "chart/VekPictures.h"
 #include "chart/VekSlots.h"
+#include "output/frmSelAspetti.h"
 #include "platform/ImageCanvas.h"
 #include "platform/PrinterCanvas.h"
 #include "platform/RecordFile.h"
@@ -165,11 +166,10 @@ void frmStampe::AggiornAspetti() {
     DisegnaPagina(tema_, pos_);
 }
 
+// The aspect selection on the window's chart; it calls AggiornAspetti when
+// it closes.
 void frmStampe::mnuFileStampeSelAspetti_Click() {
-    vek.TemaAspetti = tema_;
-    vek.PosAspetti = pos_;
-    // HOOK(frmSelAspetti): the aspect selection window shown modeless on
-    // TemaAspetti/PosAspetti; it calls AggiornAspetti when it closes.
+    ApriSelAspetti(tema_, pos_);
     vek.SelAspettiDaStampe = true;
 }
 

@@ -21,6 +21,7 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
+#include "output/frmSelAspetti.h"
 #include "platform/ImageCanvas.h"
 #include "platform/PrinterCanvas.h"
 #include "platform/RecordingCanvas.h"
@@ -215,19 +216,22 @@ TEST_F(Stampe, RedrawsUseTheWindowsOwnChart) {
 
     // The aspect selection gets the window's chart.
     f.mnuFileStampeSelAspetti->click();
+    ASSERT_TRUE(forms::isLoaded<frmSelAspetti>());
     EXPECT_EQ(vek.TemaAspetti.Nome, vek.Tema.Nome);
     EXPECT_EQ(vek.PosAspetti.Corpi(1).Longitudine, vek.PosTema.Corpi(1).Longitudine);
     EXPECT_TRUE(vek.SelAspettiDaStampe);
 
     // Its closing redraws once with the aspects on, not at all with them off.
     vek.SelezioneAspetti.fill(false);
-    f.AggiornAspetti();
+    Unload(*forms::find<frmSelAspetti>());
+    ASSERT_NE(f.paginaInAttesa(), nullptr);
     EXPECT_TRUE(haTesto(*f.paginaInAttesa(), "Aspetti Selezionati ( 0 )"));
     f.mnuFileStampeDisegna->click();  // off: the page without aspects
     const std::size_t senza = f.paginaInAttesa()->size();
     f.mnuFuleStampeStampo->click();
+    f.mnuFileStampeSelAspetti->click();
     vek.SelezioneAspetti.fill(true);
-    f.AggiornAspetti();
+    Unload(*forms::find<frmSelAspetti>());
     EXPECT_EQ(f.paginaInAttesa(), nullptr);  // nothing drawn: nothing pending
     EXPECT_EQ(stampati.size(), senza);
 
