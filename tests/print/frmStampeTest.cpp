@@ -156,6 +156,8 @@ TEST_F(Stampe, ChoosingAChartDrawsItsPageAndPrintingSendsItOnce) {
     }
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(f.paginaInAttesa(), nullptr);
+    QFile::remove(QDir::current().absoluteFilePath("print_pagina.pdf"));
+    QFile::copy(pdf, QDir::current().absoluteFilePath("print_pagina.pdf"));
     QFile::remove(pdf);
     f.mnuFuleStampeStampo->click();
     EXPECT_EQ(stampanti, 1);
@@ -191,7 +193,12 @@ TEST_F(Stampe, AnotherChoiceOrClosingSendsNothing) {
 
 TEST_F(Stampe, ClosingTheChooserUnloadsTheWindowQuietly) {
     ModalDriver driver;
-    driver.whenShown<frmCheStampe>([](frmCheStampe& c) { c.close(); });
+    driver.whenShown<frmCheStampe>([](frmCheStampe& c) {
+        EXPECT_EQ(c.Caption(), "Orvandi - cheStampe");
+        EXPECT_EQ(c.Frame1->Caption(), "Selezionare la Stampa ");
+        c.grab().save(QDir::current().absoluteFilePath("print_frmCheStampe.png"));
+        c.close();
+    });
     EXPECT_FALSE(forms::get<frmStampe>().Show());
     EXPECT_FALSE(forms::isLoaded<frmStampe>());
     EXPECT_TRUE(ui.calls().empty());
