@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
+#include "QuietUi.h"
 #include "app/StartupState.h"
 #include "data/DefaultDatabase.h"
 #include "geodb/Pulizia.h"
@@ -18,6 +19,7 @@
 #include "platform/UiServices.h"
 
 using namespace orvandi;
+using orvandi::bench::QuietUi;
 namespace fs = std::filesystem;
 
 namespace {
@@ -103,21 +105,6 @@ void BM_CompactWholeFile(benchmark::State& state) {
 }
 BENCHMARK(BM_CompactWholeFile)->Unit(benchmark::kMillisecond);
 
-// Dialogs are not expected: each one is counted and answered OK.
-class QuietUi : public UiServices {
-public:
-    int messageBox(const MessageBoxRequest&) override {
-        ++dialogs;
-        return vbOK;
-    }
-    QString inputBox(const InputBoxRequest&) override { return {}; }
-    FileDialogResult openFile(const FileDialogRequest&) override { return {}; }
-    FileDialogResult saveFile(const FileDialogRequest&) override { return {}; }
-    void setHourglass(bool) override {}
-    void beep() override {}
-    void doEvents() override { QApplication::processEvents(); }
-    int dialogs = 0;
-};
 
 void BM_HistoryWindowLongestSummerTimeCode(benchmark::State& state) {
     static QuietUi quiet;

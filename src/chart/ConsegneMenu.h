@@ -5,29 +5,35 @@
 // 0 natal, 1 transit, 2 return, 3 direction.
 //
 // A window that is open already is brought forward and filled again; its
-// caption is set from its base each time (TitoloDomicili,
-// TitoloRuotaDoppia), never appended to what it shows.
+// caption is set from its base each time (TitoloDomiciliSlot,
+// TitoloRuotaDoppia), never appended to what it shows. The aspect
+// selection's opening is ApriSelAspetti (output/frmSelAspetti.h).
 #include <QString>
+
+#include "events/FinestraRitorni.h"
 
 namespace orvandi {
 
+class frmCheRivoluzione;
+
 // ---- rulership window (frmDomicili) -----------------------------------------
 
-inline const char* const TitoloBaseDomicili = "Vek - Domiciliazioni di ";
+// What follows the window's own caption for slot k: "[tema natale] ",
+// "[transito] ", "[Rivoluzione] " or "[Direzione] " and the slot's Nome in
+// all its 30 characters (ApriDomicili puts it after its base).
+QString TitoloDomiciliSlot(int k);
 
-// PosDomicili := the slot's positions. TemaX and PosCorrente stay.
-void ConsegnaDomicili(int k);
-// "[tema natale] ", "[transito] ", "[Rivoluzione] ", "[Direzione] ".
-const char* EtichettaDomicili(int k);
-// The base caption, the slot's label and the slot's Nome in all its 30
-// characters.
-QString TitoloDomicili(int k);
+// ---- return search (frmCheRivoluzione) ----------------------------------------
 
-// ---- aspect selection (frmSelAspetti) ------------------------------------------
-
-// The menu's opening: the natal chart against itself (TemaX, TemaAspetti :=
-// Tema; PosCorrente, PosAspetti := PosTema), no opener flag.
-void ConsegnaSelAspetti();
+// The search window loaded in its own design (it unloads itself after each
+// search), its icon set and put into the mode of the menu's item: the
+// solar return on " Sole"; the tropical lunar return ("LunTropica", its
+// caption, " Luna", the Moon from frmLunaImg, the help in Label4, "Lunare
+// TROPICA"); the synodic one ("LunSinodica", its caption, the Moon, "Lunare
+// SINODICA", the choice of a point hidden for the Moon-Sun angle: the
+// Moon setting in Label38, "  Angolo di Nascita" ticked). The caller shows
+// it modally.
+frmCheRivoluzione& PreparaRicercaRitorno(ModoRitorno modo);
 
 // ---- double wheel (frmRuotaDoppia) ------------------------------------------------
 

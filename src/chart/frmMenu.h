@@ -26,6 +26,8 @@
 
 namespace orvandi {
 
+enum class ModoRitorno;
+
 class frmMenu : public Form {
 public:
     frmMenu();
@@ -261,6 +263,8 @@ private:
     // Astrolog started on TemaAstrolog (the reduced command of the Vek
     // half, one shortened retry); a start that failed is told.
     void AvviaAstrolog();
+    // The return search of one kind, then the return slot when confirmed.
+    void cercaRitorno(ModoRitorno modo);
     // The rulership window and the double wheel on slot k.
     void apriDomicili(int k);
     void apriRuotaDoppia(int k);

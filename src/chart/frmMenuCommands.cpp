@@ -12,18 +12,21 @@
 #include "app/frmHelp.h"
 #include "archives/frmImpTnVek.h"
 #include "archives/frmSalvoVek.h"
+#include "chart/ConsegneMenu.h"
+#include "chart/Direzioni.h"
+#include "chart/VekSlots.h"
+#include "chart/frmDirezioni.h"
+#include "chart/frmInDatiVek.h"
+#include "events/frmCheRivoluzione.h"
 #include "events/frmEclEqu_Vek.h"
 #include "events/frmElaJD.h"
 #include "events/frmEqT_Vek.h"
 #include "events/frmFormatiNum.h"
 #include "events/frmInSegni.h"
 #include "events/frmTE_TU_Vek.h"
-#include "chart/ConsegneMenu.h"
-#include "chart/Direzioni.h"
-#include "chart/VekSlots.h"
-#include "chart/frmDirezioni.h"
-#include "chart/frmInDatiVek.h"
+#include "output/frmDomicili.h"
 #include "output/frmOutDati.h"
+#include "output/frmSelAspetti.h"
 #include "platform/Clock.h"
 #include "print/frmStampe.h"
 #include "shared/Adesso.h"
@@ -223,10 +226,8 @@ void frmMenu::mnUnCieloPosizione_Click() {
 
 void frmMenu::mnUnCieloDomi_Click() { apriDomicili(0); }
 
-void frmMenu::mnUnCieloAO_Click() {
-    ConsegnaSelAspetti();
-    // HOOK(frmSelAspetti): forms::get<frmSelAspetti>().Show(); no opener flag.
-}
+// The natal chart against itself, no opener flag.
+void frmMenu::mnUnCieloAO_Click() { ApriSelAspetti(vek.Tema, vek.PosTema); }
 
 // ---- transits -------------------------------------------------------------------
 
@@ -262,16 +263,14 @@ void frmMenu::mnuTransitiR_Click() { apriRuotaDoppia(1); }
 
 // ---- returns ----------------------------------------------------------------------
 
-// HOOK(frmCheRivoluzione): the solar return search (icon "IconaUrano", List1
-// item 0) shown modally; when DatiConfermati: storeConfirmedChart(2).
-void frmMenu::mnuRivSol_Click() {}
-// HOOK(frmCheRivoluzione): the tropical lunar return search ("LunTropica",
-// the Moon picture through the clipboard); when DatiConfermati:
-// storeConfirmedChart(2).
-void frmMenu::mnuRivLunT_Click() {}
-// HOOK(frmCheRivoluzione): the synodic lunar return search ("LunSinodica",
-// the angle controls); when DatiConfermati: storeConfirmedChart(2).
-void frmMenu::mnuRivLunS_Click() {}
+void frmMenu::mnuRivSol_Click() { cercaRitorno(ModoRitorno::Solare); }
+void frmMenu::mnuRivLunT_Click() { cercaRitorno(ModoRitorno::LunareTropico); }
+void frmMenu::mnuRivLunS_Click() { cercaRitorno(ModoRitorno::LunareSinodico); }
+
+void frmMenu::cercaRitorno(ModoRitorno modo) {
+    PreparaRicercaRitorno(modo).Show(vbModal);
+    if (startup.DatiConfermati) storeConfirmedChart(2);
+}
 
 void frmMenu::mnuRivPos_Click() {
     vek.TemaX = vek.TemaRivoluzione;
@@ -331,11 +330,7 @@ void frmMenu::mnuHeDirFrAnno_Click() {
 
 // ---- windows of a slot -------------------------------------------------------------
 
-void frmMenu::apriDomicili(int k) {
-    ConsegnaDomicili(k);
-    // HOOK(frmDomicili): frmDomicili& d = forms::get<frmDomicili>(); (an open
-    // one filled again from PosDomicili) d.setCaption(TitoloDomicili(k)); d.Show();
-}
+void frmMenu::apriDomicili(int k) { ApriDomicili(slotVek(k).pos, TitoloDomiciliSlot(k)); }
 
 void frmMenu::apriRuotaDoppia(int k) {
     ConsegnaRuotaDoppia(k);

@@ -1,6 +1,7 @@
 #include "geodb/ListeStorie.h"
 
 #include <QString>
+#include <algorithm>
 #include <cctype>
 #include <limits>
 #include <set>
@@ -394,6 +395,10 @@ std::vector<std::string> vociZoneOrarie(const Database& db, const std::vector<st
         }
     }
     return voci;
+}
+
+std::int32_t interoEntro32(double x) {
+    return static_cast<std::int32_t>(std::clamp(roundHalfEven(x), -2147483648.0, 2147483647.0));
 }
 
 std::optional<std::int32_t> codiceIntero(const std::string& testo) {

@@ -15,14 +15,19 @@
 #include "chart/VekSlots.h"
 #include "chart/frmDirezioni.h"
 #include "chart/frmInDatiVek.h"
+#include "chart/frmLunaImg.h"
 #include "chart/frmMemo.h"
+#include "events/frmCheRivoluzione.h"
 #include "chart/frmMenu.h"
 #include "fixtures/FakeAstrolog.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
+#include "output/frmDomicili.h"
 #include "output/frmOutDati.h"
+#include "output/frmSelAspetti.h"
+#include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/FormRegistry.h"
 #include "shared/VekState.h"
@@ -117,6 +122,22 @@ TEST_F(VekCommands, ProducersStoreOnlyAConfirmedChart) {
     const Produttore produttori[] = {
         {"natal", 0, [](frmMenu& m) { return m.mnUnCieloNuovo; }, datiVek},
         {"transit", 1, [](frmMenu& m) { return m.mnuTransitInput; }, datiVek},
+        {"solar return", 2, [](frmMenu& m) { return m.mnuRivSol; },
+         [](ModalDriver& d, FakeUi&, bool conferma) {
+             d.whenShown<frmCheRivoluzione>([conferma](frmCheRivoluzione& f) {
+                 if (!conferma) {
+                     f.Command1->click();
+                     return;
+                 }
+                 f.Command2->click();  // the data step, then the search
+                 f.Command4->click();  // the return found, accepted
+             });
+             if (conferma)
+                 d.whenShown<frmInDatiVek>([](frmInDatiVek& f) {
+                     f.Text5->setText("1995");
+                     f.cmdCalcola->click();
+                 });
+         }},
         {"secondary", 3, [](frmMenu& m) { return m.mnuDirSec; },
          [](ModalDriver& d, FakeUi&, bool conferma) {
              d.whenShown<frmDirezioni>([conferma](frmDirezioni& f) {
@@ -276,19 +297,32 @@ TEST_F(VekCommands, HandOversToTheSlotWindows) {
     vek.PosTransito.Corpi(1).Longitudine = 45;
     vek.TemaX.Nome = "altro";
 
-    ConsegnaDomicili(2);
+    // The rulership window: the slot's positions, its caption set from its
+    // base each time (the 30-character name kept), an open one refilled.
+    m.mnuRivDom->click();
+    ASSERT_TRUE(forms::isLoaded<frmDomicili>());
     EXPECT_EQ(vek.PosDomicili.Corpi(1).Longitudine, 123);
     EXPECT_EQ(vek.TemaX.Nome.trimmed(), "altro");  // not touched
-    EXPECT_EQ(TitoloDomicili(0), "Vek - Domiciliazioni di [tema natale] Mario Rossi" + QString(19, ' '));
-    EXPECT_EQ(TitoloDomicili(2), "Vek - Domiciliazioni di [Rivoluzione] Ritorno" + QString(23, ' '));
-    EXPECT_EQ(QString(EtichettaDomicili(1)), "[transito] ");
-    EXPECT_EQ(QString(EtichettaDomicili(3)), "[Direzione] ");
+    EXPECT_EQ(forms::get<frmDomicili>().Caption(),
+              "Vek - Domiciliazioni di [Rivoluzione] Ritorno" + QString(23, ' '));
+    m.mnUnCieloDomi->click();
+    m.mnUnCieloDomi->click();
+    EXPECT_EQ(forms::get<frmDomicili>().Caption(),
+              "Vek - Domiciliazioni di [tema natale] Mario Rossi" + QString(19, ' '));
+    EXPECT_EQ(TitoloDomiciliSlot(1), "[transito] Transito" + QString(22, ' '));
+    EXPECT_EQ(TitoloDomiciliSlot(3), "[Direzione] " + QString(30, ' '));
 
-    ConsegnaSelAspetti();
+    // The aspect selection: the natal chart against itself, no opener flag.
+    m.mnUnCieloAO->click();
+    EXPECT_TRUE(forms::isLoaded<frmSelAspetti>());
     EXPECT_EQ(vek.TemaX.Nome, vek.Tema.Nome);
     EXPECT_EQ(vek.TemaAspetti.Nome, vek.Tema.Nome);
     EXPECT_EQ(vek.PosAspetti.Corpi(1).Longitudine, vek.PosTema.Corpi(1).Longitudine);
     EXPECT_FALSE(vek.SelAspettiDaOutDati);
+    EXPECT_FALSE(vek.SelAspettiComparati);
+    ChiudiFinestreTema();
+    EXPECT_FALSE(forms::isLoaded<frmDomicili>());
+    EXPECT_FALSE(forms::isLoaded<frmSelAspetti>());
 
     ConsegnaRuotaDoppia(1);
     EXPECT_EQ(vek.TemaX.Nome, vek.Tema.Nome);
@@ -311,8 +345,6 @@ TEST_F(VekCommands, HandOversToTheSlotWindows) {
     EXPECT_EQ(vek.TemaEsterno.Nome.trimmed(), "Ritorno");
     m.mnuTransitiR->click();
     EXPECT_FALSE(vek.NascondiCaseEsterne);
-    m.mnuDirDom->click();
-    EXPECT_EQ(vek.PosDomicili.Corpi(1).Longitudine, vek.PosDirezione.Corpi(1).Longitudine);
 }
 
 TEST_F(VekCommands, SecondaryDirectionsWindow) {
@@ -528,4 +560,79 @@ TEST_F(VekCommands, AstrologButtonsStartAstrologOnTheirSlot) {
     EXPECT_EQ(ui.messages()[0].icon, MsgIcon::Critical);
     EXPECT_TRUE(ui.messages()[0].text.contains(astrolog.folder() + "/manca/astrolog\r\n"));
     EXPECT_FALSE(astrolog.hasRun());
+}
+
+TEST_F(VekCommands, ReturnSearchesAsTheMenuSetsThemUp) {
+    frmMenu& m = menu();
+    // Whatever the user had copied stays on the clipboard.
+    QPixmap copiata(10, 10);
+    copiata.fill(Qt::red);
+    Clipboard::SetData(copiata);
+
+    driver.whenShown<frmCheRivoluzione>([](frmCheRivoluzione& f) {
+        EXPECT_EQ(f.Command2->Tag(), "LunTropica");
+        EXPECT_EQ(f.Caption(), "Vek - Rivoluzione Lunare Tropica");
+        EXPECT_EQ(f.List1->ListIndex(), 1);
+        EXPECT_EQ(f.List1->List(1), " Luna");
+        EXPECT_TRUE(f.Label6->Visible());
+        EXPECT_EQ(f.Label6->Caption(), "Lunare  TROPICA");
+        EXPECT_EQ(f.Label4->ForeColor(), vbInfoBackground);
+        EXPECT_TRUE(f.Label4->Caption().startsWith("Il ritorno della LUNA pu\xC3\xB2 essere calcolato "));
+        EXPECT_TRUE(f.Label4->Caption().endsWith("il grado desiderato (es. 237,4176)"));
+        // The Moon of the store, 350 by 350.
+        EXPECT_EQ(f.Picture1->Picture().size(), QSize(350, 350));
+        EXPECT_EQ(f.Picture1->Picture().toImage(), immagineLunaDeposito().toImage());
+        EXPECT_FALSE(forms::isLoaded<frmLunaImg>() && forms::get<frmLunaImg>().isVisible());
+        f.Show();
+        QCoreApplication::processEvents();
+        f.grab().toImage().save(QDir::current().absoluteFilePath("chart_frmCheRivoluzione_tropica.png"));
+        f.Command1->click();
+    });
+    m.mnuRivLunT->click();
+    EXPECT_EQ(Clipboard::GetData().size(), QSize(10, 10));
+
+    for (std::int16_t luna : {0, 1}) {
+        vek.TipoLuna = luna;
+        driver.whenShown<frmCheRivoluzione>([luna](frmCheRivoluzione& f) {
+            EXPECT_EQ(f.Command2->Tag(), "LunSinodica");
+            EXPECT_EQ(f.Caption(), "Vek - Rivoluzione Lunare Sinodica (Fasi Lunari)");
+            EXPECT_EQ(f.List1->ListIndex(), 1);
+            EXPECT_EQ(f.Label6->Caption(), "Lunare  SINODICA");
+            for (QWidget* w : std::initializer_list<QWidget*>{f.List1, f.Line1, f.Line6, f.Line10, f.Label7,
+                                                              f.Label1, f.Label2, f.Label3, f.Label4, f.Text1})
+                EXPECT_FALSE(w->isVisibleTo(&f)) << w->objectName().toStdString();
+            EXPECT_TRUE(f.Line7->isVisibleTo(&f));
+            EXPECT_EQ(f.Label38->Caption(), luna == 0 ? "Luna TopoCentrica" : "Luna GeoCentrica");
+            EXPECT_TRUE(f.Label38->isVisibleTo(&f));
+            EXPECT_TRUE(f.Frame2Sin->isVisibleTo(&f));
+            EXPECT_TRUE(f.Label1Sin->isVisibleTo(&f));
+            EXPECT_EQ(f.Check1Sin->Value(), vbChecked);
+            EXPECT_EQ(f.Picture1->Picture().size(), QSize(350, 350));
+            if (luna == 0) {
+                f.Show();
+                QCoreApplication::processEvents();
+                f.grab().toImage().save(QDir::current().absoluteFilePath("chart_frmCheRivoluzione_sinodica.png"));
+            }
+            f.Command1->click();
+        });
+        m.mnuRivLunS->click();
+    }
+    EXPECT_EQ(Clipboard::GetData().size(), QSize(10, 10));
+
+    // A solar search after a synodic one: the window's own design again.
+    driver.whenShown<frmCheRivoluzione>([](frmCheRivoluzione& f) {
+        EXPECT_EQ(f.Command2->Tag(), "");
+        EXPECT_EQ(f.Caption(), "Vek - Rivoluzioni Solari");
+        EXPECT_EQ(f.List1->ListIndex(), 0);
+        EXPECT_EQ(f.List1->List(0), " Sole");
+        for (QWidget* w : std::initializer_list<QWidget*>{f.List1, f.Line1, f.Label7, f.Label4, f.Text1})
+            EXPECT_TRUE(w->isVisibleTo(&f)) << w->objectName().toStdString();
+        EXPECT_FALSE(f.Frame2Sin->isVisibleTo(&f));
+        EXPECT_NE(f.Picture1->Picture().size(), QSize(350, 350));  // the Sun
+        f.Command1->click();
+    });
+    m.mnuRivSol->click();
+    EXPECT_EQ(driver.pending(), 0u);
+    EXPECT_FALSE(vek.RivoluzionePresente);
+    EXPECT_FALSE(m.cmdAA_Riv->Visible());
 }
