@@ -15,13 +15,6 @@ namespace orvandi {
 
 namespace {
 
-// Arrow barbs of the Ascendant: 0.7 pi and 1.3 pi added to the cusp's angle.
-constexpr double kBarbaSinistra = 2.199114857512855;
-constexpr double kBarbaDestra = 4.084070449666731;
-// The drop shadows' arc, 216 to 45 degrees and back.
-constexpr double kOmbraDa = 3.7699111843077517;
-constexpr double kOmbraA = 0.7853981633974483;
-
 const VbColor kColoriSegni[12] = {QBColor(12), QBColor(13), QBColor(8), QBColor(15), QBColor(14), QBColor(8),
                                   QBColor(13), QBColor(4),  QBColor(1), 0,           QBColor(9),  QBColor(5)};
 // Sun to Pluto, lunar node, Lilith.
@@ -34,41 +27,6 @@ bool angolare(int h) { return h == 1 || h == 4 || h == 7 || h == 10; }
 void linea(Canvas& c, PuntoSchermo a, PuntoSchermo b, std::optional<VbColor> colore = std::nullopt) {
     c.Line(a.x, a.y, b.x, b.y, colore);
 }
-
-// The two barbs of the Ascendant's arrow from the cusp line's end e.
-void frecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo) {
-    const double theta = GradiInRadianti(angolo);
-    for (double barba : {kBarbaSinistra, kBarbaDestra})
-        c.Line(e.x, e.y, CoordX(e.x, e.y, lunghezza, theta + barba), CoordY(e.x, e.y, lunghezza, theta + barba));
-}
-
-// The points of a wheel: the eleven bodies, Lilith as chosen, cusps I and X.
-PuntiRuota puntiRuota(const TipoPosizioni& pos, const TipoCase& cuspidi, std::int32_t tipoLilith) {
-    PuntiRuota punti;
-    for (std::size_t i = 1; i <= 11; ++i) punti[i - 1].Corpo = pos.Corpi(i);
-    punti[11].Corpo = tipoLilith == 0 ? pos.LunaNeraMedia : pos.LunaNeraVera;
-    punti[12].Corpo = cuspidi(1);
-    punti[13].Corpo = cuspidi(10);
-    return punti;
-}
-
-// The stacking of glyphs placed one after the other.
-class Pila {
-public:
-    Pila(double soglia, std::int16_t massimo) : soglia_(soglia), massimo_(massimo) {}
-    std::int16_t aggiungi(double angolo) {
-        const std::int16_t l = LivelloLibero(angolo, angoli_, livelli_, soglia_, massimo_);
-        angoli_.push_back(angolo);
-        livelli_.push_back(l);
-        return l;
-    }
-
-private:
-    double soglia_;
-    std::int16_t massimo_;
-    std::vector<double> angoli_;
-    std::vector<std::int16_t> livelli_;
-};
 
 // The planetary nodes of a node-list entry, in drawing order: (planet 0
 // Mercury .. 6 Neptune, north).
@@ -101,7 +59,7 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
     constexpr float cx = 7200, cy = 3650;
     auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
     const TipoCase cuspidi = CuspidiComplete(tema, pos);
-    PuntiRuota punti = puntiRuota(pos, cuspidi, o.tipoLilith);
+    PuntiRuota punti = PuntiRuotaTema(pos, cuspidi, o.tipoLilith);
     const bool caseIndefinite = pos.CaseIndefinite != 0;
     CanvasDrawing disegno(c);
     c.setCurrentX(cx);
@@ -116,16 +74,12 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
     if (o.modoColori == 0) {
         c.setFillColor(0xE0E0E0);
         c.Circle(cx, cy, 3100, 0xFFFFFF);
-        for (int t = 1; t <= 40; ++t)
-            c.Circle(cx + t, cy + t, 3100, t <= 25 ? std::optional<VbColor>(vbButtonShadow) : std::nullopt, kOmbraDa,
-                     kOmbraA);
+        OmbraAnello(c, cx, cy, 3100);
     }
     // The inner disc, sunk into the ring by its shadow at the upper left.
     c.setFillColor(vbButtonFace);
     c.Circle(cx, cy, 2450, 0xFFFFFF);
-    for (int t = 1; t <= 40; ++t)
-        c.Circle(cx + t, cy + t, 2450, t <= 25 ? std::optional<VbColor>(vbButtonShadow) : std::nullopt, kOmbraA,
-                 kOmbraDa);
+    OmbraAnello(c, cx, cy, 2450, true);
     c.setFillStyle(vbFSTransparent);
     c.setFillColor(vbButtonFace);
 
@@ -152,7 +106,7 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
         if (angolare(h)) {
             c.setDrawWidth(2);
             linea(c, P(800, a), P(3600, a));
-            if (h == 1) frecciaAscendente(c, P(3600, a), 300, a);
+            if (h == 1) FrecciaAscendente(c, P(3600, a), 300, a);
             if (h == 10) {
                 const PuntoSchermo m = P(3380, a);
                 c.Circle(m.x, m.y, 250);
@@ -172,7 +126,7 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
 
     // Bodies and Lilith, stepping inward when they crowd.
     const std::int16_t massimo = LivelloMassimo(2450, 350, 800);
-    Pila pila(8, massimo);
+    PilaGlifi pila(8, massimo);
     for (int i = 1; i <= 12; ++i) {
         TipoPuntoRuota& p = punti[static_cast<std::size_t>(i - 1)];
         const double a = o.angolo + p.Corpo.Longitudine;
@@ -219,7 +173,7 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
     CanvasDrawing disegno(c);
     c.Cls();
     const TipoCase cuspidi = CuspidiComplete(tema, pos);
-    PuntiRuota punti = puntiRuota(pos, cuspidi, o.tipoLilith);
+    PuntiRuota punti = PuntiRuotaTema(pos, cuspidi, o.tipoLilith);
     const bool caseIndefinite = pos.CaseIndefinite != 0;
     const QString fontTrovato = c.FontName();
     const double misuraTrovata = roundHalfEven(c.FontSize());
@@ -255,7 +209,7 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
         const double a = o.angolo + lon;
         if (angolare(h)) {
             linea(c, P(500, a), P(2600, a));
-            if (h == 1) frecciaAscendente(c, P(2600, a), 250, a);
+            if (h == 1) FrecciaAscendente(c, P(2600, a), 250, a);
             if (h == 10) {
                 const PuntoSchermo m = P(2400, a);
                 c.Circle(m.x, m.y, 200);
@@ -280,7 +234,7 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
         if (!ore) continue;
         const double t = 15 * *ore + o.angoloAsc;
         linea(c, P(2200, t), P(3250, t));
-        if (h == 1) frecciaAscendente(c, P(3250, t), 180, t);
+        if (h == 1) FrecciaAscendente(c, P(3250, t), 180, t);
         if (h == 10) {
             const PuntoSchermo m = P(3070, t);
             c.Circle(m.x, m.y, 180);
@@ -296,7 +250,7 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
     c.setForeColor(primoPiano);
 
     // Inner bodies, black.
-    Pila pilaInterna(8, LivelloMassimo(1800, 300, 500));
+    PilaGlifi pilaInterna(8, LivelloMassimo(1800, 300, 500));
     for (int i = 1; i <= 14; ++i) {
         TipoPuntoRuota& p = punti[static_cast<std::size_t>(i - 1)];
         const double a = o.angolo + p.Corpo.Longitudine;
@@ -315,7 +269,7 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
     // Outer bodies by their ascension, red.
     PuntiRuota esterni;
     c.setForeColor(0xFF);
-    Pila pilaEsterna(7, LivelloMassimo(3250, 300, 2200));
+    PilaGlifi pilaEsterna(7, LivelloMassimo(3250, 300, 2200));
     for (int i = 1; i <= 14; ++i) {
         const std::optional<double> ore = ascensione(punti[static_cast<std::size_t>(i - 1)].Corpo, o.modo);
         if (!ore) continue;

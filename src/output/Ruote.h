@@ -31,9 +31,7 @@ struct OpzioniRuota {
     bool aspetti = false;        // draw the aspect lines
 };
 
-// The points of a wheel as it placed them: 1 to 10 Sun to Pluto, 11 the
-// lunar node, 12 Lilith, 13 the Ascendant, 14 the Midheaven (index 0 to 13).
-using PuntiRuota = std::array<TipoPuntoRuota, 14>;
+// The points of a wheel as it placed them (PuntiRuota, RuotaTema.h).
 struct PuntiRuotaAscensionale {
     PuntiRuota interni;      // the inner ecliptic chart
     PuntiRuota ascensionali; // the outer ring (no Corpo; Livello 0 where a point has no place)
