@@ -278,6 +278,34 @@ TEST_F(OutDati, ArcsFollowLeftClicksOnRowHeadersOnly) {
     EXPECT_EQ(frmOutDati::RigaArchi, 24);
 }
 
+TEST_F(OutDati, ArcsLabelShowsBothLinesWhole) {
+    ApriPosizioni(false);
+    frmOutDati& f = forms::get<frmOutDati>();
+    Label* l = f.Label1;
+    EXPECT_TRUE(QRect(QPoint(0, 0), f.client()->size()).contains(l->geometry()));
+    for (const QWidget* w : std::initializer_list<const QWidget*>{f.MSFlexGrid1, f.Label2, f.Command3, f.Command4})
+        EXPECT_FALSE(l->geometry().intersects(w->geometry())) << w->objectName().toStdString();
+
+    // Every pair of rows: two lines, neither wrapped nor cut.
+    EXPECT_FALSE(l->WordWrap());
+    const PuntiTabella punti = puntiTabella(forli, vek.PosCorrente);
+    FlexGrid* g = f.MSFlexGrid1;
+    for (int da = 1; da <= RigheTabella; ++da)
+        for (int a = 1; a <= RigheTabella; ++a) {
+            l->setCaption(QString::fromStdString(
+                testoArchi(punti, da, a, g->TextMatrix(da, 0).toStdString(), g->TextMatrix(a, 0).toStdString())));
+            ASSERT_LE(l->sizeHint().width(), l->width()) << l->Caption().toStdString();
+            ASSERT_LE(l->sizeHint().height(), l->height()) << l->Caption().toStdString();
+        }
+
+    // As a user sees it after "Mercurio", then "Lil.Vera".
+    premi(g, 15, 0);
+    premi(g, 25, 0);
+    EXPECT_EQ(l->Caption().toStdString(), testoArchi(punti, 15, 25, "Mercurio", "Lil.Vera"));
+    QCoreApplication::processEvents();
+    f.grab().save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("output_frmOutDati_archi.png"));
+}
+
 TEST_F(OutDati, WheelsAsPictures) {
     prepareAspectTable();
     vek.AspettiInterni = true;
