@@ -392,6 +392,44 @@ TEST_F(OutDati, EveryActionRedrawsTheCurrentWheel) {
     EXPECT_NE(f.client()->surface(), dopo);
 }
 
+TEST_F(OutDati, ANodeChoiceInAscensionalModeShowsOnTheNextEclipticWheel) {
+    ApriPosizioni(false);
+    frmOutDati& f = forms::get<frmOutDati>();
+    // The pixels inside the disc that each ecliptic drawing paints afresh.
+    auto disco = [&f] {
+        QImage im = f.client()->surface().copy();
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x)
+                if (std::hypot(x - 480, y - 243.3) >= 3500.0 / 15) im.setPixel(x, y, 0);
+        return im;
+    };
+    const QImage senzaNodi = disco();
+
+    f.mnuAR->click();
+    const QImage ascensionale = f.client()->surface().copy();
+    // The ascensional wheel is redrawn, still without nodes.
+    f.client()->Cls();
+    f.comboNodi->setListIndex(7);  // " Venere": both its nodes
+    EXPECT_EQ(frmOutDati::SceltaNodi, 7);
+    EXPECT_TRUE(f.mnuAR->Checked());
+    EXPECT_FALSE(vuota(f));
+    EXPECT_EQ(f.client()->surface(), ascensionale);
+
+    // Back to the ecliptic wheel: Venus's two nodes are drawn.
+    f.mnuAR->click();
+    const QImage conNodi = disco();
+    f.client()->Cls();
+    f.DisegnaRuota(f.chart(), f.positions());
+    EXPECT_EQ(conNodi, disco());
+    int magenta = 0;  // Venus's colour, QBColor(13)
+    for (int y = 0; y < conNodi.height(); ++y)
+        for (int x = 0; x < conNodi.width(); ++x)
+            if (conNodi.pixel(x, y) != senzaNodi.pixel(x, y) && qRed(conNodi.pixel(x, y)) > 200 &&
+                qGreen(conNodi.pixel(x, y)) < 80 && qBlue(conNodi.pixel(x, y)) > 200)
+                ++magenta;
+    EXPECT_GT(magenta, 10);
+}
+
 TEST_F(OutDati, HeldButtonsTurnTheWheelBy50DegreesASecond) {
     float ora = 100;
     ScopedClock orologio([&] { return ora; });
