@@ -8,6 +8,7 @@
 #include "app/StartupState.h"
 #include "archives/frmImpTnVek.h"
 #include "archives/frmSalvoVek.h"
+#include "doublewheel/frmRuotaDoppia.h"
 #include "events/frmEclEqu_Vek.h"
 #include "events/frmElaJD.h"
 #include "events/frmEqT_Vek.h"
@@ -136,11 +137,8 @@ void frmMenu::mnuTransitiI_Click() {
     if (startup.DatiConfermati) storeConfirmedChart(1);
 }
 
-// HOOK(frmRuotaDoppia): inner chart the natal slot, outer the transit;
-// NascondiCaseEsterne true while the window loads; caption followed by
-// ": Interno [Tema Natale],  Esterno [Transito]", List2.Tag "1", the
-// time-stepping toolbar; shown modeless.
-void frmMenu::mnuTransitiR_Click() {}
+// The double wheel: the natal chart inside, the transit outside.
+void frmMenu::mnuTransitiR_Click() { ApriRuotaDoppia(1); }
 
 // ---- returns ----------------------------------------------------------------------
 
@@ -164,9 +162,8 @@ void frmMenu::mnuRivPos_Click() {
 // HOOK(frmDomicili): as mnUnCieloDomi_Click with PosRivoluzione and "[Rivoluzione] ".
 void frmMenu::mnuRivDom_Click() {}
 
-// HOOK(frmRuotaDoppia): as mnuTransitiR_Click for the return (": Interno [Tema
-// Natale],  Esterno [Rivoluzione]", List2.Tag "2", the relocation toolbar).
-void frmMenu::mnuRivR_Click() {}
+// The double wheel with the return outside.
+void frmMenu::mnuRivR_Click() { ApriRuotaDoppia(2); }
 
 // ---- directions --------------------------------------------------------------------
 
@@ -189,9 +186,8 @@ void frmMenu::mnuDirPos_Click() {
 // HOOK(frmDomicili): as mnUnCieloDomi_Click with PosDirezione and "[Direzione] ".
 void frmMenu::mnuDirDom_Click() {}
 
-// HOOK(frmRuotaDoppia): as mnuTransitiR_Click for the direction (": Interno
-// [Tema Natale],  Esterno [Direzione]", List2.Tag "3", toolbar unchanged).
-void frmMenu::mnuDirRuotaDoppia_Click() {}
+// The double wheel with the direction outside.
+void frmMenu::mnuDirRuotaDoppia_Click() { ApriRuotaDoppia(3); }
 
 // HOOK(mnuHeDirFrAnno): MostraAiuto("Vek - Aiuto Direzioni Frazione d' Anno",
 // ...) at 6500 x 5000 twips, "&Esci" moved to 100, 5500.
