@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "QuietUi.h"
 #include "app/StartupState.h"
 #include "data/DefaultDatabase.h"
 #include "geodb/frmDbEdit.h"
@@ -18,6 +19,7 @@
 #include "platform/UiServices.h"
 
 using namespace orvandi;
+using orvandi::bench::QuietUi;
 
 namespace {
 
@@ -67,21 +69,6 @@ Atlas& atlas() {
     return a;
 }
 
-// Dialogs are not expected: each one is counted and answered OK.
-class QuietUi : public UiServices {
-public:
-    int messageBox(const MessageBoxRequest&) override {
-        ++dialogs;
-        return vbOK;
-    }
-    QString inputBox(const InputBoxRequest&) override { return {}; }
-    FileDialogResult openFile(const FileDialogRequest&) override { return {}; }
-    FileDialogResult saveFile(const FileDialogRequest&) override { return {}; }
-    void setHourglass(bool) override {}
-    void beep() override {}
-    void doEvents() override { QApplication::processEvents(); }
-    int dialogs = 0;
-};
 
 QuietUi& quietUi() {
     static QuietUi q;

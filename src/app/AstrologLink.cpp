@@ -38,18 +38,29 @@ QString zoneValue(double fuso) {
            twoDigits(std::fabs(std::floor(s)));
 }
 
-QString summerValue(double estiva) {
-    double h, m, s;
-    DecimaliInGMS(estiva, h, m, s);
+// Whole units and minutes rounded by the seconds. The Selvane line leaves
+// minutes that reach 60 as they are; the Vek line carries them into the
+// units.
+void roundedMinutes(double x, LatoAstrolog lato, double& g, double& m) {
+    double s;
+    DecimaliInGMS(x, g, m, s);
     if (s > 30) m = m + 1;
+    if (lato == LatoAstrolog::Vek && m == 60) {
+        m = 0;
+        g = g + 1;
+    }
+}
+
+QString summerValue(double estiva, LatoAstrolog lato) {
+    double h, m;
+    roundedMinutes(estiva, lato, h, m);
     return plain(std::fabs(h)) + ':' + twoDigits(std::fabs(m));
 }
 
-// Degrees, the side letter, minutes rounded by the seconds (no carry).
-QString coordinate(double magnitude, QChar side) {
-    double d, m, s;
-    DecimaliInGMS(magnitude, d, m, s);
-    if (s > 30) m = m + 1;
+// Degrees, the side letter, minutes rounded by the seconds.
+QString coordinate(double magnitude, QChar side, LatoAstrolog lato) {
+    double d, m;
+    roundedMinutes(magnitude, lato, d, m);
     return plain(d) + side + twoDigits(m);
 }
 
@@ -57,6 +68,17 @@ QString timeValue(double oraL) {
     double h, m, s;
     DecimaliInGMS(oraL, h, m, s);
     return plain(h) + ':' + twoDigits(m);
+}
+
+// The Vek line's clock time: one day step at most, into the chart.
+void wrapClockTime(TipoTema& tema) {
+    if (tema.OraL >= 24) {
+        tema.OraL = tema.OraL - 24;
+        tema.Day = tema.Day + 1;
+    } else if (tema.OraL < 0) {
+        tema.OraL = tema.OraL + 24;
+        tema.Day = tema.Day - 1;
+    }
 }
 
 const char* const OffsetSiderali[] = {"", "", "0.883333", "0.983333", "2.333333"};
@@ -103,16 +125,18 @@ ComandoAstrolog ComponiComando(TipoTema& tema, const OpzioniAstrolog& opzioni) {
     c.Zona = QStringLiteral("-z ") + c.ValoreZona + ' ';
     a << QStringLiteral("-z") << c.ValoreZona;
 
-    const QString estiva = summerValue(tema.Estiva);
+    const LatoAstrolog lato = opzioni.Lato;
+    const QString estiva = summerValue(tema.Estiva, lato);
     c.Estiva = QStringLiteral("-z0 ") + estiva + ' ';
     a << QStringLiteral("-z0") << estiva;
 
-    const QString lon = coordinate(std::fabs(tema.Lon) * 15, tema.Lon < 0 ? 'E' : 'W');
-    const QString lat = coordinate(std::fabs(tema.Lat), tema.Lat < 0 ? 'S' : 'N');
+    const QString lon = coordinate(std::fabs(tema.Lon) * 15, tema.Lon < 0 ? 'E' : 'W', lato);
+    const QString lat = coordinate(std::fabs(tema.Lat), tema.Lat < 0 ? 'S' : 'N', lato);
     c.ValoreLuogo = lon + ' ' + lat + ' ';
     c.Luogo = QStringLiteral("-zl ") + c.ValoreLuogo;
     a << QStringLiteral("-zl") << lon << lat;
 
+    if (lato == LatoAstrolog::Vek) wrapClockTime(tema);
     const QString ora = timeValue(tema.OraL);
     c.Ora = QStringLiteral("-zt ") + ora + ' ';
     a << QStringLiteral("-zt") << ora;
@@ -134,6 +158,9 @@ ComandoAstrolog ComponiComando(TipoTema& tema, const OpzioniAstrolog& opzioni) {
     c.Identita = QStringLiteral("-zi \"") + c.NomeArgomento + QStringLiteral("\" \"") +
                  c.CityArgomento + QStringLiteral("\" ");
     a << QStringLiteral("-zi") << c.NomeArgomento << c.CityArgomento;
+
+    // The Vek line ends with the identity.
+    if (lato == LatoAstrolog::Vek) return c;
 
     if (opzioni.Zodiaco >= 1 && opzioni.Zodiaco <= 5) {
         std::optional<QString> offset;

@@ -23,13 +23,30 @@
 
 namespace orvandi {
 
+// Which half builds the command. The Selvane window sends its zodiac,
+// house-system and heliocentric choices; the Vek menu's slot buttons send
+// the reduced form: none of those switches (the three choices are not
+// read), minutes rounded up by the seconds that reach 60 carried into the
+// hours or degrees ("12E00" where the Selvane line keeps "12E60"), and the
+// clock time brought into 0 to 24 by one day step, written back into the
+// chart's OraL and Day.
+enum class LatoAstrolog { Selvane, Vek };
+
 // The window's Astrolog choices.
 struct OpzioniAstrolog {
     int Zodiaco = 0;           // Combo1: 0 tropical, 1 to 5 sidereal (5: Text17's offset); -1 none
     QString SideraleUtente;    // Text17 as typed
     int SistemaCase = 0;       // Combo2: 0 Placidus (no switch) to 14; -1 none
     bool Eliocentrico = false; // ChkGEO ticked
+    LatoAstrolog Lato = LatoAstrolog::Selvane;
 };
+
+// The Vek menu's options: the reduced command.
+inline OpzioniAstrolog OpzioniAstrologVek() {
+    OpzioniAstrolog o;
+    o.Lato = LatoAstrolog::Vek;
+    return o;
+}
 
 // One built command. Each group holds the old text form with its trailing
 // blank ("-z -1:00:00 "); a group absent from the command is empty.
@@ -58,7 +75,9 @@ struct ComandoAstrolog {
 std::optional<QString> LeggiSideraleUtente(const QString& text);
 
 // Builds the command from a chart. The chart's Nome and City are rewritten
-// without blanks at either end (left-aligned, padded again to 30).
+// without blanks at either end (left-aligned, padded again to 30); on the
+// Vek side a clock time outside 0 to 24 is brought back by one day step
+// into the chart.
 ComandoAstrolog ComponiComando(TipoTema& tema, const OpzioniAstrolog& opzioni);
 
 // The retry's shortening: Nome and City become their first character

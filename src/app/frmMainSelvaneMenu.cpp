@@ -15,10 +15,12 @@
 #include "app/frmZoomN.h"
 #include "archives/frmGesArchivi.h"
 #include "archives/frmImpTSelvane.h"
+#include "archives/frmQuery.h"
 #include "calc/Numbers.h"
 #include "chart/frmMenu.h"
 #include "geodb/frmDbEdit.h"
 #include "geodb/frmFusiEstive.h"
+#include "geodb/frmPulizia.h"
 #include "platform/DbError.h"
 
 namespace orvandi {
@@ -269,16 +271,30 @@ void frmMainSelvane::mnuFilOrdN_Click() { CambiaOrdinamento("N"); }
 // The editor of the geographic database, modeless.
 void frmMainSelvane::mnuFilEdit_Click() { forms::get<frmDbEdit>().Show(); }
 
-// HOOK(frmPulizia): ModoPulizia = 3, frmPulizia shown modeless, DoEvents,
-// then this window unloaded.
-void frmMainSelvane::mnuFilDbCt_Click() {}
+// "Db C&ompact": the compaction window shown, then this window closed.
+void frmMainSelvane::mnuFilDbCt_Click() {
+    startup.ModoPulizia = 3;
+    forms::get<frmPulizia>().Show();
+    DoEvents();
+    Unload(*this);
+}
 
-// HOOK(frmPulizia): this window unloaded, DoEvents, ModoPulizia = 2,
-// frmPulizia shown modeless.
-void frmMainSelvane::mnuFilDbPulEst_Click() {}
+// "&Estive" of "Db P&ulizia / Clean": this window closed, then the clean-up
+// of the summer-time codes that no city uses.
+void frmMainSelvane::mnuFilDbPulEst_Click() {
+    Unload(*this);
+    DoEvents();
+    startup.ModoPulizia = 2;
+    forms::get<frmPulizia>().Show();
+}
 
-// HOOK(frmPulizia): as "&Estive" with ModoPulizia = 1.
-void frmMainSelvane::mnuFilDbPilFusi_Click() {}
+// "&Fusi": the same for the zone codes.
+void frmMainSelvane::mnuFilDbPilFusi_Click() {
+    Unload(*this);
+    DoEvents();
+    startup.ModoPulizia = 1;
+    forms::get<frmPulizia>().Show();
+}
 
 // ---- end, query, About --------------------------------------------------------
 
@@ -287,8 +303,7 @@ void frmMainSelvane::mnuFilEsci_Click() {
     End();
 }
 
-// HOOK(frmQuery): the astrological query, modeless.
-void frmMainSelvane::MnuQ_Click() {}
+void frmMainSelvane::MnuQ_Click() { forms::get<frmQuery>().Show(); }
 
 void frmMainSelvane::mnuAbout_Click() { MostraAboutSelvane(); }
 

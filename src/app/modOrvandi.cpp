@@ -1,6 +1,5 @@
 #include "app/modOrvandi.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <exception>
@@ -11,13 +10,14 @@
 #include "app/frmInputIni.h"
 #include "app/frmMainSelvane.h"
 #include "app/frmUrano.h"
-#include "calc/Primitive.h"
+#include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Database.h"
 #include "platform/DbError.h"
 #include "platform/GeoSchema.h"
 #include "platform/MessageBoxSink.h"
 #include "platform/Paths.h"
+#include "shared/Adesso.h"
 #include "shared/VekState.h"
 
 namespace orvandi {
@@ -113,16 +113,11 @@ void avvio(const QString& cartellaProgramma) {
 
     // 9. The Selvane chart: now, at the default place. The clock is read
     // once, so that date and time belong to the same moment.
-    const QDateTime adesso = QDateTime::currentDateTime();
-    const QDate data = adesso.date();
-    const QTime ora = adesso.time();
     TipoTema& tema = startup.TemaPrincipale;
     tema.Nome = "Default Now ";
     tema.City = startup.ImpostazioniIni.CityDefault.str();
     tema.Stato = startup.ImpostazioniIni.NazioneDefault.str();
-    tema.Day = GiornoGiuliano(static_cast<float>(data.year()), static_cast<float>(data.month()),
-                              static_cast<float>(data.day()));
-    tema.OraL = GradiDecimali(ora.hour(), ora.minute(), ora.second());
+    ImpostaAdesso(tema, currentMoment());
     tema.Lon = 0.1;
     tema.Lat = 0;
     tema.Fuso = 0;

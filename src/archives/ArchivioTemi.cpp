@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/StartupState.h"
+#include "platform/Paths.h"
 #include "platform/TableName.h"
 #include "platform/UiServices.h"
 
@@ -11,9 +12,6 @@ namespace orvandi {
 namespace {
 
 constexpr const char* kGeografiche[] = {"AllCity", "Estive", "Fusi", "FusiEstiveUniti", "Nazioni", "ZoneOrarie"};
-
-// The ten fields in table order.
-constexpr const char* kCampi[] = {"Nome", "City", "Nazione", "Day", "OraL", "Lon", "Lat", "Fuso", "Estiva", "Cmto"};
 
 Database apriDatabase() { return Database(startup.PercorsoDB.toStdString()); }
 
@@ -72,7 +70,7 @@ void ScriviTemaInArchivio(Recordset& rs, const TipoTema& tema, bool nuovaRiga, b
 bool LeggiTemaDaRiga(const Recordset& rs, TipoTema& tema) {
     DbValue v[10];
     for (int i = 0; i < 10; ++i) {
-        v[i] = rs.Fields(kCampi[i]);
+        v[i] = rs.Fields(CampiArchivio[i]);
         if (v[i].isNull() && i != 9) return false;
     }
     TipoTema letto;  // the blank record
@@ -121,9 +119,15 @@ bool stessaTabella(std::string_view a, std::string_view b) {
 }
 
 void CopiaTemaInArchivio(const Recordset& sorgente, Recordset& destinazione) {
+    std::vector<DbValue> valori;
+    for (const char* campo : CampiArchivio) valori.push_back(sorgente.Fields(campo));
+    AggiungiRigaArchivio(destinazione, valori);
+}
+
+void AggiungiRigaArchivio(Recordset& destinazione, const std::vector<DbValue>& valori) {
     destinazione.AddNew();
     try {
-        for (const char* campo : kCampi) destinazione.SetField(campo, sorgente.Fields(campo));
+        for (std::size_t i = 0; i < 10; ++i) destinazione.SetField(CampiArchivio[i], valori.at(i));
         destinazione.Update();
     } catch (...) {
         destinazione.CancelUpdate();
@@ -170,6 +174,20 @@ void EliminaArchivio(const std::string& nome) {
     Database db = apriDatabase();
     const auto tabelle = db.TableNames();
     if (std::find(tabelle.begin(), tabelle.end(), nome) != tabelle.end()) db.DropTable(nome, NameCheck::User);
+}
+
+QString FileDellArchivio(const QString& tabella, const QString& estensione) {
+    QString nome = tabella;
+    for (QChar& c : nome)
+        if (!c.isLetterOrNumber() && c != ' ' && c != '_' && c != '-') c = '_';
+    return joinPath(programFolder(), nome + estensione);
+}
+
+QString NomeArchivioDaFile(const QString& percorso) {
+    QString nome = percorso.mid(std::max(percorso.lastIndexOf('/'), percorso.lastIndexOf('\\')) + 1);
+    const int punto = nome.indexOf('.');
+    if (punto >= 0) nome.remove(punto, 1);
+    return nome;
 }
 
 QString TestoTemaDoppio(const TipoTema& tema) {

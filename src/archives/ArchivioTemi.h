@@ -84,9 +84,16 @@ bool stessaTabella(std::string_view a, std::string_view b);
 // both name one table; any refusal leaves the target as it was.
 void TrasportaArchivio(const std::string& sorgente, const std::string& destinazione);
 
+// The ten fields of an archive row, in table order.
+inline constexpr const char* CampiArchivio[10] = {"Nome", "City", "Nazione", "Day", "OraL",
+                                                  "Lon",  "Lat",  "Fuso",    "Estiva", "Cmto"};
+
 // Appends to `destinazione` a row with the ten fields of the current row of
 // `sorgente` as stored.
 void CopiaTemaInArchivio(const Recordset& sorgente, Recordset& destinazione);
+// Appends to `destinazione` a row with these ten values, in the order of
+// CampiArchivio.
+void AggiungiRigaArchivio(Recordset& destinazione, const std::vector<DbValue>& valori);
 
 // A text as a pattern of the database's Like that matches exactly that
 // text: "*", "?", "#" and "[" each put in brackets.
@@ -101,6 +108,14 @@ std::vector<std::string> NomiContenenti(const std::string& archivio, const std::
 // Deletes an archive table found by its exact name; nothing when there is
 // none.
 void EliminaArchivio(const std::string& nome);
+
+// A file of the program's folder named after an archive (the import's log,
+// the text export): every character of the name but letters, digits,
+// blanks, "_" and "-" made "_", then the extension (".log", ".txt").
+QString FileDellArchivio(const QString& tabella, const QString& estensione);
+// The archive's name for an imported file: its name without the folder,
+// its first "." taken out ("nati.txt" gives "natitxt").
+QString NomeArchivioDaFile(const QString& percorso);
 
 // The duplicate-name question of a save: the 30-character name, "è GIA'
 // PRESENTE nel DataBase" and the meaning of the three answers.

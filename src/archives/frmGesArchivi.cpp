@@ -1,14 +1,20 @@
 #include "archives/frmGesArchivi.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include "app/StartupState.h"
 #include "app/frmHelp.h"
 #include "archives/ArchivioTemi.h"
 #include "archives/Compleanni.h"
+#include "archives/EsportaTesto.h"
 #include "archives/GrigliaArchivio.h"
+#include "archives/ImportaSolarFire.h"
 #include "calc/FixedText.h"
+#include "calc/Numbers.h"
 #include "platform/DbError.h"
+#include "platform/Paths.h"
+#include "platform/Windows1252.h"
 
 namespace orvandi {
 
@@ -277,13 +283,135 @@ void frmGesArchivi::Command3_Click() {
 
 // ---- menu -------------------------------------------------------------------------
 
-// HOOK(frmGesArchivi.mnFileImpSFtxt): the Solar Fire text import: the file
-// chosen in an open dialog becomes a new archive, refused charts logged.
-void frmGesArchivi::mnFileImpSFtxt_Click() {}
+void frmGesArchivi::mnFileImpSFtxt_Click() {
+    FileDialogRequest richiesta;
+    richiesta.title = QStringLiteral("Import Archivio Solar Fire");
+    richiesta.filter = QStringLiteral("File di Testo (*.txt)|*.txt|File Documento (*.doc)|*.doc|Tutti i file (*.*)|*.*");
+    richiesta.filterIndex = 1;
+    richiesta.initialDir = programFolder();
+    const FileDialogResult scelta = ui().openFile(richiesta);
+    if (scelta.cancelled) return;
 
-// HOOK(frmGesArchivi.mnFileTT): the text export of the selected archive to
-// a file named after it in the program's folder.
-void frmGesArchivi::mnFileTT_Click() {}
+    // The archive is named after the file, and differs from every listed one.
+    QString nome = NomeArchivioDaFile(scelta.fileName);
+    for (int i = 0; i < lstArchivi->ListCount();) {
+        if (lstArchivi->List(i).compare(nome, Qt::CaseInsensitive) != 0) {
+            ++i;
+            continue;
+        }
+        nome = InputBox(QStringLiteral("L'Archivio  ") + nome +
+                            QStringLiteral("  Esiste gi\u00E0\r\nDigitare un nome diverso o annullare \r\nL'import del file  ") +
+                            scelta.fileName,
+                        QStringLiteral("Import File - Nome Doppio"));
+        if (nome.isEmpty()) return;
+        i = 0;
+    }
+
+    const QString titolo = QStringLiteral("Selvane - frmGesArchivi.mnFileImpSFtxt");
+    QFile file(scelta.fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        MsgBox(QStringLiteral("Impossibile leggere il file\r\n") + scelta.fileName + QStringLiteral("\r\n(") +
+                   file.errorString() + QStringLiteral(")"),
+               vbOKOnly + vbCritical, titolo);
+        return;
+    }
+    const QString log = FileDellArchivio(nome, QStringLiteral(".log"));
+    LetturaSolarFire lettura;
+    {
+        HourglassScope clessidra;
+        lettura = LeggiSolarFire(fromWindows1252(file.readAll()).toStdString());
+        file.close();
+        // The archive and its charts come together, or not at all.
+        try {
+            Database db(startup.PercorsoDB.toStdString());
+            InTransazione(db, [&] {
+                CreaTabellaArchivio(nome.toStdString());
+                Recordset rs = db.OpenRecordset(nome.toStdString());
+                for (const TipoTema& tema : lettura.temi) ScriviTemaInArchivio(rs, tema, true, false);
+            });
+        } catch (const DbError& e) {
+            ui().setHourglass(false);
+            MostraRifiuto(e, titolo);
+            return;
+        }
+        lstArchivi->AddItem(nome);
+        QFile::remove(log);
+    }
+    if (lettura.log.empty()) return;
+    QStringList righe;
+    for (const auto& riga : lettura.log) righe << QString::fromStdString(riga) + QStringLiteral("\r\n");
+    QSaveFile scritto(log);
+    if (!scritto.open(QIODevice::WriteOnly) || scritto.write(toWindows1252(righe.join(QString()))) < 0 ||
+        !scritto.commit()) {
+        MsgBox(QStringLiteral("Errori! Il file degli errori non si pu\u00F2 scrivere:\r\n\r\n") + log +
+                   QStringLiteral("\r\n(") + scritto.errorString() + QStringLiteral(")"),
+               vbOKOnly + vbCritical, titolo);
+        return;
+    }
+    MsgBox(QStringLiteral("Errori! Esamina il file di testo\r\n\r\n") + log, vbOKOnly + vbCritical, titolo);
+}
+
+void frmGesArchivi::mnFileTT_Click() {
+    const QString titoloExport = QStringLiteral("Selvane - Export Archivi");
+    const QString tabella = lstArchivi->Text();
+    if (tabella.isEmpty()) {
+        MsgBox(QStringLiteral("Nessun Archivio selezionato: nessun file scritto."), vbOKOnly + vbInformation,
+               titoloExport);
+        return;
+    }
+    const QString percorso = FileDellArchivio(tabella, QStringLiteral(".txt"));
+    if (MsgBox(QStringLiteral("Scrittura del file ") + percorso, vbOKCancel + vbQuestion, titoloExport) != vbOK) return;
+
+    QStringList righe;
+    {
+        HourglassScope clessidra;
+        try {
+            Database db(startup.PercorsoDB.toStdString());
+            Recordset rs = db.OpenRecordset(tabella.toStdString());
+            rs.SetIndex(IndiceNome);
+            if (rs.RecordCount() > 0) {
+                for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+                    TipoTema tema;
+                    if (!LeggiTemaDaRiga(rs, tema)) {
+                        ui().setHourglass(false);
+                        MsgBox(QStringLiteral("Il Tema  ") + QString::fromStdString(rs.Fields("Nome").toText()) +
+                                   QStringLiteral("  ha un campo senza valore: nessun file scritto."),
+                               vbOKOnly + vbExclamation, titoloExport);
+                        return;
+                    }
+                    double secondi = 0;
+                    righe << RigaEsportazione(tema, secondi) + QStringLiteral("\r\n");
+                    if (secondi != 0)
+                        MsgBox(QStringLiteral("Errore TimeZone con secondi!!! ") + QString::fromStdString(tema.Nome.str()) +
+                                   QStringLiteral(", ") + QString::fromStdString(generalNumber(secondi)),
+                               vbOKOnly + vbCritical, QStringLiteral("AVVISO frmGesArchivi.mnFileTT"));
+                }
+            }
+        } catch (const DbError& e) {
+            ui().setHourglass(false);
+            MostraRifiuto(e, titoloExport);
+            return;
+        }
+        if (righe.isEmpty()) {
+            ui().setHourglass(false);
+            MsgBox(QStringLiteral("L'Archivio  ") + tabella + QStringLiteral("  \u00E8 vuoto: nessun file scritto."),
+                   vbOKOnly + vbInformation, titoloExport);
+            return;
+        }
+        // Written beside and moved over the old file: never half a file.
+        QSaveFile file(percorso);
+        if (!file.open(QIODevice::WriteOnly) || file.write(toWindows1252(righe.join(QString()))) < 0 || !file.commit()) {
+            ui().setHourglass(false);
+            MsgBox(QStringLiteral("Impossibile scrivere il file\r\n") + percorso + QStringLiteral("\r\n(") +
+                       file.errorString() + QStringLiteral(")"),
+                   vbOKOnly + vbCritical, titoloExport);
+            return;
+        }
+    }
+    MsgBox(QStringLiteral("Tabella  ") + tabella + QStringLiteral("\r\n\r\nScritta nel File  \r\n") + percorso +
+               QStringLiteral("\r\nNumero di Records: ") + QString::number(righe.size()),
+           vbOKOnly + vbInformation, QStringLiteral("Selvane - Info File GesArchivi"));
+}
 
 void frmGesArchivi::Command4_Click() { Unload(*this); }
 

@@ -92,6 +92,9 @@ double cercaApogeo(double t) {
         }
         if (std::fabs(a - b) <= kToleranzaRicerca) return t;
         t = (a + b) / 2;
+        // So far from the epoch that no instant lies between the two ends:
+        // the bracket cannot narrow any more.
+        if (t == a || t == b) return t;
         it = Istante(t, vicina);
     }
 }

@@ -4,7 +4,10 @@ namespace orvandi {
 
 namespace {
 MessageSink* g_sink = nullptr;
-}
+thread_local MessageSink* t_sink = nullptr;
+
+MessageSink* currentSink() { return t_sink ? t_sink : g_sink; }
+}  // namespace
 
 MessageSink* setMessageSink(MessageSink* sink) {
     MessageSink* previous = g_sink;
@@ -12,12 +15,18 @@ MessageSink* setMessageSink(MessageSink* sink) {
     return previous;
 }
 
+MessageSink* setThreadMessageSink(MessageSink* sink) {
+    MessageSink* previous = t_sink;
+    t_sink = sink;
+    return previous;
+}
+
 void showMessage(const std::string& title, const std::string& text, MessageKind kind) {
-    if (g_sink) g_sink->show(title, text, kind);
+    if (MessageSink* s = currentSink()) s->show(title, text, kind);
 }
 
 void soundBeep() {
-    if (g_sink) g_sink->beep();
+    if (MessageSink* s = currentSink()) s->beep();
 }
 
 }  // namespace orvandi

@@ -20,6 +20,11 @@ public:
 
 // Installs the sink (nullptr removes it); returns the previous one.
 MessageSink* setMessageSink(MessageSink* sink);
+// Installs a sink for the calling thread alone, taken before the sink
+// above (nullptr removes it); returns the thread's previous one. A thread
+// that computes charts apart from the user-interface thread collects their
+// messages so, to be shown later in order.
+MessageSink* setThreadMessageSink(MessageSink* sink);
 // Passes one message to the installed sink.
 void showMessage(const std::string& title, const std::string& text, MessageKind kind);
 // Sounds the beep through the installed sink.

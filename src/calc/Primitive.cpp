@@ -7,7 +7,7 @@
 
 namespace orvandi {
 
-std::int16_t ErroreArcoCoseno = BoolFalse;
+thread_local std::int16_t ErroreArcoCoseno = BoolFalse;
 
 const char* const SignAbbreviations[12] = {"Ariete", "Toro",  "Gemell", "Cancro", "Leone", "Vergin",
                                    "Bilan",  "Scorp", "Sagit",  "Capri",  "Acqua", "Pesci"};

@@ -23,8 +23,9 @@ constexpr double Pi = 3.141592653589793;
 
 // Arc-cosine domain error: set (True, -1) by ArcoCoseno when its argument
 // lies outside -1..1, never cleared by it; the house computation reads it
-// and clears it. False (0) at start.
-extern std::int16_t ErroreArcoCoseno;
+// and clears it. False (0) at start. One flag per thread, so that charts
+// may be computed on several threads at once.
+extern thread_local std::int16_t ErroreArcoCoseno;
 
 // The twelve sign abbreviations, index 0 (Aries) to 11 (Pisces).
 extern const char* const SignAbbreviations[12];

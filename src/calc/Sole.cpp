@@ -30,8 +30,13 @@ double argomento(const ArgomentoSole& a, double T) {
 }  // namespace
 
 double EquazioneKeplero(double e, double M) {
+    // Newton's method settles in a few steps for any eccentricity the
+    // theory's dates give; far outside them (an eccentricity of 1 or more)
+    // it may wander for ever, so it stops after a fixed number of steps and
+    // gives the last value.
+    constexpr int kMassimoPassi = 100;
     double E = M;
-    for (;;) {
+    for (int passo = 0; passo < kMassimoPassi; ++passo) {
         const double prossimo = E + (M + e * std::sin(E) - E) / (1 - e * std::cos(E));
         if (std::fabs(prossimo - E) > 1e-11) {
             E = prossimo;
@@ -39,6 +44,7 @@ double EquazioneKeplero(double e, double M) {
             return prossimo;
         }
     }
+    return E;
 }
 
 double AnomaliaVera(double e, double E) {

@@ -6,7 +6,8 @@
 namespace orvandi {
 
 // Eccentric anomaly (radians) for eccentricity e and mean anomaly M
-// (radians), by Newton's method to 1e-11.
+// (radians), by Newton's method to 1e-11; after 100 steps without
+// settling (eccentricities far outside the theory's dates) the last value.
 double EquazioneKeplero(double e, double M);
 
 // True anomaly in degrees (0..360) for eccentricity e and eccentric anomaly

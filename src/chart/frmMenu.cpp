@@ -12,7 +12,9 @@
 #include "chart/VekSlots.h"
 #include "chart/frmColoriRuota.h"
 #include "chart/frmMemo.h"
+#include "output/frmDomicili.h"
 #include "output/frmOutDati.h"
+#include "output/frmSelAspetti.h"
 #include "shared/VekState.h"
 
 namespace orvandi {
@@ -397,15 +399,19 @@ void frmMenu::PuliziaFrames() {
     }
 }
 
+MenuItem* frmMenu::saveMark(int k) const {
+    MenuItem* const salvo[] = {mnuFileSalvoTN, mnuFileSalvoT, mnuFileSalvoR, mnuFileSalvoD};
+    return salvo[k];
+}
+
 void frmMenu::storeConfirmedChart(std::int16_t k) {
     ChiudiFinestreTema();
     CommandButton* const astrolog[] = {nullptr, cmdAA_Tra, cmdAA_Riv, cmdAA_Dir};
-    MenuItem* const salvo[] = {mnuFileSalvoTN, mnuFileSalvoT, mnuFileSalvoR, mnuFileSalvoD};
     if (k >= 1 && k <= 3) {
         *slotVek(k).presente = true;
         astrolog[k]->setVisible(true);
     }
-    if (k >= 0 && k <= 3) salvo[k]->setChecked(false);
+    if (k >= 0 && k <= 3) saveMark(k)->setChecked(false);
     ElaboraTema(k);
 }
 
@@ -469,8 +475,9 @@ void frmMenu::mnuHeMirate_Click() {
 
 // ---- closing the chart windows -------------------------------------------------------------
 
-// HOOK(frmDomicili): unload the rulership window when it is loaded.
-void ChiudiDomicili() {}
+void ChiudiDomicili() {
+    if (frmDomicili* domicili = forms::find<frmDomicili>()) Unload(*domicili);
+}
 
 void ChiudiMemo() {
     if (frmMemo* memo = forms::find<frmMemo>()) Unload(*memo);
@@ -480,8 +487,9 @@ void ChiudiOutDati() {
     if (frmOutDati* posizioni = forms::find<frmOutDati>()) Unload(*posizioni);
 }
 
-// HOOK(frmSelAspetti): unload the aspect selection when it is loaded.
-void ChiudiSelAspetti() {}
+void ChiudiSelAspetti() {
+    if (frmSelAspetti* aspetti = forms::find<frmSelAspetti>()) Unload(*aspetti);
+}
 
 void ChiudiFinestreTema() {
     ChiudiDomicili();

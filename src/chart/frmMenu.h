@@ -20,10 +20,13 @@
 // returns, directions, tools, Astrolog buttons) are in frmMenuCommands.cpp.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "platform/Controls.h"
 
 namespace orvandi {
+
+enum class ModoRitorno;
 
 class frmMenu : public Form {
 public:
@@ -51,6 +54,20 @@ public:
     // raised, its Astrolog button shown and its save mark cleared (not for
     // the natal slot), then ElaboraTema(k).
     void storeConfirmedChart(std::int16_t k);
+
+    // The steps after the archive windows, run by their menu items once the
+    // window has closed. After the import window: the frame it marked
+    // refreshed (Command2_Click) and the save mark of that slot alone
+    // cleared; with nothing imported no mark changes. After the save window
+    // of slot k: when it wrote a row (TemaSalvato), the slot's save mark
+    // checked and, when the slot's own chart has a comment, its frame
+    // captioned "Natale (Cmto)" and so on; TemaSalvato lowered.
+    void concludeImport();
+    void concludeSave(std::int16_t k);
+    // The printing window shown modeless by `show` (its Show()): false
+    // there (the window closed itself while loading, no chart chosen) ends
+    // quietly; any fault is told.
+    void showPrintWindow(const std::function<bool()>& show);
 
     // ---- menus ----
     MenuItem* mnuFile;
@@ -243,6 +260,16 @@ private:
     void cmdAA_Tra_Click();
     void cmdAA_Riv_Click();
     void cmdAA_Dir_Click();
+    // Astrolog started on TemaAstrolog (the reduced command of the Vek
+    // half, one shortened retry); a start that failed is told.
+    void AvviaAstrolog();
+    // The return search of one kind, then the return slot when confirmed.
+    void cercaRitorno(ModoRitorno modo);
+    // The rulership window and the double wheel on slot k.
+    void apriDomicili(int k);
+    void apriRuotaDoppia(int k);
+    // The "S&alvo" item of slot k (0 to 3).
+    MenuItem* saveMark(int k) const;
 
     std::array<FrameLabels, 4> frames_{};
 };

@@ -2,23 +2,102 @@
 // prints, returns, directions, tools) and the Astrolog buttons of the
 // frames. A producer whose dialog was confirmed ends with
 // storeConfirmedChart(k); a viewer copies its slot into the hand-over
-// records and shows its window modeless.
+// records (ConsegneMenu.h) and shows its window modeless.
 #include "chart/frmMenu.h"
 
+#include <exception>
+
+#include "app/AstrologLink.h"
 #include "app/StartupState.h"
+#include "app/frmHelp.h"
 #include "archives/frmImpTnVek.h"
 #include "archives/frmSalvoVek.h"
+#include "chart/ConsegneMenu.h"
+#include "chart/Direzioni.h"
+#include "chart/VekSlots.h"
+#include "chart/frmDirezioni.h"
+#include "chart/frmInDatiVek.h"
 #include "doublewheel/frmRuotaDoppia.h"
+#include "events/frmCheRivoluzione.h"
 #include "events/frmEclEqu_Vek.h"
 #include "events/frmElaJD.h"
 #include "events/frmEqT_Vek.h"
 #include "events/frmFormatiNum.h"
 #include "events/frmInSegni.h"
 #include "events/frmTE_TU_Vek.h"
+#include "output/frmDomicili.h"
 #include "output/frmOutDati.h"
+#include "output/frmSelAspetti.h"
+#include "platform/Clock.h"
+#include "shared/Adesso.h"
+#include "shared/SuffissoNomeTema.h"
 #include "shared/VekState.h"
 
 namespace orvandi {
+
+namespace {
+
+const QString TitoloFrazione = QStringLiteral("Vek - Direzioni Secondarie per Frazione di Anno");
+
+// The explanation asked before a fraction-of-year direction.
+const QString SpiegazioneFrazione = QString::fromUtf8(
+    "\r\n"
+    "Calcolo sperimentale, pensato per aiutare a datare gli eventi delle RS\r\n"
+    "(Rivoluzioni Solari) quando una RS \xC3\xA8 stata caricata come Tema Natale.\r\n"
+    "Il tempo tra la data del Tema Natale e la data di input viene ridotto\r\n"
+    "a frazione di anno, come nelle Direzioni Secondarie.\r\n"
+    "Le Case si muovono liberamente: in un anno percorrono tutto lo Zodiaco\r\n"
+    "e tornano quasi al punto di partenza, cos\xC3\xAC che nelle frazioni di anno\r\n"
+    "l' Ascendente ruota di circa una Casa al mese.\r\n"
+    "Esempio. Data del tema caricato come Tema Natale 11/8/1997\r\n"
+    "Data di input 8/3/1998. Si ottiene la progressione 0,57.\r\n"
+    "I pianeti si muovono, ma il solo moto apprezzabile \xC3\xA8 quello della Luna,\r\n"
+    "circa 13 gradi al giorno.\r\n"
+    "E' possibile ma inutile calcolare queste Direzioni per tempi che distano \r\n"
+    "pi\xC3\xB9 di un anno, tra due compleanni, dal momento iniziale. ");
+
+const QString AiutoFrazione = QString::fromUtf8(
+    "Calcolando i Temi dei giorni successivi la  nascita\r\n"
+    "alla stessa ora si ottengono le progressioni per gli\r\n"
+    "anni futuri.\r\n"
+    "\r\n"
+    "Calcolando il Tema del giorno scelto come base, spesso\r\n"
+    "una Rivoluzione Solare, ad un' ora diversa e nello\r\n"
+    "stesso luogo, si ottiene la progressione della frazione\r\n"
+    "di anno del Tema base. In queste Direzioni i soli\r\n"
+    "movimenti significativi sono quelli delle Case progresse\r\n"
+    "e della Luna progressa.\r\n"
+    "\r\n"
+    "Queste Direzioni possono aiutare a datare gli eventi di\r\n"
+    "una Rivoluzione Solare.\r\n"
+    "\r\n"
+    "Esempio:\r\n"
+    "Carichiamo come Tema Natale Una RS che cade il \r\n"
+    "20/10/1997 ore 8:15\r\n"
+    "Nella maschera della Frazione d' Anno inseriamo \r\n"
+    " 4/3/1998  ore 12:00.\r\n"
+    "Il grafico risultante \xC3\xA8 quello della RS con le Case,\r\n"
+    "la Luna, e i pianeti spostati in modo proporzionale\r\n"
+    "alla frazione di anno voluta. 'Progressione'  nr. 0,37\r\n");
+
+// The data window of a fraction-of-year direction: only the date and the
+// clock time are typed; the place is the chart's.
+void preparaDatiFrazione(frmInDatiVek& f) {
+    f.setCaption(f.Caption() + " Direzioni Frazione d' Anno");
+    f.Text2->setEnabled(false);
+    f.Text2->setBackColor(vbButtonFace);
+    for (TextBox* t : {f.Text19, f.Text22, f.Text23}) t->setEnabled(false);
+    for (Frame* r : {f.Frame3, f.Frame4, f.Frame5}) {
+        r->setEnabled(false);
+        r->setBackColor(vbButtonFace);
+    }
+    for (ListBox* l : {f.List2, f.List3, f.List4, f.List5}) l->setBackColor(vbButtonFace);
+    for (TextBox* t : {f.Text8, f.Text9, f.Text10, f.Text11, f.Text13, f.Text14, f.Text15, f.Text16})
+        t->setBackColor(vbButtonFace);
+    f.DBGrid1->setBackColor(vbButtonFace);
+}
+
+}  // namespace
 
 void frmMenu::wireCommands() {
     ON_EVENT(mnuFileImporta, Click);
@@ -63,40 +142,78 @@ void frmMenu::wireCommands() {
 void frmMenu::mnuFileImporta_Click() {
     ChiudiFinestreTema();
     forms::get<frmImpTnVek>().Show(vbModal);
+    concludeImport();
+}
+
+void frmMenu::concludeImport() {
+    // The import window marks the frame of the slot it filled, and only it.
+    int importato = -1;
+    for (int k = 0; k < 4 && importato < 0; ++k)
+        if (frames_[k].frame->Tag() == "oK") importato = k;
     Command2_Click();
-    for (MenuItem* voce : {mnuFileSalvoTN, mnuFileSalvoT, mnuFileSalvoR, mnuFileSalvoD}) voce->setChecked(false);
+    if (importato >= 0) saveMark(importato)->setChecked(false);
 }
 
 namespace {
 
-// A slot saved into an archive: when the save window wrote a row, the
-// slot's item is checked and, for a slot whose own chart has a comment,
-// its frame takes the commented caption.
-void salvaSlot(const TipoTema& slot, MenuItem* voce, Frame* cornice, const char* titoloCommentato) {
-    vek.TemaAstrolog = slot;
+// The save window on a copy of the slot's chart.
+void mostraSalvo(int k) {
+    vek.TemaAstrolog = slotVek(k).tema;
     forms::get<frmSalvoVek>().Show(vbModal);
-    if (!vek.TemaSalvato) return;
-    voce->setChecked(true);
-    if (!slot.Cmto.empty()) cornice->setCaption(titoloCommentato);
-    vek.TemaSalvato = false;
 }
 
 }  // namespace
 
-void frmMenu::mnuFileSalvoTN_Click() { salvaSlot(vek.Tema, mnuFileSalvoTN, Frame1, "Natale (Cmto)"); }
-void frmMenu::mnuFileSalvoT_Click() { salvaSlot(vek.TemaTransito, mnuFileSalvoT, Frame2, "Transito (Cmto)"); }
-void frmMenu::mnuFileSalvoR_Click() { salvaSlot(vek.TemaRivoluzione, mnuFileSalvoR, Frame3, "Rivoluzione (Cmto)"); }
-void frmMenu::mnuFileSalvoD_Click() { salvaSlot(vek.TemaDirezione, mnuFileSalvoD, Frame4, "Direzione (Cmto)"); }
+void frmMenu::concludeSave(std::int16_t k) {
+    static const char* const titoliCommentati[] = {"Natale (Cmto)", "Transito (Cmto)", "Rivoluzione (Cmto)",
+                                                   "Direzione (Cmto)"};
+    if (!vek.TemaSalvato || k < 0 || k > 3) return;
+    saveMark(k)->setChecked(true);
+    if (!slotVek(k).tema.Cmto.empty()) frames_[k].frame->setCaption(titoliCommentati[k]);
+    vek.TemaSalvato = false;
+}
 
-// HOOK(frmStampe): the printing window shown modeless; its self-closing when
-// no chart is chosen (Show() false) ends the command quietly.
-void frmMenu::mnuFileStampe_Click() {}
+void frmMenu::mnuFileSalvoTN_Click() {
+    mostraSalvo(0);
+    concludeSave(0);
+}
+void frmMenu::mnuFileSalvoT_Click() {
+    mostraSalvo(1);
+    concludeSave(1);
+}
+void frmMenu::mnuFileSalvoR_Click() {
+    mostraSalvo(2);
+    concludeSave(2);
+}
+void frmMenu::mnuFileSalvoD_Click() {
+    mostraSalvo(3);
+    concludeSave(3);
+}
+
+void frmMenu::mnuFileStampe_Click() {
+    // HOOK(frmStampe): showPrintWindow([] { return forms::get<frmStampe>().Show(); });
+}
+
+void frmMenu::showPrintWindow(const std::function<bool()>& show) {
+    try {
+        // False: no chart was chosen and the window closed itself.
+        show();
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Impossibile aprire la finestra Stampe:\r\n") + QString::fromUtf8(e.what()) +
+                   QStringLiteral("\r\n") + QString(30, '-') +
+                   QStringLiteral("\r\nThe printing window could not be opened.\r\n"),
+               vbOKOnly + vbCritical, "Vek - Stampe");
+    }
+}
 
 // ---- natal chart ----------------------------------------------------------------
 
-// HOOK(mnUnCieloNuovo): TemaX = Tema, PosCorrente = PosVuoto, frmInDatiVek
-// shown modally; when DatiConfermati: storeConfirmedChart(0).
-void frmMenu::mnUnCieloNuovo_Click() {}
+void frmMenu::mnUnCieloNuovo_Click() {
+    vek.TemaX = vek.Tema;
+    vek.PosCorrente = PosVuoto;
+    forms::get<frmInDatiVek>().Show(vbModal);
+    if (startup.DatiConfermati) storeConfirmedChart(0);
+}
 
 void frmMenu::mnUnCieloPosizione_Click() {
     vek.TemaX = vek.Tema;
@@ -104,22 +221,25 @@ void frmMenu::mnUnCieloPosizione_Click() {
     ApriPosizioni(false);
 }
 
-// HOOK(frmDomicili): PosDomicili = PosTema; the rulership window loaded, its
-// caption followed by "[tema natale] " and the 30-character Nome, shown
-// modeless.
-void frmMenu::mnUnCieloDomi_Click() {}
+void frmMenu::mnUnCieloDomi_Click() { apriDomicili(0); }
 
-// HOOK(frmSelAspetti): TemaX, TemaAspetti = Tema; PosCorrente, PosAspetti =
-// PosTema; the aspect selection shown modeless, no opener flag.
-void frmMenu::mnUnCieloAO_Click() {}
+// The natal chart against itself, no opener flag.
+void frmMenu::mnUnCieloAO_Click() { ApriSelAspetti(vek.Tema, vek.PosTema); }
 
 // ---- transits -------------------------------------------------------------------
 
-// HOOK(mnuTransitInput): TemaX = TemaTransito, PosCorrente = PosVuoto; with no
-// transit present TemaX = Tema with " Tra" over characters 25 to 28 of Nome
-// (SuffissoNomeTema) and today's date and the clock time; frmInDatiVek shown
-// modally; when DatiConfermati: storeConfirmedChart(1).
-void frmMenu::mnuTransitInput_Click() {}
+void frmMenu::mnuTransitInput_Click() {
+    vek.TemaX = vek.TemaTransito;
+    vek.PosCorrente = PosVuoto;
+    if (!vek.TransitoPresente) {
+        // The natal chart at this moment, named as its transit.
+        vek.TemaX = vek.Tema;
+        SuffissoNomeTema(vek.TemaX.Nome, " Tra", 25);
+        ImpostaAdesso(vek.TemaX, currentMoment());
+    }
+    forms::get<frmInDatiVek>().Show(vbModal);
+    if (startup.DatiConfermati) storeConfirmedChart(1);
+}
 
 void frmMenu::mnuTransitiP_Click() {
     vek.TemaX = vek.TemaTransito;
@@ -127,8 +247,7 @@ void frmMenu::mnuTransitiP_Click() {
     ApriPosizioni(true);  // PosizioniDiTransito
 }
 
-// HOOK(frmDomicili): as mnUnCieloDomi_Click with PosTransito and "[transito] ".
-void frmMenu::mnuTransitiD_Click() {}
+void frmMenu::mnuTransitiD_Click() { apriDomicili(1); }
 
 // The ingress search, shown modally with nothing prepared: it starts from
 // the natal slot and leaves what it found in TemaX.
@@ -137,21 +256,18 @@ void frmMenu::mnuTransitiI_Click() {
     if (startup.DatiConfermati) storeConfirmedChart(1);
 }
 
-// The double wheel: the natal chart inside, the transit outside.
-void frmMenu::mnuTransitiR_Click() { ApriRuotaDoppia(1); }
+void frmMenu::mnuTransitiR_Click() { apriRuotaDoppia(1); }
 
 // ---- returns ----------------------------------------------------------------------
 
-// HOOK(frmCheRivoluzione): the solar return search (icon "IconaUrano", List1
-// item 0) shown modally; when DatiConfermati: storeConfirmedChart(2).
-void frmMenu::mnuRivSol_Click() {}
-// HOOK(frmCheRivoluzione): the tropical lunar return search ("LunTropica",
-// the Moon picture through the clipboard); when DatiConfermati:
-// storeConfirmedChart(2).
-void frmMenu::mnuRivLunT_Click() {}
-// HOOK(frmCheRivoluzione): the synodic lunar return search ("LunSinodica",
-// the angle controls); when DatiConfermati: storeConfirmedChart(2).
-void frmMenu::mnuRivLunS_Click() {}
+void frmMenu::mnuRivSol_Click() { cercaRitorno(ModoRitorno::Solare); }
+void frmMenu::mnuRivLunT_Click() { cercaRitorno(ModoRitorno::LunareTropico); }
+void frmMenu::mnuRivLunS_Click() { cercaRitorno(ModoRitorno::LunareSinodico); }
+
+void frmMenu::cercaRitorno(ModoRitorno modo) {
+    PreparaRicercaRitorno(modo).Show(vbModal);
+    if (startup.DatiConfermati) storeConfirmedChart(2);
+}
 
 void frmMenu::mnuRivPos_Click() {
     vek.TemaX = vek.TemaRivoluzione;
@@ -159,23 +275,36 @@ void frmMenu::mnuRivPos_Click() {
     ApriPosizioni(false);
 }
 
-// HOOK(frmDomicili): as mnUnCieloDomi_Click with PosRivoluzione and "[Rivoluzione] ".
-void frmMenu::mnuRivDom_Click() {}
+void frmMenu::mnuRivDom_Click() { apriDomicili(2); }
 
-// The double wheel with the return outside.
-void frmMenu::mnuRivR_Click() { ApriRuotaDoppia(2); }
+void frmMenu::mnuRivR_Click() { apriRuotaDoppia(2); }
 
 // ---- directions --------------------------------------------------------------------
 
-// HOOK(frmDirezioni): the secondary directions shown modally; when
-// DatiConfermati: storeConfirmedChart(3).
-void frmMenu::mnuDirSec_Click() {}
+void frmMenu::mnuDirSec_Click() {
+    frmDirezioni& direzioni = forms::get<frmDirezioni>();
+    direzioni.setIcon(direzioni.ImageList1->ListImage("IconaUrano"));
+    direzioni.Show(vbModal);
+    if (startup.DatiConfermati) storeConfirmedChart(3);
+}
 
-// HOOK(mnuDirFra): fraction-of-year directions through frmInDatiVek (title
-// followed by " Direzioni Frazione d' Anno", place boxes disabled and
-// greyed, the yes/no question first); when DatiConfermati: the direction
-// computed from the natal chart, storeConfirmedChart(3).
-void frmMenu::mnuDirFra_Click() {}
+void frmMenu::mnuDirFra_Click() {
+    // The data window opens on TemaX as it is; it is prepared before the
+    // question so that it is ready when the answer is Yes.
+    frmInDatiVek& dati = forms::get<frmInDatiVek>();
+    preparaDatiFrazione(dati);
+    if (MsgBox(SpiegazioneFrazione, vbYesNo + vbInformation, TitoloFrazione) != vbYes) {
+        startup.DatiConfermati = false;
+        Unload(dati);
+        return;
+    }
+    dati.Show(vbModal);
+    if (!startup.DatiConfermati) return;
+    const DirezioneFrazione direzione = CalcolaDirezioneFrazione(vek.Tema, vek.TemaX);
+    if (direzione.avviso) MsgBox(MessaggioApi(direzione.progressione), vbOKOnly + vbInformation, TitoloAvvisoApi);
+    vek.TemaX = direzione.direzione;
+    storeConfirmedChart(3);
+}
 
 void frmMenu::mnuDirPos_Click() {
     vek.TemaX = vek.TemaDirezione;
@@ -183,15 +312,24 @@ void frmMenu::mnuDirPos_Click() {
     ApriPosizioni(false);
 }
 
-// HOOK(frmDomicili): as mnUnCieloDomi_Click with PosDirezione and "[Direzione] ".
-void frmMenu::mnuDirDom_Click() {}
+void frmMenu::mnuDirDom_Click() { apriDomicili(3); }
 
-// The double wheel with the direction outside.
-void frmMenu::mnuDirRuotaDoppia_Click() { ApriRuotaDoppia(3); }
+void frmMenu::mnuDirRuotaDoppia_Click() { apriRuotaDoppia(3); }
 
-// HOOK(mnuHeDirFrAnno): MostraAiuto("Vek - Aiuto Direzioni Frazione d' Anno",
-// ...) at 6500 x 5000 twips, "&Esci" moved to 100, 5500.
-void frmMenu::mnuHeDirFrAnno_Click() {}
+void frmMenu::mnuHeDirFrAnno_Click() {
+    OpzioniAiuto opzioni;
+    opzioni.Height = 6500;
+    opzioni.Width = 5000;
+    opzioni.EsciLeft = 100;
+    opzioni.EsciTop = 5500;
+    MostraAiuto("Vek - Aiuto Direzioni Frazione d' Anno", AiutoFrazione, opzioni);
+}
+
+// ---- windows of a slot -------------------------------------------------------------
+
+void frmMenu::apriDomicili(int k) { ApriDomicili(slotVek(k).pos, TitoloDomiciliSlot(k)); }
+
+void frmMenu::apriRuotaDoppia(int k) { ApriRuotaDoppia(k); }
 
 // ---- Utility -----------------------------------------------------------------------
 
@@ -205,12 +343,27 @@ void frmMenu::mnuVarET_Click() { forms::get<frmTE_TU_Vek>().Show(); }
 
 // ---- Astrolog buttons of the frames ----------------------------------------------------
 
-// HOOK(cmdAA_Tra): TemaAstrolog = TemaTransito, then the Vek-side Astrolog
-// launch (AvviaAstrolog, one shortened retry on error 5).
-void frmMenu::cmdAA_Tra_Click() {}
-// HOOK(cmdAA_Riv): as cmdAA_Tra_Click with TemaRivoluzione.
-void frmMenu::cmdAA_Riv_Click() {}
-// HOOK(cmdAA_Dir): as cmdAA_Tra_Click with TemaDirezione.
-void frmMenu::cmdAA_Dir_Click() {}
+// Each button starts Astrolog on a copy of its slot; the launch may shorten
+// the copy's name or move its clock time, never the slot.
+void frmMenu::cmdAA_Tra_Click() {
+    vek.TemaAstrolog = vek.TemaTransito;
+    AvviaAstrolog();
+}
+void frmMenu::cmdAA_Riv_Click() {
+    vek.TemaAstrolog = vek.TemaRivoluzione;
+    AvviaAstrolog();
+}
+void frmMenu::cmdAA_Dir_Click() {
+    vek.TemaAstrolog = vek.TemaDirezione;
+    AvviaAstrolog();
+}
+
+void frmMenu::AvviaAstrolog() {
+    const AvvioAstrolog avvio = orvandi::AvviaAstrolog(vek.TemaAstrolog, OpzioniAstrologVek(),
+                                                       startup.PercorsoAstrolog, startup.CartellaAstrolog);
+    if (!avvio.esito.started())
+        MsgBox(MessaggioAvvioFallito(startup.PercorsoAstrolog, avvio.esito), vbOKOnly + vbCritical,
+               "Vek - Avvia Astrolog");
+}
 
 }  // namespace orvandi

@@ -12,6 +12,7 @@
 #include "doublewheel/MappaMondo.h"
 #include "doublewheel/Rilocazione.h"
 #include "output/GlifoSimbolo.h"
+#include "output/frmSelAspetti.h"
 #include "platform/DbError.h"
 #include "platform/ImageCanvas.h"
 #include "platform/TextBox.h"
@@ -22,14 +23,10 @@ namespace orvandi {
 
 namespace {
 
-const QString TitoloBase = QStringLiteral("Vek - Ruota Doppia");
 const char* const kPassi[] = {"UnSec", "UnMin", "UnOra", "UnDay", "UnMese", "UnYear"};
 const char* const kSuggerimentiPassi[] = {" Secondi ", " Minuti ", " Ore ", " Days ", " Mesi ", " Years "};
 const char* const kLetterePassi[] = {"s", "mi", "h", "D", "Me", "Y"};
 const QString SuggerimentoCaseTra = QStringLiteral("Cancella / Disegna  Case Transito");
-const QString SuggerimentoUnG = QStringLiteral("Gradi o Primi. Variazione Coordinate Geografiche");
-const QString SuggerimentoEstOvest = QStringLiteral("Positivi: Ovest     Negativi: Est");
-const QString SuggerimentoNordSud = QStringLiteral("Positivi: Nord     Negativi: Sud");
 const QString SuggerimentoTempi = QStringLiteral(" Selezionare e premere uno dei pulsanti a dx ");
 
 const char* const kVociZodiacali[13] = {nullptr,        "A&scendenti", "Casa II", "Casa III", "Casa IV",
@@ -42,19 +39,6 @@ const char* const kNomiZodiacali[13] = {nullptr,         "MnuRCoinAsc",  "mnFilZ
 const char* const kVociPianeti[15] = {"TUTTI",  "Sole",    "Luna",   "Mercurio", "Venere",
                                       "Marte",  "Giove",   "Saturno", "Urano",   "Nettuno",
                                       "Plutone", "Nodo N.", "Lilith", "Ascend.", "MC"};
-
-// The per-slot opening of the Vek menu: caption suffix, mode tag, tool bar.
-struct ModoApertura {
-    const char* suffisso;
-    const char* tag;
-    BarraRuotaDoppia barra;
-};
-const ModoApertura kModi[4] = {
-    {"", "", BarraRuotaDoppia::Invariata},
-    {": Interno [Tema Natale],  Esterno [Transito]", "1", BarraRuotaDoppia::PassiTempo},
-    {": Interno [Tema Natale],  Esterno [Rivoluzione]", "2", BarraRuotaDoppia::Rilocazione},
-    {": Interno [Tema Natale],  Esterno [Direzione]", "3", BarraRuotaDoppia::Invariata},
-};
 
 // A picture of w x h pixels on a flat ground, drawn in twips.
 QPixmap immagine(int w, int h, QColor sfondo, const std::function<void(Canvas&)>& disegna) {
@@ -166,7 +150,7 @@ void frmRuotaDoppia::resetCampi() {
 }
 
 frmRuotaDoppia::frmRuotaDoppia() {
-    setCaption(TitoloBase);
+    setCaption(TitoloBaseRuotaDoppia);
     buildMenus();
     setClientSize(11475, 7335);
     buildControls();
@@ -365,9 +349,11 @@ void frmRuotaDoppia::Riempi() {
     DisegnaRuotaDoppia();
 }
 
-void frmRuotaDoppia::ImpostaModo(const QString& suffisso, const QString& tag, BarraRuotaDoppia barra) {
-    setCaption(TitoloBase + suffisso);
-    List2->setTag(tag);
+void frmRuotaDoppia::ImpostaModo(int k) {
+    const RuotaDoppiaSlot modo = ruotaDoppiaSlot(k);
+    const BarraRuotaDoppia barra = modo.barra;
+    setCaption(TitoloRuotaDoppia(k));
+    List2->setTag(modo.tag);
     if (barra == BarraRuotaDoppia::PassiTempo) {
         Toolbar1->Buttons("CaseTra").setVisible(true);
         for (const char* chiave : kPassi) Toolbar1->Buttons(chiave).setVisible(true);
@@ -500,19 +486,9 @@ void frmRuotaDoppia::mnuAspSelezione_Click() {
                "Vek - Orbita Aspetti");
         return;
     }
-    if (vek.AspettiEsterni) {
-        vek.TemaX = vek.TemaEsterno;
-        vek.PosCorrente = vek.PosEsterno;
-        vek.TemaAspetti = vek.TemaEsterno;
-        vek.PosAspetti = vek.PosEsterno;
-    } else {
-        vek.TemaX = vek.Tema;
-        vek.PosCorrente = vek.PosTema;
-        vek.TemaAspetti = vek.AspettiComparati ? vek.TemaEsterno : vek.Tema;
-        vek.PosAspetti = vek.AspettiComparati ? vek.PosEsterno : vek.PosTema;
-        if (vek.AspettiComparati) vek.SelAspettiComparati = true;
-    }
-    // HOOK(frmSelAspetti): the aspect selection window shown modeless.
+    if (vek.AspettiInterni) ApriSelAspetti(vek.Tema, vek.PosTema);
+    else if (vek.AspettiEsterni) ApriSelAspetti(vek.TemaEsterno, vek.PosEsterno);
+    else ApriSelAspettiComparati(vek.Tema, vek.PosTema, vek.TemaEsterno, vek.PosEsterno);
 }
 
 // ---- planet lists ----------------------------------------------------------------------
@@ -806,25 +782,14 @@ void frmRuotaDoppia::mnuAspEsci_Click() { Unload(*this); }
 // ---- opening -----------------------------------------------------------------------------------
 
 void ApriRuotaDoppia(int k) {
-    const ModoApertura& m = kModi[k >= 1 && k <= 3 ? k : 0];
-    vek.TemaX = vek.Tema;
-    vek.PosCorrente = vek.PosTema;
-    if (k == 1) {
-        vek.TemaEsterno = vek.TemaTransito;
-        vek.PosEsterno = vek.PosTransito;
-    } else if (k == 2) {
-        vek.TemaEsterno = vek.TemaRivoluzione;
-        vek.PosEsterno = vek.PosRivoluzione;
-    } else if (k == 3) {
-        vek.TemaEsterno = vek.TemaDirezione;
-        vek.PosEsterno = vek.PosDirezione;
-    }
+    ConsegnaRuotaDoppia(k);
+    // The outer houses of a transit are hidden while its wheel loads.
     vek.NascondiCaseEsterne = k == 1;
     const bool aperta = forms::isLoaded<frmRuotaDoppia>();
     frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
     if (aperta) f.Riempi();
     vek.NascondiCaseEsterne = false;
-    f.ImpostaModo(m.suffisso, m.tag, m.barra);
+    f.ImpostaModo(k);
     // Drawn again now that the mode is known (a transit hides the aspects to
     // its Ascendant and Midheaven while its houses are hidden).
     f.DisegnaRuotaDoppia();

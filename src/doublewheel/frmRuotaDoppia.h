@@ -17,18 +17,12 @@
 #include <array>
 #include <cstdint>
 
+#include "chart/ConsegneMenu.h"
 #include "doublewheel/RuotaDoppia.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
 
 namespace orvandi {
-
-// The tool bar a mode sets up after the window's design.
-enum class BarraRuotaDoppia {
-    PassiTempo,   // transit: "CaseTra" switches the outer houses, six time steps, txtTempi, UpDown1
-    Rilocazione,  // return: "CaseTra" the step unit "UnG", "UnSec"/"UnMin" steps in longitude/latitude
-    Invariata,    // direction: as designed
-};
 
 class frmRuotaDoppia : public Form {
 public:
@@ -49,8 +43,9 @@ public:
     // The state of a fresh loading (the design of the tool bar and the
     // relocation view, flags, lists), then the plain double wheel.
     void Riempi();
-    // The mode: caption from its base, List2.Tag, the tool bar.
-    void ImpostaModo(const QString& suffisso, const QString& tag, BarraRuotaDoppia barra);
+    // The mode of slot k (1 transit, 2 return, 3 direction): caption from
+    // its base, List2.Tag, the tool bar.
+    void ImpostaModo(int k);
     void RidisegnaRuota();
     void AggiornaPulsantiAspetti();
     void CaseTransitoOnOff();

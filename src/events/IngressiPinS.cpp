@@ -124,7 +124,7 @@ private:
         AggiungiPinS(rs_, lavoro_);
     }
 
-    // 1. Preparation: the start logged, the first estimate from the period.
+    // Preparation: the start logged, the first estimate from the period.
     std::optional<double> preparazione() {
         vek.TemaX = vek.Tema;
         vek.PosCorrente = vek.PosTema;
@@ -138,7 +138,7 @@ private:
         return std::nullopt;
     }
 
-    // 2. Approach: the estimate is pulled back toward the start while it is
+    // Approach: the estimate is pulled back toward the start while it is
     // farther from the target than the start was.
     std::optional<double> approccio() {
         for (;;) {
@@ -162,7 +162,7 @@ private:
         return lb;
     }
 
-    // 3. Secant on the Julian day. A result, or the diverging estimate for
+    // Secant on the Julian day. A result, or the diverging estimate for
     // the scan in jdc.
     std::optional<double> secante(double& jdc) {
         visite_ = 0;
@@ -198,7 +198,7 @@ private:
         }
     }
 
-    // 4. to 8.: a scan around jdc, the unwrap, a bracket, the classification
+    // A round: a scan around jdc, the unwrap, a bracket, the classification
     // and the first receding row.
     EsitoGiro giroDiScansione(double jdc) {
         const long righeAllInizio = rs_.RecordCount();
@@ -216,7 +216,7 @@ private:
         return esito;
     }
 
-    // 4. Six days after jdc and at least six before it, the days already
+    // The scan: six days after jdc and at least six before it, the days already
     // logged passed over.
     void scansione(double jdc) {
         visite_ = 0;
@@ -246,7 +246,7 @@ private:
         if (stop != 0) throw loopInfinito();
     }
 
-    // 5. Rows below 60 right after a row above 330 carry 360 more (the body
+    // The unwrap: rows below 60 right after a row above 330 carry 360 more (the body
     // went forward across 0); from then on the target below 60 too, and
     // every longitude read. The log in index order, as the pass leaves it.
     std::vector<Riga> svolta() {
@@ -269,7 +269,7 @@ private:
         return righe;
     }
 
-    // 6. Two neighbouring rows on either side of the target restart the
+    // A bracket: two neighbouring rows on either side of the target restart the
     // secant between them.
     bool parentesi(const std::vector<Riga>& righe) {
         for (std::size_t i = 1; i < righe.size(); ++i) {
@@ -286,7 +286,7 @@ private:
         return false;
     }
 
-    // 7. Motion and convergence of every row against the one before,
+    // The classification: motion and convergence of every row against the one before,
     // written back into the table.
     void classificazione(std::vector<Riga>& righe) {
         if (righe.empty()) return;
@@ -318,7 +318,7 @@ private:
         }
     }
 
-    // 8. The first row farther from the target than the one before it.
+    // The turning row: the first row farther from the target than the one before it.
     EsitoGiro rigaDiSvolta(std::vector<Riga> righe) {
         EsitoGiro esito;
         std::size_t iq = 1;
@@ -348,7 +348,7 @@ private:
         return esito;
     }
 
-    // 9. The body turns before the target: the extremum of its longitude
+    // The station: the body turns before the target: the extremum of its longitude
     // between the rows four before and five after the last approaching one.
     double stazione(const std::vector<Riga>& righe, std::size_t iq) {
         const TipoPinS& p = righe[iq - 1];
@@ -420,7 +420,7 @@ private:
         return jds;
     }
 
-    // 10. The moment found, as the transit slot or the natal record at that
+    // Success: the moment found, as the transit slot or the natal record at that
     // moment.
     RisultatoIngressi successo(double jd, bool stazione) {
         TipoTema x = vek.TransitoPresente ? vek.TemaTransito : natale_;

@@ -20,10 +20,6 @@ Avviso nota(std::initializer_list<std::string> linee) {
 
 std::string intero(double x) { return generalNumber(x); }
 
-// A rounded number within 32 bits (beyond them, the nearest end).
-std::int32_t entro32(double x) {
-    return static_cast<std::int32_t>(std::clamp(roundHalfEven(x), -2147483648.0, 2147483647.0));
-}
 
 }  // namespace
 
@@ -55,9 +51,9 @@ EsitoRigaUnificata leggiRigaUnificata(const Database& db, const CaselleRigaUnifi
                           "", "Nessuna Azione", Trattini30, "Not a valid date and time"});
         return e;
     }
-    e.riga.TTN = entro32(ttn);
-    e.riga.TTV = entro32(ttv);
-    e.riga.ZZo = entro32(zzo);
+    e.riga.TTN = interoEntro32(ttn);
+    e.riga.TTV = interoEntro32(ttv);
+    e.riga.ZZo = interoEntro32(zzo);
     e.riga.wdata = *momento;
     Recordset zone = db.OpenRecordset("ZoneOrarie");
     zone.SetIndex("PrimaryKey");

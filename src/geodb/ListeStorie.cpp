@@ -1,6 +1,7 @@
 #include "geodb/ListeStorie.h"
 
 #include <QString>
+#include <algorithm>
 #include <cctype>
 #include <limits>
 #include <set>
@@ -337,14 +338,20 @@ ElencoStoria elencoEstiveFinestra(const Database& db, std::int32_t codice) {
 }
 
 std::string lineaFusiFinestra(const RigaFusi& r) {
-    return " " + cifre(r.cFusi, 3) + std::string(20, ' ') + cifre(r.Day, 2) + "/" + cifre(r.Mese, 2) + "/" +
-           cifre(r.Anno, 4) + std::string(25, ' ') + comeSalvato(r.fH_h) + ":" + comeSalvato(r.fH_m);
+    std::string l(1, ' ');
+    l += cifre(r.cFusi, 3);
+    l += std::string(20, ' ') + cifre(r.Day, 2) + "/" + cifre(r.Mese, 2) + "/" + cifre(r.Anno, 4);
+    l += std::string(25, ' ') + comeSalvato(r.fH_h) + ":" + comeSalvato(r.fH_m);
+    return l;
 }
 
 std::string lineaEstiveFinestra(const RigaEstive& r) {
-    return " " + cifre(r.cEst, 3) + std::string(15, ' ') + cifre(r.Day, 2) + "/" + cifre(r.Mese, 2) + "/" +
-           cifre(r.Anno, 4) + std::string(25, ' ') + cifre(r.h, 2) + ":" + cifre(r.min, 2) + std::string(25, ' ') +
-           comeSalvato(r.HE_h) + ":" + comeSalvato(r.HE_m);
+    std::string l(1, ' ');
+    l += cifre(r.cEst, 3);
+    l += std::string(15, ' ') + cifre(r.Day, 2) + "/" + cifre(r.Mese, 2) + "/" + cifre(r.Anno, 4);
+    l += std::string(25, ' ') + cifre(r.h, 2) + ":" + cifre(r.min, 2);
+    l += std::string(25, ' ') + comeSalvato(r.HE_h) + ":" + comeSalvato(r.HE_m);
+    return l;
 }
 
 EsitoCammino camminoUnificato(const Database& db, std::int32_t codice, const OpzioniCammino& opzioni) {
@@ -388,6 +395,10 @@ std::vector<std::string> vociZoneOrarie(const Database& db, const std::vector<st
         }
     }
     return voci;
+}
+
+std::int32_t interoEntro32(double x) {
+    return static_cast<std::int32_t>(std::clamp(roundHalfEven(x), -2147483648.0, 2147483647.0));
 }
 
 std::optional<std::int32_t> codiceIntero(const std::string& testo) {

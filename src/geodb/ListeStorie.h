@@ -106,6 +106,10 @@ std::vector<std::string> vociZoneOrarie(const Database& db, const std::vector<st
 // The zone number that a listing line carries.
 std::int64_t numeroZonaDellaRiga(const std::string& riga);
 
+// A number rounded to the nearest whole number (halves to even), beyond
+// 32 bits the nearest end of their range.
+std::int32_t interoEntro32(double x);
+
 // A combo box's text as a whole number: digits with an optional sign and
 // blanks around them; nothing for any other text or one beyond 32 bits.
 std::optional<std::int32_t> codiceIntero(const std::string& testo);

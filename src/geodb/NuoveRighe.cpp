@@ -35,12 +35,7 @@ Avviso avvisoCodiceNonValido(bool fuso) {
 
 }  // namespace
 
-std::int32_t interoCasella(const std::string& testo) {
-    const double x = roundHalfEven(leadingNumber(testo));
-    if (x > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (x < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(x);
-}
+std::int32_t interoCasella(const std::string& testo) { return interoEntro32(leadingNumber(testo)); }
 
 bool dataNuovaRigaValida(std::int32_t giorno, std::int32_t mese, std::int32_t anno, std::int32_t ora,
                          std::int32_t minuti) {

@@ -10,6 +10,7 @@
 #include "calc/FixedText.h"
 #include "geodb/CodiciNazione.h"
 #include "geodb/CittaPerCodice.h"
+#include "geodb/ControlliGeo.h"
 #include "geodb/CodiciUnificati.h"
 #include "geodb/CopiaStoria.h"
 #include "geodb/EliminaCitta.h"
@@ -23,6 +24,8 @@
 
 namespace orvandi {
 
+using namespace design;
+
 namespace {
 
 const char* const EditOff = "Griglie Modificabili   Grids       Updatable  OFF";
@@ -30,72 +33,11 @@ const char* const EditOn = "Griglie Modificabili   Grids       Updatable    ON";
 // The fixed-pitch font of the listings, so that their columns line up.
 const char* const FontListe = "Courier New";
 
-std::string textOf(const TextBox* box) { return box->Text().toStdString(); }
-std::string textOf(const ComboBox* box) { return box->Text().toStdString(); }
-
-Label* label(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h = 240) {
-    auto* x = new Label(parent, name);
-    x->setCaption(caption);
-    x->Move(l, t, w, h);
-    return x;
-}
-
-TextBox* box(QWidget* parent, const char* name, double l, double t, double w, double h = 300) {
-    auto* x = new TextBox(parent, name);
-    x->Move(l, t, w, h);
-    return x;
-}
-
-CommandButton* button(QWidget* parent, const char* name, const char* caption, double l, double t, double w,
-                      double h = 420) {
-    auto* x = new CommandButton(parent, name);
-    x->setCaption(caption);
-    x->Move(l, t, w, h);
-    return x;
-}
-
-ComboBox* combo(QWidget* parent, const char* name, int style, double l, double t, double w) {
-    auto* x = new ComboBox(parent, name, style);
-    x->Move(l, t, w, 330);
-    return x;
-}
-
-OptionButton* option(QWidget* parent, const char* name, const char* caption, double l, double t, double w) {
-    auto* x = new OptionButton(parent, name);
-    x->setCaption(caption);
-    x->Move(l, t, w, 300);
-    return x;
-}
-
-Frame* frame(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h) {
-    auto* x = new Frame(parent, name);
-    x->setCaption(caption);
-    x->Move(l, t, w, h);
-    return x;
-}
-
 // The seek of a step whose "no row" the handler tests: our seek finding
 // nothing is the old "no current record".
 void seekOrNoRow(Recordset& rs, const char* comparison, const std::vector<DbValue>& keys) {
     rs.Seek(comparison, keys);
     if (rs.NoMatch()) throw DbError(dberr::NoCurrentRecord);
-}
-
-void fill(ComboBox* c, const std::vector<std::int32_t>& codes) {
-    c->Clear();
-    for (std::int32_t code : codes) c->AddItem(QString::number(code));
-    c->setListIndex(0);
-}
-
-void fill(ListBox* l, const std::vector<std::string>& lines) {
-    l->Clear();
-    for (const std::string& line : lines) l->AddItem(QString::fromStdString(line));
-}
-
-std::vector<std::string> items(const ComboBox* c) {
-    std::vector<std::string> v;
-    for (int i = 0; i < c->ListCount(); ++i) v.push_back(c->List(i).toStdString());
-    return v;
 }
 
 Avviso avvisoCodiceNonIntero(const std::string& testo) {
@@ -800,7 +742,7 @@ void frmDbEdit::AzzeraZoomFE() {
 // ---- city deletion -----------------------------------------------------------
 
 void frmDbEdit::CmdElimCity_Click() {
-    // 1. The city must belong to the nation of the nations grid.
+    // The city must belong to the nation of the nations grid.
     CittaDaEliminare c;
     std::int64_t cNaz = 0;
     std::string nazione, segnalibroNazione;
@@ -823,7 +765,7 @@ void frmDbEdit::CmdElimCity_Click() {
     try {
         Database db(startup.PercorsoDB.toStdString());
 
-        // 3. The only city of its nation goes with its nation.
+        // The only city of its nation goes with its nation.
         if (unicaCittaDellaNazione(db, c)) {
             if (mostraAvviso(domandaUnicaCitta(c.City, nazione)) != vbYes) return;
             eliminaCitta(db, c, segnalibroNazione);
@@ -835,7 +777,7 @@ void frmDbEdit::CmdElimCity_Click() {
             return;
         }
 
-        // 4.-5. Is the pair of codes kept by another city of the nation?
+        // Is the pair of codes kept by another city of the nation?
         Text24->setText("");
         Text24->setVisible(true);
         QPointer<frmDbEdit> self(this);
@@ -851,7 +793,7 @@ void frmDbEdit::CmdElimCity_Click() {
         }
         Text24->setVisible(false);
 
-        // 6.-7. Confirmed: the city goes, its nation stays current.
+        // Confirmed: the city goes, its nation stays current.
         if (mostraAvviso(domandaEliminaCitta(startup.PercorsoDB.toStdString(), c.City)) == vbYes) {
             try {
                 eliminaCitta(db, c, std::nullopt);
@@ -865,7 +807,7 @@ void frmDbEdit::CmdElimCity_Click() {
                 if (citta.NoMatch() || citta.Fields("cCity").toInt() != c.cCity) citta.Seek("<", c.cCity, c.City);
             });
         }
-        // 8.
+        // Whatever the answer, the main window back on its place.
         aggiornaFinestraPrincipale();
     } catch (const DbError& e) {
         Text24->setVisible(false);
@@ -988,17 +930,11 @@ void frmDbEdit::cmdZeFE_Click() {
 }
 
 void frmDbEdit::CaricaZoneOrarie() {
-    HourglassScope hourglass;
-    cmbZoneOrarie->Clear();
-    std::vector<std::string> righe;
-    for (int i = 0; i < lstZmFE->ListCount(); ++i) righe.push_back(lstZmFE->List(i).toStdString());
     try {
-        for (const std::string& voce : vociZoneOrarie(Database(startup.PercorsoDB.toStdString()), righe))
-            cmbZoneOrarie->AddItem(QString::fromStdString(voce));
+        caricaZoneOrarie(startup.PercorsoDB.toStdString(), lstZmFE, cmbZoneOrarie);
     } catch (const DbError& e) {
         mostraAvviso(avvisoDataBase(e.what()));
     }
-    if (cmbZoneOrarie->ListCount() > 0) cmbZoneOrarie->setListIndex(0);
 }
 
 // ---- unified codes -----------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "app/StartupState.h"
 #include "calc/Numbers.h"
 #include "geodb/CodiciUnificati.h"
+#include "geodb/ControlliGeo.h"
 #include "geodb/ListeStorie.h"
 #include "geodb/NuoveRighe.h"
 #include "platform/Database.h"
@@ -14,29 +15,17 @@
 
 namespace orvandi {
 
+using namespace design;
+
 namespace {
 
 const char* const IntestazioneEstiveFinestra = " Cod         Dal           h:m         Estive";
 const char* const IntestazioneFusiFinestra = " Cod          Dal           Fuso";
 const QString NonDisponibile = QString(15, ' ') + "NON DISPONIBILE";
 
-std::string textOf(const TextBox* box) { return box->Text().toStdString(); }
-
-std::int32_t codiceDi(double codice) {
-    return static_cast<std::int32_t>(std::clamp(roundHalfEven(codice), -2147483648.0, 2147483647.0));
-}
-
-TextBox* box(QWidget* parent, const char* name, double l, double t, double w) {
-    auto* x = new TextBox(parent, name);
-    x->Move(l, t, w, 300);
-    return x;
-}
-
-Label* label(QWidget* parent, const char* name, const char* caption, double l, double t, double w, bool bold = false) {
-    auto* x = new Label(parent, name);
-    x->setCaption(caption);
-    x->Move(l, t, w, 240);
-    x->setFontBold(bold);
+Label* boldLabel(QWidget* parent, const char* name, const char* caption, double l, double t, double w) {
+    Label* x = design::label(parent, name, caption, l, t, w);
+    x->setFontBold(true);
     return x;
 }
 
@@ -62,10 +51,10 @@ frmFusiEstive::frmFusiEstive() {
     Frame6->Move(120, 3660, 5400, 1620);
     Image1 = new Image(Frame6, "Image1");
     Image1->Move(60, 180, 5280, 360);
-    Label5 = label(Frame6, "Label5", "Nuova Riga ", 120, 240, 1140, true);
-    Label6 = label(Frame6, "Label6", "-", 1260, 240, 480, true);
-    Label2 = label(Frame6, "Label2", "Estive", 1740, 240, 900, true);
-    Label7 = label(Frame6, "Label7", "In vigore ", 2700, 240, 1200, true);
+    Label5 = boldLabel(Frame6, "Label5", "Nuova Riga ", 120, 240, 1140);
+    Label6 = boldLabel(Frame6, "Label6", "-", 1260, 240, 480);
+    Label2 = boldLabel(Frame6, "Label2", "Estive", 1740, 240, 900);
+    Label7 = boldLabel(Frame6, "Label7", "In vigore ", 2700, 240, 1200);
     Label3 = label(Frame6, "Label3", "Day Mese   Anno", 120, 720, 2100);
     Label4 = label(Frame6, "Label4", "h : m", 2400, 720, 1000);
     Label1 = label(Frame6, "Label1", "Estive", 3660, 720, 1200);
@@ -146,7 +135,7 @@ void frmFusiEstive::ElencaEstive(std::int16_t& riga) {
     }
     HourglassScope hourglass;
     try {
-        const ElencoStoria e = elencoEstiveFinestra(Database(startup.PercorsoDB.toStdString()), codiceDi(startup.CodiceEstive));
+        const ElencoStoria e = elencoEstiveFinestra(Database(startup.PercorsoDB.toStdString()), interoEntro32(startup.CodiceEstive));
         // No row at or above the code: the window stays usable for a first row.
         Text2->setVisible(e.righeDalCodice);
         if (!e.righeDalCodice) List1->AddItem(NonDisponibile);
@@ -161,7 +150,7 @@ void frmFusiEstive::ElencaFusi() {
     for (TextBox* b : {Text17, Text8, Text5, Text22, Text23}) b->setText("");
     HourglassScope hourglass;
     try {
-        const ElencoStoria e = elencoFusiFinestra(Database(startup.PercorsoDB.toStdString()), codiceDi(startup.CodiceFusi));
+        const ElencoStoria e = elencoFusiFinestra(Database(startup.PercorsoDB.toStdString()), interoEntro32(startup.CodiceFusi));
         if (!e.righeDalCodice) {
             Text2->setVisible(false);
             List1->AddItem(NonDisponibile);
@@ -178,13 +167,12 @@ void frmFusiEstive::ElencaFusi() {
 void frmFusiEstive::ElencaFusiEstiveUniti() {
     HourglassScope hourglass;
     List1->Clear();
-    const std::int32_t codice = codiceDi(startup.CodiceEstive);
+    const std::int32_t codice = interoEntro32(startup.CodiceEstive);
     if (codice > MassimoCodiceUnificato) {
         mostraAvviso(avvisoCodiceOltre32767(codice));
     } else {
         try {
-            for (const std::string& l : camminoUnificato(Database(startup.PercorsoDB.toStdString()), codice).righe)
-                List1->AddItem(QString::fromStdString(l));
+            fill(List1, camminoUnificato(Database(startup.PercorsoDB.toStdString()), codice).righe);
         } catch (const DbError& e) {
             elencoNonLeggibile(e.what());
         }
@@ -197,17 +185,11 @@ void frmFusiEstive::ElencaFusiEstiveUniti() {
 }
 
 void frmFusiEstive::CaricaZoneOrarie() {
-    HourglassScope hourglass;
-    cmbZoneOrarie->Clear();
-    std::vector<std::string> righe;
-    for (int i = 0; i < List1->ListCount(); ++i) righe.push_back(List1->List(i).toStdString());
     try {
-        for (const std::string& voce : vociZoneOrarie(Database(startup.PercorsoDB.toStdString()), righe))
-            cmbZoneOrarie->AddItem(QString::fromStdString(voce));
+        caricaZoneOrarie(startup.PercorsoDB.toStdString(), List1, cmbZoneOrarie);
     } catch (const DbError&) {
         // The list of lines says it already.
     }
-    if (cmbZoneOrarie->ListCount() > 0) cmbZoneOrarie->setListIndex(0);
 }
 
 void frmFusiEstive::Command1_Click() {
@@ -225,7 +207,7 @@ void frmFusiEstive::Command1_Click() {
 
 void frmFusiEstive::AggiungiRigaEstive() {
     PianoNuoveRighe piano;
-    piano.codici = {codiceDi(startup.CodiceEstive)};
+    piano.codici = {interoEntro32(startup.CodiceEstive)};
     piano.estive = {interoCasella(textOf(Text17)), interoCasella(textOf(Text8)),  interoCasella(textOf(Text5)),
                     interoCasella(textOf(Text6)),  interoCasella(textOf(Text7)),  interoCasella(textOf(Text22)),
                     interoCasella(textOf(Text23))};
@@ -245,7 +227,7 @@ void frmFusiEstive::AggiungiRigaFusi() {
     if (Text22->Text().isEmpty()) Text22->setText("00");
     if (Text23->Text().isEmpty()) Text23->setText("00");
     PianoNuoveRighe piano;
-    piano.codici = {codiceDi(startup.CodiceFusi)};
+    piano.codici = {interoEntro32(startup.CodiceFusi)};
     piano.fusi = {interoCasella(textOf(Text17)), interoCasella(textOf(Text8)), interoCasella(textOf(Text5)),
                   oreFusoNuovo(textOf(Text22), Combo5->ListIndex() == 0), textOf(Text23)};
     try {

@@ -7,6 +7,8 @@
 #include "output/GlifoSimbolo.h"
 #include "output/Ruote.h"
 #include "output/TabellaPosizioni.h"
+#include "output/frmDomicili.h"
+#include "output/frmSelAspetti.h"
 #include "platform/Clock.h"
 #include "platform/ImageCanvas.h"
 #include "shared/VekState.h"
@@ -349,20 +351,12 @@ void frmOutDati::mnuAspDC_Click() {
 }
 
 void frmOutDati::mnuAspS_Click() {
-    // The aspect window reads the chart of this window from the hand-over records.
-    vek.TemaX = tema_;
-    vek.PosCorrente = pos_;
-    vek.TemaAspetti = tema_;
-    vek.PosAspetti = pos_;
-    // HOOK(frmSelAspetti): the aspect selection window shown modeless.
+    // The aspect window reads the chart of this window from both hand-over pairs.
+    ApriSelAspetti(tema_, pos_);
     vek.SelAspettiDaOutDati = true;
 }
 
-void frmOutDati::mnuDom_Click() {
-    vek.PosDomicili = pos_;
-    // HOOK(frmDomicili): the rulership window loaded (it reads PosDomicili),
-    // tema_.Nome (30 characters) appended to its caption, shown modeless.
-}
+void frmOutDati::mnuDom_Click() { ApriDomicili(pos_, tema_.Nome); }
 
 void frmOutDati::mnuAspE_Click() {
     SegnalibroArchivio.stato = SegnalibroTema::Nullo;

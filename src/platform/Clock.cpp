@@ -9,6 +9,10 @@ std::function<float()>& currentClock() {
     static std::function<float()> clock;
     return clock;
 }
+std::function<QDateTime()>& momentClock() {
+    static std::function<QDateTime()> clock;
+    return clock;
+}
 }  // namespace
 
 float secondsSinceMidnight() {
@@ -21,5 +25,16 @@ ScopedClock::ScopedClock(std::function<float()> clock) : previous_(std::move(cur
 }
 
 ScopedClock::~ScopedClock() { currentClock() = std::move(previous_); }
+
+QDateTime currentMoment() {
+    if (momentClock()) return momentClock()();
+    return QDateTime::currentDateTime();
+}
+
+ScopedMoment::ScopedMoment(std::function<QDateTime()> clock) : previous_(std::move(momentClock())) {
+    momentClock() = std::move(clock);
+}
+
+ScopedMoment::~ScopedMoment() { momentClock() = std::move(previous_); }
 
 }  // namespace orvandi

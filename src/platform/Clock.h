@@ -1,7 +1,9 @@
 #pragma once
 // The clock of the windows: the time of day in seconds since midnight, as
-// single precision (the old Timer function). Tests replace it with a
-// clock of their own for as long as a ScopedClock lives.
+// single precision (the old Timer function), and the date with the time of
+// day read at once (the old Now). Tests replace either with a clock of
+// their own for as long as a ScopedClock or a ScopedMoment lives.
+#include <QDateTime>
 #include <functional>
 
 namespace orvandi {
@@ -17,6 +19,20 @@ public:
 
 private:
     std::function<float()> previous_;
+};
+
+// The local date and time of day, from one reading of the clock.
+QDateTime currentMoment();
+
+class ScopedMoment {
+public:
+    explicit ScopedMoment(std::function<QDateTime()> clock);
+    ~ScopedMoment();
+    ScopedMoment(const ScopedMoment&) = delete;
+    ScopedMoment& operator=(const ScopedMoment&) = delete;
+
+private:
+    std::function<QDateTime()> previous_;
 };
 
 }  // namespace orvandi

@@ -13,6 +13,7 @@
 #include "platform/ListBox.h"
 #include "platform/MenuItem.h"
 #include "platform/PictureBox.h"
+#include "platform/ProgressBar.h"
 #include "platform/SSTab.h"
 #include "platform/StatusBar.h"
 #include "platform/TextBox.h"

@@ -83,11 +83,24 @@ void FlexGrid::styleCell(int row, int col) {
 
 QString FlexGrid::TextMatrix(int row, int col) const {
     const QTableWidgetItem* it = item(row, col);
-    return it ? it->text() : QString();
+    return it ? it->data(TestoCella).toString() : QString();
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const TextArg& text) {
-    if (QTableWidgetItem* it = cell(row, col)) it->setText(displayText(text.str()));
+    if (QTableWidgetItem* it = cell(row, col)) {
+        it->setData(TestoCella, text.str());
+        showText(*it);
+    }
+}
+
+void FlexGrid::showText(QTableWidgetItem& it) {
+    it.setText(symbolText(FontName(), displayText(it.data(TestoCella).toString())));
+}
+
+void FlexGrid::fontNameChanged() {
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (QTableWidgetItem* it = item(r, c)) showText(*it);
 }
 
 void FlexGrid::setRow(int row) { setCurrentCell(row, std::max(currentColumn(), 0)); }
@@ -132,6 +145,13 @@ void FlexGrid::setFormatString(const TextArg& format) {
     }
 }
 
+void FlexGrid::setScrollBars(int which) {
+    scrollBars_ = which;
+    const auto policy = [](bool on) { return on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; };
+    setHorizontalScrollBarPolicy(policy((which & flexScrollBarHorizontal) != 0));
+    setVerticalScrollBarPolicy(policy((which & flexScrollBarVertical) != 0));
+}
+
 void FlexGrid::setCellBackColor(int row, int col, VbColor color) {
     if (QTableWidgetItem* it = cell(row, col)) it->setBackground(QBrush(qtColor(color)));
 }
@@ -143,7 +163,10 @@ void FlexGrid::setCellForeColor(int row, int col, VbColor color) {
 void FlexGrid::Clear() {
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
-            if (QTableWidgetItem* it = item(r, c)) it->setText(QString());
+            if (QTableWidgetItem* it = item(r, c)) {
+                it->setData(TestoCella, QString());
+                it->setText(QString());
+            }
 }
 
 void FlexGrid::trackMouse(const QPoint& pos) {

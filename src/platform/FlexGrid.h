@@ -8,7 +8,8 @@
 // ";" the row headers; a leading "|" leaves the corner cell empty. Column
 // widths follow the header texts. MouseRow and MouseCol tell the cell under
 // the mouse at its last event. PremiMouse (the windows' *_PremiMouse) fires
-// with MouseDown.
+// with MouseDown. Cells in a symbol font ("Bookshelf Symbol 3") show what
+// its letters drew, while TextMatrix gives back the letters written.
 #include <QTableWidget>
 
 #include "platform/Control.h"
@@ -19,6 +20,10 @@ constexpr int flexAlignLeftCenter = 1;
 constexpr int flexAlignCenterCenter = 4;
 constexpr int flexAlignRightCenter = 7;
 constexpr int flexAlignGeneral = 9;
+constexpr int flexScrollBarNone = 0;
+constexpr int flexScrollBarHorizontal = 1;
+constexpr int flexScrollBarVertical = 2;
+constexpr int flexScrollBarBoth = 3;
 
 class FlexGrid : public Control<QTableWidget> {
 public:
@@ -53,6 +58,10 @@ public:
     void setColAlignment(int col, int alignment);
     QString FormatString() const { return format_; }
     void setFormatString(const TextArg& format);
+    // The scroll bars shown when the cells do not fit (flexScrollBar...;
+    // both by default).
+    int ScrollBars() const { return scrollBars_; }
+    void setScrollBars(int which);
     void setCellBackColor(int row, int col, VbColor color);
     void setCellForeColor(int row, int col, VbColor color);
     // Empties every cell; rows, columns and widths stay.
@@ -62,15 +71,20 @@ public:
     Event<int, int, double, double> PremiMouse;
 
 protected:
+    void fontNameChanged() override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    // The item data that keeps a cell's text as written.
+    static constexpr int TestoCella = Qt::UserRole + 1;
     QTableWidgetItem* cell(int row, int col);
+    void showText(QTableWidgetItem& it);
     void styleCell(int row, int col);
     void trackMouse(const QPoint& viewportPos);
     std::vector<int> alignment_;
     QString format_;
+    int scrollBars_ = flexScrollBarBoth;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     int mouseRow_ = -1;

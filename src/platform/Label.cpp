@@ -14,7 +14,7 @@ void Label::setCaption(const TextArg& caption) {
 }
 
 void Label::showCaption() {
-    setText(displayCaption(caption_, false));
+    setText(symbolText(FontName(), displayCaption(caption_, false)));
     if (autoSize_) adjustSize();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Labels. The caption keeps the old line breaks (CR LF) and "&" as written;
-// the screen shows new lines and no ampersands.
+// the screen shows new lines and no ampersands. In a symbol font the screen
+// shows what its letters drew; Caption gives back the letters.
 #include <QLabel>
 
 #include "platform/Control.h"
@@ -31,6 +32,7 @@ public:
     Event<> Click;
 
 protected:
+    void fontNameChanged() override { showCaption(); }
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:

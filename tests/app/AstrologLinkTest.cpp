@@ -154,6 +154,86 @@ TEST(ComandoAstrolog, NameAndCityAreTrimmedAndStayOneArgumentEach) {
     EXPECT_EQ(empty.Nome.trimmed(), ".");
 }
 
+// 12:30 on 10/12/1970, zone -1, no summer time, 11°53'20" East, 45°24' North.
+TipoTema esempioVek() {
+    TipoTema t = prova();
+    t.Nome = "Mario Rossi";
+    t.Day = GiornoGiuliano(1970, 12, 10);
+    t.OraL = 12.5;
+    t.Lon = -GradiDecimali(11, 53, 20) / 15;
+    return t;
+}
+
+TEST(ComandoAstrologVek, TheReducedCommandOfTheVekHalf) {
+    TipoTema t = esempioVek();
+    // The zodiac, house and heliocentric choices are not read.
+    OpzioniAstrolog o = OpzioniAstrologVek();
+    o.Zodiaco = 2;
+    o.SistemaCase = 1;
+    o.Eliocentrico = true;
+    ComandoAstrolog c = ComponiComando(t, o);
+    EXPECT_EQ(c.testo(),
+              "=X -z -1:00:00 -z0 0:00 -zl 11E53 45N24 -zt 12:30 -zd 10 -zm 12 -zy 1970 -zi \"Mario Rossi\" "
+              "\"Padova\" ");
+    EXPECT_EQ(c.Argomenti, QStringList({"=X", "-z", "-1:00:00", "-z0", "0:00", "-zl", "11E53", "45N24", "-zt",
+                                        "12:30", "-zd", "10", "-zm", "12", "-zy", "1970", "-zi", "Mario Rossi",
+                                        "Padova"}));
+}
+
+TEST(ComandoAstrologVek, GroupsAgainstTheSelvaneLine) {
+    struct Case {
+        const char* nome;
+        double fuso, estiva, lonDeg, oraL;
+        const char* vek;      // the group of the Vek line
+        const char* selvane;  // the same group of the Selvane line (none: not checked)
+    } cases[] = {
+        // Seconds of an East zone under one hour are rounded down before the sign goes.
+        {"zone East", -GradiDecimali(0, 47, 33.4), 0, 0, 12, "-z -0:47:34 ", "-z -0:47:34 "},
+        {"zone West", GradiDecimali(0, 7, 30), 0, 0, 12, "-z 0:07:30 ", "-z 0:07:30 "},
+        {"summer", 0, 1, 0, 12, "-z0 1:00 ", "-z0 1:00 "},
+        {"summer carried", 0, GradiDecimali(0, 59, 45), 0, 12, "-z0 1:00 ", "-z0 0:60 "},
+        {"seconds round up", 0, 0, -GradiDecimali(0, 0, 40), 12, "-zl 0E01 45N24 ", "-zl 0E01 45N24 "},
+        {"minutes carried", 0, 0, -GradiDecimali(11, 59, 45), 12, "-zl 12E00 45N24 ", "-zl 11E60 45N24 "},
+        {"past midnight", 0, 0, 0, 24.5, "-zt 0:30 -zd 11 ", "-zt 24:30 -zd 10 "},
+        {"before midnight", 0, 0, 0, -0.5, "-zt 23:30 -zd 9 ", nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.nome);
+        TipoTema vekTema = esempioVek();
+        vekTema.Fuso = k.fuso;
+        vekTema.Estiva = k.estiva;
+        vekTema.Lon = k.lonDeg / 15;
+        vekTema.OraL = k.oraL;
+        TipoTema selvaneTema = vekTema;
+        const QString vekLine = ComponiComando(vekTema, OpzioniAstrologVek()).testo();
+        const QString selvaneLine = ComponiComando(selvaneTema, {}).testo();
+        EXPECT_TRUE(vekLine.contains(k.vek)) << vekLine.toStdString();
+        if (k.selvane) EXPECT_TRUE(selvaneLine.contains(k.selvane)) << selvaneLine.toStdString();
+    }
+    // The wrapped clock time is written back, one day step at most.
+    TipoTema t = esempioVek();
+    t.OraL = 24.5;
+    ComponiComando(t, OpzioniAstrologVek());
+    EXPECT_DOUBLE_EQ(t.OraL, 0.5);
+    EXPECT_EQ(t.Day, GiornoGiuliano(1970, 12, 11));
+    t.OraL = -0.5;
+    ComponiComando(t, OpzioniAstrologVek());
+    EXPECT_DOUBLE_EQ(t.OraL, 23.5);
+    EXPECT_EQ(t.Day, GiornoGiuliano(1970, 12, 10));
+    t.OraL = 49;
+    EXPECT_EQ(ComponiComando(t, OpzioniAstrologVek()).Ora, "-zt 25:00 ");
+
+    // A name of blanks is an empty argument; a direction's fractional day
+    // keeps the locale's decimal comma.
+    t = esempioVek();
+    t.Nome = "";
+    t.Day = t.Day + 0.5;
+    const ComandoAstrolog c = ComponiComando(t, OpzioniAstrologVek());
+    EXPECT_EQ(c.Identita, "-zi \"\" \"Padova\" ");
+    EXPECT_EQ(c.Argomenti.mid(16), QStringList({"-zi", "", "Padova"}));
+    EXPECT_EQ(c.Giorno, "-zd 10,5 ");
+}
+
 TEST(AvviaAstrolog, StartsTheProgramWithTheSampleCommandsInItsFolder) {
     FakeAstrolog astrolog;
     QTemporaryDir astrologFolder;

@@ -45,6 +45,9 @@ void ArchiviTest::SetUp() {
     resetStartupState();
     resetVekState();
     startup.PercorsoDB = QString::fromStdString(f.path());
+    // The fixture's file need not survive a crash of the machine: writes do
+    // not wait for the disk.
+    f.db().Execute("PRAGMA synchronous = OFF");
 }
 
 void ArchiviTest::TearDown() {

@@ -48,14 +48,14 @@ TEST_F(MenuVekArchivi, ImportFillsTheChosenSlotAndItsFrame) {
     EXPECT_EQ(m.Frame3->Caption(), "Rivoluzione (Cmto)");
     EXPECT_EQ(m.Label1->Caption().trimmed(), "Mario Rossi");  // the natal frame as it was
     for (Frame* cornice : {m.Frame1, m.Frame2, m.Frame3, m.Frame4}) EXPECT_EQ(cornice->Tag(), "");
-    for (MenuItem* voce : {m.mnuFileSalvoTN, m.mnuFileSalvoT, m.mnuFileSalvoR, m.mnuFileSalvoD})
-        EXPECT_FALSE(voce->Checked());
+    // Only the imported slot's chart is no longer the saved one.
+    EXPECT_FALSE(m.mnuFileSalvoR->Checked());
+    for (MenuItem* voce : {m.mnuFileSalvoTN, m.mnuFileSalvoT, m.mnuFileSalvoD}) EXPECT_TRUE(voce->Checked());
 
-    // Leaving without importing clears the marks all the same.
-    m.mnuFileSalvoTN->setChecked(true);
+    // Leaving without importing keeps the marks.
     driver.whenShown<frmImpTnVek>([](frmImpTnVek& w) { w.Command3->click(); });
     m.mnuFileImporta->click();
-    EXPECT_FALSE(m.mnuFileSalvoTN->Checked());
+    EXPECT_TRUE(m.mnuFileSalvoTN->Checked());
     EXPECT_EQ(vek.Tema.Nome.trimmed(), "Mario Rossi");
 }
 

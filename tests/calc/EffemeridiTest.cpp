@@ -43,6 +43,19 @@ TEST(Keplero, CircularOrbitAndKnownSolution) {
     EXPECT_LT(v, 360);
 }
 
+TEST(Keplero, EndsWhereNewtonsMethodDoesNotSettle) {
+    // The Earth's eccentricity polynomial passes -1 some 300,000 years
+    // away; there Newton's method can wander for ever (this pair did).
+    const double E = EquazioneKeplero(-1.0380957659533696, 3.0839967882739767);
+    EXPECT_TRUE(std::isfinite(E));
+    // Every date of the theory's range still settles to 1e-11.
+    for (double M : {0.1, 3.0, 6.2}) {
+        const double e = 0.0175;
+        const double Ek = EquazioneKeplero(e, M);
+        EXPECT_NEAR(Ek - e * std::sin(Ek), M, 1e-12);
+    }
+}
+
 TEST(Sole, ApparentPlaceDiffersByAberrationAndNutationOnly) {
     double lonA, rA, arA, decA, lonM, rM, arM, decM;
     for (double jd : {kJD1900, kJD2000, 2460000.5}) {

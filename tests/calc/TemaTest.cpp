@@ -303,6 +303,19 @@ TEST(Lilith, TrueLilithStaysNearTheMeanOneAlsoAcrossZero) {
     }
 }
 
+TEST_F(TemaFixture, TrueLilithSearchEndsFarFromTheEpoch) {
+    // A direction by a billion years or more: no instant between the ends
+    // of the search's bracket once it is narrower than the spacing of the
+    // numbers there; the search ends all the same.
+    for (double jd : {1000002436834.9791, 2451545.0 + 1e12, 2451545.0 - 1e12}) {
+        double lon, lat, par;
+        Luna(jd, lon, lat, par);
+        double vLon = -1, vLat = -1;
+        LilithVera(jd, LilithMedia(jd), lon, vLon, vLat);
+    }
+    SUCCEED();
+}
+
 TEST_F(TemaFixture, FailedTrueLilithSearch) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     double lon = 12.5, lat = 0.25;

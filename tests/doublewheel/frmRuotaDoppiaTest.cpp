@@ -18,6 +18,7 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
+#include "output/frmSelAspetti.h"
 #include "platform/ImageCanvas.h"
 #include "platform/MessageBoxSink.h"
 #include "shared/TabellaAspetti.h"
@@ -320,6 +321,9 @@ TEST_F(RuotaDoppiaFinestra, AspectSwitchesAndHandOver) {
     EXPECT_EQ(ui.last().text, "Impostare NON PIU' di  1  tipo di Aspetti tra quelli possibili ");
     premi(f, "Interni");
     f.mnuAspSelezione->click();
+    ASSERT_TRUE(forms::isLoaded<frmSelAspetti>());
+    EXPECT_TRUE(forms::get<frmSelAspetti>().Visible());
+    EXPECT_FALSE(vek.SelAspettiComparati);
     EXPECT_EQ(vek.PosCorrente.Corpi(1).Longitudine, vek.PosDirezione.Corpi(1).Longitudine);
     EXPECT_EQ(vek.PosAspetti.Corpi(1).Longitudine, vek.PosDirezione.Corpi(1).Longitudine);
     // The outer chart is inside now: "tema Interno" turns to its Ascendant

@@ -72,6 +72,15 @@ protected:
         f.Show();
         return f;
     }
+    // The Selvane main window loaded (nation ordering) on the chart's place.
+    frmMainSelvane& openMain(const char* nation, const char* city) {
+        startup.ImpostazioniIni.OrdineDB = "N";
+        startup.TemaPrincipale.Stato = nation;
+        startup.TemaPrincipale.City = city;
+        FakeUi quiet;
+        quiet.setAutoOk(true);
+        return forms::get<frmMainSelvane>();
+    }
     FixtureDb db;
 };
 
@@ -378,14 +387,7 @@ TEST_F(DbEditDeletion, ACityOfAnotherNationIsRefused) {
 }
 
 TEST_F(DbEditDeletion, TheOnlyCityGoesWithItsNationAndTheMainWindowFollows) {
-    startup.ImpostazioniIni.OrdineDB = "N";
-    startup.TemaPrincipale.Stato = "Albania";
-    startup.TemaPrincipale.City = "Tirana";
-    {
-        FakeUi quiet;
-        quiet.setAutoOk(true);
-        forms::get<frmMainSelvane>();
-    }
+    openMain("Albania", "Tirana");
     frmDbEdit& f = openOn(8, "Tirana");
     FakeUi ui;
     ui.answerMessage(vbYes).answerMessage(vbOK);
@@ -476,12 +478,9 @@ namespace {
 // history listed, then the city deleted with its nation, the main window
 // following.
 TEST_F(DbEditWindow, FromTheMenuANewNationIsAddedListedAndDeletedAgain) {
-    startup.ImpostazioniIni.OrdineDB = "N";
-    startup.TemaPrincipale.Stato = "Italia";
-    startup.TemaPrincipale.City = "Roma";
+    frmMainSelvane& main = openMain("Italia", "Roma");
     FakeUi ui;
     ui.setAutoOk(true);
-    frmMainSelvane& main = forms::get<frmMainSelvane>();
     main.mnuFilEdit->click();
     frmDbEdit* f = forms::find<frmDbEdit>();
     ASSERT_NE(f, nullptr);
@@ -599,12 +598,9 @@ TEST_F(DbEditWindow, CopyTab) {
 }
 
 TEST_F(DbEditWindow, SingleRowsTabAndTheMainWindow) {
-    startup.ImpostazioniIni.OrdineDB = "N";
-    startup.TemaPrincipale.Stato = "Italia";
-    startup.TemaPrincipale.City = "Roma";
+    frmMainSelvane& main = openMain("Italia", "Roma");
     FakeUi ui;
     ui.setAutoOk(true);
-    frmMainSelvane& main = forms::get<frmMainSelvane>();
     frmDbEdit& f = open();
     f.SSTabDB->setTab(3);
     typeText(f.Text35, "380");

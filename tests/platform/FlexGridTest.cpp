@@ -74,3 +74,29 @@ TEST(FlexGrid, FormatStringCellsAndTheCellUnderTheMouse) {
     EXPECT_EQ(g->Rows(), 4);
     Unload(f);
 }
+
+// Cells and labels in the sign and body font show the symbols its letters
+// drew; the program reads back the letters it wrote, whether the font is
+// set before or after the text.
+TEST(FlexGrid, SymbolFontCellsAndLabelsShowTheSymbolsAndKeepTheLetters) {
+    Form f;
+    FlexGrid* g = new FlexGrid(f.client(), "MSFlexGrid1");
+    g->setRows(2);
+    g->setCols(2);
+    g->setTextMatrix(0, 0, "P");
+    g->setFontName("Bookshelf Symbol 3");
+    g->setTextMatrix(1, 1, "b     Ta");
+    EXPECT_EQ(g->TextMatrix(0, 0), "P");
+    EXPECT_EQ(g->TextMatrix(1, 1), "b     Ta");
+    EXPECT_EQ(g->item(0, 0)->text(), QString(QChar(0x264C)));
+    EXPECT_EQ(g->item(1, 1)->text(), QString(QChar(0x2652)) + "     *" + QChar(0x2651));
+    g->setFontName("MS Sans Serif");
+    EXPECT_EQ(g->item(1, 1)->text(), "b     Ta");
+
+    Label* l = new Label(f.client(), "Label1");
+    l->setCaption("C_");
+    EXPECT_EQ(l->text(), "C_");
+    l->setFontName("Bookshelf Symbol 3");
+    EXPECT_EQ(l->Caption(), "C_");
+    EXPECT_EQ(l->text(), QString(QChar(0x2609)) + QChar(0x263D));
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Dialogs of a benchmark run: none is expected, each one is counted and
+// answered OK (or No where a question asks); pending events run as asked.
+#include <QApplication>
+
+#include "platform/UiServices.h"
+
+namespace orvandi::bench {
+
+class QuietUi : public UiServices {
+public:
+    explicit QuietUi(int answer = vbOK) : answer_(answer) {}
+    int messageBox(const MessageBoxRequest&) override {
+        ++dialogs;
+        return answer_;
+    }
+    QString inputBox(const InputBoxRequest&) override { return {}; }
+    FileDialogResult openFile(const FileDialogRequest&) override { return {}; }
+    FileDialogResult saveFile(const FileDialogRequest&) override { return {}; }
+    void setHourglass(bool) override {}
+    void beep() override {}
+    void doEvents() override { QApplication::processEvents(); }
+    int dialogs = 0;
+
+private:
+    int answer_;
+};
+
+}  // namespace orvandi::bench
