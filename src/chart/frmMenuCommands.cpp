@@ -29,6 +29,7 @@
 #include "output/frmOutDati.h"
 #include "output/frmSelAspetti.h"
 #include "platform/Clock.h"
+#include "print/frmStampe.h"
 #include "shared/Adesso.h"
 #include "shared/SuffissoNomeTema.h"
 #include "shared/VekState.h"
@@ -190,8 +191,11 @@ void frmMenu::mnuFileSalvoD_Click() {
     concludeSave(3);
 }
 
+// The printing window, modeless: it asks for the chart while it loads and
+// unloads itself when none is chosen (Show() answers false: nothing more to
+// do). An open window only comes to the front.
 void frmMenu::mnuFileStampe_Click() {
-    // HOOK(frmStampe): showPrintWindow([] { return forms::get<frmStampe>().Show(); });
+    showPrintWindow([] { return forms::get<frmStampe>().Show(); });
 }
 
 void frmMenu::showPrintWindow(const std::function<bool()>& show) {

@@ -42,7 +42,7 @@ private:
 
 PuntiRuotaDoppia puntiDeiTemi(const TipoCase& interne, const TipoCase& esterne, CartaRuota interno,
                               CartaRuota esterno, std::int32_t tipoLilith) {
-    PuntiRuotaDoppia p{PuntiDelTema(interno.pos, interne, tipoLilith), PuntiDelTema(esterno.pos, esterne, tipoLilith)};
+    PuntiRuotaDoppia p{PuntiRuotaTema(interno.pos, interne, tipoLilith), PuntiRuotaTema(esterno.pos, esterne, tipoLilith)};
     p.esterni[12].Etichetta = "Asc";
     p.esterni[13].Etichetta = "MC";
     return p;

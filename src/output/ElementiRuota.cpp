@@ -7,10 +7,6 @@ namespace orvandi {
 
 namespace {
 
-// Arrow barbs of the Ascendant: 0.7 pi and 1.3 pi added to the cusp's angle.
-constexpr double kBarbaSinistra = 2.199114857512855;
-constexpr double kBarbaDestra = 4.084070449666731;
-
 void linea(Canvas& c, PuntoSchermo a, PuntoSchermo b) { c.Line(a.x, a.y, b.x, b.y); }
 
 }  // namespace
@@ -18,15 +14,6 @@ void linea(Canvas& c, PuntoSchermo a, PuntoSchermo b) { c.Line(a.x, a.y, b.x, b.
 const char* const LettereSegni[12] = {"L", "M", "N", "O", "P", "Q", "Y", "Z", "[", "a", "b", "\\"};
 
 bool CuspideAngolare(int casa) { return casa == 1 || casa == 4 || casa == 7 || casa == 10; }
-
-PuntiRuota PuntiDelTema(const TipoPosizioni& pos, const TipoCase& cuspidi, std::int32_t tipoLilith) {
-    PuntiRuota punti;
-    for (std::size_t i = 1; i <= 11; ++i) punti[i - 1].Corpo = pos.Corpi(i);
-    punti[11].Corpo = tipoLilith == 0 ? pos.LunaNeraMedia : pos.LunaNeraVera;
-    punti[12].Corpo = cuspidi(1);
-    punti[13].Corpo = cuspidi(10);
-    return punti;
-}
 
 std::optional<double> OreAscensione(const TipoCorpo& k, std::int32_t modo) {
     const Variant& v = modo == 2 ? k.AO : k.AR;
@@ -58,12 +45,6 @@ ValoriCuspidi AscensioniCuspidi(const TipoCase& cuspidi, std::int32_t modo) {
     for (std::size_t h = 1; h <= 12; ++h)
         if (const auto ore = OreAscensione(cuspidi(h), modo)) v[h - 1] = 15 * *ore;
     return v;
-}
-
-void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo) {
-    const double theta = GradiInRadianti(angolo);
-    for (double barba : {kBarbaSinistra, kBarbaDestra})
-        c.Line(e.x, e.y, CoordX(e.x, e.y, lunghezza, theta + barba), CoordY(e.x, e.y, lunghezza, theta + barba));
 }
 
 void FasciaZodiacale(Canvas& c, float cx, float cy, float r1, float r2, double rotazione, bool cerchioR2) {
@@ -132,13 +113,6 @@ void CuspidiSuAnello(Canvas& c, float cx, float cy, const AnelloCuspidi& anello,
         c.setCurrentY(n.y);
         c.PrintNumber(h);
     }
-}
-
-std::int16_t PilaGlifi::aggiungi(double valore) {
-    const std::int16_t l = LivelloLibero(valore, valori_, livelli_, soglia_, massimo_);
-    valori_.push_back(valore);
-    livelli_.push_back(l);
-    return l;
 }
 
 ColoriCorpi ColoreUnico(VbColor colore) {

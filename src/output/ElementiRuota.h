@@ -1,15 +1,14 @@
 #pragma once
 // The drawing pieces that the wheels share, each drawn on any canvas around
 // a given centre (the positions window's two wheels, the double wheels):
-// the points of a chart, the band of sign letters, the cusps that reach
-// into the centre, a ring of cusps, the bodies on a ring with their
-// stacking, and the Ascendant's arrow. Placement by PuntoPolare (angle 0 on
+// the band of sign letters, the cusps that reach into the centre, a ring of
+// cusps and the bodies on a ring with their stacking (the points, the
+// stacking and the Ascendant's arrow are RuotaTema.h's). Placement by PuntoPolare (angle 0 on
 // the left, anticlockwise); every drawn angle is a rotation plus a value
 // (a longitude, or 15 times an ascension in hours), never reduced.
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "calc/Records.h"
 #include "output/RuotaTema.h"
@@ -17,17 +16,11 @@
 
 namespace orvandi {
 
-// The points of a wheel: 1 to 10 Sun to Pluto, 11 the lunar node, 12 Lilith,
-// 13 the Ascendant, 14 the Midheaven (index 0 to 13).
-using PuntiRuota = std::array<TipoPuntoRuota, 14>;
 // One value per point of a wheel (index 0 to 13); none: the point has no place.
 using ValoriPunti = std::array<std::optional<double>, 14>;
 // One value per house (index 0 to 11 for houses 1 to 12); none: no place.
 using ValoriCuspidi = std::array<std::optional<double>, 12>;
 
-// The points of a chart: the eleven bodies, Lilith (mean for tipoLilith 0,
-// true otherwise), cusps I and X.
-PuntiRuota PuntiDelTema(const TipoPosizioni& pos, const TipoCase& cuspidi, std::int32_t tipoLilith);
 // Hours of right (modo 1) or oblique (modo 2) ascension; none for a text or
 // no value.
 std::optional<double> OreAscensione(const TipoCorpo& k, std::int32_t modo);
@@ -42,10 +35,6 @@ ValoriCuspidi AscensioniCuspidi(const TipoCase& cuspidi, std::int32_t modo);
 extern const char* const LettereSegni[12];
 // Houses 1, 4, 7 and 10.
 bool CuspideAngolare(int casa);
-
-// The Ascendant's arrowhead: two strokes of `lunghezza` from the cusp's
-// outer end e, at the cusp's wheel angle plus 126 and plus 234 degrees.
-void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo);
 
 // The zodiac band between r1 and r2: the circles (r2 only when asked), and
 // for each sign its boundary from r1 to r2, the ticks at 5 and 10 degrees
@@ -72,19 +61,6 @@ struct AnelloCuspidi {
 };
 void CuspidiSuAnello(Canvas& c, float cx, float cy, const AnelloCuspidi& anello, const ValoriCuspidi& valori,
                      double rotazione, bool soloAngoli);
-
-// The stacking of glyphs placed one after the other (LivelloLibero).
-class PilaGlifi {
-public:
-    PilaGlifi(double soglia, std::int16_t massimo) : soglia_(soglia), massimo_(massimo) {}
-    std::int16_t aggiungi(double valore);
-
-private:
-    double soglia_;
-    std::int16_t massimo_;
-    std::vector<double> valori_;
-    std::vector<std::int16_t> livelli_;
-};
 
 // Bodies on a ring: each of points 1 to 12 with a value gets its place on
 // the ring (X, Y), a tick of half a cell from the ring towards its glyphs

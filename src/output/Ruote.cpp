@@ -15,10 +15,6 @@ namespace orvandi {
 
 namespace {
 
-// The drop shadows' arc, 216 to 45 degrees and back.
-constexpr double kOmbraDa = 3.7699111843077517;
-constexpr double kOmbraA = 0.7853981633974483;
-
 const VbColor kColoriSegni[12] = {QBColor(12), QBColor(13), QBColor(8), QBColor(15), QBColor(14), QBColor(8),
                                   QBColor(13), QBColor(4),  QBColor(1), 0,           QBColor(9),  QBColor(5)};
 // Sun to Pluto, lunar node, Lilith.
@@ -53,7 +49,7 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
     constexpr float cx = 7200, cy = 3650;
     auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
     const TipoCase cuspidi = CuspidiComplete(tema, pos);
-    PuntiRuota punti = PuntiDelTema(pos, cuspidi, o.tipoLilith);
+    PuntiRuota punti = PuntiRuotaTema(pos, cuspidi, o.tipoLilith);
     const bool caseIndefinite = pos.CaseIndefinite != 0;
     CanvasDrawing disegno(c);
     c.setCurrentX(cx);
@@ -68,16 +64,12 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
     if (o.modoColori == 0) {
         c.setFillColor(0xE0E0E0);
         c.Circle(cx, cy, 3100, 0xFFFFFF);
-        for (int t = 1; t <= 40; ++t)
-            c.Circle(cx + t, cy + t, 3100, t <= 25 ? std::optional<VbColor>(vbButtonShadow) : std::nullopt, kOmbraDa,
-                     kOmbraA);
+        OmbraAnello(c, cx, cy, 3100);
     }
     // The inner disc, sunk into the ring by its shadow at the upper left.
     c.setFillColor(vbButtonFace);
     c.Circle(cx, cy, 2450, 0xFFFFFF);
-    for (int t = 1; t <= 40; ++t)
-        c.Circle(cx + t, cy + t, 2450, t <= 25 ? std::optional<VbColor>(vbButtonShadow) : std::nullopt, kOmbraA,
-                 kOmbraDa);
+    OmbraAnello(c, cx, cy, 2450, true);
     c.setFillStyle(vbFSTransparent);
     c.setFillColor(vbButtonFace);
 
@@ -153,7 +145,7 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
     c.Cls();
     const TipoCase cuspidi = CuspidiComplete(tema, pos);
     PuntiRuotaAscensionale r;
-    r.interni = PuntiDelTema(pos, cuspidi, o.tipoLilith);
+    r.interni = PuntiRuotaTema(pos, cuspidi, o.tipoLilith);
     const bool caseIndefinite = pos.CaseIndefinite != 0;
     const QString fontTrovato = c.FontName();
     const double misuraTrovata = roundHalfEven(c.FontSize());
@@ -179,7 +171,7 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
     c.setForeColor(primoPiano);
     if (esterno) {
         const TipoCase cuspidiEsterne = CuspidiComplete(esterno->tema, esterno->pos);
-        r.esterni = PuntiDelTema(esterno->pos, cuspidiEsterne, o.tipoLilith);
+        r.esterni = PuntiRuotaTema(esterno->pos, cuspidiEsterne, o.tipoLilith);
         c.setForeColor(0xC0);
         CuspidiSuAnello(c, cx, cy, {3250, 3650, 3450}, AscensioniCuspidi(cuspidiEsterne, o.modo),
                         static_cast<double>(o.angoloAsc) + esterno->arcoSolare, esterno->pos.CaseIndefinite != 0);

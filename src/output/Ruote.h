@@ -42,7 +42,7 @@ struct AnelloEsterno {
     float arcoSolare = 0;
 };
 
-// The points of a wheel as it placed them (PuntiRuota).
+// The points of a wheel as it placed them (PuntiRuota, RuotaTema.h).
 struct PuntiRuotaAscensionale {
     PuntiRuota interni;      // the inner ecliptic chart
     PuntiRuota ascensionali; // the ring (no Corpo; Livello 0 where a point has no place)

@@ -3,8 +3,13 @@
 #include <QImage>
 #include <functional>
 
+#include "app/StartupState.h"
+#include "calc/Case.h"
 #include "calc/Numbers.h"
+#include "calc/Tema.h"
+#include "chart/frmMenu.h"
 #include "output/GlifoSimbolo.h"
+#include "output/PassoTempo.h"
 #include "output/Ruote.h"
 #include "output/TabellaPosizioni.h"
 #include "output/frmDomicili.h"
@@ -38,6 +43,15 @@ const char* const kChiaviPassi[] = {"UnSec", "UnMin", "UnOra", "UnDay", "UnMese"
 const char* const kSuggerimentiPassi[] = {"Secondi", "Minuti", "Ore",
                                          "Days",    "Mesi",   "Years",
                                          "Tema Precedente - Previous", "Tema Successivo - Next"};
+
+// The positions of a chart: houses, then every body.
+TipoPosizioni calcolaPosizioni(const TipoTema& tema) {
+    TipoPosizioni pos = PosVuoto;
+    TipoCase cuspidi;
+    CalcoloCase(tema, cuspidi, pos, 1);
+    CalcolaTema(tema, cuspidi, pos, vek.TipoLuna, 0);
+    return pos;
+}
 
 // A 16-pixel picture drawn by `disegna` on a transparent background.
 QPixmap icona(const std::function<void(Canvas&)>& disegna) {
@@ -325,8 +339,7 @@ void frmOutDati::DisegnaRuotAscensionale() {
     orvandi::DisegnaRuotAscensionale(canvas(), tema_, pos_, opzioniRuota());
 }
 
-// HOOK(frmOutDati): the chart's local date and time into txtQuando.
-void frmOutDati::MostraQuando(const TipoTema&) {}
+void frmOutDati::MostraQuando(const TipoTema& tema) { txtQuando->setText(TestoQuando(tema)); }
 
 void frmOutDati::comboNodi_Click() {
     const int indice = comboNodi->ListIndex();
@@ -359,8 +372,7 @@ void frmOutDati::mnuAspS_Click() {
 void frmOutDati::mnuDom_Click() { ApriDomicili(pos_, tema_.Nome); }
 
 void frmOutDati::mnuAspE_Click() {
-    SegnalibroArchivio.stato = SegnalibroTema::Nullo;
-    SegnalibroArchivio.segnalibro.clear();
+    SegnalibroArchivio = SegnalibroTema{SegnalibroTema::Nullo};
     Unload(*this);
 }
 
@@ -415,11 +427,15 @@ void frmOutDati::mnuRotAri_Click() {
     RidisegnaRuota();
 }
 
-void frmOutDati::mnuRotAsc_Click() {
+void frmOutDati::ascendenteASinistra() {
     const TipoCorpo& ascendente = pos_.Cuspidi(1);
     AngoloRuota = static_cast<float>(360 - ascendente.Longitudine);
     // An undefined right ascension leaves the ascensional rotation as it is.
     if (ascendente.AR.isNumber()) AngoloRuotaAsc = static_cast<float>(360 - 15 * ascendente.AR.number());
+}
+
+void frmOutDati::mnuRotAsc_Click() {
+    ascendenteASinistra();
     RidisegnaRuota();
 }
 
@@ -467,11 +483,75 @@ void frmOutDati::mnuAR_Click() { cambiaModo(mnuAR, mnuAO, 1); }
 
 void frmOutDati::mnuAO_Click() { cambiaModo(mnuAO, mnuAR, 2); }
 
-// HOOK(frmOutDati): the previous or next chart of the current archive.
-void frmOutDati::mnFilCPrecedente_Click() {}
-void frmOutDati::mnFilCSuccessivo_Click() {}
-// HOOK(frmOutDati): the time steps of the transit and the archive steps.
-void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton&) {}
+void frmOutDati::mnFilCPrecedente_Click() { passoArchivio(VersoArchivio::Precedente); }
+
+void frmOutDati::mnFilCSuccessivo_Click() { passoArchivio(VersoArchivio::Successivo); }
+
+// The chart before or after the one shown: computed, shown with the
+// Ascendant on the left. The menu's slots are not touched.
+void frmOutDati::passoArchivio(VersoArchivio verso) {
+    const EsitoPassoArchivio esito = PassoArchivio(verso, startup.NomeArchivio.toStdString(),
+                                                   startup.PercorsoDB.toStdString(), tema_, SegnalibroArchivio);
+    if (esito.segnalibro) SegnalibroArchivio = *esito.segnalibro;
+    if (!esito.tema) {
+        MsgBox(esito.testo, esito.stile, esito.titolo);
+        return;
+    }
+    const TipoPosizioni pos = calcolaPosizioni(*esito.tema);
+    vek.TemaX = *esito.tema;
+    vek.PosCorrente = pos;
+    setChart(*esito.tema, pos);
+    RiempiTabellaPosizioni(tema_, pos_);
+    ascendenteASinistra();
+    RidisegnaRuota();
+    MostraQuando(tema_);
+}
+
+// A time step of the transit shown ("UnSec" ... "UnYear"), or an archive
+// step ("DbPvs", "DbNext"). The step works on a copy: the transit slot, the
+// current chart, the window and the menu's transit frame change together,
+// once the stepped chart is computed.
+void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton& Button) {
+    const QString chiave = Button.Key();
+    if (chiave == "DbPvs") {
+        mnFilCPrecedente_Click();
+        return;
+    }
+    if (chiave == "DbNext") {
+        mnFilCSuccessivo_Click();
+        return;
+    }
+    double n = 0;
+    try {
+        n = parseLocaleNumber(txtTempi->Text().toStdString());
+    } catch (const TypeMismatch&) {
+        MsgBox("Il numero di unit\u00E0 del passo deve essere un numero, per esempio 1, -2 o 0,5\r\n"
+               "The number of units must be a number, such as 1, -2 or 0,5",
+               vbExclamation, "Vek - Passo Temporale");
+        return;
+    }
+    TipoTema tema = tema_;
+    if (!PassoTempo(tema, chiave.toStdString(), n)) return;
+    const TipoPosizioni pos = calcolaPosizioni(tema);
+
+    vek.TemaTransito = tema;
+    vek.PosTransito = pos;
+    vek.TemaX = tema;
+    vek.PosCorrente = pos;
+    setChart(tema, pos);
+    RiempiTabellaPosizioni(tema_, pos_);
+    RidisegnaRuota();
+    RigaArchi = 13;
+    MostraQuando(tema_);
+
+    // The menu's transit frame; the transit is no longer the one saved.
+    if (frmMenu* menu = forms::find<frmMenu>()) {
+        menu->mnuFileSalvoT->setChecked(false);
+        menu->Frame2->setTag("oK");
+        std::int32_t transito = 2;
+        menu->AggiornaFrames(transito);
+    }
+}
 
 void ApriPosizioni(bool transito) {
     vek.PosizioniDiTransito = transito;
