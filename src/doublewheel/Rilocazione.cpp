@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/modOrvandi.h"
-#include "calc/Case.h"
 #include "calc/Primitive.h"
 #include "calc/Tema.h"
 #include "calc/TestiTema.h"
@@ -37,8 +36,8 @@ double GradiDelPasso(double conteggio, const QString& unita) {
     return 0;
 }
 
-Rilocazione Riloca(const TipoTema& tema, const TipoPosizioni& pos, const QString& chiave, double gradi,
-                   bool rivoluzione, std::int16_t tipoLuna) {
+Rilocazione Riloca(const TipoTema& tema, const QString& chiave, double gradi, bool rivoluzione,
+                   std::int16_t tipoLuna) {
     Rilocazione r;
     r.tema = tema;
     if (chiave == "UnSec") {
@@ -61,10 +60,7 @@ Rilocazione Riloca(const TipoTema& tema, const TipoPosizioni& pos, const QString
     r.tema.Day = GiornoGiuliano(anno, mese, std::floor(giorno));
     r.tema.OraL = (istante - r.tema.Day) * 24 + r.tema.Estiva - r.tema.Fuso;
 
-    r.pos = pos;
-    TipoCase cuspidi;
-    CalcoloCase(r.tema, cuspidi, r.pos, 1);
-    CalcolaTema(r.tema, cuspidi, r.pos, tipoLuna, 0);
+    r.pos = PosizioniTema(r.tema, tipoLuna);
     return r;
 }
 

@@ -31,7 +31,7 @@ struct Rilocazione {
     TipoPosizioni pos;    // its positions
 };
 
-// One relocation step of the return chart (tema, pos): "UnSec" moves the
+// One relocation step of the return chart: "UnSec" moves the
 // place `gradi` degrees West (East when negative), "UnMin" North (South);
 // any other key keeps the place. A place beyond 12 hours or 90 degrees is
 // refused, and so is a step without a return (`rivoluzione` false). The
@@ -39,9 +39,9 @@ struct Rilocazione {
 // Estiva + Fuso) / 24): Stato and City "Jolly", Fuso the longitude, Estiva
 // 0, Day the universal date at 0 h and OraL the local mean time of the
 // instant (below 0 or from 24 on when the place is far from Greenwich);
-// CalcoloCase and CalcolaTema (Moon as tipoLuna) on a copy of `pos`.
-Rilocazione Riloca(const TipoTema& tema, const TipoPosizioni& pos, const QString& chiave, double gradi,
-                   bool rivoluzione, std::int16_t tipoLuna);
+// its positions computed afresh (PosizioniTema, Moon as tipoLuna).
+Rilocazione Riloca(const TipoTema& tema, const QString& chiave, double gradi, bool rivoluzione,
+                   std::int16_t tipoLuna);
 
 // The place's coordinates as the map shows them: "12E30 00.0   45N24 00.0".
 std::string TestoCoordinate(double lon, double lat);

@@ -11,7 +11,9 @@
 #include "chart/frmMenu.h"
 #include "doublewheel/MappaMondo.h"
 #include "doublewheel/Rilocazione.h"
+#include "calc/Tema.h"
 #include "output/GlifoSimbolo.h"
+#include "output/PassoTempo.h"
 #include "output/frmSelAspetti.h"
 #include "platform/DbError.h"
 #include "platform/ImageCanvas.h"
@@ -658,20 +660,32 @@ std::optional<double> frmRuotaDoppia::passi(const QString& titolo) {
         if (std::isfinite(v)) return v;
     } catch (const TypeMismatch&) {
     }
-    MsgBox("Scrivere nella casella un numero di passi, per esempio 1 o -0,5", vbExclamation, titolo);
+    MsgBox(TestoPassoIllegibile, vbExclamation, titolo);
     return std::nullopt;
 }
 
-void frmRuotaDoppia::avvisaMenu(std::int32_t k) {
-    frmMenu* menu = forms::find<frmMenu>();
-    if (!menu) return;
-    (k == 2 ? menu->mnuFileSalvoT : menu->mnuFileSalvoR)->setChecked(false);
-    (k == 2 ? menu->Frame2 : menu->Frame3)->setTag("oK");
-    menu->AggiornaFrames(k);
+// One step of the transit's moment by the button's unit and txtTempi's
+// count; the chart is stepped and computed on a copy, then the outer chart,
+// the transit slot, the wheel, the moment and the menu are rewritten.
+void frmRuotaDoppia::PassoTransito(ToolbarButton& pulsante) {
+    const std::optional<double> n = passi("Vek - Passo Temporale");
+    if (!n) return;
+    TipoTema tema = vek.TemaEsterno;
+    PassoTempo(tema, pulsante.Key().toStdString(), *n);
+    if (!std::isfinite(tema.Day) || !std::isfinite(tema.OraL)) {
+        MsgBox("Il passo porta la data fuori dal calendario: scrivere un numero di passi minore", vbExclamation,
+               "Vek - Passo Temporale");
+        return;
+    }
+    const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);
+    vek.TemaEsterno = tema;
+    vek.TemaTransito = tema;
+    vek.PosTransito = pos;
+    vek.PosEsterno = pos;
+    disegnaSecondoAscensione();
+    lbQuando->setCaption(QString::fromStdString(TestoQuando(tema)));
+    SlotRiscritto(1);
 }
-
-// HOOK(PassoTempo): the transit stepped in time.
-void frmRuotaDoppia::PassoTransito(ToolbarButton&) {}
 
 // ---- relocation -----------------------------------------------------------------------------
 
@@ -694,7 +708,7 @@ void frmRuotaDoppia::RilocaRivoluzione(ToolbarButton& pulsante) {
     // outer chart may be an older one.
     const bool rivoluzione = vek.JDRivoluzione != -1 && vek.RivoluzionePresente;
     const Rilocazione r =
-        Riloca(vek.TemaRivoluzione, vek.PosRivoluzione, pulsante.Key(), gradi, rivoluzione, vek.TipoLuna);
+        Riloca(vek.TemaRivoluzione, pulsante.Key(), gradi, rivoluzione, vek.TipoLuna);
     switch (r.esito) {
         case Rilocazione::LongitudineOltre:
             MsgBox("Longitudine > 180°", vbExclamation, "Vek - Info Rivoluzioni");
@@ -742,7 +756,7 @@ void frmRuotaDoppia::RilocaRivoluzione(ToolbarButton& pulsante) {
     }
     if (mnuRotAscSxEST->Checked()) AngoloRuota = static_cast<float>(360 - vek.PosEsterno.Cuspidi(1).Longitudine);
     DisegnaRuotaDoppia();
-    avvisaMenu(3);
+    SlotRiscritto(2);
 }
 
 void frmRuotaDoppia::DisegnaMirinoFusi(double lon, double lat) {

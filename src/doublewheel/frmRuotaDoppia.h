@@ -148,8 +148,6 @@ private:
     void RilocaRivoluzione(ToolbarButton& pulsante);
     // The number in txtTempi; none (and the refusal told) when it is not one.
     std::optional<double> passi(const QString& titolo);
-    // Tells the Vek menu that slot frame k (2 transit, 3 return) was rewritten.
-    void avvisaMenu(std::int32_t k);
 
     bool inRilocazione_ = false;  // a relocation step is running
 };

@@ -665,3 +665,83 @@ TEST(Rilocazione, TheMapsCross) {
     EXPECT_DOUBLE_EQ(m.verticale.x1, 2512.5 + 2632.5 / 2);
     EXPECT_DOUBLE_EQ(m.orizzontale.y1, 1770 - (1410 * -40 / 90.0 - 36));
 }
+
+TEST_F(RuotaDoppiaFinestra, TransitSteps) {
+    FakeUi ui;
+    ui.setAutoOk(true);
+    vek.TemaX = vek.Tema;
+    frmMenu& menu = forms::get<frmMenu>();
+    menu.mnuTransitiR->click();
+    frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
+    EXPECT_TRUE(f.lbQuando->Caption().isEmpty());
+    auto passo = [&](const char* conteggio, const char* chiave) {
+        f.txtTempi->setText(conteggio);
+        f.Toolbar1->Buttons(chiave).click();
+    };
+    // The carries of the steps, each from its own start.
+    struct Caso {
+        double inizio;   // Julian day of the local date
+        double ora;      // local hours
+        const char* conteggio;
+        const char* chiave;
+        double giorno;   // expected
+        double oraAttesa;
+    };
+    const double g = GiornoGiuliano(2004, 3, 15);
+    const Caso casi[] = {
+        {g, GradiDecimali(23, 59, 30), "45", "UnSec", g + 1, GradiDecimali(0, 0, 15)},
+        {g, GradiDecimali(0, 10, 0), "-15", "UnMin", g - 1, GradiDecimali(23, 55, 0)},
+        {g, 1, "-25", "UnOra", g - 1, 0},
+        {GiornoGiuliano(2001, 1, 31), 12, "1", "UnMese", GiornoGiuliano(2001, 3, 3), 12},
+        {GiornoGiuliano(2004, 1, 31), 12, "1", "UnMese", GiornoGiuliano(2004, 3, 2), 12},
+        {GiornoGiuliano(2004, 2, 29), 12, "-1", "UnYear", GiornoGiuliano(2003, 3, 1), 12},
+        {GiornoGiuliano(2003, 12, 15), 12, "1", "UnMese", GiornoGiuliano(2004, 1, 15), 12},
+        {GiornoGiuliano(2003, 3, 15), 12, "15", "UnMese", GiornoGiuliano(2004, 6, 15), 12},
+        {GiornoGiuliano(2003, 1, 15), 12, "-13", "UnMese", GiornoGiuliano(2001, 12, 15), 12},
+        // A day and a half: Day stays the date at 0 h, the half goes to the clock.
+        {g, GradiDecimali(10, 5, 7), "1,5", "UnDay", g + 1, GradiDecimali(22, 5, 7)},
+    };
+    for (const Caso& c : casi) {
+        vek.TemaEsterno.Day = c.inizio;
+        vek.TemaEsterno.OraL = c.ora;
+        passo(c.conteggio, c.chiave);
+        EXPECT_EQ(vek.TemaTransito.Day, c.giorno) << c.conteggio << " " << c.chiave;
+        EXPECT_NEAR(vek.TemaTransito.OraL, c.oraAttesa, 1e-9) << c.conteggio << " " << c.chiave;
+    }
+    // The last step: slot, outer chart and positions at the right moment.
+    const TipoPosizioni attese = calcola(vek.TemaTransito);
+    EXPECT_EQ(vek.PosTransito.Cuspidi(1).Longitudine, attese.Cuspidi(1).Longitudine);
+    EXPECT_EQ(vek.PosEsterno.Corpi(2).Longitudine, attese.Corpi(2).Longitudine);
+    EXPECT_EQ(vek.TemaEsterno.Day, vek.TemaTransito.Day);
+    EXPECT_EQ(f.lbQuando->Caption(), "16/03/2004 22:05:07");
+    EXPECT_TRUE(mostraPiana(f));
+    // The menu: save mark cleared, the transit frame rewritten.
+    menu.mnuFileSalvoT->setChecked(true);
+    passo("0", "UnSec");
+    EXPECT_FALSE(menu.mnuFileSalvoT->Checked());
+    EXPECT_EQ(menu.Frame2->Tag(), "");
+
+    // With the ascensional wheel checked the step draws it; a coincidence stays chosen.
+    f.mnFilZ[3]->click();
+    f.mnuRascAO->click();
+    passo("1", "UnOra");
+    EXPECT_TRUE(f.CoincidenzaCase[3]);
+    EXPECT_TRUE(mostraAscensionale(f));
+
+    // Counts that are no number, or so large that the date overflows: told, nothing changed.
+    const TipoTema prima = vek.TemaTransito;
+    for (const char* conteggio : {"", "uno", "1e300"}) {
+        ui.clearCalls();
+        passo(conteggio, "UnYear");
+        EXPECT_EQ(ui.messages().size(), 1u) << conteggio;
+        EXPECT_EQ(vek.TemaTransito.Day, prima.Day) << conteggio;
+        EXPECT_EQ(vek.TemaEsterno.OraL, prima.OraL) << conteggio;
+    }
+    // The up-down control steps the count by one.
+    f.txtTempi->setText("1,5");
+    f.UpDown1->stepUp();
+    EXPECT_EQ(f.txtTempi->Text(), "2,5");
+    f.UpDown1->stepDown();
+    f.UpDown1->stepDown();
+    EXPECT_EQ(f.txtTempi->Text(), "0,5");
+}
