@@ -559,17 +559,11 @@ void frmRuotaDoppia::mnuRotQualsiasi_Click() {
                             "angoli  Negativi  ==> verso di rotazione  ORARIO" + "\r\n" +
                             "angoli   Positivi   ==> verso di rotazione  ANTIORARIO. " + "\r\n\r" +
                             "Il TextBox NON accetta espressioni." + "\r\n" + "Il separatore decimale é la VIRGOLA ";
-    QString risposta = InputBox(domanda, titolo, QString::fromStdString(generalNumber(AngoloRuota)));
-    if (risposta.isEmpty()) risposta = "0";
-    float angolo = 0;
-    try {
-        angolo = parseLocaleSingle(risposta.toStdString());
-    } catch (const TypeMismatch&) {
-        MsgBox("L'angolo deve essere un numero, per esempio -12,5", vbExclamation, titolo);
-        return;
-    }
-    AngoloRuota = angolo;
-    AngoloRuotaAsc = angolo;
+    const std::optional<float> angolo = InputBoxNumero(domanda, titolo, QString::fromStdString(generalNumber(AngoloRuota)),
+                                                       "L'angolo deve essere un numero, per esempio -12,5");
+    if (!angolo) return;
+    AngoloRuota = *angolo;
+    AngoloRuotaAsc = *angolo;
     disegnaSecondoAscensione();
 }
 
@@ -584,14 +578,10 @@ void frmRuotaDoppia::mnuArco_Click() {
         "come Rivoluzione, ad esempio." +
         "\r\n\r\n" + "Non inserire espressioni." + "\r\n" + "Il separatore decimale è la  Virgola." + "\r\n\r\n" +
         "Input  ANNI.";
-    QString risposta = InputBox(domanda, titolo, QString::fromStdString(generalNumber(vek.AnniArcoSolare)));
-    if (risposta.isEmpty()) risposta = "0";
-    try {
-        vek.AnniArcoSolare = parseLocaleSingle(risposta.toStdString());
-    } catch (const TypeMismatch&) {
-        MsgBox("Gli anni devono essere un numero, per esempio 10,5", vbExclamation, titolo);
-        return;
-    }
+    const std::optional<float> anni = InputBoxNumero(
+        domanda, titolo, QString::fromStdString(generalNumber(vek.AnniArcoSolare)), "Gli anni devono essere un numero, per esempio 10,5");
+    if (!anni) return;
+    vek.AnniArcoSolare = *anni;
     disegnaSecondoAscensione();
 }
 

@@ -436,17 +436,11 @@ void frmOutDati::mnuRotQ_Click() {
                             "angoli  Negativi  ==> verso di rotazione  ORARIO" + "\r\n" +
                             "angoli   Positivi   ==> verso di rotazione  ANTIORARIO. " + "\r\n\r" +
                             "Il TextBox NON accetta espressioni." + "\r\n" + "Il separatore decimale é la VIRGOLA ";
-    QString risposta = InputBox(domanda, titolo, QString::fromStdString(generalNumber(AngoloRuota)));
-    if (risposta.isEmpty()) risposta = "0";
-    float angolo = 0;
-    try {
-        angolo = parseLocaleSingle(risposta.toStdString());
-    } catch (const TypeMismatch&) {
-        MsgBox("L'angolo deve essere un numero, per esempio -12,5", vbExclamation, titolo);
-        return;
-    }
-    AngoloRuota = angolo;
-    AngoloRuotaAsc = angolo;
+    const std::optional<float> angolo = InputBoxNumero(domanda, titolo, QString::fromStdString(generalNumber(AngoloRuota)),
+                                                       "L'angolo deve essere un numero, per esempio -12,5");
+    if (!angolo) return;
+    AngoloRuota = *angolo;
+    AngoloRuotaAsc = *angolo;
     RidisegnaRuota();
 }
 

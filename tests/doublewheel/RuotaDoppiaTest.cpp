@@ -223,6 +223,14 @@ TEST_F(RuotaDoppia, AspectLines) {
         bool coincidenza = false;
     };
     auto sole = [](Carta& k, double l) { k.pos.Corpi(1).Longitudine = l; };
+    // The coincidence case of the Sun at 10 and the Ascendants at 100 and 190 (house 1).
+    auto soleMarte = [&](Carta& i, Carta& e, OpzioniRuotaDoppia& o, double marte) {
+        sole(i, 10);
+        i.pos.Cuspidi(1).Longitudine = 100;
+        e.pos.Corpi(5).Longitudine = marte;
+        e.pos.Cuspidi(1).Longitudine = 190;
+        o.aspettiComparati = true;
+    };
     const Caso casi[] = {
         {"conjunction within the inner chart, grey",
          [&](Carta& i, Carta&, OpzioniRuotaDoppia& o) { sole(i, 10); i.pos.Corpi(2).Longitudine = 10.5; o.aspettiInterni = true; },
@@ -274,24 +282,16 @@ TEST_F(RuotaDoppia, AspectLines) {
          [&](Carta& i, Carta& e, OpzioniRuotaDoppia& o) { sole(i, 60); sole(e, 0); o.arcoSolare = 360; o.aspettiComparati = true; },
          1, true, false, 0, 0, kCiano, 1},
         {"coincidence: semisextile as drawn",
-         [&](Carta& i, Carta& e, OpzioniRuotaDoppia& o) {
-             sole(i, 10); i.pos.Cuspidi(1).Longitudine = 100; e.pos.Corpi(5).Longitudine = 130; e.pos.Cuspidi(1).Longitudine = 190;
-             o.aspettiComparati = true; },
+         [&](Carta& i, Carta& e, OpzioniRuotaDoppia& o) { soleMarte(i, e, o, 130); },
          5, true, false, 0, 4, kCiano, 1, true},
         {"coincidence: no zodiacal trine",
-         [&](Carta& i, Carta& e, OpzioniRuotaDoppia& o) {
-             sole(i, 10); i.pos.Cuspidi(1).Longitudine = 100; e.pos.Corpi(5).Longitudine = 130; e.pos.Cuspidi(1).Longitudine = 190;
-             o.aspettiComparati = true; },
+         [&](Carta& i, Carta& e, OpzioniRuotaDoppia& o) { soleMarte(i, e, o, 130); },
          3, true, false, 0, 4, kCiano, 0, true},
         {"coincidence: squares between the charts red",
-         [&](Carta& i, Carta& e, OpzioniRuotaDoppia& o) {
-             sole(i, 10); i.pos.Cuspidi(1).Longitudine = 100; e.pos.Corpi(5).Longitudine = 190.5; e.pos.Cuspidi(1).Longitudine = 190;
-             o.aspettiComparati = true; },
+         [&](Carta& i, Carta& e, OpzioniRuotaDoppia& o) { soleMarte(i, e, o, 190.5); },
          2, true, false, 0, 4, kRosso, 1, true},
         {"coincidence: the arc turns the outer point as drawn",
-         [&](Carta& i, Carta& e, OpzioniRuotaDoppia& o) {
-             sole(i, 10); i.pos.Cuspidi(1).Longitudine = 100; e.pos.Corpi(5).Longitudine = 130; e.pos.Cuspidi(1).Longitudine = 190;
-             o.arcoSolare = 30; o.aspettiComparati = true; },
+         [&](Carta& i, Carta& e, OpzioniRuotaDoppia& o) { soleMarte(i, e, o, 130); o.arcoSolare = 30; },
          1, true, false, 0, 4, kCiano, 1, true},
     };
     for (const Caso& caso : casi) {

@@ -18,6 +18,7 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/TemaDi.h"
 #include "output/frmSelAspetti.h"
 #include "platform/ImageCanvas.h"
 #include "platform/MessageBoxSink.h"
@@ -30,26 +31,13 @@ using orvandi::testing::FakeUi;
 namespace {
 
 TipoTema tema(const char* nome, double day, double oraL, double lon, double lat, double fuso, double estiva) {
-    TipoTema t;
-    t.Nome = nome;
+    TipoTema t = orvandi::testing::temaDi(nome, day, oraL, lon, lat, fuso, estiva);
     t.Stato = "Italia";
     t.City = "Forli";
-    t.Day = day;
-    t.OraL = oraL;
-    t.Lon = lon;
-    t.Lat = lat;
-    t.Fuso = fuso;
-    t.Estiva = estiva;
     return t;
 }
 
-TipoPosizioni calcola(const TipoTema& t) {
-    TipoCase caseArr;
-    TipoPosizioni pos;
-    CalcoloCase(t, caseArr, pos, 1);
-    CalcolaTema(t, caseArr, pos, 1, 0);
-    return pos;
-}
+TipoPosizioni calcola(const TipoTema& t) { return PosizioniTema(t, 1); }
 
 class RuotaDoppiaFinestra : public ::testing::Test {
 protected:
