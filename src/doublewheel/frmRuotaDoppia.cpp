@@ -8,10 +8,10 @@
 #include "app/StartupState.h"
 #include "calc/Numbers.h"
 #include "calc/Primitive.h"
+#include "calc/Tema.h"
 #include "chart/frmMenu.h"
 #include "doublewheel/MappaMondo.h"
 #include "doublewheel/Rilocazione.h"
-#include "calc/Tema.h"
 #include "output/GlifoSimbolo.h"
 #include "output/PassoTempo.h"
 #include "output/frmSelAspetti.h"
@@ -128,13 +128,15 @@ void caricaImmagini(ImageList& lista) {
               "Mezzaluna");
     lista.Add(immagine(32, 32, Qt::transparent,
                        [](Canvas& c) {
+                           // Walls, roof and door.
                            c.setDrawWidth(2);
-                           c.Line(120, 240, 120, 420, QBColor(1));
+                           c.setForeColor(QBColor(1));
+                           c.Line(120, 240, 120, 420);
                            c.LineTo(360, 420);
                            c.LineTo(360, 240);
-                           c.Line(60, 270, 240, 75, QBColor(1));
+                           c.Line(60, 270, 240, 75);
                            c.LineTo(420, 270);
-                           c.Line(210, 420, 210, 315, QBColor(1));
+                           c.Line(210, 420, 210, 315);
                            c.LineTo(270, 315);
                            c.LineTo(270, 420);
                        }),
@@ -352,10 +354,10 @@ void frmRuotaDoppia::Riempi() {
 }
 
 void frmRuotaDoppia::ImpostaModo(int k) {
-    const RuotaDoppiaSlot modo = ruotaDoppiaSlot(k);
-    const BarraRuotaDoppia barra = modo.barra;
+    const RuotaDoppiaSlot slot = ruotaDoppiaSlot(k);
+    const BarraRuotaDoppia barra = slot.barra;
     setCaption(TitoloRuotaDoppia(k));
-    List2->setTag(modo.tag);
+    List2->setTag(slot.tag);
     if (barra == BarraRuotaDoppia::PassiTempo) {
         Toolbar1->Buttons("CaseTra").setVisible(true);
         for (const char* chiave : kPassi) Toolbar1->Buttons(chiave).setVisible(true);

@@ -103,6 +103,18 @@ TEST_F(RuotaDoppia, PlainWheelLayoutsAndOuterHouses) {
     EXPECT_EQ(c.FontSize(), 8);
     EXPECT_EQ(c.ForeColor(), 0x123456u);
 
+    // Undefined houses of the inner chart: its four angles only, no number.
+    interno.pos.CaseIndefinite = BoolTrue;
+    c.forget();
+    DisegnaRuotaDoppia(c, interno.ruota(), esterno.ruota(), opzioni);
+    EXPECT_EQ(lineeRadiali(c, 7000, 4000, 500, 3300), 4);
+    EXPECT_EQ(lineeRadiali(c, 7000, 4000, 500, 2400), 0);
+    int numeriInterni = 0;
+    for (const Primitive& t : c.primitives(Primitive::Text))
+        numeriInterni += t.state.fontName == "Ms Serif" && t.state.foreColor != 0x800000;
+    EXPECT_EQ(numeriInterni, 0);
+    interno.pos.CaseIndefinite = 0;
+
     // The relocation view: the wheel moves and shrinks.
     opzioni.rilocazione = true;
     c.forget();

@@ -193,6 +193,11 @@ TEST_F(RuotaDoppiaFinestra, Look) {
     const QColor terra = f.picFusi->Picture().toImage().pixelColor(twipsToPixels(m.verticale.x1),
                                                                    twipsToPixels(m.orizzontale.y1));
     EXPECT_EQ(terra, QColor(196, 178, 112));
+    // The transit's tool bar, after a step.
+    ApriRuotaDoppia(1);
+    f.Toolbar1->Buttons("UnDay").click();
+    EXPECT_FALSE(f.lbQuando->Caption().isEmpty());
+    foto("transito");
 }
 
 TEST_F(RuotaDoppiaFinestra, ReopeningRefillsTheOpenWindow) {
