@@ -213,8 +213,12 @@ void frmOutDati::buildControls() {
     Label2->setCaption("archi di longitudine, Diff.Declinazione, Asp.Sferici");
     Label2->Move(0, 6600, 3855, 255);
 
+    // The arcs take two lines, each whole: no wrapping, wide enough for the
+    // longest names and numbers (the wheel's drawing starts further right at
+    // this height), down to the window's bottom edge.
     Label1 = new Label(client(), "Label1");
-    Label1->Move(0, 6855, 3855, 495);
+    Label1->setWordWrap(false);
+    Label1->Move(0, 6855, 5250, 480);
 
     buildToolbar();
 }
