@@ -12,6 +12,7 @@
 #include "calc/Tema.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/TemaDi.h"
 #include "output/TabellaPosizioni.h"
 #include "output/frmOutDati.h"
 #include "platform/Clock.h"
@@ -23,25 +24,9 @@ using orvandi::testing::FakeUi;
 
 namespace {
 
-TipoTema tema(const char* nome, double day, double oraL, double lon, double lat, double fuso, double estiva) {
-    TipoTema t;
-    t.Nome = nome;
-    t.Day = day;
-    t.OraL = oraL;
-    t.Lon = lon;
-    t.Lat = lat;
-    t.Fuso = fuso;
-    t.Estiva = estiva;
-    return t;
-}
+using orvandi::testing::temaDi;
 
-TipoPosizioni calcola(const TipoTema& t) {
-    TipoCase caseArr;
-    TipoPosizioni pos;
-    CalcoloCase(t, caseArr, pos, 1);
-    CalcolaTema(t, caseArr, pos, 1, 0);
-    return pos;
-}
+TipoPosizioni calcola(const TipoTema& t) { return PosizioniTema(t, 1); }
 
 void premi(FlexGrid* g, int riga, int colonna, Qt::MouseButton tasto = Qt::LeftButton) {
     g->scrollToItem(g->item(riga, colonna));
@@ -57,7 +42,7 @@ protected:
     void SetUp() override {
         resetVekState();
         frmOutDati::resetCampi();
-        forli = tema("Forli 1987", 2446895.5, 21.35, -0.80272, 44.2225, -1, 1);
+        forli = temaDi("Forli 1987", 2446895.5, 21.35, -0.80272, 44.2225, -1, 1);
         vek.TemaX = forli;
         vek.PosCorrente = calcola(forli);
     }
@@ -212,7 +197,7 @@ TEST_F(OutDati, TheChartShownIsTheWindowsOwn) {
     const QString sole = f.MSFlexGrid1->TextMatrix(13, 2);
 
     // Another window hands another chart over while this one is open.
-    const TipoTema altro = tema("Altro", 2451544.5, 12, 0, 10, 0, 0);
+    const TipoTema altro = temaDi("Altro", 2451544.5, 12, 0, 10, 0, 0);
     vek.TemaX = altro;
     vek.PosCorrente = calcola(altro);
     f.Command4->click();
@@ -375,7 +360,7 @@ TEST_F(OutDati, EveryActionRedrawsTheCurrentWheel) {
     // The wheel stays the same when TemaX is overwritten and the wheel
     // redrawn (inside the disc that each drawing paints afresh).
     const QImage prima = f.client()->surface().copy();
-    const TipoTema altro = tema("Altro", 2451544.5, 12, 0, 10, 0, 0);
+    const TipoTema altro = temaDi("Altro", 2451544.5, 12, 0, 10, 0, 0);
     vek.TemaX = altro;
     vek.PosCorrente = calcola(altro);
     f.Command4->click();
