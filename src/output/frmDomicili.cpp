@@ -114,6 +114,8 @@ frmDomicili::frmDomicili() {
     MSFlexGrid1->setBackColor(0x80000018);
     // Four columns show over the drawn table; the fifth, empty, lies beyond.
     MSFlexGrid1->setScrollBars(flexScrollBarNone);
+    // A table to read: its current cell is not painted as chosen.
+    MSFlexGrid1->setHighLight(flexHighlightNever);
 
     Command1 = new CommandButton(client(), "Command1");
     Command1->setCaption("&Esci ");
