@@ -183,12 +183,16 @@ DatiPagina FormattaDatiTema(const TipoTema& t) {
     double tsl = std::fmod(TempoSiderale(t.Day, ut, 1) - t.Lon, 24.0);
     if (tsl < 0) tsl += 24;
 
-    // The clock time within its day, and the date of that day.
-    const double secondi = roundHalfEven(t.OraL * 3600);
+    // The clock time within its day, and the date of that day. Day is the
+    // date at 0 h, but a direction by a fraction of a year carries a part of
+    // a day in it: that part goes to the clock with OraL, so date and time
+    // name the moment of the Julian day below.
+    const double mezzanotte = std::floor(t.Day - 0.5) + 0.5;
+    const double secondi = roundHalfEven((t.Day - mezzanotte) * 86400 + t.OraL * 3600);
     const double giorni = std::floor(secondi / 86400);
     float anno = 0, mese = 0, giorno = 0;
-    DataDaGiuliano(t.Day + giorni, anno, mese, giorno);
-    dati(1) = numero(static_cast<long long>(std::floor(giorno))) + '/' + numero(static_cast<long long>(mese)) + '/' +
+    DataDaGiuliano(mezzanotte + giorni, anno, mese, giorno);
+    dati(1) = numero(static_cast<long long>(giorno)) + '/' + numero(static_cast<long long>(mese)) + '/' +
               numero(static_cast<long long>(anno));
     const Sessagesimale ora = sessagesimale((secondi - giorni * 86400) / 3600);
     dati(2) = numero(ora.g) + ':' + numero(ora.p) + ':' + numero(ora.s);
