@@ -30,6 +30,11 @@ double PeriodoPianeta(std::int16_t codice) {
     return codice >= 1 && codice <= 10 ? periodi[codice - 1] : 0;
 }
 
+double CicloGeocentrico(std::int16_t codice) {
+    const double periodo = PeriodoPianeta(codice);
+    return periodo == 0 ? 0 : std::max(periodo, AnnoGeocentrico);
+}
+
 double LonPianeta(const TipoPosizioni& blocco, std::int16_t codice, std::int16_t svolta) {
     if (codice < 1 || codice > 10 || codice == 3 || (svolta != 0 && svolta != 1)) return 0;
     // Records: 1 Sun, 2 Moon, 3 Mercury, 4 Venus, 5 Mars ... 10 Pluto, 11 node.
@@ -129,7 +134,17 @@ private:
         vek.TemaX = vek.Tema;
         vek.PosCorrente = vek.PosTema;
         a_ = Punto{jd0_, natale_, vek.PosTema};
-        const double l0 = valuta(a_);
+        double l0 = valuta(a_);
+        if ((l0 > 330 && bersaglio_ < 60) || (l0 < 60 && bersaglio_ > 330)) {
+            // The body and the target on the two sides of 0 Aries: the search
+            // reads the longitudes unwrapped from the start, as it would once
+            // a scan had logged the crossing. The way to the target is then
+            // the short one across 0, and the first estimate goes a few
+            // degrees' time toward it rather than almost a whole round back.
+            svolta_ = 1;
+            if (bersaglio_ < 60) bersaglio_ += 360;
+            l0 = lon(a_.pos);
+        }
         logga(jd0_, l0);
         d0_ = std::fabs(bersaglio_ - l0);
         // Already there: the start is the moment sought.
@@ -423,6 +438,9 @@ private:
     // Success: the moment found, as the transit slot or the natal record at that
     // moment.
     RisultatoIngressi successo(double jd, bool stazione) {
+        // Farther than a whole cycle from the start the body has met the
+        // target nearer the start at least once: not the moment sought.
+        if (std::fabs(jd - jd0_) > CicloGeocentrico(codice_)) throw loopInfinito();
         TipoTema x = vek.TransitoPresente ? vek.TemaTransito : natale_;
         float anno = 0, mese = 0, giorno = 0;
         DataDaGiuliano(jd, anno, mese, giorno);

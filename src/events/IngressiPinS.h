@@ -19,12 +19,17 @@
 // vek.TemaX is the natal record at the moment of the last evaluation made on
 // it.
 //
+// A body and a target on the two sides of 0 Aries (one above 330, the
+// other below 60) are searched in unwrapped longitudes from the start, the
+// target below 60 raised by 360, so that the way across 0 is the short one.
+//
 // Guards beyond the ones of the phases themselves: a body already at the
 // target succeeds at once; an approach whose estimate is exactly as far as
 // the start ends there; a scan skips the days already logged; a secant
 // result counts only with the body at the target (1e-6 degree); a round of
-// scan and classification that logs nothing new, or more than
-// MassimoValutazioni evaluations, end with the loop message.
+// scan and classification that logs nothing new, more than
+// MassimoValutazioni evaluations, or a moment farther from the start than
+// the body's CicloGeocentrico end with the loop message.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,6 +48,15 @@ std::int16_t CodiceCorpoIngressi(int indiceLista);
 // The approximate period in days of a body code (1 to 10; 0 for 3 and
 // codes outside).
 double PeriodoPianeta(std::int16_t codice);
+// The time in days in which the body's geocentric longitude goes once
+// round the ecliptic on average: its period, or a year for Mercury and
+// Venus, which stay near the Sun. Within a cycle before or after any day
+// the body passes every longitude at least once (its retrograde loops take
+// back far less than a round), so an ingress or a station farther from the
+// start than a cycle is never the one nearest the start: such a result is
+// refused with the loop message. 0 for code 3 and codes outside 1..10.
+inline constexpr double AnnoGeocentrico = 365.25;
+double CicloGeocentrico(std::int16_t codice);
 // The longitude of a body code in a positions block; with `svolta` 1 a
 // longitude below 60 comes with 360 added. 0 for code 3, a code outside
 // 1..10 or a flag other than 0 and 1.

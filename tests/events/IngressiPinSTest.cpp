@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "events/IngressiPinS.h"
+#include "events/RicercheRitorni.h"
 #include "events/TemaDiProva.h"
 
 #ifdef ORVANDI_HAVE_SWE
@@ -61,6 +62,10 @@ void stessoTema(const TipoTema& a, const TipoTema& b) {
 }
 
 constexpr std::int16_t Mercurio = 1;
+
+// The time in which the body's geocentric longitude goes once round: a
+// year for Mercury and Venus, the period for the others.
+double ciclo(std::int16_t codice) { return codice <= 2 ? 365.25 : PeriodoPianeta(codice); }
 
 }  // namespace
 
@@ -275,6 +280,7 @@ TEST(IngressiPinS, EveryIngressFoundHasTheBodyAtTheTargetWithinTheBound) {
                     continue;
                 }
                 EXPECT_NEAR(vek.TemaX.giornoGiulianoUT(), r.jd, 1e-6);
+                EXPECT_LE(std::fabs(r.jd - jd), ciclo(codice));
                 if (r.stazione) continue;
                 ++trovati;
                 EXPECT_LT(scarto(longitudine(codice, r.jd), bersaglio), 1e-6);
@@ -285,14 +291,121 @@ TEST(IngressiPinS, EveryIngressFoundHasTheBodyAtTheTargetWithinTheBound) {
     EXPECT_GT(trovati, 100);
 }
 
-TEST(IngressiPinS, TheNodeCrossingAriesBackwardsStopsAtTheBound) {
-    // The unwrap knows forward crossings only: the node moving back across
-    // 0 degrees is searched until the bound.
+TEST(IngressiPinS, ASearchThatWandersStopsAtTheBound) {
+    // The node at 162 degrees toward 350: the log never brackets the target
+    // and the search is stopped at the bound.
     natale();
-    const double jd = 2453833.0;
-    ASSERT_NEAR(longitudine(10, jd), 3.885, 0.01);
-    RisultatoIngressi r = cerca(10, 358, jd);
+    const double jd = 2416856.9;
+    ASSERT_NEAR(longitudine(10, jd), 161.91, 0.01);
+    RisultatoIngressi r = cerca(10, 350, jd);
     EXPECT_FALSE(r.trovato);
     EXPECT_EQ(r.valutazioni, MassimoValutazioni);
     EXPECT_EQ(r.titolo, TitoloLoopInfinito);
+}
+
+TEST(IngressiPinS, TargetsAcrossAriesAreFoundNearTheStart) {
+    // A body a few degrees before 0 Aries and a target a few degrees after it
+    // (or the other way round): the target is a few degrees away across 0,
+    // not almost a whole round back. Each case is the first time the body
+    // meets the target after the start (or the station before it), with the
+    // target raised by 360 when it lies past 0 for a body before it.
+    natale();
+    struct Caso {
+        std::int16_t codice;
+        double jd0, lon0, bersaglio;
+        double jd;  // the moment found
+        bool stazione;
+        double bersaglioFinale;
+    };
+    const Caso casi[] = {
+        {5, 2450966.7, 354.87, 2, 2451231.446, false, 362},    // Jupiter into Aries, February 1999
+        {5, 2450966.7, 354.87, 362, 2451231.446, false, 362},  // the same, typed raised
+        {5, 2450966.7, 354.87, 0, 2451012.566, true, 360},     // Jupiter turns at 358,08 first
+        {4, 2441828.2, 342.24, 2, 2441857.485, false, 362},    // Mars, 29 days ahead
+        {1, 2459657.6, 344.95, 10, 2459670.893, false, 370},   // Mercury, 13 days ahead
+        {10, 2453833.0, 3.885, 358, 2453944.136, false, 358},  // the node, backwards across 0
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(::testing::Message() << "code " << c.codice << " target " << c.bersaglio);
+        ASSERT_NEAR(longitudine(c.codice, c.jd0), c.lon0, 0.01);
+        Registro registro;
+        RisultatoIngressi r = cerca(c.codice, c.bersaglio, c.jd0, &registro);
+        ASSERT_TRUE(r.trovato);
+        EXPECT_EQ(r.stazione, c.stazione);
+        EXPECT_NEAR(r.jd, c.jd, 0.002);
+        EXPECT_EQ(r.bersaglio, c.bersaglioFinale);
+        EXPECT_LE(r.valutazioni, 100);
+        EXPECT_EQ(registro.stazioni.size(), c.stazione ? 1u : 0u);
+        if (c.stazione) {
+            EXPECT_EQ(registro.stazioni[0], "RETROGRADO MASSIMO");
+            const double l = longitudine(c.codice, r.jd);
+            EXPECT_LT(longitudine(c.codice, r.jd - 1), l);
+            EXPECT_LT(longitudine(c.codice, r.jd + 1), l);
+        } else {
+            EXPECT_LT(scarto(longitudine(c.codice, r.jd), c.bersaglio), 1e-6);
+        }
+        // Nowhere between the start and the moment found did the body pass
+        // the target.
+        const double verso = r.jd > c.jd0 ? 1 : -1;
+        double prima = RiduciDifferenza(longitudine(c.codice, c.jd0) - c.bersaglio);
+        for (double jd = c.jd0 + verso; verso * (r.jd - 0.5 - jd) > 0; jd += verso) {
+            const double ora = RiduciDifferenza(longitudine(c.codice, jd) - c.bersaglio);
+            EXPECT_FALSE(prima * ora < 0 && std::fabs(prima - ora) < 90) << "crossed at JD " << jd;
+            prima = ora;
+        }
+    }
+}
+
+TEST(IngressiPinS, NearAriesEveryResultIsAtTheTargetAndNearTheStart) {
+    // Starts with the body within 25 degrees of 0 Aries, targets on both
+    // sides of it: whatever is found is the body at the target (or a
+    // station) within a cycle of the start; nearly every search finds it.
+    natale();
+    int ricerche = 0, trovate = 0;
+    for (int i = 0; i < 9; ++i) {
+        const std::int16_t codice = CodiceCorpoIngressi(i);
+        int partenze = 0;
+        for (double jd = 2433282.5 + 37 * i; jd < 2469807.5 && partenze < 4; jd += 9.7 + 3.1 * i) {
+            const double l0 = longitudine(codice, jd);
+            if (l0 > 25 && l0 < 335) continue;
+            ++partenze;
+            for (double bersaglio : {0.0, 3.5, 20.0, 345.0, 359.9}) {
+                SCOPED_TRACE(::testing::Message() << "code " << codice << " JD " << jd << " target " << bersaglio);
+                ++ricerche;
+                RisultatoIngressi r = cerca(codice, bersaglio, jd);
+                if (!r.trovato) {
+                    EXPECT_EQ(r.titolo, TitoloLoopInfinito);
+                    continue;
+                }
+                ++trovate;
+                EXPECT_LE(std::fabs(r.jd - jd), ciclo(codice));
+                // Past 0 for a body before it: the target raised by 360.
+                if (l0 > 330 && bersaglio < 60) EXPECT_EQ(r.bersaglio, bersaglio + 360);
+                EXPECT_NEAR(Riduci360(r.bersaglio, 1), bersaglio, 1e-9);
+                if (!r.stazione) EXPECT_LT(scarto(longitudine(codice, r.jd), bersaglio), 1e-6);
+            }
+        }
+        EXPECT_EQ(partenze, 4) << "code " << codice;
+    }
+    EXPECT_GE(trovate, ricerche * 95 / 100);
+}
+
+TEST(IngressiPinS, AMomentFoundFartherThanACycleIsRefused) {
+    // Mercury at 260 degrees on 1 January 1900 toward 30: the phases end on
+    // a real ingress six and a half years earlier, which is no answer near
+    // the start. The search says so with the loop message.
+    natale();
+    const TipoTema natal = vek.Tema;
+    ASSERT_NEAR(longitudine(Mercurio, 2415021.5), 260.29, 0.01);
+    RisultatoIngressi r = cerca(Mercurio, 30, 2415021.5);
+    EXPECT_FALSE(r.trovato);
+    EXPECT_EQ(r.titolo, TitoloLoopInfinito);
+    EXPECT_EQ(r.testo, MessaggioLoopInfinito());
+    EXPECT_EQ(vek.TemaX.Nome.str(), natal.Nome.str());
+    stessoTema(vek.Tema, natal);
+    EXPECT_EQ(CicloGeocentrico(Mercurio), 365.25);
+    EXPECT_EQ(CicloGeocentrico(2), 365.25);
+    EXPECT_EQ(CicloGeocentrico(5), 4331.865);
+    EXPECT_EQ(CicloGeocentrico(10), 6574.5);
+    EXPECT_EQ(CicloGeocentrico(3), 0);
 }
