@@ -42,6 +42,13 @@ double LonPianeta(const TipoPosizioni& blocco, std::int16_t codice, std::int16_t
     return svolta == 1 && lon < 60 ? lon + 360 : lon;
 }
 
+double PassoScansione(double jda, double jdc, double passoPrima, bool avanti) {
+    // A first scan with no step yet takes the step away from point a.
+    if (jda == jdc) return passoPrima == 0 ? 1.3 : passoPrima;
+    const bool versoA = avanti ? jda > jdc : jda < jdc;
+    return versoA ? std::max(std::fabs(jdc - jda) / 6.1, 1.0) : 1.3;
+}
+
 namespace {
 
 const char* const CodaMessaggi =
@@ -235,17 +242,9 @@ private:
     // logged passed over.
     void scansione(double jdc) {
         visite_ = 0;
-        if (a_.jd < jdc)
-            passo_ = 1.3;
-        else if (a_.jd > jdc)
-            passo_ = std::max(std::fabs(jdc - a_.jd) / 6.1, 1.0);
-        // A first scan with no step yet takes the forward step.
-        if (passo_ == 0) passo_ = 1.3;
+        passo_ = PassoScansione(a_.jd, jdc, passo_, true);
         for (int k = 1; k <= 6; ++k) scansiona(jdc + k * passo_);
-        if (a_.jd < jdc)
-            passo_ = std::max(std::fabs(jdc - a_.jd) / 6.1, 1.0);
-        else if (a_.jd > jdc)
-            passo_ = 1.3;
+        passo_ = PassoScansione(a_.jd, jdc, passo_, false);
         for (int k = 1;; ++k) {
             const double jd = jdc - k * passo_;
             scansiona(jd);

@@ -62,6 +62,13 @@ double CicloGeocentrico(std::int16_t codice);
 // 1..10 or a flag other than 0 and 1.
 double LonPianeta(const TipoPosizioni& blocco, std::int16_t codice, std::int16_t svolta);
 
+// The spacing in days of one pass of a scan around jdc, with the secant's
+// older point at jda: 1,3 days on the side away from jda, |jdc - jda| / 6,1
+// (at least a day) on the side toward it (`avanti`: the pass after jdc).
+// With jda = jdc the step of the pass before, or 1,3 days when none was
+// set yet.
+double PassoScansione(double jda, double jdc, double passoPrima, bool avanti);
+
 // At most this many evaluations in one search.
 inline constexpr int MassimoValutazioni = 1000;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,100 @@ TEST(IngressiPinS, ASecantThatStopsAwayFromTheTargetIsNoResult) {
     // The current chart is the natal one at the last evaluation's moment.
     EXPECT_EQ(vek.TemaX.Nome.str(), natal.Nome.str());
     EXPECT_NE(vek.TemaX.Day, natal.Day);
+}
+
+TEST(IngressiPinS, AnEstimateAsFarAsTheStartEndsTheApproach) {
+    // A target a ten-billionth of a degree ahead: the first estimate falls on
+    // the start itself, exactly as far from the target. The approach takes
+    // it once and hands over to the secant, which meets two equal longitudes.
+    natale();
+    const double jd0 = 2451113;
+    const double bersaglio = longitudine(Mercurio, jd0) + 1e-10;
+    Registro registro;
+    RisultatoIngressi r = cerca(Mercurio, bersaglio, jd0, &registro);
+    EXPECT_FALSE(r.trovato);
+    EXPECT_EQ(r.titolo, "Vek - Divisione per zero");
+    EXPECT_EQ(r.valutazioni, 2);
+    ASSERT_EQ(registro.scritte.size(), 1u);
+    EXPECT_EQ(registro.scritte[0].first, CasellaIngressi::Text3);
+    EXPECT_EQ(registro.scritte[0].second, jd0);
+}
+
+TEST(IngressiPinS, TheHalvedEstimateIsEvaluatedBeforeTheSecant) {
+    // Mercury at 223,3 degrees toward 200: the estimates 5,7 and 2,8 days back
+    // are farther from the target than the start; halved once more the
+    // estimate is within two days, which ends the approach. It is evaluated
+    // (shown in Text3) and the secant starts from its own longitude.
+    natale();
+    const double jd0 = 2449298.0, bersaglio = 200;
+    const double l0 = longitudine(Mercurio, jd0);
+    ASSERT_NEAR(l0, 223.265, 0.001);
+    const double d0 = std::fabs(bersaglio - l0);
+    const double e1 = jd0 + (bersaglio - l0) * PeriodoPianeta(Mercurio) / 360;
+    const double e2 = (jd0 + e1) / 2;
+    const double e3 = (jd0 + e2) / 2;
+    ASSERT_GT(std::fabs(bersaglio - longitudine(Mercurio, e1)), d0);
+    ASSERT_GT(std::fabs(bersaglio - longitudine(Mercurio, e2)), d0);
+    ASSERT_GT(std::fabs(e2 - jd0), 2.0);
+    ASSERT_LE(std::fabs(e3 - jd0), 2.0);
+    Registro registro;
+    RisultatoIngressi r = cerca(Mercurio, bersaglio, jd0, &registro);
+    std::vector<double> text3;
+    std::optional<double> primoText5;
+    for (const auto& [casella, valore] : registro.scritte) {
+        if (casella == CasellaIngressi::Text3 && !primoText5) text3.push_back(valore);
+        if (casella == CasellaIngressi::Text5 && !primoText5) primoText5 = valore;
+    }
+    EXPECT_EQ(text3, (std::vector<double>{e1, e2, e3}));
+    const double l3 = longitudine(Mercurio, e3);
+    ASSERT_TRUE(primoText5);
+    EXPECT_EQ(*primoText5, e3 - (l3 - bersaglio) * (e3 - jd0) / (l3 - l0));
+    ASSERT_TRUE(r.trovato);
+    EXPECT_LT(scarto(longitudine(Mercurio, r.jd), bersaglio), 1e-6);
+}
+
+TEST(IngressiPinS, TheStepsOfAScan) {
+    // The pass away from point a takes 1,3 days; the pass toward it a
+    // sixth of the way (a day at least). A scan centred on point a itself
+    // keeps the step before, and the first such scan takes 1,3 days.
+    struct Caso {
+        double jda, jdc, prima;
+        double avanti, indietro;
+    };
+    const Caso casi[] = {
+        {100, 161, 0, 1.3, 10},    // a before the centre
+        {100, 103, 0, 1.3, 1},     // near: a day at least
+        {161, 100, 0, 10, 1.3},    // a after the centre
+        {100, 100, 2.5, 2.5, 2.5}, // centred on a: the step before
+        {100, 100, 0, 1.3, 1.3},   // centred on a, no step yet
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(::testing::Message() << c.jda << " " << c.jdc << " " << c.prima);
+        const double avanti = PassoScansione(c.jda, c.jdc, c.prima, true);
+        EXPECT_EQ(avanti, c.avanti);
+        EXPECT_EQ(PassoScansione(c.jda, c.jdc, avanti, false), c.indietro);
+    }
+}
+
+TEST(IngressiPinS, ATargetReachedForwardAcrossAriesIsRaisedAfterTheScan) {
+    // Mercury at 88,6 degrees toward 5: the search goes back to the ingress
+    // of three months earlier. Its scan logs the crossing from above 330 to
+    // below 60: from then on those longitudes read 360 more (Text4 shows
+    // them so) and the target is 365.
+    natale();
+    const double jd0 = 2448069.7;
+    ASSERT_NEAR(longitudine(Mercurio, jd0), 88.58, 0.01);
+    Registro registro;
+    RisultatoIngressi r = cerca(Mercurio, 5, jd0, &registro);
+    ASSERT_TRUE(r.trovato);
+    EXPECT_FALSE(r.stazione);
+    EXPECT_EQ(r.bersaglio, 365);
+    EXPECT_NEAR(r.jd, 2447972.997, 0.002);
+    EXPECT_LT(scarto(longitudine(Mercurio, r.jd), 5), 1e-6);
+    bool svolta = false;
+    for (const auto& [casella, valore] : registro.scritte)
+        if (casella == CasellaIngressi::Text4 && valore > 360 && valore < 420) svolta = true;
+    EXPECT_TRUE(svolta);
 }
 
 TEST(IngressiPinS, ABodyAlreadyAtTheTargetIsFoundAtTheStart) {
