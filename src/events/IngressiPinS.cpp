@@ -7,6 +7,7 @@
 
 #include "calc/Primitive.h"
 #include "calc/Tema.h"
+#include "events/JDdaTema.h"
 #include "shared/SuffissoNomeTema.h"
 #include "shared/VekState.h"
 
@@ -441,10 +442,7 @@ private:
         // target nearer the start at least once: not the moment sought.
         if (std::fabs(jd - jd0_) > CicloGeocentrico(codice_)) throw loopInfinito();
         TipoTema x = vek.TransitoPresente ? vek.TemaTransito : natale_;
-        float anno = 0, mese = 0, giorno = 0;
-        DataDaGiuliano(jd, anno, mese, giorno);
-        x.Day = GiornoGiuliano(anno, mese, std::floor(giorno));
-        x.OraL = x.Estiva + (jd - x.Day) * 24 - x.Fuso;
+        DataDaJD(x, jd);
         SuffissoNomeTema(x.Nome, " Tra", 25);
         vek.TemaX = x;
         RisultatoIngressi r;

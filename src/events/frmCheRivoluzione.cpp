@@ -10,6 +10,7 @@
 #include "chart/frmInDatiVek.h"
 #include "events/FinestraRitorni.h"
 #include "events/ImmaginiRitorni.h"
+#include "events/JDdaTema.h"
 #include "events/RicercheRitorni.h"
 #include "shared/SuffissoNomeTema.h"
 #include "shared/VekState.h"
@@ -291,16 +292,16 @@ bool frmCheRivoluzione::PassoDati(ModoRitorno modo, const QString& didascalia) {
 
 void frmCheRivoluzione::PassoRisultato(double jd) {
     vek.JDRivoluzione = jd;
-    ImpostaIstante(vek.TemaX, jd);
+    DataDaJD(vek.TemaX, jd);
     Label5->setVisible(true);
     Command4->setVisible(true);
 }
 
 void frmCheRivoluzione::DueRitorni(double jdPrimo, double jdSecondo) {
     vek.TemaRivLunare2 = vek.TemaX;
-    ImpostaIstante(vek.TemaRivLunare2, jdPrimo);
+    DataDaJD(vek.TemaRivLunare2, jdPrimo);
     vek.JDRivLunare2 = jdPrimo;
-    ImpostaIstante(vek.TemaX, jdSecondo);
+    DataDaJD(vek.TemaX, jdSecondo);
     vek.JDRivoluzione = jdSecondo;
 
     Label5->setCaption(kMessaggioDueRitorni);

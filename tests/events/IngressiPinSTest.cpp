@@ -475,9 +475,13 @@ TEST(IngressiPinS, NearAriesEveryResultIsAtTheTargetAndNearTheStart) {
                 ++trovate;
                 EXPECT_LE(std::fabs(r.jd - jd), ciclo(codice));
                 // Past 0 for a body before it: the target raised by 360.
-                if (l0 > 330 && bersaglio < 60) EXPECT_EQ(r.bersaglio, bersaglio + 360);
+                if (l0 > 330 && bersaglio < 60) {
+                    EXPECT_EQ(r.bersaglio, bersaglio + 360);
+                }
                 EXPECT_NEAR(Riduci360(r.bersaglio, 1), bersaglio, 1e-9);
-                if (!r.stazione) EXPECT_LT(scarto(longitudine(codice, r.jd), bersaglio), 1e-6);
+                if (!r.stazione) {
+                    EXPECT_LT(scarto(longitudine(codice, r.jd), bersaglio), 1e-6);
+                }
             }
         }
         EXPECT_EQ(partenze, 4) << "code " << codice;
