@@ -13,9 +13,11 @@
 #include "events/frmTE_TU_Vek.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/Keys.h"
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
+using orvandi::testing::typeText;
 
 namespace {
 
@@ -184,6 +186,37 @@ TEST_F(Strumenti, JulianDayToolNamesABoxThatHoldsNoNumber) {
     EXPECT_EQ(fake.messages().size(), 3u);
     f.Text9->setText("1a");
     EXPECT_EQ(fake.messages().size(), 4u);
+}
+
+TEST_F(Strumenti, TheSumTellsAnUnreadableBoxOnceNotAtEveryKey) {
+    FakeUi fake;
+    fake.setAutoOk(true);
+    frmElaJD& f = apri<frmElaJD>();
+    f.Text8->setText("+");
+    f.Text7->setText("2451112,5");
+    // "12.5" with a point: told once, at the point; the result stays that of "12".
+    typeText(f.Text9, "12.5");
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_TRUE(fake.messages()[0].text.contains("Operando"));
+    EXPECT_EQ(f.Text10->Text(), "2451124,5");
+    const QString riga = f.Label10->Caption();
+    EXPECT_TRUE(riga.startsWith("7/11/1998"));
+    // Readable again, then unreadable again: told again.
+    f.Text9->setText("12");
+    EXPECT_EQ(fake.messages().size(), 1u);
+    typeText(f.Text9, "x");
+    EXPECT_EQ(fake.messages().size(), 2u);
+    EXPECT_EQ(f.Label10->Caption(), riga);
+
+    // A Julian day with a point left in Text7: typing the 7 digits of an
+    // operand tells it once.
+    f.Text9->setText("");
+    const QString vuoto = f.Label10->Caption();
+    f.Text7->setText("2451112.5");
+    typeText(f.Text9, "2451113");
+    ASSERT_EQ(fake.messages().size(), 3u);
+    EXPECT_TRUE(fake.messages()[2].text.contains("JD"));
+    EXPECT_EQ(f.Label10->Caption(), vuoto);
 }
 
 TEST_F(Strumenti, DeltaTFromTheTableTheFormulaOrNot) {
