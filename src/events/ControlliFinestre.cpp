@@ -30,7 +30,21 @@ CommandButton* nuovoPulsante(QWidget* parent, const char* nome, const QString& c
     b->setFontBold(false);
     b->setCaption(caption);
     b->Move(left, top, width, height);
+    pulsanteSuUnaRiga(b);
     return b;
+}
+
+void pulsanteSuUnaRiga(CommandButton* pulsante) {
+    // The button shows its caption broken at blanks where it does not fit
+    // its width (written again here: a hidden button has not yet been told
+    // its size).
+    pulsante->setCaption(pulsante->Caption());
+    auto spezzata = [pulsante] { return pulsante->text().contains('\n'); };
+    if (!spezzata()) return;
+    QFont f = pulsante->font();
+    f.setStretch(QFont::Condensed);
+    pulsante->setFont(f);
+    while (spezzata() && pulsante->FontSize() > 6) pulsante->setFontSize(pulsante->FontSize() - 0.25);
 }
 
 void stringiAllaLarghezza(Label* etichetta, double larghezza) {

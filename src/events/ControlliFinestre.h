@@ -14,8 +14,14 @@ Label* nuovaEtichetta(QWidget* parent, const char* nome, const QString& caption,
                       double width, double height, bool grassetto = false);
 TextBox* nuovaCasella(QWidget* parent, const char* nome, double left, double top, double width,
                       double height = 285);
+// A button whose caption stands on one line (pulsanteSuUnaRiga).
 CommandButton* nuovoPulsante(QWidget* parent, const char* nome, const QString& caption, double left, double top,
                              double width, double height);
+// A caption that would break onto a second line in the button's width is
+// drawn in the condensed face, and a quarter point smaller at a time while
+// it still breaks, so that it stands on one line in the button's designed
+// size.
+void pulsanteSuUnaRiga(CommandButton* pulsante);
 // A heading whose words stand over columns through runs of blanks: its
 // font is made smaller, a quarter point at a time, until the heading is no
 // wider than the window's design gave it, so that the words come back over

@@ -219,6 +219,34 @@ TEST_F(Strumenti, TheSumTellsAnUnreadableBoxOnceNotAtEveryKey) {
     EXPECT_EQ(f.Label10->Caption(), vuoto);
 }
 
+TEST_F(Strumenti, ButtonCaptionsStandOnOneLineInTheirDesignedPlaces) {
+    // The captions that this system's font draws wider than their buttons
+    // are drawn narrower, not broken onto a second line; the buttons stay
+    // where and as large as the windows were laid out.
+    struct Caso {
+        CommandButton* pulsante;
+        double left, top, width, height;
+    };
+    frmElaJD& j = apri<frmElaJD>();
+    frmEclEqu_Vek& e = apri<frmEclEqu_Vek>();
+    const Caso casi[] = {
+        {j.Command1, 6960, 480, 1215, 375},   {j.Command9, 6960, 3240, 1215, 375},
+        {j.Command5, 120, 3840, 1215, 375},   {j.Command12, 120, 1080, 2415, 340},
+        {e.cmdCal_Equ, 6000, 590, 1335, 350}, {e.cmdCal_Ecl, 6000, 600, 1335, 350},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.pulsante->Caption().toStdString());
+        EXPECT_FALSE(c.pulsante->text().contains('\n'));
+        EXPECT_NEAR(c.pulsante->Left(), c.left, 15);
+        EXPECT_NEAR(c.pulsante->Top(), c.top, 15);
+        EXPECT_NEAR(c.pulsante->Width(), c.width, 15);
+        EXPECT_NEAR(c.pulsante->Height(), c.height, 15);
+    }
+    // A caption that fits keeps the window's face.
+    EXPECT_EQ(j.Command12->font().stretch(), j.Command13->font().stretch());
+    EXPECT_NE(j.Command1->font().stretch(), j.Command12->font().stretch());
+}
+
 TEST_F(Strumenti, DeltaTFromTheTableTheFormulaOrNot) {
     FakeUi fake;
     fake.setAutoOk(true);
