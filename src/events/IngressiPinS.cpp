@@ -105,7 +105,11 @@ public:
                 switch (giro.dopo) {
                 case EsitoGiro::Dopo::Secante: scansione = false; break;
                 case EsitoGiro::Dopo::Scansione: jdc = giro.jdc; break;
-                case EsitoGiro::Dopo::Stazione: return successo(stazione(giro.righe, giro.riga), true);
+                case EsitoGiro::Dopo::Stazione:
+                    // The mean node goes steadily backward and never turns: a
+                    // station of it is an artefact of the log, not a moment.
+                    if (codice_ == CodiceNodo) throw loopInfinito();
+                    return successo(stazione(giro.righe, giro.riga), true);
                 }
             }
         } catch (const FineRicerca& fine) {

@@ -28,8 +28,9 @@
 // the start ends there; a scan skips the days already logged; a secant
 // result counts only with the body at the target (1e-6 degree); a round of
 // scan and classification that logs nothing new, more than
-// MassimoValutazioni evaluations, or a moment farther from the start than
-// the body's CicloGeocentrico end with the loop message.
+// MassimoValutazioni evaluations, a moment farther from the start than the
+// body's CicloGeocentrico, or a station of the node (which never turns) end
+// with the loop message.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ namespace orvandi {
 inline constexpr const char* CorpiIngressi[9] = {" Mercurio", " Venere", " Marte",   " Giove",           " Saturno",
                                                  " Urano",    " Nettuno", " Plutone", " Nodo Luna Nord!"};
 std::int16_t CodiceCorpoIngressi(int indiceLista);
+// The Moon's mean north node, the list's last body.
+inline constexpr std::int16_t CodiceNodo = 10;
 
 // The approximate period in days of a body code (1 to 10; 0 for 3 and
 // codes outside).

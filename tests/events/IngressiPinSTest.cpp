@@ -489,6 +489,20 @@ TEST(IngressiPinS, NearAriesEveryResultIsAtTheTargetAndNearTheStart) {
     EXPECT_GE(trovate, ricerche * 95 / 100);
 }
 
+TEST(IngressiPinS, TheNodeNeverEndsAtAStation) {
+    // The mean node moves steadily backward. From 246,5 degrees toward 10
+    // the log recedes from the target as a turning body's would; no station
+    // is offered (it would be eight years back, 18 degrees off the target).
+    natale();
+    ASSERT_NEAR(longitudine(CodiceNodo, 2415258.8), 246.54, 0.01);
+    ASSERT_LT(longitudine(CodiceNodo, 2415259.8), longitudine(CodiceNodo, 2415258.8));
+    Registro registro;
+    RisultatoIngressi r = cerca(CodiceNodo, 10, 2415258.8, &registro);
+    EXPECT_FALSE(r.trovato);
+    EXPECT_EQ(r.titolo, TitoloLoopInfinito);
+    EXPECT_TRUE(registro.stazioni.empty());
+}
+
 TEST(IngressiPinS, AMomentFoundFartherThanACycleIsRefused) {
     // Mercury at 260 degrees on 1 January 1900 toward 30: the phases end on
     // a real ingress six and a half years earlier, which is no answer near
