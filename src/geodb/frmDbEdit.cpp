@@ -505,7 +505,11 @@ void frmDbEdit::DBGrid2_CambioRiga(const QString& LastRow, int LastCol) {
     bool altraNazione = true;
     runStep([&] { altraNazione = Data1->Recordset().Fields("cCity").toDouble() != codice; });
     if (altraNazione) {
-        // None at or after that name: the nation's first city.
+        // None at or after that name: the nation's first city. What failed
+        // on the way here (the current city deleted under the grid, whose
+        // name could not be read) is done with: only where this search
+        // leaves the cities grid is mended below.
+        faults.clear();
         faults([&] { Data1->Recordset().MoveFirst(); });
         DoEvents();
         faults([&] { seekOrNoRow(Data1->Recordset(), ">=", {codice, "."}); });

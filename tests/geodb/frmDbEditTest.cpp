@@ -397,13 +397,40 @@ TEST_F(DbEditDeletion, TheOnlyCityGoesWithItsNationAndTheMainWindowFollows) {
     EXPECT_EQ(ui.messages()[1].title, "Selvane - Elimina City");
     EXPECT_EQ(rows(db.db(), "AllCity"), 5);
     EXPECT_EQ(rows(db.db(), "Nazioni"), 3);
-    // The editor on its first nation; the main window off the deleted rows.
+    // The editor on its first nation and that nation's first city; the
+    // main window off the deleted rows.
     EXPECT_EQ(field(f.Data2, "Nazione"), "Italia");
+    EXPECT_EQ(cityOf(f.Data1), "Milano/380");
     frmMainSelvane* main = forms::find<frmMainSelvane>();
     ASSERT_NE(main, nullptr);
     EXPECT_NE(field(main->Data2, "Nazione"), "<none>");
     EXPECT_NE(field(main->Data2, "Nazione"), "Albania");
     EXPECT_NE(field(main->Data1, "City"), "<none>");
+}
+
+TEST_F(DbEditDeletion, AfterAnOnlyCityTheFirstNationsFirstCityIsCurrentAndCanGoToo) {
+    // A nation whose code comes before every other: the city before the
+    // first nation's first city in the cities' order.
+    db.nazione(5, "Zambia").city(5, "Lusaka", -1.87, -15.4, 5, 5);
+    frmDbEdit& f = openOn(8, "Tirana");
+    FakeUi ui;
+    ui.answerMessage(vbYes).answerMessage(vbOK);
+    f.CmdElimCity->click();
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(field(f.Data2, "Nazione"), "Italia");
+    EXPECT_EQ(cityOf(f.Data1), "Milano/380");
+    EXPECT_EQ(f.DBGrid1->Row(), f.Data1->Recordset().AbsolutePosition());
+
+    // The next deletion starts from there: Milano shares its codes with
+    // Roma, so straight to the confirmation.
+    ui.answerMessage(vbYes);
+    f.CmdElimCity->click();
+    ASSERT_EQ(ui.messages().size(), 3u);
+    EXPECT_EQ(ui.messages()[2].title, "Selvane - Delete City");
+    EXPECT_TRUE(ui.messages()[2].text.contains("Milano ?"));
+    EXPECT_EQ(rows(db.db(), "AllCity"), 5);
+    EXPECT_EQ(db.db().Query("SELECT City FROM AllCity WHERE City = 'Milano'").size(), 0u);
+    EXPECT_EQ(cityOf(f.Data1), "Padova/380");
 }
 
 TEST_F(DbEditDeletion, AFailedDeletionDeletesNothingAndSaysSo) {
