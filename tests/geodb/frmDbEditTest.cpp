@@ -319,6 +319,45 @@ TEST_F(DbEditWindow, CodeHelpOfTheZoneTabAndTheListings) {
     EXPECT_FALSE(f.lstZmFE->Visible());
 }
 
+// A file gone while the editor is open: each click says so once, and the
+// unified row is refused by its code before the file is opened.
+TEST_F(DbEditWindow, AFileThatCannotBeReadIsToldOncePerClick) {
+    frmDbEdit& f = open();
+    FakeUi ui;
+    f.SSTabDB->setTab(2);
+    f.Combo9->setText("10001");
+    f.cmdZeFE->click();
+    ASSERT_EQ(f.cmbZoneOrarie->ListCount(), 1);
+    startup.PercorsoDB = QString::fromStdString(db.path() + ".gone");
+    ui.answerMessage(vbOK);
+    f.cmdZeFE->click();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].title, "Selvane - DB Edita");
+    EXPECT_EQ(f.lstZmFE->ListCount(), 0);
+    EXPECT_EQ(f.cmbZoneOrarie->ListCount(), 0);
+    // The same through "<< Zoom FUSI", which hands a unified code on.
+    f.Combo8->setText("10001");
+    ui.answerMessage(vbOK);
+    f.cmdZfFE->click();
+    EXPECT_EQ(ui.messages().size(), 2u);
+
+    f.SSTabDB->setTab(5);
+    f.Text44->setText("500");
+    ui.answerMessage(vbOK);
+    f.Command5->click();
+    ASSERT_EQ(ui.messages().size(), 3u);
+    EXPECT_EQ(ui.messages()[2].title, "Info Codici");
+    EXPECT_TRUE(ui.messages()[2].text.startsWith("Codice  500 < 10000\r\n")) << ui.messages()[2].text.toStdString();
+    // A good row: the file that cannot be opened is told as such.
+    for (auto [box, text] : {std::pair{f.Text44, "10234"}, {f.Text46, "7"}, {f.Text39, "5"}, {f.Text40, "3"},
+                             {f.Text41, "1980"}})
+        box->setText(text);
+    ui.answerMessage(vbOK);
+    f.Command5->click();
+    ASSERT_EQ(ui.messages().size(), 4u);
+    EXPECT_EQ(ui.messages()[3].title, "Selvane - DB Edita");
+}
+
 TEST_F(DbEditWindow, NewSummerTimeAndZoneRows) {
     frmDbEdit& f = open();
     FakeUi ui;
