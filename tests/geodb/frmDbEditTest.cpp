@@ -511,6 +511,23 @@ TEST_F(DbEditDeletion, AnOrdinaryCityAfterItsQuestionsKeepsItsNationCurrent) {
     EXPECT_EQ(cityOf(f.Data1), "Milano/380");
 }
 
+TEST_F(DbEditDeletion, NoToTheConfirmationStillPutsTheMainWindowBackOnItsPlace) {
+    frmMainSelvane& main = openMain("Italia", "Roma");
+    // The main window's grids moved off the chart's place.
+    main.Data1->Recordset().Seek(">=", 578, "Oslo");
+    ASSERT_EQ(field(main.Data2, "Nazione"), "Norvegia");
+    frmDbEdit& f = openOn(380, "Padova");
+    FakeUi ui;
+    ui.answerMessage(vbYes).answerMessage(vbNo);
+    f.CmdElimCity->click();
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[1].title, "Selvane - Delete City");
+    EXPECT_EQ(rows(db.db(), "AllCity"), 6);
+    EXPECT_EQ(cityOf(f.Data1), "Padova/380");
+    EXPECT_EQ(field(main.Data2, "Nazione"), "Italia");
+    EXPECT_EQ(field(main.Data1, "City"), "Roma");
+}
+
 // Each tab as the user sees it, grabbed to a picture for the eye.
 TEST_F(DbEditWindow, EveryTabDrawsItsControls) {
     frmDbEdit& f = open();
