@@ -22,6 +22,11 @@ namespace orvandi {
 // stays the date at 0 h. False, and nothing changed, for another key.
 bool PassoTempo(TipoTema& tema, std::string_view chiave, double n);
 
+// What a window tells when its step count is not a number.
+inline const char* const TestoPassoIllegibile =
+    "Il numero di unit\u00E0 del passo deve essere un numero, per esempio 1, -2 o 0,5\r\n"
+    "The number of units must be a number, such as 1, -2 or 0,5";
+
 // The chart's local date and clock time, "dd/mm/yyyy hh:mm:ss" in the
 // general date form (the date alone at midnight); when they form no valid
 // moment, the day, month, year, hours, minutes and whole seconds as numbers

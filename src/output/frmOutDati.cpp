@@ -44,15 +44,6 @@ const char* const kSuggerimentiPassi[] = {"Secondi", "Minuti", "Ore",
                                          "Days",    "Mesi",   "Years",
                                          "Tema Precedente - Previous", "Tema Successivo - Next"};
 
-// The positions of a chart: houses, then every body.
-TipoPosizioni calcolaPosizioni(const TipoTema& tema) {
-    TipoPosizioni pos = PosVuoto;
-    TipoCase cuspidi;
-    CalcoloCase(tema, cuspidi, pos, 1);
-    CalcolaTema(tema, cuspidi, pos, vek.TipoLuna, 0);
-    return pos;
-}
-
 // A 16-pixel picture drawn by `disegna` on a transparent background.
 QPixmap icona(const std::function<void(Canvas&)>& disegna) {
     QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
@@ -222,8 +213,12 @@ void frmOutDati::buildControls() {
     Label2->setCaption("archi di longitudine, Diff.Declinazione, Asp.Sferici");
     Label2->Move(0, 6600, 3855, 255);
 
+    // The arcs take two lines, each whole: no wrapping, wide enough for the
+    // longest names and numbers (the wheel's drawing starts further right at
+    // this height), down to the window's bottom edge.
     Label1 = new Label(client(), "Label1");
-    Label1->Move(0, 6855, 3855, 495);
+    Label1->setWordWrap(false);
+    Label1->Move(0, 6855, 5250, 480);
 
     buildToolbar();
 }
@@ -445,17 +440,11 @@ void frmOutDati::mnuRotQ_Click() {
                             "angoli  Negativi  ==> verso di rotazione  ORARIO" + "\r\n" +
                             "angoli   Positivi   ==> verso di rotazione  ANTIORARIO. " + "\r\n\r" +
                             "Il TextBox NON accetta espressioni." + "\r\n" + "Il separatore decimale é la VIRGOLA ";
-    QString risposta = InputBox(domanda, titolo, QString::fromStdString(generalNumber(AngoloRuota)));
-    if (risposta.isEmpty()) risposta = "0";
-    float angolo = 0;
-    try {
-        angolo = parseLocaleSingle(risposta.toStdString());
-    } catch (const TypeMismatch&) {
-        MsgBox("L'angolo deve essere un numero, per esempio -12,5", vbExclamation, titolo);
-        return;
-    }
-    AngoloRuota = angolo;
-    AngoloRuotaAsc = angolo;
+    const std::optional<float> angolo = InputBoxNumero(domanda, titolo, QString::fromStdString(generalNumber(AngoloRuota)),
+                                                       "L'angolo deve essere un numero, per esempio -12,5");
+    if (!angolo) return;
+    AngoloRuota = *angolo;
+    AngoloRuotaAsc = *angolo;
     RidisegnaRuota();
 }
 
@@ -497,7 +486,7 @@ void frmOutDati::passoArchivio(VersoArchivio verso) {
         MsgBox(esito.testo, esito.stile, esito.titolo);
         return;
     }
-    const TipoPosizioni pos = calcolaPosizioni(*esito.tema);
+    const TipoPosizioni pos = PosizioniTema(*esito.tema, vek.TipoLuna);
     vek.TemaX = *esito.tema;
     vek.PosCorrente = pos;
     setChart(*esito.tema, pos);
@@ -525,14 +514,12 @@ void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton& Button) {
     try {
         n = parseLocaleNumber(txtTempi->Text().toStdString());
     } catch (const TypeMismatch&) {
-        MsgBox("Il numero di unit\u00E0 del passo deve essere un numero, per esempio 1, -2 o 0,5\r\n"
-               "The number of units must be a number, such as 1, -2 or 0,5",
-               vbExclamation, "Vek - Passo Temporale");
+        MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
         return;
     }
     TipoTema tema = tema_;
     if (!PassoTempo(tema, chiave.toStdString(), n)) return;
-    const TipoPosizioni pos = calcolaPosizioni(tema);
+    const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);
 
     vek.TemaTransito = tema;
     vek.PosTransito = pos;
@@ -545,12 +532,7 @@ void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton& Button) {
     MostraQuando(tema_);
 
     // The menu's transit frame; the transit is no longer the one saved.
-    if (frmMenu* menu = forms::find<frmMenu>()) {
-        menu->mnuFileSalvoT->setChecked(false);
-        menu->Frame2->setTag("oK");
-        std::int32_t transito = 2;
-        menu->AggiornaFrames(transito);
-    }
+    SlotRiscritto(1);
 }
 
 void ApriPosizioni(bool transito) {
