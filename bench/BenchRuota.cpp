@@ -3,7 +3,8 @@
 // at a wide orb and all fourteen node glyphs; one tick of a held rotation
 // button on the window (angle, wheel, window repainted); the ascensional
 // wheel. A redraw should stay under 10 ms, so that a held button turns at
-// 50 degrees per second and its release is handled at once.
+// 50 degrees per second and its release is handled at once. One time step
+// of the transit (chart, table, wheel) should stay under 15 ms.
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -87,6 +88,26 @@ void BM_PassoRotazione(benchmark::State& state) {
     forms::unloadAll();
 }
 BENCHMARK(BM_PassoRotazione)->Unit(benchmark::kMillisecond);
+
+// One time step of the transit shown, as its toolbar makes it: the chart
+// stepped by one hour and computed, the table filled, the wheel drawn and
+// the window repainted. Should stay under 15 ms.
+void BM_PassoTempo(benchmark::State& state) {
+    preparaTema();
+    frmOutDati::resetCampi();
+    frmOutDati::SceltaNodi = 1;
+    ApriPosizioni(true);
+    frmOutDati& f = forms::get<frmOutDati>();
+    QApplication::processEvents();
+    f.txtTempi->setText("1");
+    ToolbarButton& ora = f.Toolbar1->Buttons("UnOra");
+    for (auto _ : state) {
+        ora.click();
+        f.repaint();
+    }
+    forms::unloadAll();
+}
+BENCHMARK(BM_PassoTempo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -13,6 +13,8 @@
 // again, until the paths are usable or the user leaves (End).
 #include <QString>
 
+#include "platform/Database.h"
+
 namespace orvandi {
 
 void Main();
@@ -26,5 +28,13 @@ QString unusablePathsText();
 
 // Astrolog's folder: the text of an Astrolog path before its last separator.
 QString astrologFolderOf(const QString& percorsoAstrolog);
+
+// The index of the nearby-city search, iLonLat (Lon, Lat, both ascending,
+// neither unique nor primary) on AllCity, created in the database file
+// PercorsoDB when the table has none; an index of that name is never
+// replaced. Faults (a file that cannot be opened or written) are DbError.
+void CreaIndiceLonLat();
+// The same on an open database.
+void CreaIndiceLonLat(Database& db);
 
 }  // namespace orvandi

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "calc/Case.h"
 #include "calc/Messages.h"
 #include "calc/Tema.h"
+#include "output/AspettoInOrbita.h"
 #include "platform/TableName.h"
 #include "shared/VekState.h"
 
@@ -92,10 +92,7 @@ bool verifica(const CondizioneQuery& c, const TipoCase& cuspidi, const TipoPosiz
             PuntoTo(cuspidi, posA, c.a, a);
             bersaglio = a.Longitudine;
         }
-        double d = std::fabs(da.Longitudine - bersaglio);
-        if (d > 180) d = 360 - d;
-        const double orbita = c.orbita;
-        return c.angolo - orbita <= d && d <= c.angolo + orbita;
+        return AspettoInOrbita(SeparazioneAspetto(da.Longitudine, bersaglio), c.angolo, c.orbita);
     }
     case TipoCondizione::Verso:
         return (da.Retrogrado != BoolFalse) == c.retrogrado;

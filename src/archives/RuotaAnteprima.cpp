@@ -1,11 +1,11 @@
 #include "archives/RuotaAnteprima.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "calc/Case.h"
 #include "calc/Numbers.h"
 #include "calc/Primitive.h"
-#include "calc/TempoSiderale.h"
+#include "output/RuotaTema.h"
 
 namespace orvandi {
 
@@ -20,12 +20,10 @@ constexpr float RaggioAngoli = RaggioEsterno + 400;
 constexpr float RaggioMC = RaggioEsterno + 200;
 constexpr float CerchioMC = 200;
 constexpr float FrecciaAsc = 250;
-constexpr double FrecciaSinistra = 2.199114857512855;  // 126 degrees
-constexpr double FrecciaDestra = 4.084070449666731;    // 234 degrees
 constexpr float TaccaCorpo = RaggioInterno - 350 * 0.5F;
 constexpr float PassoLivello = 350;
 constexpr double Vicinanza = 9;
-constexpr std::int16_t LivelloMassimo = 4;
+constexpr std::int16_t LivelloMassimoAnteprima = 4;
 
 const QString FontSimboli = QStringLiteral("Bookshelf Symbol 3");
 constexpr double PuntiSimboli = 14;
@@ -35,23 +33,24 @@ constexpr double PuntiCase = 6;
 const QString LettereSegni = QStringLiteral("LMNOPQYZ[ab\\");
 const QString LettereCorpi = QStringLiteral("C_DEGHVWX^R");
 
-// Which house of the wheel each of the six computed cusps is.
-constexpr int CasaDellaCuspide[6] = {1, 2, 3, 10, 11, 12};
-
+// The preview's placement on the shared wheel geometry: the Ascendant on
+// the left, so the rotation is 360 minus its longitude (single precision).
 class Ruota {
 public:
     explicit Ruota(double lonAscendente) : rotazione_(static_cast<float>(360 - lonAscendente)) {}
-    // The angle on the wheel of an ecliptic longitude, radians.
-    double angolo(double lon) const { return GradiInRadianti(rotazione_ + lon); }
-    float x(float r, double theta) const { return CoordX(Cx, Cy, r, theta); }
-    float y(float r, double theta) const { return CoordY(Cx, Cy, r, theta); }
-    void raggio(Canvas& c, float da, float a, double theta) const {
-        c.Line(x(da, theta), y(da, theta), x(a, theta), y(a, theta));
+    float rotazione() const { return rotazione_; }
+    // The angle on the wheel of an ecliptic longitude, degrees.
+    double angolo(double lon) const { return rotazione_ + lon; }
+    PuntoSchermo punto(float r, double lon) const { return PuntoPolare(Cx, Cy, r, angolo(lon)); }
+    void raggio(Canvas& c, float da, float a, double lon) const {
+        const PuntoSchermo p = punto(da, lon), q = punto(a, lon);
+        c.Line(p.x, p.y, q.x, q.y);
     }
     // The drawing position at a point of the wheel, moved up and left.
-    void posiziona(Canvas& c, float r, double theta, float scarto) const {
-        c.setCurrentX(x(r, theta) - scarto);
-        c.setCurrentY(y(r, theta) - scarto);
+    void posiziona(Canvas& c, float r, double lon, float scarto) const {
+        const PuntoSchermo p = punto(r, lon);
+        c.setCurrentX(p.x - scarto);
+        c.setCurrentY(p.y - scarto);
     }
 
 private:
@@ -69,11 +68,9 @@ std::array<std::int16_t, 11> LivelliAnteprima(const TipoPosizioni& pos) {
     std::array<std::int16_t, 11> livelli{};
     for (std::size_t i = 1; i <= 11; ++i) {
         std::int16_t livello = 1;
-        for (std::size_t j = 1; j < i; ++j) {
-            const double d = std::fabs(pos.Corpi(i).Longitudine - pos.Corpi(j).Longitudine);
-            if (d < Vicinanza || d > 360 - Vicinanza) ++livello;
-        }
-        livelli[i - 1] = std::min(livello, LivelloMassimo);
+        for (std::size_t j = 1; j < i; ++j)
+            if (Vicini(pos.Corpi(i).Longitudine, pos.Corpi(j).Longitudine, Vicinanza)) ++livello;
+        livelli[i - 1] = std::min(livello, LivelloMassimoAnteprima);
     }
     return livelli;
 }
@@ -88,11 +85,7 @@ QString TestoDataAnteprima(const TipoTema& tema) {
 }
 
 void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos) {
-    // The twelve cusps: the six computed ones, the others opposite.
-    TipoCase cuspidi;
-    for (int k = 0; k < 6; ++k) cuspidi(CasaDellaCuspide[k]) = pos.Cuspidi(k + 1);
-    const double eps = GradiInRadianti(ObliquitaEclittica(tema.giornoGiulianoUT()));
-    CompletaCase(cuspidi, eps, GradiInRadianti(tema.Lat));
+    const TipoCase cuspidi = CuspidiComplete(tema, pos);
     const Ruota ruota(cuspidi(1).Longitudine);
 
     c.Cls();
@@ -104,29 +97,29 @@ void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos)
     font(c, FontSimboli, PuntiSimboli);
 
     for (int s = 0; s < 12; ++s) {
-        const double inizio = ruota.angolo(s * 30.0);
-        ruota.raggio(c, RaggioInterno, RaggioEsterno, inizio);
-        ruota.posiziona(c, RaggioSegni, ruota.angolo(s * 30.0 + 15), 160);
+        ruota.raggio(c, RaggioInterno, RaggioEsterno, s * 30.0);
+        ruota.posiziona(c, RaggioSegni, s * 30.0 + 15, 160);
         c.Print(LettereSegni.mid(s, 1));
     }
 
     for (int h = 1; h <= 12; ++h) {
-        const double theta = ruota.angolo(cuspidi(h).Longitudine);
+        const double lon = cuspidi(h).Longitudine;
         if (h == 1 || h == 4 || h == 7 || h == 10) {
-            ruota.raggio(c, RaggioCase, RaggioAngoli, theta);
+            ruota.raggio(c, RaggioCase, RaggioAngoli, lon);
             if (h == 1) {
-                const float px = ruota.x(RaggioAngoli, theta), py = ruota.y(RaggioAngoli, theta);
-                for (double punta : {FrecciaSinistra, FrecciaDestra})
-                    c.Line(px, py, CoordX(px, py, FrecciaAsc, theta + punta), CoordY(px, py, FrecciaAsc, theta + punta));
+                FrecciaAscendente(c, ruota.punto(RaggioAngoli, lon), FrecciaAsc, ruota.angolo(lon));
             } else if (h == 10) {
-                c.Circle(ruota.x(RaggioMC, theta), ruota.y(RaggioMC, theta), CerchioMC);
+                const PuntoSchermo mc = ruota.punto(RaggioMC, lon);
+                c.Circle(mc.x, mc.y, CerchioMC);
             }
         } else {
-            ruota.raggio(c, RaggioCase, RaggioInterno, theta);
+            ruota.raggio(c, RaggioCase, RaggioInterno, lon);
         }
         const int prossima = h == 12 ? 1 : h + 1;
-        const double medio = PuntoMedio(cuspidi(h).Longitudine, cuspidi(prossima).Longitudine, 0);
-        ruota.posiziona(c, RaggioCase, ruota.angolo(medio), 70);
+        const PuntoSchermo numero =
+            PosizioneNumeroCasa(Cx, Cy, RaggioCase, ruota.rotazione(), lon, cuspidi(prossima).Longitudine, 0);
+        c.setCurrentX(numero.x);
+        c.setCurrentY(numero.y);
         font(c, FontCase, PuntiCase);
         c.PrintNumber(h);
         font(c, FontSimboli, PuntiSimboli);
@@ -134,9 +127,9 @@ void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos)
 
     const auto livelli = LivelliAnteprima(pos);
     for (int i = 1; i <= 11; ++i) {
-        const double theta = ruota.angolo(pos.Corpi(i).Longitudine);
-        ruota.raggio(c, RaggioInterno, TaccaCorpo, theta);
-        ruota.posiziona(c, RaggioInterno - livelli[i - 1] * PassoLivello, theta, 175);
+        const double lon = pos.Corpi(i).Longitudine;
+        ruota.raggio(c, RaggioInterno, TaccaCorpo, lon);
+        ruota.posiziona(c, RaggioInterno - livelli[i - 1] * PassoLivello, lon, 175);
         c.Print(LettereCorpi.mid(i - 1, 1));
     }
 

@@ -151,7 +151,7 @@ void frmGesArchivi::cmdCrea_Click() {
             ++i;
             continue;
         }
-        nome = InputBox(QStringLiteral("L'Archivio  ") + nome + QStringLiteral("  Esiste gi\u00E0 \r\n") +
+        nome = InputBox(QStringLiteral("L'Archivio  ") + nome + QStringLiteral("  Esiste gi\u00E0\r\n") +
                             QStringLiteral("Digitare un nome diverso o annullare "),
                         QStringLiteral("frmGesArchivi.cmdCrea: Nome Doppio"));
         if (nome.isEmpty()) return;

@@ -316,4 +316,12 @@ void PosizioneCorpo(double jd, TipoTema& tema, const TipoCase& caseArr, TipoPosi
     }
 }
 
+TipoPosizioni PosizioniTema(const TipoTema& tema, std::int16_t opzioneLuna) {
+    TipoPosizioni pos;
+    TipoCase cuspidi;
+    CalcoloCase(tema, cuspidi, pos, 1);
+    CalcolaTema(tema, cuspidi, pos, opzioneLuna, 0);
+    return pos;
+}
+
 }  // namespace orvandi

@@ -18,6 +18,10 @@ namespace orvandi {
 void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& blocco,
                  std::int16_t opzioneLuna, std::int16_t corpo);
 
+// The positions of a chart computed afresh: CalcoloCase (apparent sidereal
+// time) then CalcolaTema for every body, on blank positions.
+TipoPosizioni PosizioniTema(const TipoTema& tema, std::int16_t opzioneLuna);
+
 // One body at the instant jd (Julian day of universal time) for the ingress
 // search: `codice` 1 to 9 a planet code (its longitude, declination and
 // house; every other planet record becomes blank), 10 the mean node. Also

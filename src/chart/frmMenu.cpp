@@ -498,4 +498,13 @@ void ChiudiFinestreTema() {
     ChiudiSelAspetti();
 }
 
+void SlotRiscritto(std::int16_t k) {
+    frmMenu* menu = forms::find<frmMenu>();
+    if (!menu || (k != 1 && k != 2)) return;
+    (k == 1 ? menu->mnuFileSalvoT : menu->mnuFileSalvoR)->setChecked(false);
+    (k == 1 ? menu->Frame2 : menu->Frame3)->setTag("oK");
+    std::int32_t frame = k + 1;
+    menu->AggiornaFrames(frame);
+}
+
 }  // namespace orvandi

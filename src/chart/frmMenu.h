@@ -284,4 +284,10 @@ void ChiudiSelAspetti();
 // The four in this order, before a slot gets a new chart.
 void ChiudiFinestreTema();
 
+// Another window rewrote slot k (1 transit, 2 return) with a chart of its
+// own: when the menu is open, the slot's "S&alvo" mark is cleared and its
+// frame rewritten from the slot (AggiornaFrames). The menu is never loaded
+// for it.
+void SlotRiscritto(std::int16_t k);
+
 }  // namespace orvandi

@@ -17,6 +17,7 @@
 #include "chart/VekSlots.h"
 #include "chart/frmDirezioni.h"
 #include "chart/frmInDatiVek.h"
+#include "doublewheel/frmRuotaDoppia.h"
 #include "events/frmCheRivoluzione.h"
 #include "events/frmEclEqu_Vek.h"
 #include "events/frmElaJD.h"
@@ -28,6 +29,7 @@
 #include "output/frmOutDati.h"
 #include "output/frmSelAspetti.h"
 #include "platform/Clock.h"
+#include "print/frmStampe.h"
 #include "shared/Adesso.h"
 #include "shared/SuffissoNomeTema.h"
 #include "shared/VekState.h"
@@ -189,8 +191,11 @@ void frmMenu::mnuFileSalvoD_Click() {
     concludeSave(3);
 }
 
+// The printing window, modeless: it asks for the chart while it loads and
+// unloads itself when none is chosen (Show() answers false: nothing more to
+// do). An open window only comes to the front.
 void frmMenu::mnuFileStampe_Click() {
-    // HOOK(frmStampe): showPrintWindow([] { return forms::get<frmStampe>().Show(); });
+    showPrintWindow([] { return forms::get<frmStampe>().Show(); });
 }
 
 void frmMenu::showPrintWindow(const std::function<bool()>& show) {
@@ -328,17 +333,7 @@ void frmMenu::mnuHeDirFrAnno_Click() {
 
 void frmMenu::apriDomicili(int k) { ApriDomicili(slotVek(k).pos, TitoloDomiciliSlot(k)); }
 
-void frmMenu::apriRuotaDoppia(int k) {
-    ConsegnaRuotaDoppia(k);
-    // The outer houses of a transit are hidden while its wheel loads.
-    vek.NascondiCaseEsterne = k == 1;
-    // HOOK(frmRuotaDoppia): frmRuotaDoppia& r = forms::get<frmRuotaDoppia>();
-    // (loading draws it; an open one is drawn again) then, once the flag
-    // below is down: r.setCaption(TitoloRuotaDoppia(k)),
-    // r.List2->setTag(ruotaDoppiaSlot(k).tag), the tool bar of
-    // ruotaDoppiaSlot(k).barra, r.Show().
-    vek.NascondiCaseEsterne = false;
-}
+void frmMenu::apriRuotaDoppia(int k) { ApriRuotaDoppia(k); }
 
 // ---- Utility -----------------------------------------------------------------------
 

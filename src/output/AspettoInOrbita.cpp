@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/Primitive.h"
 #include "shared/VekState.h"
 
 namespace orvandi {
@@ -29,14 +30,37 @@ std::optional<VbColor> ColoreAspetto(int k) {
     }
 }
 
+namespace {
+
+// The lines of one pair at separation d: every selected kind that holds.
+void lineeCoppia(Canvas& c, const TipoPuntoRuota& a, const TipoPuntoRuota& b, double d, int primoTipo,
+                 std::optional<VbColor> coloreUnico, std::optional<VbColor> coloreQuadrato) {
+    for (int k = primoTipo; k < NumeroAspetti; ++k) {
+        if (!AspettoInOrbita(d, k) || !vek.SelezioneAspetti[static_cast<std::size_t>(k)]) continue;
+        std::optional<VbColor> colore = coloreUnico ? coloreUnico : ColoreAspetto(k);
+        if (k == 2 && coloreQuadrato) colore = coloreQuadrato;
+        c.Line(a.X, a.Y, b.X, b.Y, colore);
+    }
+}
+
+}  // namespace
+
 void LineeAspetti(Canvas& c, std::span<const TipoPuntoRuota> punti, std::optional<VbColor> coloreUnico) {
-    for (std::size_t i = 0; i < punti.size(); ++i) {
-        for (std::size_t j = i + 1; j < punti.size(); ++j) {
-            const double d = SeparazioneAspetto(punti[i].Corpo.Longitudine, punti[j].Corpo.Longitudine);
-            for (int k = 0; k < NumeroAspetti; ++k) {
-                if (AspettoInOrbita(d, k) && vek.SelezioneAspetti[static_cast<std::size_t>(k)])
-                    c.Line(punti[i].X, punti[i].Y, punti[j].X, punti[j].Y, coloreUnico ? coloreUnico : ColoreAspetto(k));
-            }
+    for (std::size_t i = 0; i < punti.size(); ++i)
+        for (std::size_t j = i + 1; j < punti.size(); ++j)
+            lineeCoppia(c, punti[i], punti[j], SeparazioneAspetto(punti[i].Corpo.Longitudine, punti[j].Corpo.Longitudine),
+                        0, coloreUnico, std::nullopt);
+}
+
+void LineeAspettiTra(Canvas& c, std::span<const TipoPuntoRuota> primi, std::span<const TipoPuntoRuota> secondi,
+                     const OpzioniLineeTra& o) {
+    for (const TipoPuntoRuota& a : primi) {
+        for (const TipoPuntoRuota& b : secondi) {
+            // A whole turn or more (a large arc, rotations of their own)
+            // comes back into one turn before the fold.
+            double x = a.Corpo.Longitudine - b.Corpo.Longitudine + o.spostamento;
+            if (std::fabs(x) >= 360) x = Riduci360(x, 1);
+            lineeCoppia(c, a, b, SeparazioneAspetto(x, 0), o.senzaCongiunzione ? 1 : 0, o.coloreUnico, o.coloreQuadrato);
         }
     }
 }

@@ -28,4 +28,19 @@ std::optional<VbColor> ColoreAspetto(int k);
 void LineeAspetti(Canvas& c, std::span<const TipoPuntoRuota> punti,
                   std::optional<VbColor> coloreUnico = std::nullopt);
 
+// The lines between two charts drawn on one wheel.
+struct OpzioniLineeTra {
+    // Added to l1 - l2 before the fold (a whole turn or more reduced first):
+    // the solar arc, or the two charts' different rotations.
+    double spostamento = 0;
+    bool senzaCongiunzione = true;            // kind 0 never drawn between the charts
+    std::optional<VbColor> coloreUnico;       // one colour for the kinds (else their own)
+    std::optional<VbColor> coloreQuadrato;    // the square (kind 2) in a colour of its own
+};
+// Draws a line from every point of `primi` to every point of `secondi`
+// (primi outer, secondi inner loop) for every selected kind that holds, as
+// LineeAspetti does.
+void LineeAspettiTra(Canvas& c, std::span<const TipoPuntoRuota> primi, std::span<const TipoPuntoRuota> secondi,
+                     const OpzioniLineeTra& opzioni);
+
 }  // namespace orvandi

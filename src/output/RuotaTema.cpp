@@ -9,6 +9,24 @@
 
 namespace orvandi {
 
+namespace {
+// Arrow barbs of the Ascendant: 0.7 pi and 1.3 pi added to the cusp's angle.
+constexpr double kBarbaSinistra = 2.199114857512855;
+constexpr double kBarbaDestra = 4.084070449666731;
+// The drop shadows' arc, 216 to 45 degrees.
+constexpr double kOmbraDa = 3.7699111843077517;
+constexpr double kOmbraA = 0.7853981633974483;
+}  // namespace
+
+PuntiRuota PuntiRuotaTema(const TipoPosizioni& pos, const TipoCase& cuspidi, std::int32_t tipoLilith) {
+    PuntiRuota punti;
+    for (std::size_t i = 1; i <= 11; ++i) punti[i - 1].Corpo = pos.Corpi(i);
+    punti[11].Corpo = tipoLilith == 0 ? pos.LunaNeraMedia : pos.LunaNeraVera;
+    punti[12].Corpo = cuspidi(1);
+    punti[13].Corpo = cuspidi(10);
+    return punti;
+}
+
 PuntoSchermo PuntoPolare(float cx, float cy, float r, double a) {
     const double theta = GradiInRadianti(a);
     return {CoordX(cx, cy, r, theta), CoordY(cx, cy, r, theta)};
@@ -44,10 +62,30 @@ std::int16_t LivelloLibero(double angolo, std::span<const double> angoliPrima,
     return livello;
 }
 
+std::int16_t PilaGlifi::aggiungi(double angolo) {
+    const std::int16_t l = LivelloLibero(angolo, angoli_, livelli_, soglia_, massimo_);
+    angoli_.push_back(angolo);
+    livelli_.push_back(l);
+    return l;
+}
+
 PuntoSchermo PosizioneNumeroCasa(float cx, float cy, float r, double rotazione, double a, double b,
                                  std::int16_t modo) {
     const PuntoSchermo p = PuntoPolare(cx, cy, r, rotazione + PuntoMedio(a, b, modo));
     return {p.x - 70, p.y - 70};
+}
+
+void OmbraAnello(Canvas& c, float cx, float cy, float r, bool incavato) {
+    const double da = incavato ? kOmbraA : kOmbraDa;
+    const double a = incavato ? kOmbraDa : kOmbraA;
+    for (int t = 1; t <= 40; ++t)
+        c.Circle(cx + t, cy + t, r, t <= 25 ? std::optional<VbColor>(vbButtonShadow) : std::nullopt, da, a);
+}
+
+void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo) {
+    const double theta = GradiInRadianti(angolo);
+    for (double barba : {kBarbaSinistra, kBarbaDestra})
+        c.Line(e.x, e.y, CoordX(e.x, e.y, lunghezza, theta + barba), CoordY(e.x, e.y, lunghezza, theta + barba));
 }
 
 }  // namespace orvandi

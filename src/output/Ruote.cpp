@@ -15,60 +15,15 @@ namespace orvandi {
 
 namespace {
 
-// Arrow barbs of the Ascendant: 0.7 pi and 1.3 pi added to the cusp's angle.
-constexpr double kBarbaSinistra = 2.199114857512855;
-constexpr double kBarbaDestra = 4.084070449666731;
-// The drop shadows' arc, 216 to 45 degrees and back.
-constexpr double kOmbraDa = 3.7699111843077517;
-constexpr double kOmbraA = 0.7853981633974483;
-
 const VbColor kColoriSegni[12] = {QBColor(12), QBColor(13), QBColor(8), QBColor(15), QBColor(14), QBColor(8),
                                   QBColor(13), QBColor(4),  QBColor(1), 0,           QBColor(9),  QBColor(5)};
 // Sun to Pluto, lunar node, Lilith.
-const VbColor kColoriCorpi[12] = {QBColor(14), QBColor(15), QBColor(8), QBColor(13), QBColor(12), QBColor(1),
+const ColoriCorpi kColoriCorpi = {QBColor(14), QBColor(15), QBColor(8), QBColor(13), QBColor(12), QBColor(1),
                                   0,           QBColor(9),  QBColor(5), QBColor(4),  QBColor(15), QBColor(0)};
-const char* const kLettereSegni[12] = {"L", "M", "N", "O", "P", "Q", "Y", "Z", "[", "a", "b", "\\"};
-
-bool angolare(int h) { return h == 1 || h == 4 || h == 7 || h == 10; }
 
 void linea(Canvas& c, PuntoSchermo a, PuntoSchermo b, std::optional<VbColor> colore = std::nullopt) {
     c.Line(a.x, a.y, b.x, b.y, colore);
 }
-
-// The two barbs of the Ascendant's arrow from the cusp line's end e.
-void frecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo) {
-    const double theta = GradiInRadianti(angolo);
-    for (double barba : {kBarbaSinistra, kBarbaDestra})
-        c.Line(e.x, e.y, CoordX(e.x, e.y, lunghezza, theta + barba), CoordY(e.x, e.y, lunghezza, theta + barba));
-}
-
-// The points of a wheel: the eleven bodies, Lilith as chosen, cusps I and X.
-PuntiRuota puntiRuota(const TipoPosizioni& pos, const TipoCase& cuspidi, std::int32_t tipoLilith) {
-    PuntiRuota punti;
-    for (std::size_t i = 1; i <= 11; ++i) punti[i - 1].Corpo = pos.Corpi(i);
-    punti[11].Corpo = tipoLilith == 0 ? pos.LunaNeraMedia : pos.LunaNeraVera;
-    punti[12].Corpo = cuspidi(1);
-    punti[13].Corpo = cuspidi(10);
-    return punti;
-}
-
-// The stacking of glyphs placed one after the other.
-class Pila {
-public:
-    Pila(double soglia, std::int16_t massimo) : soglia_(soglia), massimo_(massimo) {}
-    std::int16_t aggiungi(double angolo) {
-        const std::int16_t l = LivelloLibero(angolo, angoli_, livelli_, soglia_, massimo_);
-        angoli_.push_back(angolo);
-        livelli_.push_back(l);
-        return l;
-    }
-
-private:
-    double soglia_;
-    std::int16_t massimo_;
-    std::vector<double> angoli_;
-    std::vector<std::int16_t> livelli_;
-};
 
 // The planetary nodes of a node-list entry, in drawing order: (planet 0
 // Mercury .. 6 Neptune, north).
@@ -88,20 +43,13 @@ std::vector<std::pair<int, bool>> nodiScelti(std::int32_t scelta) {
     return nodi;
 }
 
-// Hours of right (modo 1) or oblique (modo 2) ascension; none for a text or no value.
-std::optional<double> ascensione(const TipoCorpo& k, std::int32_t modo) {
-    const Variant& v = modo == 2 ? k.AO : k.AR;
-    if (!v.isNumber()) return std::nullopt;
-    return v.number();
-}
-
 }  // namespace
 
 PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos, const OpzioniRuota& o) {
     constexpr float cx = 7200, cy = 3650;
     auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
     const TipoCase cuspidi = CuspidiComplete(tema, pos);
-    PuntiRuota punti = puntiRuota(pos, cuspidi, o.tipoLilith);
+    PuntiRuota punti = PuntiRuotaTema(pos, cuspidi, o.tipoLilith);
     const bool caseIndefinite = pos.CaseIndefinite != 0;
     CanvasDrawing disegno(c);
     c.setCurrentX(cx);
@@ -116,16 +64,12 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
     if (o.modoColori == 0) {
         c.setFillColor(0xE0E0E0);
         c.Circle(cx, cy, 3100, 0xFFFFFF);
-        for (int t = 1; t <= 40; ++t)
-            c.Circle(cx + t, cy + t, 3100, t <= 25 ? std::optional<VbColor>(vbButtonShadow) : std::nullopt, kOmbraDa,
-                     kOmbraA);
+        OmbraAnello(c, cx, cy, 3100);
     }
     // The inner disc, sunk into the ring by its shadow at the upper left.
     c.setFillColor(vbButtonFace);
     c.Circle(cx, cy, 2450, 0xFFFFFF);
-    for (int t = 1; t <= 40; ++t)
-        c.Circle(cx + t, cy + t, 2450, t <= 25 ? std::optional<VbColor>(vbButtonShadow) : std::nullopt, kOmbraA,
-                 kOmbraDa);
+    OmbraAnello(c, cx, cy, 2450, true);
     c.setFillStyle(vbFSTransparent);
     c.setFillColor(vbButtonFace);
 
@@ -146,13 +90,13 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
     // Cusps: the four angles long and thick, the Ascendant's arrow, the
     // Midheaven's circle; house numbers between the cusps.
     for (int h = 1; h <= 12; ++h) {
-        if (caseIndefinite && !angolare(h)) continue;
+        if (caseIndefinite && !CuspideAngolare(h)) continue;
         const double lon = cuspidi(static_cast<std::size_t>(h)).Longitudine;
         const double a = o.angolo + lon;
-        if (angolare(h)) {
+        if (CuspideAngolare(h)) {
             c.setDrawWidth(2);
             linea(c, P(800, a), P(3600, a));
-            if (h == 1) frecciaAscendente(c, P(3600, a), 300, a);
+            if (h == 1) FrecciaAscendente(c, P(3600, a), 300, a);
             if (h == 10) {
                 const PuntoSchermo m = P(3380, a);
                 c.Circle(m.x, m.y, 250);
@@ -172,25 +116,7 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
 
     // Bodies and Lilith, stepping inward when they crowd.
     const std::int16_t massimo = LivelloMassimo(2450, 350, 800);
-    Pila pila(8, massimo);
-    for (int i = 1; i <= 12; ++i) {
-        TipoPuntoRuota& p = punti[static_cast<std::size_t>(i - 1)];
-        const double a = o.angolo + p.Corpo.Longitudine;
-        const PuntoSchermo anello = P(2450, a);
-        p.X = anello.x;
-        p.Y = anello.y;
-        linea(c, anello, P(2275, a));
-        p.Livello = pila.aggiungi(p.Corpo.Longitudine);
-        const PuntoSchermo g = P(2450 - 350.0f * p.Livello, a);
-        c.setCurrentX(g.x - 175);
-        c.setCurrentY(g.y - 175);
-        GlifoSimbolo(c, glifoCorpo(i), 350, g.x - 175, g.y - 175, coloreGlifo(static_cast<float>(kColoriCorpi[i - 1])));
-    }
-    for (std::size_t i = 12; i < 14; ++i) {
-        const PuntoSchermo anello = P(2450, o.angolo + punti[i].Corpo.Longitudine);
-        punti[i].X = anello.x;
-        punti[i].Y = anello.y;
-    }
+    CorpiSuAnello(c, cx, cy, punti, LongitudiniPunti(punti), o.angolo, {2450, -1, 350, 8, massimo}, kColoriCorpi);
 
     // Planetary nodes: one ring further in for every body or Lilith close by.
     for (const auto& [k, nord] : nodiScelti(o.sceltaNodi)) {
@@ -205,7 +131,7 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
         c.setCurrentX(g.x - 175);
         c.setCurrentY(g.y - 175);
         GlifoSimbolo(c, glifoNodo(k, nord), 350, g.x - 175, g.y - 175,
-                     coloreGlifo(static_cast<float>(kColoriCorpi[static_cast<std::size_t>(k + 2)])));
+                     kColoriCorpi[static_cast<std::size_t>(k + 2)]);
     }
 
     if (o.aspetti) LineeAspetti(c, punti);
@@ -213,13 +139,13 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
 }
 
 PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos,
-                                               const OpzioniRuota& o) {
+                                               const OpzioniRuota& o, const std::optional<AnelloEsterno>& esterno) {
     constexpr float cx = 7500, cy = 3900;
-    auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
     CanvasDrawing disegno(c);
     c.Cls();
     const TipoCase cuspidi = CuspidiComplete(tema, pos);
-    PuntiRuota punti = puntiRuota(pos, cuspidi, o.tipoLilith);
+    PuntiRuotaAscensionale r;
+    r.interni = PuntiRuotaTema(pos, cuspidi, o.tipoLilith);
     const bool caseIndefinite = pos.CaseIndefinite != 0;
     const QString fontTrovato = c.FontName();
     const double misuraTrovata = roundHalfEven(c.FontSize());
@@ -227,21 +153,7 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
     // The inner zodiac ring with the sign letters.
     c.setFontName("Bookshelf Symbol 3");
     c.setFontSize(14);
-    c.Circle(cx, cy, 1800);
-    c.Circle(cx, cy, 2200);
-    for (int k = 0; k < 12; ++k) {
-        const double a = o.angolo + 30 * k;
-        linea(c, P(1800, a), P(2200, a));
-        linea(c, P(1820, a + 5), P(1950, a + 5));
-        linea(c, P(1820, a + 10), P(1950, a + 10));
-        linea(c, P(1820, a + 15), P(2000, a + 15));
-        const PuntoSchermo q = P(2000, a + 15);
-        c.setCurrentX(q.x - 160);
-        c.setCurrentY(q.y - 160);
-        c.Print(kLettereSegni[k]);
-        linea(c, P(1800, a + 20), P(1950, a + 20));
-        linea(c, P(1800, a + 25), P(1950, a + 25));
-    }
+    FasciaZodiacale(c, cx, cy, 1800, 2200, o.angolo);
     c.setDrawWidth(2);
     c.Circle(cx, cy, 3250);
     c.setDrawWidth(1);
@@ -249,95 +161,44 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
     c.setFontSize(6);
 
     // Inner cusps and house numbers.
-    for (int h = 1; h <= 12; ++h) {
-        if (caseIndefinite && !angolare(h)) continue;
-        const double lon = cuspidi(static_cast<std::size_t>(h)).Longitudine;
-        const double a = o.angolo + lon;
-        if (angolare(h)) {
-            linea(c, P(500, a), P(2600, a));
-            if (h == 1) frecciaAscendente(c, P(2600, a), 250, a);
-            if (h == 10) {
-                const PuntoSchermo m = P(2400, a);
-                c.Circle(m.x, m.y, 200);
-            }
-        } else {
-            linea(c, P(500, a), P(1800, a));
-        }
-        if (caseIndefinite) continue;
-        const double lonDopo = cuspidi(static_cast<std::size_t>(h % 12 + 1)).Longitudine;
-        const PuntoSchermo n = PosizioneNumeroCasa(cx, cy, 500, o.angolo, lon, lonDopo, 0);
-        c.setCurrentX(n.x);
-        c.setCurrentY(n.y);
-        c.PrintNumber(h);
-    }
+    CuspidiInterne(c, cx, cy, 1800, 2200, cuspidi, o.angolo, caseIndefinite);
 
-    // Outer cusps by their ascension, the number 3 degrees after each.
+    // The cusps on the ring by their ascension, the number 3 degrees after
+    // each; a second chart's outside the ring, turned by its solar arc.
     const VbColor primoPiano = c.ForeColor();
-    c.setForeColor(0x800000);
-    for (int h = 1; h <= 12; ++h) {
-        if (caseIndefinite && !angolare(h)) continue;
-        const std::optional<double> ore = ascensione(cuspidi(static_cast<std::size_t>(h)), o.modo);
-        if (!ore) continue;
-        const double t = 15 * *ore + o.angoloAsc;
-        linea(c, P(2200, t), P(3250, t));
-        if (h == 1) frecciaAscendente(c, P(3250, t), 180, t);
-        if (h == 10) {
-            const PuntoSchermo m = P(3070, t);
-            c.Circle(m.x, m.y, 180);
-        }
-        if (caseIndefinite) continue;
-        const std::optional<double> oreDopo = ascensione(cuspidi(static_cast<std::size_t>(h % 12 + 1)), o.modo);
-        const PuntoSchermo n =
-            PosizioneNumeroCasa(cx, cy, 3050, o.angoloAsc, 15 * *ore, 15 * oreDopo.value_or(*ore), 3);
-        c.setCurrentX(n.x);
-        c.setCurrentY(n.y);
-        c.PrintNumber(h);
-    }
+    c.setForeColor(o.coloreCuspidiAnello);
+    CuspidiSuAnello(c, cx, cy, {2200, 3250, 3050}, AscensioniCuspidi(cuspidi, o.modo), o.angoloAsc, caseIndefinite);
     c.setForeColor(primoPiano);
+    if (esterno) {
+        const TipoCase cuspidiEsterne = CuspidiComplete(esterno->tema, esterno->pos);
+        r.esterni = PuntiRuotaTema(esterno->pos, cuspidiEsterne, o.tipoLilith);
+        c.setForeColor(0xC0);
+        CuspidiSuAnello(c, cx, cy, {3250, 3650, 3450}, AscensioniCuspidi(cuspidiEsterne, o.modo),
+                        static_cast<double>(o.angoloAsc) + esterno->arcoSolare, esterno->pos.CaseIndefinite != 0);
+        c.setForeColor(primoPiano);
+    }
 
     // Inner bodies, black.
-    Pila pilaInterna(8, LivelloMassimo(1800, 300, 500));
-    for (int i = 1; i <= 14; ++i) {
-        TipoPuntoRuota& p = punti[static_cast<std::size_t>(i - 1)];
-        const double a = o.angolo + p.Corpo.Longitudine;
-        const PuntoSchermo anello = P(1800, a);
-        p.X = anello.x;
-        p.Y = anello.y;
-        if (i > 12) continue;
-        linea(c, anello, P(1650, a));
-        p.Livello = pilaInterna.aggiungi(p.Corpo.Longitudine);
-        const PuntoSchermo g = P(1800 - 300.0f * p.Livello, a);
-        c.setCurrentX(g.x - 150);
-        c.setCurrentY(g.y - 150);
-        GlifoSimbolo(c, glifoCorpo(i), 300, g.x - 150, g.y - 150, 0);
-    }
+    CorpiSuAnello(c, cx, cy, r.interni, LongitudiniPunti(r.interni), o.angolo,
+                  {1800, -1, 300, 8, LivelloMassimo(1800, 300, 500)}, ColoreUnico(0));
 
-    // Outer bodies by their ascension, red.
-    PuntiRuota esterni;
+    // Bodies on the ring by their ascension, red inside the ring; a second
+    // chart's dark red outside it.
     c.setForeColor(0xFF);
-    Pila pilaEsterna(7, LivelloMassimo(3250, 300, 2200));
-    for (int i = 1; i <= 14; ++i) {
-        const std::optional<double> ore = ascensione(punti[static_cast<std::size_t>(i - 1)].Corpo, o.modo);
-        if (!ore) continue;
-        const double t = 15 * *ore + o.angoloAsc;
-        TipoPuntoRuota& e = esterni[static_cast<std::size_t>(i - 1)];
-        const PuntoSchermo anello = P(3250, t);
-        e.X = anello.x;
-        e.Y = anello.y;
-        if (i > 12) continue;
-        linea(c, anello, P(3100, t));
-        e.Livello = pilaEsterna.aggiungi(15 * *ore);
-        const PuntoSchermo g = P(3250 - 300.0f * e.Livello, t);
-        c.setCurrentX(g.x - 150);
-        c.setCurrentY(g.y - 150);
-        GlifoSimbolo(c, glifoCorpo(i), 300, g.x - 150, g.y - 150, c.ForeColor());
+    CorpiSuAnello(c, cx, cy, r.ascensionali, AscensioniPunti(r.interni, o.modo), o.angoloAsc,
+                  {3250, -1, 300, 7, LivelloMassimo(3250, 300, 2200)}, ColoreUnico(c.ForeColor()));
+    if (esterno) {
+        c.setForeColor(0xC0);
+        CorpiSuAnello(c, cx, cy, r.esterni, AscensioniPunti(r.esterni, o.modo),
+                      static_cast<double>(o.angoloAsc) + esterno->arcoSolare, {3250, 1, 300, 7, NessunLimite},
+                      ColoreUnico(c.ForeColor()));
     }
     c.setForeColor(primoPiano);
 
-    if (o.aspetti) LineeAspetti(c, punti, 0x808080);
+    if (o.aspetti) LineeAspetti(c, r.interni, 0x808080);
     c.setFontName(fontTrovato);
     c.setFontSize(misuraTrovata);
-    return {punti, esterni};
+    return r;
 }
 
 }  // namespace orvandi

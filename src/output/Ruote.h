@@ -14,9 +14,10 @@
 // out of the drawing and of that ring's stacking.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "calc/Records.h"
-#include "output/RuotaTema.h"
+#include "output/ElementiRuota.h"
 #include "platform/Canvas.h"
 
 namespace orvandi {
@@ -29,23 +30,33 @@ struct OpzioniRuota {
     std::int16_t modoColori = 0; // 0 shaded ring, 1 plain
     std::int32_t tipoLilith = 1; // 1 true, 0 mean Lilith
     bool aspetti = false;        // draw the aspect lines
+    VbColor coloreCuspidiAnello = 0x800000;  // ascensional wheel: the ring's cusps and numbers
 };
 
-// The points of a wheel as it placed them: 1 to 10 Sun to Pluto, 11 the
-// lunar node, 12 Lilith, 13 the Ascendant, 14 the Midheaven (index 0 to 13).
-using PuntiRuota = std::array<TipoPuntoRuota, 14>;
+// A second chart on the ascensional ring (the double wheel): its cusps from
+// the ring's circle outwards and its bodies outside it, turned further by
+// the solar arc.
+struct AnelloEsterno {
+    const TipoTema& tema;
+    const TipoPosizioni& pos;
+    float arcoSolare = 0;
+};
+
+// The points of a wheel as it placed them (PuntiRuota, RuotaTema.h).
 struct PuntiRuotaAscensionale {
     PuntiRuota interni;      // the inner ecliptic chart
-    PuntiRuota ascensionali; // the outer ring (no Corpo; Livello 0 where a point has no place)
+    PuntiRuota ascensionali; // the ring (no Corpo; Livello 0 where a point has no place)
+    PuntiRuota esterni;      // the second chart on the ring, when there is one (likewise)
 };
 
 // Draws the ecliptic wheel over what the canvas shows (it clears its own
 // disc). Leaves draw width 1 and the fill transparent.
 PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos, const OpzioniRuota& opzioni);
-// Clears the canvas and draws the ascensional wheel. Leaves draw width 1 and
-// the font name and the foreground colour found (the font size as the
-// nearest whole size).
+// Clears the canvas and draws the ascensional wheel, with a second chart on
+// its ring when given. Leaves draw width 1 and the font name and the
+// foreground colour found (the font size as the nearest whole size).
 PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos,
-                                               const OpzioniRuota& opzioni);
+                                               const OpzioniRuota& opzioni,
+                                               const std::optional<AnelloEsterno>& esterno = std::nullopt);
 
 }  // namespace orvandi

@@ -132,8 +132,7 @@ void frmDomicili::Riempi() {
     PuntiDomicili = orvandi::PuntiDomicili(vek.PosDomicili);
     const Domiciliazioni d = CalcolaDomiciliazioni(vek.PosDomicili);
     for (std::size_t i = 0; i < nomi_.size(); ++i) {
-        nomi_[i]->setText(QString::fromStdString(d.testi[i]));
-        nomi_[i]->setSelStart(0);  // shown from its first name
+        nomi_[i]->setTextFromStart(QString::fromStdString(d.testi[i]));
         conteggi_[i]->setCaption(QString::number(d.conteggi[i]));
     }
     ReggenteDiurno = d.reggenteDiurno;

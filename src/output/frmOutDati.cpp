@@ -3,8 +3,13 @@
 #include <QImage>
 #include <functional>
 
+#include "app/StartupState.h"
+#include "calc/Case.h"
 #include "calc/Numbers.h"
+#include "calc/Tema.h"
+#include "chart/frmMenu.h"
 #include "output/GlifoSimbolo.h"
+#include "output/PassoTempo.h"
 #include "output/Ruote.h"
 #include "output/TabellaPosizioni.h"
 #include "output/frmDomicili.h"
@@ -208,8 +213,12 @@ void frmOutDati::buildControls() {
     Label2->setCaption("archi di longitudine, Diff.Declinazione, Asp.Sferici");
     Label2->Move(0, 6600, 3855, 255);
 
+    // The arcs take two lines, each whole: no wrapping, wide enough for the
+    // longest names and numbers (the wheel's drawing starts further right at
+    // this height), down to the window's bottom edge.
     Label1 = new Label(client(), "Label1");
-    Label1->Move(0, 6855, 3855, 495);
+    Label1->setWordWrap(false);
+    Label1->Move(0, 6855, 5250, 480);
 
     buildToolbar();
 }
@@ -325,8 +334,7 @@ void frmOutDati::DisegnaRuotAscensionale() {
     orvandi::DisegnaRuotAscensionale(canvas(), tema_, pos_, opzioniRuota());
 }
 
-// HOOK(frmOutDati): the chart's local date and time into txtQuando.
-void frmOutDati::MostraQuando(const TipoTema&) {}
+void frmOutDati::MostraQuando(const TipoTema& tema) { txtQuando->setText(TestoQuando(tema)); }
 
 void frmOutDati::comboNodi_Click() {
     const int indice = comboNodi->ListIndex();
@@ -359,8 +367,7 @@ void frmOutDati::mnuAspS_Click() {
 void frmOutDati::mnuDom_Click() { ApriDomicili(pos_, tema_.Nome); }
 
 void frmOutDati::mnuAspE_Click() {
-    SegnalibroArchivio.stato = SegnalibroTema::Nullo;
-    SegnalibroArchivio.segnalibro.clear();
+    SegnalibroArchivio = SegnalibroTema{SegnalibroTema::Nullo};
     Unload(*this);
 }
 
@@ -415,11 +422,15 @@ void frmOutDati::mnuRotAri_Click() {
     RidisegnaRuota();
 }
 
-void frmOutDati::mnuRotAsc_Click() {
+void frmOutDati::ascendenteASinistra() {
     const TipoCorpo& ascendente = pos_.Cuspidi(1);
     AngoloRuota = static_cast<float>(360 - ascendente.Longitudine);
     // An undefined right ascension leaves the ascensional rotation as it is.
     if (ascendente.AR.isNumber()) AngoloRuotaAsc = static_cast<float>(360 - 15 * ascendente.AR.number());
+}
+
+void frmOutDati::mnuRotAsc_Click() {
+    ascendenteASinistra();
     RidisegnaRuota();
 }
 
@@ -429,17 +440,11 @@ void frmOutDati::mnuRotQ_Click() {
                             "angoli  Negativi  ==> verso di rotazione  ORARIO" + "\r\n" +
                             "angoli   Positivi   ==> verso di rotazione  ANTIORARIO. " + "\r\n\r" +
                             "Il TextBox NON accetta espressioni." + "\r\n" + "Il separatore decimale é la VIRGOLA ";
-    QString risposta = InputBox(domanda, titolo, QString::fromStdString(generalNumber(AngoloRuota)));
-    if (risposta.isEmpty()) risposta = "0";
-    float angolo = 0;
-    try {
-        angolo = parseLocaleSingle(risposta.toStdString());
-    } catch (const TypeMismatch&) {
-        MsgBox("L'angolo deve essere un numero, per esempio -12,5", vbExclamation, titolo);
-        return;
-    }
-    AngoloRuota = angolo;
-    AngoloRuotaAsc = angolo;
+    const std::optional<float> angolo = InputBoxNumero(domanda, titolo, QString::fromStdString(generalNumber(AngoloRuota)),
+                                                       "L'angolo deve essere un numero, per esempio -12,5");
+    if (!angolo) return;
+    AngoloRuota = *angolo;
+    AngoloRuotaAsc = *angolo;
     RidisegnaRuota();
 }
 
@@ -467,11 +472,68 @@ void frmOutDati::mnuAR_Click() { cambiaModo(mnuAR, mnuAO, 1); }
 
 void frmOutDati::mnuAO_Click() { cambiaModo(mnuAO, mnuAR, 2); }
 
-// HOOK(frmOutDati): the previous or next chart of the current archive.
-void frmOutDati::mnFilCPrecedente_Click() {}
-void frmOutDati::mnFilCSuccessivo_Click() {}
-// HOOK(frmOutDati): the time steps of the transit and the archive steps.
-void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton&) {}
+void frmOutDati::mnFilCPrecedente_Click() { passoArchivio(VersoArchivio::Precedente); }
+
+void frmOutDati::mnFilCSuccessivo_Click() { passoArchivio(VersoArchivio::Successivo); }
+
+// The chart before or after the one shown: computed, shown with the
+// Ascendant on the left. The menu's slots are not touched.
+void frmOutDati::passoArchivio(VersoArchivio verso) {
+    const EsitoPassoArchivio esito = PassoArchivio(verso, startup.NomeArchivio.toStdString(),
+                                                   startup.PercorsoDB.toStdString(), tema_, SegnalibroArchivio);
+    if (esito.segnalibro) SegnalibroArchivio = *esito.segnalibro;
+    if (!esito.tema) {
+        MsgBox(esito.testo, esito.stile, esito.titolo);
+        return;
+    }
+    const TipoPosizioni pos = PosizioniTema(*esito.tema, vek.TipoLuna);
+    vek.TemaX = *esito.tema;
+    vek.PosCorrente = pos;
+    setChart(*esito.tema, pos);
+    RiempiTabellaPosizioni(tema_, pos_);
+    ascendenteASinistra();
+    RidisegnaRuota();
+    MostraQuando(tema_);
+}
+
+// A time step of the transit shown ("UnSec" ... "UnYear"), or an archive
+// step ("DbPvs", "DbNext"). The step works on a copy: the transit slot, the
+// current chart, the window and the menu's transit frame change together,
+// once the stepped chart is computed.
+void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton& Button) {
+    const QString chiave = Button.Key();
+    if (chiave == "DbPvs") {
+        mnFilCPrecedente_Click();
+        return;
+    }
+    if (chiave == "DbNext") {
+        mnFilCSuccessivo_Click();
+        return;
+    }
+    double n = 0;
+    try {
+        n = parseLocaleNumber(txtTempi->Text().toStdString());
+    } catch (const TypeMismatch&) {
+        MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
+        return;
+    }
+    TipoTema tema = tema_;
+    if (!PassoTempo(tema, chiave.toStdString(), n)) return;
+    const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);
+
+    vek.TemaTransito = tema;
+    vek.PosTransito = pos;
+    vek.TemaX = tema;
+    vek.PosCorrente = pos;
+    setChart(tema, pos);
+    RiempiTabellaPosizioni(tema_, pos_);
+    RidisegnaRuota();
+    RigaArchi = 13;
+    MostraQuando(tema_);
+
+    // The menu's transit frame; the transit is no longer the one saved.
+    SlotRiscritto(1);
+}
 
 void ApriPosizioni(bool transito) {
     vek.PosizioniDiTransito = transito;

@@ -18,21 +18,13 @@
 #include <string>
 
 #include "calc/Records.h"
+#include "output/PassoArchivio.h"
 #include "output/Ruote.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"
 
 namespace orvandi {
-
-// The bookmark of the archive record loaded last: empty while none was
-// loaded, null after the window's two Esci commands.
-struct SegnalibroTema {
-    enum Stato { Vuoto, Nullo, Segnalibro };
-    Stato stato = Vuoto;
-    std::string segnalibro;
-    bool vuotoONullo() const { return stato != Segnalibro; }
-};
 
 class frmOutDati : public Form {
 public:
@@ -148,6 +140,10 @@ private:
     // One tick of a held rotation button: -1 clockwise, +1 anticlockwise.
     void passoRotazione(int verso);
     void cambiaModo(MenuItem* voce, MenuItem* altra, std::int32_t modo);
+    // The rotations that put the Ascendant of the chart shown on the left.
+    void ascendenteASinistra();
+    // "Tema Precedente" and "Tema Successivo".
+    void passoArchivio(VersoArchivio verso);
 
     TipoTema tema_;
     TipoPosizioni pos_;

@@ -1,7 +1,6 @@
 #include "output/frmSelAspetti.h"
 
 #include <QImage>
-#include <cmath>
 
 #include "app/frmHelp.h"
 #include "calc/Numbers.h"
@@ -10,6 +9,7 @@
 #include "output/GrigliaAspetti.h"
 #include "output/frmOutDati.h"
 #include "platform/ImageCanvas.h"
+#include "print/frmStampe.h"
 #include "shared/VekState.h"
 
 namespace orvandi {
@@ -240,7 +240,7 @@ void frmSelAspetti::Form_Unload(int&) {
         if (frmOutDati* f = forms::find<frmOutDati>()) f->AggiornAspetti();
     }
     if (vek.SelAspettiDaStampe && vek.AspettiInterni) {
-        // HOOK(frmStampe): frmStampe.AggiornAspetti, when the printing window is loaded.
+        if (frmStampe* f = forms::find<frmStampe>()) f->AggiornAspetti();
     }
     // Both openers' flags go with every closing: a later closing must not
     // call back a window that did not open this one.

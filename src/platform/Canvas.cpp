@@ -148,6 +148,11 @@ void Canvas::Cls() {
     currentY_ = 0;
 }
 
+void Canvas::replay(std::span<const Primitive> primitives) {
+    CanvasDrawing drawing(*this);
+    for (const Primitive& p : primitives) draw(p);
+}
+
 QSizeF Canvas::measure(const CanvasState& s, const QString& line) const {
     // Screen metrics (96 dots per inch) unless the device measures itself.
     static const QImage screen = [] {

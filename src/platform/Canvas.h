@@ -40,6 +40,7 @@
 #include <QPointF>
 #include <QString>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/VbColor.h"
@@ -191,6 +192,12 @@ public:
 
     // The text Print writes for a number.
     static QString numberText(double value);
+
+    // Draws primitives made on another canvas (a RecordingCanvas's), each
+    // with the geometry, colour and state it was made with, as one drawing.
+    // This canvas's own state and current position are left as they are.
+    // A drawing recorded once is put on several devices this way.
+    void replay(std::span<const Primitive> primitives);
 
     // One drawing of many primitives (see CanvasDrawing): a back end may
     // keep its device open from the first call to the last. Calls nest.

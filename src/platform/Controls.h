@@ -15,6 +15,7 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgressBar.h"
 #include "platform/SSTab.h"
+#include "platform/ScrollBox.h"
 #include "platform/StatusBar.h"
 #include "platform/TextBox.h"
 #include "platform/TimerControl.h"

@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <unistd.h>
+
+#include "platform/RecordFile.h"
 
 namespace orvandi {
 
@@ -14,8 +18,18 @@ QString programFolder() {
 
 QString tempFolder() {
     const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/Orvandi");
-    QDir().mkpath(folder);
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Orvandi");
+    const QFileDevice::Permissions ownerOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileInfo before(folder);
+    if (!before.exists() && !before.isSymLink()) {
+        QDir().mkpath(folderOf(folder));
+        QDir().mkdir(folder, ownerOnly);
+    }
+    const QFileInfo found(folder);
+    if (found.isSymLink() || !found.isDir() || found.ownerId() != ::getuid() ||
+        !QFile::setPermissions(folder, ownerOnly))
+        throw FileError(75, "Cartella temporanea non utilizzabile: " + folder.toStdString());
     return folder;
 }
 

@@ -4,12 +4,26 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <utility>
 
 #include "platform/CanvasPainter.h"
 #include "platform/FontNames.h"
 #include "platform/Twips.h"
 
 namespace orvandi {
+
+namespace {
+std::function<std::unique_ptr<PrinterCanvas>()> g_defaultPrinter;
+}  // namespace
+
+std::unique_ptr<PrinterCanvas> openDefaultPrinter() {
+    return g_defaultPrinter ? g_defaultPrinter() : std::make_unique<PrinterCanvas>();
+}
+
+ScopedDefaultPrinter::ScopedDefaultPrinter(std::function<std::unique_ptr<PrinterCanvas>()> open)
+    : previous_(std::exchange(g_defaultPrinter, std::move(open))) {}
+
+ScopedDefaultPrinter::~ScopedDefaultPrinter() { g_defaultPrinter = std::move(previous_); }
 
 PrinterCanvas::PrinterCanvas() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     printer_->setFullPage(false);

@@ -9,6 +9,7 @@
 // cannot be written) does not stop the drawing: the calls are dropped,
 // failed() becomes true with errorText(), and EndDoc answers false.
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "platform/Canvas.h"
@@ -56,6 +57,23 @@ private:
     bool failed_ = false;
     bool dropping_ = false;  // the current document could not be opened
     QString errorText_;
+};
+
+// A printer canvas for the system's default printer, as the windows open
+// one to print a page: PrinterCanvas() unless a ScopedDefaultPrinter lives.
+std::unique_ptr<PrinterCanvas> openDefaultPrinter();
+
+// Tests: while one lives, openDefaultPrinter() gives what `open` makes (a
+// PDF printer, or one that records what it is given).
+class ScopedDefaultPrinter {
+public:
+    explicit ScopedDefaultPrinter(std::function<std::unique_ptr<PrinterCanvas>()> open);
+    ~ScopedDefaultPrinter();
+    ScopedDefaultPrinter(const ScopedDefaultPrinter&) = delete;
+    ScopedDefaultPrinter& operator=(const ScopedDefaultPrinter&) = delete;
+
+private:
+    std::function<std::unique_ptr<PrinterCanvas>()> previous_;
 };
 
 }  // namespace orvandi

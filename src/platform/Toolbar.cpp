@@ -43,6 +43,11 @@ void ToolbarButton::setValue(int value) {
     setChecked(value == tbrPressed);
 }
 
+void ToolbarButton::setVisible(bool visible) {
+    QToolButton::setVisible(visible);
+    bar_->relayout();
+}
+
 void ToolbarButton::setWidth(double twips) {
     setFixedWidth(twipsToPixels(twips));
     bar_->relayout();

@@ -43,6 +43,8 @@ public:
     int Value() const { return isChecked() ? tbrPressed : tbrUnpressed; }
     void setValue(int value);
     bool Visible() const { return !isHidden(); }
+    // Shown or hidden; the bar lays its buttons out again.
+    void setVisible(bool visible) override;
     bool Enabled() const { return isEnabled(); }
     // Width in twips (separators and placeholders).
     double Width() const { return pixelsToTwips(width()); }

@@ -1,5 +1,6 @@
 #include "platform/UiServices.h"
 
+#include "calc/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/QtUi.h"
 
@@ -63,6 +64,18 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     return ui().inputBox(InputBoxRequest{prompt, title, defaultText});
+}
+
+std::optional<float> InputBoxNumero(const QString& prompt, const QString& title, const QString& defaultText,
+                                    const QString& rifiuto) {
+    QString risposta = InputBox(prompt, title, defaultText);
+    if (risposta.isEmpty()) risposta = "0";
+    try {
+        return parseLocaleSingle(risposta.toStdString());
+    } catch (const TypeMismatch&) {
+        MsgBox(rifiuto, vbExclamation, title);
+        return std::nullopt;
+    }
 }
 
 void Beep() { ui().beep(); }

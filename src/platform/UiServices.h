@@ -9,6 +9,7 @@
 // title) == vbYes.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace orvandi {
 
@@ -129,6 +130,14 @@ QString InputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString());
 void Beep();
 void DoEvents();
+
+// An input box that asks for a number in the program's format
+// (calc/Numbers.h): an empty answer, which Cancel also gives, counts as 0;
+// an answer that is no number single precision can hold is told in a
+// message box (exclamation icon, the same title, the text `rifiuto`) and
+// nothing comes back.
+std::optional<float> InputBoxNumero(const QString& prompt, const QString& title, const QString& defaultText,
+                                    const QString& rifiuto);
 
 // Translates an old filter ("Descr (*.a)|*.a|Other|*.b;*.c") into Qt's form
 // ("Descr (*.a);;Other (*.b *.c)"). "*.*" becomes "*"; executable patterns

@@ -99,8 +99,8 @@ TEST_F(GesArchivi, CreatesTrimmedNamesAndAsksAgainOnADuplicate) {
     EXPECT_EQ(fake.calls()[0].kind, UiCallKind::InputBox);
     EXPECT_EQ(fake.calls()[0].title, "frmGesArchivi.cmdCrea: Nome Doppio");
     EXPECT_EQ(fake.calls()[0].text,
-              "L'Archivio  PARENTI  Esiste gi\u00E0 \r\nDigitare un nome diverso o annullare ");
-    EXPECT_EQ(fake.calls()[1].text, "L'Archivio  amici  Esiste gi\u00E0 \r\nDigitare un nome diverso o annullare ");
+              "L'Archivio  PARENTI  Esiste gi\u00E0\r\nDigitare un nome diverso o annullare ");
+    EXPECT_EQ(fake.calls()[1].text, "L'Archivio  amici  Esiste gi\u00E0\r\nDigitare un nome diverso o annullare ");
     EXPECT_EQ(lista(g.lstArchivi).size(), 3);
 
     // A name typed in the input box is used as typed.

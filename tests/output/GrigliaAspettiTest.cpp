@@ -3,13 +3,13 @@
 // the kind that wins where two hold, the solar arc.
 #include <gtest/gtest.h>
 
-#include "calc/Case.h"
 #include "calc/Primitive.h"
-#include "calc/Tema.h"
 #include "output/GrigliaAspetti.h"
+#include "output/PosizioniProva.h"
 #include "shared/TabellaAspetti.h"
 
 using namespace orvandi;
+using orvandi::testing::calcola;
 
 namespace {
 
@@ -45,14 +45,6 @@ TipoTema temaForli() {
     t.Fuso = -1;
     t.Estiva = 1;
     return t;
-}
-
-TipoPosizioni calcola(const TipoTema& tema) {
-    TipoCase caseArr;
-    TipoPosizioni pos;
-    CalcoloCase(tema, caseArr, pos, 1);
-    CalcolaTema(tema, caseArr, pos, 1, 0);
-    return pos;
 }
 
 std::string nome(int k) { return vek.NomiAspetti[static_cast<std::size_t>(k)]; }

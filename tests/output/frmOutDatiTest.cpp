@@ -12,6 +12,7 @@
 #include "calc/Tema.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/TemaDi.h"
 #include "output/TabellaPosizioni.h"
 #include "output/frmOutDati.h"
 #include "platform/Clock.h"
@@ -23,25 +24,9 @@ using orvandi::testing::FakeUi;
 
 namespace {
 
-TipoTema tema(const char* nome, double day, double oraL, double lon, double lat, double fuso, double estiva) {
-    TipoTema t;
-    t.Nome = nome;
-    t.Day = day;
-    t.OraL = oraL;
-    t.Lon = lon;
-    t.Lat = lat;
-    t.Fuso = fuso;
-    t.Estiva = estiva;
-    return t;
-}
+using orvandi::testing::temaDi;
 
-TipoPosizioni calcola(const TipoTema& t) {
-    TipoCase caseArr;
-    TipoPosizioni pos;
-    CalcoloCase(t, caseArr, pos, 1);
-    CalcolaTema(t, caseArr, pos, 1, 0);
-    return pos;
-}
+TipoPosizioni calcola(const TipoTema& t) { return PosizioniTema(t, 1); }
 
 void premi(FlexGrid* g, int riga, int colonna, Qt::MouseButton tasto = Qt::LeftButton) {
     g->scrollToItem(g->item(riga, colonna));
@@ -57,7 +42,7 @@ protected:
     void SetUp() override {
         resetVekState();
         frmOutDati::resetCampi();
-        forli = tema("Forli 1987", 2446895.5, 21.35, -0.80272, 44.2225, -1, 1);
+        forli = temaDi("Forli 1987", 2446895.5, 21.35, -0.80272, 44.2225, -1, 1);
         vek.TemaX = forli;
         vek.PosCorrente = calcola(forli);
     }
@@ -212,7 +197,7 @@ TEST_F(OutDati, TheChartShownIsTheWindowsOwn) {
     const QString sole = f.MSFlexGrid1->TextMatrix(13, 2);
 
     // Another window hands another chart over while this one is open.
-    const TipoTema altro = tema("Altro", 2451544.5, 12, 0, 10, 0, 0);
+    const TipoTema altro = temaDi("Altro", 2451544.5, 12, 0, 10, 0, 0);
     vek.TemaX = altro;
     vek.PosCorrente = calcola(altro);
     f.Command4->click();
@@ -276,6 +261,34 @@ TEST_F(OutDati, ArcsFollowLeftClicksOnRowHeadersOnly) {
     premi(g, 24, 0);
     EXPECT_EQ(f.Label1->Caption(), " Luna --> Lil.Media   260,0°     ******     ******\r\n  Lil.Media --> Luna   100,0°");
     EXPECT_EQ(frmOutDati::RigaArchi, 24);
+}
+
+TEST_F(OutDati, ArcsLabelShowsBothLinesWhole) {
+    ApriPosizioni(false);
+    frmOutDati& f = forms::get<frmOutDati>();
+    Label* l = f.Label1;
+    EXPECT_TRUE(QRect(QPoint(0, 0), f.client()->size()).contains(l->geometry()));
+    for (const QWidget* w : std::initializer_list<const QWidget*>{f.MSFlexGrid1, f.Label2, f.Command3, f.Command4})
+        EXPECT_FALSE(l->geometry().intersects(w->geometry())) << w->objectName().toStdString();
+
+    // Every pair of rows: two lines, neither wrapped nor cut.
+    EXPECT_FALSE(l->WordWrap());
+    const PuntiTabella punti = puntiTabella(forli, vek.PosCorrente);
+    FlexGrid* g = f.MSFlexGrid1;
+    for (int da = 1; da <= RigheTabella; ++da)
+        for (int a = 1; a <= RigheTabella; ++a) {
+            l->setCaption(QString::fromStdString(
+                testoArchi(punti, da, a, g->TextMatrix(da, 0).toStdString(), g->TextMatrix(a, 0).toStdString())));
+            ASSERT_LE(l->sizeHint().width(), l->width()) << l->Caption().toStdString();
+            ASSERT_LE(l->sizeHint().height(), l->height()) << l->Caption().toStdString();
+        }
+
+    // As a user sees it after "Mercurio", then "Lil.Vera".
+    premi(g, 15, 0);
+    premi(g, 25, 0);
+    EXPECT_EQ(l->Caption().toStdString(), testoArchi(punti, 15, 25, "Mercurio", "Lil.Vera"));
+    QCoreApplication::processEvents();
+    f.grab().save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("output_frmOutDati_archi.png"));
 }
 
 TEST_F(OutDati, WheelsAsPictures) {
@@ -347,7 +360,7 @@ TEST_F(OutDati, EveryActionRedrawsTheCurrentWheel) {
     // The wheel stays the same when TemaX is overwritten and the wheel
     // redrawn (inside the disc that each drawing paints afresh).
     const QImage prima = f.client()->surface().copy();
-    const TipoTema altro = tema("Altro", 2451544.5, 12, 0, 10, 0, 0);
+    const TipoTema altro = temaDi("Altro", 2451544.5, 12, 0, 10, 0, 0);
     vek.TemaX = altro;
     vek.PosCorrente = calcola(altro);
     f.Command4->click();
@@ -362,6 +375,44 @@ TEST_F(OutDati, EveryActionRedrawsTheCurrentWheel) {
     f.setChart(altro, vek.PosCorrente);
     f.Command4->click();
     EXPECT_NE(f.client()->surface(), dopo);
+}
+
+TEST_F(OutDati, ANodeChoiceInAscensionalModeShowsOnTheNextEclipticWheel) {
+    ApriPosizioni(false);
+    frmOutDati& f = forms::get<frmOutDati>();
+    // The pixels inside the disc that each ecliptic drawing paints afresh.
+    auto disco = [&f] {
+        QImage im = f.client()->surface().copy();
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x)
+                if (std::hypot(x - 480, y - 243.3) >= 3500.0 / 15) im.setPixel(x, y, 0);
+        return im;
+    };
+    const QImage senzaNodi = disco();
+
+    f.mnuAR->click();
+    const QImage ascensionale = f.client()->surface().copy();
+    // The ascensional wheel is redrawn, still without nodes.
+    f.client()->Cls();
+    f.comboNodi->setListIndex(7);  // " Venere": both its nodes
+    EXPECT_EQ(frmOutDati::SceltaNodi, 7);
+    EXPECT_TRUE(f.mnuAR->Checked());
+    EXPECT_FALSE(vuota(f));
+    EXPECT_EQ(f.client()->surface(), ascensionale);
+
+    // Back to the ecliptic wheel: Venus's two nodes are drawn.
+    f.mnuAR->click();
+    const QImage conNodi = disco();
+    f.client()->Cls();
+    f.DisegnaRuota(f.chart(), f.positions());
+    EXPECT_EQ(conNodi, disco());
+    int magenta = 0;  // Venus's colour, QBColor(13)
+    for (int y = 0; y < conNodi.height(); ++y)
+        for (int x = 0; x < conNodi.width(); ++x)
+            if (conNodi.pixel(x, y) != senzaNodi.pixel(x, y) && qRed(conNodi.pixel(x, y)) > 200 &&
+                qGreen(conNodi.pixel(x, y)) < 80 && qBlue(conNodi.pixel(x, y)) > 200)
+                ++magenta;
+    EXPECT_GT(magenta, 10);
 }
 
 TEST_F(OutDati, HeldButtonsTurnTheWheelBy50DegreesASecond) {

@@ -8,17 +8,17 @@
 #include <QMouseEvent>
 
 #include "app/frmHelp.h"
-#include "calc/Case.h"
-#include "calc/Tema.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
 #include "output/GrigliaAspetti.h"
+#include "output/PosizioniProva.h"
 #include "output/frmOutDati.h"
 #include "output/frmSelAspetti.h"
 #include "shared/TabellaAspetti.h"
 #include "shared/VekState.h"
 
 using namespace orvandi;
+using orvandi::testing::calcola;
 using orvandi::testing::ModalDriver;
 
 namespace {
@@ -32,14 +32,6 @@ TipoTema tema(const char* nome, double day, double oraL) {
     t.Lat = 44.2225;
     t.Fuso = -1;
     return t;
-}
-
-TipoPosizioni calcola(const TipoTema& t) {
-    TipoCase caseArr;
-    TipoPosizioni pos;
-    CalcoloCase(t, caseArr, pos, 1);
-    CalcolaTema(t, caseArr, pos, 1, 0);
-    return pos;
 }
 
 // A click with the left button on entry i of the list.

@@ -369,6 +369,54 @@ TEST(PrinterCanvasTest, EndDocWritesOnePagePdfAndKillDocLeavesNothing) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"pagina.pdf"});
 }
 
+TEST(CanvasReplay, ARecordingDrawsTheSameOnAnotherCanvas) {
+    auto disegna = [](Canvas& c) {
+        c.setDrawWidth(2);
+        c.Line(150, 150, 3000, 1500, vbRed);
+        c.setFillStyle(vbFSSolid);
+        c.setFillColor(vbBlue);
+        c.Circle(1500, 1500, 600);
+        c.setFillStyle(vbFSTransparent);
+        c.setCurrentX(300), c.setCurrentY(2400);
+        c.Print("Orvandi");
+    };
+    RecordingCanvas registrazione(4500, 3000);
+    disegna(registrazione);
+
+    // Replayed on a recorder: the same primitives, the replaying canvas's own
+    // state and position untouched.
+    RecordingCanvas copia;
+    copia.setCurrentX(77);
+    copia.replay(registrazione.primitives());
+    ASSERT_EQ(copia.primitives().size(), registrazione.primitives().size());
+    for (std::size_t k = 0; k < copia.primitives().size(); ++k) {
+        EXPECT_EQ(copia.primitives()[k].kind, registrazione.primitives()[k].kind);
+        EXPECT_EQ(copia.primitives()[k].x2, registrazione.primitives()[k].x2);
+        EXPECT_EQ(copia.primitives()[k].state.drawWidth, registrazione.primitives()[k].state.drawWidth);
+    }
+    EXPECT_EQ(copia.CurrentX(), 77);
+    EXPECT_EQ(copia.DrawWidth(), 1);
+
+    // Replayed on an image: the pixels of the drawing made there directly.
+    ImageCanvas diretta(4500, 3000);
+    disegna(diretta);
+    ImageCanvas ripetuta(4500, 3000);
+    ripetuta.replay(registrazione.primitives());
+    EXPECT_EQ(ripetuta.image(), diretta.image());
+}
+
+TEST(PrinterCanvasTest, TheDefaultPrinterCanBeReplacedForTests) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stampante.pdf");
+    {
+        ScopedDefaultPrinter pdf([&] { return std::make_unique<PrinterCanvas>(path); });
+        std::unique_ptr<PrinterCanvas> printer = openDefaultPrinter();
+        printer->Line(0, 0, 1000, 1000);
+        ASSERT_TRUE(printer->EndDoc());
+    }
+    EXPECT_TRUE(QFile::exists(path));
+}
+
 TEST(PrinterCanvasTest, AnUnwritablePdfFailsWithoutStoppingTheDrawing) {
     QTemporaryDir dir;
     PrinterCanvas printer(dir.filePath("missing/pagina.pdf"));

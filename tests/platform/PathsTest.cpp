@@ -3,7 +3,11 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "platform/Paths.h"
+#include "platform/RecordFile.h"
 
 using namespace orvandi;
 
@@ -12,6 +16,38 @@ TEST(Paths, ProgramAndTemporaryFolders) {
     const QString temp = tempFolder();
     EXPECT_TRUE(temp.endsWith("/Orvandi"));
     EXPECT_TRUE(QFileInfo(temp).isDir());
+}
+
+TEST(Paths, TheTemporaryFolderIsTheUsersOwnAndOwnerOnly) {
+    QTemporaryDir home;
+    const QByteArray before = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    auto permissions = [](const QString& path) {
+        return QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+
+    // Made where the user's cache is, readable by the owner only.
+    const QString folder = tempFolder();
+    EXPECT_EQ(folder, home.filePath("cache/Orvandi"));
+    EXPECT_EQ(permissions(folder), ownerOnly);
+    // Found open to others: closed again.
+    QFile::setPermissions(folder, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                      QFileDevice::ExeOther | QFileDevice::WriteOther);
+    EXPECT_EQ(tempFolder(), folder);
+    EXPECT_EQ(permissions(folder), ownerOnly);
+    // A link planted in its place is refused, never followed.
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkdir(home.filePath("altrove")));
+    ASSERT_TRUE(QFile::link(home.filePath("altrove"), folder));
+    try {
+        tempFolder();
+        ADD_FAILURE() << "a link was taken as the temporary folder";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.number(), 75);
+    }
+    if (before.isNull()) qunsetenv("XDG_CACHE_HOME");
+    else qputenv("XDG_CACHE_HOME", before);
 }
 
 TEST(Paths, OldFormsMapToLocalOnes) {

@@ -1,0 +1,155 @@
+// Speed of the double wheel. One time step of the transit as its tool bar
+// makes it ("UnOra": the chart stepped and computed, the wheel drawn with the
+// lines within both charts and between them for all seventeen kinds at an
+// orb of 8 degrees, the window repainted) should stay under 16 ms. For the
+// record: the three drawings alone on an image of the window's size, and
+// one relocation step of a return (the chart cast again, the map's cross,
+// the nearby cities of 25,000, the wheel) on the database of BenchSelvane.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include "MondoCitta.h"
+#include "QuietUi.h"
+#include "app/StartupState.h"
+#include "calc/Tema.h"
+#include "doublewheel/RuotaDoppia.h"
+#include "doublewheel/frmRuotaDoppia.h"
+#include "platform/FormRegistry.h"
+#include "platform/ImageCanvas.h"
+#include "shared/TabellaAspetti.h"
+#include "shared/VekState.h"
+
+using namespace orvandi;
+
+namespace {
+
+TipoTema tema(double day, double oraL, double lon, double lat, double fuso, double estiva) {
+    TipoTema t;
+    t.Nome = "Forli 1987";
+    t.Day = day;
+    t.OraL = oraL;
+    t.Lon = lon;
+    t.Lat = lat;
+    t.Fuso = fuso;
+    t.Estiva = estiva;
+    return t;
+}
+
+void preparaTemi() {
+    resetVekState();
+    frmRuotaDoppia::resetCampi();
+    prepareAspectTable();
+    vek.SelezioneAspetti.fill(true);
+    vek.Orbita = 8;
+    vek.AspettiInterni = vek.AspettiEsterni = vek.AspettiComparati = true;
+    vek.Tema = tema(2446895.5, 21.35, -0.80272, 44.2225, -1, 1);
+    vek.PosTema = PosizioniTema(vek.Tema, 1);
+    vek.TemaTransito = tema(2453079.5, 10.085, -0.7932, 45.4064, -1, 0);
+    vek.PosTransito = PosizioniTema(vek.TemaTransito, 1);
+    vek.TransitoPresente = true;
+    vek.TemaRivoluzione = tema(2453095.5, 5.5, -0.80272, 44.2225, -1, 0);
+    vek.PosRivoluzione = PosizioniTema(vek.TemaRivoluzione, 1);
+    vek.RivoluzionePresente = true;
+    vek.JDRivoluzione = vek.TemaRivoluzione.giornoGiulianoUT();
+    vek.TemaX = vek.Tema;
+    vek.PosCorrente = vek.PosTema;
+    vek.TemaEsterno = vek.TemaTransito;
+    vek.PosEsterno = vek.PosTransito;
+}
+
+void chiudi() {
+    forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+void BM_PassoTransito(benchmark::State& state) {
+    bench::QuietUi ui;
+    setUi(&ui);
+    preparaTemi();
+    ApriRuotaDoppia(1);
+    frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
+    QApplication::processEvents();
+    f.txtTempi->setText("1");
+    ToolbarButton& ora = f.Toolbar1->Buttons("UnOra");
+    for (auto _ : state) {
+        ora.click();
+        f.repaint();
+    }
+    chiudi();
+    setUi(nullptr);
+}
+BENCHMARK(BM_PassoTransito)->Unit(benchmark::kMillisecond);
+
+template <typename Disegno>
+void disegna(benchmark::State& state, Disegno disegno) {
+    preparaTemi();
+    ImageCanvas c(11475, 7335);
+    OpzioniRuotaDoppia o = OpzioniDaVek();
+    o.angoloRuota = 17;
+    o.angoloRuotaAsc = 5;
+    o.modoRuota = 2;
+    const CartaRuota interno{vek.TemaX, vek.PosCorrente};
+    const CartaRuota esterno{vek.TemaEsterno, vek.PosEsterno};
+    for (auto _ : state) {
+        disegno(c, interno, esterno, o);
+        benchmark::DoNotOptimize(c.image().constBits());
+    }
+}
+
+void BM_DisegnaRuotaDoppia(benchmark::State& state) {
+    disegna(state, [](Canvas& c, CartaRuota i, CartaRuota e, const OpzioniRuotaDoppia& o) {
+        DisegnaRuotaDoppia(c, i, e, o);
+    });
+}
+BENCHMARK(BM_DisegnaRuotaDoppia)->Unit(benchmark::kMillisecond);
+
+void BM_DisegnaRuotaCoincidenzaCase(benchmark::State& state) {
+    disegna(state, [](Canvas& c, CartaRuota i, CartaRuota e, const OpzioniRuotaDoppia& o) {
+        DisegnaRuotaCoincidenzaCase(c, i, e, 10, o);
+    });
+}
+BENCHMARK(BM_DisegnaRuotaCoincidenzaCase)->Unit(benchmark::kMillisecond);
+
+void BM_DisegnaRuotAscensionaleDoppia(benchmark::State& state) {
+    disegna(state, [](Canvas& c, CartaRuota i, CartaRuota e, const OpzioniRuotaDoppia& o) {
+        DisegnaRuotAscensionaleDoppia(c, i, e, o);
+    });
+}
+BENCHMARK(BM_DisegnaRuotAscensionaleDoppia)->Unit(benchmark::kMillisecond);
+
+// One degree East or West in turn, the view open, on 25,000 cities.
+void BM_PassoRilocazione(benchmark::State& state) {
+    bench::QuietUi ui;
+    setUi(&ui);
+    preparaTemi();
+    startup.PercorsoDB = QString::fromStdString(bench::world().path);
+    ApriRuotaDoppia(2);
+    frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
+    f.mnuAspMirate_Click();  // the view opened, the index in place
+    QApplication::processEvents();
+    ToolbarButton& estOvest = f.Toolbar1->Buttons("UnSec");
+    int verso = 1;
+    for (auto _ : state) {
+        f.txtTempi->setText(verso > 0 ? "1" : "-1");
+        verso = -verso;
+        estOvest.click();
+        f.repaint();
+    }
+    state.counters["righe"] = f.lstCityVicine->ListCount();
+    state.counters["dialoghi"] = ui.dialogs;
+    chiudi();
+    setUi(nullptr);
+}
+BENCHMARK(BM_PassoRilocazione)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
