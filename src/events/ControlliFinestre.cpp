@@ -39,12 +39,18 @@ void pulsanteSuUnaRiga(CommandButton* pulsante) {
     // its width (written again here: a hidden button has not yet been told
     // its size).
     pulsante->setCaption(pulsante->Caption());
-    auto spezzata = [pulsante] { return pulsante->text().contains('\n'); };
-    if (!spezzata()) return;
-    QFont f = pulsante->font();
+    stringiFinche(pulsante, [pulsante] { return pulsante->text().contains('\n'); });
+}
+
+void stringiFinche(QWidget* controllo, const std::function<bool()>& troppoLargo) {
+    if (!troppoLargo()) return;
+    QFont f = controllo->font();
     f.setStretch(QFont::Condensed);
-    pulsante->setFont(f);
-    while (spezzata() && pulsante->FontSize() > 6) pulsante->setFontSize(pulsante->FontSize() - 0.25);
+    controllo->setFont(f);
+    while (troppoLargo() && f.pointSizeF() > 6) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        controllo->setFont(f);
+    }
 }
 
 void stringiAllaLarghezza(Label* etichetta, double larghezza) {

@@ -5,6 +5,7 @@
 // and a label of one line takes the width of its caption, since this
 // system's fonts draw wider than the ones the windows were laid out for.
 #include <QString>
+#include <functional>
 
 #include "platform/Controls.h"
 
@@ -22,6 +23,9 @@ CommandButton* nuovoPulsante(QWidget* parent, const char* nome, const QString& c
 // it still breaks, so that it stands on one line in the button's designed
 // size.
 void pulsanteSuUnaRiga(CommandButton* pulsante);
+// While `troppoLargo` holds, the control's text is drawn in the condensed
+// face, then a quarter point smaller at a time (down to 6 points).
+void stringiFinche(QWidget* controllo, const std::function<bool()>& troppoLargo);
 // A heading whose words stand over columns through runs of blanks: its
 // font is made smaller, a quarter point at a time, until the heading is no
 // wider than the window's design gave it, so that the words come back over

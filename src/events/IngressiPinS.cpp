@@ -44,7 +44,8 @@ double LonPianeta(const TipoPosizioni& blocco, std::int16_t codice, std::int16_t
 }
 
 double PassoScansione(double jda, double jdc, double passoPrima, bool avanti) {
-    // A first scan with no step yet takes the step away from point a.
+    // Centred on point a a scan keeps the step before; the first one, with
+    // none yet, takes 1,3 days.
     if (jda == jdc) return passoPrima == 0 ? 1.3 : passoPrima;
     const bool versoA = avanti ? jda > jdc : jda < jdc;
     return versoA ? std::max(std::fabs(jdc - jda) / 6.1, 1.0) : 1.3;

@@ -60,13 +60,7 @@ frmCheRivoluzione::frmCheRivoluzione() {
     // point smaller while needed, shows every entry whole.
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const char* voce : ElencoBersagli) List1->AddItem(voce);
-    auto larga = [this] { return List1->sizeHintForColumn(0) > List1->width() - 2 * List1->frameWidth(); };
-    if (larga()) {
-        QFont stretto = List1->font();
-        stretto.setStretch(QFont::Condensed);
-        List1->setFont(stretto);
-        while (larga() && List1->FontSize() > 6) List1->setFontSize(List1->FontSize() - 0.25);
-    }
+    stringiFinche(List1, [this] { return List1->sizeHintForColumn(0) > List1->width() - 2 * List1->frameWidth(); });
 
     Label1 = new Label(client(), "Label1");
     Label1->setCaption("Pianeti");
