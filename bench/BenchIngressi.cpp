@@ -1,8 +1,8 @@
 // The ingress search (IngressiPinS with its scratch table in memory): the
 // planets Mercury to Pluto from start days spread over one year to the
 // next sign boundary ahead of each; the lunar node, the list's one lunar
-// point, the same way; and the node's worst case, a backward crossing of
-// 0 degrees Aries that runs to the bound of evaluations.
+// point, the same way; and a node search that never brackets its target
+// and runs to the bound of evaluations.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -81,10 +81,10 @@ void BM_IngressoNodoLunare(benchmark::State& state) {
 BENCHMARK(BM_IngressoNodoLunare)->Unit(benchmark::kMillisecond);
 
 void BM_IngressoNodoLunareAlLimite(benchmark::State& state) {
-    // The node at 3.9 degrees moving back toward 358: the unwrap knows
-    // forward crossings only, and the search stops at the bound.
+    // The node at 161.9 degrees toward 350: the log never brackets the
+    // target, and the search stops at the bound.
     temaNatale();
-    cerca(state, {DatiIngressi{10, 358, 2453833.0}});
+    cerca(state, {DatiIngressi{10, 350, 2416856.9}});
 }
 BENCHMARK(BM_IngressoNodoLunareAlLimite)->Unit(benchmark::kMillisecond);
 

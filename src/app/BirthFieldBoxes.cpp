@@ -16,13 +16,6 @@ namespace {
 
 std::string textOf(const TextBox* box) { return box->Text().toStdString(); }
 
-// Writes a box as the old boxes showed a text set by code: from its first
-// character (the caret at the start), whatever its length.
-void put(TextBox* box, const std::string& text) {
-    box->setText(text);
-    box->setSelStart(0);
-}
-
 void showLongitudeBoxes(FinestraNascita& f, int format) {
     if (format == 0 || format == 1) {
         for (TextBox* b : {f.Text9, f.Text10, f.Text11}) b->setVisible(true);
@@ -50,17 +43,17 @@ void showChart(FinestraNascita& f) {
     const ChartFieldTexts t = chartFieldTexts(tema);
 
     // Each name with its padding blanks.
-    put(f.Text1, tema.Nome);
-    put(f.Text2, tema.City);
-    put(f.Text19, tema.Stato);
+    f.Text1->setTextFromStart(tema.Nome);
+    f.Text2->setTextFromStart(tema.City);
+    f.Text19->setTextFromStart(tema.Stato);
 
     for (auto [box, text] : {std::pair{f.Text3, &t.day}, std::pair{f.Text4, &t.month}, std::pair{f.Text5, &t.year},
                              std::pair{f.Text6, &t.hour}, std::pair{f.Text7, &t.minute}}) {
-        put(box, *text);
+        box->setTextFromStart(*text);
         box->setTag(box->Text());
     }
-    put(f.Text22, t.summerHours);
-    put(f.Text23, t.summerMinutes);
+    f.Text22->setTextFromStart(t.summerHours);
+    f.Text23->setTextFromStart(t.summerMinutes);
 
     if (tema.Lon < 0) f.List2->setListIndex(0);
     else if (tema.Lon > 0) f.List2->setListIndex(1);
@@ -71,18 +64,18 @@ void showChart(FinestraNascita& f) {
 
     f.List3->setListIndex(0);
     showLongitudeBoxes(f, 0);
-    put(f.Text9, t.lon.g);
-    put(f.Text10, t.lon.p);
-    put(f.Text11, t.lon.s);
+    f.Text9->setTextFromStart(t.lon.g);
+    f.Text10->setTextFromStart(t.lon.p);
+    f.Text11->setTextFromStart(t.lon.s);
 
     if (tema.Lat < 0) f.List4->setListIndex(1);
     else if (tema.Lat > 0) f.List4->setListIndex(0);
 
     f.List5->setListIndex(0);
     showLatitudeBoxes(f, 0);
-    put(f.Text13, t.lat.g);
-    put(f.Text14, t.lat.p);
-    put(f.Text15, t.lat.s);
+    f.Text13->setTextFromStart(t.lat.g);
+    f.Text14->setTextFromStart(t.lat.p);
+    f.Text15->setTextFromStart(t.lat.s);
 
     f.StatusBar1->Panels(3).setText("");
     const std::string legend = stateLegend(tema.Stato.str(), tema.City.str());
@@ -129,11 +122,11 @@ void showLongitudeFormat(FinestraNascita& f, int format) {
     const auto t = longitudeFormatTexts(f.tema->Lon, format);
     if (!t) return;
     if (t->sexagesimal) {
-        put(f.Text9, t->dms.g);
-        put(f.Text10, t->dms.p);
-        put(f.Text11, t->dms.s);
+        f.Text9->setTextFromStart(t->dms.g);
+        f.Text10->setTextFromStart(t->dms.p);
+        f.Text11->setTextFromStart(t->dms.s);
     } else {
-        put(f.Text12, t->decimal);
+        f.Text12->setTextFromStart(t->decimal);
     }
 }
 
@@ -141,11 +134,11 @@ void showLatitudeFormat(FinestraNascita& f, int format) {
     const auto t = latitudeFormatTexts(f.tema->Lat, format);
     if (!t) return;
     if (t->sexagesimal) {
-        put(f.Text13, t->dms.g);
-        put(f.Text14, t->dms.p);
-        put(f.Text15, t->dms.s);
+        f.Text13->setTextFromStart(t->dms.g);
+        f.Text14->setTextFromStart(t->dms.p);
+        f.Text15->setTextFromStart(t->dms.s);
     } else {
-        put(f.Text16, t->decimal);
+        f.Text16->setTextFromStart(t->decimal);
     }
 }
 
@@ -163,16 +156,16 @@ void latitudeFormatChosen(FinestraNascita& f) {
 
 void showZoneBoxes(FinestraNascita& f) {
     if (f.chkSolare->Value() == vbChecked) {
-        put(f.Text8, "99");
-        put(f.Text18, "");
-        put(f.Text22, "0");
-        put(f.Text23, "0");
+        f.Text8->setTextFromStart("99");
+        f.Text18->setTextFromStart("");
+        f.Text22->setTextFromStart("0");
+        f.Text23->setTextFromStart("0");
     } else if (f.chkSolare->Value() == vbUnchecked) {
         const ZoneTexts t = zoneTexts(f.tema->Fuso, f.tema->Estiva);
-        put(f.Text8, t.zoneHours);
-        put(f.Text18, t.zoneMinutes);
-        put(f.Text22, t.summerHours);
-        put(f.Text23, t.summerMinutes);
+        f.Text8->setTextFromStart(t.zoneHours);
+        f.Text18->setTextFromStart(t.zoneMinutes);
+        f.Text22->setTextFromStart(t.summerHours);
+        f.Text23->setTextFromStart(t.summerMinutes);
     }
 }
 

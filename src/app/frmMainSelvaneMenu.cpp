@@ -228,11 +228,17 @@ void frmMainSelvane::mnuZE_Click() {
     startup.CodiceEstive = codice;
     const bool unificato = codice >= 10000;
     if (!unificato) {
+        // The year as the chart reads it; a text that reading refuses gives
+        // its leading number, as the place's zone resolution reads the same
+        // box (0 when it begins with none), never the year of an earlier call.
+        const std::string testo = Text5->Text().toStdString();
+        double anno = 0;
         try {
-            startup.AnnoEstive = roundHalfEven(parseLocaleNumber(Text5->Text().toStdString()));
+            anno = parseLocaleNumber(testo);
         } catch (const TypeMismatch&) {
-            // A year box without a number leaves the proposed year as it was.
+            anno = leadingNumber(testo);
         }
+        startup.AnnoEstive = roundHalfEven(anno);
     }
     const QString titolo = QStringLiteral("Selvane - Estive di   ") + nazione + QStringLiteral(" - ") + city;
     frmFusiEstive& storia = forms::get<frmFusiEstive>();

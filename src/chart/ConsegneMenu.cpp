@@ -27,7 +27,9 @@ frmCheRivoluzione& PreparaRicercaRitorno(ModoRitorno modo) {
         f.setCaption("Vek - Rivoluzione Lunare Tropica");
         f.List1->setListIndex(1);
         PassaImmagineLuna(f.Picture1);
-        f.Label4->setForeColor(vbInfoBackground);
+        // The hint on the info-background colour, as a tool tip reads.
+        f.Label4->setBackColor(vbInfoBackground);
+        f.Label4->setMargin(3);
         f.Label4->setCaption(QString::fromUtf8(
             "Il ritorno della LUNA pu\xC3\xB2 essere calcolato in qualsiasi punto della Eclittica. "
             "Selezionare un elemento della lista (es. Luna) o scrivere il grado desiderato (es. 237,4176)"));

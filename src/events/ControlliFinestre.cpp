@@ -30,7 +30,27 @@ CommandButton* nuovoPulsante(QWidget* parent, const char* nome, const QString& c
     b->setFontBold(false);
     b->setCaption(caption);
     b->Move(left, top, width, height);
+    pulsanteSuUnaRiga(b);
     return b;
+}
+
+void pulsanteSuUnaRiga(CommandButton* pulsante) {
+    // The button shows its caption broken at blanks where it does not fit
+    // its width (written again here: a hidden button has not yet been told
+    // its size).
+    pulsante->setCaption(pulsante->Caption());
+    stringiFinche(pulsante, [pulsante] { return pulsante->text().contains('\n'); });
+}
+
+void stringiFinche(QWidget* controllo, const std::function<bool()>& troppoLargo) {
+    if (!troppoLargo()) return;
+    QFont f = controllo->font();
+    f.setStretch(QFont::Condensed);
+    controllo->setFont(f);
+    while (troppoLargo() && f.pointSizeF() > 6) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        controllo->setFont(f);
+    }
 }
 
 void stringiAllaLarghezza(Label* etichetta, double larghezza) {

@@ -86,13 +86,6 @@ void MemorizzaNuovo(TipoTema& nuovo, const TipoTema& x, const ValoriDataJD& v) {
     if (std::fabs(nuovo.Fuso) == 99) nuovo.Fuso = nuovo.Lon;
 }
 
-void DataDaJD(TipoTema& x, double jd) {
-    float anno = 0, mese = 0, giorno = 0;
-    DataDaGiuliano(jd, anno, mese, giorno);
-    x.Day = GiornoGiuliano(anno, mese, std::floor(giorno));
-    x.OraL = x.Estiva + (jd - x.Day) * 24 - x.Fuso;
-}
-
 double SommaAlgebrica(double a, double b, std::string_view operatore) {
     if (operatore == "+") return a + b;
     if (operatore == "-") return a - b;

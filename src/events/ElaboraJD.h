@@ -13,6 +13,7 @@
 
 #include "calc/Records.h"
 #include "events/CaselleNumeriche.h"
+#include "events/JDdaTema.h"
 
 namespace orvandi {
 
@@ -64,10 +65,6 @@ void AggiornaJD(TipoTema& x, const ValoriDataJD& v);
 // the working record's place. The zone's sign is changed for East before
 // 99 is tested, and plainly: 99 East gives the longitude as it is.
 void MemorizzaNuovo(TipoTema& nuovo, const TipoTema& x, const ValoriDataJD& v);
-// A Julian day (UT) into Day and OraL of a record with its own zone and
-// summer hour; OraL is not brought into 0..24.
-void DataDaJD(TipoTema& x, double jd);
-
 // The sum of "Somme Algebriche": a + b for "+", a - b for "-", else 0.
 double SommaAlgebrica(double a, double b, std::string_view operatore);
 // The result line: date, time (whole seconds), summer hours and the zone's

@@ -105,11 +105,6 @@ QString didascaliaDataDati(ModoRitorno modo) {
     return modo == ModoRitorno::Solare ? "Anno della Rivoluzione" : "Mese e Anno della Rivoluzione";
 }
 
-void ImpostaIstante(TipoTema& tema, double jd) {
-    tema.Day = GiornoZeroUT(jd);
-    tema.OraL = tema.Estiva + (jd - tema.Day) * 24 - tema.Fuso;
-}
-
 QString dataBreve(double jd) {
     float anno, mese, giorno;
     DataDaGiuliano(jd, anno, mese, giorno);

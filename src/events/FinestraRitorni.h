@@ -51,11 +51,6 @@ QString didascaliaDatiSinodica(std::int16_t tipoLuna, bool angoloNatale, double 
 // Caption of the data-entry window's date frame.
 QString didascaliaDataDati(ModoRitorno modo);
 
-// The result step's record: Day the 0 h UT date of jd, OraL the local
-// clock time of jd by the record's zone and summer time, not wrapped into
-// 0..24.
-void ImpostaIstante(TipoTema& tema, double jd);
-
 // A return's date for the two-returns buttons: day/month/year, no leading zeros.
 QString dataBreve(double jd);
 

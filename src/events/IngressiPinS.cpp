@@ -7,6 +7,7 @@
 
 #include "calc/Primitive.h"
 #include "calc/Tema.h"
+#include "events/JDdaTema.h"
 #include "shared/SuffissoNomeTema.h"
 #include "shared/VekState.h"
 
@@ -30,11 +31,24 @@ double PeriodoPianeta(std::int16_t codice) {
     return codice >= 1 && codice <= 10 ? periodi[codice - 1] : 0;
 }
 
+double CicloGeocentrico(std::int16_t codice) {
+    const double periodo = PeriodoPianeta(codice);
+    return periodo == 0 ? 0 : std::max(periodo, AnnoGeocentrico);
+}
+
 double LonPianeta(const TipoPosizioni& blocco, std::int16_t codice, std::int16_t svolta) {
     if (codice < 1 || codice > 10 || codice == 3 || (svolta != 0 && svolta != 1)) return 0;
     // Records: 1 Sun, 2 Moon, 3 Mercury, 4 Venus, 5 Mars ... 10 Pluto, 11 node.
     const double lon = blocco.Corpi(static_cast<std::size_t>(codice < 3 ? codice + 2 : codice + 1)).Longitudine;
     return svolta == 1 && lon < 60 ? lon + 360 : lon;
+}
+
+double PassoScansione(double jda, double jdc, double passoPrima, bool avanti) {
+    // Centred on point a a scan keeps the step before; the first one, with
+    // none yet, takes 1,3 days.
+    if (jda == jdc) return passoPrima == 0 ? 1.3 : passoPrima;
+    const bool versoA = avanti ? jda > jdc : jda < jdc;
+    return versoA ? std::max(std::fabs(jdc - jda) / 6.1, 1.0) : 1.3;
 }
 
 namespace {
@@ -92,7 +106,11 @@ public:
                 switch (giro.dopo) {
                 case EsitoGiro::Dopo::Secante: scansione = false; break;
                 case EsitoGiro::Dopo::Scansione: jdc = giro.jdc; break;
-                case EsitoGiro::Dopo::Stazione: return successo(stazione(giro.righe, giro.riga), true);
+                case EsitoGiro::Dopo::Stazione:
+                    // The mean node goes steadily backward and never turns: a
+                    // station of it is an artefact of the log, not a moment.
+                    if (codice_ == CodiceNodo) throw loopInfinito();
+                    return successo(stazione(giro.righe, giro.riga), true);
                 }
             }
         } catch (const FineRicerca& fine) {
@@ -129,7 +147,17 @@ private:
         vek.TemaX = vek.Tema;
         vek.PosCorrente = vek.PosTema;
         a_ = Punto{jd0_, natale_, vek.PosTema};
-        const double l0 = valuta(a_);
+        double l0 = valuta(a_);
+        if ((l0 > 330 && bersaglio_ < 60) || (l0 < 60 && bersaglio_ > 330)) {
+            // The body and the target on the two sides of 0 Aries: the search
+            // reads the longitudes unwrapped from the start, as it would once
+            // a scan had logged the crossing. The way to the target is then
+            // the short one across 0, and the first estimate goes a few
+            // degrees' time toward it rather than almost a whole round back.
+            svolta_ = 1;
+            if (bersaglio_ < 60) bersaglio_ += 360;
+            l0 = lon(a_.pos);
+        }
         logga(jd0_, l0);
         d0_ = std::fabs(bersaglio_ - l0);
         // Already there: the start is the moment sought.
@@ -220,17 +248,9 @@ private:
     // logged passed over.
     void scansione(double jdc) {
         visite_ = 0;
-        if (a_.jd < jdc)
-            passo_ = 1.3;
-        else if (a_.jd > jdc)
-            passo_ = std::max(std::fabs(jdc - a_.jd) / 6.1, 1.0);
-        // A first scan with no step yet takes the forward step.
-        if (passo_ == 0) passo_ = 1.3;
+        passo_ = PassoScansione(a_.jd, jdc, passo_, true);
         for (int k = 1; k <= 6; ++k) scansiona(jdc + k * passo_);
-        if (a_.jd < jdc)
-            passo_ = std::max(std::fabs(jdc - a_.jd) / 6.1, 1.0);
-        else if (a_.jd > jdc)
-            passo_ = 1.3;
+        passo_ = PassoScansione(a_.jd, jdc, passo_, false);
         for (int k = 1;; ++k) {
             const double jd = jdc - k * passo_;
             scansiona(jd);
@@ -423,11 +443,11 @@ private:
     // Success: the moment found, as the transit slot or the natal record at that
     // moment.
     RisultatoIngressi successo(double jd, bool stazione) {
+        // Farther than a whole cycle from the start the body has met the
+        // target nearer the start at least once: not the moment sought.
+        if (std::fabs(jd - jd0_) > CicloGeocentrico(codice_)) throw loopInfinito();
         TipoTema x = vek.TransitoPresente ? vek.TemaTransito : natale_;
-        float anno = 0, mese = 0, giorno = 0;
-        DataDaGiuliano(jd, anno, mese, giorno);
-        x.Day = GiornoGiuliano(anno, mese, std::floor(giorno));
-        x.OraL = x.Estiva + (jd - x.Day) * 24 - x.Fuso;
+        DataDaJD(x, jd);
         SuffissoNomeTema(x.Nome, " Tra", 25);
         vek.TemaX = x;
         RisultatoIngressi r;

@@ -19,12 +19,18 @@
 // vek.TemaX is the natal record at the moment of the last evaluation made on
 // it.
 //
+// A body and a target on the two sides of 0 Aries (one above 330, the
+// other below 60) are searched in unwrapped longitudes from the start, the
+// target below 60 raised by 360, so that the way across 0 is the short one.
+//
 // Guards beyond the ones of the phases themselves: a body already at the
 // target succeeds at once; an approach whose estimate is exactly as far as
 // the start ends there; a scan skips the days already logged; a secant
 // result counts only with the body at the target (1e-6 degree); a round of
-// scan and classification that logs nothing new, or more than
-// MassimoValutazioni evaluations, end with the loop message.
+// scan and classification that logs nothing new, more than
+// MassimoValutazioni evaluations, a moment farther from the start than the
+// body's CicloGeocentrico, or a station of the node (which never turns) end
+// with the loop message.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,14 +45,32 @@ namespace orvandi {
 inline constexpr const char* CorpiIngressi[9] = {" Mercurio", " Venere", " Marte",   " Giove",           " Saturno",
                                                  " Urano",    " Nettuno", " Plutone", " Nodo Luna Nord!"};
 std::int16_t CodiceCorpoIngressi(int indiceLista);
+// The Moon's mean north node, the list's last body.
+inline constexpr std::int16_t CodiceNodo = 10;
 
 // The approximate period in days of a body code (1 to 10; 0 for 3 and
 // codes outside).
 double PeriodoPianeta(std::int16_t codice);
+// The time in days in which the body's geocentric longitude goes once
+// round the ecliptic on average: its period, or a year for Mercury and
+// Venus, which stay near the Sun. Within a cycle before or after any day
+// the body passes every longitude at least once (its retrograde loops take
+// back far less than a round), so an ingress or a station farther from the
+// start than a cycle is never the one nearest the start: such a result is
+// refused with the loop message. 0 for code 3 and codes outside 1..10.
+inline constexpr double AnnoGeocentrico = 365.25;
+double CicloGeocentrico(std::int16_t codice);
 // The longitude of a body code in a positions block; with `svolta` 1 a
 // longitude below 60 comes with 360 added. 0 for code 3, a code outside
 // 1..10 or a flag other than 0 and 1.
 double LonPianeta(const TipoPosizioni& blocco, std::int16_t codice, std::int16_t svolta);
+
+// The spacing in days of one pass of a scan around jdc, with the secant's
+// older point at jda: 1,3 days on the side away from jda, |jdc - jda| / 6,1
+// (at least a day) on the side toward it (`avanti`: the pass after jdc).
+// With jda = jdc the step of the pass before, or 1,3 days when none was
+// set yet.
+double PassoScansione(double jda, double jdc, double passoPrima, bool avanti);
 
 // At most this many evaluations in one search.
 inline constexpr int MassimoValutazioni = 1000;

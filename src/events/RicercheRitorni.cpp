@@ -5,6 +5,7 @@
 #include "calc/Luna.h"
 #include "calc/Primitive.h"
 #include "calc/Sole.h"
+#include "events/JDdaTema.h"
 
 namespace orvandi {
 
@@ -38,12 +39,6 @@ double LongitudineSole(double jd) {
     double longitudine, raggio;
     sunLongitudeAndRadius(jd, 1, longitudine, raggio);
     return longitudine;
-}
-
-double GiornoZeroUT(double jd) {
-    float anno, mese, giorno;
-    DataDaGiuliano(jd, anno, mese, giorno);
-    return GiornoGiuliano(anno, mese, std::floor(giorno));
 }
 
 namespace {

@@ -92,9 +92,6 @@ double LongitudineSole(double jd);
 // 0 h UT of jd's date and the hours after it, with Luna's parallax.
 double LongitudineLuna(double jd, const LunaRicerca& luna);
 
-// The Julian day of 0 h UT of the calendar date of jd.
-double GiornoZeroUT(double jd);
-
 // Solar return: the instant at which the Sun's apparent longitude equals
 // bersaglio (degrees, 0..360), searching from 1 January at 0 h UT of the
 // year (a fraction of a year moves the start forward by that fraction).

@@ -8,8 +8,10 @@
 #include "calc/Primitive.h"
 #include "chart/VekPictures.h"
 #include "chart/frmInDatiVek.h"
+#include "events/ControlliFinestre.h"
 #include "events/FinestraRitorni.h"
 #include "events/ImmaginiRitorni.h"
+#include "events/JDdaTema.h"
 #include "events/RicercheRitorni.h"
 #include "shared/SuffissoNomeTema.h"
 #include "shared/VekState.h"
@@ -52,9 +54,13 @@ frmCheRivoluzione::frmCheRivoluzione() {
 
     List1 = new ListBox(client(), "List1");
     List1->Move(120, 360, 2055, 4740);
-    // As the old list boxes: a long entry is cut, never scrolled sideways.
+    // As the old list boxes: no scroll bar sideways (a bar would take the
+    // last of the 24 rows that fill the height). This system's font draws
+    // the last entry wider than the list: the condensed face, a quarter
+    // point smaller while needed, shows every entry whole.
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const char* voce : ElencoBersagli) List1->AddItem(voce);
+    stringiFinche(List1, [this] { return List1->sizeHintForColumn(0) > List1->width() - 2 * List1->frameWidth(); });
 
     Label1 = new Label(client(), "Label1");
     Label1->setCaption("Pianeti");
@@ -153,6 +159,7 @@ frmCheRivoluzione::frmCheRivoluzione() {
     Command2 = new CommandButton(client(), "Command2");
     Command2->setCaption("&Input Dati >>");
     Command2->Move(6120, 5400, 1335, 360);
+    pulsanteSuUnaRiga(Command2);
     Command4 = new CommandButton(client(), "Command4");
     Command4->Move(6120, kCommand4Top, 1335, kCommand4Height);
     Command5 = new CommandButton(client(), "Command5");
@@ -291,16 +298,16 @@ bool frmCheRivoluzione::PassoDati(ModoRitorno modo, const QString& didascalia) {
 
 void frmCheRivoluzione::PassoRisultato(double jd) {
     vek.JDRivoluzione = jd;
-    ImpostaIstante(vek.TemaX, jd);
+    DataDaJD(vek.TemaX, jd);
     Label5->setVisible(true);
     Command4->setVisible(true);
 }
 
 void frmCheRivoluzione::DueRitorni(double jdPrimo, double jdSecondo) {
     vek.TemaRivLunare2 = vek.TemaX;
-    ImpostaIstante(vek.TemaRivLunare2, jdPrimo);
+    DataDaJD(vek.TemaRivLunare2, jdPrimo);
     vek.JDRivLunare2 = jdPrimo;
-    ImpostaIstante(vek.TemaX, jdSecondo);
+    DataDaJD(vek.TemaX, jdSecondo);
     vek.JDRivoluzione = jdSecondo;
 
     Label5->setCaption(kMessaggioDueRitorni);

@@ -205,11 +205,19 @@ void frmElaJD::Text9_Change() {
     const std::optional<double> a = LeggiNumero(testo(Text7), true);
     const std::optional<double> b = LeggiNumero(testo(Text9), true);
     if (!a || !b) {
-        // A sign or a comma typed first is a number still being typed.
+        // A sign or a comma typed first is a number still being typed. A box
+        // that holds no number is told once, when the sum stops reading it,
+        // not at every key that follows; the result stays as it was.
         const CasellaIllegibile c = !a ? CasellaIllegibile{"JD", testo(Text7)} : CasellaIllegibile{"Operando", testo(Text9)};
-        if (c.testo.find_first_of("0123456789") != std::string::npos) nonNumero(c);
+        if (c.testo.find_first_of("0123456789") == std::string::npos) {
+            sommaIllegibile_.clear();
+        } else if (sommaIllegibile_ != c.nome) {
+            sommaIllegibile_ = c.nome;
+            nonNumero(c);
+        }
         return;
     }
+    sommaIllegibile_.clear();
     const double r = SommaAlgebrica(*a, *b, testo(Text8));
     Text10->setTextFromStart(testo(generalNumber(r)));
     vek.TemaAspetti = vek.TemaX;

@@ -4,6 +4,8 @@
 // and back, and sums of Julian days. Modeless. It uses vek.TemaX as its
 // working record and vek.TemaAspetti as scratch for the sum; it never
 // writes a chart slot.
+#include <string>
+
 #include "calc/Records.h"
 #include "platform/Controls.h"
 
@@ -75,6 +77,9 @@ private:
     void Command15_Click();
     void Text8_Change();
     void Text9_Change();
+
+    // The box the sum last told as holding no number; empty while it reads.
+    std::string sommaIllegibile_;
 };
 
 }  // namespace orvandi

@@ -28,7 +28,7 @@ Avviso avvisoCodiceOltre32767(std::int64_t codice) {
                  "Nessuna Azione", Trattini30, "Code above " + std::to_string(MassimoCodiceUnificato)});
 }
 
-EsitoRigaUnificata leggiRigaUnificata(const Database& db, const CaselleRigaUnificata& c) {
+EsitoRigaUnificata leggiRigaUnificata(const CaselleRigaUnificata& c) {
     EsitoRigaUnificata e;
     const double ttn = leadingNumber(c.Text44);
     if (ttn < MassimoCodiceNazione) {
@@ -55,16 +55,17 @@ EsitoRigaUnificata leggiRigaUnificata(const Database& db, const CaselleRigaUnifi
     e.riga.TTV = interoEntro32(ttv);
     e.riga.ZZo = interoEntro32(zzo);
     e.riga.wdata = *momento;
-    Recordset zone = db.OpenRecordset("ZoneOrarie");
-    zone.SetIndex("PrimaryKey");
-    zone.Seek("=", e.riga.ZZo);
-    if (zone.NoMatch()) {
-        e.rifiuto = nota({"Zona " + std::to_string(e.riga.ZZo) + " assente in ZoneOrarie", "", "Nessuna Azione",
-                          Trattini30, "No such zone in ZoneOrarie"});
-        return e;
-    }
     e.chiediExtraCod = e.riga.TTV != 0;
     return e;
+}
+
+std::optional<Avviso> zonaAssente(const Database& db, std::int32_t ZZo) {
+    Recordset zone = db.OpenRecordset("ZoneOrarie");
+    zone.SetIndex("PrimaryKey");
+    zone.Seek("=", ZZo);
+    if (!zone.NoMatch()) return std::nullopt;
+    return nota({"Zona " + std::to_string(ZZo) + " assente in ZoneOrarie", "", "Nessuna Azione", Trattini30,
+                 "No such zone in ZoneOrarie"});
 }
 
 void scriviRigaUnificata(Database& db, const RigaUnificataNuova& r) {

@@ -2,7 +2,7 @@
 // The unified zone codes of the geographic editor's "Zone Orarie" tab, free
 // of any window: a new row of FusiEstiveUniti read from the boxes and
 // checked (a code from 10000, codes within 32767, a date and time that
-// exist, a zone that ZoneOrarie has) and written; the code of the zoom
+// exist; then a zone that ZoneOrarie has) and written; the code of the zoom
 // checked. The notes are titled "Info Codici".
 #include <cstdint>
 #include <optional>
@@ -36,9 +36,11 @@ struct EsitoRigaUnificata {
     bool chiediExtraCod = false;    // ExtraCod not 0: ask before writing
     RigaUnificataNuova riga;
 };
-// Reads and checks the boxes (each box's leading number, an empty box 0);
-// `db` answers whether the zone exists.
-EsitoRigaUnificata leggiRigaUnificata(const Database& db, const CaselleRigaUnificata& c);
+// Reads and checks the boxes (each box's leading number, an empty box 0),
+// before any database is opened.
+EsitoRigaUnificata leggiRigaUnificata(const CaselleRigaUnificata& c);
+// The note for a zone number that ZoneOrarie lacks; nullopt when it has it.
+std::optional<Avviso> zonaAssente(const Database& db, std::int32_t ZZo);
 // Writes the row: DbError when the table refuses it.
 void scriviRigaUnificata(Database& db, const RigaUnificataNuova& r);
 

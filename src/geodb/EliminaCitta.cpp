@@ -106,8 +106,8 @@ Avviso domandaUniciFusiEstive(std::int32_t cFusi, std::int32_t cEst, const std::
 Avviso domandaEliminaCitta(const std::string& percorsoDB, const std::string& city) {
     const std::string nome = trimBlanks(city);
     return {"Selvane - Delete City",
-            lineeMessaggio({"Elimino dal DataBase ", percorsoDB, "", "City " + nome + " ?", Trattini30, "Delete from database ",
-                   percorsoDB, "", "City " + nome + " ?"}),
+            lineeMessaggio({"Elimino dal DataBase ", percorsoDB, "", "City ", nome + " ?", Trattini30,
+                   "Delete from database ", percorsoDB, "", "City ", nome + " ?"}),
             vbYesNo + vbQuestion};
 }
 

@@ -505,7 +505,11 @@ void frmDbEdit::DBGrid2_CambioRiga(const QString& LastRow, int LastCol) {
     bool altraNazione = true;
     runStep([&] { altraNazione = Data1->Recordset().Fields("cCity").toDouble() != codice; });
     if (altraNazione) {
-        // None at or after that name: the nation's first city.
+        // None at or after that name: the nation's first city. What failed
+        // on the way here (the current city deleted under the grid, whose
+        // name could not be read) is done with: only where this search
+        // leaves the cities grid is mended below.
+        faults.clear();
         faults([&] { Data1->Recordset().MoveFirst(); });
         DoEvents();
         faults([&] { seekOrNoRow(Data1->Recordset(), ">=", {codice, "."}); });
@@ -910,15 +914,19 @@ void frmDbEdit::cmdZeFE_Click() {
         mostraAvviso(avvisoCodiceOltre32767(*codice));
         return;
     }
+    bool letto = false;
     try {
         Database db(startup.PercorsoDB.toStdString());
         if (!unificato) fill(lstZmFE, elencoEstive(db, *codice));
         else fill(lstZmFE, camminoUnificato(db, *codice).righe);
+        letto = true;
     } catch (const DbError& e) {
         mostraAvviso(avvisoDataBase(e.what()));
     }
     if (unificato) {
-        CaricaZoneOrarie();
+        // A file that could not be read has been told once already.
+        if (letto) CaricaZoneOrarie();
+        else cmbZoneOrarie->Clear();
         Text36->setText(IntestazioneUnificata);
         cmbZoneOrarie->setVisible(true);
     } else {
@@ -942,17 +950,28 @@ void frmDbEdit::CaricaZoneOrarie() {
 void frmDbEdit::Command5_Click() {
     const CaselleRigaUnificata c{textOf(Text44), textOf(Text45), textOf(Text46), textOf(Text39),
                                  textOf(Text40), textOf(Text41), textOf(Text42), textOf(Text43)};
+    // The boxes first: a row refused there never opens the file.
+    const EsitoRigaUnificata e = leggiRigaUnificata(c);
+    if (e.rifiuto) {
+        mostraAvviso(*e.rifiuto);
+        return;
+    }
+    Database db;
     try {
-        Database db(startup.PercorsoDB.toStdString());
-        const EsitoRigaUnificata e = leggiRigaUnificata(db, c);
-        if (e.rifiuto) {
-            mostraAvviso(*e.rifiuto);
+        db = Database(startup.PercorsoDB.toStdString());
+        if (const std::optional<Avviso> nota = zonaAssente(db, e.riga.ZZo)) {
+            mostraAvviso(*nota);
             return;
         }
-        if (e.chiediExtraCod && mostraAvviso(domandaExtraCod()) != vbYes) return;
+    } catch (const DbError& x) {
+        mostraAvviso(avvisoDataBase(x.what()));
+        return;
+    }
+    if (e.chiediExtraCod && mostraAvviso(domandaExtraCod()) != vbYes) return;
+    try {
         scriviRigaUnificata(db, e.riga);
-    } catch (const DbError& e) {
-        mostraAvviso(avvisoRigaUnificataRifiutata(e.what()));
+    } catch (const DbError& x) {
+        mostraAvviso(avvisoRigaUnificataRifiutata(x.what()));
         return;
     }
     Command6_Click();

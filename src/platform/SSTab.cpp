@@ -52,7 +52,12 @@ protected:
                 opt.position = column == 0 ? QStyleOptionTab::Beginning
                              : column == perRow_ - 1 || i == count() - 1 ? QStyleOptionTab::End
                                                                          : QStyleOptionTab::Middle;
+                // Each tab within its own cell: the style paints a current
+                // tab's foot further down, over the tab of the row below.
+                painter.save();
+                painter.setClipRect(opt.rect);
                 painter.drawControl(QStyle::CE_TabBarTab, opt);
+                painter.restore();
             }
         }
     }

@@ -355,6 +355,29 @@ TEST_F(SelvaneAstrolog, ZoomsAboutAndEnd) {
     EXPECT_TRUE(programEnded());
 }
 
+// The year proposed for a new summer-time row is the year box's, read as a
+// number (else its leading number, 0 without one), never a year of an
+// earlier call.
+TEST_F(SelvaneAstrolog, ZoomEstiveProposesTheYearOfTheBox) {
+    frmMainSelvane& f = forms::get<frmMainSelvane>();
+    FakeUi quiet;
+    quiet.setAutoOk(true);
+    for (auto [box, year] : {std::pair{"1984", 1984.0}, {"1984,6", 1985.0}, {"1984a", 1984.0}, {"", 0.0}, {"abc", 0.0}}) {
+        f.Text5->setText(box);
+        startup.AnnoEstive = 1950;
+        ModalDriver history;
+        QString shown;
+        history.whenShown<frmFusiEstive>([&shown](frmFusiEstive& h) {
+            shown = h.Text5->Text();
+            h.Command2->click();
+        });
+        f.mnuZE->click();
+        EXPECT_EQ(startup.AnnoEstive, year) << '"' << box << '"';
+        EXPECT_EQ(shown, QString::number(year)) << '"' << box << '"';
+        EXPECT_EQ(history.pending(), 0u);
+    }
+}
+
 TEST_F(SelvaneAstrolog, WindowPicture) {
     frmMainSelvane& f = openWithSample();
     f.Combo1->setListIndex(5);

@@ -576,7 +576,7 @@ TEST_F(VekCommands, ReturnSearchesAsTheMenuSetsThemUp) {
         EXPECT_EQ(f.List1->List(1), " Luna");
         EXPECT_TRUE(f.Label6->Visible());
         EXPECT_EQ(f.Label6->Caption(), "Lunare  TROPICA");
-        EXPECT_EQ(f.Label4->ForeColor(), vbInfoBackground);
+        EXPECT_EQ(f.Label4->BackColor(), vbInfoBackground);
         EXPECT_TRUE(f.Label4->Caption().startsWith("Il ritorno della LUNA pu\xC3\xB2 essere calcolato "));
         EXPECT_TRUE(f.Label4->Caption().endsWith("il grado desiderato (es. 237,4176)"));
         // The Moon of the store, 350 by 350.

@@ -5,6 +5,7 @@
 
 #include "calc/Primitive.h"
 #include "events/FinestraRitorni.h"
+#include "events/JDdaTema.h"
 #include "shared/SuffissoNomeTema.h"
 
 using namespace orvandi;
@@ -92,18 +93,18 @@ TEST(FinestraRitorni, TheResultsClockTimeIsNotWrapped) {
     const double giorno = GiornoGiuliano(2024, 3, 14);
     // UT 23,5 h, zone -1 (an hour East): 24,5 h local on the UT date.
     t.Fuso = -1;
-    ImpostaIstante(t, giorno + 23.5 / 24);
+    DataDaJD(t, giorno + 23.5 / 24);
     EXPECT_EQ(t.Day, giorno);
     EXPECT_NEAR(t.OraL, 24.5, 1e-6);
     EXPECT_NEAR(t.giornoGiulianoUT(), giorno + 23.5 / 24, 1e-9);
     // Summer time adds; without zone and summer time it is UT.
     t.Fuso = 5;
     t.Estiva = 1;
-    ImpostaIstante(t, giorno + 0.25);
+    DataDaJD(t, giorno + 0.25);
     EXPECT_NEAR(t.OraL, 2, 1e-6);
     t.Fuso = 0;
     t.Estiva = 0;
-    ImpostaIstante(t, giorno + 0.75);
+    DataDaJD(t, giorno + 0.75);
     EXPECT_NEAR(t.OraL, 18, 1e-6);
 }
 

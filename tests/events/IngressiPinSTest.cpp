@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "events/IngressiPinS.h"
+#include "events/RicercheRitorni.h"
 #include "events/TemaDiProva.h"
 
 #ifdef ORVANDI_HAVE_SWE
@@ -61,6 +63,10 @@ void stessoTema(const TipoTema& a, const TipoTema& b) {
 }
 
 constexpr std::int16_t Mercurio = 1;
+
+// The time in which the body's geocentric longitude goes once round: a
+// year for Mercury and Venus, the period for the others.
+double ciclo(std::int16_t codice) { return codice <= 2 ? 365.25 : PeriodoPianeta(codice); }
 
 }  // namespace
 
@@ -212,6 +218,100 @@ TEST(IngressiPinS, ASecantThatStopsAwayFromTheTargetIsNoResult) {
     EXPECT_NE(vek.TemaX.Day, natal.Day);
 }
 
+TEST(IngressiPinS, AnEstimateAsFarAsTheStartEndsTheApproach) {
+    // A target a ten-billionth of a degree ahead: the first estimate falls on
+    // the start itself, exactly as far from the target. The approach takes
+    // it once and hands over to the secant, which meets two equal longitudes.
+    natale();
+    const double jd0 = 2451113;
+    const double bersaglio = longitudine(Mercurio, jd0) + 1e-10;
+    Registro registro;
+    RisultatoIngressi r = cerca(Mercurio, bersaglio, jd0, &registro);
+    EXPECT_FALSE(r.trovato);
+    EXPECT_EQ(r.titolo, "Vek - Divisione per zero");
+    EXPECT_EQ(r.valutazioni, 2);
+    ASSERT_EQ(registro.scritte.size(), 1u);
+    EXPECT_EQ(registro.scritte[0].first, CasellaIngressi::Text3);
+    EXPECT_EQ(registro.scritte[0].second, jd0);
+}
+
+TEST(IngressiPinS, TheHalvedEstimateIsEvaluatedBeforeTheSecant) {
+    // Mercury at 223,3 degrees toward 200: the estimates 5,7 and 2,8 days back
+    // are farther from the target than the start; halved once more the
+    // estimate is within two days, which ends the approach. It is evaluated
+    // (shown in Text3) and the secant starts from its own longitude.
+    natale();
+    const double jd0 = 2449298.0, bersaglio = 200;
+    const double l0 = longitudine(Mercurio, jd0);
+    ASSERT_NEAR(l0, 223.265, 0.001);
+    const double d0 = std::fabs(bersaglio - l0);
+    const double e1 = jd0 + (bersaglio - l0) * PeriodoPianeta(Mercurio) / 360;
+    const double e2 = (jd0 + e1) / 2;
+    const double e3 = (jd0 + e2) / 2;
+    ASSERT_GT(std::fabs(bersaglio - longitudine(Mercurio, e1)), d0);
+    ASSERT_GT(std::fabs(bersaglio - longitudine(Mercurio, e2)), d0);
+    ASSERT_GT(std::fabs(e2 - jd0), 2.0);
+    ASSERT_LE(std::fabs(e3 - jd0), 2.0);
+    Registro registro;
+    RisultatoIngressi r = cerca(Mercurio, bersaglio, jd0, &registro);
+    std::vector<double> text3;
+    std::optional<double> primoText5;
+    for (const auto& [casella, valore] : registro.scritte) {
+        if (casella == CasellaIngressi::Text3 && !primoText5) text3.push_back(valore);
+        if (casella == CasellaIngressi::Text5 && !primoText5) primoText5 = valore;
+    }
+    EXPECT_EQ(text3, (std::vector<double>{e1, e2, e3}));
+    const double l3 = longitudine(Mercurio, e3);
+    ASSERT_TRUE(primoText5);
+    EXPECT_EQ(*primoText5, e3 - (l3 - bersaglio) * (e3 - jd0) / (l3 - l0));
+    ASSERT_TRUE(r.trovato);
+    EXPECT_LT(scarto(longitudine(Mercurio, r.jd), bersaglio), 1e-6);
+}
+
+TEST(IngressiPinS, TheStepsOfAScan) {
+    // The pass away from point a takes 1,3 days; the pass toward it a
+    // sixth of the way (a day at least). A scan centred on point a itself
+    // keeps the step before, and the first such scan takes 1,3 days.
+    struct Caso {
+        double jda, jdc, prima;
+        double avanti, indietro;
+    };
+    const Caso casi[] = {
+        {100, 161, 0, 1.3, 10},    // a before the centre
+        {100, 103, 0, 1.3, 1},     // near: a day at least
+        {161, 100, 0, 10, 1.3},    // a after the centre
+        {100, 100, 2.5, 2.5, 2.5}, // centred on a: the step before
+        {100, 100, 0, 1.3, 1.3},   // centred on a, no step yet
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(::testing::Message() << c.jda << " " << c.jdc << " " << c.prima);
+        const double avanti = PassoScansione(c.jda, c.jdc, c.prima, true);
+        EXPECT_EQ(avanti, c.avanti);
+        EXPECT_EQ(PassoScansione(c.jda, c.jdc, avanti, false), c.indietro);
+    }
+}
+
+TEST(IngressiPinS, ATargetReachedForwardAcrossAriesIsRaisedAfterTheScan) {
+    // Mercury at 88,6 degrees toward 5: the search goes back to the ingress
+    // of three months earlier. Its scan logs the crossing from above 330 to
+    // below 60: from then on those longitudes read 360 more (Text4 shows
+    // them so) and the target is 365.
+    natale();
+    const double jd0 = 2448069.7;
+    ASSERT_NEAR(longitudine(Mercurio, jd0), 88.58, 0.01);
+    Registro registro;
+    RisultatoIngressi r = cerca(Mercurio, 5, jd0, &registro);
+    ASSERT_TRUE(r.trovato);
+    EXPECT_FALSE(r.stazione);
+    EXPECT_EQ(r.bersaglio, 365);
+    EXPECT_NEAR(r.jd, 2447972.997, 0.002);
+    EXPECT_LT(scarto(longitudine(Mercurio, r.jd), 5), 1e-6);
+    bool svolta = false;
+    for (const auto& [casella, valore] : registro.scritte)
+        if (casella == CasellaIngressi::Text4 && valore > 360 && valore < 420) svolta = true;
+    EXPECT_TRUE(svolta);
+}
+
 TEST(IngressiPinS, ABodyAlreadyAtTheTargetIsFoundAtTheStart) {
     natale();
     // 23:30 UT for a chart one hour East without summer time: 24.5 hours
@@ -275,6 +375,7 @@ TEST(IngressiPinS, EveryIngressFoundHasTheBodyAtTheTargetWithinTheBound) {
                     continue;
                 }
                 EXPECT_NEAR(vek.TemaX.giornoGiulianoUT(), r.jd, 1e-6);
+                EXPECT_LE(std::fabs(r.jd - jd), ciclo(codice));
                 if (r.stazione) continue;
                 ++trovati;
                 EXPECT_LT(scarto(longitudine(codice, r.jd), bersaglio), 1e-6);
@@ -285,14 +386,139 @@ TEST(IngressiPinS, EveryIngressFoundHasTheBodyAtTheTargetWithinTheBound) {
     EXPECT_GT(trovati, 100);
 }
 
-TEST(IngressiPinS, TheNodeCrossingAriesBackwardsStopsAtTheBound) {
-    // The unwrap knows forward crossings only: the node moving back across
-    // 0 degrees is searched until the bound.
+TEST(IngressiPinS, ASearchThatWandersStopsAtTheBound) {
+    // The node at 162 degrees toward 350: the log never brackets the target
+    // and the search is stopped at the bound.
     natale();
-    const double jd = 2453833.0;
-    ASSERT_NEAR(longitudine(10, jd), 3.885, 0.01);
-    RisultatoIngressi r = cerca(10, 358, jd);
+    const double jd = 2416856.9;
+    ASSERT_NEAR(longitudine(10, jd), 161.91, 0.01);
+    RisultatoIngressi r = cerca(10, 350, jd);
     EXPECT_FALSE(r.trovato);
     EXPECT_EQ(r.valutazioni, MassimoValutazioni);
     EXPECT_EQ(r.titolo, TitoloLoopInfinito);
+}
+
+TEST(IngressiPinS, TargetsAcrossAriesAreFoundNearTheStart) {
+    // A body a few degrees before 0 Aries and a target a few degrees after it
+    // (or the other way round): the target is a few degrees away across 0,
+    // not almost a whole round back. Each case is the first time the body
+    // meets the target after the start (or the station before it), with the
+    // target raised by 360 when it lies past 0 for a body before it.
+    natale();
+    struct Caso {
+        std::int16_t codice;
+        double jd0, lon0, bersaglio;
+        double jd;  // the moment found
+        bool stazione;
+        double bersaglioFinale;
+    };
+    const Caso casi[] = {
+        {5, 2450966.7, 354.87, 2, 2451231.446, false, 362},    // Jupiter into Aries, February 1999
+        {5, 2450966.7, 354.87, 362, 2451231.446, false, 362},  // the same, typed raised
+        {5, 2450966.7, 354.87, 0, 2451012.566, true, 360},     // Jupiter turns at 358,08 first
+        {4, 2441828.2, 342.24, 2, 2441857.485, false, 362},    // Mars, 29 days ahead
+        {1, 2459657.6, 344.95, 10, 2459670.893, false, 370},   // Mercury, 13 days ahead
+        {10, 2453833.0, 3.885, 358, 2453944.136, false, 358},  // the node, backwards across 0
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(::testing::Message() << "code " << c.codice << " target " << c.bersaglio);
+        ASSERT_NEAR(longitudine(c.codice, c.jd0), c.lon0, 0.01);
+        Registro registro;
+        RisultatoIngressi r = cerca(c.codice, c.bersaglio, c.jd0, &registro);
+        ASSERT_TRUE(r.trovato);
+        EXPECT_EQ(r.stazione, c.stazione);
+        EXPECT_NEAR(r.jd, c.jd, 0.002);
+        EXPECT_EQ(r.bersaglio, c.bersaglioFinale);
+        EXPECT_LE(r.valutazioni, 100);
+        EXPECT_EQ(registro.stazioni.size(), c.stazione ? 1u : 0u);
+        if (c.stazione) {
+            EXPECT_EQ(registro.stazioni[0], "RETROGRADO MASSIMO");
+            const double l = longitudine(c.codice, r.jd);
+            EXPECT_LT(longitudine(c.codice, r.jd - 1), l);
+            EXPECT_LT(longitudine(c.codice, r.jd + 1), l);
+        } else {
+            EXPECT_LT(scarto(longitudine(c.codice, r.jd), c.bersaglio), 1e-6);
+        }
+        // Nowhere between the start and the moment found did the body pass
+        // the target.
+        const double verso = r.jd > c.jd0 ? 1 : -1;
+        double prima = RiduciDifferenza(longitudine(c.codice, c.jd0) - c.bersaglio);
+        for (double jd = c.jd0 + verso; verso * (r.jd - 0.5 - jd) > 0; jd += verso) {
+            const double ora = RiduciDifferenza(longitudine(c.codice, jd) - c.bersaglio);
+            EXPECT_FALSE(prima * ora < 0 && std::fabs(prima - ora) < 90) << "crossed at JD " << jd;
+            prima = ora;
+        }
+    }
+}
+
+TEST(IngressiPinS, NearAriesEveryResultIsAtTheTargetAndNearTheStart) {
+    // Starts with the body within 25 degrees of 0 Aries, targets on both
+    // sides of it: whatever is found is the body at the target (or a
+    // station) within a cycle of the start; nearly every search finds it.
+    natale();
+    int ricerche = 0, trovate = 0;
+    for (int i = 0; i < 9; ++i) {
+        const std::int16_t codice = CodiceCorpoIngressi(i);
+        int partenze = 0;
+        for (double jd = 2433282.5 + 37 * i; jd < 2469807.5 && partenze < 4; jd += 9.7 + 3.1 * i) {
+            const double l0 = longitudine(codice, jd);
+            if (l0 > 25 && l0 < 335) continue;
+            ++partenze;
+            for (double bersaglio : {0.0, 3.5, 20.0, 345.0, 359.9}) {
+                SCOPED_TRACE(::testing::Message() << "code " << codice << " JD " << jd << " target " << bersaglio);
+                ++ricerche;
+                RisultatoIngressi r = cerca(codice, bersaglio, jd);
+                if (!r.trovato) {
+                    EXPECT_EQ(r.titolo, TitoloLoopInfinito);
+                    continue;
+                }
+                ++trovate;
+                EXPECT_LE(std::fabs(r.jd - jd), ciclo(codice));
+                // Past 0 for a body before it: the target raised by 360.
+                if (l0 > 330 && bersaglio < 60) {
+                    EXPECT_EQ(r.bersaglio, bersaglio + 360);
+                }
+                EXPECT_NEAR(Riduci360(r.bersaglio, 1), bersaglio, 1e-9);
+                if (!r.stazione) {
+                    EXPECT_LT(scarto(longitudine(codice, r.jd), bersaglio), 1e-6);
+                }
+            }
+        }
+        EXPECT_EQ(partenze, 4) << "code " << codice;
+    }
+    EXPECT_GE(trovate, ricerche * 95 / 100);
+}
+
+TEST(IngressiPinS, TheNodeNeverEndsAtAStation) {
+    // The mean node moves steadily backward. From 246,5 degrees toward 10
+    // the log recedes from the target as a turning body's would; no station
+    // is offered (it would be eight years back, 18 degrees off the target).
+    natale();
+    ASSERT_NEAR(longitudine(CodiceNodo, 2415258.8), 246.54, 0.01);
+    ASSERT_LT(longitudine(CodiceNodo, 2415259.8), longitudine(CodiceNodo, 2415258.8));
+    Registro registro;
+    RisultatoIngressi r = cerca(CodiceNodo, 10, 2415258.8, &registro);
+    EXPECT_FALSE(r.trovato);
+    EXPECT_EQ(r.titolo, TitoloLoopInfinito);
+    EXPECT_TRUE(registro.stazioni.empty());
+}
+
+TEST(IngressiPinS, AMomentFoundFartherThanACycleIsRefused) {
+    // Mercury at 260 degrees on 1 January 1900 toward 30: the phases end on
+    // a real ingress six and a half years earlier, which is no answer near
+    // the start. The search says so with the loop message.
+    natale();
+    const TipoTema natal = vek.Tema;
+    ASSERT_NEAR(longitudine(Mercurio, 2415021.5), 260.29, 0.01);
+    RisultatoIngressi r = cerca(Mercurio, 30, 2415021.5);
+    EXPECT_FALSE(r.trovato);
+    EXPECT_EQ(r.titolo, TitoloLoopInfinito);
+    EXPECT_EQ(r.testo, MessaggioLoopInfinito());
+    EXPECT_EQ(vek.TemaX.Nome.str(), natal.Nome.str());
+    stessoTema(vek.Tema, natal);
+    EXPECT_EQ(CicloGeocentrico(Mercurio), 365.25);
+    EXPECT_EQ(CicloGeocentrico(2), 365.25);
+    EXPECT_EQ(CicloGeocentrico(5), 4331.865);
+    EXPECT_EQ(CicloGeocentrico(10), 6574.5);
+    EXPECT_EQ(CicloGeocentrico(3), 0);
 }

@@ -13,9 +13,11 @@
 #include "events/frmTE_TU_Vek.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/Keys.h"
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
+using orvandi::testing::typeText;
 
 namespace {
 
@@ -184,6 +186,65 @@ TEST_F(Strumenti, JulianDayToolNamesABoxThatHoldsNoNumber) {
     EXPECT_EQ(fake.messages().size(), 3u);
     f.Text9->setText("1a");
     EXPECT_EQ(fake.messages().size(), 4u);
+}
+
+TEST_F(Strumenti, TheSumTellsAnUnreadableBoxOnceNotAtEveryKey) {
+    FakeUi fake;
+    fake.setAutoOk(true);
+    frmElaJD& f = apri<frmElaJD>();
+    f.Text8->setText("+");
+    f.Text7->setText("2451112,5");
+    // "12.5" with a point: told once, at the point; the result stays that of "12".
+    typeText(f.Text9, "12.5");
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_TRUE(fake.messages()[0].text.contains("Operando"));
+    EXPECT_EQ(f.Text10->Text(), "2451124,5");
+    const QString riga = f.Label10->Caption();
+    EXPECT_TRUE(riga.startsWith("7/11/1998"));
+    // Readable again, then unreadable again: told again.
+    f.Text9->setText("12");
+    EXPECT_EQ(fake.messages().size(), 1u);
+    typeText(f.Text9, "x");
+    EXPECT_EQ(fake.messages().size(), 2u);
+    EXPECT_EQ(f.Label10->Caption(), riga);
+
+    // A Julian day with a point left in Text7: typing the 7 digits of an
+    // operand tells it once.
+    f.Text9->setText("");
+    const QString vuoto = f.Label10->Caption();
+    f.Text7->setText("2451112.5");
+    typeText(f.Text9, "2451113");
+    ASSERT_EQ(fake.messages().size(), 3u);
+    EXPECT_TRUE(fake.messages()[2].text.contains("JD"));
+    EXPECT_EQ(f.Label10->Caption(), vuoto);
+}
+
+TEST_F(Strumenti, ButtonCaptionsStandOnOneLineInTheirDesignedPlaces) {
+    // The captions that this system's font draws wider than their buttons
+    // are drawn narrower, not broken onto a second line; the buttons stay
+    // where and as large as the windows were laid out.
+    struct Caso {
+        CommandButton* pulsante;
+        double left, top, width, height;
+    };
+    frmElaJD& j = apri<frmElaJD>();
+    frmEclEqu_Vek& e = apri<frmEclEqu_Vek>();
+    const Caso casi[] = {
+        {j.Command1, 6960, 480, 1215, 375},   {j.Command9, 6960, 3240, 1215, 375},
+        {j.Command5, 120, 3840, 1215, 375},   {j.Command12, 120, 1080, 2415, 340},
+        {e.cmdCal_Equ, 6000, 590, 1335, 350}, {e.cmdCal_Ecl, 6000, 600, 1335, 350},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.pulsante->Caption().toStdString());
+        EXPECT_FALSE(c.pulsante->text().contains('\n'));
+        EXPECT_NEAR(c.pulsante->Left(), c.left, 15);
+        EXPECT_NEAR(c.pulsante->Top(), c.top, 15);
+        EXPECT_NEAR(c.pulsante->Width(), c.width, 15);
+        EXPECT_NEAR(c.pulsante->Height(), c.height, 15);
+    }
+    // A caption that fits keeps the window's face.
+    EXPECT_EQ(j.Command12->font().stretch(), j.Command13->font().stretch());
+    EXPECT_NE(j.Command1->font().stretch(), j.Command12->font().stretch());
 }
 
 TEST_F(Strumenti, DeltaTFromTheTableTheFormulaOrNot) {

@@ -13,6 +13,7 @@
 #include "calc/Primitive.h"
 #include "chart/frmInDatiVek.h"
 #include "events/FinestraRitorni.h"
+#include "events/JDdaTema.h"
 #include "events/RicercheRitorni.h"
 #include "events/frmCheRivoluzione.h"
 #include "events/ApriComeIlMenu.h"

@@ -3,6 +3,7 @@
 // offscreen to a PNG in the test folder).
 #include <QCoreApplication>
 #include <QDir>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "app/StartupState.h"
@@ -53,9 +54,32 @@ TEST_F(RitorniFinestra, ItsThreeModesAsTheMenuLeavesThem) {
     fotografa(f, "events_frmCheRivoluzione_solare.png");
     unloadAllForms();
 
-    fotografa(apriComeIlMenu(ModoRitorno::LunareTropico), "events_frmCheRivoluzione_tropica.png");
+    frmCheRivoluzione& t = apriComeIlMenu(ModoRitorno::LunareTropico);
+    // The hint on the info-background colour, its text in the label's own.
+    EXPECT_EQ(t.Label4->BackColor(), vbInfoBackground);
+    EXPECT_TRUE(t.Label4->autoFillBackground());
+    EXPECT_NE(t.Label4->ForeColor(), vbInfoBackground);
+    const QImage tropica = fotografa(t, "events_frmCheRivoluzione_tropica.png");
+    const QPoint angolo = t.Label4->mapTo(&t, QPoint(t.Label4->width() - 3, t.Label4->height() - 3));
+    EXPECT_EQ(tropica.pixelColor(angolo), t.Label4->palette().color(QPalette::Window));
     unloadAllForms();
     fotografa(apriComeIlMenu(ModoRitorno::LunareSinodico), "events_frmCheRivoluzione_sinodica.png");
+}
+
+TEST_F(RitorniFinestra, EveryEntryAndTheStartButtonShowWhole) {
+    frmCheRivoluzione& f = apriComeIlMenu(ModoRitorno::Solare);
+    f.Show();
+    QCoreApplication::processEvents();
+    // "Grado qualsiasi dell'Eclittica!" too, without a scroll bar, and the
+    // 24 rows still in the list's height.
+    EXPECT_LE(f.List1->sizeHintForColumn(0), f.List1->viewport()->width());
+    EXPECT_FALSE(f.List1->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(f.List1->verticalScrollBar()->isVisible());
+    EXPECT_NEAR(f.List1->Width(), 2055, 15);
+    EXPECT_FALSE(f.Command2->text().contains('\n'));
+    EXPECT_NEAR(f.Command2->Left(), 6120, 15);
+    EXPECT_NEAR(f.Command2->Width(), 1335, 15);
+    EXPECT_NEAR(f.Command2->Height(), 360, 15);
 }
 
 TEST_F(RitorniFinestra, TheDegreeBoxOpensForTheLastEntryAndReadsAsTheTarget) {

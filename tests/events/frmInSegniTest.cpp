@@ -206,6 +206,32 @@ TEST_F(InSegni, AStationShowsItsWarningsAndALaterSearchHidesThem) {
     EXPECT_EQ(f.Label7->Caption(), "Attenzione, il movimento del Pianeta diventa  DIRETTO");
 }
 
+TEST_F(InSegni, AnIngressAcrossAriesIsRememberedWithTheRaisedTarget) {
+    FakeUi fake;
+    fake.setAutoOk(true);
+    frmInSegni& f = apri();
+    // Jupiter at 354,87 degrees in June 1998 toward 2: the ingress of
+    // February 1999, with the target remembered as 362.
+    cerca(f, 3, "2", "2450966,7");
+    EXPECT_TRUE(fake.messages().empty());
+    EXPECT_TRUE(visibili({f.Label12, f.Command4}));
+    EXPECT_EQ(frmInSegni::GradoBersaglio, 362);
+    EXPECT_NEAR(frmInSegni::JDTrovato, 2451231.446, 0.002);
+    EXPECT_EQ(vek.TemaX.Day, GiornoGiuliano(1999, 2, 21));
+    Unload(f);
+    orvandi::testing::flushDeletes();
+    frmInSegni& g = apri();
+    EXPECT_EQ(g.Text1->Text(), "362");
+
+    // Mercury from 1 January 1900 toward 30: the only ingress the phases
+    // reach lies years back; nothing is offered.
+    cerca(g, 0, "30", "2415021,5");
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.messages()[0].title, "Vek - Loop Infinito");
+    EXPECT_TRUE(nascosti({g.Label12, g.Command4}));
+    EXPECT_EQ(frmInSegni::GradoBersaglio, 362);
+}
+
 TEST_F(InSegni, HelpShowsTheExampleInItsOwnWindow) {
     ModalDriver driver;
     int aperture = 0;

@@ -15,7 +15,7 @@ CaselleRigaUnificata boxes() { return {"10234", "", "7", "5", "3", "1980", "2", 
 TEST(UnifiedRow, BoxesIntoARow) {
     FixtureDb f;
     f.zona(7, "CET", "Central European Standard Time", 1 / 24.0, "+");
-    const EsitoRigaUnificata e = leggiRigaUnificata(f.db(), boxes());
+    const EsitoRigaUnificata e = leggiRigaUnificata(boxes());
     ASSERT_FALSE(e.rifiuto);
     EXPECT_FALSE(e.chiediExtraCod);
     scriviRigaUnificata(f.db(), e.riga);
@@ -26,7 +26,7 @@ TEST(UnifiedRow, BoxesIntoARow) {
     EXPECT_DOUBLE_EQ(r[0][3].toDouble(), dateSerial(1980, 3, 5, 2, 0));
     CaselleRigaUnificata c = boxes();
     c.Text45 = "10500";
-    EXPECT_TRUE(leggiRigaUnificata(f.db(), c).chiediExtraCod);
+    EXPECT_TRUE(leggiRigaUnificata(c).chiediExtraCod);
 }
 
 TEST(UnifiedRow, Refusals) {
@@ -50,18 +50,23 @@ TEST(UnifiedRow, Refusals) {
                   },
                   "Data non valida"},
              Case{"hour 25", [](CaselleRigaUnificata& c) { c.Text42 = "25"; }, "Data non valida"},
-             Case{"an absent zone", [](CaselleRigaUnificata& c) { c.Text46 = "8"; }, "Zona 8 assente"},
          }) {
         CaselleRigaUnificata c = boxes();
         k.change(c);
-        const EsitoRigaUnificata e = leggiRigaUnificata(f.db(), c);
+        const EsitoRigaUnificata e = leggiRigaUnificata(c);
         ASSERT_TRUE(e.rifiuto) << k.name;
         EXPECT_EQ(e.rifiuto->titolo, "Info Codici");
         EXPECT_EQ(e.rifiuto->testo.rfind(k.text, 0), 0u) << k.name << ": " << e.rifiuto->testo;
     }
     CaselleRigaUnificata c = boxes();
     c.Text44 = "10000";
-    EXPECT_FALSE(leggiRigaUnificata(f.db(), c).rifiuto);
+    EXPECT_FALSE(leggiRigaUnificata(c).rifiuto);
+    // The zone, looked up once the boxes are read.
+    EXPECT_FALSE(zonaAssente(f.db(), 7));
+    const std::optional<Avviso> assente = zonaAssente(f.db(), 8);
+    ASSERT_TRUE(assente);
+    EXPECT_EQ(assente->titolo, "Info Codici");
+    EXPECT_EQ(assente->testo.rfind("Zona 8 assente", 0), 0u) << assente->testo;
 }
 
 TEST(UnifiedRow, ZoomCode) {

@@ -91,8 +91,8 @@ TEST(DeleteCity, MessageTexts) {
     EXPECT_EQ(domandaUniciFusiEstive(5, 6, "Italia").testo,
               "cFusi = 5   e/o    cEst = 6\r\nin copia unica per la Nazione \r\nItalia\r\n\r\nProcedo?");
     EXPECT_EQ(domandaEliminaCitta("/d/Orvandi.Mdb", " Roma  ").testo,
-              "Elimino dal DataBase \r\n/d/Orvandi.Mdb\r\n\r\nCity Roma ?\r\n" + std::string(30, '-') +
-                  "\r\nDelete from database \r\n/d/Orvandi.Mdb\r\n\r\nCity Roma ?\r\n");
+              "Elimino dal DataBase \r\n/d/Orvandi.Mdb\r\n\r\nCity \r\nRoma ?\r\n" + std::string(30, '-') +
+                  "\r\nDelete from database \r\n/d/Orvandi.Mdb\r\n\r\nCity \r\nRoma ?\r\n");
     EXPECT_EQ(domandaUnicaCitta("Roma ", "Italia").testo.substr(0, 36), "Roma  è l'unica City di  Italia\r\n\r\n");
 }
 

@@ -319,6 +319,45 @@ TEST_F(DbEditWindow, CodeHelpOfTheZoneTabAndTheListings) {
     EXPECT_FALSE(f.lstZmFE->Visible());
 }
 
+// A file gone while the editor is open: each click says so once, and the
+// unified row is refused by its code before the file is opened.
+TEST_F(DbEditWindow, AFileThatCannotBeReadIsToldOncePerClick) {
+    frmDbEdit& f = open();
+    FakeUi ui;
+    f.SSTabDB->setTab(2);
+    f.Combo9->setText("10001");
+    f.cmdZeFE->click();
+    ASSERT_EQ(f.cmbZoneOrarie->ListCount(), 1);
+    startup.PercorsoDB = QString::fromStdString(db.path() + ".gone");
+    ui.answerMessage(vbOK);
+    f.cmdZeFE->click();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].title, "Selvane - DB Edita");
+    EXPECT_EQ(f.lstZmFE->ListCount(), 0);
+    EXPECT_EQ(f.cmbZoneOrarie->ListCount(), 0);
+    // The same through "<< Zoom FUSI", which hands a unified code on.
+    f.Combo8->setText("10001");
+    ui.answerMessage(vbOK);
+    f.cmdZfFE->click();
+    EXPECT_EQ(ui.messages().size(), 2u);
+
+    f.SSTabDB->setTab(5);
+    f.Text44->setText("500");
+    ui.answerMessage(vbOK);
+    f.Command5->click();
+    ASSERT_EQ(ui.messages().size(), 3u);
+    EXPECT_EQ(ui.messages()[2].title, "Info Codici");
+    EXPECT_TRUE(ui.messages()[2].text.startsWith("Codice  500 < 10000\r\n")) << ui.messages()[2].text.toStdString();
+    // A good row: the file that cannot be opened is told as such.
+    for (auto [box, text] : {std::pair{f.Text44, "10234"}, {f.Text46, "7"}, {f.Text39, "5"}, {f.Text40, "3"},
+                             {f.Text41, "1980"}})
+        box->setText(text);
+    ui.answerMessage(vbOK);
+    f.Command5->click();
+    ASSERT_EQ(ui.messages().size(), 4u);
+    EXPECT_EQ(ui.messages()[3].title, "Selvane - DB Edita");
+}
+
 TEST_F(DbEditWindow, NewSummerTimeAndZoneRows) {
     frmDbEdit& f = open();
     FakeUi ui;
@@ -397,13 +436,40 @@ TEST_F(DbEditDeletion, TheOnlyCityGoesWithItsNationAndTheMainWindowFollows) {
     EXPECT_EQ(ui.messages()[1].title, "Selvane - Elimina City");
     EXPECT_EQ(rows(db.db(), "AllCity"), 5);
     EXPECT_EQ(rows(db.db(), "Nazioni"), 3);
-    // The editor on its first nation; the main window off the deleted rows.
+    // The editor on its first nation and that nation's first city; the
+    // main window off the deleted rows.
     EXPECT_EQ(field(f.Data2, "Nazione"), "Italia");
+    EXPECT_EQ(cityOf(f.Data1), "Milano/380");
     frmMainSelvane* main = forms::find<frmMainSelvane>();
     ASSERT_NE(main, nullptr);
     EXPECT_NE(field(main->Data2, "Nazione"), "<none>");
     EXPECT_NE(field(main->Data2, "Nazione"), "Albania");
     EXPECT_NE(field(main->Data1, "City"), "<none>");
+}
+
+TEST_F(DbEditDeletion, AfterAnOnlyCityTheFirstNationsFirstCityIsCurrentAndCanGoToo) {
+    // A nation whose code comes before every other: the city before the
+    // first nation's first city in the cities' order.
+    db.nazione(5, "Zambia").city(5, "Lusaka", -1.87, -15.4, 5, 5);
+    frmDbEdit& f = openOn(8, "Tirana");
+    FakeUi ui;
+    ui.answerMessage(vbYes).answerMessage(vbOK);
+    f.CmdElimCity->click();
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(field(f.Data2, "Nazione"), "Italia");
+    EXPECT_EQ(cityOf(f.Data1), "Milano/380");
+    EXPECT_EQ(f.DBGrid1->Row(), f.Data1->Recordset().AbsolutePosition());
+
+    // The next deletion starts from there: Milano shares its codes with
+    // Roma, so straight to the confirmation.
+    ui.answerMessage(vbYes);
+    f.CmdElimCity->click();
+    ASSERT_EQ(ui.messages().size(), 3u);
+    EXPECT_EQ(ui.messages()[2].title, "Selvane - Delete City");
+    EXPECT_TRUE(ui.messages()[2].text.contains("Milano ?"));
+    EXPECT_EQ(rows(db.db(), "AllCity"), 5);
+    EXPECT_EQ(db.db().Query("SELECT City FROM AllCity WHERE City = 'Milano'").size(), 0u);
+    EXPECT_EQ(cityOf(f.Data1), "Padova/380");
 }
 
 TEST_F(DbEditDeletion, AFailedDeletionDeletesNothingAndSaysSo) {
@@ -443,6 +509,23 @@ TEST_F(DbEditDeletion, AnOrdinaryCityAfterItsQuestionsKeepsItsNationCurrent) {
     EXPECT_EQ(ui.messages().size(), 3u);
     EXPECT_EQ(rows(db.db(), "AllCity"), 5);
     EXPECT_EQ(cityOf(f.Data1), "Milano/380");
+}
+
+TEST_F(DbEditDeletion, NoToTheConfirmationStillPutsTheMainWindowBackOnItsPlace) {
+    frmMainSelvane& main = openMain("Italia", "Roma");
+    // The main window's grids moved off the chart's place.
+    main.Data1->Recordset().Seek(">=", 578, "Oslo");
+    ASSERT_EQ(field(main.Data2, "Nazione"), "Norvegia");
+    frmDbEdit& f = openOn(380, "Padova");
+    FakeUi ui;
+    ui.answerMessage(vbYes).answerMessage(vbNo);
+    f.CmdElimCity->click();
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[1].title, "Selvane - Delete City");
+    EXPECT_EQ(rows(db.db(), "AllCity"), 6);
+    EXPECT_EQ(cityOf(f.Data1), "Padova/380");
+    EXPECT_EQ(field(main.Data2, "Nazione"), "Italia");
+    EXPECT_EQ(field(main.Data1, "City"), "Roma");
 }
 
 // Each tab as the user sees it, grabbed to a picture for the eye.
