@@ -30,6 +30,17 @@ std::optional<VbColor> ColoreAspetto(int k) {
     }
 }
 
+namespace {
+
+// The colour of a line of kind k: one for all when given, the square's own
+// when given, else the kind's.
+std::optional<VbColor> coloreLinea(int k, std::optional<VbColor> unico, std::optional<VbColor> quadrato = std::nullopt) {
+    if (k == 2 && quadrato) return quadrato;
+    return unico ? unico : ColoreAspetto(k);
+}
+
+}  // namespace
+
 std::vector<int> AspettiSelezionati(double d, int primoTipo) {
     std::vector<int> tipi;
     for (int k = primoTipo; k < NumeroAspetti; ++k)
@@ -48,7 +59,7 @@ std::vector<AspettoTraPunti> AspettiTraPunti(std::span<const TipoPuntoRuota> pun
 
 void LineeAspetti(Canvas& c, std::span<const TipoPuntoRuota> punti, std::optional<VbColor> coloreUnico) {
     for (const AspettoTraPunti& a : AspettiTraPunti(punti))
-        c.Line(punti[a.i].X, punti[a.i].Y, punti[a.j].X, punti[a.j].Y, coloreUnico ? coloreUnico : ColoreAspetto(a.k));
+        c.Line(punti[a.i].X, punti[a.i].Y, punti[a.j].X, punti[a.j].Y, coloreLinea(a.k, coloreUnico));
 }
 
 void LineeAspettiTra(Canvas& c, std::span<const TipoPuntoRuota> primi, std::span<const TipoPuntoRuota> secondi,
@@ -59,11 +70,8 @@ void LineeAspettiTra(Canvas& c, std::span<const TipoPuntoRuota> primi, std::span
             // comes back into one turn before the fold.
             double x = a.Corpo.Longitudine - b.Corpo.Longitudine + o.spostamento;
             if (std::fabs(x) >= 360) x = Riduci360(x, 1);
-            for (int k : AspettiSelezionati(SeparazioneAspetto(x, 0), o.senzaCongiunzione ? 1 : 0)) {
-                std::optional<VbColor> colore = o.coloreUnico ? o.coloreUnico : ColoreAspetto(k);
-                if (k == 2 && o.coloreQuadrato) colore = o.coloreQuadrato;
-                c.Line(a.X, a.Y, b.X, b.Y, colore);
-            }
+            for (int k : AspettiSelezionati(SeparazioneAspetto(x, 0), o.senzaCongiunzione ? 1 : 0))
+                c.Line(a.X, a.Y, b.X, b.Y, coloreLinea(k, o.coloreUnico, o.coloreQuadrato));
         }
     }
 }

@@ -79,8 +79,8 @@ TEST(PassoTempo, AStepBeyondAnyFiniteDateChangesNothing) {
         double n;
     };
     const Caso casi[] = {
-        {"UnSec", 1e300},  {"UnSec", -1e300},   {"UnDay", 1e39},  {"UnYear", 1e39},
-        {"UnYear", -1e39}, {"UnMese", 1e300},   {"UnOra", INFINITY}, {"UnMin", NAN},
+        {"UnSec", 1e300},  {"UnSec", -1e300}, {"UnDay", 1e39},     {"UnYear", 1e39},
+        {"UnYear", -1e39}, {"UnMese", 1e300}, {"UnOra", INFINITY}, {"UnMin", NAN},
     };
     for (const Caso& c : casi) {
         TipoTema t = tema(15, 6, 2000, 10);
