@@ -6,6 +6,7 @@
 #include "calc/Numbers.h"
 #include "calc/Primitive.h"
 #include "output/RuotaTema.h"
+#include "platform/FontNames.h"
 
 namespace orvandi {
 
@@ -25,13 +26,9 @@ constexpr float PassoLivello = 350;
 constexpr double Vicinanza = 9;
 constexpr std::int16_t LivelloMassimoAnteprima = 4;
 
-const QString FontSimboli = QStringLiteral("Bookshelf Symbol 3");
 constexpr double PuntiSimboli = 14;
 const QString FontCase = QStringLiteral("Ms Serif");
 constexpr double PuntiCase = 6;
-
-const QString LettereSegni = QStringLiteral("LMNOPQYZ[ab\\");
-const QString LettereCorpi = QStringLiteral("C_DEGHVWX^R");
 
 // The preview's placement on the shared wheel geometry: the Ascendant on
 // the left, so the rotation is 360 minus its longitude (single precision).
@@ -94,12 +91,12 @@ void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos)
 
     const QString fontFinestra = c.FontName();
     const double puntiFinestra = std::round(c.FontSize());
-    font(c, FontSimboli, PuntiSimboli);
+    font(c, SymbolFont, PuntiSimboli);
 
     for (int s = 0; s < 12; ++s) {
         ruota.raggio(c, RaggioInterno, RaggioEsterno, s * 30.0);
         ruota.posiziona(c, RaggioSegni, s * 30.0 + 15, 160);
-        c.Print(LettereSegni.mid(s, 1));
+        c.Print(signLetter(s));
     }
 
     for (int h = 1; h <= 12; ++h) {
@@ -122,7 +119,7 @@ void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos)
         c.setCurrentY(numero.y);
         font(c, FontCase, PuntiCase);
         c.PrintNumber(h);
-        font(c, FontSimboli, PuntiSimboli);
+        font(c, SymbolFont, PuntiSimboli);
     }
 
     const auto livelli = LivelliAnteprima(pos);
@@ -130,7 +127,7 @@ void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos)
         const double lon = pos.Corpi(i).Longitudine;
         ruota.raggio(c, RaggioInterno, TaccaCorpo, lon);
         ruota.posiziona(c, RaggioInterno - livelli[i - 1] * PassoLivello, lon, 175);
-        c.Print(LettereCorpi.mid(i - 1, 1));
+        c.Print(bodyLetter(i - 1));
     }
 
     font(c, fontFinestra, puntiFinestra);

@@ -6,6 +6,7 @@
 #include "calc/Numbers.h"
 #include "output/AspettoInOrbita.h"
 #include "output/RuotaTema.h"
+#include "platform/FontNames.h"
 #include "shared/VekState.h"
 
 namespace orvandi {
@@ -111,7 +112,7 @@ PuntiRuotaDoppia DisegnaRuotaDoppia(Canvas& c, CartaRuota interno, CartaRuota es
     const double rotazioneEsterna = static_cast<double>(o.angoloRuota) + o.arcoSolare;
     StatoTrovato trovato(c);
 
-    c.setFontName("Bookshelf Symbol 3");
+    c.setFontName(SymbolFont);
     c.setFontSize(14);
     FasciaZodiacale(c, cx, cy, r1, r2, o.angoloRuota);
     c.setFontName("Ms Serif");
@@ -161,7 +162,7 @@ DisegnoCoincidenza DisegnaRuotaCoincidenzaCase(Canvas& c, CartaRuota interno, Ca
     CanvasDrawing disegno(c);
     c.Cls();
     StatoTrovato trovato(c);
-    c.setFontName("Bookshelf Symbol 3");
+    c.setFontName(SymbolFont);
     c.setFontSize(14);
     FasciaZodiacale(c, cx, cy, r1, r2, rotazione);
     // The outer chart's own zodiac, turned with it but not by the solar arc.

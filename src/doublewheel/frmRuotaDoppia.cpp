@@ -663,10 +663,8 @@ void frmRuotaDoppia::PassoTransito(ToolbarButton& pulsante) {
     const std::optional<double> n = passi("Vek - Passo Temporale");
     if (!n) return;
     TipoTema tema = vek.TemaEsterno;
-    PassoTempo(tema, pulsante.Key().toStdString(), *n);
-    if (!std::isfinite(tema.Day) || !std::isfinite(tema.OraL)) {
-        MsgBox("Il passo porta la data fuori dal calendario: scrivere un numero di passi minore", vbExclamation,
-               "Vek - Passo Temporale");
+    if (PassoTempo(tema, pulsante.Key().toStdString(), *n) != EsitoPasso::Fatto) {
+        MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
         return;
     }
     const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);

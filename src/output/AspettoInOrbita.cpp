@@ -32,24 +32,34 @@ std::optional<VbColor> ColoreAspetto(int k) {
 
 namespace {
 
-// The lines of one pair at separation d: every selected kind that holds.
-void lineeCoppia(Canvas& c, const TipoPuntoRuota& a, const TipoPuntoRuota& b, double d, int primoTipo,
-                 std::optional<VbColor> coloreUnico, std::optional<VbColor> coloreQuadrato) {
-    for (int k = primoTipo; k < NumeroAspetti; ++k) {
-        if (!AspettoInOrbita(d, k) || !vek.SelezioneAspetti[static_cast<std::size_t>(k)]) continue;
-        std::optional<VbColor> colore = coloreUnico ? coloreUnico : ColoreAspetto(k);
-        if (k == 2 && coloreQuadrato) colore = coloreQuadrato;
-        c.Line(a.X, a.Y, b.X, b.Y, colore);
-    }
+// The colour of a line of kind k: one for all when given, the square's own
+// when given, else the kind's.
+std::optional<VbColor> coloreLinea(int k, std::optional<VbColor> unico, std::optional<VbColor> quadrato = std::nullopt) {
+    if (k == 2 && quadrato) return quadrato;
+    return unico ? unico : ColoreAspetto(k);
 }
 
 }  // namespace
 
-void LineeAspetti(Canvas& c, std::span<const TipoPuntoRuota> punti, std::optional<VbColor> coloreUnico) {
+std::vector<int> AspettiSelezionati(double d, int primoTipo) {
+    std::vector<int> tipi;
+    for (int k = primoTipo; k < NumeroAspetti; ++k)
+        if (AspettoInOrbita(d, k) && vek.SelezioneAspetti[static_cast<std::size_t>(k)]) tipi.push_back(k);
+    return tipi;
+}
+
+std::vector<AspettoTraPunti> AspettiTraPunti(std::span<const TipoPuntoRuota> punti) {
+    std::vector<AspettoTraPunti> aspetti;
     for (std::size_t i = 0; i < punti.size(); ++i)
         for (std::size_t j = i + 1; j < punti.size(); ++j)
-            lineeCoppia(c, punti[i], punti[j], SeparazioneAspetto(punti[i].Corpo.Longitudine, punti[j].Corpo.Longitudine),
-                        0, coloreUnico, std::nullopt);
+            for (int k : AspettiSelezionati(SeparazioneAspetto(punti[i].Corpo.Longitudine, punti[j].Corpo.Longitudine)))
+                aspetti.push_back({i, j, k});
+    return aspetti;
+}
+
+void LineeAspetti(Canvas& c, std::span<const TipoPuntoRuota> punti, std::optional<VbColor> coloreUnico) {
+    for (const AspettoTraPunti& a : AspettiTraPunti(punti))
+        c.Line(punti[a.i].X, punti[a.i].Y, punti[a.j].X, punti[a.j].Y, coloreLinea(a.k, coloreUnico));
 }
 
 void LineeAspettiTra(Canvas& c, std::span<const TipoPuntoRuota> primi, std::span<const TipoPuntoRuota> secondi,
@@ -60,7 +70,8 @@ void LineeAspettiTra(Canvas& c, std::span<const TipoPuntoRuota> primi, std::span
             // comes back into one turn before the fold.
             double x = a.Corpo.Longitudine - b.Corpo.Longitudine + o.spostamento;
             if (std::fabs(x) >= 360) x = Riduci360(x, 1);
-            lineeCoppia(c, a, b, SeparazioneAspetto(x, 0), o.senzaCongiunzione ? 1 : 0, o.coloreUnico, o.coloreQuadrato);
+            for (int k : AspettiSelezionati(SeparazioneAspetto(x, 0), o.senzaCongiunzione ? 1 : 0))
+                c.Line(a.X, a.Y, b.X, b.Y, coloreLinea(k, o.coloreUnico, o.coloreQuadrato));
         }
     }
 }

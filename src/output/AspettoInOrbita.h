@@ -3,8 +3,10 @@
 // Two longitudes stand in aspect k when their separation, folded into
 // 0..180, lies within the orb of the aspect's angle, both bounds included;
 // a kind is drawn or listed only when it is also selected.
+#include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "output/RuotaTema.h"
 #include "platform/Canvas.h"
@@ -22,9 +24,24 @@ bool AspettoInOrbita(double d, double angolo, float orbita);
 // none (the canvas's foreground colour when the line is drawn) for the others.
 std::optional<VbColor> ColoreAspetto(int k);
 
-// Draws a line between every pair of points (i < j, in table order) for
-// every selected kind that holds, kinds in order and no stop after a hit,
-// in the kind's colour or, when given, in one colour for all.
+// The selected kinds from `primoTipo` on that hold at separation d, in
+// table order (no stop after a hit).
+std::vector<int> AspettiSelezionati(double d, int primoTipo = 0);
+
+// One aspect between two points of a wheel: points i < j (indices into the
+// points given) in aspect of kind k.
+struct AspettoTraPunti {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    int k = 0;
+};
+// Every aspect between the points: each pair (i < j, in table order) with
+// every selected kind that holds, kinds in order. The wheels draw these
+// lines and the printed page lists them.
+std::vector<AspettoTraPunti> AspettiTraPunti(std::span<const TipoPuntoRuota> punti);
+
+// Draws a line for every aspect of AspettiTraPunti, in the kind's colour
+// or, when given, in one colour for all.
 void LineeAspetti(Canvas& c, std::span<const TipoPuntoRuota> punti,
                   std::optional<VbColor> coloreUnico = std::nullopt);
 

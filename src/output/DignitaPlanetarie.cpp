@@ -1,6 +1,7 @@
 #include "output/DignitaPlanetarie.h"
 
 #include "calc/Primitive.h"
+#include "platform/FontNames.h"
 
 namespace orvandi {
 
@@ -71,8 +72,6 @@ const std::array<const char*, 3> ListeQualita = {"ArieteCancroBilanCapri", "Toro
                                                  "GemellVerginSagitPesci"};
 const std::array<const char*, 4> ListeElementi = {"ArieteLeoneSagit", "ToroVerginCapri", "GemellBilanAcqua",
                                                   "CancroScorpPesci"};
-
-const std::array<const char*, NumeroCorpiDignita> LettereCorpi = {"C", "_", "D", "E", "G", "H", "V", "W", "X", "^"};
 
 const std::array<std::array<const char*, 4>, NumeroCorpiDignita> GrigliaDignita = {{
     {"P", "b", "L", "Y"},
@@ -168,8 +167,8 @@ Domiciliazioni CalcolaDomiciliazioni(const TipoPosizioni& pos) {
         }
     }
     if (const auto r = ReggentiAscendente(SegnoDi(punti(11).Corpo.Longitudine))) {
-        if (r->diurno >= 0) d.reggenteDiurno = LettereCorpi[static_cast<std::size_t>(r->diurno)];
-        if (r->notturno >= 0) d.reggenteNotturno = LettereCorpi[static_cast<std::size_t>(r->notturno)];
+        if (r->diurno >= 0) d.reggenteDiurno = bodyLetter(r->diurno).toStdString();
+        if (r->notturno >= 0) d.reggenteNotturno = bodyLetter(r->notturno).toStdString();
     }
     return d;
 }

@@ -59,8 +59,6 @@ Nascita TipoNascita(double longitudineSole, double longitudineAscendente);
 
 // ---- the rulership window ----
 
-// The letters of the sign and body font: the bodies Sole to Plutone.
-extern const std::array<const char*, NumeroCorpiDignita> LettereCorpi;
 // The fixed dignity grid, body by column (0 domicile, 1 exile, 2
 // exaltation, 3 fall), in the letters of the sign and body font: by-day
 // sign first, blanks, by-night sign; "T" marks the three outer domiciles.

@@ -2,6 +2,7 @@
 
 #include "calc/Primitive.h"
 #include "output/GlifoSimbolo.h"
+#include "platform/FontNames.h"
 
 namespace orvandi {
 
@@ -10,8 +11,6 @@ namespace {
 void linea(Canvas& c, PuntoSchermo a, PuntoSchermo b) { c.Line(a.x, a.y, b.x, b.y); }
 
 }  // namespace
-
-const char* const LettereSegni[12] = {"L", "M", "N", "O", "P", "Q", "Y", "Z", "[", "a", "b", "\\"};
 
 bool CuspideAngolare(int casa) { return casa == 1 || casa == 4 || casa == 7 || casa == 10; }
 
@@ -60,7 +59,7 @@ void FasciaZodiacale(Canvas& c, float cx, float cy, float r1, float r2, double r
         const PuntoSchermo q = P(r1 + 200, a + 15);
         c.setCurrentX(q.x - 160);
         c.setCurrentY(q.y - 160);
-        c.Print(LettereSegni[k]);
+        c.Print(signLetter(k));
         linea(c, P(r1, a + 20), P(r1 + 150, a + 20));
         linea(c, P(r1, a + 25), P(r1 + 150, a + 25));
     }

@@ -31,8 +31,6 @@ ValoriPunti AscensioniPunti(const PuntiRuota& punti, std::int32_t modo);
 ValoriCuspidi LongitudiniCuspidi(const TipoCase& cuspidi);
 ValoriCuspidi AscensioniCuspidi(const TipoCase& cuspidi, std::int32_t modo);
 
-// The sign letters of the symbol font "Bookshelf Symbol 3", Aries to Pisces.
-extern const char* const LettereSegni[12];
 // Houses 1, 4, 7 and 10.
 bool CuspideAngolare(int casa);
 

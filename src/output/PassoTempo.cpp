@@ -25,7 +25,7 @@ Momenti dividi(const TipoTema& tema) {
 
 }  // namespace
 
-bool PassoTempo(TipoTema& tema, std::string_view chiave, double n) {
+EsitoPasso PassoTempo(TipoTema& tema, std::string_view chiave, double n) {
     Momenti t = dividi(tema);
     if (chiave == "UnSec") t.s += n;
     else if (chiave == "UnMin") t.m += n;
@@ -37,7 +37,7 @@ bool PassoTempo(TipoTema& tema, std::string_view chiave, double n) {
         t.h += (n - giorni) * 24;
     } else if (chiave == "UnMese") t.M = static_cast<float>(t.M + n);
     else if (chiave == "UnYear") t.Y = static_cast<float>(t.Y + n);
-    else return false;
+    else return EsitoPasso::AltraChiave;
 
     // Whole units upward, with their signs.
     double riporto = std::trunc(t.s / 60);
@@ -80,9 +80,15 @@ bool PassoTempo(TipoTema& tema, std::string_view chiave, double n) {
     t.Y += anni;
     t.M -= 12 * anni;
 
-    tema.OraL = GradiDecimali(t.h, t.m, t.s);
-    tema.Day = GiornoGiuliano(t.Y, t.M, t.D);
-    return true;
+    const double ora = GradiDecimali(t.h, t.m, t.s);
+    const double giorno = GiornoGiuliano(t.Y, t.M, t.D);
+    // A count that overflows the year, the day or the seconds leaves an
+    // infinite or undefined moment, which no later step, date box or house
+    // could read: refused, the chart kept as it was.
+    if (!std::isfinite(ora) || !std::isfinite(giorno)) return EsitoPasso::FuoriCalendario;
+    tema.OraL = ora;
+    tema.Day = giorno;
+    return EsitoPasso::Fatto;
 }
 
 std::string TestoQuando(const TipoTema& tema) {

@@ -19,10 +19,14 @@ namespace orvandi {
 // count as a whole minute or hour), and the month comes into 1..12 by whole
 // years; the day is not brought into its month (31 January plus one month
 // is 3 March). The fraction of a day step goes into the hours, so that Day
-// stays the date at 0 h. False, and nothing changed, for another key.
-bool PassoTempo(TipoTema& tema, std::string_view chiave, double n);
+// stays the date at 0 h. Nothing is changed for another key, nor for a
+// step whose result is no finite date (a count so large that the year, the
+// day or the seconds overflow, or a count that is itself infinite).
+enum class EsitoPasso { Fatto, AltraChiave, FuoriCalendario };
+EsitoPasso PassoTempo(TipoTema& tema, std::string_view chiave, double n);
 
-// What a window tells when its step count is not a number.
+// What a window tells when its step count is not a number, or is a number
+// that takes the date beyond any finite moment.
 inline const char* const TestoPassoIllegibile =
     "Il numero di unit\u00E0 del passo deve essere un numero, per esempio 1, -2 o 0,5\r\n"
     "The number of units must be a number, such as 1, -2 or 0,5";

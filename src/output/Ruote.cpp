@@ -10,6 +10,7 @@
 #include "output/AspettoInOrbita.h"
 #include "output/GlifoSimbolo.h"
 #include "output/RuotaTema.h"
+#include "platform/FontNames.h"
 
 namespace orvandi {
 
@@ -151,7 +152,7 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
     const double misuraTrovata = roundHalfEven(c.FontSize());
 
     // The inner zodiac ring with the sign letters.
-    c.setFontName("Bookshelf Symbol 3");
+    c.setFontName(SymbolFont);
     c.setFontSize(14);
     FasciaZodiacale(c, cx, cy, 1800, 2200, o.angolo);
     c.setDrawWidth(2);

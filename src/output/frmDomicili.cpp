@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "output/GlifoSimbolo.h"
+#include "platform/FontNames.h"
 #include "platform/ImageCanvas.h"
 #include "shared/VekState.h"
 
 namespace orvandi {
 
 namespace {
-
-const char* const SimboloFont = "Bookshelf Symbol 3";
 
 // The window's icon: the Sun in its domicile, Leo.
 QPixmap iconaDomicili() {
@@ -115,6 +114,8 @@ frmDomicili::frmDomicili() {
     MSFlexGrid1->setBackColor(0x80000018);
     // Four columns show over the drawn table; the fifth, empty, lies beyond.
     MSFlexGrid1->setScrollBars(flexScrollBarNone);
+    // A table to read: its current cell is not painted as chosen.
+    MSFlexGrid1->setHighLight(flexHighlightNever);
 
     Command1 = new CommandButton(client(), "Command1");
     Command1->setCaption("&Esci ");
@@ -146,7 +147,7 @@ void frmDomicili::RiempiGrigliaDomicili() {
     canvas().Cls();
     DisegnaTabellaDomicili(canvas(), TipoNascita(pos.Corpi(1).Longitudine, pos.Cuspidi(1).Longitudine),
                            ReggenteDiurno, ReggenteNotturno);
-    MSFlexGrid1->setFontName(SimboloFont);
+    MSFlexGrid1->setFontName(SymbolFont);
     MSFlexGrid1->setFontSize(10);
     MSFlexGrid1->setRow(0);
     for (int col = 0; col < MSFlexGrid1->Cols(); ++col) MSFlexGrid1->setColWidth(col, 970);
@@ -171,12 +172,12 @@ void DisegnaTabellaDomicili(Canvas& c, Nascita nascita, const std::string& regge
     c.setCurrentY(400);
     c.Print(" Pianeta    Domicilio         Esilio              Esaltazione    Caduta ");
 
-    c.setFontName(SimboloFont);
+    c.setFontName(SymbolFont);
     c.setFontSize(14);
     for (int i = 1; i <= 10; ++i) {
         c.setCurrentX(5700);
         c.setCurrentY(350 + 300.0 * i);
-        c.Print(LettereCorpi[static_cast<std::size_t>(i - 1)]);
+        c.Print(bodyLetter(i - 1));
     }
 
     // Below the frame, a fifth of its left edge in: the birth line, the
@@ -199,9 +200,9 @@ void DisegnaTabellaDomicili(Canvas& c, Nascita nascita, const std::string& regge
         c.Print(testo, fine);
     };
     c.setCurrentX(x);
-    pezzo(QString::fromStdString(reggenteDiurno), SimboloFont, 18, y0, PrintEnd::StayOnLine);
+    pezzo(QString::fromStdString(reggenteDiurno), SymbolFont, 18, y0, PrintEnd::StayOnLine);
     pezzo("(Diurno)     ", fontSalvato, 12, y0 + 100, PrintEnd::StayOnLine);
-    pezzo(QString::fromStdString(reggenteNotturno), SimboloFont, 18, y0, PrintEnd::StayOnLine);
+    pezzo(QString::fromStdString(reggenteNotturno), SymbolFont, 18, y0, PrintEnd::StayOnLine);
     pezzo("(Notturno)", fontSalvato, 12, y0 + 100, PrintEnd::NewLine);
 
     c.setFontName(fontSalvato);

@@ -518,7 +518,13 @@ void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton& Button) {
         return;
     }
     TipoTema tema = tema_;
-    if (!PassoTempo(tema, chiave.toStdString(), n)) return;
+    switch (PassoTempo(tema, chiave.toStdString(), n)) {
+        case EsitoPasso::Fatto: break;
+        case EsitoPasso::AltraChiave: return;
+        case EsitoPasso::FuoriCalendario:
+            MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
+            return;
+    }
     const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);
 
     vek.TemaTransito = tema;

@@ -126,7 +126,10 @@ frmSelAspetti::frmSelAspetti() {
     Label2 = new Label(client(), "Label2");
     Label2->setWordWrap(true);
     Label2->setCaption(TestoLabel2);
-    Label2->Move(2760, 1560, 1815, 1095);
+    // Wide enough for each sentence on a line of its own in the default
+    // face (the box was measured for a narrower screen font); the blanks
+    // between them end the first line.
+    Label2->Move(2760, 1560, 3600, 1095);
     Label2->setVisible(false);
 
     MSFlexGrid1 = new FlexGrid(client(), "MSFlexGrid1");

@@ -152,6 +152,18 @@ void FlexGrid::setScrollBars(int which) {
     setVerticalScrollBarPolicy(policy((which & flexScrollBarVertical) != 0));
 }
 
+void FlexGrid::setHighLight(int mode) {
+    highLight_ = mode;
+    if (mode == flexHighlightNever) {
+        // The current cell stays (Row, Col) but nothing is ever selected.
+        setSelectionMode(QAbstractItemView::NoSelection);
+        clearSelection();
+    } else {
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        if (currentItem()) currentItem()->setSelected(true);
+    }
+}
+
 void FlexGrid::setCellBackColor(int row, int col, VbColor color) {
     if (QTableWidgetItem* it = cell(row, col)) it->setBackground(QBrush(qtColor(color)));
 }

@@ -24,6 +24,8 @@ constexpr int flexScrollBarNone = 0;
 constexpr int flexScrollBarHorizontal = 1;
 constexpr int flexScrollBarVertical = 2;
 constexpr int flexScrollBarBoth = 3;
+constexpr int flexHighlightNever = 0;
+constexpr int flexHighlightAlways = 1;
 
 class FlexGrid : public Control<QTableWidget> {
 public:
@@ -62,6 +64,10 @@ public:
     // both by default).
     int ScrollBars() const { return scrollBars_; }
     void setScrollBars(int which);
+    // Whether the current cell is painted as selected (flexHighlightAlways,
+    // the default) or never (flexHighlightNever: a table only shown).
+    int HighLight() const { return highLight_; }
+    void setHighLight(int mode);
     void setCellBackColor(int row, int col, VbColor color);
     void setCellForeColor(int row, int col, VbColor color);
     // Empties every cell; rows, columns and widths stay.
@@ -85,6 +91,7 @@ private:
     std::vector<int> alignment_;
     QString format_;
     int scrollBars_ = flexScrollBarBoth;
+    int highLight_ = flexHighlightAlways;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     int mouseRow_ = -1;

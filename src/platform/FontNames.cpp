@@ -1,5 +1,7 @@
 #include "platform/FontNames.h"
 
+#include <iterator>
+
 namespace orvandi {
 
 namespace {
@@ -21,41 +23,41 @@ QString localFontFamily(const QString& oldName) {
     return QStringLiteral("DejaVu Sans");
 }
 
+QString signLetter(int k) { return QString(QChar(SignLetters.at(static_cast<std::size_t>(k)))); }
+
+QString bodyLetter(int i) { return QString(QChar(BodyLetters.at(static_cast<std::size_t>(i)))); }
+
 const std::vector<std::pair<QChar, QChar>>& zodiacFontLetters() {
-    static const std::vector<std::pair<QChar, QChar>> letters = {
-        // Signs.
-        {'L', QChar(0x2648)},   // Aries
-        {'M', QChar(0x2649)},   // Taurus
-        {'N', QChar(0x264A)},   // Gemini
-        {'O', QChar(0x264B)},   // Cancer
-        {'P', QChar(0x264C)},   // Leo
-        {'Q', QChar(0x264D)},   // Virgo
-        {'Y', QChar(0x264E)},   // Libra
-        {'Z', QChar(0x264F)},   // Scorpio
-        {'[', QChar(0x2650)},   // Sagittarius
-        {'a', QChar(0x2651)},   // Capricorn
-        {'b', QChar(0x2652)},   // Aquarius
-        {'\\', QChar(0x2653)},  // Pisces
-        // Bodies.
-        {'C', QChar(0x2609)},  // Sun
-        {'_', QChar(0x263D)},  // Moon
-        {'D', QChar(0x263F)},  // Mercury
-        {'E', QChar(0x2640)},  // Venus
-        {'G', QChar(0x2642)},  // Mars
-        {'H', QChar(0x2643)},  // Jupiter
-        {'V', QChar(0x2644)},  // Saturn
-        {'W', QChar(0x2645)},  // Uranus
-        {'X', QChar(0x2646)},  // Neptune
-        {'^', QChar(0x2647)},  // Pluto
-        {'R', QChar(0x260A)},  // lunar node
-        // The mark the rulership table puts before a sign.
-        {'T', QChar('*')},
+    // The symbols of the bodies, in the order of BodyLetters.
+    constexpr char16_t corpi[] = {
+        0x2609,  // Sun
+        0x263D,  // Moon
+        0x263F,  // Mercury
+        0x2640,  // Venus
+        0x2642,  // Mars
+        0x2643,  // Jupiter
+        0x2644,  // Saturn
+        0x2645,  // Uranus
+        0x2646,  // Neptune
+        0x2647,  // Pluto
+        0x260A,  // lunar node
     };
+    static_assert(SignLetters.size() == 12 && std::size(corpi) == BodyLetters.size());
+    static const std::vector<std::pair<QChar, QChar>> letters = [&corpi] {
+        std::vector<std::pair<QChar, QChar>> v;
+        // The signs are the twelve symbols from Aries (U+2648) on.
+        for (std::size_t k = 0; k < SignLetters.size(); ++k)
+            v.emplace_back(QChar(SignLetters[k]), QChar(static_cast<char16_t>(0x2648 + k)));
+        for (std::size_t i = 0; i < BodyLetters.size(); ++i) v.emplace_back(QChar(BodyLetters[i]), QChar(corpi[i]));
+        // The mark the rulership table puts before a sign.
+        v.emplace_back(QChar('T'), QChar('*'));
+        return v;
+    }();
     return letters;
 }
 
 QString symbolText(const QString& oldFontName, const QString& text) {
-    if (isFont(oldFontName, "Bookshelf Symbol 3")) {
+    if (isFont(oldFontName, SymbolFont)) {
         QString out;
         for (QChar c : text) {
             QChar shown = c;

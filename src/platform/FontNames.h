@@ -13,10 +13,22 @@
 // localFontFamily() and symbolText() where the font is set apart.
 #include <QFont>
 #include <QString>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace orvandi {
+
+// The symbol font of the sign and body letters, as the windows name it.
+inline constexpr char SymbolFont[] = "Bookshelf Symbol 3";
+// Its letters, one character each: the signs Aries to Pisces, ...
+inline constexpr std::string_view SignLetters = "LMNOPQYZ[ab\\";
+// ... and the bodies Sun, Moon, Mercury to Pluto, then the lunar node.
+inline constexpr std::string_view BodyLetters = "C_DEGHVWX^R";
+// The letter of sign k (0 Aries ... 11 Pisces) and of body i (0 Sun ...
+// 9 Pluto, 10 the lunar node), as a text.
+QString signLetter(int k);
+QString bodyLetter(int i);
 
 // The installed family for an old font name ("MS Sans Serif" -> "DejaVu Sans",
 // "Ms Serif" -> "DejaVu Serif").
@@ -24,8 +36,9 @@ QString localFontFamily(const QString& oldName);
 // The text to show for a text written in an old font: the letters of a
 // symbol font become what they drew; other fonts keep the text.
 QString symbolText(const QString& oldFontName, const QString& text);
-// The letters of the sign and body font and the symbols they stand for, in
-// the font's letter order (for tests and lists).
+// The letters of the sign and body font and the symbols they stand for:
+// the signs, the bodies and the lunar node in the order above, then the
+// mark the rulership table puts before a sign.
 const std::vector<std::pair<QChar, QChar>>& zodiacFontLetters();
 
 // A font and the text to draw with it.

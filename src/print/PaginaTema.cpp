@@ -95,22 +95,18 @@ const char* testoDignita(int codice) {
 
 bool angolare(int h) { return h == 1 || h == 4 || h == 7 || h == 10; }
 
-// One listed pair of an aspect row: kind k with the later point j.
+// One listed pair of an aspect row: kind k with the later point j (1..14).
 struct Coppia {
     int k = 0;
     int j = 0;
 };
 
-// The pairs of point i (1..13) with the later points, every selected kind
-// in orb, kinds in table order.
-std::vector<Coppia> coppieAspetti(const PuntiRuota& punti, int i) {
+// The pairs of point i (1..13) with the later points: the wheel's aspects
+// of that point, in the same order.
+std::vector<Coppia> coppieAspetti(const std::vector<AspettoTraPunti>& aspetti, int i) {
     std::vector<Coppia> coppie;
-    for (int j = i + 1; j <= 14; ++j) {
-        const double d = SeparazioneAspetto(punti[static_cast<std::size_t>(i - 1)].Corpo.Longitudine,
-                                            punti[static_cast<std::size_t>(j - 1)].Corpo.Longitudine);
-        for (int k = 0; k < NumeroAspetti; ++k)
-            if (AspettoInOrbita(d, k) && vek.SelezioneAspetti[static_cast<std::size_t>(k)]) coppie.push_back({k, j});
-    }
+    for (const AspettoTraPunti& a : aspetti)
+        if (a.i == static_cast<std::size_t>(i - 1)) coppie.push_back({a.k, static_cast<int>(a.j) + 1});
     return coppie;
 }
 
@@ -183,12 +179,16 @@ DatiPagina FormattaDatiTema(const TipoTema& t) {
     double tsl = std::fmod(TempoSiderale(t.Day, ut, 1) - t.Lon, 24.0);
     if (tsl < 0) tsl += 24;
 
-    // The clock time within its day, and the date of that day.
-    const double secondi = roundHalfEven(t.OraL * 3600);
+    // The clock time within its day, and the date of that day. Day is the
+    // date at 0 h, but a direction by a fraction of a year carries a part of
+    // a day in it: that part goes to the clock with OraL, so date and time
+    // name the moment of the Julian day below.
+    const double mezzanotte = std::floor(t.Day - 0.5) + 0.5;
+    const double secondi = roundHalfEven((t.Day - mezzanotte) * 86400 + t.OraL * 3600);
     const double giorni = std::floor(secondi / 86400);
     float anno = 0, mese = 0, giorno = 0;
-    DataDaGiuliano(t.Day + giorni, anno, mese, giorno);
-    dati(1) = numero(static_cast<long long>(std::floor(giorno))) + '/' + numero(static_cast<long long>(mese)) + '/' +
+    DataDaGiuliano(mezzanotte + giorni, anno, mese, giorno);
+    dati(1) = numero(static_cast<long long>(giorno)) + '/' + numero(static_cast<long long>(mese)) + '/' +
               numero(static_cast<long long>(anno));
     const Sessagesimale ora = sessagesimale((secondi - giorni * 86400) / 3600);
     dati(2) = numero(ora.g) + ':' + numero(ora.p) + ':' + numero(ora.s);
@@ -453,12 +453,13 @@ std::int16_t DisegnaReggenteCuspidiAspetti(Canvas& c, const RuotaPagina& ruota, 
             testoNumero(vek.Orbita) + QStringLiteral("°"));
 
     if (aspetti) {
+        const std::vector<AspettoTraPunti> trovati = AspettiTraPunti(ruota.PuntiPagina);
         for (int i = 1; i <= 13; ++i) {
             const double y = y0 + 3944 + kRiga * i;
             a(c, x0 + 1700, y);
             GlifoCorpo(c, i, kGlifo, static_cast<float>(x0 + 1700), static_cast<float>(y), 0);
             a(c, x0 + 1986, y);
-            scriviCoppie(c, coppieAspetti(ruota.PuntiPagina, i), x0 + kBordo);
+            scriviCoppie(c, coppieAspetti(trovati, i), x0 + kBordo);
         }
     }
 

@@ -19,6 +19,7 @@
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/TemaDi.h"
+#include "output/PassoTempo.h"
 #include "output/frmSelAspetti.h"
 #include "platform/ImageCanvas.h"
 #include "platform/MessageBoxSink.h"
@@ -726,7 +727,8 @@ TEST_F(RuotaDoppiaFinestra, TransitSteps) {
     for (const char* conteggio : {"", "uno", "1e300"}) {
         ui.clearCalls();
         passo(conteggio, "UnYear");
-        EXPECT_EQ(ui.messages().size(), 1u) << conteggio;
+        ASSERT_EQ(ui.messages().size(), 1u) << conteggio;
+        EXPECT_EQ(ui.last().text, TestoPassoIllegibile) << conteggio;
         EXPECT_EQ(vek.TemaTransito.Day, prima.Day) << conteggio;
         EXPECT_EQ(vek.TemaEsterno.OraL, prima.OraL) << conteggio;
     }

@@ -125,6 +125,45 @@ TEST_F(PassiOutDati, AStepCountThatIsNoNumberChangesNothing) {
     EXPECT_EQ(f.txtQuando->Text(), "08/11/2000 12:00:00");
 }
 
+TEST_F(PassiOutDati, AStepBeyondAnyFiniteDateIsToldAndChangesNothing) {
+    frmOutDati& f = transito(tema("Transito", 8, 11, 2000, 12));
+    frmMenu& m = forms::get<frmMenu>();
+    const TipoTema slot = vek.TemaTransito;
+    const double ascendente = vek.PosCorrente.Cuspidi(1).Longitudine;
+    auto cornice = [&] {
+        QString testo;
+        for (Label* l : {m.Label12, m.Label13, m.Label14, m.Label15, m.Label16}) testo += l->Caption() + "|";
+        return testo;
+    };
+    const QString primaCornice = cornice();
+    ui.setAutoOk(true);
+    struct Caso {
+        const char* conteggio;
+        const char* chiave;
+    };
+    for (const Caso c : {Caso{"1e300", "UnSec"}, Caso{"-1e300", "UnSec"}, Caso{"1e39", "UnDay"},
+                         Caso{"1e39", "UnYear"}}) {
+        ui.clearCalls();
+        f.txtTempi->setText(c.conteggio);
+        f.Toolbar1->Buttons(c.chiave).click();
+        ASSERT_EQ(ui.messages().size(), 1u) << c.conteggio << " " << c.chiave;
+        EXPECT_EQ(ui.last().text, TestoPassoIllegibile);
+        EXPECT_EQ(ui.last().title, "Vek - Passo Temporale");
+        EXPECT_EQ(vek.TemaTransito.Day, slot.Day) << c.conteggio << " " << c.chiave;
+        EXPECT_EQ(vek.TemaTransito.OraL, slot.OraL);
+        EXPECT_EQ(vek.TemaX.Day, slot.Day);
+        EXPECT_EQ(f.chart().Day, slot.Day);
+        EXPECT_EQ(vek.PosCorrente.Cuspidi(1).Longitudine, ascendente);
+        EXPECT_EQ(f.txtQuando->Text(), "08/11/2000 12:00:00");
+        EXPECT_EQ(cornice(), primaCornice);
+        EXPECT_TRUE(m.mnuFileSalvoT->Checked());
+    }
+    // The transit can still be stepped back.
+    f.txtTempi->setText("-1");
+    f.Toolbar1->Buttons("UnDay").click();
+    EXPECT_EQ(f.txtQuando->Text(), "07/11/2000 12:00:00");
+}
+
 TEST_F(PassiOutDati, ArchiveStepsLoadAComputedChartWithTheAscendantLeft) {
     FixtureDb db(FixtureDb::Tables::None);
     db.table(TabellaArchivio("Amici"));

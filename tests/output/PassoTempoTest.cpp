@@ -1,6 +1,8 @@
 // Time steps of a chart and the text of its moment.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calc/Case.h"
 #include "calc/Primitive.h"
 #include "calc/Tema.h"
@@ -52,7 +54,7 @@ TEST(PassoTempo, StepsOfEveryUnit) {
     };
     for (const Caso& c : casi) {
         TipoTema t = c.da;
-        ASSERT_TRUE(PassoTempo(t, c.chiave, c.n)) << c.chiave;
+        ASSERT_EQ(PassoTempo(t, c.chiave, c.n), EsitoPasso::Fatto) << c.chiave;
         EXPECT_EQ(TestoQuando(t), c.atteso) << c.chiave << " " << c.n;
         // Day stays the date at 0 h.
         EXPECT_EQ(t.Day - std::floor(t.Day), 0.5) << c.chiave << " " << c.n;
@@ -65,24 +67,42 @@ TEST(PassoTempo, StepsOfEveryUnit) {
 TEST(PassoTempo, AnotherKeyChangesNothing) {
     TipoTema t = tema(15, 6, 2000, 10);
     const TipoTema prima = t;
-    EXPECT_FALSE(PassoTempo(t, "DbNext", 1));
-    EXPECT_FALSE(PassoTempo(t, "unsec", 1));
+    EXPECT_EQ(PassoTempo(t, "DbNext", 1), EsitoPasso::AltraChiave);
+    EXPECT_EQ(PassoTempo(t, "unsec", 1), EsitoPasso::AltraChiave);
     EXPECT_EQ(t.Day, prima.Day);
     EXPECT_EQ(t.OraL, prima.OraL);
+}
+
+TEST(PassoTempo, AStepBeyondAnyFiniteDateChangesNothing) {
+    struct Caso {
+        const char* chiave;
+        double n;
+    };
+    const Caso casi[] = {
+        {"UnSec", 1e300},  {"UnSec", -1e300}, {"UnDay", 1e39},     {"UnYear", 1e39},
+        {"UnYear", -1e39}, {"UnMese", 1e300}, {"UnOra", INFINITY}, {"UnMin", NAN},
+    };
+    for (const Caso& c : casi) {
+        TipoTema t = tema(15, 6, 2000, 10);
+        const TipoTema prima = t;
+        EXPECT_EQ(PassoTempo(t, c.chiave, c.n), EsitoPasso::FuoriCalendario) << c.chiave << " " << c.n;
+        EXPECT_EQ(t.Day, prima.Day) << c.chiave << " " << c.n;
+        EXPECT_EQ(t.OraL, prima.OraL) << c.chiave << " " << c.n;
+    }
 }
 
 TEST(PassoTempo, UniversalTimeMovesByExactlyTheStep) {
     // Across the end of summer time the chart keeps its own Estiva.
     TipoTema t = tema(28, 10, 2000, 22);
     const double prima = t.giornoGiulianoUT();
-    ASSERT_TRUE(PassoTempo(t, "UnOra", 5));
+    ASSERT_EQ(PassoTempo(t, "UnOra", 5), EsitoPasso::Fatto);
     EXPECT_NEAR(t.giornoGiulianoUT() - prima, 5.0 / 24, 1e-9);
     EXPECT_EQ(t.Estiva, 1);
 }
 
 TEST(PassoTempo, HalfADayGivesTheHousesOfTwelveHoursLater) {
     TipoTema t = tema(1, 3, 2001, 6);
-    ASSERT_TRUE(PassoTempo(t, "UnDay", 0.5));
+    ASSERT_EQ(PassoTempo(t, "UnDay", 0.5), EsitoPasso::Fatto);
     TipoTema dopo = tema(1, 3, 2001, 18);
     TipoCase c1, c2;
     TipoPosizioni p1, p2;

@@ -2,6 +2,7 @@
 // wheels of the positions window on recorded primitives.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "calc/Primitive.h"
@@ -104,6 +105,22 @@ TEST_F(Ruote, AspectRuleAndLines) {
     LineeAspetti(c, punti, 0x808080);
     ASSERT_EQ(c.primitives().size(), 1u);
     EXPECT_EQ(c.primitives()[0].color, 0x808080u);
+
+    // The aspects the wheels draw and the page lists: pairs i < j in table
+    // order, every selected kind of a pair in kind order.
+    vek.Orbita = 5;
+    const TipoPuntoRuota quattro[] = {punto(0), punto(42), punto(120), punto(300)};
+    auto come = [](const std::vector<AspettoTraPunti>& v) {
+        std::vector<std::array<std::size_t, 3>> t;
+        for (const AspettoTraPunti& a : v) t.push_back({a.i, a.j, static_cast<std::size_t>(a.k)});
+        return t;
+    };
+    // 0-42 Novile and SemiQuadratura, 0-120 trine, 0-300 sextile, 42-300
+    // 102 (nothing selected), 120-300 opposition; 42-120 is 78 (BiNovile, not selected).
+    EXPECT_EQ(come(AspettiTraPunti(quattro)), (std::vector<std::array<std::size_t, 3>>{
+                                                  {0, 1, 6}, {0, 1, 7}, {0, 2, 3}, {0, 3, 1}, {2, 3, 4}}));
+    EXPECT_EQ(AspettiSelezionati(42), (std::vector<int>{6, 7}));
+    EXPECT_EQ(AspettiSelezionati(42, 7), (std::vector<int>{7}));
 }
 
 TEST_F(Ruote, PolarPlacementAndStacking) {

@@ -96,6 +96,15 @@ TEST_F(Domicili, OpeningFillsListsCountsGridAndCaption) {
 
     QCoreApplication::processEvents();
     f.grab().save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("output_frmDomicili.png"));
+    // The current cell is row 0, but no cell is painted as chosen: cell
+    // (0, 0) has the grid's background like the others.
+    EXPECT_EQ(g->Row(), 0);
+    EXPECT_TRUE(g->selectedItems().isEmpty());
+    const QImage griglia = g->viewport()->grab().toImage();
+    const QRect primaCella = g->visualItemRect(g->item(0, 0));
+    const QRect altraCella = g->visualItemRect(g->item(1, 1));
+    EXPECT_EQ(griglia.pixelColor(primaCella.topLeft() + QPoint(3, 3)),
+              griglia.pixelColor(altraCella.topLeft() + QPoint(3, 3)));
 
     // Opening again while open: filled anew, the caption from its base.
     ApriDomicili(posizioni({340, 0, 340, 0, 0, 0, 0, 0, 0, 40, 31, 0}), "Altro");

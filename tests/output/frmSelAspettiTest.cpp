@@ -213,6 +213,14 @@ TEST_F(SelAspetti, ComparedChartsShowTheAxesAndExamineTheDiagonal) {
     EXPECT_EQ(f.Label2->Caption(), "Pianeti  INTERNI   sulla COLONNA  scura" + QString(52, ' ') +
                                        "Pianeti  ESTERNI  sulla  RIGA  scura");
     EXPECT_EQ(f.Label2->Caption().size(), 127);
+    // Two lines, one sentence each, clear of the picture and the frame.
+    const QFontMetrics fm = f.Label2->fontMetrics();
+    EXPECT_LE(fm.horizontalAdvance("Pianeti  INTERNI   sulla COLONNA  scura"), f.Label2->width());
+    EXPECT_GT(f.Label2->heightForWidth(f.Label2->width()), fm.lineSpacing());
+    EXPECT_LE(f.Label2->heightForWidth(f.Label2->width()), 2 * fm.lineSpacing() + 1);
+    EXPECT_LE(f.Label2->heightForWidth(f.Label2->width()), f.Label2->height());
+    EXPECT_FALSE(f.Label2->geometry().intersects(f.Frame1->geometry()));
+    EXPECT_FALSE(f.Label2->geometry().intersects(f.Picture1->geometry()));
     EXPECT_TRUE(vek.SelAspettiComparati);
     EXPECT_EQ(vek.TemaX.Nome, natale.Nome);
     EXPECT_EQ(vek.TemaAspetti.Nome, transito.Nome);

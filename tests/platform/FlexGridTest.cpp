@@ -52,6 +52,16 @@ TEST(FlexGrid, FormatStringCellsAndTheCellUnderTheMouse) {
     g->setCol(1);
     g->setText("Toro");
     EXPECT_EQ(g->TextMatrix(2, 1), "Toro");
+    // The current cell is painted as chosen, unless the grid never highlights.
+    EXPECT_EQ(g->selectedItems(), QList<QTableWidgetItem*>{g->item(2, 1)});
+    g->setHighLight(flexHighlightNever);
+    EXPECT_TRUE(g->selectedItems().isEmpty());
+    g->setRow(3);
+    EXPECT_EQ(g->Row(), 3);
+    EXPECT_TRUE(g->selectedItems().isEmpty());
+    g->setHighLight(flexHighlightAlways);
+    EXPECT_EQ(g->selectedItems(), QList<QTableWidgetItem*>{g->item(3, 1)});
+    g->setRow(2);
 
     f.Show();
     QCoreApplication::processEvents();

@@ -9,6 +9,7 @@
 
 #include "app/AboutSelvane.h"
 #include "calc/Primitive.h"
+#include "chart/Direzioni.h"
 #include "platform/RecordingCanvas.h"
 #include "print/GlifiPagina.h"
 #include "print/PaginaTema.h"
@@ -103,6 +104,50 @@ TEST_F(Pagina, ChartDataTexts) {
     intero.Day = 2453352.5;
     intero.OraL = 12;
     EXPECT_EQ(FormattaDatiTema(intero)(8), "2.453.353,");
+}
+
+TEST_F(Pagina, ADirectionByAFractionOfAYearStatesTheMomentOfItsJulianDay) {
+    // Born in Rome on 13/12/1979 at 14:30, zone 1 h East, no summer time.
+    TipoTema natale;
+    natale.Day = GiornoGiuliano(1979, 12, 13);
+    natale.OraL = 14.5;
+    natale.Fuso = -1;
+    natale.Lon = -12.5 / 15;
+    natale.Lat = 41.9;
+    struct Caso {
+        float anni;
+        const char* data;
+        const char* ora;
+        const char* jd;  // empty: not checked
+    };
+    const Caso casi[] = {
+        {25, "7/1/1980", "14:30:0", "2.444.246,06"},
+        // Half a day more: twelve hours later, past midnight.
+        {25.5F, "8/1/1980", "2:30:0", "2.444.246,56"},
+        {24.4F, "7/1/1980", "0:6:0", ""},
+        {-0.25F, "13/12/1979", "8:30:0", ""},
+    };
+    for (const Caso& c : casi) {
+        const TipoTema direzione = DirezionePerAnni(natale, c.anni);
+        const DatiPagina d = FormattaDatiTema(direzione);
+        EXPECT_EQ(d(1), c.data) << c.anni;
+        if (*c.ora) {
+            EXPECT_EQ(d(2), c.ora) << c.anni;
+        }
+        if (*c.jd) {
+            EXPECT_EQ(d(8), c.jd) << c.anni;
+        }
+        // Date and clock time, less the zone, are the Julian day's moment.
+        const QStringList data = d(1).split('/');
+        const QStringList ora = d(2).split(':');
+        ASSERT_EQ(data.size(), 3);
+        ASSERT_EQ(ora.size(), 3);
+        const double orologio = ora[0].toDouble() + ora[1].toDouble() / 60 + ora[2].toDouble() / 3600;
+        const double jd = GiornoGiuliano(data[2].toFloat(), data[1].toFloat(), data[0].toFloat()) +
+                          (orologio - direzione.Estiva + direzione.Fuso) / 24;
+        EXPECT_NEAR(jd, direzione.Day + (direzione.OraL - direzione.Estiva + direzione.Fuso) / 24, 0.6 / 86400)
+            << c.anni;
+    }
 }
 
 TEST_F(Pagina, HeaderAndNote) {
