@@ -319,7 +319,7 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
     LetturaSolarFire lettura;
     {
         HourglassScope clessidra;
-        lettura = LeggiSolarFire(fromWindows1252(file.readAll()).toStdString());
+        lettura = LeggiSolarFire(textOfFile(file.readAll()).toStdString());
         file.close();
         // The archive and its charts come together, or not at all.
         try {

@@ -41,6 +41,48 @@ QString fromWindows1252(const QByteArray& bytes) {
     return out;
 }
 
+bool isWellFormedUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    const std::size_t n = bytes.size();
+    auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    while (i < n) {
+        const unsigned char b = at(i);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        // The length of the sequence and the range its second byte may take
+        // (narrower after E0, ED, F0 and F4: overlong forms, surrogates and
+        // code points past U+10FFFF).
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) length = 2;
+        else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0) low = 0xA0;
+            if (b == 0xED) high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0) low = 0x90;
+            if (b == 0xF4) high = 0x8F;
+        } else
+            return false;
+        if (n - i < length) return false;
+        if (at(i + 1) < low || at(i + 1) > high) return false;
+        for (std::size_t k = 2; k < length; ++k)
+            if (at(i + k) < 0x80 || at(i + k) > 0xBF) return false;
+        i += length;
+    }
+    return true;
+}
+
+QString textOfFile(const QByteArray& bytes) {
+    if (!isWellFormedUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        return fromWindows1252(bytes);
+    const qsizetype bom = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    return QString::fromUtf8(bytes.constData() + bom, bytes.size() - bom);
+}
+
 std::string utf8ToWindows1252(std::string_view utf8) {
     const QByteArray b = toWindows1252(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
     return std::string(b.constData(), static_cast<std::size_t>(b.size()));

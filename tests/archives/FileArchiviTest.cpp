@@ -90,6 +90,30 @@ TEST_F(FileArchivi, SolarFireImportMakesAnArchiveAndALog) {
     EXPECT_EQ(f.db().TableNames(), tabelle);
 }
 
+// Exports written in UTF-8, with or without the byte-order mark, keep
+// their accents; the mark is not part of the first chart's name.
+TEST_F(FileArchivi, SolarFireImportReadsUtf8Exports) {
+    const QByteArray riga = "\",\"1 Jan 2000\",\"0:00\",\"AM\",\"GMT\",\"0:00\",\"Forl\xC3\xAC\",\"Italia\",\"44N13\",\"12E03\"\r\n";
+    const QByteArray utf8 = "\"Niccol\xC3\xB2" + riga + "\"Andr\xC3\xA9" + riga;
+    struct Caso {
+        const char* file;
+        QByteArray testo;
+    };
+    frmGesArchivi& g = forms::get<frmGesArchivi>();
+    for (const Caso& c : {Caso{"senza.txt", utf8}, Caso{"marcato.txt", "\xEF\xBB\xBF" + utf8}}) {
+        const QString file = cartella.filePath(c.file);
+        writeFile(file, c.testo);
+        nelProgramma(NomeArchivioDaFile(file) + ".log");
+        fake.answerOpen(file);
+        g.mnFileImpSFtxt->click();
+        const std::string archivio = NomeArchivioDaFile(file).toStdString();
+        EXPECT_EQ(nomiIn(f.db(), archivio), (std::vector<std::string>{"Andr\u00E9", "Niccol\u00F2"})) << c.file;
+        const auto citta = f.db().Query("SELECT DISTINCT City FROM \"" + archivio + "\"");
+        ASSERT_EQ(citta.size(), 1u);
+        EXPECT_EQ(citta[0][0].toText(), "Forl\u00EC" + std::string(25, ' ')) << c.file;
+    }
+}
+
 TEST_F(FileArchivi, AnImportTheDatabaseRefusesMidwayLeavesNoArchive) {
     QByteArray molti;
     for (int i = 0; i < 3000; ++i) molti += Mario;
