@@ -1,6 +1,7 @@
 #include "archives/ArchivioTemi.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/StartupState.h"
 #include "platform/Paths.h"
@@ -178,8 +179,24 @@ void EliminaArchivio(const std::string& nome) {
 
 QString FileDellArchivio(const QString& tabella, const QString& estensione) {
     QString nome = tabella;
+    bool sostituito = false;
     for (QChar& c : nome)
-        if (!c.isLetterOrNumber() && c != ' ' && c != '_' && c != '-') c = '_';
+        if (!c.isLetterOrNumber() && c != ' ' && c != '_' && c != '-') {
+            c = '_';
+            sostituito = true;
+        }
+    // Names that differ only in the characters replaced would share a file:
+    // a replaced name carries a fingerprint of the whole name (32-bit FNV-1a
+    // of its UTF-8, the same on every machine and in every run) after a "~",
+    // which no name left as it is can hold.
+    if (sostituito) {
+        std::uint32_t impronta = 2166136261u;
+        for (const char b : tabella.toUtf8()) {
+            impronta ^= static_cast<unsigned char>(b);
+            impronta *= 16777619u;
+        }
+        nome += QStringLiteral("~%1").arg(impronta, 8, 16, QLatin1Char('0'));
+    }
     return joinPath(programFolder(), nome + estensione);
 }
 

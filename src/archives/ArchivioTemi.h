@@ -110,8 +110,11 @@ std::vector<std::string> NomiContenenti(const std::string& archivio, const std::
 void EliminaArchivio(const std::string& nome);
 
 // A file of the program's folder named after an archive (the import's log,
-// the text export): every character of the name but letters, digits,
-// blanks, "_" and "-" made "_", then the extension (".log", ".txt").
+// the text export): the name itself when it holds only letters, digits,
+// blanks, "_" and "-"; otherwise every other character made "_" and "~"
+// with eight hex digits drawn from the whole name added (`a"b` gives
+// "a_b~18aa16b8"), so that two archives never share a file; then the
+// extension (".log", ".txt").
 QString FileDellArchivio(const QString& tabella, const QString& estensione);
 // The archive's name for an imported file: its name without the folder,
 // its first "." taken out ("nati.txt" gives "natitxt").

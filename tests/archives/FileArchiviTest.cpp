@@ -2,6 +2,7 @@
 // import and the text export, with their files in the program's folder.
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -185,7 +186,7 @@ TEST_F(FileArchivi, ExportRefusalsAndTheZoneWarning) {
 
     // A name that cannot be a file name as it stands; a zone with seconds.
     g.lstArchivi->setListIndex(1);
-    const QString file = nelProgramma("a_b.txt");
+    const QString file = nelProgramma("a_b~3a8e75c1.txt");
     fake.answerMessage(vbOK);
     g.mnFileTT->click();
     const auto m = fake.messages();
@@ -202,4 +203,50 @@ TEST_F(FileArchivi, ExportRefusalsAndTheZoneWarning) {
     frmGesArchivi& h = forms::get<frmGesArchivi>();
     h.mnFileTT->click();
     EXPECT_EQ(fake.last().text, "Nessun Archivio selezionato: nessun file scritto.");
+}
+
+// Names made of letters, digits, blanks, "_" and "-" keep their file; any
+// other name gets a file of its own, the same in every run.
+TEST(FileDellArchivio, EveryArchiveHasAFileOfItsOwn) {
+    struct Caso {
+        QString archivio, file;
+    };
+    const Caso casi[] = {
+        {"Amici", "Amici.log"},
+        {"Da esportare", "Da esportare.log"},
+        {QString::fromUtf8("Città_2-b"), QString::fromUtf8("Città_2-b.log")},
+        {"a_b", "a_b.log"},
+        {"a\"b", "a_b~18aa16b8.log"},
+        {"a;b", "a_b~32c005f5.log"},
+        {"a/b", "a_b~3a8e75c1.log"},
+        {"%", "_~200c87a0.log"},
+        {"*", "_~2f0c9f3d.log"},
+        {"?", "_~3a0cb08e.log"},
+        {"#", "_~260c9112.log"},
+        {"\\", "_~d90c17db.log"},
+        {QString::fromUtf8("Niccolò & C."), QString::fromUtf8("Niccolò _ C_~73a21e43.log")},
+        {QString::fromUtf8("😀"), "__~33a29608.log"},
+    };
+    QSet<QString> file;
+    for (const Caso& c : casi) {
+        EXPECT_EQ(FileDellArchivio(c.archivio, ".log").toStdString(), joinPath(programFolder(), c.file).toStdString());
+        file.insert(FileDellArchivio(c.archivio, ".log"));
+    }
+    EXPECT_EQ(file.size(), static_cast<qsizetype>(std::size(casi)));
+}
+
+TEST_F(FileArchivi, TwoArchivesThatWouldShareAFileExportToTwo) {
+    archivio("a\"b", {temaProva("Primo")});
+    archivio("a;b", {temaProva("Secondo")});
+    const QString uno = nelProgramma("a_b~18aa16b8.txt");
+    const QString due = nelProgramma("a_b~32c005f5.txt");
+    nelProgramma("a_b.txt");
+    frmGesArchivi& g = forms::get<frmGesArchivi>();
+    for (const QString& nome : lista(g.lstArchivi)) {
+        g.lstArchivi->setListIndex(static_cast<int>(lista(g.lstArchivi).indexOf(nome)));
+        fake.answerMessage(vbOK).answerMessage(vbOK);
+        g.mnFileTT->click();
+    }
+    EXPECT_TRUE(readAll(uno).startsWith("* Primo, "));
+    EXPECT_TRUE(readAll(due).startsWith("* Secondo, "));
 }
