@@ -63,7 +63,7 @@ TEST_F(FileArchivi, SolarFireImportMakesAnArchiveAndALog) {
     EXPECT_EQ(lista(g.lstArchivi), QStringList({"Amici", "natitxt"}));
     EXPECT_EQ(g.lstArchivi->ListIndex(), 0);
     EXPECT_EQ(nomiIn(f.db(), "natitxt"), (std::vector<std::string>{"Mario Rossi", "Niccol\u00F2"}));
-    EXPECT_EQ(readAll(log), "  [Errore  Mese SF: 12 mar 1951 ]\r\n"
+    EXPECT_EQ(readAll(log), "  [Errore  Mese SF: 12 mar 1951  Tema: Errato ]\r\n"
                             "  [Errore  Tema incompleto SF: Nove, 1 Jan 2000, 0:00, AM, GMT, 0:00, London, UK, 51N30 ]\r\n");
     EXPECT_EQ(fake.last().title, "Selvane - frmGesArchivi.mnFileImpSFtxt");
     EXPECT_EQ(fake.last().text, "Errori! Esamina il file di testo\r\n\r\n" + log);
@@ -89,6 +89,38 @@ TEST_F(FileArchivi, SolarFireImportMakesAnArchiveAndALog) {
     fake.answerOpen(nati).answerInput("");
     g.mnFileImpSFtxt->click();
     EXPECT_EQ(f.db().TableNames(), tabelle);
+}
+
+// Charts whose numbers are out of their form are refused one by one, each
+// with a line of the log naming it; the others are stored; a
+// file cut within its last chart loses that chart only.
+TEST_F(FileArchivi, ARefusedChartCostsOnlyItself) {
+    auto riga = [](const char* nome, const char* data, const char* lat, const char* lon) {
+        return QByteArray("\"") + nome + "\",\"" + data + "\",\"10:05\",\"PM\",\"CET\",\"-1:00\",\"Padova\",\"Italy\",\"" +
+               lat + "\",\"" + lon + "\"\r\n";
+    };
+    QByteArray testo = riga("Primo", "12 Mar 1951", "45N24", "11E53") + riga("Sud", "12 Mar 1951", "-45N24", "11E53") +
+                       riga("Secondo", "1 Apr 1960", "45N24", "11E53") +
+                       riga("Lontano", "12 Mar 999999999", "45N24", "11E53") +
+                       riga("Ovest", "12 Mar 1951", "45N24", "-11E53") + riga("Terzo", "2 May 1970", "45N2430", "011E53") +
+                       riga("Troncato", "3 Jun 1980", "45N24", "11E53");
+    testo.chop(5);  // the file ends within the last chart's longitude: ..."11E
+    const QString file = cartella.filePath("misti.txt");
+    writeFile(file, testo);
+    const QString log = nelProgramma("mistitxt.log");
+    frmGesArchivi& g = forms::get<frmGesArchivi>();
+
+    fake.answerOpen(file).answerMessage(vbOK);
+    g.mnFileImpSFtxt->click();
+    EXPECT_EQ(nomiIn(f.db(), "mistitxt"), (std::vector<std::string>{"Primo", "Secondo", "Terzo"}));
+    EXPECT_EQ(readAll(log).toStdString(),
+              "  [Errore  Latitudine SF: -45N24  Tema: Sud ]\r\n"
+              "  [Errore  Anno SF: 12 Mar 999999999  Tema: Lontano ]\r\n"
+              "  [Errore  Longitudine SF: -11E53  Tema: Ovest ]\r\n"
+              "  [Errore  Virgolette SF: Troncato, 3 Jun 1980, 10:05, PM, CET, -1:00, Padova, Italy, 45N24, 11E ]\r\n");
+    EXPECT_EQ(fake.last().text, "Errori! Esamina il file di testo\r\n\r\n" + log);
+    EXPECT_EQ(lista(g.lstArchivi), QStringList({"mistitxt"}));
+    EXPECT_FALSE(fake.hourglass());
 }
 
 // Exports written in UTF-8, with or without the byte-order mark, keep

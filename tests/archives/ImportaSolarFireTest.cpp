@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
+#include "archives/EsportaTesto.h"
 #include "archives/ImportaSolarFire.h"
 #include "calc/Primitive.h"
 
@@ -66,29 +68,146 @@ TEST(SolarFire, TimesZonesAndNames) {
     EXPECT_TRUE(VociDiRiga("   ").empty());
 }
 
+// The strict forms still read every text an export writes: seconds,
+// three-digit longitudes, blanks around an item, the limits themselves.
+TEST(SolarFire, StrictFormsThatRead) {
+    struct Caso {
+        int voce;
+        std::string valore;
+        double atteso;  // latitude in degrees, longitude in hours, or local time
+    };
+    const Caso casi[] = {
+        {8, "90N00", 90},
+        {8, "90S00", -90},
+        {8, "0S01", -1 / 60.0},
+        {8, "45N2430", 45 + 24 / 60.0 + 30 / 3600.0},
+        {8, " 45N24 ", 45.4},
+        {8, "045N24", 45.4},
+        {9, "180W00", 12},
+        {9, "180E00", -12},
+        {9, "011E53", -(11 + 53 / 60.0) / 15},
+        {9, "0W07", 7 / 60.0 / 15},
+        {9, "12E3015", -(12 + 30 / 60.0 + 15 / 3600.0) / 15},
+        {2, " 9:05 ", 21 + 5 / 60.0},
+        {2, "09:05:30", 21 + 5 / 60.0 + 30 / 3600.0},
+        {2, "0:00", 12},
+    };
+    for (const Caso& c : casi) {
+        const LetturaSolarFire l = LeggiSolarFire(con(c.voce, c.valore));
+        ASSERT_EQ(l.temi.size(), 1u) << c.valore << (l.log.empty() ? "" : l.log[0]);
+        const TipoTema& t = l.temi[0];
+        EXPECT_NEAR(c.voce == 8 ? t.Lat : c.voce == 9 ? t.Lon : t.OraL, c.atteso, 1e-12) << c.valore;
+    }
+    // The first and last years of the calendar come back from it as read,
+    // and the export writes them in digits.
+    for (const auto& [data, anno, testo] : {std::tuple{"1 Jan -4712", -4712.0f, "01/01/-4712"},
+                                            std::tuple{"31 Dec 9999999", 9999999.0f, "31/12/9999999"},
+                                            std::tuple{"  12  Mar  1951 ", 1951.0f, "12/03/1951"}}) {
+        const LetturaSolarFire l = LeggiSolarFire(con(1, data));
+        ASSERT_EQ(l.temi.size(), 1u) << data;
+        float a = 0, m = 0, g = 0;
+        DataDaGiuliano(l.temi[0].Day, a, m, g);
+        EXPECT_EQ(a, anno) << data;
+        double secondi = 0;
+        EXPECT_TRUE(RigaEsportazione(l.temi[0], secondi).contains(QString(", ") + testo + ", ")) << data;
+    }
+}
+
+// Every number of a chart is read strictly: a chart with any item out of
+// its form is refused with one line naming the fault, the item and the
+// chart, and the charts around it are stored.
 TEST(SolarFire, EachRefusedChartGivesOneLogLine) {
     struct Caso {
         int voce;
-        std::string valore, riga;
+        std::string valore, motivo;
     };
-    for (const Caso& c :
-         {Caso{1, "12 mar 1951", "  [Errore  Mese SF: 12 mar 1951 ]"},
-          Caso{1, "31 Feb 1950", "  [Errore  Numero SF: 31 Feb 1950 ]"},
-          Caso{1, "x2 Mar 1951", "  [Errore  Numero SF: x2 Mar 1951 ]"},
-          Caso{2, "1005", "  [Errore  Ora SF: 1005 ]"}, Caso{2, "24:00", "  [Errore  Numero SF: 24:00 ]"},
-          Caso{2, "10:6x", "  [Errore  Numero SF: 10:6x ]"}, Caso{2, "10:05:61", "  [Errore  Numero SF: 10:05:61 ]"},
-          Caso{5, "-100", "  [Errore  TimeZone SF: -100 ]"}, Caso{5, "-1:75", "  [Errore  Numero SF: -1:75 ]"},
-          Caso{8, "45X24", "  [Errore  Latitudine SF: 45X24 ]"}, Caso{8, "95N00", "  [Errore  Latitudine SF: 95N00 ]"},
-          Caso{9, "11X53", "  [Errore  Longitudine SF: 11X53 ]"},
-          Caso{9, "190E00", "  [Errore  Longitudine SF: 190E00 ]"}}) {
+    const Caso casi[] = {
+        // The date: the month name, day and year in digits apart from it by
+        // blanks, the day within its month, the year within the calendar.
+        {1, "12 mar 1951", "Mese"},
+        {1, "31 Feb 1950", "Numero"},
+        {1, "29 Feb 1900", "Numero"},
+        {1, "0 Mar 1951", "Numero"},
+        {1, "x2 Mar 1951", "Numero"},
+        {1, "+12 Mar 1951", "Numero"},
+        {1, "12Mar 1951", "Numero"},
+        {1, "12 Mar1951", "Numero"},
+        {1, "12 Mar-1951", "Numero"},
+        {1, "12 Mar 19 51", "Numero"},
+        {1, "12 Mar 1951x", "Numero"},
+        {1, "12 Mar 1e3", "Numero"},
+        {1, "12 Mar ", "Numero"},
+        {1, "12 Mar 999999999", "Anno"},
+        {1, "12 Mar 10000000", "Anno"},
+        {1, "12 Mar -4713", "Anno"},
+        // The clock time: hours in digits, two digits of minutes and of seconds.
+        {2, "1005", "Ora"},
+        {2, "24:00", "Numero"},
+        {2, "10:6x", "Numero"},
+        {2, "10:05:61", "Numero"},
+        {2, "10:60", "Numero"},
+        {2, "10:5", "Numero"},
+        {2, "10:05x", "Numero"},
+        {2, "10:0530", "Numero"},
+        {2, "10:05:3", "Numero"},
+        {2, "10:05:30:00", "Numero"},
+        {2, "10 :05", "Numero"},
+        {2, "1 0:05", "Numero"},
+        {2, "-10:05", "Numero"},
+        {2, ":05", "Numero"},
+        // The zone: the same, with a sign allowed.
+        {5, "-100", "TimeZone"},
+        {5, "-1:75", "Numero"},
+        {5, "-1:0", "Numero"},
+        {5, "-1:00x", "Numero"},
+        {5, "--1:00", "Numero"},
+        {5, "- 1:00", "Numero"},
+        {5, "+-1:00", "Numero"},
+        // The latitude: degrees in digits up to 90, one letter N or S, two
+        // digits of minutes below 60, maybe two of seconds.
+        {8, "45X24", "Latitudine"},
+        {8, "95N00", "Latitudine"},
+        {8, "90N01", "Latitudine"},
+        {8, "45N75", "Latitudine"},
+        {8, "abcN24", "Latitudine"},
+        {8, "-45N24", "Latitudine"},
+        {8, "+45N24", "Latitudine"},
+        {8, "45N7x", "Latitudine"},
+        {8, "45.9N24", "Latitudine"},
+        {8, "1e999N00", "Latitudine"},
+        {8, "45N", "Latitudine"},
+        {8, "45N2", "Latitudine"},
+        {8, "45N245", "Latitudine"},
+        {8, "45N2460", "Latitudine"},
+        {8, "45N24S", "Latitudine"},
+        {8, "45NS24", "Latitudine"},
+        {8, "45 N24", "Latitudine"},
+        {8, "N24", "Latitudine"},
+        {8, "45n24", "Latitudine"},
+        {8, "45E24", "Latitudine"},
+        {8, "", "Latitudine"},
+        // The longitude: up to 180 degrees, one letter E or W.
+        {9, "11X53", "Longitudine"},
+        {9, "190E00", "Longitudine"},
+        {9, "180E01", "Longitudine"},
+        {9, "abcE53", "Longitudine"},
+        {9, "-11E53", "Longitudine"},
+        {9, "11E99", "Longitudine"},
+        {9, "11E", "Longitudine"},
+        {9, "11E5", "Longitudine"},
+        {9, "11E53W", "Longitudine"},
+        {9, "11N53", "Longitudine"},
+        {9, "99999E00", "Longitudine"},
+    };
+    for (const Caso& c : casi) {
         const LetturaSolarFire l = LeggiSolarFire(Mario + "\n" + con(c.voce, c.valore) + "\n" + Mario);
         EXPECT_EQ(l.temi.size(), 2u) << c.valore;
-        EXPECT_EQ(l.log, std::vector<std::string>{c.riga});
+        EXPECT_EQ(l.log, std::vector<std::string>{"  [Errore  " + c.motivo + " SF: " + c.valore + "  Tema: Mario Rossi ]"});
     }
     // Only the first fault of a chart.
     std::string due = con(1, "1 mar 2000");
     due.replace(due.find("\"10:05\""), 7, "\"1005\"");
-    EXPECT_EQ(LeggiSolarFire(due).log, std::vector<std::string>{"  [Errore  Mese SF: 1 mar 2000 ]"});
+    EXPECT_EQ(LeggiSolarFire(due).log, std::vector<std::string>{"  [Errore  Mese SF: 1 mar 2000  Tema: Mario Rossi ]"});
 }
 
 TEST(SolarFire, AMissingOrExtraItemCostsOnlyItsChart) {
@@ -108,6 +227,42 @@ TEST(SolarFire, AMissingOrExtraItemCostsOnlyItsChart) {
     EXPECT_EQ(l.log[2], "  [Errore  Tema incompleto SF: Resto, 1 Jan 2000 ]");
     EXPECT_TRUE(LeggiSolarFire("").temi.empty());
     EXPECT_TRUE(LeggiSolarFire("\r\n\r\n").log.empty());
+}
+
+// A line that ends within a quoted item: the item may be cut short, so
+// its chart is refused and the charts before and after it are stored.
+TEST(SolarFire, AQuoteLeftOpenCostsOnlyItsChart) {
+    struct Caso {
+        std::string riga, voci;
+    };
+    const std::string nove = "\"Anna\",\"1 Jan 2000\",\"0:00\",\"AM\",\"GMT\",\"0:00\",\"London\",\"UK\",\"51N30\",";
+    const Caso casi[] = {
+        // A file cut in its last item: "11E" would read as 11°00' E.
+        {nove + "\"0W", "Anna, 1 Jan 2000, 0:00, AM, GMT, 0:00, London, UK, 51N30, 0W"},
+        // Cut before the closing quote only: the values look whole.
+        {nove + "\"0W07", "Anna, 1 Jan 2000, 0:00, AM, GMT, 0:00, London, UK, 51N30, 0W07"},
+        {nove + "\"", "Anna, 1 Jan 2000, 0:00, AM, GMT, 0:00, London, UK, 51N30, "},
+        // A quote left open early swallows the rest of its line.
+        {"\"Anna\",\"1 Jan 2000\",\"0:00,AM,GMT", "Anna, 1 Jan 2000, 0:00 AM GMT"},
+    };
+    for (const Caso& c : casi) {
+        // In the middle of a file, and at its very end.
+        for (const std::string& testo : {Mario + "\r\n" + c.riga + "\r\n" + Mario + "\r\n", Mario + "\r\n" + Mario + "\r\n" + c.riga}) {
+            const LetturaSolarFire l = LeggiSolarFire(testo);
+            EXPECT_EQ(l.temi.size(), 2u) << c.riga;
+            EXPECT_EQ(l.log, std::vector<std::string>{"  [Errore  Virgolette SF: " + c.voci + " ]"}) << c.riga;
+        }
+    }
+    // A chart wrapped over two lines, the second cut: both lines go.
+    const LetturaSolarFire l =
+        LeggiSolarFire(Mario + "\n\"Anna\",\"1 Jan 2000\",\"0:00\",\"AM\"\n\"GMT\",\"0:00\",\"London\",\"UK\",\"51N30\",\"0W0");
+    EXPECT_EQ(l.temi.size(), 1u);
+    EXPECT_EQ(l.log, std::vector<std::string>{"  [Errore  Virgolette SF: Anna, 1 Jan 2000, 0:00, AM, GMT, 0:00, London, UK, 51N30, 0W0 ]"});
+    bool aperta = false;
+    EXPECT_EQ(VociDiRiga("\"a\", \"b", &aperta), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(VociDiRiga("\"a\", b\"", &aperta), (std::vector<std::string>{"a", "b\""}));
+    EXPECT_FALSE(aperta);
 }
 
 // Random and mutated files: nothing breaks, every chart stored is whole and
