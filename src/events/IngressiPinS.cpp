@@ -8,6 +8,7 @@
 #include "calc/Primitive.h"
 #include "calc/Tema.h"
 #include "events/JDdaTema.h"
+#include "events/RicercheRitorni.h"
 #include "shared/SuffissoNomeTema.h"
 #include "shared/VekState.h"
 
@@ -52,6 +53,12 @@ double PassoScansione(double jda, double jdc, double passoPrima, bool avanti) {
 }
 
 namespace {
+
+// A station's moment: the dichotomy's result stands when the body is short
+// of it half a minute on either side; the golden-section search closes its
+// ends to about a second (days).
+constexpr double MezzoMinuto = 30.0 / 86400;
+constexpr double PrecisioneStazione = 1e-5;
 
 const char* const CodaMessaggi =
     "\r\n\r\n Trascrivere i dati di Input \r\n Uscire dal programma \r\n Esaminare il sorgente. \r\n Auguri... ";
@@ -437,7 +444,71 @@ private:
             }
         } while ((std::fabs(ls - la) > 1e-11 || std::fabs(ls - lb) > 1e-11 || std::fabs(la - lb) > 1e-11) &&
                  (c1 <= 2 || c2 <= 2));
-        return jds;
+        const Estremo estremo = estremoDellaSvolta(righe, iq, jds, ls, massimo);
+        if (estremo.jd != jds) {
+            uscite_.Scrivi(CasellaIngressi::Text5, estremo.jd);
+            uscite_.Scrivi(CasellaIngressi::Text4, estremo.lon);
+        }
+        return estremo.jd;
+    }
+
+    // The extremum of the turn that the log shows between the last
+    // approaching row p and the first receding row q. The dichotomy above
+    // finds it as long as its ends are near the turn; when an end lies
+    // beyond a whole loop of the body, no midpoint beats either the centre
+    // or that end, and the centre never leaves p. So the dichotomy's result
+    // is kept only when it lies between the rows around the turn and the
+    // body stands short of it half a minute on either side; otherwise the
+    // extremum is sought there afresh by a golden-section search. Neither
+    // logs its evaluations.
+    struct Estremo {
+        double jd, lon;
+    };
+    Estremo estremoDellaSvolta(const std::vector<Riga>& righe, std::size_t iq, double jds, double ls, bool massimo) {
+        // Heights: the signed way from p's longitude, turned so that the
+        // extremum is a maximum; the 0/360 seam and the unwrap do not count.
+        const double segno = massimo ? 1 : -1;
+        const double riferimento = righe[iq - 1].Les;
+        auto altezza = [&](double l) { return segno * RiduciDifferenza(l - riferimento); };
+        Punto m{0, natale_, vek.PosTema};
+        double lm = 0;
+        auto altezzaA = [&](double jd) {
+            m.jd = jd;
+            m.tema = natale_;
+            lm = valuta(m);
+            return altezza(lm);
+        };
+        // The turn lies between q and the latest row before p that p
+        // stands beyond (the row just before p, unless the log is odd).
+        const std::size_t ip = iq - 1;
+        std::size_t ia = ip;
+        while (ia > 0 && !(altezza(righe[ia - 1].Les) < 0)) --ia;
+        if (ia == 0 || !(altezza(righe[iq].Les) < 0)) return {jds, ls};
+        double sinistra = righe[ia - 1].Ges, destra = righe[iq].Ges;
+        Estremo centro{righe[ip].Ges, righe[ip].Les};
+        double hc = 0;
+        if (sinistra < jds && jds < destra && altezza(ls) >= hc) {
+            centro = {jds, ls};
+            hc = altezza(ls);
+            if (altezzaA(jds - MezzoMinuto) < hc && altezzaA(jds + MezzoMinuto) < hc) return centro;
+        }
+        // Golden section: the centre stands above both ends, so a maximum
+        // stays between them as they close in.
+        constexpr double sezione = 0.3819660112501051;
+        while (destra - sinistra > PrecisioneStazione) {
+            const bool aSinistra = centro.jd - sinistra > destra - centro.jd;
+            const double x = aSinistra ? centro.jd - sezione * (centro.jd - sinistra)
+                                       : centro.jd + sezione * (destra - centro.jd);
+            const double hx = altezzaA(x);
+            if (hx > hc) {
+                (aSinistra ? destra : sinistra) = centro.jd;
+                centro = {x, lm};
+                hc = hx;
+            } else {
+                (aSinistra ? sinistra : destra) = x;
+            }
+        }
+        return centro;
     }
 
     // Success: the moment found, as the transit slot or the natal record at that

@@ -8,8 +8,10 @@
 // toward the start, secant steps on the Julian day, scans on both sides of
 // a diverging estimate, the unwrap of the 0/360 seam, brackets, the
 // classification of the logged rows by motion and distance, and a
-// dichotomic search for a station. Every evaluation computes the one body
-// (PosizioneCorpo) and is logged in the scratch table (TabellaPinS.h).
+// dichotomic search for a station (checked, and where it stalled replaced
+// by a golden-section search for the extremum). Every evaluation computes
+// the one body (PosizioneCorpo); those before the station are logged in the
+// scratch table (TabellaPinS.h).
 //
 // It starts from the natal slot vek.Tema, evaluates its estimates on
 // vek.TemaX / vek.PosCorrente and, when it finds a moment, leaves in

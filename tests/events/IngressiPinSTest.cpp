@@ -201,6 +201,64 @@ TEST(IngressiPinS, MercuryTurningBeforeTheTargetEndsAtItsStation) {
     EXPECT_NEAR(vek.TemaX.giornoGiulianoUT(), r.jd, 1e-6);
 }
 
+TEST(IngressiPinS, AStationIsTheExtremumOfTheLongitudeWithinAMinute) {
+    // Bodies that turn before their target, forward (a maximum) or backward
+    // (a minimum). The extremum is found here by a scan of the longitude
+    // (hundredths of a day, then seconds around the best) within 15 days of
+    // the moment reported; it must lie inside that window and within a
+    // minute of the moment. Mercury's first case and the Mars and Neptune
+    // ones have rows of the log more than a loop apart around the turn.
+    natale();
+    struct Caso {
+        std::int16_t codice;
+        double bersaglio, jd0;
+        const char* parole;
+    };
+    const Caso casi[] = {
+        {1, 210, 2443356.480070, "RETROGRADO MASSIMO"},     // Mercury, 54 hours before the maximum
+        {1, 158.7874, 2448153.6, "DIRETTO MINIMO"},         // Mercury
+        {2, 27.1167, 2440295.985278, "RETROGRADO MASSIMO"}, // Venus
+        {4, 341.8715, 2441073.688113, "RETROGRADO MASSIMO"}, // Mars
+        {5, 0, 2450966.7, "RETROGRADO MASSIMO"},            // Jupiter, across 0 Aries
+        {6, 31.7689, 2440550.381065, "DIRETTO MINIMO"},     // Saturn
+        {8, 235.6101, 2440420.967708, "DIRETTO MINIMO"},    // Neptune
+        {9, 204.6487, 2444590.908345, "RETROGRADO MASSIMO"}, // Pluto
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(::testing::Message() << "code " << c.codice << " target " << c.bersaglio);
+        const bool massimo = std::string(c.parole).ends_with("MASSIMO");
+        Registro registro;
+        RisultatoIngressi r = cerca(c.codice, c.bersaglio, c.jd0, &registro);
+        ASSERT_TRUE(r.trovato);
+        ASSERT_TRUE(r.stazione);
+        EXPECT_EQ(registro.stazioni, std::vector<std::string>{c.parole});
+        // Heights: the longitude's way from the moment's, up for a maximum.
+        const double l = longitudine(c.codice, r.jd);
+        auto altezza = [&](double jd) {
+            const double d = RiduciDifferenza(longitudine(c.codice, jd) - l);
+            return massimo ? d : -d;
+        };
+        double vero = r.jd - 15, migliore = altezza(vero);
+        for (double jd = vero; jd <= r.jd + 15; jd += 0.01) {
+            if (const double h = altezza(jd); h > migliore) migliore = h, vero = jd;
+        }
+        ASSERT_GT(vero, r.jd - 14.9);
+        ASSERT_LT(vero, r.jd + 14.9);
+        const double grossolano = vero;
+        for (double jd = grossolano - 0.011; jd <= grossolano + 0.011; jd += 1.0 / 86400) {
+            if (const double h = altezza(jd); h > migliore) migliore = h, vero = jd;
+        }
+        EXPECT_LT(std::fabs(r.jd - vero) * 24 * 60, 1.0) << "reported " << r.jd << ", extremum " << vero;
+        // The result chart and the centre box carry that moment.
+        EXPECT_NEAR(vek.TemaX.giornoGiulianoUT(), r.jd, 1e-6);
+        std::optional<double> text5;
+        for (const auto& [casella, valore] : registro.scritte)
+            if (casella == CasellaIngressi::Text5) text5 = valore;
+        ASSERT_TRUE(text5);
+        EXPECT_EQ(*text5, r.jd);
+    }
+}
+
 TEST(IngressiPinS, ASecantThatStopsAwayFromTheTargetIsNoResult) {
     // The secant settles where Mercury stands at 60 degrees (the unwrap's
     // seam), years from the start: that is not an ingress.
