@@ -77,6 +77,7 @@ void DataGridModel::rebind() {
     rowOfId_.clear();
     cache_.clear();
     unreadable_.clear();
+    readsStopped_ = false;
     markerRow = -1;
     if (source_ && source_->IsOpen()) {
         const auto& rs = source_->Recordset();
@@ -107,6 +108,7 @@ bool DataGridModel::reload() {
     stamp_ = rs.ChangeStamp();
     cache_.clear();
     unreadable_.clear();
+    readsStopped_ = false;
     if (ids == ids_) {
         if (!ids_.empty() && !fields_.empty())
             emit dataChanged(index(0, 0), index(static_cast<int>(ids_.size()) - 1, static_cast<int>(fields_.size()) - 1));
@@ -154,21 +156,29 @@ const std::vector<DbValue>* DataGridModel::rowValues(std::int64_t rowid) const {
     if (stamp != cacheStamp_ || cache_.size() > kCacheLimit) {
         cache_.clear();
         unreadable_.clear();
+        readsStopped_ = false;
         cacheStamp_ = stamp;
     }
-    if (unreadable_.contains(rowid)) return nullptr;
     auto it = cache_.find(rowid);
     if (it == cache_.end()) {
+        if (readsStopped_ || unreadable_.contains(rowid)) return nullptr;
         // Called while the view paints: a fault must stop here.
         try {
             it = cache_.insert(rowid, rs.RowValues(rowid));
         } catch (const DbError& e) {
-            unreadable_.insert(rowid);
+            if (damagedFileOf(e).isEmpty()) readsStopped_ = true;
+            else unreadable_.insert(rowid);
             readFailed(e);
             return nullptr;
         }
     }
     return &it.value();
+}
+
+bool DataGridModel::isUnreadable(int row) const {
+    const std::int64_t rowid = rowIdAt(row);
+    if (rowid < 0 || cache_.contains(rowid)) return false;
+    return readsStopped_ || unreadable_.contains(rowid);
 }
 
 void DataGridModel::readFailed(const DbError& e) const {

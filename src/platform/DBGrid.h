@@ -16,6 +16,9 @@
 // damaged page of the file) shows empty cells, and the fault is told once
 // (FaultNotice.h: a damaged file once per file, any other read fault once
 // until the grid reads its rows again), when the event loop next runs.
+// After a fault that is not damage (the file locked by another process)
+// the grid reads no more rows until it reads its rows again: the rows not
+// read yet show empty instead of each waiting for the lock.
 #include <QAbstractTableModel>
 #include <QFrame>
 #include <QHash>
@@ -78,8 +81,8 @@ public:
     // Called with the fault of a read: a row's values (its cells then show
     // empty until the rows are read again) or the order of the rows.
     std::function<void(const DbError&)> onReadError;
-    // Whether the row could not be read when it was last shown.
-    bool isUnreadable(int row) const { return unreadable_.contains(rowIdAt(row)); }
+    // Whether the row shows empty because it could not be read.
+    bool isUnreadable(int row) const;
 
     // The text a field value shows in a cell.
     static QString displayText(const FieldDef& field, const DbValue& value);
@@ -95,6 +98,7 @@ private:
     mutable QHash<std::int64_t, std::vector<DbValue>> cache_;
     mutable std::uint64_t cacheStamp_ = 0;
     mutable QSet<std::int64_t> unreadable_;  // rows whose read failed, until the rows are read again
+    mutable bool readsStopped_ = false;      // a fault other than damage: no reads until the rows are read again
 };
 
 class DBGrid;

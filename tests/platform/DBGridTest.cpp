@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QScrollBar>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -362,6 +363,55 @@ TEST(DBGridTest, DamagedPagesShowEmptyOrNoRowsAreToldOnceAndTheGridGoesOn) {
         EXPECT_EQ(w.currentCity(), "Ancona");
         EXPECT_EQ(fake.messages().size(), 1u);
     }
+}
+
+TEST(DBGridTest, AFileLockedByAnotherProcessShowsTheRowsNotReadYetEmptyUntilTheyAreReadAgain) {
+    FixtureDb f;
+    fillPlaces(f);
+    f.db().BeginTrans();
+    for (int i = 0; i < 300; ++i)
+        f.city(1, QString("Borgo %1").arg(i, 4, 10, QChar('0')).toStdString(), -0.7, 45.0, 5, 5);
+    f.db().CommitTrans();
+    Window w(f.path());
+    DataGridModel* m = w.DBGrid1->model();
+    QTableView* v = w.DBGrid1->view();
+    ASSERT_EQ(m->rowCount(), 310);
+    const int last = m->rowCount() - 1;
+    ASSERT_FALSE(v->viewport()->rect().intersects(v->visualRect(m->index(last, 1))));  // never painted yet
+
+    // The command-line shell holds the file with an exclusive transaction.
+    QProcess other;
+    other.start("sqlite3", {QString::fromStdString(f.path())});
+    ASSERT_TRUE(other.waitForStarted()) << "the sqlite3 command line is needed (scripts/deps.sh)";
+    other.write(".timeout 10000\nBEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    QByteArray said;
+    while (!said.contains("held") && other.waitForReadyRead()) said += other.readAllStandardOutput();
+    ASSERT_TRUE(said.contains("held")) << other.readAllStandardError().toStdString();
+
+    testing::FakeUi fake;
+    fake.answerMessage(vbOK);
+    v->scrollToBottom();
+    QApplication::processEvents();
+    w.form.grab();
+    QApplication::processEvents();
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.last().title, "Selvane - Prova");
+    EXPECT_TRUE(fake.last().text.contains("already in use")) << fake.last().text.toStdString();
+    EXPECT_TRUE(m->isUnreadable(last));
+    EXPECT_EQ(m->data(m->index(last, 1)).toString(), "");
+    EXPECT_EQ(w.shownCity(0), "Ancona");  // read before: still shown
+    EXPECT_FALSE(m->isUnreadable(0));
+
+    // Once the other process lets go, reading again shows every row.
+    other.write("COMMIT;\n.quit\n");
+    other.closeWriteChannel();
+    ASSERT_TRUE(other.waitForFinished());
+    w.DBGrid1->Refresh();
+    w.form.grab();
+    QApplication::processEvents();
+    EXPECT_FALSE(m->isUnreadable(last));
+    EXPECT_EQ(m->data(m->index(last, 1)).toString(), "Zara");
+    EXPECT_EQ(fake.messages().size(), 1u);
 }
 
 TEST(DBGridTest, LooksLikeAGrid) {
