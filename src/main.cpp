@@ -1,10 +1,10 @@
 // Orvandi: the program starts here. Main (the start-up module) runs first,
-// then the event loop, unless start-up ended the program.
-#include <QApplication>
-
+// then the event loop, unless start-up ended the program. The application
+// (platform/Application.h) stops any fault that a handler left untrapped.
 #include "app/ProgramEnd.h"
+#include "platform/Application.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    orvandi::Application app(argc, argv);
     return orvandi::runProgram();
 }

@@ -4,10 +4,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "platform/DbError.h"
+#include "platform/FaultNotice.h"
 #include "platform/Twips.h"
 #include "platform/UiServices.h"
 
@@ -74,12 +76,19 @@ void DataGridModel::rebind() {
     ids_.clear();
     rowOfId_.clear();
     cache_.clear();
+    unreadable_.clear();
+    readsStopped_ = false;
     markerRow = -1;
     if (source_ && source_->IsOpen()) {
         const auto& rs = source_->Recordset();
         fields_ = rs.FieldDefs();
-        ids_ = rs.OrderedRowIds();
         stamp_ = rs.ChangeStamp();
+        try {
+            ids_ = rs.OrderedRowIds();
+        } catch (const DbError& e) {
+            ids_.clear();  // the order cannot be read: no rows
+            readFailed(e);
+        }
         rowOfId_.reserve(static_cast<qsizetype>(ids_.size()));
         for (std::size_t i = 0; i < ids_.size(); ++i) rowOfId_.insert(ids_[i], static_cast<int>(i));
     }
@@ -89,9 +98,17 @@ void DataGridModel::rebind() {
 bool DataGridModel::reload() {
     if (!source_ || !source_->IsOpen()) return false;
     const auto& rs = source_->Recordset();
-    auto ids = rs.OrderedRowIds();
+    std::vector<std::int64_t> ids;
+    try {
+        ids = rs.OrderedRowIds();
+    } catch (const DbError& e) {
+        readFailed(e);  // the rows shown stay as they were
+        return false;
+    }
     stamp_ = rs.ChangeStamp();
     cache_.clear();
+    unreadable_.clear();
+    readsStopped_ = false;
     if (ids == ids_) {
         if (!ids_.empty() && !fields_.empty())
             emit dataChanged(index(0, 0), index(static_cast<int>(ids_.size()) - 1, static_cast<int>(fields_.size()) - 1));
@@ -138,11 +155,34 @@ const std::vector<DbValue>* DataGridModel::rowValues(std::int64_t rowid) const {
     std::uint64_t stamp = rs.ChangeStamp();
     if (stamp != cacheStamp_ || cache_.size() > kCacheLimit) {
         cache_.clear();
+        unreadable_.clear();
+        readsStopped_ = false;
         cacheStamp_ = stamp;
     }
     auto it = cache_.find(rowid);
-    if (it == cache_.end()) it = cache_.insert(rowid, rs.RowValues(rowid));
+    if (it == cache_.end()) {
+        if (readsStopped_ || unreadable_.contains(rowid)) return nullptr;
+        // Called while the view paints: a fault must stop here.
+        try {
+            it = cache_.insert(rowid, rs.RowValues(rowid));
+        } catch (const DbError& e) {
+            if (damagedFileOf(e).isEmpty()) readsStopped_ = true;
+            else unreadable_.insert(rowid);
+            readFailed(e);
+            return nullptr;
+        }
+    }
     return &it.value();
+}
+
+bool DataGridModel::isUnreadable(int row) const {
+    const std::int64_t rowid = rowIdAt(row);
+    if (rowid < 0 || cache_.contains(rowid)) return false;
+    return readsStopped_ || unreadable_.contains(rowid);
+}
+
+void DataGridModel::readFailed(const DbError& e) const {
+    if (onReadError) onReadError(e);
 }
 
 QString DataGridModel::displayText(const FieldDef& field, const DbValue& value) {
@@ -258,6 +298,7 @@ DBGrid::DBGrid(QWidget* parent, const QString& name) : Control<QFrame>(parent, n
     layout->addWidget(captionLabel_);
     layout->addWidget(view_);
     model_->onWriteError = [this](const DbError& e) { writeFailed(e); };
+    model_->onReadError = [this](const DbError& e) { readFailed(e); };
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& c, const QModelIndex& p) { viewRowChanged(c, p); });
     connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { DblClick(); });
@@ -273,6 +314,7 @@ void DBGrid::setDataSource(DataSource* source) {
     connections_.clear();
     shownRowId_ = -1;
     shownBookmark_.clear();
+    readFaultTold_ = false;
     model_->setSource(source);
     if (source) {
         connections_ << connect(source, &DataSource::positionChanged, this, [this] { sourceMoved(); });
@@ -380,6 +422,7 @@ void DBGrid::setCol(int col) {
 QString DBGrid::Bookmark() const { return shownBookmark_; }
 
 void DBGrid::Refresh() {
+    readFaultTold_ = false;
     model_->reload();
     view_->viewport()->update();
     showCurrentRow();
@@ -391,6 +434,7 @@ void DBGrid::ClearFields() {
 }
 
 void DBGrid::ReBind() {
+    readFaultTold_ = false;
     model_->rebind();
     applyColumnLayout();
     sourceMoved();
@@ -449,16 +493,13 @@ void DBGrid::sourceMoved() {
     try {
         RowColChange(last, Col());
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical, window() ? window()->windowTitle() : QString());
+        if (!tellIfDamaged(e, this))
+            MsgBox(QString::fromUtf8(e.what()), vbCritical, window() ? window()->windowTitle() : QString());
     }
 }
 
 void DBGrid::sourceRowsChanged() {
-    try {
-        model_->reload();
-    } catch (const DbError&) {
-        model_->rebind();  // the table went away: show nothing
-    }
+    model_->reload();
     sourceMoved();
 }
 
@@ -475,9 +516,23 @@ void DBGrid::viewRowChanged(const QModelIndex& current, const QModelIndex& previ
         source->Recordset().SetBookmark(std::to_string(rowid));
     } catch (const DbError& e) {
         // The row went away behind the grid: show the table as it stands.
-        if (e.number() == dberr::RecordDeleted) Refresh();
-        else throw;
+        if (e.number() == dberr::RecordDeleted) {
+            Refresh();
+            return;
+        }
+        // A row that cannot be read cannot become current: once the click
+        // or key is over, the grid shows the source's row again.
+        if (!tellIfDamaged(e, this, Delivery::Later))
+            tellFault(QString::fromUtf8(e.what()), window() ? window()->windowTitle() : QString(), Delivery::Later);
+        QTimer::singleShot(0, this, [this] { showCurrentRow(); });
     }
+}
+
+void DBGrid::readFailed(const DbError& e) {
+    // The model reads while the view paints: the notice waits for the loop.
+    if (tellIfDamaged(e, this, Delivery::Later) || readFaultTold_) return;
+    readFaultTold_ = true;
+    tellFault(QString::fromUtf8(e.what()), window() ? window()->windowTitle() : QString(), Delivery::Later);
 }
 
 void DBGrid::writeFailed(const DbError& e) {

@@ -11,10 +11,19 @@
 // written through Edit/Update of the source's recordset) and takes new
 // rows only with AllowAddNew. Faults of a write raise Error(DataError,
 // Response); a Response left at 1 shows the fault in a message box.
+//
+// Reading never throws out of the grid: a row that cannot be read (a
+// damaged page of the file) shows empty cells, and the fault is told once
+// (FaultNotice.h: a damaged file once per file, any other read fault once
+// until the grid reads its rows again), when the event loop next runs.
+// After a fault that is not damage (the file locked by another process)
+// the grid reads no more rows until it reads its rows again: the rows not
+// read yet show empty instead of each waiting for the lock.
 #include <QAbstractTableModel>
 #include <QFrame>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QTableView>
 #include <cstdint>
 #include <functional>
@@ -40,10 +49,11 @@ public:
 
     void setSource(DataSource* source);
     DataSource* source() const { return source_; }
-    // Reads the field list and the order of the rows again.
+    // Reads the field list and the order of the rows again (no rows when
+    // the order cannot be read).
     void rebind();
     // Reads the order of the rows again (keeps the columns); true when it
-    // changed.
+    // changed. When the order cannot be read the rows stay as they were.
     bool reload();
     // Reads the order again only when the file changed since the last read.
     void reloadIfStale();
@@ -68,12 +78,18 @@ public:
 
     // Called with the fault of a write (number and text).
     std::function<void(const DbError&)> onWriteError;
+    // Called with the fault of a read: a row's values (its cells then show
+    // empty until the rows are read again) or the order of the rows.
+    std::function<void(const DbError&)> onReadError;
+    // Whether the row shows empty because it could not be read.
+    bool isUnreadable(int row) const;
 
     // The text a field value shows in a cell.
     static QString displayText(const FieldDef& field, const DbValue& value);
 
 private:
     const std::vector<DbValue>* rowValues(std::int64_t rowid) const;
+    void readFailed(const DbError& e) const;
     QPointer<DataSource> source_;
     std::vector<FieldDef> fields_;
     std::vector<std::int64_t> ids_;
@@ -81,6 +97,8 @@ private:
     std::uint64_t stamp_ = 0;
     mutable QHash<std::int64_t, std::vector<DbValue>> cache_;
     mutable std::uint64_t cacheStamp_ = 0;
+    mutable QSet<std::int64_t> unreadable_;  // rows whose read failed, until the rows are read again
+    mutable bool readsStopped_ = false;      // a fault other than damage: no reads until the rows are read again
 };
 
 class DBGrid;
@@ -172,6 +190,7 @@ private:
     void applyColumnLayout();
     void showCurrentRow();
     void writeFailed(const DbError& e);
+    void readFailed(const DbError& e);
 
     QLabel* captionLabel_;
     QTableView* view_;
@@ -184,6 +203,7 @@ private:
     std::int64_t shownRowId_ = -1;  // the row last reported as current
     QString shownBookmark_;
     bool syncing_ = false;
+    bool readFaultTold_ = false;  // a read fault other than damage, told until the rows are read again
     QList<QMetaObject::Connection> connections_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/DataSource.h"
 
 #include "platform/DbError.h"
+#include "platform/FaultNotice.h"
 #include "platform/UiServices.h"
 
 namespace orvandi {
@@ -51,7 +52,7 @@ void DataSource::listen(orvandi::Recordset::Change change) {
     try {
         Reposition();
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical, QString());
+        if (!tellIfDamaged(e, this)) MsgBox(QString::fromUtf8(e.what()), vbCritical, QString());
     }
 }
 

@@ -3,24 +3,30 @@
 // city and nation boxes, the red flash with no nation, the city import with
 // zone and summer time, "Aggiorna DB" after a city was deleted behind the
 // window, the coordinate formats, the LMT box, the state legend, the date
-// and time boxes, unreadable boxes and databases that cannot be used.
+// and time boxes, unreadable boxes, databases that cannot be used and a file
+// with damaged city pages.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTimer>
+#include <set>
 #include <gtest/gtest.h>
 
 #include "app/BirthFields.h"
 #include "app/frmMainSelvane.h"
 #include "app/StartupState.h"
 #include "calc/Primitive.h"
+#include "fixtures/DamagedPages.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
 #include "platform/FormRegistry.h"
 
 using namespace orvandi;
+using orvandi::testing::DamagedPages;
+using orvandi::testing::damageTablePages;
 using orvandi::testing::FakeUi;
 using orvandi::testing::flushDeletes;
 using orvandi::testing::unloadAllForms;
@@ -676,4 +682,83 @@ TEST_F(SelvaneWindow, AnyTextInAnyBoxIsReadOrRefusedWithoutBreakingTheWindow) {
     }
     f.MostraTema();
     EXPECT_EQ(f.Text2->Text().trimmed(), startup.TemaPrincipale.City.trimmed().c_str());
+}
+
+TEST_F(SelvaneWindow, DamagedCityPagesShowEmptyRowsTheFileIsToldOnceAndTheWindowGoesOn) {
+    // Two thousand more cities in name order, so that each page of AllCity
+    // holds a run of names; then 8 KB of garbage over two of its pages.
+    db.db().BeginTrans();
+    for (int i = 0; i < 2000; ++i)
+        db.city(380, QString("Borgo %1").arg(i, 4, 10, QChar('0')).toStdString(), -0.7, 45.0, 380, 380);
+    db.db().CommitTrans();
+    db.close();
+    const DamagedPages damage = damageTablePages(db.path(), "AllCity", 2);
+    ASSERT_EQ(damage.pages.size() * static_cast<std::size_t>(damage.pageSize), 8192u);
+    const std::set<std::int64_t> unreadable(damage.rowids.begin(), damage.rowids.end());
+    // The fixture's eight cities come first: Borgo n is row 9 + n.
+    auto nameOfRow = [](std::int64_t rowid) { return QString("Borgo %1").arg(rowid - 9, 4, 10, QChar('0')); };
+
+    FakeUi fake;
+    fake.answerMessage(vbOK);  // the one message about the file
+    frmMainSelvane& f = open("C", "Italy", "Padova");
+    f.Show();
+    QApplication::processEvents();
+    DataGridModel* m = f.DBGrid1->model();
+    QTableView* view = f.DBGrid1->view();
+
+    // Scrolling over the whole table, screen by screen, as the user drags
+    // the scroll bar; each screen painted.
+    for (int value = 0; value <= view->verticalScrollBar()->maximum(); value += 5) {
+        view->verticalScrollBar()->setValue(value);
+        QApplication::processEvents();
+        f.DBGrid1->grab();
+    }
+    const QString firstDamaged = nameOfRow(*unreadable.begin());
+    view->scrollTo(m->index(m->rowOf(*unreadable.begin()), 0), QAbstractItemView::PositionAtCenter);
+    grabTo(f, "app_frmMainSelvane_damaged.png");
+
+    // Empty cells for the rows that cannot be read, every other row whole.
+    ASSERT_EQ(m->rowCount(), 2008);
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const std::int64_t rowid = m->rowIdAt(r);
+        const QString city = m->data(m->index(r, 1)).toString();
+        if (unreadable.count(rowid)) {
+            EXPECT_EQ(city, "") << "row " << rowid;
+            EXPECT_EQ(m->data(m->index(r, 0)).toString(), "") << "row " << rowid;
+        } else if (rowid > 8) {
+            EXPECT_EQ(city, nameOfRow(rowid)) << "row " << rowid;
+        }
+    }
+
+    // Typing the name of a damaged city, then of cities around the damage.
+    for (const QString& text : {firstDamaged, nameOfRow(*unreadable.rbegin()), QString("Borgo"), firstDamaged}) {
+        clear(f.Text2);
+        type(f.Text2, text);
+        QApplication::processEvents();
+        f.grab();
+    }
+
+    // Told once, naming the file and the way out.
+    QApplication::processEvents();
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.messages()[0].title, "Selvane - DataBase");
+    EXPECT_EQ(fake.messages()[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(fake.messages()[0].text.contains(QString::fromStdString(db.path()))) << fake.messages()[0].text.toStdString();
+    EXPECT_TRUE(fake.messages()[0].text.startsWith("Il file del DataBase \xC3\xA8 danneggiato"));
+    EXPECT_TRUE(fake.messages()[0].text.contains("Db Compact"));
+    EXPECT_TRUE(fake.messages()[0].text.contains("copia di sicurezza"));
+
+    // The window still answers: a readable city is found and imported.
+    const std::int64_t readable = *unreadable.begin() - 1;
+    clear(f.Text2);
+    type(f.Text2, nameOfRow(readable));
+    EXPECT_EQ(cityOf(f.Data1), nameOfRow(readable).toStdString() + "/380");
+    EXPECT_EQ(nationOf(f.Data2), "Italy");
+    f.Command4->click();
+    EXPECT_EQ(QString::fromStdString(startup.TemaPrincipale.City.trimmed()), nameOfRow(readable));
+    clear(f.Text2);
+    type(f.Text2, "Par");
+    EXPECT_EQ(cityOf(f.Data1), "Paris/250");
+    QApplication::processEvents();
+    EXPECT_EQ(fake.messages().size(), 1u);
 }

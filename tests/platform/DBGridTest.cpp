@@ -1,13 +1,18 @@
 // Data sources and data-bound grids, offscreen: the grid follows its
 // source's seeks and moves and the user's clicks, raises its row-change
 // event once per change of row, chains with a second grid, re-reads rows,
-// writes edits through the recordset and reports write faults.
+// writes edits through the recordset and reports write faults, and shows
+// the rows it can read of a file with damaged pages.
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QScrollBar>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <set>
 
+#include "fixtures/DamagedPages.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "platform/DBGrid.h"
@@ -282,6 +287,131 @@ TEST(DBGridTest, EditingWritesThroughTheRecordsetOnlyWhenAllowed) {
     EXPECT_TRUE(m->setData(m->index(3, 0), "4"));
     EXPECT_EQ(m->rowCount(), 5);
     EXPECT_EQ(w.Data2->Recordset().Fields("cNaz").toInt(), 4);
+}
+
+TEST(DBGridTest, DamagedPagesShowEmptyOrNoRowsAreToldOnceAndTheGridGoesOn) {
+    // Garbage over two pages of the rows, or of the index the grid is
+    // ordered by; 1,500 more cities so that the damage lies in the middle.
+    struct Case {
+        const char* damaged;
+        bool rowsListed;
+    } cases[] = {{"AllCity", true}, {"AllCity.indCity", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        FixtureDb f;
+        fillPlaces(f);
+        f.db().BeginTrans();
+        for (int i = 0; i < 1500; ++i)
+            f.city(1, QString("Borgo %1").arg(i, 4, 10, QChar('0')).toStdString(), -0.7, 45.0, 5, 5);
+        f.db().CommitTrans();
+        f.close();
+        const testing::DamagedPages damage = testing::damageTablePages(f.path(), c.damaged, 2);
+        const std::set<std::int64_t> unreadable(damage.rowids.begin(), damage.rowids.end());
+
+        testing::FakeUi fake;
+        fake.answerMessage(vbOK);
+        Window w(f.path());
+        DataGridModel* m = w.DBGrid1->model();
+        QTableView* v = w.DBGrid1->view();
+        for (int value = 0; value <= v->verticalScrollBar()->maximum(); value += 5) {
+            v->verticalScrollBar()->setValue(value);
+            QApplication::processEvents();
+            w.form.grab();
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(fake.messages().size(), 1u);
+        EXPECT_EQ(fake.last().title, "Selvane - DataBase");
+        EXPECT_TRUE(fake.last().text.contains(QString::fromStdString(f.path()))) << fake.last().text.toStdString();
+
+        if (!c.rowsListed) {
+            // The order cannot be read: no rows, and the other grid unharmed.
+            EXPECT_EQ(m->rowCount(), 0);
+            EXPECT_EQ(w.DBGrid2->model()->rowCount(), 3);
+            w.click(w.DBGrid2, 2);
+            EXPECT_EQ(w.Data2->Recordset().Fields("Nazione").toText(), "Spagna");
+            continue;
+        }
+        ASSERT_EQ(m->rowCount(), 1510);
+        int firstDamaged = -1;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const bool damaged = unreadable.count(m->rowIdAt(r)) > 0;
+            if (damaged && firstDamaged < 0) firstDamaged = r;
+            EXPECT_EQ(m->isUnreadable(r), damaged) << r;
+            EXPECT_EQ(m->data(m->index(r, 1)).toString().isEmpty(), damaged) << r;
+        }
+        ASSERT_GT(firstDamaged, 0);
+
+        // A click on a damaged row leaves the source where it was, raises
+        // nothing, and the grid shows the source's row again.
+        w.click(w.DBGrid1, firstDamaged - 1);
+        const QString before = w.currentCity();
+        const std::size_t changes = w.rowChanges1.size();
+        w.click(w.DBGrid1, firstDamaged);
+        QApplication::processEvents();
+        EXPECT_EQ(w.currentCity(), before);
+        EXPECT_EQ(w.rowChanges1.size(), changes);
+        EXPECT_EQ(v->currentIndex().row(), firstDamaged - 1);
+        EXPECT_EQ(w.DBGrid1->Row(), firstDamaged - 1);
+
+        // Reading again finds the same damage and says nothing more; the
+        // readable rows still answer.
+        w.DBGrid1->Refresh();
+        w.form.grab();
+        QApplication::processEvents();
+        EXPECT_TRUE(m->isUnreadable(firstDamaged));
+        w.click(w.DBGrid1, 0);
+        EXPECT_EQ(w.currentCity(), "Ancona");
+        EXPECT_EQ(fake.messages().size(), 1u);
+    }
+}
+
+TEST(DBGridTest, AFileLockedByAnotherProcessShowsTheRowsNotReadYetEmptyUntilTheyAreReadAgain) {
+    FixtureDb f;
+    fillPlaces(f);
+    f.db().BeginTrans();
+    for (int i = 0; i < 300; ++i)
+        f.city(1, QString("Borgo %1").arg(i, 4, 10, QChar('0')).toStdString(), -0.7, 45.0, 5, 5);
+    f.db().CommitTrans();
+    Window w(f.path());
+    DataGridModel* m = w.DBGrid1->model();
+    QTableView* v = w.DBGrid1->view();
+    ASSERT_EQ(m->rowCount(), 310);
+    const int last = m->rowCount() - 1;
+    ASSERT_FALSE(v->viewport()->rect().intersects(v->visualRect(m->index(last, 1))));  // never painted yet
+
+    // The command-line shell holds the file with an exclusive transaction.
+    QProcess other;
+    other.start("sqlite3", {QString::fromStdString(f.path())});
+    ASSERT_TRUE(other.waitForStarted()) << "the sqlite3 command line is needed (scripts/deps.sh)";
+    other.write(".timeout 10000\nBEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    QByteArray said;
+    while (!said.contains("held") && other.waitForReadyRead()) said += other.readAllStandardOutput();
+    ASSERT_TRUE(said.contains("held")) << other.readAllStandardError().toStdString();
+
+    testing::FakeUi fake;
+    fake.answerMessage(vbOK);
+    v->scrollToBottom();
+    QApplication::processEvents();
+    w.form.grab();
+    QApplication::processEvents();
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.last().title, "Selvane - Prova");
+    EXPECT_TRUE(fake.last().text.contains("already in use")) << fake.last().text.toStdString();
+    EXPECT_TRUE(m->isUnreadable(last));
+    EXPECT_EQ(m->data(m->index(last, 1)).toString(), "");
+    EXPECT_EQ(w.shownCity(0), "Ancona");  // read before: still shown
+    EXPECT_FALSE(m->isUnreadable(0));
+
+    // Once the other process lets go, reading again shows every row.
+    other.write("COMMIT;\n.quit\n");
+    other.closeWriteChannel();
+    ASSERT_TRUE(other.waitForFinished());
+    w.DBGrid1->Refresh();
+    w.form.grab();
+    QApplication::processEvents();
+    EXPECT_FALSE(m->isUnreadable(last));
+    EXPECT_EQ(m->data(m->index(last, 1)).toString(), "Zara");
+    EXPECT_EQ(fake.messages().size(), 1u);
 }
 
 TEST(DBGridTest, LooksLikeAGrid) {

@@ -1,0 +1,43 @@
+#pragma once
+// Telling the user of a fault that reached the edge of the program's event
+// handling: a grid that could not read rows while painting, a handler that
+// left a fault untrapped (Application.h). A database file whose pages
+// cannot be read is told once per file for the whole run, naming the file
+// and the way out (the compaction of the Selvane menu, or a backup copy);
+// its rows are then shown empty without a word more. Other faults are told
+// with their own text.
+//
+// A notice may be asked for where a modal box must not open (inside a
+// paint, inside a model's read): `Delivery::Later` shows it when the event
+// loop runs next, and a text already waiting is not queued twice.
+#include <QString>
+#include <exception>
+
+class QObject;
+
+namespace orvandi {
+
+enum class Delivery { Now, Later };
+
+// The file that a fault reports as damaged (a page that is not what the
+// engine wrote: DbError 3049, or 3343 once the file was open); empty for
+// any other fault.
+QString damagedFileOf(const std::exception& fault);
+
+// The message about a damaged file.
+QString damagedFileText(const QString& path);
+
+// The half's prefix of the window that `where` belongs to ("Selvane" for
+// "Selvane - Main Menu", "Vek" for a Vek window); "Orvandi" when the
+// window's title has none or there is no window.
+QString titlePrefixOf(const QObject* where);
+
+// When the fault is a damaged file: tells it (title "<prefix> - DataBase",
+// critical icon) unless that file was told before, and answers true.
+// Answers false for any other fault, leaving it to the caller.
+bool tellIfDamaged(const std::exception& fault, const QObject* where, Delivery delivery = Delivery::Now);
+
+// A critical message box, now or when the event loop runs next.
+void tellFault(const QString& text, const QString& title, Delivery delivery = Delivery::Now);
+
+}  // namespace orvandi
