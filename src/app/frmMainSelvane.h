@@ -29,10 +29,11 @@
 #include "platform/Controls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
+#include "shared/Porte.h"
 
 namespace orvandi {
 
-class frmMainSelvane : public Form {
+class frmMainSelvane : public Form, public SelvaneWindowDoor {
 public:
     frmMainSelvane();
     ~frmMainSelvane() override;
@@ -44,7 +45,7 @@ public:
     // "Aggiorna DB": the grids re-read their rows and every source goes back
     // to the chart's place (the geographic editor calls it after deleting
     // rows). The chart record is left as it is.
-    void Command5_Click();
+    void Command5_Click() override;
     // "Importa &City": the city of the grid with its nation into
     // TemaPrincipale, zone and summer time resolved, then shown.
     void Command4_Click();

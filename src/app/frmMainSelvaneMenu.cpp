@@ -277,10 +277,22 @@ void frmMainSelvane::mnuFilOrdN_Click() { CambiaOrdinamento("N"); }
 // The editor of the geographic database, modeless.
 void frmMainSelvane::mnuFilEdit_Click() { forms::get<frmDbEdit>().Show(); }
 
+namespace {
+
+// The clean-up window in the mode already set; it brings this window back
+// when it closes.
+void mostraPulizia() {
+    frmPulizia& f = forms::get<frmPulizia>();
+    f.onClose = [] { forms::get<frmMainSelvane>().Show(); };
+    f.Show();
+}
+
+}  // namespace
+
 // "Db C&ompact": the compaction window shown, then this window closed.
 void frmMainSelvane::mnuFilDbCt_Click() {
     startup.ModoPulizia = 3;
-    forms::get<frmPulizia>().Show();
+    mostraPulizia();
     DoEvents();
     Unload(*this);
 }
@@ -291,7 +303,7 @@ void frmMainSelvane::mnuFilDbPulEst_Click() {
     Unload(*this);
     DoEvents();
     startup.ModoPulizia = 2;
-    forms::get<frmPulizia>().Show();
+    mostraPulizia();
 }
 
 // "&Fusi": the same for the zone codes.
@@ -299,7 +311,7 @@ void frmMainSelvane::mnuFilDbPilFusi_Click() {
     Unload(*this);
     DoEvents();
     startup.ModoPulizia = 1;
-    forms::get<frmPulizia>().Show();
+    mostraPulizia();
 }
 
 // ---- end, query, About --------------------------------------------------------

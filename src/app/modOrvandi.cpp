@@ -190,15 +190,6 @@ void startFrom(const QString& programFolder) {
     }
 }
 
-void CreaIndiceLonLat(Database& db) {
-    if (!db.HasIndex("AllCity", "iLonLat")) db.CreateIndex("AllCity", IndexDef{"iLonLat", {"Lon", "Lat"}});
-}
-
-void CreaIndiceLonLat() {
-    Database db(startup.PercorsoDB.toStdString());
-    CreaIndiceLonLat(db);
-}
-
 void Main() {
     installMessageBoxSink();
     startFrom(programFolder());

@@ -29,12 +29,4 @@ QString unusablePathsText();
 // Astrolog's folder: the text of an Astrolog path before its last separator.
 QString astrologFolderOf(const QString& percorsoAstrolog);
 
-// The index of the nearby-city search, iLonLat (Lon, Lat, both ascending,
-// neither unique nor primary) on AllCity, created in the database file
-// PercorsoDB when the table has none; an index of that name is never
-// replaced. Faults (a file that cannot be opened or written) are DbError.
-void CreaIndiceLonLat();
-// The same on an open database.
-void CreaIndiceLonLat(Database& db);
-
 }  // namespace orvandi

@@ -6,7 +6,7 @@
 #include "archives/RuotaAnteprima.h"
 #include "calc/Case.h"
 #include "calc/Tema.h"
-#include "chart/frmMenu.h"
+#include "shared/Porte.h"
 #include "shared/VekState.h"
 
 namespace orvandi {
@@ -296,11 +296,6 @@ void frmImpTnVek::cmdImporta_Click() {
                vbOKOnly + vbInformation, TitoloAvviso);
         return;
     }
-    // The Vek menu refreshes the one frame marked "oK" when this closes.
-    frmMenu* menu = forms::find<frmMenu>();
-    if (menu) {
-        for (Frame* cornice : {menu->Frame1, menu->Frame2, menu->Frame3, menu->Frame4}) cornice->setTag("");
-    }
     switch (opzione) {
     case 1:
         vek.Tema = vek.TemaX;
@@ -323,12 +318,8 @@ void frmImpTnVek::cmdImporta_Click() {
         vek.DirezionePresente = true;
         break;
     }
-    if (menu) {
-        Frame* cornici[] = {menu->Frame1, menu->Frame2, menu->Frame3, menu->Frame4};
-        cornici[opzione - 1]->setTag("oK");
-        CommandButton* astrolog[] = {nullptr, menu->cmdAA_Tra, menu->cmdAA_Riv, menu->cmdAA_Dir};
-        if (astrolog[opzione - 1]) astrolog[opzione - 1]->setVisible(true);
-    }
+    // The Vek menu refreshes the one frame marked when this closes.
+    if (VekMenuDoor* menu = forms::findAs<VekMenuDoor>()) menu->TemaImportato(opzione - 1);
     Command3_Click();
 }
 

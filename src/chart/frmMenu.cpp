@@ -333,6 +333,22 @@ void frmMenu::refreshFrame(int index) {
     f.frame->setCaption(tema.Cmto.empty() ? TitoliSenzaCommento[index] : TitoliConCommento[index]);
 }
 
+void frmMenu::SlotRiscritto(std::int16_t k) {
+    if (k != 1 && k != 2) return;
+    (k == 1 ? mnuFileSalvoT : mnuFileSalvoR)->setChecked(false);
+    (k == 1 ? Frame2 : Frame3)->setTag("oK");
+    std::int32_t frame = k + 1;
+    AggiornaFrames(frame);
+}
+
+void frmMenu::TemaImportato(int k) {
+    if (k < 0 || k > 3) return;
+    for (const FrameLabels& f : frames_) f.frame->setTag("");
+    frames_[k].frame->setTag("oK");
+    CommandButton* astrolog[] = {nullptr, cmdAA_Tra, cmdAA_Riv, cmdAA_Dir};
+    if (astrolog[k]) astrolog[k]->setVisible(true);
+}
+
 void frmMenu::Command2_Click() {
     for (int i = 0; i < 4; ++i) {
         if (frames_[i].frame->Tag() == "oK") {
@@ -496,15 +512,6 @@ void ChiudiFinestreTema() {
     ChiudiMemo();
     ChiudiOutDati();
     ChiudiSelAspetti();
-}
-
-void SlotRiscritto(std::int16_t k) {
-    frmMenu* menu = forms::find<frmMenu>();
-    if (!menu || (k != 1 && k != 2)) return;
-    (k == 1 ? menu->mnuFileSalvoT : menu->mnuFileSalvoR)->setChecked(false);
-    (k == 1 ? menu->Frame2 : menu->Frame3)->setTag("oK");
-    std::int32_t frame = k + 1;
-    menu->AggiornaFrames(frame);
 }
 
 }  // namespace orvandi

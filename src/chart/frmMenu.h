@@ -23,14 +23,19 @@
 #include <functional>
 
 #include "platform/Controls.h"
+#include "shared/Porte.h"
 
 namespace orvandi {
 
 enum class ModoRitorno;
 
-class frmMenu : public Form {
+class frmMenu : public Form, public VekMenuDoor {
 public:
     frmMenu();
+
+    // ---- what the windows it opens tell it (shared/Porte.h) ----
+    void SlotRiscritto(std::int16_t k) override;
+    void TemaImportato(int k) override;
 
     // ---- the slot protocol and the frames ----
     // Slot k (0 natal, 1 transit, 2 return, 3 direction) from TemaX: stored,
@@ -283,11 +288,5 @@ void ChiudiOutDati();
 void ChiudiSelAspetti();
 // The four in this order, before a slot gets a new chart.
 void ChiudiFinestreTema();
-
-// Another window rewrote slot k (1 transit, 2 return) with a chart of its
-// own: when the menu is open, the slot's "S&alvo" mark is cleared and its
-// frame rewritten from the slot (AggiornaFrames). The menu is never loaded
-// for it.
-void SlotRiscritto(std::int16_t k);
 
 }  // namespace orvandi

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/modOrvandi.h"
+#include "geodb/IndiceLonLat.h"
 #include "calc/Primitive.h"
 #include "calc/Tema.h"
 #include "calc/TestiTema.h"

@@ -9,7 +9,7 @@
 #include "calc/Numbers.h"
 #include "calc/Primitive.h"
 #include "calc/Tema.h"
-#include "chart/frmMenu.h"
+#include "shared/Porte.h"
 #include "doublewheel/MappaMondo.h"
 #include "doublewheel/Rilocazione.h"
 #include "output/GlifoSimbolo.h"

@@ -17,7 +17,7 @@
 #include <array>
 #include <cstdint>
 
-#include "chart/ConsegneMenu.h"
+#include "doublewheel/ConsegnaRuotaDoppia.h"
 #include "doublewheel/RuotaDoppia.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"

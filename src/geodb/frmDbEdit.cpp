@@ -6,7 +6,7 @@
 
 #include "app/RowChain.h"
 #include "app/StartupState.h"
-#include "app/frmMainSelvane.h"
+#include "shared/Porte.h"
 #include "calc/FixedText.h"
 #include "geodb/CodiciNazione.h"
 #include "geodb/CittaPerCodice.h"
@@ -455,7 +455,7 @@ void frmDbEdit::Form_Unload(int& Cancel) {
 void frmDbEdit::cmdEsci_Click() { Unload(); }
 
 void frmDbEdit::aggiornaFinestraPrincipale() {
-    if (frmMainSelvane* m = forms::find<frmMainSelvane>()) m->Command5_Click();
+    if (SelvaneWindowDoor* m = forms::findAs<SelvaneWindowDoor>()) m->Command5_Click();
 }
 
 // ---- grids following the current city ---------------------------------------

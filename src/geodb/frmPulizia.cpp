@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "app/StartupState.h"
-#include "app/frmMainSelvane.h"
 #include "calc/Numbers.h"
 #include "geodb/Avviso.h"
 #include "geodb/Pulizia.h"
@@ -168,7 +167,7 @@ void frmPulizia::Form_Unload(int& Cancel) {
             avvisoPulizia(e.what());
         }
     }
-    forms::get<frmMainSelvane>().Show();
+    if (onClose) onClose();
 }
 
 }  // namespace orvandi

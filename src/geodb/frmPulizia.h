@@ -5,6 +5,8 @@
 // box, shows the main window again, loaded anew. Modes 1 and 2 list the
 // codes below 10000 that no city uses (all selected) and delete the rows of
 // those left selected; mode 3 compacts the database file.
+#include <functional>
+
 #include "platform/Controls.h"
 
 namespace orvandi {
@@ -15,6 +17,9 @@ public:
 
     // "&Esci": this window closed, the main window shown again.
     void Command2_Click();
+
+    // What every way out runs last: the opener brings its window back.
+    std::function<void()> onClose;
 
     ListBox* List1;            // the codes found
     TextBox* Text1;            // result and progress

@@ -7,7 +7,7 @@
 #include "calc/Case.h"
 #include "calc/Numbers.h"
 #include "calc/Tema.h"
-#include "chart/frmMenu.h"
+#include "shared/Porte.h"
 #include "output/GlifoSimbolo.h"
 #include "output/PassoTempo.h"
 #include "output/Ruote.h"
@@ -360,14 +360,17 @@ void frmOutDati::mnuAspDC_Click() {
 
 void frmOutDati::mnuAspS_Click() {
     // The aspect window reads the chart of this window from both hand-over pairs.
-    ApriSelAspetti(tema_, pos_);
+    frmSelAspetti& aspetti = ApriSelAspetti(tema_, pos_);
     vek.SelAspettiDaOutDati = true;
+    aspetti.RichiamoOutDati = [] {
+        if (frmOutDati* f = forms::find<frmOutDati>()) f->AggiornAspetti();
+    };
 }
 
 void frmOutDati::mnuDom_Click() { ApriDomicili(pos_, tema_.Nome); }
 
 void frmOutDati::mnuAspE_Click() {
-    SegnalibroArchivio = SegnalibroTema{SegnalibroTema::Nullo};
+    SegnalibroArchivio = SegnalibroTema{SegnalibroTema::Nullo, {}, {}};
     Unload(*this);
 }
 

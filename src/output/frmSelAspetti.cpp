@@ -7,9 +7,7 @@
 #include "calc/Primitive.h"
 #include "output/AspettoInOrbita.h"
 #include "output/GrigliaAspetti.h"
-#include "output/frmOutDati.h"
 #include "platform/ImageCanvas.h"
-#include "print/frmStampe.h"
 #include "shared/VekState.h"
 
 namespace orvandi {
@@ -239,12 +237,8 @@ void frmSelAspetti::mnuA_Click() {
 }
 
 void frmSelAspetti::Form_Unload(int&) {
-    if (vek.SelAspettiDaOutDati && vek.AspettiInterni) {
-        if (frmOutDati* f = forms::find<frmOutDati>()) f->AggiornAspetti();
-    }
-    if (vek.SelAspettiDaStampe && vek.AspettiInterni) {
-        if (frmStampe* f = forms::find<frmStampe>()) f->AggiornAspetti();
-    }
+    if (vek.SelAspettiDaOutDati && vek.AspettiInterni && RichiamoOutDati) RichiamoOutDati();
+    if (vek.SelAspettiDaStampe && vek.AspettiInterni && RichiamoStampe) RichiamoStampe();
     // Both openers' flags go with every closing: a later closing must not
     // call back a window that did not open this one.
     vek.SelAspettiDaOutDati = false;
@@ -255,32 +249,33 @@ void frmSelAspetti::Form_Unload(int&) {
 
 namespace {
 
-void apri() {
+frmSelAspetti& apri() {
     const bool aperta = forms::isLoaded<frmSelAspetti>();
     frmSelAspetti& f = forms::get<frmSelAspetti>();
     if (aperta) f.Riempi();
     f.Show();
+    return f;
 }
 
 }  // namespace
 
-void ApriSelAspetti(const TipoTema& tema, const TipoPosizioni& pos) {
+frmSelAspetti& ApriSelAspetti(const TipoTema& tema, const TipoPosizioni& pos) {
     vek.TemaX = tema;
     vek.PosCorrente = pos;
     vek.TemaAspetti = tema;
     vek.PosAspetti = pos;
     vek.SelAspettiComparati = false;
-    apri();
+    return apri();
 }
 
-void ApriSelAspettiComparati(const TipoTema& interno, const TipoPosizioni& posInterno, const TipoTema& esterno,
+frmSelAspetti& ApriSelAspettiComparati(const TipoTema& interno, const TipoPosizioni& posInterno, const TipoTema& esterno,
                              const TipoPosizioni& posEsterno) {
     vek.TemaX = interno;
     vek.PosCorrente = posInterno;
     vek.TemaAspetti = esterno;
     vek.PosAspetti = posEsterno;
     vek.SelAspettiComparati = true;
-    apri();
+    return apri();
 }
 
 }  // namespace orvandi

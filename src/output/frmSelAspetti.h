@@ -11,6 +11,8 @@
 // positions window, the printing window) when aspect drawing is on and
 // that window is still loaded, then clears both opener flags and
 // SelAspettiComparati.
+#include <functional>
+
 #include "calc/Records.h"
 #include "platform/Controls.h"
 
@@ -23,6 +25,13 @@ public:
     // What an opening does to a loaded window too: Label2 shown for
     // compared charts, the grid filled from the two chart pairs.
     void Riempi();
+
+    // The call-backs of the two openers that want one: each opener hands
+    // in its own refresh with its flag (SelAspettiDaOutDati,
+    // SelAspettiDaStampe); the closing calls it when that flag is raised
+    // and aspect drawing is on.
+    std::function<void()> RichiamoOutDati;
+    std::function<void()> RichiamoStampe;
 
     Frame* Frame1;
     Label* Label1;      // "Orbita degli Aspetti"
@@ -61,9 +70,9 @@ private:
 // TemaAspetti/PosAspetti (columns), SelAspettiComparati raised. Either
 // loads the window, or refills it when it is open, and shows it modeless.
 // An opener that wants the call-back raises its flag (SelAspettiDaOutDati,
-// SelAspettiDaStampe) afterwards.
-void ApriSelAspetti(const TipoTema& tema, const TipoPosizioni& pos);
-void ApriSelAspettiComparati(const TipoTema& interno, const TipoPosizioni& posInterno, const TipoTema& esterno,
+// SelAspettiDaStampe) afterwards and hands in its refresh.
+frmSelAspetti& ApriSelAspetti(const TipoTema& tema, const TipoPosizioni& pos);
+frmSelAspetti& ApriSelAspettiComparati(const TipoTema& interno, const TipoPosizioni& posInterno, const TipoTema& esterno,
                              const TipoPosizioni& posEsterno);
 
 }  // namespace orvandi

@@ -44,6 +44,16 @@ T& get() {
 // The loaded windows, in the order they were loaded.
 std::vector<Form*> loaded();
 
+// The first loaded window that implements the interface I, or nullptr;
+// never loads. A window below another reaches it this way through a small
+// interface of the lower floor, without including the window's own header.
+template <typename I>
+I* findAs() {
+    for (Form* form : loaded())
+        if (I* found = dynamic_cast<I*>(form)) return found;
+    return nullptr;
+}
+
 // Unloads every loaded window, first loaded first, as the old program
 // closed "the first window of the list" until none was left. A window that
 // cancels its unload stays; the result is false then.

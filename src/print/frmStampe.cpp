@@ -169,8 +169,11 @@ void frmStampe::AggiornAspetti() {
 // The aspect selection on the window's chart; it calls AggiornAspetti when
 // it closes.
 void frmStampe::mnuFileStampeSelAspetti_Click() {
-    ApriSelAspetti(tema_, pos_);
+    frmSelAspetti& aspetti = ApriSelAspetti(tema_, pos_);
     vek.SelAspettiDaStampe = true;
+    aspetti.RichiamoStampe = [] {
+        if (frmStampe* f = forms::find<frmStampe>()) f->AggiornAspetti();
+    };
 }
 
 void frmStampe::mnuFileStampeColBN_Col_Click() { MsgBox("INATTIVA", vbInformation, "Vek - Stampa a Colori"); }

@@ -208,7 +208,9 @@ TEST(ComandoAstrologVek, GroupsAgainstTheSelvaneLine) {
         const QString vekLine = ComponiComando(vekTema, OpzioniAstrologVek()).testo();
         const QString selvaneLine = ComponiComando(selvaneTema, {}).testo();
         EXPECT_TRUE(vekLine.contains(k.vek)) << vekLine.toStdString();
-        if (k.selvane) EXPECT_TRUE(selvaneLine.contains(k.selvane)) << selvaneLine.toStdString();
+        if (k.selvane) {
+            EXPECT_TRUE(selvaneLine.contains(k.selvane)) << selvaneLine.toStdString();
+        }
     }
     // The wrapped clock time is written back, one day step at most.
     TipoTema t = esempioVek();

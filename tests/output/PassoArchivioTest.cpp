@@ -95,7 +95,7 @@ TEST_F(PassoArchivioTest, AChartNotInTheArchiveStartsAtAnEnd) {
     EXPECT_EQ(nome(passo(indietro, temaProva("Zeta", 1))), "Gamma");
     EXPECT_EQ(nome(passo(avanti, temaProva("Zeta", 1))), "Alfa");
     // A null bookmark counts as none.
-    EXPECT_EQ(nome(passo(avanti, temaProva("Beta", 1), SegnalibroTema{SegnalibroTema::Nullo})), "Gamma");
+    EXPECT_EQ(nome(passo(avanti, temaProva("Beta", 1), SegnalibroTema{SegnalibroTema::Nullo, {}, {}})), "Gamma");
 }
 
 TEST_F(PassoArchivioTest, FaultsAreToldAndLoadNothing) {

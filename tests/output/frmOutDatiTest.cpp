@@ -121,7 +121,7 @@ TEST_F(OutDati, TransitOpeningShowsTheToolbarWithItsImages) {
     f.grab().save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("output_frmOutDati_transito.png"));
 
     // Closing by the close box ends the transit mode but keeps the bookmark.
-    frmOutDati::SegnalibroArchivio = SegnalibroTema{SegnalibroTema::Segnalibro, "7"};
+    frmOutDati::SegnalibroArchivio = SegnalibroTema{SegnalibroTema::Segnalibro, "7", {}};
     f.close();
     orvandi::testing::flushDeletes();
     EXPECT_FALSE(forms::isLoaded<frmOutDati>());
