@@ -2,7 +2,7 @@
 // then the event loop, unless start-up ended the program.
 #include <QApplication>
 
-#include "app/ProgramEnd.h"
+#include "8_selvane/ProgramEnd.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
