@@ -10,13 +10,13 @@
 #include <benchmark/benchmark.h>
 
 #include "QuietUi.h"
-#include "app/StartupState.h"
+#include "3_shared/StartupState.h"
 #include "data/DefaultDatabase.h"
-#include "geodb/frmDbEdit.h"
-#include "platform/Database.h"
-#include "platform/DbValue.h"
-#include "platform/FormRegistry.h"
-#include "platform/UiServices.h"
+#include "4_geodb/frmDbEdit.h"
+#include "2_platform/Database.h"
+#include "2_platform/DbValue.h"
+#include "2_platform/FormRegistry.h"
+#include "2_platform/UiServices.h"
 
 using namespace orvandi;
 using orvandi::bench::QuietUi;

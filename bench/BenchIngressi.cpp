@@ -10,11 +10,11 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/Case.h"
-#include "calc/Primitive.h"
-#include "calc/Tema.h"
-#include "events/IngressiPinS.h"
-#include "shared/VekState.h"
+#include "1_calc/Case.h"
+#include "1_calc/Primitive.h"
+#include "1_calc/Tema.h"
+#include "7_events/IngressiPinS.h"
+#include "3_shared/VekState.h"
 
 using namespace orvandi;
 

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <random>
 
-#include "app/StartupState.h"
-#include "archives/ArchivioTemi.h"
-#include "archives/QueryAstrologica.h"
-#include "platform/Database.h"
+#include "3_shared/StartupState.h"
+#include "3_shared/ArchivioTemi.h"
+#include "7_archives/QueryAstrologica.h"
+#include "2_platform/Database.h"
 
 using namespace orvandi;
 

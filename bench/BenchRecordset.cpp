@@ -8,10 +8,10 @@
 #include <benchmark/benchmark.h>
 #include <random>
 
-#include "platform/DBGrid.h"
-#include "platform/DataSource.h"
-#include "platform/Database.h"
-#include "platform/GeoSchema.h"
+#include "2_platform/DBGrid.h"
+#include "2_platform/DataSource.h"
+#include "2_platform/Database.h"
+#include "2_platform/GeoSchema.h"
 
 using namespace orvandi;
 

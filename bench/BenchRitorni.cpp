@@ -5,10 +5,10 @@
 // should take well under a millisecond.
 #include <benchmark/benchmark.h>
 
-#include "calc/Case.h"
-#include "calc/Primitive.h"
-#include "calc/Tema.h"
-#include "events/RicercheRitorni.h"
+#include "1_calc/Case.h"
+#include "1_calc/Primitive.h"
+#include "1_calc/Tema.h"
+#include "7_events/RicercheRitorni.h"
 
 using namespace orvandi;
 

@@ -8,14 +8,14 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "calc/Case.h"
-#include "calc/Tema.h"
-#include "output/Ruote.h"
-#include "output/frmOutDati.h"
-#include "platform/FormRegistry.h"
-#include "platform/ImageCanvas.h"
-#include "shared/TabellaAspetti.h"
-#include "shared/VekState.h"
+#include "1_calc/Case.h"
+#include "1_calc/Tema.h"
+#include "6_output/Ruote.h"
+#include "6_output/frmOutDati.h"
+#include "2_platform/FormRegistry.h"
+#include "2_platform/ImageCanvas.h"
+#include "3_shared/TabellaAspetti.h"
+#include "3_shared/VekState.h"
 
 using namespace orvandi;
 

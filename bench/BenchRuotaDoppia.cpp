@@ -10,14 +10,14 @@
 
 #include "MondoCitta.h"
 #include "QuietUi.h"
-#include "app/StartupState.h"
-#include "calc/Tema.h"
-#include "doublewheel/RuotaDoppia.h"
-#include "doublewheel/frmRuotaDoppia.h"
-#include "platform/FormRegistry.h"
-#include "platform/ImageCanvas.h"
-#include "shared/TabellaAspetti.h"
-#include "shared/VekState.h"
+#include "3_shared/StartupState.h"
+#include "1_calc/Tema.h"
+#include "7_doublewheel/RuotaDoppia.h"
+#include "7_doublewheel/frmRuotaDoppia.h"
+#include "2_platform/FormRegistry.h"
+#include "2_platform/ImageCanvas.h"
+#include "3_shared/TabellaAspetti.h"
+#include "3_shared/VekState.h"
 
 using namespace orvandi;
 

@@ -14,14 +14,14 @@
 #include <random>
 
 #include "MondoCitta.h"
-#include "app/StartupState.h"
-#include "app/frmMainSelvane.h"
-#include "chart/frmInDatiVek.h"
-#include "calc/Primitive.h"
-#include "platform/Database.h"
-#include "platform/FormRegistry.h"
-#include "platform/UiServices.h"
-#include "shared/VekState.h"
+#include "3_shared/StartupState.h"
+#include "8_selvane/frmMainSelvane.h"
+#include "5_birth/frmInDatiVek.h"
+#include "1_calc/Primitive.h"
+#include "2_platform/Database.h"
+#include "2_platform/FormRegistry.h"
+#include "2_platform/UiServices.h"
+#include "3_shared/VekState.h"
 
 using namespace orvandi;
 using orvandi::bench::kCities;

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "calc/Case.h"
-#include "calc/Messages.h"
-#include "calc/Tema.h"
+#include "1_calc/Case.h"
+#include "1_calc/Messages.h"
+#include "1_calc/Tema.h"
 
 #ifdef ORVANDI_HAVE_SWE
 #include <swephexp.h>

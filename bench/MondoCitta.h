@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Database.h"
-#include "platform/GeoSchema.h"
+#include "2_platform/Database.h"
+#include "2_platform/GeoSchema.h"
 
 namespace orvandi::bench {
 

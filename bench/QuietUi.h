@@ -3,7 +3,7 @@
 // answered OK (or No where a question asks); pending events run as asked.
 #include <QApplication>
 
-#include "platform/UiServices.h"
+#include "2_platform/UiServices.h"
 
 namespace orvandi::bench {
 

@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/Database.h"
-#include "platform/DbError.h"
-#include "platform/DbValue.h"
-#include "platform/GeoSchema.h"
+#include "2_platform/Database.h"
+#include "2_platform/DbError.h"
+#include "2_platform/DbValue.h"
+#include "2_platform/GeoSchema.h"
 
 namespace orvandi::geodata {
 

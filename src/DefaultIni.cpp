@@ -7,8 +7,8 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "app/SettingsFile.h"
-#include "platform/Paths.h"
+#include "8_selvane/SettingsFile.h"
+#include "2_platform/Paths.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -17,20 +17,20 @@
 
 #include <unistd.h>
 
-#include "app/ProgramEnd.h"
-#include "app/RisoluzioneZona.h"
-#include "app/SettingsFile.h"
-#include "app/StartupState.h"
-#include "app/frmMainSelvane.h"
-#include "app/modOrvandi.h"
+#include "8_selvane/ProgramEnd.h"
+#include "5_birth/RisoluzioneZona.h"
+#include "8_selvane/SettingsFile.h"
+#include "3_shared/StartupState.h"
+#include "8_selvane/frmMainSelvane.h"
+#include "8_selvane/modOrvandi.h"
 #include "data/DefaultDatabase.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/Keys.h"
 #include "fixtures/TestFiles.h"
-#include "platform/Database.h"
-#include "platform/DbValue.h"
-#include "platform/FormRegistry.h"
-#include "shared/VekState.h"
+#include "2_platform/Database.h"
+#include "2_platform/DbValue.h"
+#include "2_platform/FormRegistry.h"
+#include "3_shared/VekState.h"
 
 namespace fs = std::filesystem;
 using namespace orvandi;

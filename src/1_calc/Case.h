@@ -1,0 +1,83 @@
+#pragma once
+// Equatorial conversions and Placidus houses: ecliptic <-> equatorial
+// coordinates, the direct Ascendant, the Placidus cusps by iteration, the
+// opposite cusps and oblique ascensions.
+//
+// Angles passed to the conversions are in radians; right ascensions come
+// back in degrees (0..360) and are stored in hours in the records;
+// declinations are radians; ecliptic longitudes come back in degrees
+// (0..360). The house array holds the cusp of house i in element i.
+#include <cstdint>
+#include <string>
+
+#include "1_calc/Records.h"
+#include "1_calc/Variant.h"
+
+namespace orvandi {
+
+// The declination that asks EquatorialeInEclittica for the point of the
+// ecliptic with the given right ascension (compared exactly).
+constexpr double DeclinazioneEclittica = 6.4;
+
+// Ecliptic (lon, lat, radians) to equatorial: ar in degrees 0..360, dec in
+// radians; eps the obliquity in radians.
+void EclitticaInEquatoriale(double lon, double lat, double eps, double& ar, double& dec);
+// Equatorial (ar, dec, radians) to ecliptic: lon in degrees 0..360, lat in
+// radians. dec = DeclinazioneEclittica gives the ecliptic point of that
+// right ascension (lat 0).
+void EquatorialeInEclittica(double ar, double dec, double& lon, double& lat, double eps);
+// Direct Ascendant (degrees 0..360) and the angle between ecliptic and
+// horizon (radians) from the obliquity, the geographic latitude and the
+// right ascension of the meridian (all radians). The angle's arc cosine can
+// set ErroreArcoCoseno.
+void LonAsce(double eps, double lat, double ramc, double& asc, double& angolo);
+// Right ascension (degrees, not reduced) of the Placidus cusp of house
+// casa (1, 2, 3, 11 or 12) by fixed-point iteration; ramc in degrees, lat
+// and eps in radians. 0 for other houses and when the cusp is undefined
+// (ErroreArcoCoseno set). When the iteration does not settle within 10000
+// steps it shows the critical message, sets ErroreArcoCoseno so that the
+// house computation records the cusps as undefined, and returns 0.
+double CuspidePlacido(double ramc, double lat, double eps, std::int16_t casa);
+// Oblique ascension in hours (not reduced) of a point of right ascension ar
+// (hours) and declination dec (radians) at geographic latitude lat
+// (radians), or the text "Indefinita" where the point never rises or sets
+// or ar holds no number.
+Variant SemiArco(const Variant& ar, double dec, double lat);
+// Fills cusps IV to IX as the opposites of X, XI, XII, I, II, III with their
+// right ascension, declination and oblique ascension.
+void CompletaCase(TipoCase& caseArr, double eps, double lat);
+// The twelve Placidus cusps of a chart into caseArr (longitude, AR, Decl,
+// AO of each element), the six kept cusps and CaseIndefinite into blocco.
+// apparente is handed to TempoSiderale (callers pass 1). Cusps that cannot
+// be computed (extreme latitude, or an iteration that does not settle) take
+// the direct Ascendant and the Midheaven and set CaseIndefinite, with one
+// information message. ErroreArcoCoseno is clear when it returns.
+void CalcoloCase(const TipoTema& tema, TipoCase& caseArr, TipoPosizioni& blocco, std::int16_t apparente);
+
+// Plumbing for the callers that convert many points of one chart: the sine
+// and cosine of its obliquity and the tangent of its latitude, computed
+// once. The routines below give the same values as EclitticaInEquatoriale,
+// EquatorialeInEclittica (with the marker declination) and SemiArco.
+struct ChartTrig {
+    double sinEps, cosEps;
+    double tanLat;
+};
+ChartTrig chartTrig(double eps, double lat);
+// tanDec, when given, receives the tangent of the declination as the arc
+// sine forms it (equal, to rounding, to the tangent of dec), and
+// obliqueAscensionOfTangent takes it in place of the declination: the chart
+// saves a tangent per point.
+void eclipticToEquatorial(double lon, double lat, const ChartTrig& k, double& ar, double& dec,
+                          double* tanDec = nullptr);
+double eclipticPointOfRightAscension(double ar, const ChartTrig& k);
+Variant obliqueAscension(const Variant& ar, double dec, const ChartTrig& k);
+Variant obliqueAscensionOfTangent(const Variant& ar, double tanDec, const ChartTrig& k);
+// The tangent of ArcoSeno(x): x / sqrt(1 - x^2), the quotient whose arc
+// tangent ArcoSeno takes, inside -1..1; tan(ArcoSeno(x)) elsewhere.
+double arcSineTangent(double x);
+
+// Text of the warning shown when the direct and the iterative Ascendant
+// disagree.
+std::string ascendantMismatchText(double direct, double iterative);
+
+}  // namespace orvandi

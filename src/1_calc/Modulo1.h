@@ -1,0 +1,18 @@
+#pragma once
+// The whole calculation library in one include.
+#include "1_calc/FixedText.h"
+#include "1_calc/Messages.h"
+#include "1_calc/Primitive.h"
+#include "1_calc/Records.h"
+#include "1_calc/Variant.h"
+#include "1_calc/TempoSiderale.h"
+#include "1_calc/Case.h"
+#include "1_calc/Numbers.h"
+#include "1_calc/TestiTema.h"
+#include "1_calc/Sole.h"
+#include "1_calc/Luna.h"
+#include "1_calc/ElementiOrbitali.h"
+#include "1_calc/Pianeti.h"
+#include "1_calc/Plutone.h"
+#include "1_calc/Lilith.h"
+#include "1_calc/Tema.h"

@@ -1,0 +1,16 @@
+#pragma once
+// Pluto's heliocentric position from a trigonometric series in the mean
+// longitudes of Jupiter, Saturn and Pluto.
+
+#include "1_calc/Pianeti.h"
+
+namespace orvandi {
+
+// Pluto at Julian day jd: heliocentric longitude in degrees (not reduced:
+// it passes 360 in the second half of the twenty-first century), latitude
+// in radians, radius vector in AU, referred to the mean equinox and ecliptic
+// of the date. The series holds from about 1885 to 2100; before 1885 its
+// error grows to about half a degree at 1800.
+void Plutone(double jd, TipoCoordinate& eliocentriche);
+
+}  // namespace orvandi

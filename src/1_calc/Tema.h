@@ -1,0 +1,36 @@
+#pragma once
+// Chart assembly: the positions of the Sun, the Moon, the planets, the mean
+// lunar node and the mean and true Lilith of a chart, with right and oblique
+// ascensions, declinations, motion and houses.
+//
+// A chart is computed by CalcoloCase followed by CalcolaTema on the same
+// house array: the houses of the points are looked up in its twelve cusps.
+#include <cstdint>
+
+#include "1_calc/Records.h"
+
+namespace orvandi {
+
+// Fills `blocco` for the chart `tema`. `opzioneLuna`: 1 geocentric Moon,
+// 0 topocentric Moon (any other value leaves the Moon's record alone).
+// `corpo`: 0 the whole chart; 1 to 9 the Sun and the one planet code (the
+// other planet records become blank); 10 the Sun and the mean node.
+void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& blocco,
+                 std::int16_t opzioneLuna, std::int16_t corpo);
+
+// The positions of a chart computed afresh: CalcoloCase (apparent sidereal
+// time) then CalcolaTema for every body, on blank positions.
+TipoPosizioni PosizioniTema(const TipoTema& tema, std::int16_t opzioneLuna);
+
+// One body at the instant jd (Julian day of universal time) for the ingress
+// search: `codice` 1 to 9 a planet code (its longitude, declination and
+// house; every other planet record becomes blank), 10 the mean node. Also
+// rewrites tema.Day and tema.OraL to describe jd. `riservato` is not read.
+void PosizioneCorpo(double jd, TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& blocco,
+                    std::int16_t riservato, std::int16_t codice);
+
+// The house (1 to 12) whose cusps hold the longitude `lon` (degrees); 13
+// when no cusp does.
+std::int16_t CasaDelPunto(double lon, const TipoCase& caseArr);
+
+}  // namespace orvandi

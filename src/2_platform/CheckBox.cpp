@@ -1,0 +1,49 @@
+#include "2_platform/CheckBox.h"
+
+namespace orvandi {
+
+CheckBox::CheckBox(QWidget* parent, const QString& name) : Control<QCheckBox>(parent, name) {
+    QObject::connect(this, &QCheckBox::stateChanged, this, [this] { Click(); });
+}
+
+void CheckBox::setCaption(const TextArg& caption) {
+    caption_ = caption.str();
+    setText(displayText(caption_));
+}
+
+int CheckBox::Value() const {
+    switch (checkState()) {
+        case Qt::Checked: return vbChecked;
+        case Qt::PartiallyChecked: return vbGrayed;
+        default: return vbUnchecked;
+    }
+}
+
+void CheckBox::setValue(int value) {
+    if (value == vbGrayed) setTristate(true);
+    setCheckState(value == vbChecked ? Qt::Checked : value == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    if (value != vbGrayed) setTristate(false);
+}
+
+OptionButton::OptionButton(QWidget* parent, const QString& name) : Control<QRadioButton>(parent, name) {
+    QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) { if (on) Click(); });
+}
+
+void OptionButton::setCaption(const TextArg& caption) {
+    caption_ = caption.str();
+    setText(displayText(caption_));
+}
+
+void OptionButton::setValue(bool on) {
+    if (on) {
+        setChecked(true);
+        return;
+    }
+    // An exclusive option cannot be unchecked directly; the old controls
+    // allowed every option of a group to be false.
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
+}  // namespace orvandi

@@ -1,0 +1,547 @@
+#include "2_platform/DBGrid.h"
+
+#include <QDate>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "2_platform/DbError.h"
+#include "2_platform/FaultNotice.h"
+#include "2_platform/Twips.h"
+#include "2_platform/UiServices.h"
+
+namespace orvandi {
+
+namespace {
+
+constexpr int kCacheLimit = 4096;
+
+QString numberText(double v) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(v, 'g', 15);
+}
+
+QString dateText(double serial) {
+    int y, m, d, h, mi;
+    double s;
+    dateParts(serial, y, m, d, h, mi, s);
+    QString time = QString("%1.%2.%3").arg(h).arg(mi, 2, 10, QChar('0')).arg(static_cast<int>(std::lround(s)), 2, 10, QChar('0'));
+    if (std::floor(serial) == 0.0) return time;
+    QString date = QString("%1/%2/%3").arg(d, 2, 10, QChar('0')).arg(m, 2, 10, QChar('0')).arg(y, 4, 10, QChar('0'));
+    if (serial == std::floor(serial)) return date;
+    return date + " " + time;
+}
+
+// A typed cell text as the value for a field: an empty text is null,
+// numbers in the system's form or with a point.
+DbValue cellValue(const FieldDef& field, const QString& text) {
+    if (text.isEmpty()) return DbValue();
+    if (field.isText()) return DbValue(text.toStdString());
+    bool ok = false;
+    double v = QLocale().toDouble(text.trimmed(), &ok);
+    if (!ok) v = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (ok) return DbValue(v);
+    if (field.type == FieldType::DateTime) {
+        for (const char* format : {"dd/MM/yyyy H.mm.ss", "dd/MM/yyyy H:mm:ss", "dd/MM/yyyy"}) {
+            QDateTime dt = QDateTime::fromString(text.trimmed(), QString::fromLatin1(format));
+            if (dt.isValid())
+                return DbValue(dateSerial(dt.date().year(), dt.date().month(), dt.date().day(), dt.time().hour(),
+                                          dt.time().minute(), dt.time().second()));
+        }
+        QTime t = QTime::fromString(text.trimmed(), "H.mm.ss");
+        if (!t.isValid()) t = QTime::fromString(text.trimmed(), "H:mm:ss");
+        if (t.isValid()) return DbValue((t.hour() * 3600.0 + t.minute() * 60.0 + t.second()) / 86400.0);
+    }
+    return DbValue(text.toStdString());  // the field refuses it with its own fault
+}
+
+}  // namespace
+
+// ---- DataGridModel ------------------------------------------------------
+
+DataGridModel::DataGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void DataGridModel::setSource(DataSource* source) {
+    source_ = source;
+    rebind();
+}
+
+void DataGridModel::rebind() {
+    beginResetModel();
+    fields_.clear();
+    ids_.clear();
+    rowOfId_.clear();
+    cache_.clear();
+    unreadable_.clear();
+    readsStopped_ = false;
+    markerRow = -1;
+    if (source_ && source_->IsOpen()) {
+        const auto& rs = source_->Recordset();
+        fields_ = rs.FieldDefs();
+        stamp_ = rs.ChangeStamp();
+        try {
+            ids_ = rs.OrderedRowIds();
+        } catch (const DbError& e) {
+            ids_.clear();  // the order cannot be read: no rows
+            readFailed(e);
+        }
+        rowOfId_.reserve(static_cast<qsizetype>(ids_.size()));
+        for (std::size_t i = 0; i < ids_.size(); ++i) rowOfId_.insert(ids_[i], static_cast<int>(i));
+    }
+    endResetModel();
+}
+
+bool DataGridModel::reload() {
+    if (!source_ || !source_->IsOpen()) return false;
+    const auto& rs = source_->Recordset();
+    std::vector<std::int64_t> ids;
+    try {
+        ids = rs.OrderedRowIds();
+    } catch (const DbError& e) {
+        readFailed(e);  // the rows shown stay as they were
+        return false;
+    }
+    stamp_ = rs.ChangeStamp();
+    cache_.clear();
+    unreadable_.clear();
+    readsStopped_ = false;
+    if (ids == ids_) {
+        if (!ids_.empty() && !fields_.empty())
+            emit dataChanged(index(0, 0), index(static_cast<int>(ids_.size()) - 1, static_cast<int>(fields_.size()) - 1));
+        return false;
+    }
+    beginResetModel();
+    ids_ = std::move(ids);
+    rowOfId_.clear();
+    rowOfId_.reserve(static_cast<qsizetype>(ids_.size()));
+    for (std::size_t i = 0; i < ids_.size(); ++i) rowOfId_.insert(ids_[i], static_cast<int>(i));
+    markerRow = -1;
+    endResetModel();
+    return true;
+}
+
+void DataGridModel::reloadIfStale() {
+    if (source_ && source_->IsOpen() && source_->Recordset().ChangeStamp() != stamp_) reload();
+}
+
+int DataGridModel::rowOf(std::int64_t rowid) const { return rowOfId_.value(rowid, -1); }
+
+std::int64_t DataGridModel::rowIdAt(int row) const {
+    if (row < 0 || row >= static_cast<int>(ids_.size())) return -1;
+    return ids_[static_cast<std::size_t>(row)];
+}
+
+QString DataGridModel::fieldName(int col) const {
+    if (col < 0 || col >= fieldCount()) return QString();
+    return QString::fromStdString(fields_[static_cast<std::size_t>(col)].name);
+}
+
+int DataGridModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return static_cast<int>(ids_.size()) + (allowAddNew && !fields_.empty() ? 1 : 0);
+}
+
+int DataGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(fields_.size());
+}
+
+const std::vector<DbValue>* DataGridModel::rowValues(std::int64_t rowid) const {
+    if (!source_ || !source_->IsOpen()) return nullptr;
+    const auto& rs = source_->Recordset();
+    std::uint64_t stamp = rs.ChangeStamp();
+    if (stamp != cacheStamp_ || cache_.size() > kCacheLimit) {
+        cache_.clear();
+        unreadable_.clear();
+        readsStopped_ = false;
+        cacheStamp_ = stamp;
+    }
+    auto it = cache_.find(rowid);
+    if (it == cache_.end()) {
+        if (readsStopped_ || unreadable_.contains(rowid)) return nullptr;
+        // Called while the view paints: a fault must stop here.
+        try {
+            it = cache_.insert(rowid, rs.RowValues(rowid));
+        } catch (const DbError& e) {
+            if (damagedFileOf(e).isEmpty()) readsStopped_ = true;
+            else unreadable_.insert(rowid);
+            readFailed(e);
+            return nullptr;
+        }
+    }
+    return &it.value();
+}
+
+bool DataGridModel::isUnreadable(int row) const {
+    const std::int64_t rowid = rowIdAt(row);
+    if (rowid < 0 || cache_.contains(rowid)) return false;
+    return readsStopped_ || unreadable_.contains(rowid);
+}
+
+void DataGridModel::readFailed(const DbError& e) const {
+    if (onReadError) onReadError(e);
+}
+
+QString DataGridModel::displayText(const FieldDef& field, const DbValue& value) {
+    if (value.isNull()) return QString();
+    if (value.isText()) return QString::fromStdString(value.text());
+    switch (field.type) {
+    case FieldType::DateTime: return dateText(value.toDouble());
+    case FieldType::Single:
+    case FieldType::Double: return numberText(value.toDouble());
+    default: return value.isInteger() ? QString::number(value.integer()) : numberText(value.toDouble());
+    }
+}
+
+QVariant DataGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.column() >= fieldCount()) return {};
+    const FieldDef& field = fields_[static_cast<std::size_t>(index.column())];
+    if (role == Qt::TextAlignmentRole)
+        return field.isText() ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    if (isNewRowLine(index.row())) return QString();
+    const auto* row = rowValues(rowIdAt(index.row()));
+    if (!row) return {};
+    if (row->empty()) return role == Qt::DisplayRole ? QVariant(QStringLiteral("#Deleted")) : QVariant(QString());
+    return displayText(field, (*row)[static_cast<std::size_t>(index.column())]);
+}
+
+QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) return captions.value(section, fieldName(section));
+    if (isNewRowLine(section)) return QStringLiteral("*");
+    return section == markerRow ? QStringLiteral("\u25B8") : QString();
+}
+
+Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (isNewRowLine(index.row()) ? allowAddNew : allowUpdate) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || !source_ || !source_->IsOpen()) return false;
+    bool newRow = isNewRowLine(index.row());
+    if (newRow ? !allowAddNew : !allowUpdate) return false;
+    auto& rs = source_->Recordset();
+    const FieldDef& field = fields_[static_cast<std::size_t>(index.column())];
+    try {
+        DbValue v = cellValue(field, value.toString());
+        if (newRow) {
+            rs.AddNew();
+            rs.SetField(field.name, v);
+            rs.Update();
+            rs.SetBookmark(rs.LastModified());
+        } else {
+            std::int64_t rowid = rowIdAt(index.row());
+            if (rs.CurrentRowId() != rowid) rs.SetBookmark(std::to_string(rowid));
+            rs.Edit();
+            rs.SetField(field.name, v);
+            rs.Update();
+        }
+    } catch (const DbError& e) {
+        if (rs.GetEditMode() != Recordset::EditMode::None) rs.CancelUpdate();
+        if (onWriteError) onWriteError(e);
+        return false;
+    }
+    return true;
+}
+
+// ---- GridColumn ----------------------------------------------------------
+
+double GridColumn::Width() const { return grid_->columnWidth(index_); }
+void GridColumn::setWidth(double twips) { grid_->setColumnWidth(index_, twips); }
+QString GridColumn::Caption() const { return grid_->columnCaption(index_); }
+void GridColumn::setCaption(const TextArg& caption) { grid_->setColumnCaption(index_, caption.str()); }
+bool GridColumn::Visible() const { return !grid_->view()->isColumnHidden(index_); }
+void GridColumn::setVisible(bool on) { grid_->view()->setColumnHidden(index_, !on); }
+
+QString GridColumn::Text() const {
+    DataSource* source = grid_->dataSource();
+    if (!source || !source->IsOpen()) return QString();
+    const auto& rs = source->Recordset();
+    const auto& fields = rs.FieldDefs();
+    if (index_ < 0 || index_ >= static_cast<int>(fields.size())) throw DbError(dberr::ItemNotFound, std::to_string(index_));
+    const FieldDef& f = fields[static_cast<std::size_t>(index_)];
+    return DataGridModel::displayText(f, rs.Fields(f.name));
+}
+
+// ---- DBGrid --------------------------------------------------------------
+
+DBGrid::DBGrid(QWidget* parent, const QString& name) : Control<QFrame>(parent, name) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    captionLabel_ = new QLabel(this);
+    captionLabel_->setAlignment(Qt::AlignCenter);
+    captionLabel_->setAutoFillBackground(true);
+    captionLabel_->setBackgroundRole(QPalette::Mid);
+    captionLabel_->setContentsMargins(2, 2, 2, 2);
+    captionLabel_->hide();
+    view_ = new QTableView(this);
+    model_ = new DataGridModel(this);
+    view_->setModel(model_);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setWordWrap(false);
+    view_->setAlternatingRowColors(false);
+    QHeaderView* rows = view_->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(view_->fontMetrics().height() + 4);
+    rows->setFixedWidth(16);
+    view_->horizontalHeader()->setHighlightSections(false);
+    layout->addWidget(captionLabel_);
+    layout->addWidget(view_);
+    model_->onWriteError = [this](const DbError& e) { writeFailed(e); };
+    model_->onReadError = [this](const DbError& e) { readFailed(e); };
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& c, const QModelIndex& p) { viewRowChanged(c, p); });
+    connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { DblClick(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { applyColumnLayout(); });
+}
+
+DBGrid::~DBGrid() {
+    for (const auto& c : connections_) disconnect(c);
+}
+
+void DBGrid::setDataSource(DataSource* source) {
+    for (const auto& c : connections_) disconnect(c);
+    connections_.clear();
+    shownRowId_ = -1;
+    shownBookmark_.clear();
+    readFaultTold_ = false;
+    model_->setSource(source);
+    if (source) {
+        connections_ << connect(source, &DataSource::positionChanged, this, [this] { sourceMoved(); });
+        connections_ << connect(source, &DataSource::rowsChanged, this, [this] { sourceRowsChanged(); });
+        connections_ << connect(source, &DataSource::orderChanged, this, [this] { sourceReordered(); });
+        connections_ << connect(source, &DataSource::rebound, this, [this] {
+            ClearFields();
+            ReBind();
+        });
+        connections_ << connect(source, &QObject::destroyed, this, [this] {
+            connections_.clear();
+            shownRowId_ = -1;
+            model_->setSource(nullptr);
+        });
+    }
+    applyColumnLayout();
+    sourceMoved();
+}
+
+void DBGrid::setCaption(const TextArg& caption) {
+    caption_ = caption.str();
+    captionLabel_->setText(displayText(caption_));
+    captionLabel_->setVisible(!caption_.isEmpty());
+}
+
+void DBGrid::setAllowUpdate(bool on) {
+    model_->allowUpdate = on;
+    view_->setEditTriggers(on || model_->allowAddNew ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                                           QAbstractItemView::AnyKeyPressed
+                                                     : QAbstractItemView::NoEditTriggers);
+}
+
+void DBGrid::setAllowAddNew(bool on) {
+    model_->allowAddNew = on;
+    model_->rebind();
+    setAllowUpdate(model_->allowUpdate);
+    showCurrentRow();
+}
+
+void DBGrid::setMarqueeStyle(int style) {
+    marquee_ = style;
+    bool rows = style == dbgHighlightRow || style == dbgHighlightRowRaiseCell;
+    view_->setSelectionBehavior(rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    showCurrentRow();
+}
+
+bool DBGrid::RecordSelectors() const { return !view_->verticalHeader()->isHidden(); }
+void DBGrid::setRecordSelectors(bool on) { view_->verticalHeader()->setVisible(on); }
+bool DBGrid::ColumnHeaders() const { return !view_->horizontalHeader()->isHidden(); }
+void DBGrid::setColumnHeaders(bool on) { view_->horizontalHeader()->setVisible(on); }
+
+void DBGrid::setDefColWidth(double twips) {
+    defColWidth_ = twips;
+    applyColumnLayout();
+}
+
+double DBGrid::columnWidth(int index) const {
+    if (index < 0 || index >= ColumnCount()) throw DbError(dberr::ItemNotFound, std::to_string(index));
+    return pixelsToTwips(view_->columnWidth(index));
+}
+
+void DBGrid::setColumnWidth(int index, double twips) {
+    if (index < 0 || index >= ColumnCount()) throw DbError(dberr::ItemNotFound, std::to_string(index));
+    widths_[index] = twips;
+    view_->setColumnWidth(index, twipsToPixels(twips));
+}
+
+void DBGrid::setColumnCaption(int index, const QString& caption) {
+    if (index < 0 || index >= ColumnCount()) throw DbError(dberr::ItemNotFound, std::to_string(index));
+    model_->captions[index] = caption;
+    emit model_->headerDataChanged(Qt::Horizontal, index, index);
+}
+
+QString DBGrid::columnCaption(int index) const {
+    if (index < 0 || index >= ColumnCount()) throw DbError(dberr::ItemNotFound, std::to_string(index));
+    return model_->headerData(index, Qt::Horizontal).toString();
+}
+
+void DBGrid::applyColumnLayout() {
+    int def = defColWidth_ > 0 ? twipsToPixels(defColWidth_) : view_->horizontalHeader()->defaultSectionSize();
+    for (int i = 0; i < ColumnCount(); ++i)
+        view_->setColumnWidth(i, widths_.contains(i) ? twipsToPixels(widths_.value(i)) : def);
+}
+
+int DBGrid::Row() const {
+    DataSource* source = dataSource();
+    if (!source || !source->IsOpen()) return -1;
+    auto id = source->Recordset().CurrentRowId();
+    return id ? model_->rowOf(*id) : -1;
+}
+
+int DBGrid::Col() const {
+    QModelIndex c = view_->currentIndex();
+    return c.isValid() ? c.column() : 0;
+}
+
+void DBGrid::setCol(int col) {
+    QModelIndex c = view_->currentIndex();
+    if (!c.isValid() || col < 0 || col >= ColumnCount()) return;
+    syncing_ = true;
+    view_->setCurrentIndex(model_->index(c.row(), col));
+    syncing_ = false;
+}
+
+QString DBGrid::Bookmark() const { return shownBookmark_; }
+
+void DBGrid::Refresh() {
+    readFaultTold_ = false;
+    model_->reload();
+    view_->viewport()->update();
+    showCurrentRow();
+}
+
+void DBGrid::ClearFields() {
+    widths_.clear();
+    model_->captions.clear();
+}
+
+void DBGrid::ReBind() {
+    readFaultTold_ = false;
+    model_->rebind();
+    applyColumnLayout();
+    sourceMoved();
+}
+
+void DBGrid::resizeEvent(QResizeEvent* e) { Control<QFrame>::resizeEvent(e); }
+
+void DBGrid::showCurrentRow() {
+    DataSource* source = dataSource();
+    int row = -1;
+    if (source && source->IsOpen())
+        if (auto id = source->Recordset().CurrentRowId()) row = model_->rowOf(*id);
+    int old = model_->markerRow;
+    model_->markerRow = row;
+    // Only the record selectors are painted again: announcing the marker as
+    // changed header data would make the view lay out every item afresh and
+    // measure a few hundred row headers at each move of the current row.
+    if (old != row) view_->verticalHeader()->viewport()->update();
+    syncing_ = true;
+    if (row < 0) {
+        view_->selectionModel()->clear();
+    } else {
+        QModelIndex target = model_->index(row, std::min(Col(), std::max(0, ColumnCount() - 1)));
+        view_->selectionModel()->setCurrentIndex(
+            target, QItemSelectionModel::ClearAndSelect |
+                        (view_->selectionBehavior() == QAbstractItemView::SelectRows ? QItemSelectionModel::Rows
+                                                                                      : QItemSelectionModel::NoUpdate));
+        view_->scrollTo(target);
+    }
+    syncing_ = false;
+}
+
+void DBGrid::sourceMoved() {
+    DataSource* source = dataSource();
+    if (!source || !source->IsOpen()) {
+        showCurrentRow();
+        return;
+    }
+    auto id = source->Recordset().CurrentRowId();
+    if (id) {
+        model_->reloadIfStale();
+        if (model_->rowOf(*id) < 0) model_->reload();  // a row added behind the grid
+    }
+    showCurrentRow();
+    if (!id || model_->rowOf(*id) < 0) {
+        shownRowId_ = -1;  // no current row: the next row shown is a change
+        return;
+    }
+    if (*id == shownRowId_) return;
+    QString last = shownBookmark_;
+    shownRowId_ = *id;
+    shownBookmark_ = QString::number(*id);
+    // A fault that the window's handler leaves untrapped stops at the
+    // handler, as it did on the old platform: it does not reach the code
+    // that moved the source. It is shown, and the program goes on.
+    try {
+        RowColChange(last, Col());
+    } catch (const std::exception& e) {
+        if (!tellIfDamaged(e, this))
+            MsgBox(QString::fromUtf8(e.what()), vbCritical, window() ? window()->windowTitle() : QString());
+    }
+}
+
+void DBGrid::sourceRowsChanged() {
+    model_->reload();
+    sourceMoved();
+}
+
+void DBGrid::sourceReordered() { sourceRowsChanged(); }
+
+void DBGrid::viewRowChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (syncing_ || !current.isValid()) return;
+    if (previous.isValid() && current.row() == previous.row() && shownRowId_ == model_->rowIdAt(current.row()))
+        return;  // only the column changed
+    DataSource* source = dataSource();
+    std::int64_t rowid = model_->rowIdAt(current.row());
+    if (!source || !source->IsOpen() || rowid < 0) return;
+    try {
+        source->Recordset().SetBookmark(std::to_string(rowid));
+    } catch (const DbError& e) {
+        // The row went away behind the grid: show the table as it stands.
+        if (e.number() == dberr::RecordDeleted) {
+            Refresh();
+            return;
+        }
+        // A row that cannot be read cannot become current: once the click
+        // or key is over, the grid shows the source's row again.
+        if (!tellIfDamaged(e, this, Delivery::Later))
+            tellFault(QString::fromUtf8(e.what()), window() ? window()->windowTitle() : QString(), Delivery::Later);
+        QTimer::singleShot(0, this, [this] { showCurrentRow(); });
+    }
+}
+
+void DBGrid::readFailed(const DbError& e) {
+    // The model reads while the view paints: the notice waits for the loop.
+    if (tellIfDamaged(e, this, Delivery::Later) || readFaultTold_) return;
+    readFaultTold_ = true;
+    tellFault(QString::fromUtf8(e.what()), window() ? window()->windowTitle() : QString(), Delivery::Later);
+}
+
+void DBGrid::writeFailed(const DbError& e) {
+    int response = 1;
+    Error(e.number(), response);
+    if (response != 0) {
+        QString title = window() ? window()->windowTitle() : QString();
+        MsgBox(QString::fromStdString(e.what()), vbExclamation, title);
+    }
+}
+
+}  // namespace orvandi

@@ -1,0 +1,210 @@
+#pragma once
+// The data-bound grid (DBGrid1, DBGrid2, ...): shows the rows of a data
+// source's table in the order of its current index, one column per field
+// in table order, and follows the source's current row both ways. A click
+// or a key in the grid moves the source; a seek, move or bookmark in code
+// moves the grid; either way the grid raises RowColChange once the row has
+// changed. Rows are read lazily (only those on screen), so that scrolling
+// and seeking stay instant on tables of tens of thousands of rows.
+//
+// The grid is read-only unless AllowUpdate is set (a changed cell is then
+// written through Edit/Update of the source's recordset) and takes new
+// rows only with AllowAddNew. Faults of a write raise Error(DataError,
+// Response); a Response left at 1 shows the fault in a message box.
+//
+// Reading never throws out of the grid: a row that cannot be read (a
+// damaged page of the file) shows empty cells, and the fault is told once
+// (FaultNotice.h: a damaged file once per file, any other read fault once
+// until the grid reads its rows again), when the event loop next runs.
+// After a fault that is not damage (the file locked by another process)
+// the grid reads no more rows until it reads its rows again: the rows not
+// read yet show empty instead of each waiting for the lock.
+#include <QAbstractTableModel>
+#include <QFrame>
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QTableView>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "2_platform/Control.h"
+#include "2_platform/DataSource.h"
+#include "2_platform/DbError.h"
+
+class QLabel;
+
+namespace orvandi {
+
+// MarqueeStyle values.
+constexpr int dbgDottedCellBorder = 0, dbgSolidCellBorder = 1, dbgHighlightCell = 2, dbgHighlightRow = 3,
+              dbgHighlightRowRaiseCell = 4, dbgNoMarquee = 5, dbgFloatingEditor = 6;
+
+// The rows of a data source as a Qt table model.
+class DataGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DataGridModel(QObject* parent = nullptr);
+
+    void setSource(DataSource* source);
+    DataSource* source() const { return source_; }
+    // Reads the field list and the order of the rows again (no rows when
+    // the order cannot be read).
+    void rebind();
+    // Reads the order of the rows again (keeps the columns); true when it
+    // changed. When the order cannot be read the rows stay as they were.
+    bool reload();
+    // Reads the order again only when the file changed since the last read.
+    void reloadIfStale();
+
+    bool allowUpdate = false;
+    bool allowAddNew = false;
+    QHash<int, QString> captions;  // column captions set by the window
+    int markerRow = -1;            // the row that the record selector marks
+
+    int rowOf(std::int64_t rowid) const;  // -1 when not shown
+    std::int64_t rowIdAt(int row) const;  // -1 for the new-row line
+    bool isNewRowLine(int row) const { return allowAddNew && row == static_cast<int>(ids_.size()); }
+    int fieldCount() const { return static_cast<int>(fields_.size()); }
+    QString fieldName(int col) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Called with the fault of a write (number and text).
+    std::function<void(const DbError&)> onWriteError;
+    // Called with the fault of a read: a row's values (its cells then show
+    // empty until the rows are read again) or the order of the rows.
+    std::function<void(const DbError&)> onReadError;
+    // Whether the row shows empty because it could not be read.
+    bool isUnreadable(int row) const;
+
+    // The text a field value shows in a cell.
+    static QString displayText(const FieldDef& field, const DbValue& value);
+
+private:
+    const std::vector<DbValue>* rowValues(std::int64_t rowid) const;
+    void readFailed(const DbError& e) const;
+    QPointer<DataSource> source_;
+    std::vector<FieldDef> fields_;
+    std::vector<std::int64_t> ids_;
+    QHash<std::int64_t, int> rowOfId_;
+    std::uint64_t stamp_ = 0;
+    mutable QHash<std::int64_t, std::vector<DbValue>> cache_;
+    mutable std::uint64_t cacheStamp_ = 0;
+    mutable QSet<std::int64_t> unreadable_;  // rows whose read failed, until the rows are read again
+    mutable bool readsStopped_ = false;      // a fault other than damage: no reads until the rows are read again
+};
+
+class DBGrid;
+
+// One column of a grid, as the windows address it: Columns(0).setWidth(500).
+class GridColumn {
+public:
+    GridColumn(DBGrid* grid, int index) : grid_(grid), index_(index) {}
+    double Width() const;           // twips
+    void setWidth(double twips);
+    QString Caption() const;
+    void setCaption(const TextArg& caption);
+    bool Visible() const;
+    void setVisible(bool on);
+    // The text of this column in the current row.
+    QString Text() const;
+
+private:
+    DBGrid* grid_;
+    int index_;
+};
+
+class DBGrid : public Control<QFrame> {
+public:
+    explicit DBGrid(QWidget* parent, const QString& name = QString());
+    ~DBGrid() override;
+
+    // Binds the grid to a data source (nullptr unbinds).
+    void setDataSource(DataSource* source);
+    DataSource* dataSource() const { return model_->source(); }
+
+    // The caption bar above the column headers (hidden when empty).
+    QString Caption() const { return caption_; }
+    void setCaption(const TextArg& caption);
+    bool AllowUpdate() const { return model_->allowUpdate; }
+    void setAllowUpdate(bool on);
+    bool AllowAddNew() const { return model_->allowAddNew; }
+    void setAllowAddNew(bool on);
+    int MarqueeStyle() const { return marquee_; }
+    void setMarqueeStyle(int style);
+    bool RecordSelectors() const;
+    void setRecordSelectors(bool on);
+    bool ColumnHeaders() const;
+    void setColumnHeaders(bool on);
+    // Width in twips of the columns whose width was not set one by one.
+    double DefColWidth() const { return defColWidth_; }
+    void setDefColWidth(double twips);
+
+    GridColumn Columns(int index) { return GridColumn(this, index); }
+    int ColumnCount() const { return model_->fieldCount(); }
+    // The current row's place among the rows (0 = first row of the table),
+    // -1 when the source has no current row; the current column.
+    int Row() const;
+    int Col() const;
+    void setCol(int col);
+    // The bookmark of the row shown as current ("" when none).
+    QString Bookmark() const;
+
+    // Reads the rows again, for rows changed behind the grid's back.
+    void Refresh();
+    // Drops the column layout (widths, captions) and binds afresh.
+    void ClearFields();
+    void ReBind();
+
+    QTableView* view() const { return view_; }
+    DataGridModel* model() const { return model_; }
+
+    // Raised after the current row changed (LastRow: the previous row's
+    // bookmark, "" when none; LastCol: the current column).
+    Event<const QString&, int> RowColChange;
+    // Raised when a write of the grid fails; Response 1 (as passed) shows
+    // the fault in a message box, 0 keeps quiet.
+    Event<int, int&> Error;
+
+    // Column widths in twips as set (for GridColumn).
+    double columnWidth(int index) const;
+    void setColumnWidth(int index, double twips);
+    void setColumnCaption(int index, const QString& caption);
+    QString columnCaption(int index) const;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void sourceMoved();
+    void sourceRowsChanged();
+    void sourceReordered();
+    void viewRowChanged(const QModelIndex& current, const QModelIndex& previous);
+    void applyColumnLayout();
+    void showCurrentRow();
+    void writeFailed(const DbError& e);
+    void readFailed(const DbError& e);
+
+    QLabel* captionLabel_;
+    QTableView* view_;
+    DataGridModel* model_;
+    QString caption_;
+    int marquee_ = dbgFloatingEditor;
+    double defColWidth_ = 0;  // 0: the view's default
+    QHash<int, double> widths_;
+    QHash<int, QString> captions_;
+    std::int64_t shownRowId_ = -1;  // the row last reported as current
+    QString shownBookmark_;
+    bool syncing_ = false;
+    bool readFaultTold_ = false;  // a read fault other than damage, told until the rows are read again
+    QList<QMetaObject::Connection> connections_;
+};
+
+}  // namespace orvandi

@@ -1,0 +1,109 @@
+#pragma once
+// An open database file: the tables with their field and index definitions,
+// creating and dropping tables and indexes, transactions, statements with
+// bound values, and the table recordsets of Recordset.h.
+//
+// Every fault is a DbError with the number the windows test. Index names
+// belong to their table (every archive has its own "indNome"); in the file
+// an index is stored as "<table>.<index>", a name no table can take.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "2_platform/DbValue.h"
+#include "2_platform/Recordset.h"
+#include "2_platform/TableDef.h"
+
+namespace orvandi {
+
+class DbConnection;
+
+// Whether a name given for a new table comes from the user (checked against
+// the reserved names as well) or from the program itself.
+enum class NameCheck { User, Program };
+
+class Database {
+public:
+    Database() = default;
+    // Opens an existing file: DbError 3024 when it is missing, 3343 when it
+    // is not a database.
+    explicit Database(const std::string& path);
+    // Creates a new, empty database file: DbError 3204 when the file exists.
+    static Database CreateDatabase(const std::string& path);
+    // Creates a new, empty database in memory with a connection of its own:
+    // no file is written, no other Database or Recordset can open it, and
+    // it is gone when this handle and its recordsets are closed. Name() is
+    // ":memory:".
+    static Database CreateMemoryDatabase();
+    // Writes a compacted copy of `source` into the new file `destination`:
+    // 3024 source missing, 3204 destination exists, 3045 source open in this
+    // program. The source is left as it was.
+    static void CompactDatabase(const std::string& source, const std::string& destination);
+
+    bool IsOpen() const { return conn_ != nullptr; }
+    void Close();
+    // The path the database was opened with.
+    const std::string& Name() const;
+
+    // Names of the tables, in the order of their definitions.
+    std::vector<std::string> TableNames() const;
+    // Whether a table of that name exists (letter case aside, as the engine
+    // names tables).
+    bool HasTable(std::string_view table) const;
+    // The definition of a table: DbError 3265 when there is none.
+    TableDef TableDefinition(std::string_view table) const;
+    bool HasIndex(std::string_view table, std::string_view index) const;
+
+    // Creates a table with its fields and indexes: 3010 when the name is
+    // taken, 3125 when the name is refused, 3191 when a field is named twice.
+    void CreateTable(const TableDef& def, NameCheck check = NameCheck::User);
+    // Drops a table with its indexes: 3265 when there is none.
+    void DropTable(std::string_view table, NameCheck check = NameCheck::User);
+    // 3284 when the table has an index of that name, 3265 for an unknown
+    // table or field, 3022 when a unique index meets duplicate rows.
+    void CreateIndex(std::string_view table, const IndexDef& index);
+    // 3265 when the table has no index of that name.
+    void DropIndex(std::string_view table, std::string_view index);
+
+    // Transactions, nested as the old engine allowed.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+
+    // Runs one SQL statement with its values bound to the ? marks; the
+    // number of rows it changed. Table names in the text must have passed
+    // quoteTableName or quoteUserTableName.
+    long long Execute(const std::string& sql, const std::vector<DbValue>& values = {});
+    // Runs one query with bound values; every row it returns.
+    std::vector<std::vector<DbValue>> Query(const std::string& sql, const std::vector<DbValue>& values = {}) const;
+
+    // Creates `target` with the fields of `source` (no indexes) and copies
+    // into it the rows of `source` that meet `where` (SQL condition with ?
+    // marks for `values`; empty: every row). The number of rows copied.
+    long long SelectInto(std::string_view target, std::string_view source, const std::string& where = {},
+                         const std::vector<DbValue>& values = {}, NameCheck check = NameCheck::User);
+    // Copies a table of another database file into this one as `target`,
+    // with its fields, rows and indexes. The number of rows copied.
+    long long CopyTableFrom(const std::string& otherFile, std::string_view sourceTable, std::string_view target,
+                            NameCheck check = NameCheck::User);
+
+    // A table recordset on a table, in stored order until an index is set:
+    // 3078 when the table does not exist.
+    Recordset OpenRecordset(std::string_view table) const;
+
+private:
+    explicit Database(std::shared_ptr<DbConnection> conn);
+    DbConnection& conn() const;
+    std::string actualTableName(std::string_view table) const;  // "" when missing
+    std::shared_ptr<DbConnection> conn_;
+};
+
+// Field and index definitions of a table through a connection (shared with
+// Recordset).
+std::vector<FieldDef> readFieldDefs(DbConnection& conn, std::string_view table, std::string_view schema = "main");
+std::vector<IndexDef> readIndexDefs(DbConnection& conn, std::string_view table, std::string_view schema = "main");
+// The declared SQL type of a field ("VARCHAR(30)", "DOUBLE", ...).
+std::string declaredType(const FieldDef& f);
+
+}  // namespace orvandi

@@ -1,0 +1,120 @@
+#pragma once
+// The engine under Database and Recordset: one SQLite connection per
+// database file, shared by every Database and Recordset of the process that
+// opened that file, so that each sees the changes of the others at once (as
+// the old engine's table recordsets did). Not for window code.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "2_platform/DbValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orvandi {
+
+class DbConnection;
+
+// A prepared statement, reset after every use.
+class DbStatement {
+public:
+    DbStatement(DbConnection& conn, const std::string& sql);
+    ~DbStatement();
+    DbStatement(const DbStatement&) = delete;
+    DbStatement& operator=(const DbStatement&) = delete;
+
+    void bind(int position, const DbValue& v);  // positions from 1
+    void bindAll(const std::vector<DbValue>& values);
+    // Steps once: true when a row is ready.
+    bool step();
+    int columnCount() const;
+    DbValue column(int i) const;
+    std::string columnName(int i) const;
+    void reset();
+    // Runs to the end and resets; the number of rows changed.
+    long long run();
+
+private:
+    DbConnection& conn_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+class DbConnection {
+public:
+    // The shared connection to an existing database file; DbError 3024 when
+    // the file is missing, 3343 when it is not a database.
+    static std::shared_ptr<DbConnection> open(const std::string& path);
+    // A private connection to a new file, created empty; DbError 3204 when a
+    // file of that name exists.
+    static std::shared_ptr<DbConnection> create(const std::string& path);
+    // A private connection to a new, empty database held in memory: shared
+    // with no other handle, never written to disk, gone with its last user.
+    static std::shared_ptr<DbConnection> createInMemory();
+    // Whether this process holds the file open.
+    static bool isOpen(const std::string& path);
+
+    ~DbConnection();
+    DbConnection(const DbConnection&) = delete;
+    DbConnection& operator=(const DbConnection&) = delete;
+
+    sqlite3* handle() const { return db_; }
+    const std::string& path() const { return path_; }
+
+    // Changes whenever a row or a definition changes through this connection.
+    std::uint64_t stamp() const;
+    void schemaChanged() { ++schemaChanges_; }
+
+    // Runs SQL text without results (no values bound).
+    void exec(const std::string& sql);
+    // Throws the DbError that matches an engine result code.
+    [[noreturn]] void fail(int rc, std::string_view item = {}) const;
+
+    // Nested transactions of BeginTrans / CommitTrans / Rollback.
+    int transactionDepth = 0;
+
+    // Rowids given once only. Recordsets and bookmarks name a row by its
+    // rowid, and SQLite gives a new row the rowid after the highest in the
+    // table, which may be that of a row just deleted (or added in a
+    // transaction rolled back since): the new row would then be taken for
+    // the old one. So, for every table a recordset has opened, the
+    // connection remembers the highest rowid the table has had while it was
+    // open (the update hook sees every row added), Recordset::AddNew gives
+    // the next one after it, and rows that a statement added under a rowid
+    // used before are moved to fresh rowids right after that statement.
+    //
+    // Starts watching a table (case aside); false for a table whose rowid
+    // is a field of its own (INTEGER PRIMARY KEY), whose values are data and
+    // stay as written.
+    bool watchRowIds(const std::string& table);
+    // The highest rowid a watched table has had (0 for none yet).
+    std::int64_t highestRowId(const std::string& table) const;
+    // Moves rows added under a used rowid to fresh ones; run by Database
+    // after every statement that may add rows.
+    void renumberReusedRows();
+
+private:
+    DbConnection(sqlite3* db, std::string path, std::string key);
+    std::int64_t largestRowId(const std::string& table);
+    static void rowChanged(void* self, int operation, const char* schema, const char* table, std::int64_t rowid);
+    sqlite3* db_;
+    std::string path_;
+    std::string key_;
+    std::uint64_t schemaChanges_ = 0;
+    struct WatchedTable {
+        std::int64_t highest = 0;
+        bool watched = false;  // false: the rowid is a field of the table
+    };
+    std::unordered_map<std::string, WatchedTable> watched_;  // by lower-case name
+    std::vector<std::pair<std::string, std::int64_t>> reused_;  // table as SQLite names it, rowid
+    bool renumbering_ = false;
+};
+
+// The canonical form of a path, by which connections are shared.
+std::string canonicalDbPath(const std::string& path);
+
+}  // namespace orvandi

@@ -1,0 +1,171 @@
+#include "2_platform/Form.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "2_platform/FormRegistry.h"
+
+namespace orvandi {
+
+namespace {
+Form::ModalHook g_modalHook;
+}
+
+Form::ModalHook Form::setModalHook(ModalHook hook) {
+    ModalHook previous = std::move(g_modalHook);
+    g_modalHook = std::move(hook);
+    return previous;
+}
+
+Form::Form() : QMainWindow(nullptr), client_(new PictureBox(this, QStringLiteral("client"))) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    // The old windows were laid out for an 8-point sans-serif font.
+    setFont(QFont(localFontFamily(QStringLiteral("MS Sans Serif")), 8));
+    setCentralWidget(client_);
+}
+
+Form::~Form() { forms::remove(this); }
+
+void Form::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    Form_Load();
+}
+
+bool Form::Show(int modal) {
+    if (!loaded_) Load();
+    if (unloaded_) return false;
+    if (modal != vbModal) {
+        if (isMinimized()) showNormal();
+        else show();
+        raise();
+        activateWindow();
+        return true;
+    }
+    if (modalLoop_) {  // already shown modally: only brought to the front
+        raise();
+        return true;
+    }
+    if (isVisible()) hide();
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    QPointer<Form> self(this);
+    show();
+    raise();
+    activateWindow();
+    if (g_modalHook) {
+        QTimer::singleShot(0, &loop, [self] {
+            if (self && self->modalLoop_ && g_modalHook) g_modalHook(*self);
+        });
+    }
+    loop.exec(QEventLoop::DialogExec);
+    if (!self) return true;  // unloaded and already deleted while shown
+    modalLoop_ = nullptr;
+    setWindowModality(Qt::NonModal);
+    return true;
+}
+
+void Form::Hide() { hide(); }
+
+bool Form::Unload(int unloadMode) {
+    if (unloading_ || unloaded_) return true;
+    if (loaded_) {
+        int cancel = 0;
+        Form_QueryUnload(cancel, unloadMode);
+        if (cancel) return false;
+        Form_Unload(cancel);
+        if (cancel) return false;
+    }
+    unloading_ = true;
+    unloaded_ = true;
+    // Timers of a window that is going away fire no more.
+    for (QTimer* t : findChildren<QTimer*>()) t->stop();
+    hide();
+    forms::remove(this);
+    deleteLater();
+    return true;
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (unloading_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    Unload(vbFormControlMenu);
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    if (modalLoop_ && !event->spontaneous()) modalLoop_->quit();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (loaded_) Form_Resize();
+}
+
+void Form::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ && !unloaded_) Form_Activate();
+}
+
+int Form::menuHeight() const {
+    const QWidget* bar = menuWidget();
+    return bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
+}
+
+double Form::Left() const { return pixelsToTwips(x()); }
+double Form::Top() const { return pixelsToTwips(y()); }
+double Form::Width() const { return pixelsToTwips(width()); }
+double Form::Height() const { return pixelsToTwips(height()); }
+void Form::setLeft(double twips) { move(twipsToPixels(twips), y()); }
+void Form::setTop(double twips) { move(x(), twipsToPixels(twips)); }
+void Form::setWidth(double twips) {
+    resize(twipsToPixels(twips), height());
+    placeClient();
+}
+void Form::setHeight(double twips) {
+    resize(width(), twipsToPixels(twips));
+    placeClient();
+}
+
+void Form::placeClient() { client_->setGeometry(0, menuHeight(), width(), std::max(0, height() - menuHeight())); }
+
+void Form::Move(double left, double top, double width, double height) {
+    move(twipsToPixels(left), twipsToPixels(top));
+    resize(width < 0 ? this->width() : twipsToPixels(width), height < 0 ? this->height() : twipsToPixels(height));
+    placeClient();
+}
+
+double Form::ScaleWidth() const { return pixelsToTwips(client_->width()); }
+double Form::ScaleHeight() const { return pixelsToTwips(client_->height()); }
+
+void Form::setClientSize(double width, double height) {
+    resize(twipsToPixels(width), twipsToPixels(height) + menuHeight());
+    placeClient();
+}
+
+int Form::WindowState() const {
+    if (isMinimized()) return vbMinimized;
+    if (isMaximized()) return vbMaximized;
+    return vbNormal;
+}
+
+void Form::setWindowState(int state) {
+    QMainWindow::setWindowState(state == vbMinimized   ? Qt::WindowMinimized
+                                : state == vbMaximized ? Qt::WindowMaximized
+                                                       : Qt::WindowNoState);
+}
+
+void Form::setIcon(const QPixmap& icon) { setWindowIcon(QIcon(icon)); }
+
+MenuItem* Form::addMenu(const QString& name, const QString& caption, MenuItem* parent) {
+    return new MenuItem(menuBar(), parent, name, caption);
+}
+
+}  // namespace orvandi

@@ -1,0 +1,134 @@
+#pragma once
+// The base of every window. A window class derives from Form, builds its
+// controls (its design state) in its constructor, and overrides the
+// Form_ handlers it needs. Windows are reached through the registry
+// (FormRegistry.h): forms::get<frmX>() creates and loads the one instance
+// on first use.
+//
+// Lifecycle, as the old windows had it:
+//   load       first use through forms::get: runs Form_Load once
+//   Show()     modeless; Show(vbModal) blocks in a local event loop until
+//              the window is hidden or unloaded
+//   Hide()     hides, keeps everything
+//   Unload()   runs Form_QueryUnload(Cancel, UnloadMode) and
+//              Form_Unload(Cancel); either may cancel by setting Cancel
+//              non-zero; otherwise the window goes away (deleted once the
+//              running handlers have returned) and the next forms::get
+//              loads a fresh instance in its design state. The close box
+//              unloads with UnloadMode vbFormControlMenu.
+//
+// Controls stand on client(), the window's surface below its menu bar:
+// positions and sizes in twips from its top-left corner.
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+
+#include "2_platform/Control.h"
+#include "2_platform/MenuItem.h"
+#include "2_platform/PictureBox.h"
+
+class QEventLoop;
+
+namespace orvandi {
+
+constexpr int vbModeless = 0;
+constexpr int vbModal = 1;
+// Why a window is being unloaded.
+constexpr int vbFormControlMenu = 0;  // the user's close box
+constexpr int vbFormCode = 1;         // Unload from code
+constexpr int vbAppWindows = 2;
+constexpr int vbAppTaskManager = 3;
+// Window states.
+constexpr int vbNormal = 0;
+constexpr int vbMinimized = 1;
+constexpr int vbMaximized = 2;
+
+class Form : public QMainWindow {
+public:
+    Form();
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Runs Form_Load if it has not run yet (forms::get does this).
+    void Load();
+    // False when the window unloaded itself while loading (the old
+    // "object unloaded" error 364): nothing is shown then.
+    bool Show(int modal = vbModeless);
+    void Hide();
+    // Unloads the window; false when a handler cancelled.
+    bool Unload(int unloadMode = vbFormCode);
+    // Inside a window: Unload(*this) or Unload(forms::get<frmX>()).
+    static bool Unload(Form& form) { return form.Unload(vbFormCode); }
+    bool isLoaded() const { return loaded_ && !unloaded_; }
+    bool isShownModal() const { return modalLoop_ != nullptr; }
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const TextArg& caption) { setWindowTitle(caption.str()); }
+    QString Tag() const { return tag_; }
+    void setTag(const TextArg& tag) { tag_ = tag.str(); }
+    bool Visible() const { return isVisible(); }
+    bool Enabled() const { return isEnabled(); }
+
+    // Outer position and size in twips (menu bar included).
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void setLeft(double twips);
+    void setTop(double twips);
+    void setWidth(double twips);
+    void setHeight(double twips);
+    void Move(double left, double top, double width = -1, double height = -1);
+    // The inner area where the controls stand, in twips.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+    void setClientSize(double width, double height);
+
+    VbColor BackColor() const { return client_->BackColor(); }
+    void setBackColor(VbColor color) { client_->setBackColor(color); }
+    int WindowState() const;
+    void setWindowState(int state);
+    void setIcon(const QPixmap& icon);
+
+    // The surface the controls stand on (also the window's drawing surface).
+    PictureBox* client() const { return client_; }
+    // The window's drawing methods and state (its client area's canvas).
+    Canvas& canvas() const { return client_->canvas(); }
+    // Adds a menu item: on the menu bar when parent is nullptr.
+    MenuItem* addMenu(const QString& name, const QString& caption, MenuItem* parent = nullptr);
+
+    // Called each time a window starts its modal loop, from inside that
+    // loop. Tests install a driver here (tests/fixtures/ModalDriver.h).
+    using ModalHook = std::function<void(Form&)>;
+    static ModalHook setModalHook(ModalHook hook);
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Resize() {}
+    virtual void Form_QueryUnload(int& Cancel, int UnloadMode) { (void)Cancel; (void)UnloadMode; }
+    virtual void Form_Unload(int& Cancel) { (void)Cancel; }
+
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    int menuHeight() const;
+    // Lays the client area out at once (a hidden window lays out only when shown).
+    void placeClient();
+
+    PictureBox* client_;
+    QString tag_;
+    QEventLoop* modalLoop_ = nullptr;
+    bool loaded_ = false;
+    bool unloaded_ = false;
+    bool unloading_ = false;
+};
+
+// The statement form: Unload(frmX) or Unload(*this).
+inline bool Unload(Form& form) { return form.Unload(vbFormCode); }
+
+}  // namespace orvandi

@@ -1,0 +1,57 @@
+#include "2_platform/FormRegistry.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace orvandi::forms {
+
+namespace {
+std::vector<std::pair<std::type_index, Form*>>& table() {
+    static std::vector<std::pair<std::type_index, Form*>> t;
+    return t;
+}
+}  // namespace
+
+namespace detail {
+
+Form* find(std::type_index type) {
+    for (const auto& [t, f] : table())
+        if (t == type) return f;
+    return nullptr;
+}
+
+void add(std::type_index type, Form* form) { table().emplace_back(type, form); }
+
+}  // namespace detail
+
+void remove(Form* form) {
+    auto& t = table();
+    t.erase(std::remove_if(t.begin(), t.end(), [form](const auto& e) { return e.second == form; }), t.end());
+}
+
+std::vector<Form*> loaded() {
+    std::vector<Form*> out;
+    for (const auto& e : table()) out.push_back(e.second);
+    return out;
+}
+
+bool unloadAll() {
+    bool all = true;
+    std::vector<Form*> refused;
+    while (true) {
+        Form* next = nullptr;
+        for (const auto& e : table())
+            if (std::find(refused.begin(), refused.end(), e.second) == refused.end()) {
+                next = e.second;
+                break;
+            }
+        if (!next) break;
+        if (!next->Unload(vbFormCode)) {
+            refused.push_back(next);
+            all = false;
+        }
+    }
+    return all;
+}
+
+}  // namespace orvandi::forms

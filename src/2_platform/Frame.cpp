@@ -1,0 +1,17 @@
+#include "2_platform/Frame.h"
+
+namespace orvandi {
+
+Frame::Frame(QWidget* parent, const QString& name) : Control<QGroupBox>(parent, name) {}
+
+void Frame::setCaption(const TextArg& caption) {
+    caption_ = caption.str();
+    setTitle(displayText(caption_));
+}
+
+void Frame::mouseReleaseEvent(QMouseEvent* e) {
+    Control<QGroupBox>::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Click();
+}
+
+}  // namespace orvandi

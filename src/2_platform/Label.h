@@ -1,0 +1,45 @@
+#pragma once
+// Labels. The caption keeps the old line breaks (CR LF) and "&" as written;
+// the screen shows new lines and no ampersands. In a symbol font the screen
+// shows what its letters drew; Caption gives back the letters.
+#include <QLabel>
+
+#include "2_platform/Control.h"
+
+namespace orvandi {
+
+class Label : public Control<QLabel> {
+public:
+    explicit Label(QWidget* parent, const QString& name = QString());
+
+    QString Caption() const { return caption_; }
+    void setCaption(const TextArg& caption);
+    // 0 left, 1 right, 2 centre.
+    int Alignment() const { return alignment_; }
+    void setAlignment(int alignment);
+    // The label sizes itself to its caption.
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+    bool WordWrap() const { return wordWrap(); }
+    void setWordWrap(bool on);
+    // 0 transparent (the container shows through), 1 opaque.
+    int BackStyle() const { return autoFillBackground() ? 1 : 0; }
+    void setBackStyle(int style) { setAutoFillBackground(style != 0); }
+    // 0 none, 1 a single line.
+    int BorderStyle() const { return frameShape() == QFrame::NoFrame ? 0 : 1; }
+    void setBorderStyle(int style);
+
+    Event<> Click;
+
+protected:
+    void fontNameChanged() override { showCaption(); }
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void showCaption();
+    QString caption_;
+    int alignment_ = 0;
+    bool autoSize_ = false;
+};
+
+}  // namespace orvandi

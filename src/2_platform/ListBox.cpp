@@ -1,0 +1,197 @@
+#include "2_platform/ListBox.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace orvandi {
+
+ListBox::ListBox(QWidget* parent, const QString& name) : Control<QListWidget>(parent, name) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(this, &QListWidget::itemSelectionChanged, this, [this] { selectionMoved(); });
+    QObject::connect(this, &QListWidget::currentRowChanged, this, [this] {
+        if (multiSelect_ == 0) selectionMoved();
+    });
+}
+
+QString ListBox::List(int index) const {
+    const QListWidgetItem* it = item(index);
+    return it ? it->text() : QString();
+}
+
+void ListBox::setList(int index, const TextArg& text) {
+    if (QListWidgetItem* it = item(index)) it->setText(text.str());
+}
+
+int ListBox::ListIndex() const {
+    if (multiSelect_ != 0) return currentRow();
+    const QList<QListWidgetItem*> sel = selectedItems();
+    return sel.isEmpty() ? -1 : row(sel.first());
+}
+
+void ListBox::setListIndex(int index) {
+    if (index >= count()) return;
+    if (index < 0) {
+        clearSelection();
+        setCurrentRow(-1);
+        return;
+    }
+    if (multiSelect_ != 0) setCurrentRow(index, QItemSelectionModel::NoUpdate);
+    else setCurrentRow(index);
+    selectionMoved();
+}
+
+QString ListBox::Text() const { return List(ListIndex()); }
+
+void ListBox::AddItem(const TextArg& text, int index) {
+    filling_ = true;
+    {
+        QSignalBlocker block(this);
+        if (index < 0 || index > count()) addItem(text.str());
+        else insertItem(index, text.str());
+    }
+    filling_ = false;
+    last_ = ListIndex();
+}
+
+void ListBox::RemoveItem(int index) {
+    filling_ = true;
+    {
+        QSignalBlocker block(this);
+        delete takeItem(index);
+    }
+    filling_ = false;
+    last_ = ListIndex();
+}
+
+void ListBox::Clear() {
+    filling_ = true;
+    {
+        QSignalBlocker block(this);
+        clear();
+    }
+    filling_ = false;
+    last_ = -1;
+}
+
+long ListBox::ItemData(int index) const {
+    const QListWidgetItem* it = item(index);
+    return it ? it->data(Qt::UserRole).toLongLong() : 0;
+}
+
+void ListBox::setItemData(int index, long data) {
+    if (QListWidgetItem* it = item(index)) it->setData(Qt::UserRole, static_cast<qlonglong>(data));
+}
+
+int ListBox::TopIndex() const {
+    const QModelIndex top = indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
+void ListBox::setTopIndex(int index) {
+    if (QListWidgetItem* it = item(index)) scrollToItem(it, QAbstractItemView::PositionAtTop);
+}
+
+void ListBox::setMultiSelect(int mode) {
+    multiSelect_ = mode;
+    setSelectionMode(mode == 1   ? QAbstractItemView::MultiSelection
+                     : mode == 2 ? QAbstractItemView::ExtendedSelection
+                                 : QAbstractItemView::SingleSelection);
+}
+
+bool ListBox::Selected(int index) const {
+    const QListWidgetItem* it = item(index);
+    return it && it->isSelected();
+}
+
+void ListBox::setSelected(int index, bool on) {
+    if (QListWidgetItem* it = item(index)) it->setSelected(on);
+}
+
+void ListBox::setSorted(bool on) {
+    setSortingEnabled(on);
+    if (on) sortItems();
+}
+
+void ListBox::selectionMoved() {
+    if (filling_) return;
+    if (multiSelect_ != 0) {
+        Click();
+        return;
+    }
+    const int now = ListIndex();
+    if (now == last_) return;
+    last_ = now;
+    Click();
+}
+
+ComboBox::ComboBox(QWidget* parent, const QString& name, int style) : Control<QComboBox>(parent, name) {
+    setEditable(style == 0);
+    setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (!filling_) Click();
+    });
+    QObject::connect(this, &QComboBox::editTextChanged, this, [this] {
+        if (!filling_ && isEditable()) Change();
+    });
+}
+
+void ComboBox::setListIndex(int index) {
+    if (index >= count()) return;
+    setCurrentIndex(index < 0 ? -1 : index);
+}
+
+void ComboBox::setText(const TextArg& text) {
+    if (isEditable()) {
+        setEditText(text.str());
+        return;
+    }
+    const int found = findText(text.str(), Qt::MatchExactly);
+    if (found >= 0) setCurrentIndex(found);
+}
+
+void ComboBox::AddItem(const TextArg& text, int index) {
+    filling_ = true;
+    {
+        QSignalBlocker block(this);
+        const int before = currentIndex();
+        const QString typed = currentText();
+        insertItem(index < 0 || index > count() ? count() : index, text.str());
+        if (before < 0 && currentIndex() >= 0) setCurrentIndex(-1);
+        if (isEditable() && currentText() != typed) setEditText(typed);
+    }
+    filling_ = false;
+}
+
+void ComboBox::RemoveItem(int index) {
+    filling_ = true;
+    {
+        QSignalBlocker block(this);
+        const QString typed = currentText();
+        removeItem(index);
+        if (isEditable() && currentText() != typed) setEditText(typed);
+    }
+    filling_ = false;
+}
+
+void ComboBox::Clear() {
+    filling_ = true;
+    {
+        QSignalBlocker block(this);
+        clear();
+        if (isEditable()) setEditText(QString());
+    }
+    filling_ = false;
+}
+
+long ComboBox::ItemData(int index) const { return itemData(index).toLongLong(); }
+
+void ComboBox::setItemData(int index, long data) {
+    QComboBox::setItemData(index, static_cast<qlonglong>(data));
+}
+
+void ComboBox::setLocked(bool on) {
+    locked_ = on;
+    if (lineEdit()) lineEdit()->setReadOnly(on);
+}
+
+}  // namespace orvandi

@@ -1,0 +1,52 @@
+#pragma once
+// Menu items of a window. An item with items under it is a menu (on the
+// menu bar or a submenu); the caption "-" makes a separator line. Click
+// fires when the user chooses the item, or opens the menu it heads, and
+// for click() from code.
+#include <QObject>
+#include <QString>
+
+#include "2_platform/Control.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace orvandi {
+
+class MenuItem : public QObject {
+public:
+    // An item on the menu bar (parent nullptr) or under another item.
+    MenuItem(QMenuBar* bar, MenuItem* parent, const QString& name, const QString& caption);
+
+    QString Caption() const { return caption_; }
+    void setCaption(const TextArg& caption);
+    bool Checked() const;
+    void setChecked(bool on);
+    bool Enabled() const;
+    void setEnabled(bool on);
+    bool Visible() const;
+    void setVisible(bool on);
+    QString Tag() const { return tag_; }
+    void setTag(const TextArg& tag) { tag_ = tag.str(); }
+    QString Name() const { return objectName(); }
+
+    void click();
+    bool isSeparator() const;
+    QAction* action() const { return action_; }
+    // The drop-down menu of an item that heads others (created on first use).
+    QMenu* menu();
+
+    Event<> Click;
+
+private:
+    QMenuBar* bar_;
+    MenuItem* parent_;
+    QAction* action_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QString caption_;
+    QString tag_;
+    bool checked_ = false;
+};
+
+}  // namespace orvandi

@@ -1,0 +1,138 @@
+#include "2_platform/QtUi.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <algorithm>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace orvandi {
+
+namespace {
+
+QMessageBox::StandardButton standardButton(int answer) {
+    switch (answer) {
+        case vbOK: return QMessageBox::Ok;
+        case vbCancel: return QMessageBox::Cancel;
+        case vbAbort: return QMessageBox::Abort;
+        case vbRetry: return QMessageBox::Retry;
+        case vbIgnore: return QMessageBox::Ignore;
+        case vbYes: return QMessageBox::Yes;
+        case vbNo: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+int answerOf(QMessageBox::StandardButton button) {
+    switch (button) {
+        case QMessageBox::Ok: return vbOK;
+        case QMessageBox::Cancel: return vbCancel;
+        case QMessageBox::Abort: return vbAbort;
+        case QMessageBox::Retry: return vbRetry;
+        case QMessageBox::Ignore: return vbIgnore;
+        case QMessageBox::Yes: return vbYes;
+        case QMessageBox::No: return vbNo;
+        default: return vbCancel;
+    }
+}
+
+// The old texts break lines with CR LF or a lone CR.
+QString lineBreaks(const QString& text) {
+    QString s = text;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace('\r', '\n');
+    return s;
+}
+
+QString startPath(const FileDialogRequest& request) {
+    QString folder = request.initialDir.isEmpty() ? QDir::currentPath() : request.initialDir;
+    if (request.fileName.isEmpty()) return folder;
+    if (QFileInfo(request.fileName).isAbsolute()) return request.fileName;
+    return QDir(folder).filePath(request.fileName);
+}
+
+FileDialogResult runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = qtFileFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size()));
+        dialog.selectNameFilter(filters[index - 1]);
+    }
+    const QString start = startPath(request);
+    if (QFileInfo(start).isDir()) {
+        dialog.setDirectory(start);
+    } else {
+        dialog.setDirectory(QFileInfo(start).absolutePath());
+        dialog.selectFile(QFileInfo(start).fileName());
+    }
+    FileDialogResult result;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+    result.cancelled = false;
+    result.fileName = QDir::toNativeSeparators(dialog.selectedFiles().first());
+    result.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (result.filterIndex < 1) result.filterIndex = 1;
+    return result;
+}
+
+}  // namespace
+
+int QtUi::messageBox(const MessageBoxRequest& request) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(request.title);
+    box.setText(lineBreaks(request.text));
+    switch (request.icon) {
+        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MsgIcon::None: break;
+    }
+    const QList<int> answers = request.answers();
+    QMessageBox::StandardButtons buttons;
+    for (int a : answers) buttons |= standardButton(a);
+    box.setStandardButtons(buttons);
+    const int def = std::clamp(request.defaultButton, 1, static_cast<int>(answers.size()));
+    box.setDefaultButton(standardButton(answers[def - 1]));
+    if (answers.contains(vbCancel)) box.setEscapeButton(QMessageBox::Cancel);
+    else if (answers.size() == 1) box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (!clicked) return answers.contains(vbCancel) ? vbCancel : answers.first();
+    return answerOf(box.standardButton(clicked));
+}
+
+QString QtUi::inputBox(const InputBoxRequest& request) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), request.title, lineBreaks(request.prompt),
+                                               QLineEdit::Normal, request.defaultText, &ok);
+    return ok ? text : QString();
+}
+
+FileDialogResult QtUi::openFile(const FileDialogRequest& request) {
+    return runFileDialog(request, QFileDialog::AcceptOpen);
+}
+
+FileDialogResult QtUi::saveFile(const FileDialogRequest& request) {
+    return runFileDialog(request, QFileDialog::AcceptSave);
+}
+
+void QtUi::setHourglass(bool on) {
+    if (on == hourglass_) return;
+    hourglass_ = on;
+    if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+void QtUi::beep() { QApplication::beep(); }
+
+void QtUi::doEvents() { QCoreApplication::processEvents(); }
+
+}  // namespace orvandi

@@ -1,0 +1,21 @@
+#pragma once
+// The real dialogs of the windows on Qt Widgets.
+#include "2_platform/UiServices.h"
+
+namespace orvandi {
+
+class QtUi : public UiServices {
+public:
+    int messageBox(const MessageBoxRequest& request) override;
+    QString inputBox(const InputBoxRequest& request) override;
+    FileDialogResult openFile(const FileDialogRequest& request) override;
+    FileDialogResult saveFile(const FileDialogRequest& request) override;
+    void setHourglass(bool on) override;
+    void beep() override;
+    void doEvents() override;
+
+private:
+    bool hourglass_ = false;
+};
+
+}  // namespace orvandi

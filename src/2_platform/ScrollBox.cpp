@@ -1,0 +1,17 @@
+#include "2_platform/ScrollBox.h"
+
+#include <QScrollBar>
+
+namespace orvandi {
+
+ScrollBox::ScrollBox(QWidget* parent, const QString& name) : Control<QScrollArea>(parent, name) {
+    picture_ = new PictureBox(nullptr);
+    setWidget(picture_);  // the area takes the box and keeps its size
+    setWidgetResizable(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+double ScrollBox::ScrollLeft() const { return pixelsToTwips(horizontalScrollBar()->value()); }
+double ScrollBox::ScrollTop() const { return pixelsToTwips(verticalScrollBar()->value()); }
+
+}  // namespace orvandi

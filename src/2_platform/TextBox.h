@@ -1,0 +1,64 @@
+#pragma once
+// Text boxes. Change fires whenever the text changes, typed by the user or
+// written by code (not when code writes the text it already holds).
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "2_platform/Control.h"
+
+namespace orvandi {
+
+class TextBox : public Control<QLineEdit> {
+public:
+    explicit TextBox(QWidget* parent, const QString& name = QString());
+
+    QString Text() const { return text(); }
+    void setText(const TextArg& text);
+    // Writes the text with the caret at its start, as the old boxes showed
+    // a text set by code: one longer than the box shows its first
+    // characters.
+    void setTextFromStart(const TextArg& text);
+
+    // Selection: start (0-based) and length in characters.
+    int SelStart() const;
+    void setSelStart(int start);
+    int SelLength() const;
+    void setSelLength(int length);
+    QString SelText() const { return selectedText(); }
+    void setSelText(const TextArg& text);
+
+    bool Locked() const { return isReadOnly(); }
+    void setLocked(bool on) { setReadOnly(on); }
+    // Longest text the user may type; 0 means no limit.
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int length);
+    // 0 left, 1 right, 2 centre.
+    int Alignment() const;
+    void setAlignment(int alignment);
+
+    Event<> Change;
+
+private:
+    int maxLength_ = 0;
+};
+
+// A text box of several lines. Its text uses the old line breaks (CR LF).
+class MultiLineTextBox : public Control<QPlainTextEdit> {
+public:
+    explicit MultiLineTextBox(QWidget* parent, const QString& name = QString());
+
+    QString Text() const;
+    void setText(const TextArg& text);
+    int SelStart() const;
+    void setSelStart(int start);
+    int SelLength() const;
+    void setSelLength(int length);
+    QString SelText() const;
+    void setSelText(const TextArg& text);
+    bool Locked() const { return isReadOnly(); }
+    void setLocked(bool on) { setReadOnly(on); }
+
+    Event<> Change;
+};
+
+}  // namespace orvandi

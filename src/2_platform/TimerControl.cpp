@@ -1,0 +1,28 @@
+#include "2_platform/TimerControl.h"
+
+namespace orvandi {
+
+TimerControl::TimerControl(QObject* parent, const QString& name) : QObject(parent), timer_(new QTimer(this)) {
+    setObjectName(name);
+    QObject::connect(timer_, &QTimer::timeout, this, [this] { Timer(); });
+}
+
+void TimerControl::setInterval(int milliseconds) {
+    interval_ = std::max(0, milliseconds);
+    apply();
+}
+
+void TimerControl::setEnabled(bool on) {
+    enabled_ = on;
+    apply();
+}
+
+void TimerControl::apply() {
+    timer_->stop();
+    if (enabled_ && interval_ > 0) {
+        timer_->setInterval(interval_);
+        timer_->start();
+    }
+}
+
+}  // namespace orvandi

@@ -1,0 +1,67 @@
+#include "3_shared/AboutSelvane.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <QSysInfo>
+
+#include "3_shared/frmHelp.h"
+#include "2_platform/FormRegistry.h"
+
+namespace orvandi {
+
+QString VersioneProgramma() {
+    return QStringLiteral("%1.%2.%3")
+        .arg(ORVANDI_VERSION_MAJOR)
+        .arg(ORVANDI_VERSION_MINOR)
+        .arg(ORVANDI_VERSION_PATCH);
+}
+
+QString TestoAboutSelvane() {
+    QString sistema = QSysInfo::prettyProductName();
+    if (sistema.isEmpty() || sistema.startsWith(QStringLiteral("Unknown"))) {
+        sistema = QSysInfo::kernelType() + ' ' + QSysInfo::kernelVersion();
+    }
+    const QStringList righe = {
+        QString(),
+        QStringLiteral("Selvane e Vek: programma libero di astrologia."),
+        QString(),
+        QStringLiteral("Sviluppo, effemeridi e DataBase geografico:"),
+        QStringLiteral("    il gruppo di lavoro Orvandi  -  orvandi@example.org"),
+        QString(),
+        QStringLiteral("Mailing List:"),
+        QStringLiteral("    utenti-orvandi@example.org  (uso del programma)"),
+        QStringLiteral("    geo-orvandi@example.org  (citt\u00E0, fusi e ore estive)"),
+        QString(),
+        QStringLiteral("Condizioni d 'uso:"),
+        QString(),
+        QString(),
+        QString(),
+        QStringLiteral("Selvane gira sotto ") + sistema,
+        QString(),
+        QStringLiteral("N.B."),
+        QStringLiteral("Inviare ogni aggiunta geografica al DataBase ad almeno una delle email "
+                       "indicate sopra!"),
+    };
+    return righe.join(QStringLiteral("\r\n"));
+}
+
+void MostraAboutSelvane() {
+    // 7000 twips wide, or wider when this system's font draws the longest
+    // line of the text wider than that.
+    frmHelp& f = forms::get<frmHelp>();
+    const QString testo = TestoAboutSelvane();
+    f.lbHelpFuso->setCaption(testo);
+    const double frame = f.Width() - f.ScaleWidth();
+    const double needed = f.lbHelpFuso->Left() * 2 + f.lbHelpFuso->Width() + frame;
+
+    OpzioniAiuto o;
+    o.Height = 6500;
+    o.Width = std::max(7000.0, needed);
+    o.MostraTitolo = true;
+    o.Data = QStringLiteral("Versione ") + VersioneProgramma();
+    o.EsciLeft = 200;
+    o.EsciTop = 5500;
+    MostraAiuto(QStringLiteral("Selvane - About"), testo, o);
+}
+
+}  // namespace orvandi

@@ -1,0 +1,261 @@
+#include "3_shared/ArchivioTemi.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "3_shared/StartupState.h"
+#include "2_platform/Paths.h"
+#include "2_platform/TableName.h"
+#include "2_platform/UiServices.h"
+
+namespace orvandi {
+
+namespace {
+
+constexpr const char* kGeografiche[] = {"AllCity", "Estive", "Fusi", "FusiEstiveUniti", "Nazioni", "ZoneOrarie"};
+
+Database apriDatabase() { return Database(startup.PercorsoDB.toStdString()); }
+
+// A table of the database opened as an archive: by its name, in name order.
+Recordset apriArchivio(const Database& db, const std::string& nome) {
+    Recordset rs = db.OpenRecordset(nome);
+    rs.SetIndex(IndiceNome);
+    return rs;
+}
+
+}  // namespace
+
+TableDef TabellaArchivio(const std::string& nome) {
+    TableDef def;
+    def.name = nome;
+    def.fields = {FieldDef::text("Nome", 30),
+                  FieldDef::text("City", 30),
+                  FieldDef::text("Nazione", 38),
+                  FieldDef::of("Day", FieldType::Double),
+                  FieldDef::of("OraL", FieldType::Double),
+                  FieldDef::of("Lon", FieldType::Double),
+                  FieldDef::of("Lat", FieldType::Double),
+                  FieldDef::of("Fuso", FieldType::Double),
+                  FieldDef::of("Estiva", FieldType::Double),
+                  FieldDef::memo("Cmto", true)};
+    def.indexes = {IndexDef{IndiceNome, {"Nome"}, false, false}};
+    return def;
+}
+
+void CreaTabellaArchivio(const std::string& NomeTabella) {
+    Database db = apriDatabase();
+    db.CreateTable(TabellaArchivio(NomeTabella), NameCheck::User);
+}
+
+void ScriviTemaInArchivio(Recordset& rs, const TipoTema& tema, bool nuovaRiga, bool modifica) {
+    if (nuovaRiga) rs.AddNew();
+    else if (modifica) rs.Edit();
+    rs.SetField("Nome", tema.Nome);
+    rs.SetField("City", tema.City);
+    rs.SetField("Nazione", tema.Stato);
+    rs.SetField("Day", tema.Day);
+    rs.SetField("OraL", tema.OraL);
+    rs.SetField("Lon", tema.Lon);
+    rs.SetField("Lat", tema.Lat);
+    rs.SetField("Fuso", tema.Fuso);
+    rs.SetField("Estiva", tema.Estiva);
+    rs.SetField("Cmto", tema.Cmto);
+    try {
+        rs.Update();
+    } catch (...) {
+        rs.CancelUpdate();
+        throw;
+    }
+}
+
+bool LeggiTemaDaRiga(const Recordset& rs, TipoTema& tema) {
+    DbValue v[10];
+    for (int i = 0; i < 10; ++i) {
+        v[i] = rs.Fields(CampiArchivio[i]);
+        if (v[i].isNull() && i != 9) return false;
+    }
+    TipoTema letto;  // the blank record
+    letto.Nome = v[0].toText();
+    letto.City = v[1].toText();
+    letto.Stato = v[2].toText();
+    letto.Day = v[3].toDouble();
+    letto.OraL = v[4].toDouble();
+    letto.Lon = v[5].toDouble();
+    letto.Lat = v[6].toDouble();
+    letto.Fuso = v[7].toDouble();
+    letto.Estiva = v[8].toDouble();
+    letto.Cmto = v[9].toText();
+    tema = letto;
+    return true;
+}
+
+bool eArchivio(std::string_view nomeTabella) {
+    const std::string nudo = trimBlanks(nomeTabella);
+    for (const char* g : kGeografiche)
+        if (nudo == g) return false;
+    return nomeTabella.find("MSys") == std::string_view::npos;
+}
+
+std::vector<std::string> ArchiviTra(const std::vector<std::string>& tabelle) {
+    std::vector<std::string> archivi;
+    for (const auto& t : tabelle)
+        if (eArchivio(t)) archivi.push_back(t);
+    return archivi;
+}
+
+std::vector<std::string> LeggiArchivi() { return ArchiviTra(apriDatabase().TableNames()); }
+
+int PosizioneArchivioRicordato(int voci) {
+    if (voci <= 0) return -1;
+    const int i = startup.IndiceArchivio;
+    return i >= 0 && i < voci ? i : 0;
+}
+
+bool stessaTabella(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    return std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        auto low = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        return low(x) == low(y);
+    });
+}
+
+void CopiaTemaInArchivio(const Recordset& sorgente, Recordset& destinazione) {
+    std::vector<DbValue> valori;
+    for (const char* campo : CampiArchivio) valori.push_back(sorgente.Fields(campo));
+    AggiungiRigaArchivio(destinazione, valori);
+}
+
+void AggiungiRigaArchivio(Recordset& destinazione, const std::vector<DbValue>& valori) {
+    destinazione.AddNew();
+    try {
+        for (std::size_t i = 0; i < 10; ++i) destinazione.SetField(CampiArchivio[i], valori.at(i));
+        destinazione.Update();
+    } catch (...) {
+        destinazione.CancelUpdate();
+        throw;
+    }
+}
+
+void TrasportaArchivio(const std::string& sorgente, const std::string& destinazione) {
+    // Walking an archive while appending to it would meet its own new rows.
+    if (stessaTabella(sorgente, destinazione)) throw DbError(dberr::InvalidArgument, destinazione);
+    Database db = apriDatabase();
+    Recordset da = apriArchivio(db, sorgente);
+    Recordset a = apriArchivio(db, destinazione);
+    InTransazione(db, [&] {
+        if (da.RecordCount() == 0) return;
+        for (da.MoveFirst(); !da.Eof(); da.MoveNext()) CopiaTemaInArchivio(da, a);
+    });
+}
+
+std::string ModelloLetterale(std::string_view testo) {
+    std::string modello;
+    for (char c : testo) {
+        if (c == '*' || c == '?' || c == '#' || c == '[') {
+            modello += '[';
+            modello += c;
+            modello += ']';
+        } else {
+            modello += c;
+        }
+    }
+    return modello;
+}
+
+std::vector<std::string> NomiContenenti(const std::string& archivio, const std::string& testo) {
+    const Database db = apriDatabase();
+    const auto righe = db.Query("SELECT Nome FROM " + quoteUserTableName(archivio) + " WHERE Nome LIKE ?",
+                                {"*" + ModelloLetterale(testo) + "*"});
+    std::vector<std::string> nomi;
+    for (const auto& riga : righe) nomi.push_back(riga.at(0).toText());
+    return nomi;
+}
+
+void EliminaArchivio(const std::string& nome) {
+    Database db = apriDatabase();
+    const auto tabelle = db.TableNames();
+    if (std::find(tabelle.begin(), tabelle.end(), nome) != tabelle.end()) db.DropTable(nome, NameCheck::User);
+}
+
+QString FileDellArchivio(const QString& tabella, const QString& estensione) {
+    QString nome = tabella;
+    bool sostituito = false;
+    for (QChar& c : nome)
+        if (!c.isLetterOrNumber() && c != ' ' && c != '_' && c != '-') {
+            c = '_';
+            sostituito = true;
+        }
+    // Names that differ only in the characters replaced would share a file:
+    // a replaced name carries a fingerprint of the whole name (32-bit FNV-1a
+    // of its UTF-8, the same on every machine and in every run) after a "~",
+    // which no name left as it is can hold.
+    if (sostituito) {
+        std::uint32_t impronta = 2166136261u;
+        for (const char b : tabella.toUtf8()) {
+            impronta ^= static_cast<unsigned char>(b);
+            impronta *= 16777619u;
+        }
+        nome += QStringLiteral("~%1").arg(impronta, 8, 16, QLatin1Char('0'));
+    }
+    return joinPath(programFolder(), nome + estensione);
+}
+
+QString NomeArchivioDaFile(const QString& percorso) {
+    QString nome = percorso.mid(std::max(percorso.lastIndexOf('/'), percorso.lastIndexOf('\\')) + 1);
+    const int punto = nome.indexOf('.');
+    if (punto >= 0) nome.remove(punto, 1);
+    return nome;
+}
+
+QString TestoTemaDoppio(const TipoTema& tema) {
+    return QString::fromStdString(tema.Nome.str()) +
+           QStringLiteral("\r\n\r\n\u00E8 GIA' PRESENTE nel DataBase\r\n\r\n"
+                          "S\u00EC =          Sovrascrivo\r\n"
+                          "No =         Aggiungo senza sovrascrivere\r\n"
+                          "Annulla =  Nessun salvataggio\r\n\r\n");
+}
+
+EsitoSalvataggio SalvaTemaInArchivio(const std::string& archivio, const TipoTema& tema, bool conservaCommento) {
+    Database db = apriDatabase();
+    Recordset rs = apriArchivio(db, archivio);
+    rs.Seek("=", tema.Nome);
+    if (rs.NoMatch()) {
+        ScriviTemaInArchivio(rs, tema, true, false);
+        return EsitoSalvataggio::Scritto;
+    }
+    switch (MsgBox(TestoTemaDoppio(tema), vbYesNoCancel + vbQuestion, QStringLiteral("Tema Doppio"))) {
+    case vbYes: {
+        TipoTema scritto = tema;
+        if (conservaCommento && scritto.Cmto.empty()) scritto.Cmto = rs.Fields("Cmto").toText();
+        ScriviTemaInArchivio(rs, scritto, false, true);
+        return EsitoSalvataggio::Scritto;
+    }
+    case vbNo:
+        ScriviTemaInArchivio(rs, tema, true, false);
+        return EsitoSalvataggio::Scritto;
+    default:
+        return EsitoSalvataggio::Annullato;
+    }
+}
+
+QString TestoArchiviUguali(const QString& sorgente, const QString& destinazione, const QString& invito) {
+    return QStringLiteral("Archivio sorgente  ") + sorgente + QStringLiteral("\r\nUGUALE \r\nArchivio destinazione  ") +
+           destinazione + QStringLiteral("\r\n\r\n") + invito;
+}
+
+QString TestoMancaArchivio() { return QStringLiteral("Crea un Archivio. File -> Gestione Archivi "); }
+
+QString TestoTemaIncompleto() {
+    return QStringLiteral("Il Tema ha un campo senza valore: non pu\u00F2 essere importato.\r\n") + QString(30, '-') +
+           QStringLiteral("\r\nA field of this chart holds no value: it cannot be imported.");
+}
+
+QString TestoRifiuto(const DbError& e) {
+    return QStringLiteral("Errore %1\r\n\r\n").arg(e.number()) + QString::fromUtf8(e.what());
+}
+
+void MostraRifiuto(const DbError& e, const QString& titolo) {
+    MsgBox(TestoRifiuto(e), vbOKOnly + vbExclamation, titolo);
+}
+
+}  // namespace orvandi

@@ -1,0 +1,46 @@
+#pragma once
+// Doors upward. The menus open the windows of every subsystem; when one of
+// those windows must tell the menu above it that something changed, it does
+// so through one of these small interfaces, which the menu windows
+// implement, and never through the menu's own header. A window that must
+// call back the window that opened it (the aspect selection, the clean-up
+// window) gets a function from its opener instead.
+#include <cstdint>
+
+#include "2_platform/FormRegistry.h"
+
+namespace orvandi {
+
+// The Vek menu (frmMenu), as the windows it opens see it.
+class VekMenuDoor {
+public:
+    // Another window rewrote slot k (1 transit, 2 return) with a chart of
+    // its own: the slot's "S&alvo" mark is cleared and its frame rewritten
+    // from the slot.
+    virtual void SlotRiscritto(std::int16_t k) = 0;
+    // The archive import stored a chart into slot k (0 to 3): only that
+    // frame is marked for the refresh when the import window closes, and
+    // the slot's Astrolog button shows.
+    virtual void TemaImportato(int k) = 0;
+
+protected:
+    ~VekMenuDoor() = default;
+};
+
+// The Selvane window (frmMainSelvane), as the geographic editor sees it.
+class SelvaneWindowDoor {
+public:
+    // The grids and the chart read again after the geographic tables changed.
+    virtual void Command5_Click() = 0;
+
+protected:
+    ~SelvaneWindowDoor() = default;
+};
+
+// Slot k rewritten, told to the Vek menu when it is loaded (it is never
+// loaded for it).
+inline void SlotRiscritto(std::int16_t k) {
+    if (VekMenuDoor* menu = forms::findAs<VekMenuDoor>()) menu->SlotRiscritto(k);
+}
+
+}  // namespace orvandi

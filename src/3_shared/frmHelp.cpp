@@ -1,0 +1,85 @@
+#include "3_shared/frmHelp.h"
+
+#include <algorithm>
+
+namespace orvandi {
+
+frmHelp::frmHelp() {
+    setCaption("Selvane - Help");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setClientSize(6000, 3600);
+    setBackColor(vbInfoBackground);
+
+    Label1 = new Label(client(), "Label1");
+    Label1->setWordWrap(false);
+    Label1->setFontName("MS Sans Serif");
+    Label1->setFontSize(18);
+    Label1->setBackColor(vbInfoBackground);
+    Label1->setForeColor(vbInfoText);
+    Label1->Move(1680, 240, 1500, 495);
+    Label1->setAutoSize(true);
+    Label1->setCaption("Selvane");
+    Label1->setVisible(false);
+
+    lbData = new Label(client(), "lbData");
+    lbData->setWordWrap(false);
+    lbData->setBackColor(vbInfoBackground);
+    lbData->setForeColor(vbInfoText);
+    lbData->Move(3000, 360, 1200, 255);
+    lbData->setAutoSize(true);
+    lbData->setVisible(false);
+    placeData();
+
+    lbHelpFuso = new Label(client(), "lbHelpFuso");
+    lbHelpFuso->setWordWrap(false);
+    lbHelpFuso->setBackColor(vbInfoBackground);
+    lbHelpFuso->setForeColor(vbInfoText);
+    lbHelpFuso->Move(240, 720, 5500, 255);
+    lbHelpFuso->setAutoSize(true);
+
+    Command1 = new CommandButton(client(), "Command1");
+    Command1->setCaption("&Esci");
+    Command1->Move(240, 2880, 1215, 375);
+    Command1->setCancel(true);
+    ON_EVENT(Command1, Click);
+}
+
+void frmHelp::Command1_Click() { Unload(*this); }
+
+void frmHelp::placeData() {
+    // The short line stands beside the title, also where this system's
+    // font draws the title wider than the design expected.
+    lbData->setLeft(std::max(3000.0, Label1->Left() + Label1->Width() + 120));
+}
+
+void MostraAiuto(const QString& Titolo, const QString& Testo, const OpzioniAiuto& opzioni) {
+    frmHelp& f = forms::get<frmHelp>();
+    f.setCaption(Titolo);
+    if (opzioni.Height > 0) f.setHeight(opzioni.Height);
+    if (opzioni.Width > 0) f.setWidth(opzioni.Width);
+    if (opzioni.MostraTitolo) {
+        if (!opzioni.Intestazione.isEmpty()) f.Label1->setCaption(opzioni.Intestazione);
+        f.Label1->setVisible(true);
+        f.placeData();
+    }
+    if (!opzioni.Data.isEmpty()) {
+        f.lbData->setCaption(opzioni.Data);
+        f.lbData->setVisible(true);
+    }
+    f.lbHelpFuso->setCaption(Testo);
+    // Texts written for a narrower screen font: a line that would pass the
+    // window's edge is drawn in the condensed face.
+    if (f.lbHelpFuso->Left() + f.lbHelpFuso->Width() > f.ScaleWidth()) {
+        QFont font = f.lbHelpFuso->font();
+        font.setStretch(QFont::Condensed);
+        f.lbHelpFuso->setFont(font);
+        f.lbHelpFuso->adjustSize();
+    }
+    if (opzioni.EsciLeft >= 0 && opzioni.EsciTop >= 0) {
+        f.Command1->setLeft(opzioni.EsciLeft);
+        f.Command1->setTop(opzioni.EsciTop);
+    }
+    f.Show(vbModal);
+}
+
+}  // namespace orvandi

@@ -1,0 +1,62 @@
+#pragma once
+// The unified zone codes of the geographic editor's "Zone Orarie" tab, free
+// of any window: a new row of FusiEstiveUniti read from the boxes and
+// checked (a code from 10000, codes within 32767, a date and time that
+// exist; then a zone that ZoneOrarie has) and written; the code of the zoom
+// checked. The notes are titled "Info Codici".
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "3_shared/Momento.h"
+#include "4_geodb/Avviso.h"
+
+namespace orvandi {
+
+class Database;
+
+// The boxes of the new row, as typed.
+struct CaselleRigaUnificata {
+    std::string Text44;  // Cod (TTN)
+    std::string Text45;  // ExtraCod (TTV)
+    std::string Text46;  // ZZonenNummer (ZZo)
+    std::string Text39, Text40, Text41;  // day, month, year
+    std::string Text42, Text43;          // hour, minute
+};
+
+struct RigaUnificataNuova {
+    std::int32_t TTN = 0;
+    std::int32_t TTV = 0;
+    std::int32_t ZZo = 0;
+    Momento wdata;
+};
+
+struct EsitoRigaUnificata {
+    std::optional<Avviso> rifiuto;  // a note; nothing is written
+    bool chiediExtraCod = false;    // ExtraCod not 0: ask before writing
+    RigaUnificataNuova riga;
+};
+// Reads and checks the boxes (each box's leading number, an empty box 0),
+// before any database is opened.
+EsitoRigaUnificata leggiRigaUnificata(const CaselleRigaUnificata& c);
+// The note for a zone number that ZoneOrarie lacks; nullopt when it has it.
+std::optional<Avviso> zonaAssente(const Database& db, std::int32_t ZZo);
+// Writes the row: DbError when the table refuses it.
+void scriviRigaUnificata(Database& db, const RigaUnificataNuova& r);
+
+Avviso domandaExtraCod();
+Avviso avvisoRigaUnificataRifiutata(const std::string& motivo);
+
+// The code typed for the zoom, rounded; a note when it is below 10000 or
+// above 32767.
+struct CodiceZoom {
+    std::int32_t codice = 0;
+    std::optional<Avviso> rifiuto;
+};
+CodiceZoom codiceZoom(const std::string& testo);
+
+// The note of a unified code beyond the walk's range (also for the zone
+// tab's listing and the history window).
+Avviso avvisoCodiceOltre32767(std::int64_t codice);
+
+}  // namespace orvandi

@@ -1,0 +1,126 @@
+#include "4_geodb/NuoveRighe.h"
+
+#include <cmath>
+#include <limits>
+
+#include "3_shared/Momento.h"
+#include "1_calc/Numbers.h"
+#include "4_geodb/ListeStorie.h"
+#include "2_platform/Database.h"
+#include "2_platform/DbError.h"
+#include "2_platform/Recordset.h"
+#include "2_platform/UiServices.h"
+
+namespace orvandi {
+
+namespace {
+
+Avviso avvisoCodiciUnificati() {
+    return {"Info Codici",
+            lineeMessaggio({"cFusi  o  cEst > 10000", "", "Nessuna Azione", "", "click su tab    ZoneOrarie"}),
+            vbOKOnly + vbInformation};
+}
+
+Avviso avvisoDataNonValida() {
+    return {"Selvane - Errore Estive",
+            lineeMessaggio({"Caselle Nuova Riga vuote", Trattini30, "Day  or  Mese  or  Anno  not legal"}),
+            vbOKOnly + vbExclamation};
+}
+
+Avviso avvisoCodiceNonValido(bool fuso) {
+    const std::string campo = fuso ? "cFusi" : "cEst";
+    return {fuso ? "Selvane - New Fusi" : "Selvane - New Estive",
+            lineeMessaggio({campo + " non valido !", Trattini30, campo + " not legal !"}), vbOKOnly + vbExclamation};
+}
+
+}  // namespace
+
+std::int32_t interoCasella(const std::string& testo) { return interoEntro32(leadingNumber(testo)); }
+
+bool dataNuovaRigaValida(std::int32_t giorno, std::int32_t mese, std::int32_t anno, std::int32_t ora,
+                         std::int32_t minuti) {
+    return giorno != 0 && mese != 0 && anno != 0 && formaMomento(anno, mese, giorno, ora, minuti).has_value();
+}
+
+std::string oreFusoNuovo(const std::string& ore, bool est) {
+    if (!est) return ore;
+    return leadingNumber(ore) == 0 ? std::string("-") : "-" + ore;
+}
+
+PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c) {
+    PianoNuoveRighe p;
+    // Unified codes have their histories elsewhere.
+    if (leadingNumber(c.Text33) > MassimoCodiceNazione || leadingNumber(c.Text34) > MassimoCodiceNazione) {
+        p.rifiuto = avvisoCodiciUnificati();
+        return p;
+    }
+    // A date that exists; for summer time a change time within the day.
+    const std::int32_t giorno = interoCasella(c.Text17), mese = interoCasella(c.Text8), anno = interoCasella(c.Text5);
+    const std::int32_t ora = c.fuso ? 0 : interoCasella(c.Text6), minuti = c.fuso ? 0 : interoCasella(c.Text7);
+    if (!dataNuovaRigaValida(giorno, mese, anno, ora, minuti)) {
+        p.rifiuto = avvisoDataNonValida();
+        return p;
+    }
+    if (c.unCodice) {
+        const std::int32_t codice = interoCasella(c.fuso ? c.Text33 : c.Text34);
+        if (codice == 0) {
+            p.rifiuto = avvisoCodiceNonValido(c.fuso);
+            return p;
+        }
+        p.codici.push_back(codice);
+    } else {
+        for (const std::string& voce : c.fuso ? c.Combo8 : c.Combo9) p.codici.push_back(interoCasella(voce));
+    }
+    if (c.fuso) {
+        p.oreAZero = c.Text22.empty();
+        p.minutiAZero = c.Text23.empty();
+        const std::string ore = p.oreAZero ? "00" : c.Text22;
+        p.fusi = {giorno, mese, anno, oreFusoNuovo(ore, c.Combo5 == 0), p.minutiAZero ? "00" : c.Text23};
+        p.eseguito = {"Selvane - Fusi", lineeMessaggio({"New Fusi. Eseguito", Trattini30, "New time zone. Done"}),
+                      vbOKOnly + vbInformation};
+    } else {
+        p.estive = {giorno, mese, anno, ora, minuti, interoCasella(c.Text22), interoCasella(c.Text23)};
+        p.eseguito = {"Selvane - Estive", lineeMessaggio({"New Estive. Eseguito", Trattini30, "New summer time. Done"}),
+                      vbOKOnly + vbInformation};
+    }
+    return p;
+}
+
+void scriviNuoveRighe(Database& db, Recordset& storia, bool fuso, const PianoNuoveRighe& piano) {
+    db.BeginTrans();
+    try {
+        for (std::int32_t codice : piano.codici) {
+            storia.AddNew();
+            storia.SetField(fuso ? "cFusi" : "cEst", codice);
+            if (fuso) {
+                const RigaFusiNuova& r = piano.fusi;
+                storia.SetField("Day", r.Day);
+                storia.SetField("Mese", r.Mese);
+                storia.SetField("Anno", r.Anno);
+                storia.SetField("fH_h", r.fH_h);
+                storia.SetField("fH_m", r.fH_m);
+            } else {
+                const RigaEstiveNuova& r = piano.estive;
+                storia.SetField("Day", r.Day);
+                storia.SetField("Mese", r.Mese);
+                storia.SetField("Anno", r.Anno);
+                storia.SetField("h", r.h);
+                storia.SetField("min", r.min);
+                storia.SetField("HE_h", r.HE_h);
+                storia.SetField("HE_m", r.HE_m);
+            }
+            storia.Update();
+        }
+        db.CommitTrans();
+    } catch (...) {
+        if (storia.GetEditMode() != Recordset::EditMode::None) storia.CancelUpdate();
+        db.Rollback();
+        throw;
+    }
+}
+
+Avviso avvisoNuoveRigheRifiutate(bool fuso, const std::string& motivo) {
+    return {fuso ? "Selvane - Fusi" : "Selvane - Estive", testoScritturaRifiutata(motivo), vbOKOnly + vbCritical};
+}
+
+}  // namespace orvandi

@@ -1,0 +1,74 @@
+#pragma once
+// New zone (Fusi) and summer-time (Estive) rows of the zone tab, free of
+// any window: the boxes checked (codes, an existing date, a change time
+// within the day), the rows built for one code or for every code of the
+// nation, and written in one transaction.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "4_geodb/Avviso.h"
+
+namespace orvandi {
+
+class Database;
+class Recordset;
+
+// The tab's inputs as typed.
+struct CaselleNuoveRighe {
+    bool fuso = false;      // "New Fuso" (else "New Estive")
+    bool unCodice = true;   // " 1 Codice" (else every code of the lists)
+    std::string Text33;     // zone code, one-code mode
+    std::string Text34;     // summer-time code, one-code mode
+    std::vector<std::string> Combo8;  // the nation's zone codes
+    std::vector<std::string> Combo9;  // the nation's summer-time codes
+    std::string Text17, Text8, Text5;  // day, month, year
+    std::string Text6, Text7;          // hour and minute of the change (summer time)
+    std::string Text22, Text23;        // hours and minutes of the zone or the offset
+    int Combo5 = 0;                    // 0 "EST", 1 "OVEST"
+};
+
+struct RigaFusiNuova {
+    std::int32_t Day = 0, Mese = 0, Anno = 0;
+    std::string fH_h, fH_m;
+};
+struct RigaEstiveNuova {
+    std::int32_t Day = 0, Mese = 0, Anno = 0, h = 0, min = 0, HE_h = 0, HE_m = 0;
+};
+
+// What a click does: a refusal, or the rows to add (one per code).
+struct PianoNuoveRighe {
+    std::optional<Avviso> rifiuto;
+    std::vector<std::int32_t> codici;
+    RigaFusiNuova fusi;      // zone rows
+    RigaEstiveNuova estive;  // summer-time rows
+    // Zone rows: an empty hours or minutes box shows "00" from now on.
+    bool oreAZero = false;
+    bool minutiAZero = false;
+    // The box that says it is done.
+    Avviso eseguito;
+};
+PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c);
+
+// A box's whole number: its leading number (point as separator, blanks
+// skipped, 0 without one), rounded half to even, within 32 bits.
+std::int32_t interoCasella(const std::string& testo);
+// A new row's date: day, month and year not 0 and an existing date; the
+// change time (summer time only, 0 and 0 for zones) within the day.
+bool dataNuovaRigaValida(std::int32_t giorno, std::int32_t mese, std::int32_t anno, std::int32_t ora,
+                         std::int32_t minuti);
+
+// The hours text of a zone row: an East zone gets "-" in front of its
+// hours, or "-" alone when they read as 0; a West zone keeps them as typed.
+std::string oreFusoNuovo(const std::string& ore, bool est);
+
+// Adds the planned rows through `storia` (Fusi or Estive) in one
+// transaction of `db`: every row or none. A refusal rolls back and is
+// thrown as DbError.
+void scriviNuoveRighe(Database& db, Recordset& storia, bool fuso, const PianoNuoveRighe& piano);
+
+// The box of a row that the table refused.
+Avviso avvisoNuoveRigheRifiutate(bool fuso, const std::string& motivo);
+
+}  // namespace orvandi

@@ -1,0 +1,1120 @@
+#include "4_geodb/frmDbEdit.h"
+
+#include <QPointer>
+#include <optional>
+#include <tuple>
+
+#include "3_shared/RowChain.h"
+#include "3_shared/StartupState.h"
+#include "3_shared/Porte.h"
+#include "1_calc/FixedText.h"
+#include "4_geodb/CodiciNazione.h"
+#include "4_geodb/CittaPerCodice.h"
+#include "4_geodb/ControlliGeo.h"
+#include "4_geodb/CodiciUnificati.h"
+#include "4_geodb/CopiaStoria.h"
+#include "4_geodb/EliminaCitta.h"
+#include "4_geodb/ListeStorie.h"
+#include "4_geodb/NuovaCitta.h"
+#include "4_geodb/NuoveRighe.h"
+#include "4_geodb/RigheStoria.h"
+#include "4_geodb/SorgentiDbEdit.h"
+#include "2_platform/Database.h"
+#include "2_platform/DbError.h"
+
+namespace orvandi {
+
+using namespace design;
+
+namespace {
+
+const char* const EditOff = "Griglie Modificabili   Grids       Updatable  OFF";
+const char* const EditOn = "Griglie Modificabili   Grids       Updatable    ON";
+// The fixed-pitch font of the listings, so that their columns line up.
+const char* const FontListe = "Courier New";
+
+// The seek of a step whose "no row" the handler tests: our seek finding
+// nothing is the old "no current record".
+void seekOrNoRow(Recordset& rs, const char* comparison, const std::vector<DbValue>& keys) {
+    rs.Seek(comparison, keys);
+    if (rs.NoMatch()) throw DbError(dberr::NoCurrentRecord);
+}
+
+Avviso avvisoCodiceNonIntero(const std::string& testo) {
+    return {"Info Codici",
+            lineeMessaggio({"Codice non valido: " + testo, "", "Nessuna Azione", Trattini30, "Not a code: " + testo}),
+            vbOKOnly + vbInformation};
+}
+
+Avviso avvisoDataBase(const std::string& motivo) {
+    return {"Selvane - DB Edita",
+            lineeMessaggio({"Il DataBase non si legge:", motivo, Trattini30, "The database cannot be read."}),
+            vbOKOnly + vbExclamation};
+}
+
+}  // namespace
+
+frmDbEdit::frmDbEdit() {
+    setCaption("Selvane - DB Edita");
+    buildControls();
+    wireEvents();
+}
+
+frmDbEdit::~frmDbEdit() {
+    // The grids let go of their sources before these go.
+    for (DBGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5, DBGrid6}) g->setDataSource(nullptr);
+}
+
+std::vector<DataSource*> frmDbEdit::sources() const { return {Data1, Data2, Data3, Data4, Data5, Data6, Data7}; }
+
+// ---- design ---------------------------------------------------------------
+
+void frmDbEdit::buildControls() {
+    PictureBox* c = client();
+    SSTabDB = new SSTab(c, "SSTabDB", 6);
+    SSTabDB->Move(60, 60, 8520, 9120);
+    const char* captions[] = {" City / Nazione", "Delete City ", "Fuso / Estive ", "Delete Fuso / Estive",
+                              "Copia Fusi / Estive", "Zone Orarie"};
+    for (int i = 0; i < 6; ++i) SSTabDB->setTabCaption(i, captions[i]);
+    SSTabDB->setTabsPerRow(3);
+    buildTabCity(SSTabDB->page(0));
+    buildTabDelete(SSTabDB->page(1));
+    buildTabHistories(SSTabDB->page(2));
+    buildTabSingleRows(SSTabDB->page(3));
+    buildTabCopies(SSTabDB->page(4));
+    buildTabUnified(SSTabDB->page(5));
+
+    DBGrid2 = new DBGrid(c, "DBGrid2");
+    DBGrid2->Move(8700, 60, 3000, 3540);
+    DBGrid1 = new DBGrid(c, "DBGrid1");
+    DBGrid1->Move(11760, 60, 4380, 3540);
+    DBGrid4 = new DBGrid(c, "DBGrid4");
+    DBGrid4->Move(8700, 3660, 7440, 2700);
+    Command1 = button(c, "Command1", EditOff, 8700, 6480, 1860, 1200);
+    Command1->setToolTipText("Attiva la modifica diretta interattiva delle griglie di dati.");
+    cmdEsci = button(c, "cmdEsci", "&ESCI", 8700, 7860, 1860, 1260);
+    DBGrid3 = new DBGrid(c, "DBGrid3");
+    DBGrid3->Move(10680, 6420, 5460, 2760);
+
+    Data1 = new DataSource(this, "Data1");
+    Data2 = new DataSource(this, "Data2");
+    Data3 = new DataSource(this, "Data3");
+    Data4 = new DataSource(this, "Data4");
+    Data5 = new DataSource(this, "Data5");
+    Data6 = new DataSource(this, "Data6");
+    Data7 = new DataSource(this, "Data7");
+    for (DataSource* d : sources()) d->setVisible(false);
+    const std::pair<DBGrid*, DataSource*> bound[] = {{DBGrid1, Data1}, {DBGrid2, Data2}, {DBGrid3, Data3},
+                                                     {DBGrid4, Data4}, {DBGrid5, Data6}, {DBGrid6, Data7}};
+    for (const auto& [grid, source] : bound) {
+        grid->setAllowUpdate(false);
+        grid->setAllowAddNew(false);
+        grid->setColumnHeaders(true);
+        grid->setMarqueeStyle(dbgHighlightRow);
+        for (const SorgenteDbEdit& s : sorgentiDbEdit())
+            if (source->Name() == s.nome) grid->setCaption(s.griglia);
+        grid->setDataSource(source);
+    }
+
+    setClientSize(16200, 9240);
+}
+
+void frmDbEdit::buildTabCity(QWidget* p) {
+    // The new city: nation, city, coordinates, codes.
+    Label1 = label(p, "Label1", "Nazione", 120, 120, 2000);
+    Text19 = box(p, "Text19", 120, 360, 3000);
+    Text19->setToolTipText("Nazione");
+    ChkNewNaz = new CheckBox(p, "ChkNewNaz");
+    ChkNewNaz->setCaption("New");
+    ChkNewNaz->Move(3240, 360, 780, 300);
+    Text1 = box(p, "Text1", 4080, 360, 900);
+    Text1->setToolTipText("Codice di Nazione");
+    Text1->setLocked(true);
+    Text25 = box(p, "Text25", 5100, 360, 3120);
+    Text25->setToolTipText("Spec (Specifiche)");
+    Label3 = label(p, "Label3", " New  City", 120, 780, 2000);
+    Text2 = box(p, "Text2", 120, 1020, 3000);
+    Text2->setToolTipText("City");
+
+    Label5 = label(p, "Label5", "Longitudine", 120, 1500, 1100);
+    Combo1 = combo(p, "Combo1", 2, 1260, 1440, 2100);
+    Combo2 = combo(p, "Combo2", 2, 3420, 1440, 2340);
+    Text9 = box(p, "Text9", 5880, 1440, 600);
+    Text9->setMaxLength(3);
+    Text10 = box(p, "Text10", 6540, 1440, 480);
+    Text10->setMaxLength(2);
+    Text11 = box(p, "Text11", 7080, 1440, 1140);
+    Text12 = box(p, "Text12", 5880, 1440, 2340);
+    Text12->setToolTipText("Il separatore decimale è la VIRGOLA");
+    Label7 = label(p, "Label7", "Latitudine", 120, 1920, 1100);
+    Combo3 = combo(p, "Combo3", 2, 1260, 1860, 2100);
+    Combo4 = combo(p, "Combo4", 2, 3420, 1860, 2340);
+    Text13 = box(p, "Text13", 5880, 1860, 600);
+    Text13->setMaxLength(2);
+    Text14 = box(p, "Text14", 6540, 1860, 480);
+    Text14->setMaxLength(2);
+    Text15 = box(p, "Text15", 7080, 1860, 1140);
+    Text16 = box(p, "Text16", 5880, 1860, 2340);
+    Text16->setToolTipText("Il separatore decimale è la  VIRGOLA");
+
+    Label9 = label(p, "Label9", " cCity = cNaz", 120, 2400, 1300);
+    Text21 = box(p, "Text21", 120, 2640, 1300);
+    Label10 = label(p, "Label10", " cFusi ", 1500, 2400, 1300);
+    Text18 = box(p, "Text18", 1500, 2640, 1300);
+    Label11 = label(p, "Label11", " cEst", 2880, 2400, 1300);
+    Text20 = box(p, "Text20", 2880, 2640, 1300);
+    cmdHelpCod = button(p, "cmdHelpCod", "help Codici", 4320, 2580, 1560);
+    CmdAddNewCity = button(p, "CmdAddNewCity", "&Aggiungo al DB", 6000, 2580, 2220);
+    CmdAddNewCity->setToolTipText("(Nuova City. Anche eventuale nuova Nazione) (Add new city/country)");
+    Combo6 = combo(p, "Combo6", 0, 1500, 3060, 1300);
+    Combo7 = combo(p, "Combo7", 0, 2880, 3060, 1300);
+
+    // The cities of the nation that use one code.
+    cmdZoomF = button(p, "cmdZoomF", "<< Zoom c&Fusi", 120, 3600, 2100);
+    cmdZoomE = button(p, "cmdZoomE", "Zoom cEs&t >>", 2340, 3600, 2100);
+    Label22 = label(p, "Label22", "", 4560, 3690, 1200);
+    Text27 = box(p, "Text27", 120, 4140, 8100);
+    Text27->setText(IntestazioneCittaPerCodice);
+    Text27->setLocked(true);
+    lstZoom = new ListBox(p, "lstZoom");
+    lstZoom->Move(120, 4440, 8100, 3420);
+    cmbMaxMin = combo(p, "cmbMaxMin", 2, 120, 7920, 8100);
+    Text27->setFontName(FontListe);
+    lstZoom->setFontName(FontListe);
+
+    // Hidden until the code help has run.
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo6, Combo7, cmdZoomF, cmdZoomE, Text27, lstZoom, cmbMaxMin})
+        w->setVisible(false);
+}
+
+void frmDbEdit::buildTabDelete(QWidget* p) {
+    Label12 = label(p, "Label12", "Nazione", 240, 360, 2000);
+    Text29 = box(p, "Text29", 240, 600, 3600);
+    Label13 = label(p, "Label13", " City", 240, 1080, 2000);
+    Text30 = box(p, "Text30", 240, 1320, 3600);
+    CmdElimCity = button(p, "CmdElimCity", "Delete City", 240, 1920, 2400, 540);
+    CmdElimCity->setToolTipText("(Elimina City. Anche Elimina Nazione se unica City) (Remove city/country)");
+    Text24 = box(p, "Text24", 2760, 2040, 1080);
+    Text24->setToolTipText(" Elimina City Service ");
+    Text24->setLocked(true);
+    Text24->setVisible(false);
+}
+
+void frmDbEdit::buildTabHistories(QWidget* p) {
+    Label14 = label(p, "Label14", "Nazione", 120, 120, 2000);
+    Text31 = box(p, "Text31", 120, 360, 3000);
+    cmdHpCodFE = button(p, "cmdHpCodFE", "help Codici", 3240, 300, 1560);
+    Label15 = label(p, "Label15", " cFusi ", 120, 780, 1000);
+    Text33 = box(p, "Text33", 120, 1020, 1000);
+    Combo8 = combo(p, "Combo8", 0, 1200, 1005, 1200);
+    Label16 = label(p, "Label16", " cEst", 2640, 780, 1000);
+    Text34 = box(p, "Text34", 2640, 1020, 1000);
+    Combo9 = combo(p, "Combo9", 0, 3720, 1005, 1200);
+
+    Frame2 = frame(p, "Frame2", "", 5100, 60, 3120, 1320);
+    Option1 = option(Frame2, "Option1", "New Fuso", 240, 360, 2600);
+    Option2 = option(Frame2, "Option2", "New Estive", 240, 780, 2600);
+
+    Frame6 = frame(p, "Frame6", "", 120, 1500, 8100, 1140);
+    Label17 = label(Frame6, "Label17", "Dal", 120, 300, 600);
+    Label18 = label(Frame6, "Label18", "Day Mese   Anno", 720, 300, 1800);
+    Text17 = box(Frame6, "Text17", 720, 600, 480);
+    Text8 = box(Frame6, "Text8", 1260, 600, 480);
+    Text5 = box(Frame6, "Text5", 1800, 600, 720);
+    Label6 = label(Frame6, "Label6", "Alle", 2760, 300, 540);
+    Label4 = label(Frame6, "Label4", "Ora Min", 3300, 300, 1100);
+    Text6 = box(Frame6, "Text6", 3300, 600, 480);
+    Text6->setMaxLength(2);
+    Text7 = box(Frame6, "Text7", 3840, 600, 480);
+    Text7->setMaxLength(2);
+    Combo5 = combo(Frame6, "Combo5", 2, 2760, 585, 1560);
+    Label20 = label(Frame6, "Label20", "E' in vigore ", 4620, 300, 1200);
+    Label2 = label(Frame6, "Label2", "Estive", 5820, 300, 900);
+    Label21 = label(Frame6, "Label21", "Ora Min", 6780, 300, 1100);
+    Text22 = box(Frame6, "Text22", 6780, 600, 480);
+    Text22->setMaxLength(2);
+    Text23 = box(Frame6, "Text23", 7320, 600, 480);
+    Text23->setMaxLength(2);
+
+    Frame11 = frame(p, "Frame11", "", 120, 2700, 8100, 780);
+    Option5 = option(Frame11, "Option5", " 1 Codice", 240, 300, 1500);
+    Option6 = option(Frame11, "Option6", "TUTTI     i      Codici < 10000", 1860, 300, 3300);
+    Command7 = button(Frame11, "Command7", "Aggiungo al DB", 5640, 240, 2280);
+    Command7->setToolTipText("(Nuovo Fuso / Nuova Estive.) (Add new time zone / Add new summer)");
+
+    cmdZfFE = button(p, "cmdZfFE", "<< Zoom &FUSI", 120, 3600, 2100);
+    cmdZeFE = button(p, "cmdZeFE", "Zoom &ESTIVE >>", 2340, 3600, 2100);
+    Text36 = box(p, "Text36", 120, 4140, 8100);
+    Text36->setText(IntestazioneEstiveDesign);
+    Text36->setLocked(true);
+    lstZmFE = new ListBox(p, "lstZmFE");
+    lstZmFE->Move(120, 4440, 8100, 3420);
+    cmbZoneOrarie = combo(p, "cmbZoneOrarie", 2, 120, 7920, 8100);
+    Text36->setFontName(FontListe);
+    lstZmFE->setFontName(FontListe);
+    cmbZoneOrarie->setFontName(FontListe);
+
+    // Hidden until the code help has run.
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo8, Combo9, cmdZfFE, cmdZeFE, Option5, Option6, Text36,
+                                                      lstZmFE, cmbZoneOrarie})
+        w->setVisible(false);
+    Option5->setValue(true);
+}
+
+void frmDbEdit::buildTabSingleRows(QWidget* p) {
+    Frame3 = frame(p, "Frame3", "cFusi", 120, 120, 4020, 1380);
+    Text32 = box(Frame3, "Text32", 120, 420, 1080);
+    Command2 = button(Frame3, "Command2", "Delete Fuso (Solo 1 riga / Only 1 row)", 1320, 300, 2580, 900);
+    Command2->setToolTipText("(Elimina 1 riga di Fusi) (Remove time zone)");
+    Frame4 = frame(p, "Frame4", "cEst", 4200, 120, 4020, 1380);
+    Text35 = box(Frame4, "Text35", 120, 420, 1080);
+    Command4 = button(Frame4, "Command4", "Delete Estive (Solo 1 riga / Only 1 row)", 1320, 300, 2580, 900);
+    Command4->setToolTipText("(Elimina 1 riga di Estive) (Remove summer time)");
+    Frame13 = frame(p, "Frame13", "cod TTN ", 120, 1620, 8100, 6600);
+    Text47 = box(Frame13, "Text47", 120, 420, 1080);
+    Command8 = button(Frame13, "Command8", "Delete cod TTN  (Solo 1 riga / Only 1 row)", 1320, 300, 2580, 900);
+    Command8->setToolTipText("(Elimina 1 riga di TTN ) (Remove 1 row of time zone)");
+    Label23 = label(Frame13, "Label23", " (cFusi > 10000)  =  (cEst > 10000)", 4080, 480, 3900);
+    DBGrid6 = new DBGrid(Frame13, "DBGrid6");
+    DBGrid6->Move(120, 1320, 7860, 5160);
+}
+
+void frmDbEdit::buildTabCopies(QWidget* p) {
+    Frame9 = frame(p, "Frame9", "Codici < 10000", 120, 120, 3000, 1200);
+    Option3 = option(Frame9, "Option3", "Copia Fusi", 240, 360, 2400);
+    Option4 = option(Frame9, "Option4", "Copia Estive", 240, 720, 2400);
+    Frame7 = frame(p, "Frame7", "cFusi (from)", 3300, 120, 4920, 900);
+    Text3 = box(Frame7, "Text3", 120, 420, 1200);
+    Frame8 = frame(p, "Frame8", "cEst (from)", 3300, 120, 4920, 900);
+    Text4 = box(Frame8, "Text4", 120, 420, 1200);
+    Frame10 = frame(p, "Frame10", " ... nuova Copia", 120, 1500, 8100, 1800);
+    Text26 = box(Frame10, "Text26", 120, 420, 1200);
+    Label8 = label(Frame10, "Label8", "", 1500, 300, 6480, 600);
+    Label19 = label(Frame10, "Label19", "", 1500, 1020, 6480, 600);
+    Command3 = button(p, "Command3", "Copio", 120, 3480, 2100, 480);
+}
+
+void frmDbEdit::buildTabUnified(QWidget* p) {
+    Frame12 = frame(p, "Frame12", "", 120, 60, 8100, 1440);
+    Label27 = label(Frame12, "Label27", "Nuovo Codice TTN", 120, 240, 3000);
+    Label28 = label(Frame12, "Label28", "Cod", 120, 600, 900);
+    Text44 = box(Frame12, "Text44", 120, 840, 900);
+    Label29 = label(Frame12, "Label29", "ExtraCod", 1080, 600, 900);
+    Text45 = box(Frame12, "Text45", 1080, 840, 900);
+    Label30 = label(Frame12, "Label30", "ZZonenNummer", 2040, 600, 1440);
+    Text46 = box(Frame12, "Text46", 2040, 840, 1200);
+    Label31 = label(Frame12, "Label31", "Day Mese Anno", 3540, 600, 1800);
+    Text39 = box(Frame12, "Text39", 3540, 840, 480);
+    Text40 = box(Frame12, "Text40", 4080, 840, 480);
+    Text41 = box(Frame12, "Text41", 4620, 840, 720);
+    Label32 = label(Frame12, "Label32", "Ora Min", 5460, 600, 1000);
+    Text42 = box(Frame12, "Text42", 5460, 840, 480);
+    Text42->setMaxLength(2);
+    Text43 = box(Frame12, "Text43", 6000, 840, 480);
+    Text43->setMaxLength(2);
+    Command5 = button(Frame12, "Command5", "Aggiungo al DB", 6600, 780, 1380);
+    Command5->setToolTipText("( Nuova riga Tabella FusiEstiveUniti ) ( Add new time zone )");
+    Text37 = box(p, "Text37", 120, 1680, 1200);
+    Command6 = button(p, "Command6", " &Zoom Cod     ( cFusi = cEst >10000)", 1440, 1620, 4200);
+    Text38 = box(p, "Text38", 120, 2160, 8100);
+    Text38->setText("Cod $ ExtraCod , ZZonenNummer * Data [ ZUnterschied ]");
+    Text38->setLocked(true);
+    List1 = new ListBox(p, "List1");
+    List1->Move(120, 2460, 8100, 2760);
+    Text38->setFontName(FontListe);
+    List1->setFontName(FontListe);
+    DBGrid5 = new DBGrid(p, "DBGrid5");
+    DBGrid5->Move(120, 5340, 8100, 2880);
+}
+
+void frmDbEdit::wireEvents() {
+    DBGrid1->RowColChange = [this](const QString& lastRow, int lastCol) { DBGrid1_CambioRiga(lastRow, lastCol); };
+    DBGrid2->RowColChange = [this](const QString& lastRow, int lastCol) { DBGrid2_CambioRiga(lastRow, lastCol); };
+    ON_EVENT(Text29, Change);
+    ON_EVENT(Text30, Change);
+    ON_EVENT(Command1, Click);
+    ON_EVENT(cmdEsci, Click);
+    ON_EVENT(ChkNewNaz, Click);
+    ON_EVENT(Text19, Change);
+    ON_EVENT(Text2, Change);
+    ON_EVENT(Combo2, Click);
+    ON_EVENT(Combo4, Click);
+    ON_EVENT(CmdAddNewCity, Click);
+    ON_EVENT(cmdHelpCod, Click);
+    ON_EVENT(cmdHpCodFE, Click);
+    ON_EVENT(Text31, Change);
+    ON_EVENT(CmdElimCity, Click);
+    ON_EVENT(Option1, Click);
+    ON_EVENT(Option2, Click);
+    ON_EVENT(Command7, Click);
+    ON_EVENT(cmdZfFE, Click);
+    ON_EVENT(cmdZeFE, Click);
+    ON_EVENT(Command5, Click);
+    ON_EVENT(Command6, Click);
+    ON_EVENT(Option3, Click);
+    ON_EVENT(Option4, Click);
+    ON_EVENT(Text3, Change);
+    ON_EVENT(Text4, Change);
+    ON_EVENT(Command3, Click);
+    ON_EVENT(Text32, Change);
+    ON_EVENT(Text35, Change);
+    ON_EVENT(Text47, Change);
+    ON_EVENT(Command2, Click);
+    ON_EVENT(Command4, Click);
+    ON_EVENT(Command8, Click);
+    ON_EVENT(cmdZoomF, Click);
+    ON_EVENT(cmdZoomE, Click);
+}
+
+// ---- loading and closing ---------------------------------------------------
+
+void frmDbEdit::Form_Load() {
+    IntestazioneEstive = Text36->Text();
+
+    Combo1->AddItem("EST      Greenwich");
+    Combo1->AddItem("OVEST Greenwich");
+    Combo1->setListIndex(0);
+    Combo5->AddItem("EST");
+    Combo5->AddItem("OVEST");
+    Combo5->setListIndex(0);
+    for (const char* item : {"GRADI Sessagesimali", "ORE    Sessagesimali", "GRADI Decimali     ", "ORE    Decimali     "})
+        Combo2->AddItem(item);
+    Combo2->setListIndex(0);
+    for (TextBox* b : {Text9, Text10, Text11}) b->setVisible(true);
+    Combo3->AddItem("NORD Equatore");
+    Combo3->AddItem("SUD    Equatore");
+    Combo3->setListIndex(0);
+    Combo4->AddItem("GRADI Sessagesimali");
+    Combo4->AddItem("GRADI Decimali     ");
+    Combo4->setListIndex(0);
+    for (TextBox* b : {Text13, Text14, Text15}) b->setVisible(true);
+
+    Command1->setCaption(EditOff);
+    Option2->setValue(true);
+
+    Label8->setCaption("Aggiunge alla tabella una Copia di tutte le righe  ... (from)\r\nsostituendovi   ... (nuova Copia)");
+    Label19->setCaption("Add to table a copy of all rows   ... (from)\r\nwith your new    ... (new Copy)");
+    Option3->setValue(true);
+
+    if (!bindSources()) {
+        Unload();
+        return;
+    }
+    runStep([&] { Data2->Recordset().MoveFirst(); });
+    runStep([&] { Data3->Recordset().Seek(">=", Data1->Recordset().Fields("cFusi")); });
+    runStep([&] { Data4->Recordset().Seek(">=", Data1->Recordset().Fields("cEst")); });
+}
+
+bool frmDbEdit::bindSources() {
+    const std::string percorso = startup.PercorsoDB.toStdString();
+    const std::vector<std::string> mancanze = mancanzeDbEdit(percorso);
+    if (!mancanze.empty()) {
+        mostraAvviso({"Selvane - DB Edita", testoMancanzeDbEdit(percorso, mancanze), vbOKOnly + vbExclamation});
+        return false;
+    }
+    try {
+        for (const SorgenteDbEdit& s : sorgentiDbEdit()) {
+            DataSource* d = findChild<DataSource*>(s.nome);
+            d->setVisible(false);
+            d->setDatabaseName(startup.PercorsoDB);
+            d->setRecordSource(s.tabella);
+            d->Refresh();
+            d->Recordset().SetIndex(s.indice);
+            d->setBOFAction(vbBOFActionMoveFirst);
+            d->setEOFAction(vbEOFActionMoveLast);
+        }
+    } catch (const DbError& e) {
+        for (DataSource* d : sources()) d->Close();
+        mostraAvviso({"Selvane - DB Edita", testoMancanzeDbEdit(percorso, {e.what()}), vbOKOnly + vbExclamation});
+        return false;
+    }
+    setGridLayout();
+    return true;
+}
+
+void frmDbEdit::setGridLayout() {
+    // Widths by field, wherever the table puts its fields.
+    auto widths = [](DBGrid* g, std::initializer_list<std::pair<const char*, double>> w) {
+        for (int i = 0; i < g->ColumnCount(); ++i)
+            for (const auto& [field, width] : w)
+                if (g->model()->fieldName(i).compare(field, Qt::CaseInsensitive) == 0) g->Columns(i).setWidth(width);
+    };
+    widths(DBGrid1, {{"cCity", 500}, {"City", 2000}});
+    widths(DBGrid2, {{"Nazione", 2000}, {"cNaz", 500}});
+    DBGrid3->setDefColWidth(600);
+    DBGrid4->setDefColWidth(670);
+    widths(DBGrid5, {{"ZZonenNummer", 1500}, {"ZZonenCode", 1000}, {"ZZonenText", 4000}});
+    widths(DBGrid6, {{"wdata", 1800}});
+}
+
+void frmDbEdit::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    for (DataSource* d : sources()) d->Close();
+}
+
+void frmDbEdit::cmdEsci_Click() { Unload(); }
+
+void frmDbEdit::aggiornaFinestraPrincipale() {
+    if (SelvaneWindowDoor* m = forms::findAs<SelvaneWindowDoor>()) m->Command5_Click();
+}
+
+// ---- grids following the current city ---------------------------------------
+
+void frmDbEdit::DBGrid1_CambioRiga(const QString& LastRow, int LastCol) {
+    (void)LastRow;
+    (void)LastCol;
+    ChainGuard guard(chainDepth_);
+    if (guard.tooDeep()) return;
+    Recordset* citta = nullptr;
+    if (runStep([&] { citta = &Data1->Recordset(); }) != 0) return;
+
+    // The city's nation in the nations grid, moved only when it differs.
+    StepFaults faults;
+    faults([&] { seekOrNoRow(Data5->Recordset(), "=", {citta->Fields("cCity")}); });
+    faults.recover(dberr::RecordDeleted, [&] { Data5->Recordset().MovePrevious(); });
+    faults.recover(dberr::NoCurrentRecord, [&] { Data5->Recordset().MoveFirst(); });
+    std::string segnalibro;
+    faults([&] { segnalibro = Data5->Recordset().Bookmark(); });
+    faults([&] {
+        Recordset& nazioni = Data2->Recordset();
+        if (nazioni.Fields("cNaz").toInt() != Data5->Recordset().Fields("cNaz").toInt()) nazioni.SetBookmark(segnalibro);
+    });
+
+    // Its zone and summer-time rows.
+    faults([&] { Data3->Recordset().Seek(">=", citta->Fields("cFusi")); });
+    faults([&] {
+        Recordset& estive = Data4->Recordset();
+        estive.Seek(">=", citta->Fields("cEst"));
+        if (estive.NoMatch()) estive.MovePrevious();
+    });
+}
+
+void frmDbEdit::DBGrid2_CambioRiga(const QString& LastRow, int LastCol) {
+    (void)LastRow;
+    (void)LastCol;
+    ChainGuard guard(chainDepth_);
+    if (guard.tooDeep()) return;
+    StepFaults faults;
+    double codice = 0;
+    faults([&] { codice = Data2->Recordset().Fields("cNaz").toDouble(); });
+    // The city of the same name in the chosen nation, or the next one.
+    faults([&] {
+        Recordset& citta = Data1->Recordset();
+        citta.Seek(">=", codice, trimBlanks(citta.Fields("City").toText()));
+    });
+    bool altraNazione = true;
+    runStep([&] { altraNazione = Data1->Recordset().Fields("cCity").toDouble() != codice; });
+    if (altraNazione) {
+        // None at or after that name: the nation's first city. What failed
+        // on the way here (the current city deleted under the grid, whose
+        // name could not be read) is done with: only where this search
+        // leaves the cities grid is mended below.
+        faults.clear();
+        faults([&] { Data1->Recordset().MoveFirst(); });
+        DoEvents();
+        faults([&] { seekOrNoRow(Data1->Recordset(), ">=", {codice, "."}); });
+    }
+    faults.recover(dberr::RecordDeleted, [&] { Data1->Recordset().MovePrevious(); });
+    faults.recover(dberr::NoCurrentRecord, [&] { Data1->Recordset().MoveFirst(); });
+}
+
+void frmDbEdit::Text29_Change() {
+    StepFaults faults;
+    faults([&] { seekOrNoRow(Data2->Recordset(), ">=", {textOf(Text29)}); });
+    faults.recover(dberr::NoCurrentRecord, [&] { Data2->Recordset().MoveFirst(); });
+}
+
+void frmDbEdit::Text30_Change() {
+    runStep([&] { Data1->Recordset().Seek(">=", Data2->Recordset().Fields("cNaz"), textOf(Text30)); });
+}
+
+void frmDbEdit::Command1_Click() {
+    const bool on = Command1->Caption().contains("OFF");
+    for (DBGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5}) g->setAllowUpdate(on);
+    Command1->setCaption(on ? EditOn : EditOff);
+}
+
+// ---- new city ---------------------------------------------------------------
+
+void frmDbEdit::hideCityLists() {
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo6, cmdZoomF, Combo7, cmdZoomE, Text27, lstZoom, cmbMaxMin})
+        w->setVisible(false);
+    Label22->setCaption("");
+}
+
+void frmDbEdit::ChkNewNaz_Click() {
+    if (ChkNewNaz->Value() == vbChecked) {
+        for (TextBox* b : {Text25, Text21, Text18, Text20}) b->setText("");
+        Text1->setVisible(false);
+        hideCityLists();
+    } else if (ChkNewNaz->Value() == vbUnchecked) {
+        Text1->setVisible(true);
+    }
+}
+
+void frmDbEdit::Text19_Change() {
+    hideCityLists();
+    Text2->setText("");
+    if (ChkNewNaz->Value() == vbChecked) return;
+    StepFaults faults;
+    faults([&] { seekOrNoRow(Data2->Recordset(), ">=", {textOf(Text19)}); });
+    const bool nonTrovata = faults.recover(dberr::NoCurrentRecord, [&] { Data2->Recordset().MoveFirst(); });
+    runStep([&] { Text1->setText(QString::fromStdString(Data2->Recordset().Fields("cNaz").toText())); });
+    runStep([&] { Text25->setText(QString::fromStdString(Data2->Recordset().Fields("Spec").toText())); });
+    if (nonTrovata) return;
+    runStep([&] { Text21->setText(QString::fromStdString(Data2->Recordset().Fields("cNaz").toText())); });
+    Text18->setText("");
+    Text20->setText("");
+    runStep([&] { cmdHelpCod->setTag(QString::fromStdString(Data2->Recordset().Bookmark())); });
+}
+
+void frmDbEdit::Text2_Change() {
+    if (ChkNewNaz->Value() == vbChecked) return;
+    runStep([&] { Data1->Recordset().Seek(">=", Data2->Recordset().Fields("cNaz"), textOf(Text2)); });
+}
+
+void frmDbEdit::Combo2_Click() {
+    const int i = Combo2->ListIndex();
+    if (i < 0) return;
+    const bool sessagesimale = i == 0 || i == 1;
+    for (TextBox* b : {Text9, Text10, Text11}) b->setVisible(sessagesimale);
+    Text12->setVisible(!sessagesimale);
+}
+
+void frmDbEdit::Combo4_Click() {
+    const int i = Combo4->ListIndex();
+    if (i < 0) return;
+    for (TextBox* b : {Text13, Text14, Text15}) b->setVisible(i == 0);
+    Text16->setVisible(i != 0);
+}
+
+PannelloNuovaCitta frmDbEdit::pannelloNuovaCitta() const {
+    PannelloNuovaCitta p;
+    p.Text19 = textOf(Text19);
+    p.Text25 = textOf(Text25);
+    p.Text2 = textOf(Text2);
+    p.Combo1 = Combo1->ListIndex();
+    p.Combo2 = Combo2->ListIndex();
+    p.Text9 = textOf(Text9);
+    p.Text10 = textOf(Text10);
+    p.Text11 = textOf(Text11);
+    p.Text12 = textOf(Text12);
+    p.Combo3 = Combo3->ListIndex();
+    p.Combo4 = Combo4->ListIndex();
+    p.Text13 = textOf(Text13);
+    p.Text14 = textOf(Text14);
+    p.Text15 = textOf(Text15);
+    p.Text16 = textOf(Text16);
+    p.Text21 = textOf(Text21);
+    p.Text18 = textOf(Text18);
+    p.Text20 = textOf(Text20);
+    return p;
+}
+
+void frmDbEdit::CmdAddNewCity_Click() {
+    const EsitoPannello letto = leggiPannello(pannelloNuovaCitta());
+    if (letto.esito == LetturaPannello::TipoNonCorrispondente) {
+        mostraAvviso(avvisoTipoNonCorrispondente());
+        return;
+    }
+    if (letto.esito == LetturaPannello::CodiciMancanti) {
+        mostraAvviso(avvisoCodiciMancanti());
+        return;
+    }
+    const NuovaCitta& citta = letto.citta;
+    try {
+        Database db(startup.PercorsoDB.toStdString());
+        if (ChkNewNaz->Value() == vbUnchecked) {
+            scriviNuovaCitta(db, Data1->Recordset(), citta);
+            Data1->MovePrevious();
+        } else if (ChkNewNaz->Value() == vbChecked) {
+            const EsitoConfronto nazione = confrontaNazione(Data5->Recordset(), citta.cCity, textOf(Text19));
+            if (nazione.esito == ConfrontoNazione::AltraNazione) {
+                mostraAvviso(avvisoCodiceDiAltraNazione(citta.cCity, nazione.nazione));
+            } else if (nazione.esito == ConfrontoNazione::CodiceLibero) {
+                if (mostraAvviso(domandaNazioneNuova(citta.cCity, textOf(Text2), textOf(Text19))) != vbYes) return;
+                if (Text25->Text().isEmpty()) Text25->setText(" ");
+                const NuovaNazione n{citta.cCity, textOf(Text19), textOf(Text25)};
+                scriviNuovaCitta(db, Data1->Recordset(), citta, &Data5->Recordset(), &n);
+            }
+        }
+    } catch (const DbError& e) {
+        mostraAvviso(avvisoNuovaCittaRifiutata(e.what()));
+    }
+}
+
+// ---- code help ------------------------------------------------------------------
+
+void frmDbEdit::RaccogliCodiciNazione(std::int32_t& codice) {
+    try {
+        Database db(startup.PercorsoDB.toStdString());
+        CodiciNazione c = raccogliCodici(db, codice);
+        CodiciFusiNazione = std::move(c.CodiciFusi);
+        SegnalibriFusiNazione = std::move(c.SegnalibriFusi);
+        CodiciEstiveNazione = std::move(c.CodiciEstive);
+        SegnalibriEstiveNazione = std::move(c.SegnalibriEstive);
+    } catch (const DbError&) {
+        // The lists keep what they held.
+    }
+}
+
+void frmDbEdit::cmdHelpCod_Click() {
+    HourglassScope hourglass;
+    if (ChkNewNaz->Value() == vbChecked) {
+        std::optional<std::int32_t> libero;
+        try {
+            Database db(startup.PercorsoDB.toStdString());
+            libero = codiceLibero(db, textOf(Text21));
+        } catch (const DbError& e) {
+            mostraAvviso(avvisoDataBase(e.what()));
+            return;
+        }
+        if (!libero) {
+            mostraAvviso({"Info Codici",
+                          lineeMessaggio({"Nessun codice libero sotto 10000", "", "Nessuna Azione", Trattini30,
+                                          "No free code below 10000"}),
+                          vbOKOnly + vbInformation});
+            return;
+        }
+        for (TextBox* b : {Text21, Text18, Text20}) b->setText(QString::number(*libero));
+        return;
+    }
+    if (ChkNewNaz->Value() != vbUnchecked) return;
+
+    StepFaults faults;
+    faults([&] { Data2->Recordset().SetBookmark(cmdHelpCod->Tag().toStdString()); });
+    std::string segnalibro;
+    faults([&] { segnalibro = Data1->Recordset().Bookmark(); });
+    if (faults.number() == dberr::NoCurrentRecord || faults.number() == dberr::RecordDeleted) return;
+    std::int32_t codice = 0;
+    if (runStep([&] { codice = static_cast<std::int32_t>(Data2->Recordset().Fields("cNaz").toInt()); }) == 0)
+        RaccogliCodiciNazione(codice);
+    runStep([&] { Data1->Recordset().SetBookmark(segnalibro); });
+
+    fill(Combo6, CodiciFusiNazione);
+    fill(Combo7, CodiciEstiveNazione);
+    for (auto [lista, casella, zoom] : {std::tuple{Combo6, Text18, cmdZoomF}, std::tuple{Combo7, Text20, cmdZoomE}}) {
+        if (lista->ListCount() > 1) lista->setVisible(true);
+        else casella->setText(lista->Text());
+        zoom->setVisible(true);
+    }
+}
+
+void frmDbEdit::cmdHpCodFE_Click() {
+    HourglassScope hourglass;
+    StepFaults faults;
+    faults([&] { Data2->Recordset().SetBookmark(cmdHpCodFE->Tag().toStdString()); });
+    std::string segnalibro;
+    faults([&] { segnalibro = Data1->Recordset().Bookmark(); });
+    if (faults.number() == dberr::NoCurrentRecord || faults.number() == dberr::RecordDeleted) return;
+    CodiciNazione codici;
+    runStep([&] {
+        const auto codice = static_cast<std::int32_t>(Data2->Recordset().Fields("cNaz").toInt());
+        codici = raccogliCodici(Database(startup.PercorsoDB.toStdString()), codice);
+    });
+    runStep([&] { Data1->Recordset().SetBookmark(segnalibro); });
+
+    for (auto [lista, codes, zoom, casella] : {std::tuple{Combo8, &codici.CodiciFusi, cmdZfFE, Text33},
+                                                std::tuple{Combo9, &codici.CodiciEstive, cmdZeFE, Text34}}) {
+        fill(lista, *codes);
+        lista->setVisible(true);
+        zoom->setVisible(true);
+        casella->setText(lista->ListCount() == 1 ? lista->Text() : QString());
+    }
+    if ((Option1->Value() && Combo8->ListCount() > 1) || (Option2->Value() && Combo9->ListCount() > 1)) {
+        Option5->setVisible(true);
+        Option6->setVisible(true);
+    }
+}
+
+void frmDbEdit::Text31_Change() {
+    AzzeraZoomFE();
+    StepFaults faults;
+    faults([&] { seekOrNoRow(Data2->Recordset(), ">=", {textOf(Text31)}); });
+    if (!faults.recover(dberr::NoCurrentRecord, [&] { Data2->Recordset().MoveFirst(); }))
+        runStep([&] { cmdHpCodFE->setTag(QString::fromStdString(Data2->Recordset().Bookmark())); });
+}
+
+void frmDbEdit::AzzeraZoomFE() {
+    Text33->setText("");
+    Text34->setText("");
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo8, Combo9, cmdZfFE, cmdZeFE, Text36, lstZmFE, cmbZoneOrarie,
+                                                      Option5, Option6})
+        w->setVisible(false);
+}
+
+// ---- city deletion -----------------------------------------------------------
+
+void frmDbEdit::CmdElimCity_Click() {
+    // The city must belong to the nation of the nations grid.
+    CittaDaEliminare c;
+    std::int64_t cNaz = 0;
+    std::string nazione, segnalibroNazione;
+    const int letta = runStep([&] {
+        Recordset& citta = Data1->Recordset();
+        Recordset& nazioni = Data2->Recordset();
+        c.segnalibro = citta.Bookmark();
+        c.cCity = static_cast<std::int32_t>(citta.Fields("cCity").toInt());
+        c.City = citta.Fields("City").toText();
+        c.cFusi = static_cast<std::int32_t>(citta.Fields("cFusi").toInt());
+        c.cEst = static_cast<std::int32_t>(citta.Fields("cEst").toInt());
+        cNaz = nazioni.Fields("cNaz").toInt();
+        nazione = nazioni.Fields("Nazione").toText();
+        segnalibroNazione = nazioni.Bookmark();
+    });
+    if (letta != 0 || cNaz != c.cCity) {
+        mostraAvviso(avvisoAccessoErrato());
+        return;
+    }
+    try {
+        Database db(startup.PercorsoDB.toStdString());
+
+        // The only city of its nation goes with its nation.
+        if (unicaCittaDellaNazione(db, c)) {
+            if (mostraAvviso(domandaUnicaCitta(c.City, nazione)) != vbYes) return;
+            eliminaCitta(db, c, segnalibroNazione);
+            DBGrid1->Refresh();
+            DBGrid2->Refresh();
+            runStep([&] { Data2->Recordset().MoveFirst(); });
+            mostraAvviso(avvisoCittaENazioneEliminate());
+            aggiornaFinestraPrincipale();
+            return;
+        }
+
+        // Is the pair of codes kept by another city of the nation?
+        Text24->setText("");
+        Text24->setVisible(true);
+        QPointer<frmDbEdit> self(this);
+        const bool condivisi = altraCittaConGliStessiCodici(db, c, [this, self](long n) {
+            if (!self) return;
+            Text24->setText(QString::number(n));
+            DoEvents();
+        });
+        if (!self) return;
+        if (!condivisi && mostraAvviso(domandaUniciFusiEstive(c.cFusi, c.cEst, nazione)) != vbYes) {
+            Text24->setVisible(false);
+            return;
+        }
+        Text24->setVisible(false);
+
+        // Confirmed: the city goes, its nation stays current.
+        if (mostraAvviso(domandaEliminaCitta(startup.PercorsoDB.toStdString(), c.City)) == vbYes) {
+            try {
+                eliminaCitta(db, c, std::nullopt);
+            } catch (const DbError& e) {
+                mostraAvviso(avvisoEliminazioneFallita(e.what()));
+            }
+            DBGrid1->Refresh();
+            runStep([&] {
+                Recordset& citta = Data1->Recordset();
+                citta.Seek(">=", c.cCity, c.City);
+                if (citta.NoMatch() || citta.Fields("cCity").toInt() != c.cCity) citta.Seek("<", c.cCity, c.City);
+            });
+        }
+        // Whatever the answer, the main window back on its place.
+        aggiornaFinestraPrincipale();
+    } catch (const DbError& e) {
+        Text24->setVisible(false);
+        mostraAvviso(avvisoEliminazioneFallita(e.what()));
+    }
+}
+
+// ---- new zone and summer-time rows --------------------------------------------
+
+void frmDbEdit::Option1_Click() {
+    if (!Option1->Value()) return;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label6, Label4, Text6, Text7}) w->setVisible(false);
+    Combo5->setVisible(true);
+    Label2->setCaption("Fusi");
+    AzzeraZoomFE();
+}
+
+void frmDbEdit::Option2_Click() {
+    if (!Option2->Value()) return;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label6, Label4, Text6, Text7}) w->setVisible(true);
+    Combo5->setVisible(false);
+    Label2->setCaption("Estive");
+    AzzeraZoomFE();
+}
+
+void frmDbEdit::Command7_Click() {
+    CaselleNuoveRighe c;
+    c.fuso = Option1->Value();
+    // The codes of the lists only while their choice is shown.
+    c.unCodice = Option5->Value() || !Option6->Visible();
+    c.Text33 = textOf(Text33);
+    c.Text34 = textOf(Text34);
+    c.Combo8 = items(Combo8);
+    c.Combo9 = items(Combo9);
+    c.Text17 = textOf(Text17);
+    c.Text8 = textOf(Text8);
+    c.Text5 = textOf(Text5);
+    c.Text6 = textOf(Text6);
+    c.Text7 = textOf(Text7);
+    c.Text22 = textOf(Text22);
+    c.Text23 = textOf(Text23);
+    c.Combo5 = Combo5->ListIndex();
+    const PianoNuoveRighe piano = pianoNuoveRighe(c);
+    if (piano.rifiuto) {
+        mostraAvviso(*piano.rifiuto);
+        return;
+    }
+    if (piano.oreAZero) Text22->setText("00");
+    if (piano.minutiAZero) Text23->setText("00");
+    DataSource* storia = c.fuso ? Data3 : Data4;
+    try {
+        Database db(startup.PercorsoDB.toStdString());
+        scriviNuoveRighe(db, storia->Recordset(), c.fuso, piano);
+    } catch (const DbError& e) {
+        mostraAvviso(avvisoNuoveRigheRifiutate(c.fuso, e.what()));
+        return;
+    }
+    if (!c.fuso && c.unCodice) runStep([&] { Data4->MovePrevious(); });
+    mostraAvviso(piano.eseguito);
+}
+
+// ---- listings -----------------------------------------------------------------------
+
+void frmDbEdit::cmdZfFE_Click() {
+    {
+        HourglassScope hourglass;
+        lstZmFE->Clear();
+        cmbZoneOrarie->setVisible(false);
+        const std::optional<std::int32_t> codice = codiceIntero(textOf(Combo8));
+        if (!codice) {
+            mostraAvviso(avvisoCodiceNonIntero(textOf(Combo8)));
+            return;
+        }
+        if (*codice <= MassimoCodiceNazione) {
+            try {
+                fill(lstZmFE, elencoFusi(Database(startup.PercorsoDB.toStdString()), *codice));
+            } catch (const DbError& e) {
+                mostraAvviso(avvisoDataBase(e.what()));
+            }
+            Text36->setText(IntestazioneFusi);
+            Text36->setVisible(true);
+            lstZmFE->setVisible(true);
+            return;
+        }
+        Combo9->setText(QString::number(*codice));
+    }
+    cmdZeFE_Click();
+}
+
+void frmDbEdit::cmdZeFE_Click() {
+    HourglassScope hourglass;
+    lstZmFE->Clear();
+    const std::optional<std::int32_t> codice = codiceIntero(textOf(Combo9));
+    if (!codice) {
+        mostraAvviso(avvisoCodiceNonIntero(textOf(Combo9)));
+        return;
+    }
+    const bool unificato = *codice > MassimoCodiceNazione;
+    if (unificato && *codice > MassimoCodiceUnificato) {
+        mostraAvviso(avvisoCodiceOltre32767(*codice));
+        return;
+    }
+    bool letto = false;
+    try {
+        Database db(startup.PercorsoDB.toStdString());
+        if (!unificato) fill(lstZmFE, elencoEstive(db, *codice));
+        else fill(lstZmFE, camminoUnificato(db, *codice).righe);
+        letto = true;
+    } catch (const DbError& e) {
+        mostraAvviso(avvisoDataBase(e.what()));
+    }
+    if (unificato) {
+        // A file that could not be read has been told once already.
+        if (letto) CaricaZoneOrarie();
+        else cmbZoneOrarie->Clear();
+        Text36->setText(IntestazioneUnificata);
+        cmbZoneOrarie->setVisible(true);
+    } else {
+        Text36->setText(IntestazioneEstive);
+        cmbZoneOrarie->setVisible(false);
+    }
+    Text36->setVisible(true);
+    lstZmFE->setVisible(true);
+}
+
+void frmDbEdit::CaricaZoneOrarie() {
+    try {
+        caricaZoneOrarie(startup.PercorsoDB.toStdString(), lstZmFE, cmbZoneOrarie);
+    } catch (const DbError& e) {
+        mostraAvviso(avvisoDataBase(e.what()));
+    }
+}
+
+// ---- unified codes -----------------------------------------------------------------
+
+void frmDbEdit::Command5_Click() {
+    const CaselleRigaUnificata c{textOf(Text44), textOf(Text45), textOf(Text46), textOf(Text39),
+                                 textOf(Text40), textOf(Text41), textOf(Text42), textOf(Text43)};
+    // The boxes first: a row refused there never opens the file.
+    const EsitoRigaUnificata e = leggiRigaUnificata(c);
+    if (e.rifiuto) {
+        mostraAvviso(*e.rifiuto);
+        return;
+    }
+    Database db;
+    try {
+        db = Database(startup.PercorsoDB.toStdString());
+        if (const std::optional<Avviso> nota = zonaAssente(db, e.riga.ZZo)) {
+            mostraAvviso(*nota);
+            return;
+        }
+    } catch (const DbError& x) {
+        mostraAvviso(avvisoDataBase(x.what()));
+        return;
+    }
+    if (e.chiediExtraCod && mostraAvviso(domandaExtraCod()) != vbYes) return;
+    try {
+        scriviRigaUnificata(db, e.riga);
+    } catch (const DbError& x) {
+        mostraAvviso(avvisoRigaUnificataRifiutata(x.what()));
+        return;
+    }
+    Command6_Click();
+}
+
+void frmDbEdit::Command6_Click() {
+    const CodiceZoom z = codiceZoom(textOf(Text37));
+    if (z.rifiuto) {
+        mostraAvviso(*z.rifiuto);
+        return;
+    }
+    HourglassScope hourglass;
+    List1->Clear();
+    try {
+        fill(List1, camminoUnificato(Database(startup.PercorsoDB.toStdString()), z.codice,
+                                     OpzioniCammino{true, true})
+                        .righe);
+    } catch (const DbError& e) {
+        mostraAvviso(avvisoDataBase(e.what()));
+    }
+}
+
+// ---- copies of a code's history ---------------------------------------------------------
+
+void frmDbEdit::Option3_Click() {
+    if (!Option3->Value()) return;
+    Frame7->setVisible(true);
+    Frame8->setVisible(false);
+    Frame10->setCaption("cFusi (nuova Copia)");
+    for (Label* l : {Label8, Label19})
+        l->setCaption(l->Caption().replace("...", "cFusi", Qt::CaseInsensitive).replace("cEst", "cFusi", Qt::CaseInsensitive));
+}
+
+void frmDbEdit::Option4_Click() {
+    if (!Option4->Value()) return;
+    Frame7->setVisible(false);
+    Frame8->setVisible(true);
+    Frame10->setCaption("cEst (nuova Copia)");
+    for (Label* l : {Label8, Label19})
+        l->setCaption(l->Caption().replace("...", "cEst", Qt::CaseInsensitive).replace("cFusi", "cEst", Qt::CaseInsensitive));
+}
+
+void frmDbEdit::Text3_Change() {
+    runStep([&] {
+        Frame7->setCaption(cercaCodice(Data3->Recordset(), "cFusi", textOf(Text3), "cFusi (from)", "cFusi (from) - Assente "));
+    });
+}
+
+void frmDbEdit::Text4_Change() {
+    runStep([&] {
+        Frame8->setCaption(cercaCodice(Data4->Recordset(), "cEst", textOf(Text4), "cEst (from)", "cEst (from) - Assente "));
+    });
+}
+
+void frmDbEdit::Command3_Click() {
+    const bool fuso = Option3->Value();
+    if (!fuso && !Option4->Value()) return;
+    EsitoCopia esito = EsitoCopia::Eseguita;
+    try {
+        Database db(startup.PercorsoDB.toStdString());
+        esito = copiaStoria(db, (fuso ? Data3 : Data4)->Recordset(), fuso, textOf(fuso ? Text3 : Text4), textOf(Text26));
+    } catch (const DbError& e) {
+        mostraAvviso(avvisoCopiaFallita(fuso, e.what()));
+        return;
+    }
+    if (esito != EsitoCopia::Eseguita || fuso) mostraAvviso(avvisoCopia(fuso, esito));
+}
+
+// ---- single history rows ------------------------------------------------------------------
+
+void frmDbEdit::Text32_Change() {
+    runStep([&] { Frame3->setCaption(cercaCodice(Data3->Recordset(), "cFusi", textOf(Text32), "cFusi", "cFusi - Assente ")); });
+}
+
+void frmDbEdit::Text35_Change() {
+    runStep([&] { Frame4->setCaption(cercaCodice(Data4->Recordset(), "cEst", textOf(Text35), "cEst", "cEst - Assente ")); });
+}
+
+void frmDbEdit::Text47_Change() {
+    runStep([&] {
+        Frame13->setCaption(cercaCodice(Data7->Recordset(), "TTN", textOf(Text47), "cod TTN", "cod TTN - Assente "));
+    });
+}
+
+void frmDbEdit::eliminaUnaRiga(DataSource* source, TabellaStoria t, bool aggiornaPrincipale) {
+    std::optional<RigaDaEliminare> riga;
+    runStep([&] { riga = rigaDaEliminare(source->Recordset(), t); });
+    if (!riga) {
+        mostraAvviso(avvisoNessunaRigaCorrente(t));
+        return;
+    }
+    if (mostraAvviso(riga->domanda) != vbYes) return;
+    try {
+        eliminaRiga(source->Recordset(), riga->segnalibro);
+    } catch (const DbError& e) {
+        mostraAvviso(avvisoEliminazioneRigaFallita(t, e.what()));
+        return;
+    }
+    if (aggiornaPrincipale) aggiornaFinestraPrincipale();
+}
+
+void frmDbEdit::Command2_Click() { eliminaUnaRiga(Data3, TabellaStoria::Fusi, true); }
+void frmDbEdit::Command4_Click() { eliminaUnaRiga(Data4, TabellaStoria::Estive, true); }
+void frmDbEdit::Command8_Click() { eliminaUnaRiga(Data7, TabellaStoria::Unificata, false); }
+
+// ---- city lists by code -------------------------------------------------------------------
+
+void frmDbEdit::cmdZoomF_Click() { zoomCitta(true); }
+void frmDbEdit::cmdZoomE_Click() { zoomCitta(false); }
+
+void frmDbEdit::zoomCitta(bool perFusi) {
+    HourglassScope hourglass;
+    ComboBox* lista = perFusi ? Combo6 : Combo7;
+    const std::vector<std::string>& segnalibri = perFusi ? SegnalibriFusiNazione : SegnalibriEstiveNazione;
+    // The first item of the chosen code gives the bookmark of its first city.
+    std::optional<std::size_t> indice;
+    if (const std::optional<std::int32_t> codice = codiceIntero(textOf(lista)))
+        for (int i = 0; i < lista->ListCount() && !indice; ++i)
+            if (codiceIntero(lista->List(i).toStdString()) == codice) indice = static_cast<std::size_t>(i);
+    auto rifai = [](const std::string& motivo) {
+        mostraAvviso({"Info Codici",
+                      lineeMessaggio({"Elenco non disponibile" + (motivo.empty() ? std::string() : ": " + motivo),
+                                      "Premere di nuovo \"help Codici\"", Trattini30,
+                                      "No list: press \"help Codici\" again"}),
+                      vbOKOnly + vbInformation});
+    };
+    if (!indice || *indice >= segnalibri.size()) {
+        rifai("");
+        return;
+    }
+    ElencoCittaPerCodice elenco;
+    try {
+        elenco = cittaPerCodice(Database(startup.PercorsoDB.toStdString()), segnalibri[*indice], perFusi);
+    } catch (const DbError& e) {
+        rifai(e.what());
+        return;
+    }
+    fill(lstZoom, elenco.righe);
+    cmbMaxMin->Clear();
+    for (const std::string& voce : elenco.maxMin) cmbMaxMin->AddItem(QString::fromStdString(voce));
+    cmbMaxMin->setListIndex(0);
+    for (QWidget* w : std::initializer_list<QWidget*>{Text27, lstZoom, cmbMaxMin}) w->setVisible(true);
+    Label22->setCaption(QString::number(lstZoom->ListCount()));
+}
+
+}  // namespace orvandi

@@ -1,0 +1,173 @@
+#include "4_geodb/frmPulizia.h"
+
+#include <QPointer>
+
+#include "3_shared/StartupState.h"
+#include "1_calc/Numbers.h"
+#include "4_geodb/Avviso.h"
+#include "4_geodb/Pulizia.h"
+#include "4_geodb/frmDbEdit.h"
+#include "2_platform/Database.h"
+#include "2_platform/DbError.h"
+
+namespace orvandi {
+
+namespace {
+
+std::string percorso() { return startup.PercorsoDB.toStdString(); }
+
+void avvisoPulizia(const std::string& motivo) {
+    mostraAvviso({"Selvane - Pulizia", lineeMessaggio({"Operazione NON eseguita:", motivo, "Il DataBase e' invariato.",
+                                                       Trattini30, "Not done: the database is unchanged."}),
+                  vbOKOnly + vbCritical});
+}
+
+}  // namespace
+
+frmPulizia::frmPulizia() {
+    setCaption("Selvane - Pulizia");
+    PictureBox* c = client();
+    List1 = new ListBox(c, "List1");
+    List1->Move(120, 120, 4455, 1635);
+    List1->setMultiSelect(1);
+    Text2 = new MultiLineTextBox(c, "Text2");
+    Text2->Move(120, 120, 4455, 1635);
+    Text2->setLocked(true);
+    Text2->setVisible(false);
+    Text1 = new TextBox(c, "Text1");
+    Text1->Move(120, 1800, 4455, 285);
+    Text1->setLocked(true);
+    Label1 = new Label(c, "Label1");
+    Label1->setCaption("Le righe selezionate saranno Eliminate dal Db.               Codici < 10000.                               "
+                       "Non hanno corrispondenza in nessuna City.");
+    Label1->setWordWrap(true);
+    Label1->Move(360, 2280, 3975, 615);
+    Command1 = new CommandButton(c, "Command1");
+    Command1->setCaption("&Procedi");
+    Command1->Move(120, 3000, 1335, 375);
+    Command2 = new CommandButton(c, "Command2");
+    Command2->setCaption("&Esci");
+    Command2->Move(3240, 3000, 1335, 375);
+    ON_EVENT(Command1, Click);
+    ON_EVENT(Command2, Click);
+    setClientSize(4680, 3465);
+}
+
+void frmPulizia::Form_Load() {
+    Show();
+    const int modo = startup.ModoPulizia;
+    if (modo == 1 || modo == 2) {
+        setCaption(modo == 1 ? "Selvane - Pulizia Fusi" : "Selvane - Pulizia Estive");
+        QPointer<frmPulizia> self(this);
+        DoEvents();
+        if (!self) return;
+        if (modo == 1) CercaFusiOrfani();
+        else CercaEstiveOrfane();
+    } else if (modo == 3) {
+        setCaption("Selvane - Db Compact");
+        Label1->setVisible(false);
+        List1->setVisible(false);
+        Text2->setVisible(true);
+        Text2->setText(QString::fromStdString(testoDeframmentazione(percorso())));
+        DoEvents();
+    }
+}
+
+void frmPulizia::CercaFusiOrfani() { cercaOrfani(1); }
+void frmPulizia::CercaEstiveOrfane() { cercaOrfani(2); }
+
+void frmPulizia::cercaOrfani(int modo) {
+    HourglassScope hourglass;
+    try {
+        Database db(percorso());
+        const CodiciOrfani trovati = cercaCodiciOrfani(db, *tabellaPulizia(modo));
+        List1->Clear();
+        for (std::int32_t codice : trovati.codici) {
+            List1->AddItem(" " + QString::number(codice));
+            List1->setSelected(List1->ListCount() - 1, true);
+        }
+        Text1->setText(QString::fromStdString(testoRigheEsaminate(modo, trovati.righeEsaminate, trovati.codici.size())));
+    } catch (const DbError& e) {
+        avvisoPulizia(e.what());
+    }
+}
+
+void frmPulizia::Command1_Click() {
+    const int modo = startup.ModoPulizia;
+    if (modo == 1 || modo == 2) eliminaOrfani(modo);
+    else if (modo == 3) CompattaDatabase();
+}
+
+void frmPulizia::eliminaOrfani(int modo) {
+    std::vector<std::int32_t> codici;
+    for (int i = 0; i < List1->ListCount(); ++i)
+        if (List1->Selected(i)) codici.push_back(static_cast<std::int32_t>(roundHalfEven(leadingNumber(List1->List(i).toStdString()))));
+    HourglassScope hourglass;
+    try {
+        Database db(percorso());
+        const long eliminate = eliminaRigheOrfane(db, *tabellaPulizia(modo), codici);
+        Text1->setText(QString::fromStdString(testoRigheEliminate(modo, eliminate)));
+    } catch (const DbError& e) {
+        avvisoPulizia(e.what());
+    }
+}
+
+void frmPulizia::CompattaDatabase() {
+    // The editor keeps the file open through its grids.
+    if (forms::isLoaded<frmDbEdit>()) {
+        mostraAvviso({"Selvane - Db Compact",
+                      lineeMessaggio({"Chiudere prima la finestra Db Edita,", "poi ripetere la compattazione.", Trattini30,
+                                      "Close the database editor first, then compact again."}),
+                      vbOKOnly + vbExclamation});
+        return;
+    }
+    const std::string db = percorso();
+    RisultatoCompattazione r;
+    {
+        HourglassScope hourglass;
+        Text1->setText("Attendere... ");
+        DoEvents();
+        r = compattaDatabase(db, false);
+    }
+    if (r.esito == EsitoCompattazione::CopiaPresente) {
+        const std::string copia = percorsoCopiaCompattata(db);
+        const Avviso domanda{"Selvane - Db Compact",
+                             lineeMessaggio({"Esiste gia' la copia", copia, "lasciata da una compattazione interrotta.",
+                                             "Il DataBase e' intatto.", "", "Sostituisco la copia?", Trattini30,
+                                             "A copy left by an interrupted compaction exists;",
+                                             "the database is intact. Replace the copy?"}),
+                             vbYesNo + vbQuestion};
+        if (mostraAvviso(domanda) != vbYes) {
+            Text1->setText("");
+            return;
+        }
+        HourglassScope hourglass;
+        r = compattaDatabase(db, true);
+    }
+    if (r.esito != EsitoCompattazione::Eseguita) {
+        Text1->setText("");
+        avvisoPulizia(r.motivo);
+        return;
+    }
+    Text1->setText(Text1->Text() + "Fine!");
+    DoEvents();
+    Command2_Click();
+}
+
+void frmPulizia::Command2_Click() { Unload(); }
+
+void frmPulizia::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    // Every way out drops the temporary index and brings the main window back.
+    if (const auto t = tabellaPulizia(startup.ModoPulizia)) {
+        try {
+            Database db(percorso());
+            eliminaIndiceTemporaneo(db, *t);
+        } catch (const DbError& e) {
+            avvisoPulizia(e.what());
+        }
+    }
+    if (onClose) onClose();
+}
+
+}  // namespace orvandi

@@ -1,0 +1,327 @@
+#include "5_birth/AstrologLink.h"
+
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <cmath>
+
+#include "1_calc/Numbers.h"
+#include "1_calc/Primitive.h"
+#include "2_platform/Windows1252.h"
+
+namespace orvandi {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString Trattini = QString(30, '-');
+
+// The plain text of a number: no leading blank, the program's decimal form.
+QString plain(double x) { return QString::fromStdString(generalNumber(x)); }
+QString plain(float x) { return QString::fromStdString(generalNumber(x)); }
+
+// A whole magnitude with a leading "0" when below 10.
+QString twoDigits(double x) { return (x < 10 ? QStringLiteral("0") : QString()) + plain(x); }
+
+QString withoutQuotes(const std::string& s) {
+    QString q = QString::fromStdString(s);
+    q.remove('"');
+    return q;
+}
+
+// Zone "[-]H:MM:SS": the minutes are not rounded by the seconds; the
+// seconds written are the magnitude of the floor of the signed seconds.
+QString zoneValue(double fuso) {
+    double h, m, s;
+    DecimaliInGMS(fuso, h, m, s);
+    const QString sign = fuso < 0 ? QStringLiteral("-") : QString();
+    return sign + plain(std::fabs(h)) + ':' + twoDigits(std::fabs(m)) + ':' +
+           twoDigits(std::fabs(std::floor(s)));
+}
+
+// Whole units and minutes rounded by the seconds. The Selvane line leaves
+// minutes that reach 60 as they are; the Vek line carries them into the
+// units.
+void roundedMinutes(double x, LatoAstrolog lato, double& g, double& m) {
+    double s;
+    DecimaliInGMS(x, g, m, s);
+    if (s > 30) m = m + 1;
+    if (lato == LatoAstrolog::Vek && m == 60) {
+        m = 0;
+        g = g + 1;
+    }
+}
+
+QString summerValue(double estiva, LatoAstrolog lato) {
+    double h, m;
+    roundedMinutes(estiva, lato, h, m);
+    return plain(std::fabs(h)) + ':' + twoDigits(std::fabs(m));
+}
+
+// Degrees, the side letter, minutes rounded by the seconds.
+QString coordinate(double magnitude, QChar side, LatoAstrolog lato) {
+    double d, m;
+    roundedMinutes(magnitude, lato, d, m);
+    return plain(d) + side + twoDigits(m);
+}
+
+QString timeValue(double oraL) {
+    double h, m, s;
+    DecimaliInGMS(oraL, h, m, s);
+    return plain(h) + ':' + twoDigits(m);
+}
+
+// The Vek line's clock time: one day step at most, into the chart.
+void wrapClockTime(TipoTema& tema) {
+    if (tema.OraL >= 24) {
+        tema.OraL = tema.OraL - 24;
+        tema.Day = tema.Day + 1;
+    } else if (tema.OraL < 0) {
+        tema.OraL = tema.OraL + 24;
+        tema.Day = tema.Day - 1;
+    }
+}
+
+const char* const OffsetSiderali[] = {"", "", "0.883333", "0.983333", "2.333333"};
+
+bool isWhole(const QString& text, bool signAllowed) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression signedDigits(QStringLiteral("^-?[0-9]+$"));
+    return (signAllowed ? signedDigits : digits).match(text).hasMatch();
+}
+
+std::optional<double> localeReading(const QString& text) {
+    try {
+        return parseLocaleNumber(text.toStdString());
+    } catch (const TypeMismatch&) {
+        return std::nullopt;
+    }
+}
+
+const char* const Mesi[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+}  // namespace
+
+QString ComandoAstrolog::testo() const {
+    return QStringLiteral("=X ") + Zona + Estiva + Luogo + Ora + Giorno + Mese + Anno + Identita +
+           Zodiaco + Case + Elio;
+}
+
+std::optional<QString> LeggiSideraleUtente(const QString& text) {
+    QString t = text.trimmed();
+    t.replace(',', '.');
+    if (t.isEmpty()) return t;
+    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    if (!number.match(t).hasMatch()) return std::nullopt;
+    return t;
+}
+
+ComandoAstrolog ComponiComando(TipoTema& tema, const OpzioniAstrolog& opzioni) {
+    ComandoAstrolog c;
+    QStringList& a = c.Argomenti;
+    a << QStringLiteral("=X");
+
+    c.ValoreZona = zoneValue(tema.Fuso);
+    c.Zona = QStringLiteral("-z ") + c.ValoreZona + ' ';
+    a << QStringLiteral("-z") << c.ValoreZona;
+
+    const LatoAstrolog lato = opzioni.Lato;
+    const QString estiva = summerValue(tema.Estiva, lato);
+    c.Estiva = QStringLiteral("-z0 ") + estiva + ' ';
+    a << QStringLiteral("-z0") << estiva;
+
+    const QString lon = coordinate(std::fabs(tema.Lon) * 15, tema.Lon < 0 ? 'E' : 'W', lato);
+    const QString lat = coordinate(std::fabs(tema.Lat), tema.Lat < 0 ? 'S' : 'N', lato);
+    c.ValoreLuogo = lon + ' ' + lat + ' ';
+    c.Luogo = QStringLiteral("-zl ") + c.ValoreLuogo;
+    a << QStringLiteral("-zl") << lon << lat;
+
+    if (lato == LatoAstrolog::Vek) wrapClockTime(tema);
+    const QString ora = timeValue(tema.OraL);
+    c.Ora = QStringLiteral("-zt ") + ora + ' ';
+    a << QStringLiteral("-zt") << ora;
+
+    float anno, mese, giorno;
+    DataDaGiuliano(tema.Day, anno, mese, giorno);
+    c.Giorno = QStringLiteral("-zd ") + plain(giorno) + ' ';
+    c.Mese = QStringLiteral("-zm ") + plain(mese) + ' ';
+    c.Anno = QStringLiteral("-zy ") + plain(anno) + ' ';
+    a << QStringLiteral("-zd") << plain(giorno) << QStringLiteral("-zm") << plain(mese)
+      << QStringLiteral("-zy") << plain(anno);
+
+    const std::string nome = tema.Nome.trimmed();
+    const std::string city = tema.City.trimmed();
+    tema.Nome = nome;
+    tema.City = city;
+    c.NomeArgomento = withoutQuotes(nome);
+    c.CityArgomento = withoutQuotes(city);
+    c.Identita = QStringLiteral("-zi \"") + c.NomeArgomento + QStringLiteral("\" \"") +
+                 c.CityArgomento + QStringLiteral("\" ");
+    a << QStringLiteral("-zi") << c.NomeArgomento << c.CityArgomento;
+
+    // The Vek line ends with the identity.
+    if (lato == LatoAstrolog::Vek) return c;
+
+    if (opzioni.Zodiaco >= 1 && opzioni.Zodiaco <= 5) {
+        std::optional<QString> offset;
+        if (opzioni.Zodiaco == 5) {
+            offset = LeggiSideraleUtente(opzioni.SideraleUtente);
+        } else {
+            offset = QString::fromLatin1(OffsetSiderali[opzioni.Zodiaco]);
+        }
+        if (!offset) {
+            c.SideraleRifiutato = true;
+        } else {
+            c.Zodiaco = QStringLiteral("-s ") + *offset + ' ';
+            a << QStringLiteral("-s");
+            if (!offset->isEmpty()) a << *offset;
+        }
+    }
+
+    if (opzioni.SistemaCase > 0) {
+        c.Case = QStringLiteral("-c ") + QString::number(opzioni.SistemaCase) + ' ';
+        a << QStringLiteral("-c") << QString::number(opzioni.SistemaCase);
+    }
+
+    if (opzioni.Eliocentrico) {
+        c.Elio = QStringLiteral("-h");
+        a << QStringLiteral("-h");
+    }
+    return c;
+}
+
+void AbbreviaNomi(TipoTema& tema) {
+    tema.Nome = utf8Left(tema.Nome.trimmed(), 1) + ".";
+    tema.City = utf8Left(tema.City.trimmed(), 1) + ".";
+}
+
+AvvioAstrolog AvviaAstrolog(TipoTema& tema, const OpzioniAstrolog& opzioni,
+                            const QString& percorsoAstrolog, const QString& cartella) {
+    AvvioAstrolog r;
+    r.comando = ComponiComando(tema, opzioni);
+    if (r.comando.SideraleRifiutato) {
+        r.rifiutato = true;
+        return r;
+    }
+    const QString program = percorsoAstrolog.trimmed();
+    r.esito = startProgram(program, r.comando.Argomenti, cartella);
+    if (r.esito.error == errInvalidCall) {
+        AbbreviaNomi(tema);
+        r.comando = ComponiComando(tema, opzioni);
+        r.esito = startProgram(program, r.comando.Argomenti, cartella);
+        r.ritentato = true;
+    }
+    return r;
+}
+
+QString MessaggioSideraleRifiutato() {
+    return QStringLiteral("Siderale Non default: scrivere un numero (es. 2,5).") + CrLf + Trattini +
+           CrLf + QStringLiteral("The user sidereal offset must be a number.") + CrLf;
+}
+
+QString MessaggioAvvioFallito(const QString& percorsoAstrolog, const ProcessStart& esito) {
+    QString reason = esito.errorText();
+    if (!esito.detail.isEmpty()) reason += QStringLiteral(": ") + esito.detail;
+    return QStringLiteral("Impossibile avviare Astrolog:") + CrLf + percorsoAstrolog.trimmed() +
+           CrLf + QStringLiteral("(") + reason + QStringLiteral(")") + CrLf +
+           QStringLiteral("Controllare il percorso in \"Default  Selvane\".") + CrLf + Trattini +
+           CrLf + QStringLiteral("Astrolog could not be started.") + CrLf;
+}
+
+ControlloInfo ControllaCaselleInfo(const CaselleInfo& caselle) {
+    ControlloInfo c;
+    auto illegibile = [&c](const char* casella) {
+        c.rifiuto = RifiutoInfo::CasellaIllegibile;
+        c.casella = QString::fromUtf8(casella);
+        return c;
+    };
+    if (!isWhole(caselle.Giorno.trimmed(), false)) return illegibile("Giorno");
+    const std::optional<double> mese = localeReading(caselle.Mese);
+    if (!mese) return illegibile("Mese");
+    if (!isWhole(caselle.Anno.trimmed(), true)) return illegibile("Anno");
+    if (!localeReading(caselle.Ora)) return illegibile("Ora");
+    if (!localeReading(caselle.Minuti)) return illegibile("Minuti");
+    const double m = roundHalfEven(*mese);
+    if (m < 1 || m > 12) {
+        c.rifiuto = RifiutoInfo::MeseFuoriIntervallo;
+        c.casella = QStringLiteral("Mese");
+        return c;
+    }
+    const double oreEstive = leadingNumber(caselle.OreEstive.toStdString());
+    const double minutiEstivi = leadingNumber(caselle.MinutiEstivi.toStdString());
+    if ((oreEstive != 0 && oreEstive != 1) || minutiEstivi != 0) {
+        c.rifiuto = RifiutoInfo::EstivaNonAmmessa;
+        c.casella = QStringLiteral("ora Estiva");
+    }
+    return c;
+}
+
+QString MessaggioRifiutoInfo(const ControlloInfo& controllo) {
+    const QString impossibile = QStringLiteral("Salvataggio Info Impossibile");
+    switch (controllo.rifiuto) {
+    case RifiutoInfo::Nessuno:
+        return QString();
+    case RifiutoInfo::EstivaNonAmmessa:
+        return QStringLiteral("Ora Estiva con minuti.") + CrLf + QStringLiteral("Oppure Ore Estive > 1") +
+               CrLf + impossibile + CrLf + Trattini + CrLf +
+               QStringLiteral("Sorry: Not possible this Save Info :-(") + CrLf;
+    case RifiutoInfo::MeseFuoriIntervallo:
+        return QStringLiteral("Il Mese deve essere compreso tra 1 e 12.") + CrLf + impossibile + CrLf +
+               Trattini + CrLf + QStringLiteral("The month must be 1 to 12: Info not saved.") + CrLf;
+    case RifiutoInfo::CasellaIllegibile:
+        return QStringLiteral("Il campo ") + controllo.casella +
+               QStringLiteral(" non contiene un numero valido.") + CrLf + impossibile + CrLf + Trattini +
+               CrLf + QStringLiteral("Not a valid number: Info not saved.") + CrLf;
+    }
+    return QString();
+}
+
+QStringList ComponiInfoAstrolog(const CaselleInfo& caselle, const ComandoAstrolog& comando) {
+    if (!ControllaCaselleInfo(caselle).ok()) return {};
+    const double mese = roundHalfEven(*localeReading(caselle.Mese));
+    const double h = *localeReading(caselle.Ora);
+    const double m = *localeReading(caselle.Minuti);
+    const double oreEstive = leadingNumber(caselle.OreEstive.toStdString());
+
+    QString riga2 = QStringLiteral("/qb ");
+    riga2 += QString::fromLatin1(Mesi[static_cast<int>(mese) - 1]) + ' ';
+    riga2 += caselle.Giorno.trimmed() + ' ';
+    riga2 += caselle.Anno.trimmed() + ' ';
+    riga2 += plain(h < 12 ? h : h - 12) + ':';
+    riga2 += (m < 10 ? QStringLiteral("0") : QString()) + plain(roundHalfEven(m));
+    riga2 += h < 12 ? QStringLiteral("am") : QStringLiteral("pm");
+    riga2 += ' ';
+    riga2 += oreEstive == 0 ? QStringLiteral("ST") : QStringLiteral("DT");
+    riga2 += ' ';
+    riga2 += comando.ValoreZona + ' ' + ' ';
+    riga2 += comando.ValoreLuogo;
+
+    // The name and the city stay on their line whatever they hold.
+    QString nome = comando.NomeArgomento, city = comando.CityArgomento;
+    for (QString* t : {&nome, &city}) {
+        t->replace('\r', ' ');
+        t->replace('\n', ' ');
+    }
+    const QString riga3 = QStringLiteral("/zi \"") + nome + QStringLiteral("\" \"") + city +
+                          QStringLiteral("\" ");
+    return {QStringLiteral("@0102 ;Astrolog chart info."), riga2, riga3};
+}
+
+QByteArray TestoFileInfo(const QStringList& righe) {
+    QString testo;
+    for (const QString& riga : righe) testo += riga + CrLf;
+    return toWindows1252(testo);
+}
+
+bool ScriviFileInfo(const QString& path, const QStringList& righe, QString* errore) {
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    const QByteArray bytes = TestoFileInfo(righe);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (errore) *errore = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace orvandi

@@ -1,0 +1,199 @@
+#include "5_birth/BirthFieldBoxes.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include "1_calc/Numbers.h"
+#include "2_platform/CheckBox.h"
+#include "2_platform/ListBox.h"
+#include "2_platform/StatusBar.h"
+#include "2_platform/TextBox.h"
+#include "2_platform/UiServices.h"
+
+namespace orvandi {
+
+namespace {
+
+std::string textOf(const TextBox* box) { return box->Text().toStdString(); }
+
+void showLongitudeBoxes(FinestraNascita& f, int format) {
+    if (format == 0 || format == 1) {
+        for (TextBox* b : {f.Text9, f.Text10, f.Text11}) b->setVisible(true);
+        f.Text12->setVisible(false);
+    } else if (format == 2 || format == 3) {
+        for (TextBox* b : {f.Text9, f.Text10, f.Text11}) b->setVisible(false);
+        f.Text12->setVisible(true);
+    }
+}
+
+void showLatitudeBoxes(FinestraNascita& f, int format) {
+    if (format == 0) {
+        for (TextBox* b : {f.Text13, f.Text14, f.Text15}) b->setVisible(true);
+        f.Text16->setVisible(false);
+    } else if (format == 1) {
+        for (TextBox* b : {f.Text13, f.Text14, f.Text15}) b->setVisible(false);
+        f.Text16->setVisible(true);
+    }
+}
+
+}  // namespace
+
+void showChart(FinestraNascita& f) {
+    const TipoTema tema = *f.tema;
+    const ChartFieldTexts t = chartFieldTexts(tema);
+
+    // Each name with its padding blanks.
+    f.Text1->setTextFromStart(tema.Nome);
+    f.Text2->setTextFromStart(tema.City);
+    f.Text19->setTextFromStart(tema.Stato);
+
+    for (auto [box, text] : {std::pair{f.Text3, &t.day}, std::pair{f.Text4, &t.month}, std::pair{f.Text5, &t.year},
+                             std::pair{f.Text6, &t.hour}, std::pair{f.Text7, &t.minute}}) {
+        box->setTextFromStart(*text);
+        box->setTag(box->Text());
+    }
+    f.Text22->setTextFromStart(t.summerHours);
+    f.Text23->setTextFromStart(t.summerMinutes);
+
+    if (tema.Lon < 0) f.List2->setListIndex(0);
+    else if (tema.Lon > 0) f.List2->setListIndex(1);
+
+    f.chkSolare->setValue(f.chkSolare->Tag() == "Ok" ? vbChecked : vbUnchecked);
+    f.chkSolare->setTag("");
+    showZoneBoxes(f);
+
+    f.List3->setListIndex(0);
+    showLongitudeBoxes(f, 0);
+    f.Text9->setTextFromStart(t.lon.g);
+    f.Text10->setTextFromStart(t.lon.p);
+    f.Text11->setTextFromStart(t.lon.s);
+
+    if (tema.Lat < 0) f.List4->setListIndex(1);
+    else if (tema.Lat > 0) f.List4->setListIndex(0);
+
+    f.List5->setListIndex(0);
+    showLatitudeBoxes(f, 0);
+    f.Text13->setTextFromStart(t.lat.g);
+    f.Text14->setTextFromStart(t.lat.p);
+    f.Text15->setTextFromStart(t.lat.s);
+
+    f.StatusBar1->Panels(3).setText("");
+    const std::string legend = stateLegend(tema.Stato.str(), tema.City.str());
+    if (!legend.empty()) f.StatusBar1->Panels(3).setText(legend);
+}
+
+BirthFieldInput readBoxes(const FinestraNascita& f) {
+    BirthFieldInput in;
+    in.name = textOf(f.Text1);
+    in.city = textOf(f.Text2);
+    in.nation = textOf(f.Text19);
+    in.day = textOf(f.Text3);
+    in.month = textOf(f.Text4);
+    in.year = textOf(f.Text5);
+    in.hour = textOf(f.Text6);
+    in.minute = textOf(f.Text7);
+    in.summerHours = textOf(f.Text22);
+    in.summerMinutes = textOf(f.Text23);
+    in.zoneHours = textOf(f.Text8);
+    in.zoneMinutes = textOf(f.Text18);
+    in.lonFormat = f.List3->ListIndex();
+    in.lonG = textOf(f.Text9);
+    in.lonP = textOf(f.Text10);
+    in.lonS = textOf(f.Text11);
+    in.lonDecimal = textOf(f.Text12);
+    in.lonEast = f.List2->ListIndex() == 0;
+    in.latFormat = f.List5->ListIndex();
+    in.latG = textOf(f.Text13);
+    in.latP = textOf(f.Text14);
+    in.latS = textOf(f.Text15);
+    in.latDecimal = textOf(f.Text16);
+    in.latSouth = f.List4->ListIndex() == 1;
+    return in;
+}
+
+bool readChart(const FinestraNascita& f, TipoTema& tema, const QString& titolo) {
+    if (readChartFields(readBoxes(f), tema) == ReadOutcome::Read) return true;
+    MsgBox("Attenzione! \rNon \xC3\xA8 stata scelta nessuna Citt\xC3\xA0", vbOKOnly + vbInformation,
+           titolo + QString::fromUtf8(" - Manca Citt\xC3\xA0"));
+    return false;
+}
+
+void showLongitudeFormat(FinestraNascita& f, int format) {
+    const auto t = longitudeFormatTexts(f.tema->Lon, format);
+    if (!t) return;
+    if (t->sexagesimal) {
+        f.Text9->setTextFromStart(t->dms.g);
+        f.Text10->setTextFromStart(t->dms.p);
+        f.Text11->setTextFromStart(t->dms.s);
+    } else {
+        f.Text12->setTextFromStart(t->decimal);
+    }
+}
+
+void showLatitudeFormat(FinestraNascita& f, int format) {
+    const auto t = latitudeFormatTexts(f.tema->Lat, format);
+    if (!t) return;
+    if (t->sexagesimal) {
+        f.Text13->setTextFromStart(t->dms.g);
+        f.Text14->setTextFromStart(t->dms.p);
+        f.Text15->setTextFromStart(t->dms.s);
+    } else {
+        f.Text16->setTextFromStart(t->decimal);
+    }
+}
+
+void longitudeFormatChosen(FinestraNascita& f) {
+    const int format = f.List3->ListIndex();
+    showLongitudeFormat(f, format);
+    showLongitudeBoxes(f, format);
+}
+
+void latitudeFormatChosen(FinestraNascita& f) {
+    const int format = f.List5->ListIndex();
+    showLatitudeFormat(f, format);
+    showLatitudeBoxes(f, format);
+}
+
+void showZoneBoxes(FinestraNascita& f) {
+    if (f.chkSolare->Value() == vbChecked) {
+        f.Text8->setTextFromStart("99");
+        f.Text18->setTextFromStart("");
+        f.Text22->setTextFromStart("0");
+        f.Text23->setTextFromStart("0");
+    } else if (f.chkSolare->Value() == vbUnchecked) {
+        const ZoneTexts t = zoneTexts(f.tema->Fuso, f.tema->Estiva);
+        f.Text8->setTextFromStart(t.zoneHours);
+        f.Text18->setTextFromStart(t.zoneMinutes);
+        f.Text22->setTextFromStart(t.summerHours);
+        f.Text23->setTextFromStart(t.summerMinutes);
+    }
+}
+
+void ControllaData(std::int16_t tipo) {
+    MsgBox(QString::fromStdString(controllaDataText(tipo)), vbOKOnly + vbInformation, "Selvane - data di Nascita ");
+}
+
+void dateBoxLeft(FinestraNascita& f, TextBox* box, std::int16_t tipo) {
+    if (leadingNumber(textOf(box)) <= 0) {
+        ControllaData(tipo);
+        // Back into the box once the focus has finished moving away.
+        QPointer<TextBox> target(box);
+        QTimer::singleShot(0, box, [target] {
+            if (target) target->SetFocus();
+        });
+        return;
+    }
+    timeBoxLeft(f, box);
+}
+
+void timeBoxLeft(FinestraNascita& f, TextBox* box) {
+    if (box->Text() == box->Tag()) return;
+    AggiornaDataOra(f);
+    box->setTag(box->Text());
+}
+
+void emptyBoxToZero(TextBox* box) {
+    if (box->Text().isEmpty()) box->setText("0");
+}
+
+}  // namespace orvandi

@@ -1,0 +1,238 @@
+#include "5_birth/BirthFields.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "1_calc/Primitive.h"
+
+namespace orvandi {
+
+namespace {
+
+std::string text(double x) { return generalNumber(x); }
+
+// Seconds cleaned for the format boxes: a trace of a second is none, a
+// trace below the next minute is that minute (not carried into the degrees).
+void cleanSeconds(double& p, double& s) {
+    if (s < 0.1) s = 0;
+    if (s > 59.99) {
+        s = 0;
+        p = p + 1;
+    }
+}
+
+DmsTexts sexagesimalTexts(double x) {
+    double g = 0, p = 0, s = 0;
+    DecimaliInGMS(x, g, p, s);
+    cleanSeconds(p, s);
+    return {text(g), text(p), text(s)};
+}
+
+DmsTexts roundedAbsoluteTexts(double x) {
+    double g = 0, p = 0, s = 0;
+    DecimaliInGMS(x, g, p, s);
+    ArrotondaGMS(g, p, s);
+    return {text(std::fabs(g)), text(std::fabs(p)), text(std::fabs(s))};
+}
+
+double readNumber(const std::string& value, const char* box, const char* label) {
+    try {
+        return parseLocaleNumber(value);
+    } catch (const TypeMismatch&) {
+        throw UnreadableField(box, label, value);
+    }
+}
+
+float readSingle(const std::string& value, const char* box, const char* label) {
+    try {
+        return parseLocaleSingle(value);
+    } catch (const TypeMismatch&) {
+        throw UnreadableField(box, label, value);
+    }
+}
+
+bool containsIgnoringCase(const std::string& haystack, const std::string& needle) {
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return s;
+    };
+    return lower(haystack).find(lower(needle)) != std::string::npos;
+}
+
+struct Legend {
+    const char* code;
+    const char* text;
+};
+
+const Legend CanadaLegend[] = {
+    {"BC", "(BC) = British Columbia "}, {"PQ", "(PQ) = Quebec "},
+    {"NS", "(NS) = Nova Scotia "},      {"ON", "(ON) = Ontario "},
+    {"NT", "(NT) = Northwest Territory "}, {"PE", "(PE) = Prince Edward Island "},
+    {"AB", "(AB) = Alberta "},          {"SK", "(SK) = Saskatchewan "},
+    {"MB", "(MB) = Manitoba "},         {"NB", "(NB) = New Brunswick "},
+    {"NF", "(NF) = TerraNova - Newfoundland "}, {"YK", "(YK) = Yukon "},
+    {"(L)", "(L) = Labrador "},
+};
+
+const Legend AustraliaLegend[] = {
+    {"(CT)", "(CT) = Capital Territory "}, {"(CI)", "(CI) = Christmas Island "},
+    {"(NS)", "(NS) = New South Wales "},   {"(NT)", "(NT) = Northern Territory "},
+    {"(Q)", "(Q) = Queensland "},          {"(S)", "(S) = South "},
+    {"(T)", "(T) = Tasmania "},            {"(V)", "(V) = Victoria "},
+    {"(W)", "(W) = Western "},
+};
+
+}  // namespace
+
+ChartFieldTexts chartFieldTexts(const TipoTema& tema) {
+    ChartFieldTexts t;
+    float anno = 0, mese = 0, giorno = 0;
+    DataDaGiuliano(tema.Day, anno, mese, giorno);
+    double h = 0, m = 0, s = 0;
+    DecimaliInGMS(tema.OraL, h, m, s);
+    t.day = generalNumber(giorno);
+    t.month = generalNumber(mese);
+    t.year = generalNumber(anno);
+    t.hour = text(h);
+    t.minute = text(m);  // the seconds are dropped
+
+    double eh = 0, em = 0, es = 0;
+    DecimaliInGMS(tema.Estiva, eh, em, es);
+    if (es > 30) em = em + 1;
+    t.summerHours = text(eh);
+    t.summerMinutes = text(em);
+
+    t.lon = roundedAbsoluteTexts(tema.Lon * 15);
+    t.lat = roundedAbsoluteTexts(tema.Lat);
+    return t;
+}
+
+ZoneTexts zoneTexts(double fuso, double estiva) {
+    ZoneTexts t;
+    double h = 0, m = 0, s = 0;
+    DecimaliInGMS(fuso, h, m, s);
+    if (s > 30) m = m + 1;
+    if (s < -30) m = m - 1;
+    t.zoneHours = text(h);
+    t.zoneMinutes = text(m);
+    DecimaliInGMS(estiva, h, m, s);
+    if (s > 30) m = m + 1;
+    t.summerHours = text(h);
+    t.summerMinutes = text(m);
+    return t;
+}
+
+std::optional<CoordinateTexts> longitudeFormatTexts(double lonHours, int format) {
+    CoordinateTexts t;
+    switch (format) {
+    case 0: t.dms = sexagesimalTexts(std::fabs(lonHours) * 15); break;
+    case 1: t.dms = sexagesimalTexts(std::fabs(lonHours)); break;
+    case 2: t.sexagesimal = false; t.decimal = text(std::fabs(lonHours) * 15); break;
+    case 3: t.sexagesimal = false; t.decimal = text(std::fabs(lonHours)); break;
+    default: return std::nullopt;
+    }
+    return t;
+}
+
+std::optional<CoordinateTexts> latitudeFormatTexts(double latDegrees, int format) {
+    CoordinateTexts t;
+    switch (format) {
+    case 0: t.dms = sexagesimalTexts(std::fabs(latDegrees)); break;
+    case 1: t.sexagesimal = false; t.decimal = text(std::fabs(latDegrees)); break;
+    default: return std::nullopt;
+    }
+    return t;
+}
+
+UnreadableField::UnreadableField(std::string box, std::string label, const std::string& text)
+    : TypeMismatch(text), box_(std::move(box)), label_(std::move(label)) {}
+
+std::string UnreadableField::message() const {
+    return "Il campo \"" + label_ + "\" non contiene un numero: \"" + text() + "\"\r\n" +
+           "Il separatore decimale \xC3\xA8 la VIRGOLA. Il Tema non \xC3\xA8 stato aggiornato.\r\n" +
+           "--------------------------\r\n" + "The field \"" + label_ + "\" is not a number: the chart was not updated.";
+}
+
+ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema) {
+    const float day = readSingle(in.day, "Text3", "Day");
+    const float month = readSingle(in.month, "Text4", "Mese");
+    const float year = readSingle(in.year, "Text5", "Anno");
+    const double hour = readNumber(in.hour, "Text6", "Ora");
+    const double minute = readNumber(in.minute, "Text7", "Min");
+
+    double lon = 0;
+    switch (in.lonFormat) {
+    case 0:
+    case 1:
+        lon = GradiDecimali(readNumber(in.lonG, "Text9", "Longitudine: gradi / ore"),
+                            readNumber(in.lonP, "Text10", "Longitudine: primi"),
+                            readNumber(in.lonS, "Text11", "Longitudine: secondi"));
+        break;
+    case 2:
+    case 3: lon = readNumber(in.lonDecimal, "Text12", "Longitudine decimale"); break;
+    default: break;
+    }
+    if (in.lonFormat == 0 || in.lonFormat == 2) lon = lon / 15;
+    if (in.lonEast) lon = -lon;
+
+    double lat = 0;
+    switch (in.latFormat) {
+    case 0:
+        lat = GradiDecimali(readNumber(in.latG, "Text13", "Latitudine: gradi"),
+                            readNumber(in.latP, "Text14", "Latitudine: primi"),
+                            readNumber(in.latS, "Text15", "Latitudine: secondi"));
+        break;
+    case 1: lat = readNumber(in.latDecimal, "Text16", "Latitudine decimale"); break;
+    default: break;
+    }
+    if (in.latSouth) lat = -lat;
+
+    // The zone boxes are read by their leading number and never fault.
+    double fuso = GradiDecimali(leadingNumber(in.zoneHours), leadingNumber(in.zoneMinutes), 0);
+    if (fuso == 99 || fuso == -99) fuso = lon;  // local mean time
+
+    const double estiva = GradiDecimali(readNumber(in.summerHours, "Text22", "ora Estiva: ore"),
+                                        readNumber(in.summerMinutes, "Text23", "ora Estiva: minuti"), 0);
+
+    if (in.city.empty()) return ReadOutcome::NoCity;
+
+    tema.Nome = in.name;
+    tema.City = in.city;
+    tema.Stato = in.nation;
+    tema.Day = GiornoGiuliano(year, month, day);
+    tema.OraL = GradiDecimali(hour, minute, 0);
+    tema.Estiva = estiva;
+    tema.Lon = lon;
+    tema.Lat = lat;
+    tema.Fuso = fuso;
+    tema.Cmto.clear();
+    return ReadOutcome::Read;
+}
+
+std::string stateLegend(const std::string& stato, const std::string& city) {
+    std::string legend;
+    if (containsIgnoringCase(stato, "Canada")) {
+        for (const Legend& l : CanadaLegend)
+            if (city.find(l.code) != std::string::npos) {
+                legend = l.text;
+                break;
+            }
+    }
+    if (containsIgnoringCase(stato, "Australia")) {
+        for (const Legend& l : AustraliaLegend)
+            if (city.find(l.code) != std::string::npos) {
+                legend = l.text;
+                break;
+            }
+    }
+    return legend;
+}
+
+std::string controllaDataText(int tipo) {
+    const char* what = tipo == 1 ? "DAY" : tipo == 2 ? "MESE" : "";
+    return std::string("ATTENZIONE, avete inserito un  ") + what + "  Nullo o Negativo" + "\r\n" +
+           std::string(30, '-') + "\r\n" + "Just positive numbers" + "\r\n";
+}
+
+}  // namespace orvandi

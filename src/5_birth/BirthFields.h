@@ -1,0 +1,104 @@
+#pragma once
+// The birth-data fields of a data-entry window as texts, and the chart
+// record they stand for: the record's date, clock time, zone, summer time
+// and coordinates turned into the texts the boxes show (MostraTema,
+// chkSolare_Click, the coordinate format lists), and the boxes' texts read
+// back into a record (LeggiTema). Plain functions without Qt, so that the
+// windows that repeat these fields share them and tests need no window.
+//
+// Coordinates in the boxes are magnitudes; the sense lives in a side list
+// (East or West of Greenwich, North or South of the equator). The record
+// keeps longitudes in hours West positive and latitudes in degrees North
+// positive.
+#include <optional>
+#include <string>
+
+#include "1_calc/Numbers.h"
+#include "1_calc/Records.h"
+
+namespace orvandi {
+
+// Degrees (or hours), minutes and seconds as three box texts.
+struct DmsTexts {
+    std::string g, p, s;
+};
+
+// What MostraTema writes into the date, time and summer-time boxes and into
+// the sexagesimal coordinate boxes.
+struct ChartFieldTexts {
+    std::string day, month, year;      // Text3, Text4, Text5
+    std::string hour, minute;          // Text6, Text7 (the seconds dropped)
+    std::string summerHours, summerMinutes;  // Text22, Text23
+    DmsTexts lon;  // absolute longitude in degrees, minutes, seconds (Text9-Text11)
+    DmsTexts lat;  // absolute latitude (Text13-Text15)
+};
+ChartFieldTexts chartFieldTexts(const TipoTema& tema);
+
+// The zone and summer-time boxes of a cleared LMT box (Text8, Text18,
+// Text22, Text23) from the record's zone and summer time.
+struct ZoneTexts {
+    std::string zoneHours, zoneMinutes, summerHours, summerMinutes;
+};
+ZoneTexts zoneTexts(double fuso, double estiva);
+
+// The coordinate boxes of one entry of a format list: the three
+// sexagesimal boxes, or the one decimal box.
+struct CoordinateTexts {
+    bool sexagesimal = true;
+    DmsTexts dms;         // when sexagesimal
+    std::string decimal;  // otherwise
+};
+// Longitude formats: 0 degrees sexagesimal, 1 hours sexagesimal, 2 degrees
+// decimal, 3 hours decimal; nothing for any other index. From the magnitude
+// of `lonHours`.
+std::optional<CoordinateTexts> longitudeFormatTexts(double lonHours, int format);
+// Latitude formats: 0 degrees sexagesimal, 1 degrees decimal.
+std::optional<CoordinateTexts> latitudeFormatTexts(double latDegrees, int format);
+
+// The texts and choices of the fields that LeggiTema reads.
+struct BirthFieldInput {
+    std::string name, city, nation;           // Text1, Text2, Text19
+    std::string day, month, year;             // Text3, Text4, Text5
+    std::string hour, minute;                 // Text6, Text7
+    std::string summerHours, summerMinutes;   // Text22, Text23
+    std::string zoneHours, zoneMinutes;       // Text8, Text18
+    int lonFormat = 0;                        // List3 index, -1 none chosen
+    std::string lonG, lonP, lonS, lonDecimal; // Text9, Text10, Text11, Text12
+    bool lonEast = true;                      // List2 on "EST"
+    int latFormat = 0;                        // List5 index, -1 none chosen
+    std::string latG, latP, latS, latDecimal; // Text13, Text14, Text15, Text16
+    bool latSouth = false;                    // List4 on "SUD"
+};
+
+// A box whose text is not a number: the conversion fault (error 13) with
+// the name of the box and of the value it holds.
+class UnreadableField : public TypeMismatch {
+public:
+    UnreadableField(std::string box, std::string label, const std::string& text);
+    const std::string& box() const { return box_; }      // "Text3"
+    const std::string& label() const { return label_; }  // "Giorno / Day"
+    // A message for the user, Italian with an English line.
+    std::string message() const;
+
+private:
+    std::string box_;
+    std::string label_;
+};
+
+enum class ReadOutcome { Read, NoCity };
+// Reads the fields into `tema` (name, city, nation, Day, OraL, Estiva, Lon,
+// Lat, Fuso; the comment emptied; cNaz and SiglaZona untouched). NoCity
+// when the city text is exactly empty: nothing written. Throws
+// UnreadableField at the first box that is not a number, before anything
+// is written. A zone of 99 or -99 hours is local mean time: Fuso = Lon.
+ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema);
+
+// The state legend of status panel 3 for Canadian and Australian cities
+// ("" when none applies).
+std::string stateLegend(const std::string& stato, const std::string& city);
+
+// The text of the warning about a null or negative day (tipo 1) or month
+// (tipo 2).
+std::string controllaDataText(int tipo);
+
+}  // namespace orvandi

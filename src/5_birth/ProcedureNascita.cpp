@@ -1,0 +1,173 @@
+#include "5_birth/ProcedureNascita.h"
+
+#include <optional>
+
+#include "2_platform/CheckBox.h"
+#include "2_platform/DataSource.h"
+#include "2_platform/DbError.h"
+#include "2_platform/Label.h"
+#include "2_platform/StatusBar.h"
+#include "2_platform/TextBox.h"
+#include "3_shared/StartupState.h"
+#include "4_geodb/frmFusiEstive.h"
+#include "2_platform/FormRegistry.h"
+#include "2_platform/UiServices.h"
+
+namespace orvandi {
+
+namespace {
+
+std::string testo(const TextBox* box) { return box ? box->Text().toStdString() : std::string(); }
+
+std::optional<RigaCitta> cittaCorrente(const FinestraNascita& f) {
+    if (!f.Data1 || !f.Data1->IsOpen()) return std::nullopt;
+    return leggiRigaCitta(f.Data1->Recordset());
+}
+
+std::optional<RigaNazione> nazioneCorrente(const FinestraNascita& f) {
+    if (!f.Data2 || !f.Data2->IsOpen()) return std::nullopt;
+    return leggiRigaNazione(f.Data2->Recordset());
+}
+
+void scriviPannello2(FinestraNascita& f, const std::string& t) {
+    if (f.StatusBar1 && f.StatusBar1->PanelCount() >= 2) f.StatusBar1->Panels(2).setText(t);
+}
+
+// The zone-history window of the geographic maintenance, loaded (it lists
+// the zone rows of CodiceFusi), captioned and shown modally.
+void mostraStoriaFusi(const std::string& titolo) {
+    frmFusiEstive& storia = forms::get<frmFusiEstive>();
+    storia.setCaption(QString::fromStdString(titolo));
+    storia.Show(vbModal);
+}
+
+// The window's part of a resolution: status text, summer-time boxes or
+// note, LMT mark.
+void mostraEsito(FinestraNascita& f, const EsitoRisoluzione& e) {
+    if (e.pannello2) scriviPannello2(f, *e.pannello2);
+    if (e.riquadro != RiquadroEstiva::Invariato) {
+        const bool compresa = e.riquadro == RiquadroEstiva::CompresaNelFuso;
+        if (f.Label1) f.Label1->setVisible(compresa);
+        if (f.Text22) f.Text22->setVisible(!compresa);
+        if (f.Text23) f.Text23->setVisible(!compresa);
+    }
+    if (e.lmt && f.chkSolare) f.chkSolare->setTag("Ok");
+}
+
+// The city has no zone rows: offer the history window of its code.
+void chiediStoriaFusi(const RigaCitta& citta, const std::optional<RigaNazione>& nazione) {
+    const std::optional<std::string> nome = nazione ? nazione->Nazione : std::nullopt;
+    const int risposta = MsgBox(QString::fromStdString(testoFusiMancanti(citta.City, nome)),
+                                vbYesNo + vbInformation, "Selvane - Aggiornamenti");
+    if (risposta != vbYes) return;
+    startup.CodiceFusi = citta.cFusi;
+    startup.ModoFusiEstive = -1;
+    mostraStoriaFusi(titoloStoriaFusi(nome));
+    startup.ModoFusiEstive = 0;
+}
+
+// The nation grid must stand on the city's nation: put it back on the
+// bookmark kept by the city grid, else report the mismatch.
+void controllaNazione(FinestraNascita& f, TipoTema& tema, const RigaCitta& citta) {
+    if (citta.cCity == tema.cNaz) return;
+    if (f.Data2 && f.Data2->IsOpen() && f.SegnalibroNazione) {
+        try {
+            f.Data2->Recordset().SetBookmark(*f.SegnalibroNazione);
+        } catch (const DbError&) {
+            // no usable bookmark: the nation row stays where it is
+        }
+    }
+    const std::optional<RigaNazione> nazione = nazioneCorrente(f);
+    if (nazione) tema.cNaz = nazione->cNaz;
+    if (citta.cCity == tema.cNaz) return;
+    const std::string ordine = f.ordineDB ? f.ordineDB() : std::string();
+    static const TipoTema nessuno;
+    const std::optional<MessaggioErrore> m = messaggioNazioneDiversa(
+        f.copia, ordine, tema, citta, nazione, f.temaNatale ? *f.temaNatale : nessuno);
+    if (m) MsgBox(QString::fromStdString(m->testo), vbOKOnly + vbCritical, QString::fromStdString(m->titolo));
+}
+
+}  // namespace
+
+bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema) {
+    IngressoRisoluzione in;
+    in.copia = f.copia;
+    in.campi.Text1 = testo(f.Text1);
+    in.campi.Text3 = testo(f.Text3);
+    in.campi.Text4 = testo(f.Text4);
+    in.campi.Text5 = testo(f.Text5);
+    in.campi.Text6 = testo(f.Text6);
+    in.campi.Text7 = testo(f.Text7);
+    in.citta = cittaCorrente(f);
+    in.nazione = nazioneCorrente(f);
+    const bool unificata = in.citta && codiciUnificati(in.citta->cFusi, in.citta->cEst);
+
+    EsitoRisoluzione e;
+    {
+        std::optional<HourglassScope> clessidra;
+        if (unificata) clessidra.emplace();
+        try {
+            if (unificata) {
+                e = CercaZonaOraria(in, startup.PercorsoDB.toStdString(), tema);
+            } else {
+                if (!f.Data3 || !f.Data4) throw DbError(dberr::ObjectInvalid);
+                e = risolviFusoEstiva(in, f.Data3->Recordset(), f.Data4->Recordset(), startup.PercorsoDB.toStdString(), tema);
+            }
+        } catch (const DbError& err) {
+            e = EsitoRisoluzione{};
+            e.pannello2 = std::string("Fusi/Estive non leggibili (") + err.what() +
+                          "): tema non aggiornato. Time zones cannot be read.";
+        }
+    }
+    mostraEsito(f, e);
+    if (!e.temaScritto) return false;
+    if (e.fusiMancanti) chiediStoriaFusi(*in.citta, in.nazione);
+    if (!unificata) controllaNazione(f, tema, *in.citta);
+    return true;
+}
+
+void AggiornaDataOra(FinestraNascita& f) {
+    const std::optional<RigaCitta> citta = cittaCorrente(f);
+    const std::optional<RigaNazione> nazione = nazioneCorrente(f);
+    if (!citta || !nazione || !nazione->Nazione) return;
+    // A null city name never matches the box either.
+    try {
+        if (f.Data1->Recordset().Fields("City").isNull()) return;
+    } catch (const DbError&) {
+        return;
+    }
+    if (trimBlanks(testo(f.Text19)) != trimBlanks(*nazione->Nazione)) return;
+    if (trimBlanks(testo(f.Text2)) != trimBlanks(citta->City)) return;
+    if (f.Command5_Click) {
+        try {
+            f.Command5_Click();
+        } catch (const DbError&) {
+            // the sources stay where the refresh left them
+        }
+    }
+    scriviPannello2(f, std::string());
+    if (f.tema) CaricaTemaDaDB(f, *f.tema);
+    if (f.MostraTema) f.MostraTema();
+}
+
+void PosizionaEstive(FinestraNascita& f, std::int32_t codice, std::int32_t anno, std::int32_t mese) {
+    if (!f.Data4 || !f.Data4->IsOpen()) return;
+    try {
+        PosizionaEstive(f.Data4->Recordset(), codice, anno, mese);
+    } catch (const DbError&) {
+        // a cursor that cannot be placed stays where it is
+    }
+}
+
+bool posizionaFusiEstive(FinestraNascita& f) {
+    const std::optional<RigaCitta> citta = cittaCorrente(f);
+    if (!citta || !f.Data3 || !f.Data4 || !f.Data3->IsOpen() || !f.Data4->IsOpen()) return false;
+    try {
+        return posizionaFusiEstive(f.Data3->Recordset(), f.Data4->Recordset(), *citta, testo(f.Text5),
+                                   testo(f.Text4));
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+}  // namespace orvandi

@@ -1,0 +1,144 @@
+#pragma once
+// The zone and summer-time procedures that each birth-data window carries
+// (CaricaTemaDaDB, AggiornaDataOra, PosizionaEstive): thin glue between the
+// window's controls and the resolution of RisoluzioneZona.h. The Selvane
+// birth-data window and the Vek chart data-entry window fill one
+// FinestraNascita with their own controls, sources and chart record and
+// call these functions from their procedures of the same names; the
+// differences of the Vek copy are its fields `copia`, `ordineDB` and
+// `temaNatale`.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "5_birth/RisoluzioneZona.h"
+#include "1_calc/Records.h"
+
+namespace orvandi {
+
+class CheckBox;
+class DBGrid;
+class DataSource;
+class Label;
+class ListBox;
+class StatusBar;
+class TextBox;
+
+struct FinestraNascita {
+    CopiaNascita copia = CopiaNascita::Selvane;
+
+    TextBox* Text1 = nullptr;   // name
+    TextBox* Text2 = nullptr;   // city search box
+    TextBox* Text3 = nullptr;   // day
+    TextBox* Text4 = nullptr;   // month
+    TextBox* Text5 = nullptr;   // year
+    TextBox* Text6 = nullptr;   // hour
+    TextBox* Text7 = nullptr;   // minute
+    TextBox* Text19 = nullptr;  // nation search box
+    TextBox* Text22 = nullptr;  // summer-time hours
+    TextBox* Text23 = nullptr;  // summer-time minutes
+    // The zone and coordinate fields (BirthFieldBoxes.h).
+    TextBox* Text8 = nullptr;   // zone hours
+    TextBox* Text18 = nullptr;  // zone minutes
+    TextBox* Text9 = nullptr;   // longitude degrees (hours)
+    TextBox* Text10 = nullptr;  // longitude minutes
+    TextBox* Text11 = nullptr;  // longitude seconds
+    TextBox* Text12 = nullptr;  // longitude decimal
+    TextBox* Text13 = nullptr;  // latitude degrees
+    TextBox* Text14 = nullptr;  // latitude minutes
+    TextBox* Text15 = nullptr;  // latitude seconds
+    TextBox* Text16 = nullptr;  // latitude decimal
+    ListBox* List2 = nullptr;   // East / West of Greenwich
+    ListBox* List3 = nullptr;   // longitude format
+    ListBox* List4 = nullptr;   // North / South of the equator
+    ListBox* List5 = nullptr;   // latitude format
+    Label* Label1 = nullptr;    // "summer time inside the zone" note
+    CheckBox* chkSolare = nullptr;  // LMT box; its Tag carries the LMT mark
+    StatusBar* StatusBar1 = nullptr;  // panel 2: outcome of the resolution
+
+    DataSource* Data1 = nullptr;  // AllCity: the chosen city
+    DataSource* Data2 = nullptr;  // Nazioni: the chosen nation
+    DataSource* Data3 = nullptr;  // Fusi by iFusi: the zone cursor
+    DataSource* Data4 = nullptr;  // Estive by IndEstiTbEstive: the summer-time cursor
+    DataSource* Data5 = nullptr;  // Nazioni by code (the place choice, PlaceChoice.h)
+    DBGrid* DBGrid1 = nullptr;    // the city grid on Data1
+    DBGrid* DBGrid2 = nullptr;    // the nation grid on Data2
+
+    // The window's bookmark of the nation row (SegnalibroNazione).
+    std::string* SegnalibroNazione = nullptr;
+    // The window's chart record: TemaPrincipale or TemaX.
+    TipoTema* tema = nullptr;
+    // The grid ordering of the window's settings record ("C" or "N").
+    std::function<std::string()> ordineDB;
+    // The natal chart named by the Vek copy's nation mismatch message.
+    const TipoTema* temaNatale = nullptr;
+
+    // The window's own "Aggiorna DB" (Command5_Click) and MostraTema.
+    std::function<void()> Command5_Click;
+    std::function<void()> MostraTema;
+};
+
+// The controls of a birth-data window into its FinestraNascita: both
+// windows name them alike (Text1 ... Text23, List2 ... List5, Label1,
+// chkSolare, StatusBar1, Data1 ... Data5, DBGrid1, DBGrid2,
+// SegnalibroNazione).
+template <typename W>
+void takeControls(W& w, FinestraNascita& f) {
+    f.Text1 = w.Text1;
+    f.Text2 = w.Text2;
+    f.Text3 = w.Text3;
+    f.Text4 = w.Text4;
+    f.Text5 = w.Text5;
+    f.Text6 = w.Text6;
+    f.Text7 = w.Text7;
+    f.Text19 = w.Text19;
+    f.Text22 = w.Text22;
+    f.Text23 = w.Text23;
+    f.Text8 = w.Text8;
+    f.Text18 = w.Text18;
+    f.Text9 = w.Text9;
+    f.Text10 = w.Text10;
+    f.Text11 = w.Text11;
+    f.Text12 = w.Text12;
+    f.Text13 = w.Text13;
+    f.Text14 = w.Text14;
+    f.Text15 = w.Text15;
+    f.Text16 = w.Text16;
+    f.List2 = w.List2;
+    f.List3 = w.List3;
+    f.List4 = w.List4;
+    f.List5 = w.List5;
+    f.Label1 = w.Label1;
+    f.chkSolare = w.chkSolare;
+    f.StatusBar1 = w.StatusBar1;
+    f.Data1 = w.Data1;
+    f.Data2 = w.Data2;
+    f.Data3 = w.Data3;
+    f.Data4 = w.Data4;
+    f.Data5 = w.Data5;
+    f.DBGrid1 = w.DBGrid1;
+    f.DBGrid2 = w.DBGrid2;
+    f.SegnalibroNazione = &w.SegnalibroNazione;
+}
+
+// Fills `tema` from the window's boxes and the current rows of its
+// sources, resolving zone and summer time, and shows the outcome in the
+// window (status panel 2, summer-time boxes or note, LMT mark, the
+// missing-zone question, the nation check). False when the input could not
+// be resolved and the record kept its values (the status panel says why).
+bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema);
+
+// After a date or time box changed: when the nation and city boxes still
+// name the current rows, refreshes the sources, empties status panel 2,
+// resolves again into the window's record and shows it.
+void AggiornaDataOra(FinestraNascita& f);
+
+// Places the summer-time cursor Data4 (see RisoluzioneZona.h).
+void PosizionaEstive(FinestraNascita& f, std::int32_t codice, std::int32_t anno, std::int32_t mese);
+
+// The zone and summer-time positioning for the city current in Data1 and
+// the year and month boxes; false when a step had to be skipped (no
+// current city, or a year or month box that holds no number).
+bool posizionaFusiEstive(FinestraNascita& f);
+
+}  // namespace orvandi

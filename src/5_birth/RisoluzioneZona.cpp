@@ -1,0 +1,749 @@
+#include "5_birth/RisoluzioneZona.h"
+
+#include <QString>
+#include <cmath>
+#include <limits>
+
+#include "1_calc/Numbers.h"
+#include "1_calc/Primitive.h"
+#include "2_platform/Database.h"
+#include "2_platform/DbError.h"
+#include "2_platform/Recordset.h"
+
+namespace orvandi {
+
+const char* const IndirizzoManutentori = "orvandi@example.org";
+
+namespace {
+
+constexpr const char* CrLf = "\r\n";
+// A history row starts after the birth moment only when it starts more than
+// this (just under one second, in days) after it.
+constexpr double Tolleranza = 0.00001;
+// The unified lookup holds codes and zone numbers as 16-bit integers.
+constexpr std::int32_t MassimoCodice16 = 32767;
+constexpr std::int32_t MinimoCodice16 = -32768;
+
+std::string maiuscole(const std::string& s) {
+    return QString::fromStdString(s).toUpper().toStdString();
+}
+
+std::string nomeNazione(const std::optional<RigaNazione>& nazione) {
+    return nazione && nazione->Nazione ? *nazione->Nazione : std::string();
+}
+
+// The Julian day of a local date and clock time for the history
+// comparisons.
+double giornoOra(float anno, float mese, float giorno, double ora, double minuti) {
+    return GiornoGiuliano(anno, mese, giorno) + GradiDecimali(ora, minuti, 0) / 24;
+}
+
+EsitoRisoluzione rifiuto(const std::string& testo) {
+    EsitoRisoluzione e;
+    e.pannello2 = testo;
+    return e;
+}
+
+const char* const TestoSenzaCitta = "Nessuna City o Nazione corrente: tema non aggiornato. No city chosen.";
+const char* const TestoAnnoNonValido = "L'Anno non e' un numero: tema non aggiornato. The year is not a number.";
+const char* const TestoDataNonValida =
+    "Data o Ora non valida: tema non aggiornato. The date or time is not valid.";
+
+// ---- per-nation histories ----------------------------------------------
+
+struct RigaEstiva {
+    std::int32_t cEst = 0;
+    std::int32_t Anno = 0, Mese = 0, Day = 0, h = 0, min = 0, HE_h = 0, HE_m = 0;
+    double offset() const { return HE_h + HE_m / 60.0; }
+    double inizio() const {
+        return giornoOra(static_cast<float>(Anno), static_cast<float>(Mese), static_cast<float>(Day), h, min);
+    }
+};
+
+struct RigaFuso {
+    std::int32_t cFusi = 0;
+    std::int32_t Anno = 0, Mese = 0, Day = 0;
+    std::string fH_h, fH_m;
+    double inizio() const {
+        return GiornoGiuliano(static_cast<float>(Anno), static_cast<float>(Mese), static_cast<float>(Day));
+    }
+};
+
+std::int32_t intero32(const DbValue& v) {
+    const std::int64_t x = v.toInt();
+    if (x > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (x < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(x);
+}
+
+std::optional<RigaEstiva> rigaEstiva(const Recordset& rs) {
+    try {
+        if (rs.Bof() || rs.Eof()) return std::nullopt;
+        RigaEstiva r;
+        r.cEst = intero32(rs.Fields("cEst"));
+        r.Anno = intero32(rs.Fields("Anno"));
+        r.Mese = intero32(rs.Fields("Mese"));
+        r.Day = intero32(rs.Fields("Day"));
+        r.h = intero32(rs.Fields("h"));
+        r.min = intero32(rs.Fields("min"));
+        r.HE_h = intero32(rs.Fields("HE_h"));
+        r.HE_m = intero32(rs.Fields("HE_m"));
+        return r;
+    } catch (const DbError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<RigaFuso> rigaFuso(const Recordset& rs) {
+    try {
+        if (rs.Bof() || rs.Eof()) return std::nullopt;
+        RigaFuso r;
+        r.cFusi = intero32(rs.Fields("cFusi"));
+        r.Anno = intero32(rs.Fields("Anno"));
+        r.Mese = intero32(rs.Fields("Mese"));
+        r.Day = intero32(rs.Fields("Day"));
+        r.fH_h = rs.Fields("fH_h").toText();
+        r.fH_m = rs.Fields("fH_m").toText();
+        return r;
+    } catch (const DbError&) {
+        return std::nullopt;
+    }
+}
+
+// After a seek that found nothing the cursor goes to the table's first row
+// (an empty table leaves it without a row).
+void primaRigaSeVuoto(Recordset& rs) {
+    if (!rs.NoMatch()) return;
+    try {
+        rs.MoveFirst();
+    } catch (const DbError&) {
+    }
+}
+
+// One row back; false when there is none.
+bool indietro(Recordset& rs) {
+    try {
+        rs.MovePrevious();
+        return !rs.Bof();
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+// Whether a zone code has any row; the cursor comes back to its row.
+bool codiceHaRighe(Recordset& fusi, std::int32_t codice) {
+    std::optional<std::string> segnalibro;
+    try {
+        if (!fusi.Bof() && !fusi.Eof()) segnalibro = fusi.Bookmark();
+    } catch (const DbError&) {
+    }
+    fusi.Seek(">=", codice);
+    const std::optional<RigaFuso> r = rigaFuso(fusi);
+    const bool ha = !fusi.NoMatch() && r && r->cFusi == codice;
+    if (segnalibro) {
+        try {
+            fusi.SetBookmark(*segnalibro);
+        } catch (const DbError&) {
+        }
+    }
+    return ha;
+}
+
+// Steps 2 to 7 of the import for per-nation codes.
+EsitoRisoluzione storiePerNazione(const IngressoRisoluzione& in, Recordset& fusi, Recordset& estive,
+                                  std::optional<std::string> pannello, TipoTema& tema) {
+    const CampiNascita& c = in.campi;
+    const RigaCitta& citta = *in.citta;
+    const RigaNazione& nazione = *in.nazione;
+
+    // The year as a whole number decides the summer-time year.
+    const std::optional<std::int32_t> annoIntero = interoStretto(c.Text5);
+    if (!annoIntero) return rifiuto(TestoAnnoNonValido);
+
+    // The record's date and time: the Selvane window takes the leading
+    // numbers of its boxes, the Vek window reads them strictly.
+    float giorno = 0, mese = 0, anno = 0;
+    double ora = 0, minuti = 0;
+    if (in.copia == CopiaNascita::Vek) {
+        try {
+            giorno = parseLocaleSingle(c.Text3);
+            mese = parseLocaleSingle(c.Text4);
+            anno = parseLocaleSingle(c.Text5);
+            ora = parseLocaleNumber(c.Text6);
+            minuti = parseLocaleNumber(c.Text7);
+        } catch (const TypeMismatch&) {
+            return rifiuto(TestoDataNonValida);
+        }
+        if (mese != std::trunc(mese)) giorno = 1;
+        if (anno != std::trunc(anno)) {
+            giorno = 1;
+            mese = 1;
+        }
+    } else {
+        giorno = static_cast<float>(leadingNumber(c.Text3));
+        mese = static_cast<float>(leadingNumber(c.Text4));
+        anno = static_cast<float>(leadingNumber(c.Text5));
+        ora = leadingNumber(c.Text6);
+        minuti = leadingNumber(c.Text7);
+    }
+    // The birth moment of the history comparisons, from the leading numbers
+    // in both windows.
+    const double nascita = giornoOra(static_cast<float>(leadingNumber(c.Text5)),
+                                     static_cast<float>(leadingNumber(c.Text4)),
+                                     static_cast<float>(leadingNumber(c.Text3)), leadingNumber(c.Text6),
+                                     leadingNumber(c.Text7));
+    // Numbers past the single range (a day of 1e300) make no date: the
+    // record keeps what it held rather than an infinite day.
+    if (!std::isfinite(nascita) || !std::isfinite(GiornoGiuliano(anno, mese, giorno)) ||
+        !std::isfinite(GradiDecimali(ora, minuti, 0)))
+        return rifiuto(TestoDataNonValida);
+
+    TipoTema t = tema;
+    t.Nome = c.Text1;
+    t.City = citta.City;
+    t.cNaz = nazione.cNaz;
+    t.Stato = nazione.Nazione.value_or(std::string());
+    t.Day = GiornoGiuliano(anno, mese, giorno);
+    t.OraL = GradiDecimali(ora, minuti, 0);
+    t.cFusi = citta.cFusi;
+    t.cEst = citta.cEst;
+
+    EsitoRisoluzione e;
+    e.riquadro = RiquadroEstiva::Caselle;
+
+    // Summer time.
+    const std::string nonDisponibili = "Estive di  " + maiuscole(trimBlanks(nomeNazione(in.nazione))) +
+                                       " non disponibili" + " o con inizio posteriore al " + c.Text3 + "/" +
+                                       c.Text4 + "/" + c.Text5 + " ";
+    double estiva = 0;
+    primaRigaSeVuoto(estive);
+    const std::optional<RigaEstiva> re = rigaEstiva(estive);
+    if (!re || re->cEst != citta.cEst) {
+        pannello = nonDisponibili;
+    } else if (re->Anno != *annoIntero) {
+        if (re->Anno < *annoIntero) {
+            pannello = " Anno " + c.Text5 + " Estive Vuoto ";
+            estiva = re->offset();
+        } else {
+            pannello = nonDisponibili;
+        }
+    } else if (re->inizio() - Tolleranza > nascita) {
+        std::optional<RigaEstiva> prima;
+        if (indietro(estive)) prima = rigaEstiva(estive);
+        if (!prima || prima->cEst != citta.cEst) pannello = nonDisponibili;
+        else estiva = prima->offset();
+    } else {
+        estiva = re->offset();
+    }
+    t.Estiva = estiva;
+
+    t.Lon = citta.Lon;
+    t.Lat = citta.Lat;
+
+    // Standard zone.
+    const double annoFuso = roundHalfEven(leadingNumber(c.Text5));
+    const double meseFuso = roundHalfEven(leadingNumber(c.Text4));
+    primaRigaSeVuoto(fusi);
+    std::optional<RigaFuso> inVigore;
+    const std::optional<RigaFuso> rf = rigaFuso(fusi);
+    if (!rf || rf->cFusi != citta.cFusi) {
+        // The cursor stands on another code's row also when the birth lies
+        // before the first row of the city's code: only a code without any
+        // row asks for the history.
+        if (!codiceHaRighe(fusi, citta.cFusi)) e.fusiMancanti = true;
+    } else if (rf->Anno < annoFuso || (rf->Anno == annoFuso && rf->Mese < meseFuso)) {
+        inVigore = rf;
+    } else if (rf->Anno == annoFuso && rf->Mese == meseFuso) {
+        if (rf->inizio() - Tolleranza > nascita) {
+            std::optional<RigaFuso> prima;
+            if (indietro(fusi)) prima = rigaFuso(fusi);
+            if (prima && prima->cFusi == citta.cFusi) inVigore = prima;
+        } else {
+            inVigore = rf;
+        }
+    }
+    if (inVigore) {
+        t.Fuso = zonaDaTesti(inVigore->fH_h, inVigore->fH_m);
+    } else {
+        t.Fuso = t.Lon;  // local mean time
+        e.lmt = true;
+    }
+
+    tema = t;
+    e.temaScritto = true;
+    e.pannello2 = pannello;
+    return e;
+}
+
+// ---- unified histories -------------------------------------------------
+
+struct RigaUnita {
+    std::int32_t TTN = 0, TTV = 0, ZZo = 0;
+    Momento wdata;
+};
+
+bool dentro16(std::int64_t x) { return x >= MinimoCodice16 && x <= MassimoCodice16; }
+
+class Cammino {
+public:
+    Cammino(const Database& db, std::int32_t codice, Momento momento, double lon, std::string city,
+            std::optional<std::string> nazione)
+        : fe_(db.OpenRecordset("FusiEstiveUniti")),
+          zo_(db.OpenRecordset("ZoneOrarie")),
+          codice_(codice),
+          momento_(momento),
+          lon_(lon),
+          city_(std::move(city)),
+          nazione_(std::move(nazione)) {
+        fe_.SetIndex("indFusiEstUniti");
+        zo_.SetIndex("PrimaryKey");
+    }
+
+    EsitoZonaUnificata esegui() {
+        cammina();
+        fe_.Close();
+        zo_.Close();
+        if (colpi_ != 1) {
+            esito_.stato = trimBlanks(city_) + "  -  " + trimBlanks(nazione_.value_or(std::string())) +
+                           ".  Ultimo dato in DB: " + testoDataGenerale(ultimaData_) + ". [ Zona Oraria " +
+                           ultimoSegno_ + testoOra(ultimaDistanza_) + "]  ";
+            esito_.Fuso = ultimaZonaInOre();
+        }
+        esito_.colpi = colpi_;
+        return esito_;
+    }
+
+private:
+    // The current row of the history cursor; nothing outside the table.
+    std::optional<RigaUnita> riga() const {
+        try {
+            if (fe_.Bof() || fe_.Eof()) return std::nullopt;
+            RigaUnita r;
+            const std::int64_t ttn = fe_.Fields("TTN").toInt();
+            const std::int64_t ttv = fe_.Fields("TTV").toInt();
+            const std::int64_t zzo = fe_.Fields("ZZo").toInt();
+            // Values beyond 16 bits cannot be held by the lookup: the walk
+            // ends on such a row.
+            if (!dentro16(ttn) || !dentro16(ttv) || !dentro16(zzo)) return std::nullopt;
+            r.TTN = static_cast<std::int32_t>(ttn);
+            r.TTV = static_cast<std::int32_t>(ttv);
+            r.ZZo = static_cast<std::int32_t>(zzo);
+            r.wdata = momentoDaGiorni(fe_.Fields("wdata").toDouble());
+            return r;
+        } catch (const DbError&) {
+            return std::nullopt;
+        }
+    }
+
+    // Positions on the first row of a code; false when the code has no row
+    // (its splice then hands over nothing).
+    bool primaRigaDi(std::int32_t x) {
+        fe_.Seek(">=", x);
+        const std::optional<RigaUnita> r = riga();
+        return !fe_.NoMatch() && r && r->TTN == x;
+    }
+
+    void avanza() { fe_.MoveNext(); }
+
+    void cammina() {
+        // W1, W2: the code's own rows.
+        fe_.Seek(">=", codice_);
+        while (!fermo_) {
+            const std::optional<RigaUnita> r = riga();
+            if (!r || r->TTN != codice_) return;
+            if (r->TTV == 0) {
+                passo(*r);
+                if (fermo_) return;
+                avanza();
+                continue;
+            }
+            const std::string p = fe_.Bookmark();
+            if (!avanti_) {
+                avanza();
+                const std::optional<RigaUnita> dopo = riga();
+                if (!dopo || dopo->TTN != codice_) avanti_ = true;
+                fe_.SetBookmark(p);
+            }
+            if (avanti_) {
+                passo(*r);
+                if (fermo_) return;
+                giuntaAvanti(r->TTV, r->wdata, p);
+            } else {
+                giuntaIndietro(r->TTV, r->wdata, p, *r);
+            }
+            if (fermo_) return;
+            avanza();
+        }
+    }
+
+    // W3: the other code's rows up to the splice moment; the splice row is
+    // taken when that code goes on beyond it.
+    void giuntaIndietro(std::int32_t x, Momento d, const std::string& p, const RigaUnita& giunta) {
+        if (!primaRigaDi(x)) {
+            fe_.SetBookmark(p);
+            return;
+        }
+        for (;;) {
+            const std::optional<RigaUnita> r = riga();
+            if (!r) {
+                fermo_ = true;
+                return;
+            }
+            if (r->wdata <= d) {
+                passo(*r);
+                if (fermo_) return;
+                avanza();
+                const std::optional<RigaUnita> dopo = riga();
+                if (!dopo || dopo->TTN != x) {
+                    fe_.SetBookmark(p);
+                    return;
+                }
+            } else {
+                fe_.SetBookmark(p);
+                passo(giunta);
+                avanti_ = true;
+                return;
+            }
+        }
+    }
+
+    // W4: the other code's rows after the splice moment, through any chain
+    // of further splices.
+    void giuntaAvanti(std::int32_t x, Momento d, const std::string& p) {
+        bool passaggio = true;
+        while (passaggio && !fermo_) {
+            passaggio = false;
+            if (!primaRigaDi(x)) break;
+            for (std::optional<RigaUnita> r = riga(); r && r->TTN == x; r = riga()) {
+                if (r->wdata <= d) {
+                    avanza();
+                    continue;
+                }
+                passo(*r);
+                if (fermo_) return;
+                if (r->TTV != 0) {
+                    x = r->TTV;
+                    d = r->wdata;
+                    passaggio = true;
+                    break;
+                }
+                avanza();
+            }
+        }
+        if (fermo_) return;
+        fe_.SetBookmark(p);
+        avanti_ = false;
+    }
+
+    // A zone of ZoneOrarie by number; false when there is none.
+    bool cercaZona(std::int32_t numero) {
+        zo_.Seek("=", numero);
+        return !zo_.NoMatch();
+    }
+
+    static std::int64_t secondiDelGiorno(std::int64_t s) {
+        s = s < 0 ? -s : s;
+        return s % 86400;
+    }
+
+    double ultimaZonaInOre() const {
+        const double ore = GradiDecimali(static_cast<double>(ultimaDistanza_ / 3600),
+                                         static_cast<double>(ultimaDistanza_ / 60 % 60),
+                                         static_cast<double>(ultimaDistanza_ % 60));
+        return ultimoSegno_ == " - " ? -ore : ore;
+    }
+
+    // R: one row taken by the walk.
+    void passo(const RigaUnita& r) {
+        // R1: the row's zone and its sign.
+        if (!cercaZona(r.ZZo)) {
+            fermo_ = true;
+            return;
+        }
+        std::string segno;
+        std::int64_t distanza = 0;
+        try {
+            segno = zo_.Fields("plusmin").toText().find('+') != std::string::npos ? " - " : " + ";
+            distanza = momentoDaGiorni(zo_.Fields("ZUnterschied").toDouble()).secondi;
+        } catch (const DbError&) {
+            fermo_ = true;
+            return;
+        }
+        // R2: zones 138, 139 and 140 derive their distance from the zone
+        // taken before them.
+        if (r.ZZo == 138 || r.ZZo == 139 || r.ZZo == 140) {
+            const bool piuUna = r.ZZo == 139;
+            std::int64_t o = ultimaDistanza_;
+            if (!cercaZona(ultimaZona_)) {
+                distanza = piuUna ? 3600 : 0;
+            } else {
+                const QString testo = QString::fromStdString(zo_.Fields("ZZonenText").toText());
+                if (testo.contains("Standard", Qt::CaseInsensitive)) {
+                    distanza = piuUna ? o : o - 3600;
+                } else if (testo.contains("Daylight", Qt::CaseInsensitive) ||
+                           testo.contains("War", Qt::CaseInsensitive)) {
+                    distanza = piuUna ? o + 3600 : o;
+                } else {
+                    distanza = o;
+                }
+            }
+        }
+        distanza = secondiDelGiorno(distanza);
+        // R3: the moment lies before the history: local mean time.
+        if (!preso_ && momento_ < r.wdata) {
+            esito_.stato = "Fusi/Estive di  " + trimBlanks(city_) + "   " + "Posteriori al " +
+                           testoDataGenerale(momento_) + "     " + "LMT Impostata";
+            esito_.Fuso = lon_;
+            esito_.lmt = true;
+            ++colpi_;
+            fermo_ = true;
+            return;
+        }
+        // R4: the row taken last is the one in force.
+        if (ultimaData_ <= momento_ && momento_ < r.wdata) {
+            esito_.Fuso = ultimaZonaInOre();
+            ++colpi_;
+        }
+        // R5.
+        preso_ = true;
+        ultimaData_ = r.wdata;
+        ultimaZona_ = r.ZZo;
+        ultimaDistanza_ = distanza;
+        ultimoSegno_ = segno;
+    }
+
+    Recordset fe_;
+    Recordset zo_;
+    const std::int32_t codice_;
+    const Momento momento_;
+    const double lon_;
+    const std::string city_;
+    const std::optional<std::string> nazione_;
+
+    bool preso_ = false;
+    Momento ultimaData_{};
+    std::int32_t ultimaZona_ = 0;
+    std::int64_t ultimaDistanza_ = 0;  // seconds
+    std::string ultimoSegno_;
+    int colpi_ = 0;
+    bool avanti_ = false;
+    bool fermo_ = false;
+    EsitoZonaUnificata esito_;
+};
+
+}  // namespace
+
+// ---- rows and small readings -------------------------------------------
+
+std::optional<RigaCitta> leggiRigaCitta(const Recordset& cities) {
+    try {
+        if (!cities.IsOpen() || cities.Bof() || cities.Eof()) return std::nullopt;
+        RigaCitta r;
+        r.City = cities.Fields("City").toText();
+        r.cCity = intero32(cities.Fields("cCity"));
+        r.Lon = cities.Fields("Lon").toDouble();
+        r.Lat = cities.Fields("Lat").toDouble();
+        r.cFusi = intero32(cities.Fields("cFusi"));
+        r.cEst = intero32(cities.Fields("cEst"));
+        return r;
+    } catch (const DbError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<RigaNazione> leggiRigaNazione(const Recordset& nations) {
+    try {
+        if (!nations.IsOpen() || nations.Bof() || nations.Eof()) return std::nullopt;
+        RigaNazione r;
+        r.cNaz = intero32(nations.Fields("cNaz"));
+        const DbValue nome = nations.Fields("Nazione");
+        if (!nome.isNull()) r.Nazione = nome.toText();
+        return r;
+    } catch (const DbError&) {
+        return std::nullopt;
+    }
+}
+
+bool codiciUnificati(std::int32_t cFusi, std::int32_t cEst) {
+    return (cFusi > 10000 || cEst > 10000) && cFusi == cEst;
+}
+
+std::optional<std::int32_t> interoStretto(const std::string& testo) {
+    try {
+        const double x = roundHalfEven(parseLocaleNumber(testo));
+        if (!(x >= std::numeric_limits<std::int32_t>::min() && x <= std::numeric_limits<std::int32_t>::max()))
+            return std::nullopt;
+        return static_cast<std::int32_t>(x);
+    } catch (const TypeMismatch&) {
+        return std::nullopt;
+    }
+}
+
+double zonaDaTesti(const std::string& fH_h, const std::string& fH_m) {
+    const double zona = GradiDecimali(leadingNumber(fH_h), leadingNumber(fH_m), 0);
+    const std::string ore = trimBlanks(fH_h);
+    if (!ore.empty() && ore.front() == '-') return -std::fabs(zona);
+    return zona;
+}
+
+// ---- the resolution ----------------------------------------------------
+
+EsitoRisoluzione risolviFusoEstiva(const IngressoRisoluzione& in, Recordset& fusi, Recordset& estive,
+                                   const std::string& percorsoDB, TipoTema& tema) {
+    if (!in.citta || !in.nazione) return rifiuto(TestoSenzaCitta);
+    const RigaCitta& citta = *in.citta;
+    if (codiciUnificati(citta.cFusi, citta.cEst)) return CercaZonaOraria(in, percorsoDB, tema);
+    // Per-nation codes empty the status panel first; mismatched codes
+    // above 10000 leave it as it stands.
+    std::optional<std::string> pannello;
+    if (citta.cFusi <= 10000 && citta.cEst <= 10000) pannello = std::string();
+    return storiePerNazione(in, fusi, estive, pannello, tema);
+}
+
+EsitoRisoluzione CercaZonaOraria(const IngressoRisoluzione& in, const std::string& percorsoDB,
+                                 TipoTema& tema) {
+    if (!in.citta || !in.nazione) return rifiuto(TestoSenzaCitta);
+    const CampiNascita& c = in.campi;
+    const RigaCitta& citta = *in.citta;
+    const double giorno = leadingNumber(c.Text3), mese = leadingNumber(c.Text4), anno = leadingNumber(c.Text5);
+    const double ora = leadingNumber(c.Text6), minuti = leadingNumber(c.Text7);
+    const std::optional<Momento> momento = formaMomento(anno, mese, giorno, ora, minuti);
+    if (!momento) return rifiuto(TestoDataNonValida);
+    if (citta.cFusi > MassimoCodice16)
+        return rifiuto("Codice Zona " + std::to_string(citta.cFusi) +
+                       " oltre 32767: tema non aggiornato. Zone code above 32767.");
+
+    EsitoZonaUnificata zona;
+    try {
+        Database db(percorsoDB);
+        zona = camminaStoriaUnificata(db, citta.cFusi, *momento, citta.Lon, citta.City, in.nazione->Nazione);
+        db.Close();
+    } catch (const DbError& err) {
+        return rifiuto(std::string("Zone Orarie non leggibili (") + err.what() +
+                       "): tema non aggiornato. Time zones cannot be read.");
+    }
+
+    TipoTema t = tema;
+    t.Nome = c.Text1;
+    t.City = citta.City;
+    t.cNaz = in.nazione->cNaz;
+    t.Stato = in.nazione->Nazione.value_or(std::string());
+    t.Day = GiornoGiuliano(static_cast<float>(anno), static_cast<float>(mese), static_cast<float>(giorno));
+    t.OraL = GradiDecimali(ora, minuti, 0);
+    t.Lon = citta.Lon;
+    t.Lat = citta.Lat;
+    t.cFusi = citta.cFusi;
+    t.cEst = citta.cEst;
+    t.Estiva = 0;
+    t.Fuso = zona.Fuso;
+    tema = t;
+
+    EsitoRisoluzione e;
+    e.temaScritto = true;
+    e.pannello2 = zona.stato;
+    e.lmt = zona.lmt;
+    e.riquadro = RiquadroEstiva::CompresaNelFuso;
+    e.colpi = zona.colpi;
+    return e;
+}
+
+EsitoZonaUnificata camminaStoriaUnificata(const Database& db, std::int32_t codice, Momento momento,
+                                          double lon, const std::string& city,
+                                          const std::optional<std::string>& nazione) {
+    Cammino cammino(db, codice, momento, lon, city, nazione);
+    return cammino.esegui();
+}
+
+// ---- cursor positioning ------------------------------------------------
+
+void PosizionaEstive(Recordset& estive, std::int32_t codice, std::int32_t anno, std::int32_t mese) {
+    estive.Seek("=", codice, anno, mese);
+    if (!estive.NoMatch()) return;
+    estive.Seek("<=", codice, anno, mese);
+    if (estive.NoMatch()) {
+        try {
+            estive.MoveFirst();
+        } catch (const DbError&) {
+        }
+        return;
+    }
+    const std::string segnalibro = estive.Bookmark();
+    estive.MoveNext();
+    if (estive.Eof()) {
+        estive.MovePrevious();
+        return;
+    }
+    if (estive.Fields("Anno").toInt() != anno) estive.SetBookmark(segnalibro);
+}
+
+bool posizionaFusiEstive(Recordset& fusi, Recordset& estive, const RigaCitta& citta,
+                         const std::string& testoAnno, const std::string& testoMese) {
+    fusi.Seek("<=", citta.cFusi, roundHalfEven(leadingNumber(testoAnno)), roundHalfEven(leadingNumber(testoMese)));
+    const std::optional<std::int32_t> anno = interoStretto(testoAnno);
+    const std::optional<std::int32_t> mese = interoStretto(testoMese);
+    if (!anno || !mese) return false;
+    PosizionaEstive(estive, citta.cEst, *anno, *mese);
+    return true;
+}
+
+// ---- messages ----------------------------------------------------------
+
+std::string testoFusiMancanti(const std::string& city, const std::optional<std::string>& nazione) {
+    std::string t = "Non ci sono Fusi disponibili per la";
+    t += CrLf;
+    t += "City " + trimBlanks(city) + " di " + trimBlanks(nazione.value_or(std::string()));
+    t += CrLf;
+    t += CrLf;
+    t += "LMT impostata";
+    t += CrLf;
+    t += CrLf;
+    t += "Controllo / Aggiunta alla Tabella Fusi?";
+    t += CrLf;
+    return t;
+}
+
+std::string titoloStoriaFusi(const std::optional<std::string>& nazione) {
+    return "Selvane - Fuso di   " + trimBlanks(nazione.value_or(std::string()));
+}
+
+std::optional<MessaggioErrore> messaggioNazioneDiversa(CopiaNascita copia, const std::string& ordineDB,
+                                                       const TipoTema& tema, const RigaCitta& citta,
+                                                       const std::optional<RigaNazione>& nazione,
+                                                       const TipoTema& temaNatale) {
+    const bool vek = copia == CopiaNascita::Vek;
+    auto righe = [](std::initializer_list<std::string> linee) {
+        std::string t;
+        for (const auto& l : linee) t += l + CrLf;
+        return t;
+    };
+    if (ordineDB == "C") {
+        MessaggioErrore m;
+        m.titolo = vek ? "Selvane - Errori [frmInDatiVek.CaricaTemaDaDB]" : "Selvane - Errori";
+        m.testo = std::string("Errore Importa City ") + CrLf + CrLf + "CNaz <> cCity " + "mail to: " +
+                  IndirizzoManutentori;
+        return m;
+    }
+    if (ordineDB == "N") {
+        MessaggioErrore m;
+        const std::string coda = righe({"Ordinamento per Nazioni", "Impostare PRIMA la Nazione",
+                                         "--------------------------", "Error: Import City", "", "CNaz <> cCity",
+                                         "", "Set Order by nation", "Set Nation, please"});
+        if (vek) {
+            m.titolo = "Selvane - Errori  [frmInDatiVek.CaricaTemaDaDB]";
+            m.testo = righe({"Errore Importa Città", "", "Tema.City = " + temaNatale.City.str(),
+                             "Tema.Stato = " + temaNatale.Stato.str(), "Db City = " + citta.City,
+                             "DB Stato = " + nomeNazione(nazione),
+                             "TemaX.cNaz = " + std::to_string(tema.cNaz) + " <> " +
+                                 "Data1.Recordset!cCity = " + std::to_string(citta.cCity),
+                             ""}) +
+                      coda;
+        } else {
+            m.titolo = "Selvane - Errori";
+            m.testo = righe({"Errore Importa Città", "", "CNaz <> cCity", ""}) + coda;
+        }
+        return m;
+    }
+    return std::nullopt;
+}
+
+}  // namespace orvandi

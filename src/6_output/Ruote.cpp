@@ -1,0 +1,205 @@
+#include "6_output/Ruote.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "1_calc/Numbers.h"
+#include "1_calc/Primitive.h"
+#include "6_output/AspettoInOrbita.h"
+#include "6_output/GlifoSimbolo.h"
+#include "6_output/RuotaTema.h"
+#include "2_platform/FontNames.h"
+
+namespace orvandi {
+
+namespace {
+
+const VbColor kColoriSegni[12] = {QBColor(12), QBColor(13), QBColor(8), QBColor(15), QBColor(14), QBColor(8),
+                                  QBColor(13), QBColor(4),  QBColor(1), 0,           QBColor(9),  QBColor(5)};
+// Sun to Pluto, lunar node, Lilith.
+const ColoriCorpi kColoriCorpi = {QBColor(14), QBColor(15), QBColor(8), QBColor(13), QBColor(12), QBColor(1),
+                                  0,           QBColor(9),  QBColor(5), QBColor(4),  QBColor(15), QBColor(0)};
+
+void linea(Canvas& c, PuntoSchermo a, PuntoSchermo b, std::optional<VbColor> colore = std::nullopt) {
+    c.Line(a.x, a.y, b.x, b.y, colore);
+}
+
+// The planetary nodes of a node-list entry, in drawing order: (planet 0
+// Mercury .. 6 Neptune, north).
+std::vector<std::pair<int, bool>> nodiScelti(std::int32_t scelta) {
+    std::vector<std::pair<int, bool>> nodi;
+    if (scelta >= 1 && scelta <= 3) {
+        for (int k = 0; k < 7; ++k) {
+            if (scelta != 3) nodi.emplace_back(k, true);
+            if (scelta != 2) nodi.emplace_back(k, false);
+        }
+    } else if (scelta >= 4 && scelta <= 24) {
+        const int k = (scelta - 4) / 3;
+        const int tipo = (scelta - 4) % 3;
+        if (tipo != 2) nodi.emplace_back(k, true);
+        if (tipo != 1) nodi.emplace_back(k, false);
+    }
+    return nodi;
+}
+
+}  // namespace
+
+PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos, const OpzioniRuota& o) {
+    constexpr float cx = 7200, cy = 3650;
+    auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
+    const TipoCase cuspidi = CuspidiComplete(tema, pos);
+    PuntiRuota punti = PuntiRuotaTema(pos, cuspidi, o.tipoLilith);
+    const bool caseIndefinite = pos.CaseIndefinite != 0;
+    CanvasDrawing disegno(c);
+    c.setCurrentX(cx);
+    c.setCurrentY(cy);
+
+    // The disc that wipes the previous wheel.
+    c.setFillStyle(vbFSSolid);
+    c.setFillColor(vbButtonFace);
+    c.Circle(cx, cy, 3700, c.BackColor());
+
+    // The shaded zodiac ring with its drop shadow at the lower right.
+    if (o.modoColori == 0) {
+        c.setFillColor(0xE0E0E0);
+        c.Circle(cx, cy, 3100, 0xFFFFFF);
+        OmbraAnello(c, cx, cy, 3100);
+    }
+    // The inner disc, sunk into the ring by its shadow at the upper left.
+    c.setFillColor(vbButtonFace);
+    c.Circle(cx, cy, 2450, 0xFFFFFF);
+    OmbraAnello(c, cx, cy, 2450, true);
+    c.setFillStyle(vbFSTransparent);
+    c.setFillColor(vbButtonFace);
+
+    // Signs: boundary, ticks every 5 degrees, glyph in the middle.
+    for (int k = 0; k < 12; ++k) {
+        const double a = o.angolo + 30 * k;
+        linea(c, P(2450, a), P(3100, a), kColoriSegni[k]);
+        linea(c, P(2470, a + 5), P(2600, a + 5));
+        linea(c, P(2470, a + 10), P(2600, a + 10));
+        linea(c, P(2470, a + 15), P(2650, a + 15));
+        const PuntoSchermo q = P(2800, a + 15);
+        GlifoSimbolo(c, glifoSegno(k), 500, q.x - 250, q.y - 250, kColoriSegni[k]);
+        c.setDrawWidth(1);
+        linea(c, P(2470, a + 20), P(2600, a + 20));
+        linea(c, P(2470, a + 25), P(2600, a + 25));
+    }
+
+    // Cusps: the four angles long and thick, the Ascendant's arrow, the
+    // Midheaven's circle; house numbers between the cusps.
+    for (int h = 1; h <= 12; ++h) {
+        if (caseIndefinite && !CuspideAngolare(h)) continue;
+        const double lon = cuspidi(static_cast<std::size_t>(h)).Longitudine;
+        const double a = o.angolo + lon;
+        if (CuspideAngolare(h)) {
+            c.setDrawWidth(2);
+            linea(c, P(800, a), P(3600, a));
+            if (h == 1) FrecciaAscendente(c, P(3600, a), 300, a);
+            if (h == 10) {
+                const PuntoSchermo m = P(3380, a);
+                c.Circle(m.x, m.y, 250);
+            }
+        } else {
+            c.setDrawWidth(1);
+            linea(c, P(800, a), P(2450, a));
+        }
+        if (caseIndefinite) continue;
+        const double lonDopo = cuspidi(static_cast<std::size_t>(h % 12 + 1)).Longitudine;
+        const PuntoSchermo n = PosizioneNumeroCasa(cx, cy, 900, o.angolo, lon, lonDopo, 0);
+        c.setCurrentX(n.x);
+        c.setCurrentY(n.y);
+        c.PrintNumber(h);
+    }
+    c.setDrawWidth(1);
+
+    // Bodies and Lilith, stepping inward when they crowd.
+    const std::int16_t massimo = LivelloMassimo(2450, 350, 800);
+    CorpiSuAnello(c, cx, cy, punti, LongitudiniPunti(punti), o.angolo, {2450, -1, 350, 8, massimo}, kColoriCorpi);
+
+    // Planetary nodes: one ring further in for every body or Lilith close by.
+    for (const auto& [k, nord] : nodiScelti(o.sceltaNodi)) {
+        const double n = pos.Corpi(static_cast<std::size_t>(k + 3)).NodoPianeta + (nord ? 0 : 180);
+        const double a = o.angolo + n;
+        linea(c, P(2450, a), P(2275, a));
+        int livello = 1;
+        for (std::size_t j = 0; j < 12; ++j)
+            if (Vicini(n, punti[j].Corpo.Longitudine, 8)) ++livello;
+        if (livello > massimo) livello = massimo;
+        const PuntoSchermo g = P(2450 - 350.0f * static_cast<float>(livello), a);
+        c.setCurrentX(g.x - 175);
+        c.setCurrentY(g.y - 175);
+        GlifoSimbolo(c, glifoNodo(k, nord), 350, g.x - 175, g.y - 175,
+                     kColoriCorpi[static_cast<std::size_t>(k + 2)]);
+    }
+
+    if (o.aspetti) LineeAspetti(c, punti);
+    return punti;
+}
+
+PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos,
+                                               const OpzioniRuota& o, const std::optional<AnelloEsterno>& esterno) {
+    constexpr float cx = 7500, cy = 3900;
+    CanvasDrawing disegno(c);
+    c.Cls();
+    const TipoCase cuspidi = CuspidiComplete(tema, pos);
+    PuntiRuotaAscensionale r;
+    r.interni = PuntiRuotaTema(pos, cuspidi, o.tipoLilith);
+    const bool caseIndefinite = pos.CaseIndefinite != 0;
+    const QString fontTrovato = c.FontName();
+    const double misuraTrovata = roundHalfEven(c.FontSize());
+
+    // The inner zodiac ring with the sign letters.
+    c.setFontName(SymbolFont);
+    c.setFontSize(14);
+    FasciaZodiacale(c, cx, cy, 1800, 2200, o.angolo);
+    c.setDrawWidth(2);
+    c.Circle(cx, cy, 3250);
+    c.setDrawWidth(1);
+    c.setFontName("Ms Serif");
+    c.setFontSize(6);
+
+    // Inner cusps and house numbers.
+    CuspidiInterne(c, cx, cy, 1800, 2200, cuspidi, o.angolo, caseIndefinite);
+
+    // The cusps on the ring by their ascension, the number 3 degrees after
+    // each; a second chart's outside the ring, turned by its solar arc.
+    const VbColor primoPiano = c.ForeColor();
+    c.setForeColor(o.coloreCuspidiAnello);
+    CuspidiSuAnello(c, cx, cy, {2200, 3250, 3050}, AscensioniCuspidi(cuspidi, o.modo), o.angoloAsc, caseIndefinite);
+    c.setForeColor(primoPiano);
+    if (esterno) {
+        const TipoCase cuspidiEsterne = CuspidiComplete(esterno->tema, esterno->pos);
+        r.esterni = PuntiRuotaTema(esterno->pos, cuspidiEsterne, o.tipoLilith);
+        c.setForeColor(0xC0);
+        CuspidiSuAnello(c, cx, cy, {3250, 3650, 3450}, AscensioniCuspidi(cuspidiEsterne, o.modo),
+                        static_cast<double>(o.angoloAsc) + esterno->arcoSolare, esterno->pos.CaseIndefinite != 0);
+        c.setForeColor(primoPiano);
+    }
+
+    // Inner bodies, black.
+    CorpiSuAnello(c, cx, cy, r.interni, LongitudiniPunti(r.interni), o.angolo,
+                  {1800, -1, 300, 8, LivelloMassimo(1800, 300, 500)}, ColoreUnico(0));
+
+    // Bodies on the ring by their ascension, red inside the ring; a second
+    // chart's dark red outside it.
+    c.setForeColor(0xFF);
+    CorpiSuAnello(c, cx, cy, r.ascensionali, AscensioniPunti(r.interni, o.modo), o.angoloAsc,
+                  {3250, -1, 300, 7, LivelloMassimo(3250, 300, 2200)}, ColoreUnico(c.ForeColor()));
+    if (esterno) {
+        c.setForeColor(0xC0);
+        CorpiSuAnello(c, cx, cy, r.esterni, AscensioniPunti(r.esterni, o.modo),
+                      static_cast<double>(o.angoloAsc) + esterno->arcoSolare, {3250, 1, 300, 7, NessunLimite},
+                      ColoreUnico(c.ForeColor()));
+    }
+    c.setForeColor(primoPiano);
+
+    if (o.aspetti) LineeAspetti(c, r.interni, 0x808080);
+    c.setFontName(fontTrovato);
+    c.setFontSize(misuraTrovata);
+    return r;
+}
+
+}  // namespace orvandi

@@ -1,0 +1,555 @@
+#include "6_output/frmOutDati.h"
+
+#include <QImage>
+#include <functional>
+
+#include "3_shared/StartupState.h"
+#include "1_calc/Case.h"
+#include "1_calc/Numbers.h"
+#include "1_calc/Tema.h"
+#include "3_shared/Porte.h"
+#include "6_output/GlifoSimbolo.h"
+#include "6_output/PassoTempo.h"
+#include "6_output/Ruote.h"
+#include "6_output/TabellaPosizioni.h"
+#include "6_output/frmDomicili.h"
+#include "6_output/frmSelAspetti.h"
+#include "2_platform/Clock.h"
+#include "2_platform/ImageCanvas.h"
+#include "3_shared/VekState.h"
+
+namespace orvandi {
+
+namespace {
+
+// The grid's column headers (before ";") and row headers (after it).
+const char* const kFormatoGriglia =
+    "|Segno |Longitudine |R|Casa|<Declinazione   | A.R. (h m s)"
+    "|A.Obl.(h m s) "
+    "|Longitudine (Dec)|Latitudine (Dec)| A.R. (Dec.)"
+    ";|Asce.|II|III|FC|V|VI|Disce.|VIII|IX|MC|XI|XII|"
+    "Sole|Luna|Mercurio|Venere|Marte|Giove|Saturno|"
+    "Urano|Nettuno|Plutone|Nodo L.|Lil.Media|Lil.Vera";
+
+const char* const kVociNodi[] = {
+    " NESSUN Nodo Planetario",
+    " TUTTI  i  Nodi Planetari",
+    "    TUTTI  i  NodiNord",
+    "    TUTTI  i  NodiSud",
+};
+const char* const kPianetiNodi[] = {"Mercurio", "Venere", "Marte", "Giove", "Saturno", "Urano", "Nettuno", "Plutone"};
+
+const char* const kChiaviPassi[] = {"UnSec", "UnMin", "UnOra", "UnDay", "UnMese", "UnYear", "DbPvs", "DbNext"};
+const char* const kSuggerimentiPassi[] = {"Secondi", "Minuti", "Ore",
+                                         "Days",    "Mesi",   "Years",
+                                         "Tema Precedente - Previous", "Tema Successivo - Next"};
+
+// A 16-pixel picture drawn by `disegna` on a transparent background.
+QPixmap icona(const std::function<void(Canvas&)>& disegna) {
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    ImageCanvas c([&]() -> QImage& { return image; }, true);
+    disegna(c);
+    return QPixmap::fromImage(image);
+}
+
+// The window's icon: a small wheel with the Sun; then the pictures of the
+// tool bar's buttons, keyed like them.
+void caricaImmagini(ImageList& lista) {
+    lista.Add(icona([](Canvas& c) {
+        c.setFillStyle(vbFSSolid);
+        c.setFillColor(QBColor(15));
+        c.Circle(112, 112, 105, QBColor(1));
+        c.setFillStyle(vbFSTransparent);
+        c.setCurrentX(22), c.setCurrentY(22);
+        GlifoSole(c, 180, 22, 22, static_cast<float>(QBColor(12)));
+    }));
+    const char* const lettere[] = {"s", "m", "h", "g", "M", "A"};
+    for (int i = 0; i < 6; ++i) {
+        lista.Add(icona([&](Canvas& c) {
+                      c.setFontName("MS Sans Serif");
+                      c.setFontSize(9);
+                      c.setFontBold(true);
+                      c.setForeColor(QBColor(1));
+                      const QString t = QString::fromLatin1(lettere[i]);
+                      c.setCurrentX((240 - c.TextWidth(t)) / 2);
+                      c.setCurrentY((240 - c.TextHeight(t)) / 2);
+                      c.Print(t);
+                  }),
+                  kChiaviPassi[i]);
+    }
+    // Previous and next chart: a record card with an arrow.
+    for (int i = 0; i < 2; ++i) {
+        lista.Add(icona([&](Canvas& c) {
+                      c.Line(15, 30, 225, 210, QBColor(8), LineBox::Box);
+                      c.setFontName("Marlett");
+                      c.setFontSize(9);
+                      c.setForeColor(QBColor(4));
+                      const QString t = i == 0 ? "3" : "4";
+                      c.setCurrentX((240 - c.TextWidth(t)) / 2);
+                      c.setCurrentY((240 - c.TextHeight(t)) / 2);
+                      c.Print(t);
+                  }),
+                  kChiaviPassi[6 + i]);
+    }
+}
+
+}  // namespace
+
+void frmOutDati::resetCampi() {
+    ModoRuota = 0;
+    AngoloRuota = 0;
+    AngoloRuotaAsc = 0;
+    IstanteRotazione = 0;
+    RigaArchi = 13;
+    SegnalibroArchivio = SegnalibroTema{};
+    SceltaNodi = 0;
+}
+
+frmOutDati::frmOutDati() {
+    setCaption("Vek - Posizioni di ");
+    buildMenus();
+    setClientSize(10950, 7335);
+    buildControls();
+}
+
+void frmOutDati::buildMenus() {
+    mnFile = addMenu("mnFile", "&File");
+    mnuAsc = addMenu("mnuAsc", "RuotAscensionale", mnFile);
+    mnuAR = addMenu("mnuAR", "A. Rette ON / OFF ", mnuAsc);
+    mnuAO = addMenu("mnuAO", "A. Oblique ON / OFF", mnuAsc);
+    spAscensioni = addMenu("spAscensioni", "-", mnFile);
+    mnuAspS = addMenu("mnuAspS", "&Selezione  Aspetti e Orbita", mnFile);
+    mnuAspDC = addMenu("mnuAspDC", "&Disegna/Cancella  Aspetti", mnFile);
+    mnuAspSp2 = addMenu("mnuAspSp2", "-", mnFile);
+    mnuDom = addMenu("mnuDom", "D&omiciliazioni", mnFile);
+    spD = addMenu("spD", "-", mnFile);
+    mnFilCarica = addMenu("mnFilCarica", "Carica Tema da Archivio", mnFile);
+    mnFilCPrecedente = addMenu("mnFilCPrecedente", "Tema Precedente", mnFilCarica);
+    mnFilCSuccessivo = addMenu("mnFilCSuccessivo", "Tema Successivo", mnFilCarica);
+    spCar = addMenu("spCar", "-", mnFile);
+    mnuAspE = addMenu("mnuAspE", "&Esci  ", mnFile);
+    mnuRot = addMenu("mnuRot", "&Rotazioni");
+    mnuRotAri = addMenu("mnuRotAri", "Arie&te a Sinistra", mnuRot);
+    mnuRotAsc = addMenu("mnuRotAsc", "&Ascendente a Sinistra", mnuRot);
+    mnuRotQ = addMenu("mnuRotQ", "Angolo &Qualsiasi", mnuRot);
+
+    ON_EVENT(mnuAR, Click);
+    ON_EVENT(mnuAO, Click);
+    ON_EVENT(mnuAspS, Click);
+    ON_EVENT(mnuAspDC, Click);
+    ON_EVENT(mnuDom, Click);
+    ON_EVENT(mnFilCPrecedente, Click);
+    ON_EVENT(mnFilCSuccessivo, Click);
+    ON_EVENT(mnuAspE, Click);
+    ON_EVENT(mnuRotAri, Click);
+    ON_EVENT(mnuRotAsc, Click);
+    ON_EVENT(mnuRotQ, Click);
+}
+
+void frmOutDati::buildControls() {
+    ImageList1 = new ImageList(this, "ImageList1");
+    caricaImmagini(*ImageList1);
+
+    MSFlexGrid1 = new FlexGrid(client(), "MSFlexGrid1");
+    MSFlexGrid1->Move(0, 480, 3200, 6105);
+    MSFlexGrid1->setRows(26);
+    MSFlexGrid1->setCols(11);
+    ON_EVENT(MSFlexGrid1, PremiMouse);
+
+    comboNodi = new ComboBox(client(), "comboNodi", 2);
+    comboNodi->Move(8300, 435, 2590, 315);
+    comboNodi->setToolTipText(" Scegli i Pianeti dei quali visualizzare sulla Ruota i Nodi Nord e Sud ");
+    for (const char* voce : kVociNodi) comboNodi->AddItem(voce);
+    for (const char* pianeta : kPianetiNodi) {
+        comboNodi->AddItem(QString(" ") + pianeta);
+        comboNodi->AddItem(QString("    ") + pianeta + "  NodoNord");
+        comboNodi->AddItem(QString("    ") + pianeta + "  NodoSud");
+    }
+    ON_EVENT(comboNodi, Click);
+
+    Command1 = new CommandButton(client(), "Command1");
+    Command1->setFontName("Marlett");
+    Command1->setCaption("5");
+    Command1->setToolTipText("Ruota in senso Orario");
+    Command1->Move(7020, 3150, 420, 435);
+    ON_EVENT(Command1, MouseDown);
+    ON_EVENT(Command1, MouseUp);
+
+    Command2 = new CommandButton(client(), "Command2");
+    Command2->setFontName("Marlett");
+    Command2->setCaption("6");
+    Command2->setToolTipText("Ruota in senso AntiOrario");
+    Command2->Move(7020, 3690, 420, 435);
+    ON_EVENT(Command2, MouseDown);
+    ON_EVENT(Command2, MouseUp);
+
+    Timer1 = new TimerControl(this, "Timer1");
+    Timer1->setInterval(500);
+    Timer1->setEnabled(false);
+    ON_EVENT(Timer1, Timer);
+    Timer2 = new TimerControl(this, "Timer2");
+    Timer2->setInterval(500);
+    Timer2->setEnabled(false);
+    ON_EVENT(Timer2, Timer);
+
+    Command4 = new CommandButton(client(), "Command4");
+    Command4->setFontName("MS Sans Serif");
+    Command4->setFontBold(true);
+    Command4->setCaption("Aggiorna ");
+    Command4->setToolTipText(" Aggiorna gli Aspetti della Ruota ");
+    Command4->Move(9480, 6550, 1335, 375);
+    ON_EVENT(Command4, Click);
+
+    Command3 = new CommandButton(client(), "Command3");
+    Command3->setCaption("&Esci ");
+    Command3->Move(9480, 6960, 1335, 375);
+    ON_EVENT(Command3, Click);
+
+    Label2 = new Label(client(), "Label2");
+    Label2->setFontName("MS Serif");
+    Label2->setFontSize(6.75);
+    Label2->setFontBold(true);
+    Label2->setCaption("archi di longitudine, Diff.Declinazione, Asp.Sferici");
+    Label2->Move(0, 6600, 3855, 255);
+
+    // The arcs take two lines, each whole: no wrapping, wide enough for the
+    // longest names and numbers (the wheel's drawing starts further right at
+    // this height), down to the window's bottom edge.
+    Label1 = new Label(client(), "Label1");
+    Label1->setWordWrap(false);
+    Label1->Move(0, 6855, 5250, 480);
+
+    buildToolbar();
+}
+
+void frmOutDati::buildToolbar() {
+    Toolbar1 = new Toolbar(client(), "Toolbar1");
+    Toolbar1->setImageList(ImageList1);
+    // The date and time of the chart, the six units, the number of units,
+    // the two archive steps.
+    Toolbar1->AddButton(QString(), tbrPlaceholder).setWidth(2520);
+    for (int i = 0; i < 6; ++i) Toolbar1->AddButton(kChiaviPassi[i]).setToolTipText(kSuggerimentiPassi[i]);
+    Toolbar1->AddButton(QString(), tbrPlaceholder).setWidth(1020);
+    Toolbar1->AddButton(QString(), tbrSeparator);
+    for (int i = 6; i < 8; ++i) Toolbar1->AddButton(kChiaviPassi[i]).setToolTipText(kSuggerimentiPassi[i]);
+
+    txtQuando = new TextBox(Toolbar1, "txtQuando");
+    txtQuando->Move(45, 45, 2460, 330);
+    txtTempi = new TextBox(Toolbar1, "txtTempi");
+    txtTempi->setText("1");
+    txtTempi->setToolTipText("Selezionare e premere uno dei pulsanti a dx ");
+    txtTempi->Move(pixelsToTwips(Toolbar1->Buttons(8).x()) + 15, 45, 690, 330);
+    UpDown1 = new UpDown(Toolbar1, "UpDown1");
+    UpDown1->setBuddyControl(txtTempi);
+    UpDown1->Move(txtTempi->Left() + 690, 45, 255, 330);
+    ON_EVENT(Toolbar1, ClickPulsante);
+    Toolbar1->setVisible(false);
+}
+
+void frmOutDati::Form_Load() {
+    setIcon(ImageList1->ListImage(1));
+    client()->setAutoRedraw(true);
+    MSFlexGrid1->setFormatString(kFormatoGriglia);
+    // The list shows the node choice kept from before (the wheel is drawn
+    // once, by the fill below).
+    caricamento_ = true;
+    comboNodi->setListIndex(SceltaNodi);
+    caricamento_ = false;
+    Riempi();
+}
+
+void frmOutDati::Riempi() {
+    setChart(vek.TemaX, vek.PosCorrente);
+    if (vek.PosizioniDiTransito) {
+        for (const char* chiave : kChiaviPassi) Toolbar1->Buttons(chiave).setImage(QString(chiave));
+        Toolbar1->setVisible(true);
+    } else {
+        Toolbar1->setVisible(false);
+    }
+    ModoRuota = 0;
+    mnuAR->setChecked(false);
+    mnuAO->setChecked(false);
+    Command1->setVisible(true);
+    Command2->setVisible(true);
+    mnuAspDC->setChecked(vek.AspettiInterni);
+    RiempiTabellaPosizioni(tema_, pos_);
+    DisegnaRuota(tema_, pos_);
+    RigaArchi = 13;
+    Label1->setCaption(" Fare Click su un Pianeta o su una Casa\r\n della Tabella");
+    MostraQuando(tema_);
+}
+
+void frmOutDati::setChart(const TipoTema& tema, const TipoPosizioni& pos) {
+    tema_ = tema;
+    pos_ = pos;
+    setCaption("Vek - Posizioni di " + tema_.Nome.str());
+}
+
+void frmOutDati::RiempiTabellaPosizioni(const TipoTema& tema, const TipoPosizioni& pos) {
+    const TestiTabella testi = testiTabellaPosizioni(tema, pos);
+    for (int riga = 1; riga <= RigheTabella; ++riga) {
+        MSFlexGrid1->setRow(riga);
+        for (int colonna = 1; colonna <= 10; ++colonna)
+            if (const auto& t = testi(riga, colonna)) MSFlexGrid1->setTextMatrix(riga, colonna, QString::fromStdString(*t));
+    }
+    MSFlexGrid1->setRow(1);
+    MSFlexGrid1->setCol(1);
+}
+
+void frmOutDati::MostraArchi(const TipoTema& tema, const TipoPosizioni& pos) {
+    const int vecchia = RigaArchi;
+    const int nuova = MSFlexGrid1->MouseRow();
+    const std::string testo = testoArchi(puntiTabella(tema, pos), vecchia, nuova,
+                                         MSFlexGrid1->TextMatrix(vecchia, 0).toStdString(),
+                                         MSFlexGrid1->TextMatrix(nuova, 0).toStdString());
+    Label1->setCaption(QString::fromStdString(testo));
+    RigaArchi = static_cast<std::int16_t>(nuova);
+}
+
+void frmOutDati::RidisegnaRuota() {
+    if (mnuAR->Checked() || mnuAO->Checked()) DisegnaRuotAscensionale();
+    else DisegnaRuota(tema_, pos_);
+}
+
+void frmOutDati::AggiornAspetti() { Command4_Click(); }
+
+OpzioniRuota frmOutDati::opzioniRuota() const {
+    OpzioniRuota o;
+    o.angolo = AngoloRuota;
+    o.angoloAsc = AngoloRuotaAsc;
+    o.modo = ModoRuota;
+    o.sceltaNodi = SceltaNodi;
+    o.modoColori = vek.ModoColori;
+    o.tipoLilith = vek.TipoLilith;
+    o.aspetti = vek.AspettiInterni;
+    return o;
+}
+
+void frmOutDati::DisegnaRuota(const TipoTema& tema, const TipoPosizioni& pos) {
+    orvandi::DisegnaRuota(canvas(), tema, pos, opzioniRuota());
+}
+
+void frmOutDati::DisegnaRuotAscensionale() {
+    orvandi::DisegnaRuotAscensionale(canvas(), tema_, pos_, opzioniRuota());
+}
+
+void frmOutDati::MostraQuando(const TipoTema& tema) { txtQuando->setText(TestoQuando(tema)); }
+
+void frmOutDati::comboNodi_Click() {
+    const int indice = comboNodi->ListIndex();
+    if (indice < 0) return;
+    if (indice >= 25) {
+        MsgBox("Calcolo dei Nodi di Plutone inattivo", vbInformation, "Vek - Info Nodi");
+        comboNodi->setListIndex(SceltaNodi);  // runs this handler again with the kept choice
+        return;
+    }
+    SceltaNodi = indice;
+    if (!caricamento_) RidisegnaRuota();
+}
+
+void frmOutDati::Command4_Click() {
+    if (vek.AspettiInterni) RidisegnaRuota();
+}
+
+void frmOutDati::mnuAspDC_Click() {
+    vek.AspettiInterni = !vek.AspettiInterni;
+    mnuAspDC->setChecked(!mnuAspDC->Checked());
+    RidisegnaRuota();
+}
+
+void frmOutDati::mnuAspS_Click() {
+    // The aspect window reads the chart of this window from both hand-over pairs.
+    frmSelAspetti& aspetti = ApriSelAspetti(tema_, pos_);
+    vek.SelAspettiDaOutDati = true;
+    aspetti.RichiamoOutDati = [] {
+        if (frmOutDati* f = forms::find<frmOutDati>()) f->AggiornAspetti();
+    };
+}
+
+void frmOutDati::mnuDom_Click() { ApriDomicili(pos_, tema_.Nome); }
+
+void frmOutDati::mnuAspE_Click() {
+    SegnalibroArchivio = SegnalibroTema{SegnalibroTema::Nullo, {}, {}};
+    Unload(*this);
+}
+
+void frmOutDati::Command3_Click() { mnuAspE_Click(); }
+
+void frmOutDati::Form_Unload(int&) { vek.PosizioniDiTransito = false; }
+
+void frmOutDati::MSFlexGrid1_PremiMouse(int Button, int, double, double) {
+    const int riga = MSFlexGrid1->MouseRow();
+    if (Button == vbLeftButton && MSFlexGrid1->MouseCol() == 0 && riga >= 1 && riga <= RigheTabella)
+        MostraArchi(tema_, pos_);
+}
+
+// A press turns the wheel by one degree; while the button is held its
+// timer goes on at 50 degrees per second of the time between the end of one
+// drawing and the next tick.
+void frmOutDati::Command1_MouseDown(int Button, int, double, double) {
+    if (Button != vbLeftButton) return;
+    AngoloRuota = AngoloRuota - 1;
+    DisegnaRuota(tema_, pos_);
+    IstanteRotazione = secondsSinceMidnight();
+    Timer1->setEnabled(true);
+}
+
+void frmOutDati::Command1_MouseUp(int, int, double, double) { Timer1->setEnabled(false); }
+
+void frmOutDati::Command2_MouseDown(int Button, int, double, double) {
+    if (Button != vbLeftButton) return;
+    AngoloRuota = AngoloRuota + 1;
+    DisegnaRuota(tema_, pos_);
+    IstanteRotazione = secondsSinceMidnight();
+    Timer2->setEnabled(true);
+}
+
+void frmOutDati::Command2_MouseUp(int, int, double, double) { Timer2->setEnabled(false); }
+
+void frmOutDati::passoRotazione(int verso) {
+    double trascorso = secondsSinceMidnight() - IstanteRotazione;
+    if (trascorso < 0) trascorso += 86400;  // the clock went past midnight
+    AngoloRuota = static_cast<float>(AngoloRuota + verso * trascorso * 50);
+    DisegnaRuota(tema_, pos_);
+    IstanteRotazione = secondsSinceMidnight();
+}
+
+void frmOutDati::Timer1_Timer() { passoRotazione(-1); }
+
+void frmOutDati::Timer2_Timer() { passoRotazione(1); }
+
+void frmOutDati::mnuRotAri_Click() {
+    AngoloRuota = 0;
+    AngoloRuotaAsc = 0;
+    RidisegnaRuota();
+}
+
+void frmOutDati::ascendenteASinistra() {
+    const TipoCorpo& ascendente = pos_.Cuspidi(1);
+    AngoloRuota = static_cast<float>(360 - ascendente.Longitudine);
+    // An undefined right ascension leaves the ascensional rotation as it is.
+    if (ascendente.AR.isNumber()) AngoloRuotaAsc = static_cast<float>(360 - 15 * ascendente.AR.number());
+}
+
+void frmOutDati::mnuRotAsc_Click() {
+    ascendenteASinistra();
+    RidisegnaRuota();
+}
+
+void frmOutDati::mnuRotQ_Click() {
+    const QString titolo = "Vek - Angolo di rotazione della Ruota";
+    const QString domanda = QString("Inserire l'angolo di rotazione voluto.") + "\r\n\r" +
+                            "angoli  Negativi  ==> verso di rotazione  ORARIO" + "\r\n" +
+                            "angoli   Positivi   ==> verso di rotazione  ANTIORARIO. " + "\r\n\r" +
+                            "Il TextBox NON accetta espressioni." + "\r\n" + "Il separatore decimale é la VIRGOLA ";
+    const std::optional<float> angolo = InputBoxNumero(domanda, titolo, QString::fromStdString(generalNumber(AngoloRuota)),
+                                                       "L'angolo deve essere un numero, per esempio -12,5");
+    if (!angolo) return;
+    AngoloRuota = *angolo;
+    AngoloRuotaAsc = *angolo;
+    RidisegnaRuota();
+}
+
+// "A. Rette ON / OFF " and "A. Oblique ON / OFF": the ascensional wheel in
+// one mode, the other mode, or back to the ecliptic wheel; the rotation
+// buttons show only on the ecliptic wheel.
+void frmOutDati::cambiaModo(MenuItem* voce, MenuItem* altra, std::int32_t modo) {
+    if (voce->Checked()) {
+        voce->setChecked(false);
+        ModoRuota = 0;
+        Command1->setVisible(true);
+        Command2->setVisible(true);
+        DisegnaRuota(tema_, pos_);
+    } else {
+        voce->setChecked(true);
+        ModoRuota = modo;
+        altra->setChecked(false);
+        Command1->setVisible(false);
+        Command2->setVisible(false);
+        DisegnaRuotAscensionale();
+    }
+}
+
+void frmOutDati::mnuAR_Click() { cambiaModo(mnuAR, mnuAO, 1); }
+
+void frmOutDati::mnuAO_Click() { cambiaModo(mnuAO, mnuAR, 2); }
+
+void frmOutDati::mnFilCPrecedente_Click() { passoArchivio(VersoArchivio::Precedente); }
+
+void frmOutDati::mnFilCSuccessivo_Click() { passoArchivio(VersoArchivio::Successivo); }
+
+// The chart before or after the one shown: computed, shown with the
+// Ascendant on the left. The menu's slots are not touched.
+void frmOutDati::passoArchivio(VersoArchivio verso) {
+    const EsitoPassoArchivio esito = PassoArchivio(verso, startup.NomeArchivio.toStdString(),
+                                                   startup.PercorsoDB.toStdString(), tema_, SegnalibroArchivio);
+    if (esito.segnalibro) SegnalibroArchivio = *esito.segnalibro;
+    if (!esito.tema) {
+        MsgBox(esito.testo, esito.stile, esito.titolo);
+        return;
+    }
+    const TipoPosizioni pos = PosizioniTema(*esito.tema, vek.TipoLuna);
+    vek.TemaX = *esito.tema;
+    vek.PosCorrente = pos;
+    setChart(*esito.tema, pos);
+    RiempiTabellaPosizioni(tema_, pos_);
+    ascendenteASinistra();
+    RidisegnaRuota();
+    MostraQuando(tema_);
+}
+
+// A time step of the transit shown ("UnSec" ... "UnYear"), or an archive
+// step ("DbPvs", "DbNext"). The step works on a copy: the transit slot, the
+// current chart, the window and the menu's transit frame change together,
+// once the stepped chart is computed.
+void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton& Button) {
+    const QString chiave = Button.Key();
+    if (chiave == "DbPvs") {
+        mnFilCPrecedente_Click();
+        return;
+    }
+    if (chiave == "DbNext") {
+        mnFilCSuccessivo_Click();
+        return;
+    }
+    double n = 0;
+    try {
+        n = parseLocaleNumber(txtTempi->Text().toStdString());
+    } catch (const TypeMismatch&) {
+        MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
+        return;
+    }
+    TipoTema tema = tema_;
+    switch (PassoTempo(tema, chiave.toStdString(), n)) {
+        case EsitoPasso::Fatto: break;
+        case EsitoPasso::AltraChiave: return;
+        case EsitoPasso::FuoriCalendario:
+            MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
+            return;
+    }
+    const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);
+
+    vek.TemaTransito = tema;
+    vek.PosTransito = pos;
+    vek.TemaX = tema;
+    vek.PosCorrente = pos;
+    setChart(tema, pos);
+    RiempiTabellaPosizioni(tema_, pos_);
+    RidisegnaRuota();
+    RigaArchi = 13;
+    MostraQuando(tema_);
+
+    // The menu's transit frame; the transit is no longer the one saved.
+    SlotRiscritto(1);
+}
+
+void ApriPosizioni(bool transito) {
+    vek.PosizioniDiTransito = transito;
+    const bool aperta = forms::isLoaded<frmOutDati>();
+    frmOutDati& f = forms::get<frmOutDati>();
+    if (aperta) f.Riempi();
+    f.Show();
+}
+
+}  // namespace orvandi

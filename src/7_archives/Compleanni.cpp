@@ -1,0 +1,46 @@
+#include "7_archives/Compleanni.h"
+
+#include "3_shared/ArchivioTemi.h"
+#include "2_platform/Paths.h"
+#include "2_platform/TableName.h"
+
+namespace orvandi {
+
+QString PercorsoCompleanni() { return joinPath(programFolder(), QStringLiteral("AstDbTmp.mdb")); }
+
+long long CopiaCompleanni(Database& db, const std::string& sorgente, const std::string& destinazione,
+                          bool sostituisci) {
+    quoteUserTableName(destinazione);
+    if (!sostituisci && db.HasTable(destinazione)) throw DbError(dberr::TableExists, destinazione);
+    // The copy stands under a name that no archive list shows until it is
+    // complete; one left over by an import cut short goes first.
+    const std::string provvisoria = "MSysCopia_" + destinazione;
+    if (db.HasTable(provvisoria)) db.DropTable(provvisoria, NameCheck::Program);
+    const long long righe = db.CopyTableFrom(sorgente, "Compleanni", provvisoria, NameCheck::Program);
+    try {
+        InTransazione(db, [&] {
+            if (sostituisci && db.HasTable(destinazione)) db.DropTable(destinazione, NameCheck::User);
+            db.SelectInto(destinazione, provvisoria, {}, {}, NameCheck::User);
+            for (const IndexDef& indice : db.TableDefinition(provvisoria).indexes) db.CreateIndex(destinazione, indice);
+            db.DropTable(provvisoria, NameCheck::Program);
+        });
+    } catch (...) {
+        try {
+            db.DropTable(provvisoria, NameCheck::Program);
+        } catch (const DbError&) {
+            // Already gone: nothing is left behind.
+        }
+        throw;
+    }
+    return righe;
+}
+
+QString TestoRifiutoCompleanni(const DbError& e, const QString& sorgente) {
+    if (e.number() == dberr::UnrecognisedFormat)
+        return QStringLiteral("Il file\r\n") + sorgente +
+               QStringLiteral("\r\nnon \u00E8 un DataBase di questo programma: non si pu\u00F2 importare.\r\n") +
+               QString(30, '-') + QStringLiteral("\r\nThe file is not a database of this program.\r\n");
+    return TestoRifiuto(e);
+}
+
+}  // namespace orvandi

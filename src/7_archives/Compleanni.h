@@ -1,0 +1,31 @@
+#pragma once
+// The birthday import: the table Compleanni of a second database file
+// ("AstDbTmp.mdb" in the program's folder) copied whole into the program's
+// database as a new table, which the archive windows then list.
+#include <QString>
+#include <string>
+
+#include "2_platform/Database.h"
+#include "2_platform/DbError.h"
+
+namespace orvandi {
+
+// The birthday file: "AstDbTmp.mdb" in the program's folder.
+QString PercorsoCompleanni();
+
+// Copies the table Compleanni of the database file `sorgente` into `db` as
+// `destinazione`, with its fields, rows and indexes. The file is attached
+// by its path as a bound value and must be in the program's own database
+// format (DbError 3343 otherwise). With `sostituisci` the table of that name
+// already in `db` is replaced only once the copy is complete: the rows are
+// copied under a hidden name first, then, in one transaction, the old table
+// is dropped and the copy takes its name. Without it the name must be free.
+// The number of rows copied; on any refusal DbError and `db` as it was.
+long long CopiaCompleanni(Database& db, const std::string& sorgente, const std::string& destinazione,
+                          bool sostituisci);
+
+// The text that tells why the import failed: the refusal, and for a file
+// that is not a database of this program, that.
+QString TestoRifiutoCompleanni(const DbError& e, const QString& sorgente);
+
+}  // namespace orvandi

@@ -1,0 +1,18 @@
+#pragma once
+// The text export of an archive: one line per chart, "* " then name, date,
+// local time, "LMT" or a blank, zone offset, city, nation, coordinates and
+// the Ascendant, separated by ", ".
+#include <QString>
+
+#include "1_calc/Records.h"
+
+namespace orvandi {
+
+// The line of one chart. The clock time is rounded to the minute (seconds
+// from 30 up); a time that so reaches 24:00, or that lies outside its day,
+// is written in its own day. The zone offset (Fuso − Estiva) is written
+// without its seconds; when it has more than one second and the chart is
+// not in local mean time, `secondiPersi` receives them (else 0).
+QString RigaEsportazione(const TipoTema& tema, double& secondiPersi);
+
+}  // namespace orvandi

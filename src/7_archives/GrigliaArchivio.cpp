@@ -1,0 +1,114 @@
+#include "7_archives/GrigliaArchivio.h"
+
+#include "3_shared/StartupState.h"
+#include "3_shared/ArchivioTemi.h"
+
+namespace orvandi {
+
+const QString GrigliaEditabileApertura = QStringLiteral("Griglia Editabile         Grids       Updatable  OFF");
+const QString GrigliaEditabileOn = QStringLiteral("Griglia Editabile        Grids       Updatable    ON");
+const QString GrigliaEditabileOff = QStringLiteral("Griglia Editabile      Grids       Updatable  OFF");
+const QString SuggerimentoGrigliaEditabile =
+    QStringLiteral("Attiva la modifica diretta interattiva delle griglie di dati.");
+
+QStringList ArchiviPerLista(const QString& titolo) {
+    QStringList nomi;
+    try {
+        for (const auto& nome : LeggiArchivi()) nomi << QString::fromStdString(nome);
+    } catch (const DbError& e) {
+        if (!titolo.isEmpty()) MostraRifiuto(e, titolo);
+    }
+    return nomi;
+}
+
+void SelezionaArchivioRicordato(ListBox* lista) {
+    const int i = PosizioneArchivioRicordato(lista->ListCount());
+    if (i < 0) return;
+    lista->setListIndex(i);
+    startup.NomeArchivio = lista->List(i);
+}
+
+bool MostraArchivioInGriglia(DataSource* Data1, DBGrid* DBGrid1, const QString& archivio) {
+    Data1->setVisible(false);
+    Data1->setDatabaseName(startup.PercorsoDB);
+    Data1->setRecordSource(archivio);
+    Data1->setBOFAction(vbBOFActionMoveFirst);
+    Data1->setEOFAction(vbEOFActionMoveLast);
+    try {
+        Data1->Refresh();
+        Data1->Recordset().SetIndex(IndiceNome);
+    } catch (const DbError&) {
+        Data1->Close();
+        DBGrid1->setCaption(archivio);
+        return false;
+    }
+    if (DBGrid1->ColumnCount() > 1) {
+        DBGrid1->Columns(0).setWidth(2200);
+        DBGrid1->Columns(1).setWidth(2100);
+    }
+    DBGrid1->setCaption(archivio + QStringLiteral("  ") + QString::number(Data1->Recordset().RecordCount()));
+    return true;
+}
+
+bool ScegliArchivio(ListBox* lstArchivi, DataSource* Data1, DBGrid* DBGrid1) {
+    const int i = lstArchivi->ListIndex();
+    if (i < 0) return true;
+    const bool mostrato = MostraArchivioInGriglia(Data1, DBGrid1, lstArchivi->List(i));
+    startup.IndiceArchivio = i;
+    startup.NomeArchivio = lstArchivi->List(i);
+    return mostrato;
+}
+
+void CercaNomeDigitato(DataSource* Data1, const QString& testo) {
+    if (!Data1->IsOpen()) return;
+    Recordset& rs = Data1->Recordset();
+    try {
+        if (testo.isEmpty()) rs.MoveFirst();
+        else rs.Seek(">=", testo.toStdString());
+    } catch (const DbError&) {
+        // An empty archive has no first row: the grid shows none.
+    }
+}
+
+void CommutaGrigliaEditabile(CommandButton* Command1, DBGrid* DBGrid1) {
+    const bool accendi = Command1->Caption().contains(QStringLiteral("OFF"));
+    DBGrid1->setAllowUpdate(accendi);
+    Command1->setCaption(accendi ? GrigliaEditabileOn : GrigliaEditabileOff);
+}
+
+bool HaTemaCorrente(const DataSource* Data1) {
+    if (!Data1->IsOpen()) return false;
+    try {
+        Data1->Recordset().Fields("Nome");
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+void EliminaTemaCorrente(DataSource* Data1, const QString& titolo) {
+    Recordset& rs = Data1->Recordset();
+    const QString nome = QString::fromStdString(rs.Fields("Nome").toText());
+    if (MsgBox(nome + QStringLiteral("\r\n\r\nSar\u00E0 Eliminato senza possibilit\u00E0 di recupero\r\n\r\n"),
+               vbOKCancel + vbInformation, titolo) != vbOK)
+        return;
+    try {
+        rs.Delete();
+    } catch (const DbError& e) {
+        MostraRifiuto(e, titolo);
+        return;
+    }
+    CursoreDopoEliminazione(Data1);
+}
+
+void CursoreDopoEliminazione(DataSource* Data1) {
+    Recordset& rs = Data1->Recordset();
+    try {
+        rs.MovePrevious();
+        if (rs.Bof() && rs.RecordCount() > 0) rs.MoveFirst();
+    } catch (const DbError&) {
+        // No row left: the grid is empty.
+    }
+}
+
+}  // namespace orvandi

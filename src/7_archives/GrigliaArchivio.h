@@ -1,0 +1,66 @@
+#pragma once
+// Window glue shared by the archive windows: the archive list with the
+// remembered archive, and the archive shown in a data-bound grid (binding,
+// typed search, direct editing, deleting the current chart).
+#include <QString>
+#include <QStringList>
+
+#include "2_platform/Controls.h"
+#include "2_platform/DBGrid.h"
+#include "2_platform/DataSource.h"
+
+namespace orvandi {
+
+// The archives of the database, in the engine's order. A database that
+// cannot be opened gives none; its refusal is told under `titolo`, or
+// passed over when `titolo` is empty.
+QStringList ArchiviPerLista(const QString& titolo);
+// Selects in an archive list just filled the remembered archive (by
+// position; the first when the position lies past the end) and makes it
+// the remembered name. Nothing for an empty list. The selection raises the
+// list's Click.
+void SelezionaArchivioRicordato(ListBox* lista);
+
+// The caption of the grid-editing button at opening; the two it switches
+// between; its tool tip.
+extern const QString GrigliaEditabileApertura;
+extern const QString GrigliaEditabileOn;
+extern const QString GrigliaEditabileOff;
+extern const QString SuggerimentoGrigliaEditabile;
+
+// Binds `Data1` to the archive `archivio` of the database at PercorsoDB in
+// name order (moves before the first or past the last row stay on it), the
+// grid following: its first two columns 2200 and 2100 twips wide, its
+// caption the archive's name, two blanks and the row count. Every new
+// current row raises Data1's Reposition. A table that cannot be opened in
+// name order (no archive) leaves Data1 closed and the grid empty, captioned
+// with the name, and gives false.
+bool MostraArchivioInGriglia(DataSource* Data1, DBGrid* DBGrid1, const QString& archivio);
+// The archive chosen in the list of an import window: shown in the grid
+// and remembered (its position and name). False when it could not be
+// shown; nothing for a list without a choice.
+bool ScegliArchivio(ListBox* lstArchivi, DataSource* Data1, DBGrid* DBGrid1);
+
+// The typed search: the first row, in name order, whose Nome is equal to or
+// greater than the text as typed; an empty text goes to the first row.
+// Nothing when no archive is bound.
+void CercaNomeDigitato(DataSource* Data1, const QString& testo);
+
+// Switches direct editing of the grid on (the caption holds "OFF") or off,
+// with the button's captions.
+void CommutaGrigliaEditabile(CommandButton* Command1, DBGrid* DBGrid1);
+
+// Whether an archive is bound and has a current row that can be read.
+bool HaTemaCorrente(const DataSource* Data1);
+
+// The delete of the current chart: asks (OK, Cancel; the row's Nome as
+// stored and "Sarà Eliminato senza possibilità di recupero") under
+// `titolo`, deletes the row on OK and moves the cursor as after a delete.
+// The caller has made sure there is a current row. A refusal is told.
+void EliminaTemaCorrente(DataSource* Data1, const QString& titolo);
+
+// After the current row was deleted: the cursor to the previous row, or to
+// the first when that leaves it before the first and rows remain.
+void CursoreDopoEliminazione(DataSource* Data1);
+
+}  // namespace orvandi

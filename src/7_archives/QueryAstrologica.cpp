@@ -1,0 +1,305 @@
+#include "7_archives/QueryAstrologica.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "3_shared/StartupState.h"
+#include "3_shared/ArchivioTemi.h"
+#include "1_calc/Case.h"
+#include "1_calc/Messages.h"
+#include "1_calc/Tema.h"
+#include "6_output/AspettoInOrbita.h"
+#include "2_platform/TableName.h"
+#include "3_shared/VekState.h"
+
+namespace orvandi {
+
+namespace {
+
+bool separatoreA(int a) { return a == SeparatoriA[0] || a == SeparatoriA[1]; }
+
+// One message of the calculation library, or the beep before one.
+struct Messaggio {
+    std::string titolo;
+    std::string testo;
+    MessageKind tipo = MessageKind::Information;
+    bool beep = false;
+};
+
+// Collects the messages of the charts computed on one thread, row by row.
+class RaccoltaMessaggi : public MessageSink {
+public:
+    std::vector<Messaggio>* riga = nullptr;
+    void show(const std::string& title, const std::string& text, MessageKind kind) override {
+        riga->push_back(Messaggio{title, text, kind, false});
+    }
+    void beep() override { riga->push_back(Messaggio{{}, {}, MessageKind::Information, true}); }
+};
+
+// A source row as the pass reads it: its rowid and the six numbers that
+// place the chart in time and space.
+struct Riga {
+    std::int64_t rowid = 0;
+    bool leggibile = false;  // every number has a value
+    double numeri[6] = {};   // Day, OraL, Lon, Lat, Fuso, Estiva
+};
+
+// What one source row gave.
+struct Esame {
+    bool soddisfa = false;
+    std::vector<Messaggio> messaggi;
+};
+
+TipoTema temaDi(const Riga& r) {
+    TipoTema t;
+    t.Day = r.numeri[0];
+    t.OraL = r.numeri[1];
+    t.Lon = r.numeri[2];
+    t.Lat = r.numeri[3];
+    t.Fuso = r.numeri[4];
+    t.Estiva = r.numeri[5];
+    return t;
+}
+
+// The body code of CalcolaTema that computes a point of the chart's
+// positions (index 1 to 11 of Corpi, 12 and 13 for the two Liliths): the
+// Sun and the node come with code 10, each planet with its own, the Moon
+// and the Liliths only with the whole chart (0).
+std::int16_t codiceDelCorpo(int corpo) {
+    constexpr std::int16_t codici[14] = {0, 10, 0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 0, 0};
+    return codici[corpo];
+}
+
+// The points of the positions that a list entry reads (0 for a cusp).
+int corpoDa(int entry) { return entry <= 12 ? entry + 1 : 0; }
+int corpoA(int entry) { return entry >= 26 ? entry - 25 : 0; }
+
+// The condition on the From point of `posDa` and the To point of `posA`.
+bool verifica(const CondizioneQuery& c, const TipoCase& cuspidi, const TipoPosizioni& posDa,
+              const TipoPosizioni& posA) {
+    TipoCorpo da;
+    PuntoFrom(cuspidi, posDa, c.da, da);
+    switch (c.tipo) {
+    case TipoCondizione::Luogo:
+        if (c.a < 12) return 30.0 * c.a <= da.Longitudine && da.Longitudine < 30.0 * c.a + 30;
+        return da.Casa == c.a - 12;
+    case TipoCondizione::Angolo: {
+        double bersaglio = 30.0 * c.a;
+        if (c.a > 12) {
+            TipoCorpo a;
+            PuntoTo(cuspidi, posA, c.a, a);
+            bersaglio = a.Longitudine;
+        }
+        return AspettoInOrbita(SeparazioneAspetto(da.Longitudine, bersaglio), c.angolo, c.orbita);
+    }
+    case TipoCondizione::Verso:
+        return (da.Retrogrado != BoolFalse) == c.retrogrado;
+    }
+    return false;
+}
+
+// A chart tested as the condition needs it: the houses always (and so
+// their messages), of the bodies only those the condition reads, each by
+// the same computation as in the whole chart.
+bool esamina(const CondizioneQuery& c, const TipoTema& tema, std::int16_t tipoLuna) {
+    TipoCase cuspidi;
+    TipoPosizioni posDa;
+    CalcoloCase(tema, cuspidi, posDa, 1);
+    TipoPosizioni posA = posDa;
+    const int da = corpoDa(c.da);
+    const int a = c.tipo == TipoCondizione::Angolo ? corpoA(c.a) : 0;
+    // Every code computes the Sun: a Sun against a body needs that body's.
+    std::int16_t codiceDa = da ? codiceDelCorpo(da) : -1;
+    std::int16_t codiceA = a ? codiceDelCorpo(a) : -1;
+    if (da == 1 && a) codiceDa = codiceA;
+    if (a == 1 && da) codiceA = codiceDa;
+    if (codiceDa >= 0) CalcolaTema(tema, cuspidi, posDa, tipoLuna, codiceDa);
+    if (codiceA == codiceDa) posA = posDa;
+    else if (codiceA >= 0) CalcolaTema(tema, cuspidi, posA, tipoLuna, codiceA);
+    return verifica(c, cuspidi, posDa, posA);
+}
+
+// The table named `nome` (blanks around a table's name and letter case
+// aside); "" when there is none.
+std::string tabellaDiNome(const Database& db, const std::string& nome) {
+    for (const std::string& t : db.TableNames())
+        if (stessaTabella(trimBlanks(t), nome)) return t;
+    return {};
+}
+
+}  // namespace
+
+bool SceltaValida(const CondizioneQuery& c) {
+    if (c.da < 0 || c.da > 25 || c.a < 0 || c.a > 38) return false;
+    if (c.da == SeparatoreDa) return false;
+    if (separatoreA(c.a)) return false;
+    if (c.tipo == TipoCondizione::Luogo && c.a > 25) return false;
+    if (c.tipo == TipoCondizione::Luogo && c.da >= 13 && c.a >= 13 && c.a <= 24) return false;
+    if (c.tipo == TipoCondizione::Verso && (c.da == 0 || c.da == 1 || c.da > 9)) return false;
+    return true;
+}
+
+std::string NomeTabellaQuery(std::string_view nome) {
+    if (nome.substr(0, 2) == "Q_") return std::string(nome);
+    return "Q_" + std::string(nome);
+}
+
+void PuntoFrom(const TipoCase& cuspidi, const TipoPosizioni& pos, int entry, TipoCorpo& punto) {
+    if (entry >= 0 && entry <= 10) punto = pos.Corpi(static_cast<std::size_t>(entry + 1));
+    else if (entry == 11) punto = pos.LunaNeraMedia;
+    else if (entry == 12) punto = pos.LunaNeraVera;
+    else if (entry >= 14 && entry <= 25) punto = cuspidi(static_cast<std::size_t>(entry - 13));
+}
+
+void PuntoTo(const TipoCase& cuspidi, const TipoPosizioni& pos, int entry, TipoCorpo& punto) {
+    if (entry >= 13 && entry <= 24) punto = cuspidi(static_cast<std::size_t>(entry - 12));
+    else if (entry >= 26 && entry <= 36) punto = pos.Corpi(static_cast<std::size_t>(entry - 25));
+    else if (entry == 37) punto = pos.LunaNeraMedia;
+    else if (entry == 38) punto = pos.LunaNeraVera;
+}
+
+bool CondizioneSoddisfatta(const CondizioneQuery& c, const TipoCase& cuspidi, const TipoPosizioni& pos) {
+    return verifica(c, cuspidi, pos, pos);
+}
+
+EsitoQuery EseguiQuery(const std::string& sorgente, const std::string& destinazione, const CondizioneQuery& c,
+                       std::int16_t tipoLuna, const AvvisiQuery& avvisi, int fili) {
+    EsitoQuery esito;
+    Database db(startup.PercorsoDB.toStdString());
+    if (!db.HasTable(sorgente)) throw DbError(dberr::TableNotFound, sorgente);
+    if (!db.HasIndex(sorgente, IndiceNome)) throw DbError(dberr::NotAnIndex, IndiceNome);
+
+    // The source is read whole before anything is written, so that a target
+    // that is the source never meets the rows it gains: the numbers of every
+    // row in stored order, then the rows' order by name from the index.
+    const std::string tabella = quoteTableName(sorgente);
+    const auto numeri = db.Query("SELECT rowid, Day, OraL, Lon, Lat, Fuso, Estiva FROM " + tabella + " ORDER BY rowid");
+    const auto ordine = db.Query("SELECT rowid FROM " + tabella + " ORDER BY Nome, rowid");
+    const std::size_t n = ordine.size();
+    if (n == 0) {
+        esito.sorgenteVuota = true;
+        return esito;
+    }
+    std::vector<std::int64_t> rowids(numeri.size());
+    for (std::size_t j = 0; j < numeri.size(); ++j) rowids[j] = numeri[j][0].toInt();
+    std::vector<Riga> righe(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        Riga& r = righe[i];
+        r.rowid = ordine[i][0].toInt();
+        const auto j = std::lower_bound(rowids.begin(), rowids.end(), r.rowid) - rowids.begin();
+        if (static_cast<std::size_t>(j) == rowids.size() || rowids[j] != r.rowid) continue;
+        r.leggibile = true;
+        for (std::size_t k = 0; k < 6; ++k) {
+            const DbValue& v = numeri[j][k + 1];
+            if (v.isNull()) r.leggibile = false;
+            r.numeri[k] = v.toDouble();
+        }
+    }
+
+    esito.tabella = tabellaDiNome(db, destinazione);
+    if (esito.tabella.empty()) {
+        CreaTabellaArchivio(destinazione);
+        esito.tabellaCreata = true;
+        esito.tabella = destinazione;
+        if (avvisi.tabellaCreata) avvisi.tabellaCreata(destinazione);
+    }
+
+    // Every chart, on every core; the last one in name order whole, for the
+    // current chart.
+    std::vector<Esame> esami(n);
+    TipoPosizioni ultimePosizioni;
+    std::atomic<std::size_t> prossimo{0};
+    std::atomic<std::size_t> fatti{0};
+    constexpr std::size_t Blocco = 64;
+    int percento = -1;  // the share last told (by the calling thread alone)
+    auto avanza = [&](int p) {
+        if (p != percento && avvisi.avanzamento) avvisi.avanzamento(percento = p);
+    };
+    auto lavora = [&](bool chiamante) {
+        RaccoltaMessaggi raccolta;
+        MessageSink* precedente = setThreadMessageSink(&raccolta);
+        for (;;) {
+            const std::size_t inizio = prossimo.fetch_add(Blocco);
+            if (inizio >= n) break;
+            const std::size_t fine = std::min(n, inizio + Blocco);
+            for (std::size_t i = inizio; i < fine; ++i) {
+                if (!righe[i].leggibile) continue;
+                raccolta.riga = &esami[i].messaggi;
+                const TipoTema tema = temaDi(righe[i]);
+                if (i + 1 < n) {
+                    esami[i].soddisfa = esamina(c, tema, tipoLuna);
+                } else {
+                    TipoCase cuspidi;
+                    CalcoloCase(tema, cuspidi, ultimePosizioni, 1);
+                    CalcolaTema(tema, cuspidi, ultimePosizioni, tipoLuna, 0);
+                    esami[i].soddisfa = CondizioneSoddisfatta(c, cuspidi, ultimePosizioni);
+                }
+            }
+            const std::size_t ora = fatti.fetch_add(fine - inizio) + (fine - inizio);
+            if (chiamante) avanza(static_cast<int>(ora * 100 / n));
+        }
+        setThreadMessageSink(precedente);
+    };
+    const unsigned core = std::max(1U, std::thread::hardware_concurrency());
+    const std::size_t quanti = std::clamp<std::size_t>(fili > 0 ? static_cast<std::size_t>(fili) : core, 1,
+                                                       std::max<std::size_t>(1, (n + Blocco - 1) / Blocco));
+    std::vector<std::thread> aiutanti;
+    for (std::size_t k = 1; k < quanti; ++k) aiutanti.emplace_back(lavora, false);
+    lavora(true);
+    for (auto& t : aiutanti) t.join();
+    avanza(100);
+
+    // The messages in the source's order, then the charts found, each with
+    // its ten fields as stored.
+    for (std::size_t i = 0; i < n; ++i) {
+        for (const Messaggio& m : esami[i].messaggi) {
+            if (m.beep) soundBeep();
+            else showMessage(m.titolo, m.testo, m.tipo);
+        }
+        if (!righe[i].leggibile) ++esito.illeggibili;
+    }
+    Recordset origine = db.OpenRecordset(sorgente);
+    try {
+        InTransazione(db, [&] {
+            Recordset bersaglio = db.OpenRecordset(esito.tabella);
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!esami[i].soddisfa) continue;
+                origine.SetBookmark(std::to_string(righe[i].rowid));
+                CopiaTemaInArchivio(origine, bersaglio);
+                ++esito.aggiunti;
+            }
+        });
+    } catch (...) {
+        if (esito.tabellaCreata) {
+            try {
+                db.DropTable(esito.tabella, NameCheck::User);
+            } catch (const DbError&) {
+                // Already gone.
+            }
+        }
+        throw;
+    }
+
+    // The last chart stays in the current chart, as after a chart computed
+    // here; its other members keep what they held.
+    if (righe[n - 1].leggibile) {
+        origine.SetBookmark(std::to_string(righe[n - 1].rowid));
+        TipoTema& x = vek.TemaX;
+        x.Nome = origine.Fields("Nome").toText();
+        x.City = origine.Fields("City").toText();
+        x.Stato = origine.Fields("Nazione").toText();
+        const TipoTema ultimo = temaDi(righe[n - 1]);
+        x.Day = ultimo.Day;
+        x.OraL = ultimo.OraL;
+        x.Lon = ultimo.Lon;
+        x.Lat = ultimo.Lat;
+        x.Fuso = ultimo.Fuso;
+        x.Estiva = ultimo.Estiva;
+        vek.PosCorrente = ultimePosizioni;
+    }
+    return esito;
+}
+
+}  // namespace orvandi

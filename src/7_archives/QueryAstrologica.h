@@ -1,0 +1,81 @@
+#pragma once
+// The astrological query: every chart of a source archive that meets one
+// condition is appended to a "Q_" table. The condition is a point of the
+// chart (the From list) inside a sign or a house (Luogo), at an aspect to a
+// sign's start, a cusp or another point (Angolo), or moving direct or
+// retrograde (Verso).
+//
+// Each chart is computed whole (CalcoloCase, then CalcolaTema). The charts
+// of a pass are computed on every core of the machine: each thread with its
+// own copy of the library's flag, its messages collected and shown
+// afterwards on the calling thread, in the source's order, before the
+// charts found are appended in one transaction.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "1_calc/Records.h"
+
+namespace orvandi {
+
+enum class TipoCondizione { Luogo, Angolo, Verso };
+
+struct CondizioneQuery {
+    TipoCondizione tipo = TipoCondizione::Luogo;
+    int da = 0;               // entry of the From list (0 Sole ... 25 XII Casa)
+    int a = 0;                // entry of the To list (0 Ariete ... 38 Lilith Vera)
+    double angolo = 0;        // Angolo: the aspect's angle
+    float orbita = 2.5F;      // Angolo: the orb
+    bool retrogrado = false;  // Verso: the motion wanted
+};
+
+// Entries of the two lists that are separator lines.
+inline constexpr int SeparatoreDa = 13;
+inline constexpr int SeparatoriA[2] = {12, 25};
+
+// The refusals of "Selezione  NON  valida!": a separator, a point (not a
+// place) with Luogo, a cusp tested against a house, the motion of a point
+// that has none (only Mercurio to Plutone can be retrograde).
+bool SceltaValida(const CondizioneQuery& c);
+
+// The target's name as the query uses it: "Q_" put before a name that does
+// not begin with it (exact case).
+std::string NomeTabellaQuery(std::string_view nome);
+
+// The point of a From list entry (bodies, node, Liliths, the twelve cusps)
+// and of a To list entry (cusps of the houses, bodies, node, Liliths); an
+// entry that names no point leaves `punto` as it was.
+void PuntoFrom(const TipoCase& cuspidi, const TipoPosizioni& pos, int entry, TipoCorpo& punto);
+void PuntoTo(const TipoCase& cuspidi, const TipoPosizioni& pos, int entry, TipoCorpo& punto);
+
+// Whether a computed chart meets the condition.
+bool CondizioneSoddisfatta(const CondizioneQuery& c, const TipoCase& cuspidi, const TipoPosizioni& pos);
+
+struct EsitoQuery {
+    bool sorgenteVuota = false;  // the source has no row: nothing done
+    bool tabellaCreata = false;  // the pass created the target
+    std::string tabella;         // the target's name as the database holds it
+    long long aggiunti = 0;      // charts appended
+    long long illeggibili = 0;   // rows with a field without a value, not tested
+};
+
+struct AvvisiQuery {
+    // The target was created (before the charts are computed).
+    std::function<void(const std::string& tabella)> tabellaCreata;
+    // The share of the source done, 0 to 100, each time it changes.
+    std::function<void(int percento)> avanzamento;
+};
+
+// One pass from `sorgente` (read once, in name order) into `destinazione`
+// (created with the archive layout when no table of that name exists,
+// letter case aside; appended to otherwise) of the database at PercorsoDB,
+// with the Moon option `tipoLuna`. The last chart of the source is left in
+// TemaX and PosCorrente. `fili` threads (0: one per core). DbError when the
+// source cannot be read in name order or the target is refused; the target
+// is then as it was (a table made by the pass is dropped).
+EsitoQuery EseguiQuery(const std::string& sorgente, const std::string& destinazione, const CondizioneQuery& c,
+                       std::int16_t tipoLuna, const AvvisiQuery& avvisi = {}, int fili = 0);
+
+}  // namespace orvandi

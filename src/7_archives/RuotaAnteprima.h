@@ -1,0 +1,33 @@
+#pragma once
+// The preview wheel of the Vek import window: a small chart wheel of the
+// chart under the cursor, drawn on the window beside the grid, with the
+// chart's date and local time and its summer time. Twips on the window's
+// surface, centre (7500, 3250); the Ascendant on the left; signs and bodies
+// as letters of the symbol font, house numbers in small type.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "1_calc/Records.h"
+#include "2_platform/Canvas.h"
+
+namespace orvandi {
+
+// The radial level of each of the eleven bodies (Sun to lunar node): 1,
+// plus one for every earlier body less than 9 degrees away (either way
+// round the circle), at most 4 so that a letter never crosses the centre.
+std::array<std::int16_t, 11> LivelliAnteprima(const TipoPosizioni& pos);
+
+// "d/m/y  h:m" of the chart's local date and clock time: numbers as the
+// program writes them, no leading zeros, the seconds dropped.
+QString TestoDataAnteprima(const TipoTema& tema);
+
+// Clears the canvas and draws the wheel of `tema` with its computed
+// positions `pos`: the two rings, the signs, the houses with the angles
+// (the Ascendant's arrow, the Midheaven's circle) and their numbers, the
+// bodies, the date and the summer time. The canvas's colour and line width
+// are used as they are; its font is left as found, the size rounded to a
+// whole number.
+void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos);
+
+}  // namespace orvandi

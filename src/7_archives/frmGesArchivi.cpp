@@ -1,0 +1,429 @@
+#include "7_archives/frmGesArchivi.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "3_shared/StartupState.h"
+#include "3_shared/frmHelp.h"
+#include "3_shared/ArchivioTemi.h"
+#include "7_archives/Compleanni.h"
+#include "7_archives/EsportaTesto.h"
+#include "7_archives/GrigliaArchivio.h"
+#include "7_archives/ImportaSolarFire.h"
+#include "1_calc/FixedText.h"
+#include "1_calc/Numbers.h"
+#include "2_platform/DbError.h"
+#include "2_platform/Paths.h"
+#include "2_platform/Windows1252.h"
+
+namespace orvandi {
+
+namespace {
+
+const QString TitoloGestione = QStringLiteral("Selvane - Gestione Archivi ");
+
+const QString AiutoTrasporta = QStringLiteral(
+    "\r\nTrasporta tutti i Temi Natali contenuti nell'Archivio\r\n\r\nselezionato in Archivi Disponibili\r\n\r\n"
+    "dentro l'Archivio selezionato in Trasporta Archivi\r\n") +
+    QString(59, '-') + QStringLiteral("\r\nCopy FROM  Archivi Disponibili   TO   Trasporta Archivi\r\n");
+
+const QString AiutoCompleanni =
+    QStringLiteral("\r\nAstDbTmp.mdb  DEVE  essere presente\r\n\r\nnella stessa cartella di Selvane.exe\r\n");
+
+}  // namespace
+
+frmGesArchivi::frmGesArchivi() {
+    setCaption("Selvane - Gestione Archivi Temi Natali");
+
+    mnFile = addMenu("mnFile", "&File");
+    mnFileImp = addMenu("mnFileImp", "&Importa Archivio", mnFile);
+    mnFileImpSFtxt = addMenu("mnFileImpSFtxt", "&Simple Text Solar Fire", mnFileImp);
+    mnFileEsp = addMenu("mnFileEsp", "&Esporta Archivio", mnFile);
+    mnFileTT = addMenu("mnFileTT", "File di &Testo", mnFileEsp);
+    setClientSize(7455, 4935);
+
+    Frame1 = new Frame(client(), "Frame1");
+    Frame1->setCaption("Archivi  Disponibili");
+    Frame1->Move(0, 240, 2775, 4125);
+    lstArchivi = new ListBox(Frame1, "lstArchivi");
+    lstArchivi->Move(60, 300, 2655, 3765);
+
+    cmdSalva = new CommandButton(client(), "cmdSalva");
+    cmdSalva->setCaption("&Salva  Tema");
+    cmdSalva->Move(0, 4440, 1335, 375);
+    cmdSalva->setVisible(false);
+    Command4 = new CommandButton(client(), "Command4");
+    Command4->setCaption("Esc&i");
+    Command4->Move(1440, 4440, 1335, 375);
+
+    Frame4 = new Frame(client(), "Frame4");
+    Frame4->setCaption("Importa Compleanni  da AstDbTmp.mdb");
+    Frame4->Move(3480, 240, 3855, 615);
+    Frame4->setVisible(false);
+    Command2 = new CommandButton(Frame4, "Command2");
+    Command2->setCaption("Importa");
+    Command2->Move(120, 240, 2415, 285);
+    Command3 = new CommandButton(Frame4, "Command3");
+    Command3->setCaption("?");
+    Command3->Move(2640, 240, 1095, 285);
+
+    Frame2 = new Frame(client(), "Frame2");
+    Frame2->setCaption("Crea Nuovo Archivio");
+    Frame2->Move(3480, 840, 3855, 1095);
+    Text1 = new TextBox(Frame2, "Text1");
+    Text1->Move(120, 360, 1575, 350);
+    cmdCrea = new CommandButton(Frame2, "cmdCrea");
+    cmdCrea->setCaption("Ok  &Crea");
+    cmdCrea->Move(1785, 360, 1935, 375);
+    Combo1 = new ComboBox(Frame2, "Combo1", 2);
+    Combo1->Move(120, 720, 1575, 315);
+    for (const char* nome : {"AllCity", "Estive", "Fusi", "FusiEstiveUniti", "Nazioni", "ZoneOrarie", "MSys...!"})
+        Combo1->AddItem(nome);
+    Label1 = new Label(Frame2, "Label1");
+    Label1->setCaption("  Nomi  Non Validi");
+    Label1->Move(2040, 780, 1755, 225);
+
+    cmdElimina = new CommandButton(client(), "cmdElimina");
+    cmdElimina->setCaption("&Elimina Archivio Selezionato");
+    cmdElimina->Move(3480, 2040, 3855, 375);
+
+    Frame3 = new Frame(client(), "Frame3");
+    Frame3->setCaption("Trasporta  Archivi");
+    Frame3->Move(3480, 2520, 3855, 2295);
+    cmdTrasporta = new CommandButton(Frame3, "cmdTrasporta");
+    cmdTrasporta->setCaption("&Trasporta");
+    cmdTrasporta->Move(120, 360, 1095, 375);
+    cmdOkTrasporta = new CommandButton(Frame3, "cmdOkTrasporta");
+    cmdOkTrasporta->setCaption("Ok   --->");
+    cmdOkTrasporta->Move(120, 960, 1095, 375);
+    Command1 = new CommandButton(Frame3, "Command1");
+    Command1->setCaption("?");
+    Command1->Move(120, 1680, 1095, 375);
+    List1 = new ListBox(Frame3, "List1");
+    List1->Move(1455, 150, 2325, 2010);
+    mostraTrasporto(false);
+
+    ON_EVENT(cmdCrea, Click);
+    ON_EVENT(cmdElimina, Click);
+    ON_EVENT(cmdTrasporta, Click);
+    ON_EVENT(cmdOkTrasporta, Click);
+    ON_EVENT(Command1, Click);
+    ON_EVENT(cmdSalva, Click);
+    ON_EVENT(lstArchivi, DblClick);
+    ON_EVENT(Command2, Click);
+    ON_EVENT(Command3, Click);
+    ON_EVENT(mnFileImpSFtxt, Click);
+    ON_EVENT(mnFileTT, Click);
+    ON_EVENT(Command4, Click);
+}
+
+void frmGesArchivi::Form_Load() {
+    ElencaArchivi(0);
+    Combo1->setListIndex(0);
+    if (QFile::exists(PercorsoCompleanni())) Frame4->setVisible(true);
+}
+
+void frmGesArchivi::ModoSalvataggio() {
+    modoSalvataggio_ = true;
+    Frame2->setVisible(false);
+    Frame3->setVisible(false);
+    cmdElimina->setVisible(false);
+    setCaption("Selvane - Salvo");
+    cmdSalva->setVisible(true);
+    setWidth(3000);
+}
+
+void frmGesArchivi::ElencaArchivi(std::int32_t modo) {
+    if (modo != 0 && modo != 1) return;
+    ListBox* lista = modo == 0 ? lstArchivi : List1;
+    lista->Clear();
+    for (const QString& nome : ArchiviPerLista(TitoloGestione)) lista->AddItem(nome);
+    if (lista->ListCount() > 0) lista->setListIndex(0);
+}
+
+// ---- create and delete ------------------------------------------------------
+
+void frmGesArchivi::cmdCrea_Click() {
+    QString nome = QString::fromStdString(trimBlanks(Text1->Text().toStdString()));
+    if (nome.isEmpty()) return;
+    for (int i = 0; i < lstArchivi->ListCount();) {
+        if (lstArchivi->List(i).compare(nome, Qt::CaseInsensitive) != 0) {
+            ++i;
+            continue;
+        }
+        nome = InputBox(QStringLiteral("L'Archivio  ") + nome + QStringLiteral("  Esiste gi\u00E0\r\n") +
+                            QStringLiteral("Digitare un nome diverso o annullare "),
+                        QStringLiteral("frmGesArchivi.cmdCrea: Nome Doppio"));
+        if (nome.isEmpty()) return;
+        i = 0;
+    }
+    try {
+        CreaTabellaArchivio(nome.toStdString());
+    } catch (const DbError& e) {
+        MostraRifiuto(e, TitoloGestione);
+        return;
+    }
+    ElencaArchivi(0);
+}
+
+void frmGesArchivi::cmdElimina_Click() {
+    const QString nome = lstArchivi->Text();
+    if (!nome.isEmpty() &&
+        MsgBox(QStringLiteral("L' Archivio  ") + nome +
+                   QStringLiteral("\r\n\r\nSar\u00E0 eliminato senza possibilit\u00E0 di recupero.\r\n\r\nContinuo?\r\n"),
+               vbYesNo + vbInformation, QStringLiteral("Vek - Gestione Archivi")) == vbYes) {
+        try {
+            EliminaArchivio(nome.toStdString());
+        } catch (const DbError& e) {
+            MostraRifiuto(e, TitoloGestione);
+        }
+    }
+    ElencaArchivi(0);
+    startup.IndiceArchivio = 0;
+    startup.NomeArchivio = lstArchivi->ListCount() > 0 ? lstArchivi->List(0) : QString();
+}
+
+// ---- transfer -----------------------------------------------------------------
+
+void frmGesArchivi::mostraTrasporto(bool aperto) {
+    List1->setVisible(aperto);
+    cmdOkTrasporta->setVisible(aperto);
+    Command1->setVisible(aperto);
+}
+
+void frmGesArchivi::cmdTrasporta_Click() {
+    ElencaArchivi(1);
+    mostraTrasporto(true);
+}
+
+void frmGesArchivi::cmdOkTrasporta_Click() {
+    const QString sorgente = lstArchivi->Text();
+    const QString destinazione = List1->Text();
+    if (!sorgente.isEmpty() && !destinazione.isEmpty()) {
+        if (stessaTabella(sorgente.toStdString(), destinazione.toStdString())) {
+            MsgBox(TestoArchiviUguali(sorgente, destinazione,
+                                      QStringLiteral("Selezionare un altro Archivio in Trasporta Archivi")),
+                   vbOKOnly + vbExclamation, QStringLiteral("Selvane - Operazione Abortita"));
+            return;
+        }
+        try {
+            HourglassScope clessidra;
+            TrasportaArchivio(sorgente.toStdString(), destinazione.toStdString());
+        } catch (const DbError& e) {
+            MostraRifiuto(e, TitoloGestione);
+            return;
+        }
+    }
+    mostraTrasporto(false);
+}
+
+void frmGesArchivi::Command1_Click() {
+    OpzioniAiuto opzioni;
+    opzioni.MostraTitolo = true;
+    MostraAiuto(QStringLiteral("Help - Trasporta Temi"), AiutoTrasporta, opzioni);
+}
+
+// ---- save -------------------------------------------------------------------
+
+void frmGesArchivi::cmdSalva_Click() {
+    const int i = lstArchivi->ListIndex();
+    if (i < 0) {
+        MsgBox(TestoMancaArchivio(), vbOKOnly + vbExclamation, TitoloGestione);
+        return;
+    }
+    const QString archivio = lstArchivi->List(i);
+    try {
+        // The Selvane half has no comment box: an overwrite keeps the
+        // comment stored with the chart.
+        SalvaTemaInArchivio(archivio.toStdString(), startup.TemaPrincipale, true);
+    } catch (const DbError& e) {
+        MostraRifiuto(e, TitoloGestione);
+        return;
+    }
+    startup.IndiceArchivio = i;
+    startup.NomeArchivio = archivio;
+    Command4_Click();
+}
+
+void frmGesArchivi::lstArchivi_DblClick() { cmdSalva_Click(); }
+
+// ---- birthday import ------------------------------------------------------------
+
+bool frmGesArchivi::DupeTableName(Database& db, std::string& nome) {
+    if (!db.HasTable(nome)) return false;
+    return MsgBox(QStringLiteral("La tabella esiste gi\u00E0. Eliminarla?"), vbYesNo + vbQuestion,
+                  QStringLiteral("Selvane")) != vbYes;
+}
+
+void frmGesArchivi::Command2_Click() {
+    const QString sorgente = PercorsoCompleanni();
+    try {
+        Database db(startup.PercorsoDB.toStdString());
+        std::string nome = "Compleanni";
+        for (int n = 1; DupeTableName(db, nome); ++n) nome = "Compleanni" + std::to_string(n);
+        const bool sostituisci = db.HasTable(nome);
+        long long righe = 0;
+        {
+            HourglassScope clessidra;
+            righe = CopiaCompleanni(db, sorgente.toStdString(), nome, sostituisci);
+        }
+        Command2->setCaption(QString::number(righe) + QStringLiteral("  Importati"));
+    } catch (const DbError& e) {
+        MsgBox(TestoRifiutoCompleanni(e, sorgente), vbOKOnly + vbExclamation,
+               QStringLiteral("Selvane - Importa Compleanni"));
+    }
+    ElencaArchivi(0);
+}
+
+void frmGesArchivi::Command3_Click() {
+    OpzioniAiuto opzioni;
+    opzioni.MostraTitolo = true;
+    MostraAiuto(QStringLiteral("Help - Importa Compleanni"), AiutoCompleanni, opzioni);
+}
+
+// ---- menu -------------------------------------------------------------------------
+
+void frmGesArchivi::mnFileImpSFtxt_Click() {
+    FileDialogRequest richiesta;
+    richiesta.title = QStringLiteral("Import Archivio Solar Fire");
+    richiesta.filter = QStringLiteral("File di Testo (*.txt)|*.txt|File Documento (*.doc)|*.doc|Tutti i file (*.*)|*.*");
+    richiesta.filterIndex = 1;
+    richiesta.initialDir = programFolder();
+    const FileDialogResult scelta = ui().openFile(richiesta);
+    if (scelta.cancelled) return;
+
+    // The archive is named after the file, and differs from every listed one.
+    QString nome = NomeArchivioDaFile(scelta.fileName);
+    for (int i = 0; i < lstArchivi->ListCount();) {
+        if (lstArchivi->List(i).compare(nome, Qt::CaseInsensitive) != 0) {
+            ++i;
+            continue;
+        }
+        nome = InputBox(QStringLiteral("L'Archivio  ") + nome +
+                            QStringLiteral("  Esiste gi\u00E0\r\nDigitare un nome diverso o annullare \r\nL'import del file  ") +
+                            scelta.fileName,
+                        QStringLiteral("Import File - Nome Doppio"));
+        if (nome.isEmpty()) return;
+        i = 0;
+    }
+
+    const QString titolo = QStringLiteral("Selvane - frmGesArchivi.mnFileImpSFtxt");
+    QFile file(scelta.fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        MsgBox(QStringLiteral("Impossibile leggere il file\r\n") + scelta.fileName + QStringLiteral("\r\n(") +
+                   file.errorString() + QStringLiteral(")"),
+               vbOKOnly + vbCritical, titolo);
+        return;
+    }
+    const QString log = FileDellArchivio(nome, QStringLiteral(".log"));
+    LetturaSolarFire lettura;
+    {
+        HourglassScope clessidra;
+        lettura = LeggiSolarFire(textOfFile(file.readAll()).toStdString());
+        file.close();
+        // The archive and its charts come together, or not at all.
+        try {
+            Database db(startup.PercorsoDB.toStdString());
+            InTransazione(db, [&] {
+                CreaTabellaArchivio(nome.toStdString());
+                Recordset rs = db.OpenRecordset(nome.toStdString());
+                for (const TipoTema& tema : lettura.temi) ScriviTemaInArchivio(rs, tema, true, false);
+            });
+        } catch (const DbError& e) {
+            ui().setHourglass(false);
+            MostraRifiuto(e, titolo);
+            return;
+        }
+        lstArchivi->AddItem(nome);
+        QFile::remove(log);
+    }
+    if (lettura.log.empty()) return;
+    QStringList righe;
+    for (const auto& riga : lettura.log) righe << QString::fromStdString(riga) + QStringLiteral("\r\n");
+    QSaveFile scritto(log);
+    if (!scritto.open(QIODevice::WriteOnly) || scritto.write(toWindows1252(righe.join(QString()))) < 0 ||
+        !scritto.commit()) {
+        MsgBox(QStringLiteral("Errori! Il file degli errori non si pu\u00F2 scrivere:\r\n\r\n") + log +
+                   QStringLiteral("\r\n(") + scritto.errorString() + QStringLiteral(")"),
+               vbOKOnly + vbCritical, titolo);
+        return;
+    }
+    MsgBox(QStringLiteral("Errori! Esamina il file di testo\r\n\r\n") + log, vbOKOnly + vbCritical, titolo);
+}
+
+void frmGesArchivi::mnFileTT_Click() {
+    const QString titoloExport = QStringLiteral("Selvane - Export Archivi");
+    const QString tabella = lstArchivi->Text();
+    if (tabella.isEmpty()) {
+        MsgBox(QStringLiteral("Nessun Archivio selezionato: nessun file scritto."), vbOKOnly + vbInformation,
+               titoloExport);
+        return;
+    }
+    const QString percorso = FileDellArchivio(tabella, QStringLiteral(".txt"));
+    if (MsgBox(QStringLiteral("Scrittura del file ") + percorso, vbOKCancel + vbQuestion, titoloExport) != vbOK) return;
+
+    QStringList righe;
+    {
+        HourglassScope clessidra;
+        try {
+            Database db(startup.PercorsoDB.toStdString());
+            Recordset rs = db.OpenRecordset(tabella.toStdString());
+            rs.SetIndex(IndiceNome);
+            if (rs.RecordCount() > 0) {
+                for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+                    TipoTema tema;
+                    if (!LeggiTemaDaRiga(rs, tema)) {
+                        ui().setHourglass(false);
+                        MsgBox(QStringLiteral("Il Tema  ") + QString::fromStdString(rs.Fields("Nome").toText()) +
+                                   QStringLiteral("  ha un campo senza valore: nessun file scritto."),
+                               vbOKOnly + vbExclamation, titoloExport);
+                        return;
+                    }
+                    double secondi = 0;
+                    righe << RigaEsportazione(tema, secondi) + QStringLiteral("\r\n");
+                    if (secondi != 0)
+                        MsgBox(QStringLiteral("Errore TimeZone con secondi!!! ") + QString::fromStdString(tema.Nome.str()) +
+                                   QStringLiteral(", ") + QString::fromStdString(generalNumber(secondi)),
+                               vbOKOnly + vbCritical, QStringLiteral("AVVISO frmGesArchivi.mnFileTT"));
+                }
+            }
+        } catch (const DbError& e) {
+            ui().setHourglass(false);
+            MostraRifiuto(e, titoloExport);
+            return;
+        }
+        if (righe.isEmpty()) {
+            ui().setHourglass(false);
+            MsgBox(QStringLiteral("L'Archivio  ") + tabella + QStringLiteral("  \u00E8 vuoto: nessun file scritto."),
+                   vbOKOnly + vbInformation, titoloExport);
+            return;
+        }
+        // Written beside and moved over the old file: never half a file.
+        QSaveFile file(percorso);
+        if (!file.open(QIODevice::WriteOnly) || file.write(toWindows1252(righe.join(QString()))) < 0 || !file.commit()) {
+            ui().setHourglass(false);
+            MsgBox(QStringLiteral("Impossibile scrivere il file\r\n") + percorso + QStringLiteral("\r\n(") +
+                       file.errorString() + QStringLiteral(")"),
+                   vbOKOnly + vbCritical, titoloExport);
+            return;
+        }
+    }
+    MsgBox(QStringLiteral("Tabella  ") + tabella + QStringLiteral("\r\n\r\nScritta nel File  \r\n") + percorso +
+               QStringLiteral("\r\nNumero di Records: ") + QString::number(righe.size()),
+           vbOKOnly + vbInformation, QStringLiteral("Selvane - Info File GesArchivi"));
+}
+
+void frmGesArchivi::Command4_Click() { Unload(*this); }
+
+void ApriGestioneArchivi() {
+    if (frmGesArchivi* aperta = forms::find<frmGesArchivi>(); aperta && aperta->inModoSalvataggio()) Unload(*aperta);
+    forms::get<frmGesArchivi>().Show();
+}
+
+void ApriSalvataggioArchivi() {
+    frmGesArchivi& f = forms::get<frmGesArchivi>();
+    f.ModoSalvataggio();
+    f.Show();
+}
+
+}  // namespace orvandi

@@ -1,0 +1,124 @@
+#include "7_archives/frmImpTSelvane.h"
+
+#include "3_shared/StartupState.h"
+#include "3_shared/ArchivioTemi.h"
+#include "7_archives/GrigliaArchivio.h"
+
+namespace orvandi {
+
+namespace {
+
+const QString TitoloInfo = QStringLiteral("Selvane - Info Archivi");
+
+}  // namespace
+
+frmImpTSelvane::frmImpTSelvane() {
+    setCaption("Selvane - Importa Temi da Archivio");
+    setClientSize(9720, 5535);
+
+    Frame1 = new Frame(client(), "Frame1");
+    Frame1->setCaption("Archivi  Disponibili");
+    Frame1->Move(120, 120, 2655, 3000);
+    lstArchivi = new ListBox(Frame1, "lstArchivi");
+    lstArchivi->Move(60, 300, 2535, 2580);
+
+    Frame3 = new Frame(client(), "Frame3");
+    Frame3->setCaption("Cerca >>");
+    Frame3->Move(120, 3240, 2655, 735);
+    Text1 = new TextBox(Frame3, "Text1");
+    Text1->Move(120, 300, 2415, 315);
+
+    cmdImporta = new CommandButton(client(), "cmdImporta");
+    cmdImporta->setCaption("&Importa");
+    cmdImporta->Move(120, 4080, 2655, 375);
+    cmdElimina = new CommandButton(client(), "cmdElimina");
+    cmdElimina->setCaption("&Elimina Tema");
+    cmdElimina->Move(120, 4560, 2655, 375);
+    Command3 = new CommandButton(client(), "Command3");
+    Command3->setCaption("E&sci                        E&sci");
+    Command3->Move(120, 5040, 2655, 375);
+
+    Data1 = new DataSource(this, "Data1");
+    Data1->setVisible(false);
+    DBGrid1 = new DBGrid(client(), "DBGrid1");
+    DBGrid1->Move(2880, 120, 6720, 4800);
+    DBGrid1->setDataSource(Data1);
+    DBGrid1->setMarqueeStyle(dbgHighlightRow);
+
+    Command1 = new CommandButton(client(), "Command1");
+    Command1->setCaption(GrigliaEditabileApertura);
+    Command1->setToolTipText(SuggerimentoGrigliaEditabile);
+    Command1->Move(2880, 5040, 6720, 375);
+
+    ON_EVENT(lstArchivi, Click);
+    ON_EVENT(Text1, Change);
+    ON_EVENT(Command1, Click);
+    ON_EVENT(cmdElimina, Click);
+    ON_EVENT(cmdImporta, Click);
+    DBGrid1->DblClick = [this] { DBGrid1_SceltaRiga(); };
+    ON_EVENT(Command3, Click);
+}
+
+frmImpTSelvane::~frmImpTSelvane() { DBGrid1->setDataSource(nullptr); }
+
+void frmImpTSelvane::Form_Load() {
+    ElencaArchivi();
+    DBGrid1->setAllowUpdate(false);
+    // Without an archive (or with a table that is none) the window opens
+    // with an empty grid, without a message.
+    if (lstArchivi->ListIndex() >= 0) MostraArchivioInGriglia(Data1, DBGrid1, lstArchivi->Text());
+    Command1->setCaption(GrigliaEditabileApertura);
+    FinestraCaricata = true;
+}
+
+void frmImpTSelvane::Form_Unload(int& /*Cancel*/) { FinestraCaricata = false; }
+
+void frmImpTSelvane::ElencaArchivi() {
+    lstArchivi->Clear();
+    for (const QString& nome : ArchiviPerLista(QString())) lstArchivi->AddItem(nome);
+    SelezionaArchivioRicordato(lstArchivi);
+}
+
+void frmImpTSelvane::lstArchivi_Click() {
+    if (FinestraCaricata) ScegliArchivio(lstArchivi, Data1, DBGrid1);
+}
+
+void frmImpTSelvane::Text1_Change() { CercaNomeDigitato(Data1, Text1->Text()); }
+
+void frmImpTSelvane::Command1_Click() { CommutaGrigliaEditabile(Command1, DBGrid1); }
+
+void frmImpTSelvane::cmdElimina_Click() {
+    if (!HaTemaCorrente(Data1)) {
+        MsgBox(QStringLiteral("Archivio vuoto."), vbOKOnly + vbInformation, TitoloInfo);
+        return;
+    }
+    EliminaTemaCorrente(Data1, QStringLiteral("Selvane - Elimina Temi"));
+}
+
+void frmImpTSelvane::cmdImporta_Click() {
+    if (!HaTemaCorrente(Data1)) {
+        MsgBox(QStringLiteral("Archivio vuoto"), vbOKOnly + vbInformation, TitoloInfo);
+        return;
+    }
+    // The chart comes whole from the row, or not at all.
+    TipoTema letto;
+    bool completo = false;
+    try {
+        completo = LeggiTemaDaRiga(Data1->Recordset(), letto);
+    } catch (const DbError& e) {
+        MostraRifiuto(e, TitoloInfo);
+        return;
+    }
+    if (!completo) {
+        MsgBox(TestoTemaIncompleto(), vbOKOnly + vbInformation, TitoloInfo);
+        return;
+    }
+    startup.TemaPrincipale = letto;
+    Command3_Click();
+}
+
+void frmImpTSelvane::DBGrid1_SceltaRiga() { cmdImporta_Click(); }
+
+void frmImpTSelvane::Command3_Click() { Unload(*this); }
+
+}  // namespace orvandi

@@ -1,0 +1,356 @@
+#include "7_archives/frmImpTnVek.h"
+
+#include "3_shared/StartupState.h"
+#include "3_shared/ArchivioTemi.h"
+#include "7_archives/GrigliaArchivio.h"
+#include "7_archives/RuotaAnteprima.h"
+#include "1_calc/Case.h"
+#include "1_calc/Tema.h"
+#include "3_shared/Porte.h"
+#include "3_shared/VekState.h"
+
+namespace orvandi {
+
+namespace {
+
+const QString TitoloAvviso = QStringLiteral("Vek - Avviso Importa Tema");
+
+}  // namespace
+
+frmImpTnVek::frmImpTnVek() {
+    setCaption("Vek - Importa Temi da Archivio");
+    setClientSize(10080, 8280);
+
+    Frame1 = new Frame(client(), "Frame1");
+    Frame1->setCaption("Archivi  Disponibili");
+    Frame1->Move(120, 120, 2400, 2520);
+    lstArchivi = new ListBox(Frame1, "lstArchivi");
+    lstArchivi->Move(60, 300, 2280, 2100);
+
+    Frame2 = new Frame(client(), "Frame2");
+    Frame2->setCaption("Options ");
+    Frame2->Move(2640, 120, 2160, 1560);
+    Option1 = new OptionButton(Frame2, "Option1");
+    Option1->setCaption("Tema Natale");
+    Option1->Move(120, 300, 1920, 255);
+    Option2 = new OptionButton(Frame2, "Option2");
+    Option2->setCaption("Transito");
+    Option2->Move(120, 600, 1920, 255);
+    Option3 = new OptionButton(Frame2, "Option3");
+    Option3->setCaption("Rivoluzione");
+    Option3->Move(120, 900, 1920, 255);
+    Option4 = new OptionButton(Frame2, "Option4");
+    Option4->setCaption("Direzione");
+    Option4->Move(120, 1200, 1920, 255);
+
+    cmdImporta = new CommandButton(client(), "cmdImporta");
+    cmdImporta->setCaption("&Importa");
+    cmdImporta->Move(2640, 1800, 2160, 375);
+    cmdElimina = new CommandButton(client(), "cmdElimina");
+    cmdElimina->setCaption("&Elimina Tema");
+    cmdElimina->Move(2640, 2265, 2160, 375);
+
+    Label1 = new Label(client(), "Label1");
+    Label1->setCaption("Cerca >>");
+    Label1->Move(120, 2820, 840, 255);
+    Text1 = new TextBox(client(), "Text1");
+    Text1->Move(960, 2760, 3840, 315);
+    cdAvanzata = new CommandButton(client(), "cdAvanzata");
+    cdAvanzata->setCaption("Es&tesa");
+    cdAvanzata->Move(120, 3195, 840, 330);
+    cbEstesa = new ComboBox(client(), "cbEstesa", 2);
+    cbEstesa->Move(960, 3195, 3840, 330);
+
+    cmbCambiaA = new ComboBox(client(), "cmbCambiaA", 2);
+    cmbCambiaA->Move(120, 3660, 2400, 330);
+    cmdCambiaA = new CommandButton(client(), "cmdCambiaA");
+    cmdCambiaA->setCaption("S&posta Tema");
+    cmdCambiaA->Move(2640, 3637, 2160, 375);
+
+    Command1 = new CommandButton(client(), "Command1");
+    Command1->setCaption(GrigliaEditabileApertura);
+    Command1->setToolTipText(SuggerimentoGrigliaEditabile);
+    Command1->Move(120, 4140, 4680, 375);
+
+    txtCmto = new MultiLineTextBox(client(), "txtCmto");
+    txtCmto->Move(120, 4620, 2400, 1020);
+    txtCmto->setLocked(true);
+    Command3 = new CommandButton(client(), "Command3");
+    Command3->setCaption("E&sci");
+    Command3->Move(2640, 5265, 2160, 375);
+
+    Data1 = new DataSource(this, "Data1");
+    Data1->setVisible(false);
+    DBGrid1 = new DBGrid(client(), "DBGrid1");
+    DBGrid1->Move(120, 5760, 9840, 2400);
+    DBGrid1->setDataSource(Data1);
+    DBGrid1->setMarqueeStyle(dbgHighlightRow);
+
+    ON_EVENT(lstArchivi, Click);
+    Data1->Reposition = [this] { Data1_Reposition(); };
+    ON_EVENT(Text1, Change);
+    ON_EVENT(cdAvanzata, Click);
+    ON_EVENT(cbEstesa, Click);
+    ON_EVENT(Command1, Click);
+    ON_EVENT(cmdElimina, Click);
+    ON_EVENT(cmdCambiaA, Click);
+    ON_EVENT(cmdImporta, Click);
+    DBGrid1->DblClick = [this] { DBGrid1_SceltaRiga(); };
+    ON_EVENT(Option1, DblClick);
+    ON_EVENT(Option2, DblClick);
+    ON_EVENT(Option3, DblClick);
+    ON_EVENT(Option4, DblClick);
+    ON_EVENT(Command3, Click);
+}
+
+frmImpTnVek::~frmImpTnVek() {
+    Data1->Reposition = nullptr;
+    DBGrid1->setDataSource(nullptr);
+}
+
+void frmImpTnVek::Form_Load() {
+    ElencaArchivi();
+    DBGrid1->setAllowUpdate(false);
+    Option1->setValue(true);
+    // A table that is no archive may have shown a row before it failed:
+    // the row change forgets it.
+    if (lstArchivi->ListIndex() >= 0 && !MostraArchivioInGriglia(Data1, DBGrid1, lstArchivi->Text()))
+        Data1_Reposition();
+    Command1->setCaption(GrigliaEditabileApertura);
+    // The cursor on the natal chart's own entry, when the archive has it.
+    if (Data1->IsOpen()) {
+        Recordset& rs = Data1->Recordset();
+        try {
+            rs.Seek(">=", vek.Tema.Nome);
+            if (rs.NoMatch()) rs.MoveLast();
+        } catch (const DbError&) {
+            // An empty archive: no row to show.
+        }
+    }
+    FinestraCaricata = true;
+}
+
+void frmImpTnVek::Form_Unload(int& /*Cancel*/) { FinestraCaricata = false; }
+
+void frmImpTnVek::ElencaArchivi() {
+    lstArchivi->Clear();
+    cmbCambiaA->Clear();
+    for (const QString& nome : ArchiviPerLista(QString())) {
+        lstArchivi->AddItem(nome);
+        cmbCambiaA->AddItem(nome);
+    }
+    SelezionaArchivioRicordato(lstArchivi);
+    if (cmbCambiaA->ListCount() > 0) cmbCambiaA->setListIndex(0);
+}
+
+void frmImpTnVek::lstArchivi_Click() {
+    if (FinestraCaricata && !ScegliArchivio(lstArchivi, Data1, DBGrid1)) Data1_Reposition();
+}
+
+// ---- the row under the cursor ------------------------------------------------
+
+void frmImpTnVek::Data1_Reposition() {
+    Data1->setBOFAction(vbBOFActionMoveFirst);
+    Data1->setEOFAction(vbEOFActionMoveLast);
+    vek.TemaX = TemaVuoto;
+    vek.PosCorrente = PosVuoto;
+    riga_ = StatoRiga::Assente;
+    TipoTema letto;
+    bool completo = false;
+    if (Data1->IsOpen()) {
+        try {
+            completo = LeggiTemaDaRiga(Data1->Recordset(), letto);
+            if (!completo) riga_ = StatoRiga::Incompleta;
+        } catch (const DbError& e) {
+            if (e.number() == dberr::RecordDeleted) {
+                // Deleted meanwhile: the first row is read instead.
+                try {
+                    Data1->Recordset().MoveFirst();
+                    return;
+                } catch (const DbError&) {
+                }
+            }
+        }
+    }
+    if (!completo) {
+        // Nothing to show: no stale wheel stays beside a row that has none.
+        canvas().Cls();
+        txtCmto->setText(QString());
+        return;
+    }
+    vek.TemaX = letto;
+    TipoCase cuspidi;
+    CalcoloCase(vek.TemaX, cuspidi, vek.PosCorrente, 1);
+    CalcolaTema(vek.TemaX, cuspidi, vek.PosCorrente, vek.TipoLuna, 0);
+    riga_ = StatoRiga::Calcolata;
+    DisegnaRuotaAnteprima();
+}
+
+void frmImpTnVek::DisegnaRuotaAnteprima() {
+    DisegnaAnteprima(canvas(), vek.TemaX, vek.PosCorrente);
+    txtCmto->setText(QString::fromStdString(vek.TemaX.Cmto));
+}
+
+// ---- searches -------------------------------------------------------------------
+
+void frmImpTnVek::Text1_Change() { CercaNomeDigitato(Data1, Text1->Text()); }
+
+void frmImpTnVek::cdAvanzata_Click() {
+    if (!Data1->IsOpen()) {
+        archivioVuoto();
+        return;
+    }
+    std::vector<std::string> nomi;
+    {
+        HourglassScope clessidra;
+        cbEstesa->Clear();
+        try {
+            nomi = NomiContenenti(Data1->RecordSource().toStdString(), trimBlanks(Text1->Text().toStdString()));
+        } catch (const DbError& e) {
+            ui().setHourglass(false);
+            MostraRifiuto(e, Caption());
+            return;
+        }
+    }
+    if (nomi.empty()) return;
+    for (const auto& nome : nomi) cbEstesa->AddItem(QString::fromStdString(nome));
+    cbEstesa->setListIndex(0);
+}
+
+void frmImpTnVek::cbEstesa_Click() {
+    if (cbEstesa->ListIndex() >= 0) Text1->setText(cbEstesa->Text());
+}
+
+void frmImpTnVek::Command1_Click() { CommutaGrigliaEditabile(Command1, DBGrid1); }
+
+// ---- delete and move ---------------------------------------------------------------
+
+void frmImpTnVek::archivioVuoto() {
+    MsgBox(QStringLiteral("Archivio vuoto."), vbOKOnly + vbInformation, QStringLiteral("Vek - Info Archivi"));
+}
+
+void frmImpTnVek::cmdElimina_Click() {
+    if (!HaTemaCorrente(Data1)) {
+        archivioVuoto();
+        return;
+    }
+    EliminaTemaCorrente(Data1, QStringLiteral("Vek - Elimina Temi"));
+}
+
+void frmImpTnVek::cmdCambiaA_Click() {
+    if (!HaTemaCorrente(Data1)) {
+        archivioVuoto();
+        return;
+    }
+    const QString sorgente = Data1->RecordSource();
+    const QString destinazione = cmbCambiaA->Text();
+    if (sorgente == destinazione) {
+        MsgBox(TestoArchiviUguali(sorgente, destinazione,
+                                  QStringLiteral("Selezionare un altro Archivio sulla lista a scomparsa")),
+               vbOKOnly + vbExclamation, QStringLiteral("Vek - Operazione Abortita"));
+        return;
+    }
+    Recordset& rs = Data1->Recordset();
+    const std::string nome = rs.Fields("Nome").toText();
+    const QString testo = QString::fromStdString(nome + "\r\n" + rs.Fields("City").toText()) +
+                          QStringLiteral("\r\n\r\nTrasferire da  ") + sorgente + QStringLiteral("  a  ") +
+                          destinazione + QStringLiteral(" ?\r\n");
+    if (MsgBox(testo, vbYesNo + vbQuestion, QStringLiteral("Vek - Trasferimenti Tn")) != vbYes) return;
+    // The copy and the delete go together or not at all.
+    try {
+        Database db(startup.PercorsoDB.toStdString());
+        InTransazione(db, [&] {
+            Recordset destinazioneRs = db.OpenRecordset(destinazione.toStdString());
+            CopiaTemaInArchivio(rs, destinazioneRs);
+            rs.Delete();
+        });
+    } catch (const DbError& e) {
+        MostraRifiuto(e, QStringLiteral("Vek - Trasferimenti Tn"));
+        return;
+    }
+    MsgBox(QString::fromStdString(trimBlanks(nome)) + QStringLiteral("   Trasferito\r\n\r\ndall' Archivio   ") +
+               sorgente + QStringLiteral("\r\nall' Archivio     ") + destinazione,
+           vbOKOnly + vbInformation, QStringLiteral("Vek - Info Trasferimenti"));
+    CursoreDopoEliminazione(Data1);
+}
+
+// ---- import --------------------------------------------------------------------------
+
+int frmImpTnVek::opzioneScelta() const {
+    if (Option1->Value()) return 1;
+    if (Option2->Value()) return 2;
+    if (Option3->Value()) return 3;
+    if (Option4->Value()) return 4;
+    return 0;
+}
+
+void frmImpTnVek::cmdImporta_Click() {
+    const int opzione = opzioneScelta();
+    if (opzione == 0) {
+        MsgBox(QStringLiteral("Selezionare Option"), vbOKOnly + vbInformation, TitoloAvviso);
+        return;
+    }
+    if (riga_ != StatoRiga::Calcolata) {
+        // No slot takes a chart that was not read whole.
+        MsgBox(riga_ == StatoRiga::Incompleta ? TestoTemaIncompleto() : QStringLiteral("Archivio vuoto"),
+               vbOKOnly + vbInformation, TitoloAvviso);
+        return;
+    }
+    switch (opzione) {
+    case 1:
+        vek.Tema = vek.TemaX;
+        vek.PosTema = vek.PosCorrente;
+        break;
+    case 2:
+        vek.TemaTransito = vek.TemaX;
+        vek.PosTransito = vek.PosCorrente;
+        vek.TransitoPresente = true;
+        break;
+    case 3:
+        vek.TemaRivoluzione = vek.TemaX;
+        vek.PosRivoluzione = vek.PosCorrente;
+        vek.RivoluzionePresente = true;
+        vek.JDRivoluzione = vek.TemaX.giornoGiulianoUT();
+        break;
+    default:
+        vek.TemaDirezione = vek.TemaX;
+        vek.PosDirezione = vek.PosCorrente;
+        vek.DirezionePresente = true;
+        break;
+    }
+    // The Vek menu refreshes the one frame marked when this closes.
+    if (VekMenuDoor* menu = forms::findAs<VekMenuDoor>()) menu->TemaImportato(opzione - 1);
+    Command3_Click();
+}
+
+void frmImpTnVek::DBGrid1_SceltaRiga() {
+    if (opzioneScelta() == 0) {
+        MsgBox(QStringLiteral("Selezionare Option"), vbOKOnly + vbInformation, TitoloAvviso);
+        return;
+    }
+    cmdImporta_Click();
+}
+
+void frmImpTnVek::Option1_DblClick() {
+    Option1->setValue(true);
+    cmdImporta_Click();
+}
+
+void frmImpTnVek::Option2_DblClick() {
+    Option2->setValue(true);
+    cmdImporta_Click();
+}
+
+void frmImpTnVek::Option3_DblClick() {
+    Option3->setValue(true);
+    cmdImporta_Click();
+}
+
+void frmImpTnVek::Option4_DblClick() {
+    Option4->setValue(true);
+    cmdImporta_Click();
+}
+
+void frmImpTnVek::Command3_Click() { Unload(*this); }
+
+}  // namespace orvandi

@@ -1,0 +1,283 @@
+#include "7_archives/frmQuery.h"
+
+#include <algorithm>
+
+#include "3_shared/StartupState.h"
+#include "3_shared/frmHelp.h"
+#include "3_shared/ArchivioTemi.h"
+#include "7_archives/GrigliaArchivio.h"
+#include "1_calc/Numbers.h"
+#include "3_shared/TabellaAspetti.h"
+
+namespace orvandi {
+
+namespace {
+
+const char* const VociFrom[] = {"Sole",     "Luna",         "Mercurio",     "Venere",      "Marte",
+                                "Giove",    "Saturno",      "Urano",        "Nettuno",     "Plutone",
+                                "NodoNord Luna", "Lilith Media", "Lilith Vera", "------------", "Ascendente",
+                                "II Casa",  "III Casa",     "IV Casa",      "V Casa",      "VI Casa",
+                                "VII Casa", "VIII Casa",    "IX Casa",      "MC",          "XI Casa",
+                                "XII Casa"};
+
+const char* const VociTo[] = {
+    "Ariete",    "Toro",      "Gemelli",   "Cancro",       "Leone",        "Vergine",      "Bilancia",
+    "Scorpione", "Sagittario", "Capricorno", "Acquario",   "Pesci",        "------------", "I    Casa",
+    "II   Casa", "III  Casa", "IV   Casa", "V    Casa",    "VI   Casa",    "VII  Casa",    "VIII Casa",
+    "IX   Casa", "X    Casa", "XI   Casa", "XII  Casa",    "------------", "Sole",         "Luna",
+    "Mercurio",  "Venere",    "Marte",     "Giove",        "Saturno",      "Urano",        "Nettuno",
+    "Plutone",   "NodoNord Luna", "Lilith Media", "Lilith Vera"};
+
+}  // namespace
+
+QString TestoAiutoQuery() {
+    return QStringLiteral(
+        "\r\n"
+        "1)  Archivio Query From:  il proprio Archivio di Temi Natali.\r\n"
+        "     Lista From:  Sole.    Angolo:  CONGIUNZIONE, Orbita 2,5 (predefinita).    Lista TO:  Mercurio.\r\n"
+        "     (new) Archivio Query TO:  SolCngMer   -->   nuova tabella  Q_SolCngMer\r\n"
+        "\r\n"
+        "2)  Archivio Query From:  Q_SolCngMer\r\n"
+        "     Lista From:  Venere.    Luogo.    Lista TO:  Toro.\r\n"
+        "     (new) Archivio Query TO:  SolCngMerVenToro   -->   Q_SolCngMerVenToro\r\n"
+        "     che contiene i Temi con il Sole congiunto a Mercurio e Venere in Toro.\r\n"
+        "\r\n"
+        "La casella dell'Orbita cambia l'orbita dell'aspetto scelto nella lista degli Aspetti.\r\n"
+        "Davanti a ogni nome digitato viene messo  Q_\r\n"
+        "Le vecchie tabelle di Query si eliminano in  File -> Gestione Archivi Temi.\r\n"
+        "Con Luogo un Segno o una Casa vuol dire dentro il Segno o la Casa;\r\n"
+        "con Angolo vuol dire l'inizio del Segno o la cuspide della Casa.\r\n");
+}
+
+frmQuery::frmQuery() {
+    setCaption("Selvane - Query Astrologiche");
+    setClientSize(8640, 6000);
+
+    Frame2 = new Frame(client(), "Frame2");
+    Frame2->setCaption("Archivi DataBase");
+    Frame2->Move(120, 120, 8400, 1440);
+    LbTbFrom = new Label(Frame2, "LbTbFrom");
+    LbTbFrom->setCaption("Archivio Query   From");
+    LbTbFrom->Move(120, 300, 3000, 255);
+    CmbTbFrom = new ComboBox(Frame2, "CmbTbFrom", 2);
+    CmbTbFrom->Move(120, 570, 3000, 330);
+    LbTbTo = new Label(Frame2, "LbTbTo");
+    LbTbTo->setCaption("(new)  Archivio Query   TO");
+    LbTbTo->Move(3300, 300, 3000, 255);
+    CmbTbTo = new ComboBox(Frame2, "CmbTbTo", 0);
+    CmbTbTo->Move(3300, 570, 3000, 330);
+    PBarFrom = new ProgressBar(Frame2, "PBarFrom");
+    PBarFrom->Move(6480, 600, 1800, 270);
+    lbNewTb = new Label(Frame2, "lbNewTb");
+    lbNewTb->Move(120, 1020, 8160, 300);
+
+    Frame1 = new Frame(client(), "Frame1");
+    Frame1->setCaption(">>     Query Options   >> ");
+    Frame1->Move(120, 1680, 8400, 3660);
+    Label2 = new Label(Frame1, "Label2");
+    Label2->setCaption("Lista From");
+    Label2->Move(120, 300, 1800, 255);
+    LstFrom = new ListBox(Frame1, "LstFrom");
+    LstFrom->Move(120, 570, 1800, 2940);
+    for (const char* voce : VociFrom) LstFrom->AddItem(voce);
+
+    OpLuogo = new OptionButton(Frame1, "OpLuogo");
+    OpLuogo->setCaption("Luogo                           (Segno, Casa)");
+    OpLuogo->Move(2040, 570, 3720, 300);
+    OpAngolo = new OptionButton(Frame1, "OpAngolo");
+    OpAngolo->setCaption("Angolo                          (Aspetti,                     Orbita)");
+    OpAngolo->Move(2040, 1000, 3720, 300);
+    CmbAspetti = new ComboBox(Frame1, "CmbAspetti", 0);
+    CmbAspetti->Move(2280, 1340, 2520, 330);
+    TxOrbita = new TextBox(Frame1, "TxOrbita");
+    TxOrbita->Move(4920, 1340, 840, 330);
+    TxOrbita->setText("2,5");
+    OpVerso = new OptionButton(Frame1, "OpVerso");
+    OpVerso->setCaption("Verso");
+    OpVerso->Move(2040, 1800, 1200, 300);
+    LstVerso = new ListBox(Frame1, "LstVerso");
+    LstVerso->Move(3240, 1800, 1560, 480);
+    LstVerso->AddItem("Diretto");
+    LstVerso->AddItem("Retrogrado");
+
+    FrLuna = new Frame(Frame1, "FrLuna");
+    FrLuna->setCaption("Calcolo della Luna ");
+    FrLuna->Move(2040, 2520, 3720, 990);
+    OpTopo = new OptionButton(FrLuna, "OpTopo");
+    OpTopo->setCaption("Luna Topocentrica");
+    OpTopo->Move(120, 300, 3000, 270);
+    OpGeo = new OptionButton(FrLuna, "OpGeo");
+    OpGeo->setCaption("Luna Geocentrica");
+    OpGeo->Move(120, 600, 3000, 270);
+
+    // The captions of the two options run their words apart with blanks;
+    // the To list stands after the wider of them, in whatever font.
+    const double opzioni = std::max({3720.0, pixelsToTwips(OpLuogo->sizeHint().width()),
+                                     pixelsToTwips(OpAngolo->sizeHint().width())});
+    OpLuogo->setWidth(opzioni);
+    OpAngolo->setWidth(opzioni);
+    const double colonnaTo = 2040 + opzioni + 120;
+    TxOrbita->setLeft(2040 + opzioni - TxOrbita->Width());
+    Label1 = new Label(Frame1, "Label1");
+    Label1->setCaption("Lista TO");
+    Label1->Move(colonnaTo, 300, 2280, 255);
+    LstTo = new ListBox(Frame1, "LstTo");
+    LstTo->Move(colonnaTo, 570, 2280, 2940);
+    for (const char* voce : VociTo) LstTo->AddItem(voce);
+    const double larghezza = colonnaTo + 2280 + 120;
+    Frame1->setWidth(larghezza);
+    Frame2->setWidth(larghezza);
+    PBarFrom->setLeft(larghezza - 1920);
+    lbNewTb->setWidth(larghezza - 240);
+
+    CmdAvvio = new CommandButton(client(), "CmdAvvio");
+    CmdAvvio->setCaption("&Avvio Query");
+    CmdAvvio->Move(120, 5460, 2040, 405);
+    CmdHelp = new CommandButton(client(), "CmdHelp");
+    CmdHelp->setCaption("&?");
+    CmdHelp->Move(2280, 5460, 600, 405);
+    cmdEsci = new CommandButton(client(), "cmdEsci");
+    cmdEsci->setCaption("&Esci");
+    cmdEsci->Move(larghezza + 120 - 2040, 5460, 2040, 405);
+    setClientSize(larghezza + 240, 6000);
+
+    ON_EVENT(OpLuogo, Click);
+    ON_EVENT(OpAngolo, Click);
+    ON_EVENT(OpVerso, Click);
+    ON_EVENT(CmdAvvio, Click);
+    ON_EVENT(CmdHelp, Click);
+    ON_EVENT(cmdEsci, Click);
+}
+
+void frmQuery::Form_Load() {
+    fillAspectNamesAndAngles(vek.NomiAspetti, vek.AngoliAspetti);
+    for (int i = 0; i < NumeroAspetti; ++i)
+        CmbAspetti->AddItem(QString::fromStdString(trimBlanks(vek.NomiAspetti[i]) + "  " +
+                                                   generalNumber(vek.AngoliAspetti[i])) +
+                            QStringLiteral("\u00B0"));
+    ElencaArchivi();
+    OpGeo->setValue(true);
+    LstFrom->setListIndex(0);
+    OpLuogo->setValue(true);
+    CmbAspetti->setListIndex(0);
+    LstTo->setListIndex(0);
+    if (CmbTbFrom->ListCount() > 0) CmbTbFrom->setListIndex(0);
+}
+
+void frmQuery::ElencaArchivi() {
+    CmbTbFrom->Clear();
+    CmbTbTo->Clear();
+    for (const QString& nome : ArchiviPerLista(QStringLiteral("Selvane - Query"))) {
+        CmbTbFrom->AddItem(nome);
+        if (nome.startsWith(QStringLiteral("Q_"))) CmbTbTo->AddItem(nome);
+    }
+}
+
+void frmQuery::OpLuogo_Click() { LstTo->setVisible(true); }
+
+void frmQuery::OpAngolo_Click() {
+    LstTo->setVisible(true);
+    CmbAspetti->setListIndex(0);
+}
+
+void frmQuery::OpVerso_Click() {
+    LstVerso->setListIndex(0);
+    LstTo->setVisible(false);
+}
+
+CondizioneQuery frmQuery::condizione() const {
+    CondizioneQuery c;
+    c.da = LstFrom->ListIndex();
+    c.a = LstTo->ListIndex();
+    if (OpAngolo->Value()) c.tipo = TipoCondizione::Angolo;
+    else if (OpVerso->Value()) c.tipo = TipoCondizione::Verso;
+    const int aspetto = CmbAspetti->ListIndex();
+    if (aspetto >= 0 && aspetto < NumeroAspetti) c.angolo = vek.AngoliAspetti[static_cast<std::size_t>(aspetto)];
+    c.retrogrado = OpVerso->Value() && LstVerso->ListIndex() == 1;
+    return c;
+}
+
+void frmQuery::avvisa(const QString& testo) { MsgBox(testo, vbOKOnly + vbInformation, QStringLiteral("Selvane - Query")); }
+
+void frmQuery::CmdAvvio_Click() {
+    vek.TipoLuna = OpGeo->Value() ? 1 : 0;
+    CondizioneQuery c = condizione();
+    const std::string sorgente = trimBlanks(CmbTbFrom->Text().toStdString());
+    std::string destinazione = trimBlanks(CmbTbTo->Text().toStdString());
+    if (destinazione.empty()) {
+        avvisa(QStringLiteral("Manca (new) Archivio Query To !!!"));
+        return;
+    }
+    if (sorgente.empty()) {
+        avvisa(QStringLiteral("Manca Archivio Query From !!!"));
+        return;
+    }
+    destinazione = NomeTabellaQuery(destinazione);
+    if (c.tipo == TipoCondizione::Angolo) {
+        if (CmbAspetti->ListIndex() < 0 || CmbAspetti->Text() != CmbAspetti->List(CmbAspetti->ListIndex())) {
+            avvisa(QStringLiteral("Scegliere un Aspetto dalla lista."));
+            return;
+        }
+        try {
+            c.orbita = parseLocaleSingle(TxOrbita->Text().toStdString());
+        } catch (const TypeMismatch&) {
+            avvisa(QStringLiteral("L'Orbita non \u00E8 un numero: ") + TxOrbita->Text());
+            return;
+        }
+    }
+    if (!SceltaValida(c)) {
+        avvisa(QStringLiteral("Selezione  NON  valida!"));
+        return;
+    }
+
+    EsitoQuery esito;
+    {
+        HourglassScope clessidra;
+        PBarFrom->setMax(100);
+        AvvisiQuery avvisi;
+        avvisi.tabellaCreata = [this](const std::string& tabella) {
+            CmbTbTo->setText(QString::fromStdString(tabella));
+            lbNewTb->setCaption(QStringLiteral("New Tabella ") + QString::fromStdString(tabella));
+            repaint();
+        };
+        avvisi.avanzamento = [this](int percento) {
+            PBarFrom->setValue(percento);
+            PBarFrom->repaint();
+        };
+        try {
+            esito = EseguiQuery(sorgente, destinazione, c, vek.TipoLuna, avvisi);
+        } catch (const DbError& e) {
+            ui().setHourglass(false);
+            PBarFrom->setValue(0);
+            ElencaArchivi();
+            if (CmbTbFrom->ListCount() > 0) CmbTbFrom->setListIndex(0);
+            MsgBox(TestoRifiuto(e), vbOKOnly + vbExclamation, QStringLiteral("Selvane - Query"));
+            return;
+        }
+    }
+    if (esito.sorgenteVuota) {
+        avvisa(QStringLiteral("Archivio ") + QString::fromStdString(sorgente) + QStringLiteral(" vuoto"));
+        return;
+    }
+    ElencaArchivi();
+    if (CmbTbFrom->ListCount() > 0) CmbTbFrom->setListIndex(0);
+    PBarFrom->setValue(0);
+    QString conto = QStringLiteral("%1 Temi aggiunti").arg(esito.aggiunti);
+    if (esito.illeggibili > 0) conto += QStringLiteral(", %1 Temi con campi vuoti non esaminati").arg(esito.illeggibili);
+    lbNewTb->setCaption(QStringLiteral("Ok! Terminato con successo  (") + conto + QStringLiteral(")"));
+}
+
+void frmQuery::CmdHelp_Click() {
+    OpzioniAiuto opzioni;
+    opzioni.MostraTitolo = true;
+    opzioni.Intestazione = QStringLiteral("Esempio di Query Astrologica.");
+    opzioni.Width = 9600;
+    opzioni.Height = 4920;
+    opzioni.EsciLeft = 240;
+    opzioni.EsciTop = 3960;
+    MostraAiuto(QStringLiteral("Help - Query Astrologiche"), TestoAiutoQuery(), opzioni);
+}
+
+void frmQuery::cmdEsci_Click() { Unload(*this); }
+
+}  // namespace orvandi

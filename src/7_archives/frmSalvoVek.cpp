@@ -1,0 +1,69 @@
+#include "7_archives/frmSalvoVek.h"
+
+#include "3_shared/StartupState.h"
+#include "3_shared/ArchivioTemi.h"
+#include "7_archives/GrigliaArchivio.h"
+#include "3_shared/VekState.h"
+
+namespace orvandi {
+
+namespace {
+
+const QString TitoloSalvo = QStringLiteral("Vek - Salvo");
+
+}  // namespace
+
+frmSalvoVek::frmSalvoVek() {
+    setCaption(TitoloSalvo);
+    setClientSize(2775, 3975);
+
+    Frame1 = new Frame(client(), "Frame1");
+    Frame1->setCaption("Archivi  Disponibili");
+    Frame1->Move(0, 240, 2775, 3160);
+    lstArchivi = new ListBox(Frame1, "lstArchivi");
+    lstArchivi->Move(60, 300, 2655, 2790);
+
+    cmdSalva = new CommandButton(client(), "cmdSalva");
+    cmdSalva->setCaption("&Salva  Tema");
+    cmdSalva->Move(0, 3480, 1335, 375);
+    Command4 = new CommandButton(client(), "Command4");
+    Command4->setCaption("Esc&i");
+    Command4->Move(1440, 3480, 1335, 375);
+
+    ON_EVENT(cmdSalva, Click);
+    ON_EVENT(lstArchivi, DblClick);
+    ON_EVENT(Command4, Click);
+}
+
+void frmSalvoVek::Form_Load() { ElencaArchivi(); }
+
+void frmSalvoVek::ElencaArchivi() {
+    lstArchivi->Clear();
+    for (const QString& nome : ArchiviPerLista(TitoloSalvo)) lstArchivi->AddItem(nome);
+    SelezionaArchivioRicordato(lstArchivi);
+}
+
+void frmSalvoVek::cmdSalva_Click() {
+    const int i = lstArchivi->ListIndex();
+    if (i < 0) {
+        MsgBox(TestoMancaArchivio(), vbOKOnly + vbExclamation, TitoloSalvo);
+        return;
+    }
+    const QString archivio = lstArchivi->List(i);
+    try {
+        if (SalvaTemaInArchivio(archivio.toStdString(), vek.TemaAstrolog, false) == EsitoSalvataggio::Scritto)
+            vek.TemaSalvato = true;
+    } catch (const DbError& e) {
+        MostraRifiuto(e, TitoloSalvo);
+        return;
+    }
+    startup.IndiceArchivio = i;
+    startup.NomeArchivio = archivio;
+    Command4_Click();
+}
+
+void frmSalvoVek::lstArchivi_DblClick() { cmdSalva_Click(); }
+
+void frmSalvoVek::Command4_Click() { Unload(*this); }
+
+}  // namespace orvandi

@@ -1,0 +1,75 @@
+#include "7_events/ControlliFinestre.h"
+
+namespace orvandi {
+
+Label* nuovaEtichetta(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                      double width, double height, bool grassetto) {
+    Label* l = new Label(parent, nome);
+    l->Move(left, top, width, height);
+    if (grassetto) {
+        l->setFontName("MS Sans Serif");
+        l->setFontSize(8.25);
+    }
+    l->setFontBold(grassetto);
+    l->setWordWrap(false);
+    l->setAutoSize(true);
+    l->setCaption(caption);
+    return l;
+}
+
+TextBox* nuovaCasella(QWidget* parent, const char* nome, double left, double top, double width, double height) {
+    TextBox* b = new TextBox(parent, nome);
+    b->setFontBold(false);
+    b->Move(left, top, width, height);
+    return b;
+}
+
+CommandButton* nuovoPulsante(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                             double width, double height) {
+    CommandButton* b = new CommandButton(parent, nome);
+    b->setFontBold(false);
+    b->setCaption(caption);
+    b->Move(left, top, width, height);
+    pulsanteSuUnaRiga(b);
+    return b;
+}
+
+void pulsanteSuUnaRiga(CommandButton* pulsante) {
+    // The button shows its caption broken at blanks where it does not fit
+    // its width (written again here: a hidden button has not yet been told
+    // its size).
+    pulsante->setCaption(pulsante->Caption());
+    stringiFinche(pulsante, [pulsante] { return pulsante->text().contains('\n'); });
+}
+
+void stringiFinche(QWidget* controllo, const std::function<bool()>& troppoLargo) {
+    if (!troppoLargo()) return;
+    QFont f = controllo->font();
+    f.setStretch(QFont::Condensed);
+    controllo->setFont(f);
+    while (troppoLargo() && f.pointSizeF() > 6) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        controllo->setFont(f);
+    }
+}
+
+void stringiAllaLarghezza(Label* etichetta, double larghezza) {
+    while (etichetta->Width() > larghezza && etichetta->FontSize() > 6) {
+        etichetta->setFontSize(etichetta->FontSize() - 0.25);
+        etichetta->setCaption(etichetta->Caption());
+    }
+}
+
+Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                    double width, double height, bool grassetto) {
+    Frame* f = new Frame(parent, nome);
+    if (grassetto) {
+        f->setFontName("MS Sans Serif");
+        f->setFontBold(true);
+    }
+    f->setCaption(caption);
+    f->Move(left, top, width, height);
+    return f;
+}
+
+}  // namespace orvandi

@@ -1,0 +1,37 @@
+#pragma once
+// Controls of the search and tool windows, created on their container and
+// placed in twips as the windows were laid out. Fonts are set on each
+// control (a frame with a bold caption does not make its contents bold),
+// and a label of one line takes the width of its caption, since this
+// system's fonts draw wider than the ones the windows were laid out for.
+#include <QString>
+#include <functional>
+
+#include "2_platform/Controls.h"
+
+namespace orvandi {
+
+Label* nuovaEtichetta(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                      double width, double height, bool grassetto = false);
+TextBox* nuovaCasella(QWidget* parent, const char* nome, double left, double top, double width,
+                      double height = 285);
+// A button whose caption stands on one line (pulsanteSuUnaRiga).
+CommandButton* nuovoPulsante(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                             double width, double height);
+// A caption that would break onto a second line in the button's width is
+// drawn in the condensed face, and a quarter point smaller at a time while
+// it still breaks, so that it stands on one line in the button's designed
+// size.
+void pulsanteSuUnaRiga(CommandButton* pulsante);
+// While `troppoLargo` holds, the control's text is drawn in the condensed
+// face, then a quarter point smaller at a time (down to 6 points).
+void stringiFinche(QWidget* controllo, const std::function<bool()>& troppoLargo);
+// A heading whose words stand over columns through runs of blanks: its
+// font is made smaller, a quarter point at a time, until the heading is no
+// wider than the window's design gave it, so that the words come back over
+// their columns.
+void stringiAllaLarghezza(Label* etichetta, double larghezza);
+Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                    double width, double height, bool grassetto = false);
+
+}  // namespace orvandi

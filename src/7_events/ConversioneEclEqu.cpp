@@ -1,0 +1,140 @@
+#include "7_events/ConversioneEclEqu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "1_calc/Case.h"
+#include "1_calc/Numbers.h"
+#include "1_calc/Primitive.h"
+#include "1_calc/TempoSiderale.h"
+#include "7_events/FormatiNumerici.h"
+
+namespace orvandi {
+
+const char* const SegniEclEqu[12] = {"Ariete",  "Toro",     "Gemelli",    "Cancro",     "Leone",    "Vergine",
+                                     "Bilancia", "Scorpione", "Sagittario", "Capricorno", "Acquario", "Pesci"};
+
+namespace {
+
+// The date and clock time of the boxes as a Julian day; the refusal when a
+// box is empty or no number.
+std::optional<double> istante(const CaselleEclEqu& c, EsitoEclEqu& rifiuto) {
+    const std::optional<double> g = LeggiNumero(c.giorno, false);
+    const std::optional<double> m = LeggiNumero(c.mese, false);
+    const std::optional<double> a = LeggiNumero(c.anno, false);
+    if (!g || !m || !a) {
+        rifiuto = EsitoEclEqu::NecessariaData;
+        return std::nullopt;
+    }
+    const std::optional<double> h = LeggiNumero(c.ore, false);
+    const std::optional<double> mn = LeggiNumero(c.minuti, false);
+    if (!h || !mn) {
+        rifiuto = EsitoEclEqu::NecessariaOra;
+        return std::nullopt;
+    }
+    return GiornoGiuliano(static_cast<float>(*a), static_cast<float>(*m), static_cast<float>(*g)) +
+           GradiDecimali(*h, *mn, 0) / 24;
+}
+
+// A coordinate group of the boxes: each box's name and field.
+using Gruppo = std::vector<std::pair<const char*, std::string CaselleEclEqu::*>>;
+
+ConversioneEclEqu rifiutata(const CaselleEclEqu& c, EsitoEclEqu esito,
+                            std::optional<CasellaIllegibile> illeggibile = std::nullopt) {
+    return {esito, c, std::move(illeggibile)};
+}
+
+// What both buttons do: the instant and its mean obliquity (degrees), then
+// the two groups of the side converted from, read in order (once a group
+// has been repaired every later one is), then `calcola` writes the other
+// side from the two groups' values.
+template <typename F>
+ConversioneEclEqu converti(const CaselleEclEqu& caselle, const Gruppo& primo, const Gruppo& secondo, F calcola) {
+    EsitoEclEqu rifiuto = EsitoEclEqu::Convertito;
+    const std::optional<double> jd = istante(caselle, rifiuto);
+    if (!jd) return rifiutata(caselle, rifiuto);
+    ConversioneEclEqu out{EsitoEclEqu::Convertito, caselle, std::nullopt};
+    bool riparato = false;
+    std::vector<double> valori[2];
+    const Gruppo* gruppi[2] = {&primo, &secondo};
+    for (int i = 0; i < 2; ++i) {
+        std::vector<CasellaGruppo> gruppo;
+        for (const auto& [nome, campo] : *gruppi[i]) gruppo.push_back({nome, out.caselle.*campo});
+        LetturaGruppo l = LeggiGruppo(gruppo, riparato);
+        riparato = riparato || l.riparato;
+        if (l.illeggibile) return rifiutata(caselle, EsitoEclEqu::NonNumero, l.illeggibile);
+        for (std::size_t k = 0; k < gruppo.size(); ++k) out.caselle.*((*gruppi[i])[k].second) = gruppo[k].testo;
+        valori[i] = l.valori;
+    }
+    calcola(out.caselle, valori[0], valori[1], ObliquitaEclittica(*jd));
+    return out;
+}
+
+// Degrees and minutes, seconds above 30 adding a minute and 60 minutes a
+// degree away from zero.
+void gradiPrimi(double g, double p, double s, std::string& gradi, std::string& primi) {
+    if (s > 30) {
+        p += 1;
+        if (p == 60) {
+            p = 0;
+            g = g < 0 ? g - 1 : g + 1;
+        }
+    }
+    gradi = generalNumber(g);
+    primi = generalNumber(p);
+}
+
+}  // namespace
+
+ConversioneEclEqu EclitticheInEquatoriali(const CaselleEclEqu& caselle) {
+    const Gruppo lon{{"Longitudine - Gradi", &CaselleEclEqu::lonGradi},
+                     {"Longitudine - Primi", &CaselleEclEqu::lonPrimi},
+                     {"Longitudine - Secondi", &CaselleEclEqu::lonSec}};
+    const Gruppo lat{{"Latitudine - Gradi", &CaselleEclEqu::latGradi},
+                     {"Latitudine - Primi", &CaselleEclEqu::latPrimi}};
+    return converti(caselle, lon, lat,
+                    [](CaselleEclEqu& c, const std::vector<double>& l, const std::vector<double>& b, double eps) {
+                        const double lambda = GradiDecimali(l[0], l[1], l[2]) + 30.0 * c.segno;
+                        const double beta = GradiDecimali(b[0], b[1], 0);
+                        double alfa = 0, delta = 0;
+                        EclitticaInEquatoriale(GradiInRadianti(lambda), GradiInRadianti(beta), GradiInRadianti(eps),
+                                               alfa, delta);
+                        double h = 0, m = 0, s = 0;
+                        DecimaliInGMS(alfa / 15, h, m, s);
+                        ArrotondaSecondiMostrati(h, m, s);
+                        c.arOre = generalNumber(h);
+                        c.arMinuti = generalNumber(m);
+                        c.arSec = generalNumber(s);
+                        double g = 0, p = 0, sd = 0;
+                        DecimaliInGMS(RadiantiInGradi(delta), g, p, sd);
+                        gradiPrimi(g, p, sd, c.decGradi, c.decPrimi);
+                    });
+}
+
+ConversioneEclEqu EquatorialiInEclittiche(const CaselleEclEqu& caselle) {
+    const Gruppo ar{{"AR - Ore", &CaselleEclEqu::arOre},
+                    {"AR - Minuti", &CaselleEclEqu::arMinuti},
+                    {"AR - Secondi", &CaselleEclEqu::arSec}};
+    const Gruppo dec{{"Declinazione - Gradi", &CaselleEclEqu::decGradi},
+                     {"Declinazione - Primi", &CaselleEclEqu::decPrimi}};
+    return converti(caselle, ar, dec,
+                    [](CaselleEclEqu& c, const std::vector<double>& a, const std::vector<double>& d, double eps) {
+                        const double alfa = GMSInRadianti(a[0], a[1], a[2]) * 15;
+                        const double delta = GMSInRadianti(d[0], d[1], 0);
+                        double lambda = 0, beta = 0;
+                        EquatorialeInEclittica(alfa, delta, lambda, beta, GradiInRadianti(eps));
+                        std::string segno;
+                        double gradi = 0, primi = 0, secondi = 0, gradiDec = 0;
+                        SegnoGradi(lambda, segno, gradi, primi, secondi, gradiDec, 0);
+                        c.segno = std::clamp(static_cast<int>(fix(lambda / 30)), 0, 11);
+                        c.lonGradi = generalNumber(gradi);
+                        c.lonPrimi = generalNumber(primi);
+                        c.lonSec = generalNumber(secondi);
+                        double g = 0, p = 0, s = 0;
+                        RadiantiInGMS(beta, g, p, s);
+                        gradiPrimi(g, p, s, c.latGradi, c.latPrimi);
+                    });
+}
+
+}  // namespace orvandi

@@ -1,0 +1,46 @@
+#pragma once
+// The ecliptic-equatorial conversion tool (frmEclEqu_Vek) as plain
+// functions: one point converted both ways for a date and clock time (no
+// zone applied), with the mean obliquity of that instant.
+#include <optional>
+#include <string>
+
+#include "7_events/CaselleNumeriche.h"
+
+namespace orvandi {
+
+// The sign names of the tool's drop-down list, index 0 (Aries) to 11.
+extern const char* const SegniEclEqu[12];
+
+// The tool's boxes and its sign list.
+struct CaselleEclEqu {
+    std::string giorno, mese, anno, ore, minuti;  // txDay, txMese, txYear, txH, txMn
+    int segno = 0;                                // cbSegni
+    std::string lonGradi, lonPrimi, lonSec;       // degrees within the sign, minutes, seconds
+    std::string latGradi, latPrimi;
+    std::string arOre, arMinuti, arSec;
+    std::string decGradi, decPrimi;
+};
+
+enum class EsitoEclEqu {
+    Convertito,      // the boxes hold the result
+    NecessariaData,  // a date box empty or no number: nothing converted
+    NecessariaOra,   // a time box empty or no number: nothing converted
+    NonNumero,       // a coordinate box holds no number even after the repair: nothing converted
+};
+
+struct ConversioneEclEqu {
+    EsitoEclEqu esito = EsitoEclEqu::Convertito;
+    CaselleEclEqu caselle;                         // after the conversion (unchanged when refused)
+    std::optional<CasellaIllegibile> illeggibile;  // for NonNumero
+};
+
+// "---> Eq&uatoriali": longitude (degrees from the start of the chosen
+// sign) and latitude to right ascension (hours, minutes, seconds) and
+// declination (degrees, minutes).
+ConversioneEclEqu EclitticheInEquatoriali(const CaselleEclEqu& caselle);
+// "---> E&clittiche": right ascension and declination to the sign,
+// longitude within it (seconds with their decimals) and latitude.
+ConversioneEclEqu EquatorialiInEclittiche(const CaselleEclEqu& caselle);
+
+}  // namespace orvandi

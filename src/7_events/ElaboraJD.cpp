@@ -1,0 +1,108 @@
+#include "7_events/ElaboraJD.h"
+
+#include <cmath>
+
+#include "1_calc/Numbers.h"
+#include "1_calc/Primitive.h"
+
+namespace orvandi {
+
+DataOraMostrata DataOraDaTema(double day, double oraL) {
+    DataOraMostrata d;
+    DataDaGiuliano(day, d.anno, d.mese, d.giorno);
+    double ora = oraL;
+    if (oraL < 0) {
+        ora = oraL + 24;
+        d.giorno -= 1;
+    } else if (oraL >= 24) {
+        ora = oraL - 24;
+        d.giorno += 1;
+    }
+    DecimaliInGMS(ora, d.ore, d.minuti, d.secondi);
+    return d;
+}
+
+CampiDataJD CampiDaTema(const TipoTema& tema) {
+    const DataOraMostrata d = DataOraDaTema(tema.Day, tema.OraL);
+    CampiDataJD c;
+    c.giorno = generalNumber(d.giorno);
+    c.mese = generalNumber(d.mese);
+    c.anno = generalNumber(d.anno);
+    c.ore = generalNumber(d.ore);
+    c.minuti = generalNumber(d.minuti);
+    c.secondi = formatNumber(d.secondi, "#0.0");
+    const double estiva = roundHalfEven(tema.Estiva);
+    c.estiva = estiva >= 0 && estiva <= 3 ? static_cast<int>(estiva) : -1;
+    c.fuso = tema.Fuso == std::trunc(tema.Fuso) ? generalNumber(std::fabs(tema.Fuso)) : "99";
+    c.est = tema.Fuso < 0;
+    return c;
+}
+
+LetturaDataJD LeggiCampiDataJD(const CampiDataJD& campi) {
+    struct Casella {
+        const char* nome;
+        const std::string& testo;
+    };
+    const Casella caselle[] = {{"Giorno", campi.giorno}, {"Mese", campi.mese},       {"Anno", campi.anno},
+                               {"Ora", campi.ore},       {"Min", campi.minuti},      {"Sec", campi.secondi},
+                               {"Fuso Orario", campi.fuso}};
+    double v[7];
+    for (int i = 0; i < 7; ++i) {
+        const std::optional<double> n = LeggiNumero(caselle[i].testo, true);
+        if (!n) return {std::nullopt, CasellaIllegibile{caselle[i].nome, caselle[i].testo}};
+        v[i] = *n;
+    }
+    ValoriDataJD out;
+    out.giorno = static_cast<float>(v[0]);
+    out.mese = static_cast<float>(v[1]);
+    out.anno = static_cast<float>(v[2]);
+    out.ore = v[3];
+    out.minuti = v[4];
+    out.secondi = v[5];
+    out.fuso = v[6];
+    out.estiva = campi.estiva;
+    out.est = campi.est;
+    return {out, std::nullopt};
+}
+
+void AggiornaJD(TipoTema& x, const ValoriDataJD& v) {
+    if (v.estiva >= 0) x.Estiva = v.estiva;
+    x.Fuso = v.fuso == 99 ? x.Lon : v.fuso;
+    if (v.est) x.Fuso = -std::fabs(x.Fuso);
+    x.Day = GiornoGiuliano(v.anno, v.mese, v.giorno);
+    x.OraL = GradiDecimali(v.ore, v.minuti, v.secondi);
+}
+
+void MemorizzaNuovo(TipoTema& nuovo, const TipoTema& x, const ValoriDataJD& v) {
+    nuovo.City = "City di Nuovo";
+    nuovo.Nome = "Nuovo JD";
+    nuovo.Cmto.clear();
+    nuovo.Lon = x.Lon;
+    nuovo.Lat = x.Lat;
+    nuovo.Day = GiornoGiuliano(v.anno, v.mese, v.giorno);
+    nuovo.OraL = GradiDecimali(v.ore, v.minuti, v.secondi);
+    if (v.estiva >= 0) nuovo.Estiva = v.estiva;
+    nuovo.Fuso = v.est ? -v.fuso : v.fuso;
+    if (std::fabs(nuovo.Fuso) == 99) nuovo.Fuso = nuovo.Lon;
+}
+
+double SommaAlgebrica(double a, double b, std::string_view operatore) {
+    if (operatore == "+") return a + b;
+    if (operatore == "-") return a - b;
+    return 0;
+}
+
+std::string RigaRisultato(const TipoTema& tema) {
+    const DataOraMostrata d = DataOraDaTema(tema.Day, tema.OraL);
+    std::string fuso = generalNumber(std::fabs(tema.Fuso));
+    fuso.resize(5, ' ');
+    if (tema.Fuso < 0)
+        fuso += "E";
+    else if (tema.Fuso > 0)
+        fuso += "O";
+    return generalNumber(d.giorno) + "/" + generalNumber(d.mese) + "/" + generalNumber(d.anno) + std::string(7, ' ') +
+           generalNumber(d.ore) + ":" + generalNumber(d.minuti) + ":" + wholeText(d.secondi) + std::string(8, ' ') +
+           generalNumber(tema.Estiva) + std::string(7, ' ') + fuso;
+}
+
+}  // namespace orvandi

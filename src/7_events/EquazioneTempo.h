@@ -1,0 +1,29 @@
+#pragma once
+// The equation of time of the tool frmEqT_Vek: apparent minus mean solar
+// time in radians, from the Sun's mean longitude and anomaly, the
+// eccentricity of the Earth's orbit and the mean obliquity (the library's
+// 1900 elements), for an instant of universal time.
+#include <optional>
+#include <string>
+
+#include "7_events/CaselleNumeriche.h"
+
+namespace orvandi {
+
+// E in radians for a Julian day (UT).
+double EquazioneDelTempo(double jd);
+// "EqT = <E> radianti", seven decimals.
+std::string TestoEqT(double radianti);
+
+// The tool's button on the texts of its boxes (day, month, year, hour,
+// minute; the time taken as universal time). Boxes that hold no number and
+// whose leading number is 0 are repaired to "0" as the tool does; a box
+// that still holds no number is returned instead of a result.
+struct EsitoEqT {
+    std::optional<std::string> testo;
+    std::optional<CasellaIllegibile> illeggibile;
+};
+EsitoEqT CalcolaEqT(std::string& giorno, std::string& mese, std::string& anno, std::string& ora,
+                    std::string& minuti);
+
+}  // namespace orvandi

@@ -1,0 +1,35 @@
+#pragma once
+// The numeric formats tool (frmFormatiNum) as plain functions: one angle
+// in five forms, sexagesimal degrees, sexagesimal hours, decimal degrees,
+// decimal hours and radians (15 degrees to the hour), converted from the
+// group the user edited last into the other four.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "7_events/CaselleNumeriche.h"
+
+namespace orvandi {
+
+// The rounding of split seconds for display: seconds whose fraction is
+// above 0.99 become the next whole second, or, above 59, a minute more;
+// 60 minutes carry one unit away from zero. Negative seconds (an angle
+// below one unit) are never rounded.
+void ArrotondaSecondiMostrati(double& g, double& p, double& s);
+
+// The nine boxes Text1 .. Text9: degrees, minutes, seconds; hours,
+// minutes, seconds; decimal degrees; decimal hours; radians.
+using CaselleFormati = std::array<std::string, 9>;
+
+// The group (1 to 5) of a box (1 to 9).
+int GruppoFormati(int casella);
+
+struct EsitoFormati {
+    CaselleFormati caselle;                        // the nine texts after the conversion
+    std::optional<CasellaIllegibile> illeggibile;  // a source box that holds no number: nothing converted
+};
+// Reads the source group (repairing its boxes that read as 0, as the tool
+// does) and writes the other four groups; the source keeps its text.
+EsitoFormati ConvertiFormati(const CaselleFormati& caselle, int gruppo);
+
+}  // namespace orvandi

@@ -1,0 +1,21 @@
+#pragma once
+// The Julian day (UT) of a chart record's moment and back: what the buttons
+// that copy a chart slot's Julian day into a box show (the ingress window's
+// TN, T, R, D and the Julian-day tool's operand buttons), and how a moment
+// found by a search or typed as a Julian day is written into a record.
+#include "1_calc/Records.h"
+
+namespace orvandi {
+
+// Day + (OraL - Estiva + Fuso) / 24.
+inline double JDdaTema(const TipoTema& tema) { return tema.giornoGiulianoUT(); }
+
+// The Julian day of 0 h UT of the calendar date of jd.
+double GiornoZeroUT(double jd);
+
+// A Julian day (UT) into a record with its own zone and summer hour: Day
+// the 0 h UT date, OraL the local clock time, not brought into 0..24 (a
+// time past local midnight stays above 24 with the UT date).
+void DataDaJD(TipoTema& tema, double jd);
+
+}  // namespace orvandi

@@ -1,0 +1,386 @@
+#include "7_events/frmCheRivoluzione.h"
+
+#include <vector>
+
+#include "3_shared/StartupState.h"
+#include "3_shared/frmHelp.h"
+#include "1_calc/Numbers.h"
+#include "1_calc/Primitive.h"
+#include "3_shared/VekPictures.h"
+#include "5_birth/frmInDatiVek.h"
+#include "7_events/ControlliFinestre.h"
+#include "7_events/FinestraRitorni.h"
+#include "7_events/ImmaginiRitorni.h"
+#include "7_events/JDdaTema.h"
+#include "7_events/RicercheRitorni.h"
+#include "3_shared/SuffissoNomeTema.h"
+#include "3_shared/VekState.h"
+
+namespace orvandi {
+
+namespace {
+
+// The design state of the result area.
+constexpr const char* kMessaggioTrovato = "ok! Trovato  JD. Calcolo  della  posizione";
+constexpr const char* kMessaggioDueRitorni =
+    "Sono state trovate in questo mese 2 rivoluzioni Lunari Tropiche. Scegliere tra:";
+constexpr const char* kTagDueRitorni = "2RivTropiche";
+constexpr double kLabel5Top = 6045, kCommand4Top = 6000, kCommand4Height = 360;
+constexpr double kCommand5Top = 6480, kCommand5Height = 195;
+constexpr const char* kCalcola = "&Calcola >>";
+
+constexpr VbColor kRossoScuro = 0x0000C0;
+constexpr VbColor kTitoloLunare = 0xC0FFFF;  // light yellow over the Moon
+
+Line* linea(QWidget* parent, const char* nome, double x1, double y1, double x2, double y2) {
+    Line* l = new Line(parent, nome);
+    l->setPoints(x1, y1, x2, y2);
+    return l;
+}
+
+}  // namespace
+
+frmCheRivoluzione::frmCheRivoluzione() {
+    setCaption("Vek - Rivoluzioni Solari");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setClientSize(7575, 6600);
+
+    ImageList1 = new ImageList(this, "ImageList1");
+    ImageList1->Add(iconaVek(), "IconaUrano");
+
+    Label7 = new Label(client(), "Label7");
+    Label7->setCaption("Ritorno Su:");
+    Label7->Move(240, 120, 1200, 195);
+
+    List1 = new ListBox(client(), "List1");
+    List1->Move(120, 360, 2055, 4740);
+    // As the old list boxes: no scroll bar sideways (a bar would take the
+    // last of the 24 rows that fill the height). This system's font draws
+    // the last entry wider than the list: the condensed face, a quarter
+    // point smaller while needed, shows every entry whole.
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (const char* voce : ElencoBersagli) List1->AddItem(voce);
+    stringiFinche(List1, [this] { return List1->sizeHintForColumn(0) > List1->width() - 2 * List1->frameWidth(); });
+
+    Label1 = new Label(client(), "Label1");
+    Label1->setCaption("Pianeti");
+    Label1->Move(2400, 1440, 615, 195);
+    Label2 = new Label(client(), "Label2");
+    Label2->setCaption("Case");
+    Label2->Move(2400, 3600, 615, 195);
+
+    // Brackets joining each half of the list to its heading.
+    Line1 = linea(client(), "Line1", 2280, 420, 2280, 2460);
+    Line2 = linea(client(), "Line2", 2220, 420, 2280, 420);
+    Line3 = linea(client(), "Line3", 2220, 2460, 2280, 2460);
+    Line4 = linea(client(), "Line4", 2280, 1537, 2385, 1537);
+    Line5 = linea(client(), "Line5", 2280, 2580, 2280, 4620);
+    Line6 = linea(client(), "Line6", 2220, 2580, 2280, 2580);
+    Line8 = linea(client(), "Line8", 2220, 4620, 2280, 4620);
+    Line9 = linea(client(), "Line9", 2280, 3697, 2385, 3697);
+    Line7 = linea(client(), "Line7", 3000, 5280, 7455, 5280);
+    Line10 = linea(client(), "Line10", 120, 5130, 2175, 5130);
+
+    Label3 = new Label(client(), "Label3");
+    Label3->setCaption("Inserire il grado:");
+    Label3->Move(240, 5160, 1695, 255);
+    Label3->setEnabled(false);
+
+    Text1 = new TextBox(client(), "Text1");
+    Text1->Move(120, 5400, 2055, 300);
+    Text1->setEnabled(false);
+    Text1->setBackColor(vbButtonFace);
+    Text1->setToolTipText("Separatore decimale:  virgola");
+
+    Picture1 = new PictureBox(client(), "Picture1");
+    Picture1->Move(3000, 360, 4455, 4815);
+    Picture1->setPicture(disegnoSole(twipsToPixels(4455), twipsToPixels(4815)));
+
+    Label4 = new Label(Picture1, "Label4");
+    Label4->setCaption(
+        "Il ritorno del SOLE può essere calcolato in qualsiasi punto della Eclittica. Selezionare un "
+        "elemento della lista     (Es.  Sole), o scrivere  il grado desiderato (Es.  115,3568). ");
+    Label4->Move(240, 2160, 3975, 1095);
+
+    Label6 = new Label(Picture1, "Label6");
+    Label6->setCaption("Lunare  ");
+    Label6->setFontSize(9.75);
+    Label6->setFontBold(true);
+    Label6->setForeColor(kTitoloLunare);
+    Label6->Move(1200, 1200, 2295, 375);
+    Label6->setVisible(false);
+
+    Frame2Sin = new Frame(client(), "Frame2Sin");
+    Frame2Sin->setCaption("Angolo Luna  --> Sole ");
+    Frame2Sin->Move(120, 3000, 2655, 1455);
+    Frame2Sin->setVisible(false);
+
+    Check1Sin = new CheckBox(Frame2Sin, "Check1Sin");
+    Check1Sin->setCaption("  Angolo di Nascita");
+    Check1Sin->Move(480, 450, 2055, 255);
+
+    Text3Sin = new TextBox(Frame2Sin, "Text3Sin");
+    Text3Sin->Move(190, 840, 795, 300);
+    Text3Sin->setToolTipText("Separatore decimale:  virgola");
+
+    Label2Sin = new Label(Frame2Sin, "Label2Sin");
+    Label2Sin->setCaption("Angolo   qualsiasi");
+    Label2Sin->setWordWrap(false);
+    Label2Sin->Move(1080, 885, 1500, 255);
+
+    Label1Sin = new Label(client(), "Label1Sin");
+    Label1Sin->setCaption("Calcola QUANDO si forma un prefissato angolo Dalla Luna  Al Sole. Fasi Lunari." +
+                          QString(57, ' ') + "L'angolo si conta nel verso dei Segni o antiorario." +
+                          QString(50, ' ') + "Ampiezza dell'angolo a piacere." + QString(67, ' ') +
+                          "Inserire l' Angolo ");
+    Label1Sin->Move(120, 240, 2655, 2535);
+    Label1Sin->setVisible(false);
+
+    Label38 = new Label(client(), "Label38");
+    Label38->setCaption("Label38");
+    Label38->Move(120, 5280, 1440, 495);
+    Label38->setVisible(false);
+
+    Text2 = new TextBox(client(), "Text2");
+    Text2->Move(120, 6000, 2055, 300);
+    Text2->setBackColor(vbButtonFace);
+    Text2->setVisible(false);
+
+    Label5 = new Label(client(), "Label5");
+    Label5->setForeColor(kRossoScuro);
+    Label5->Move(2400, kLabel5Top, 3615, 420);
+
+    Command1 = new CommandButton(client(), "Command1");
+    Command1->setCaption("&Annulla");
+    Command1->Move(4560, 5400, 1335, 360);
+    Command3 = new CommandButton(client(), "Command3");
+    Command3->setCaption("&?");
+    Command3->Move(3000, 5400, 1335, 360);
+    Command2 = new CommandButton(client(), "Command2");
+    Command2->setCaption("&Input Dati >>");
+    Command2->Move(6120, 5400, 1335, 360);
+    pulsanteSuUnaRiga(Command2);
+    Command4 = new CommandButton(client(), "Command4");
+    Command4->Move(6120, kCommand4Top, 1335, kCommand4Height);
+    Command5 = new CommandButton(client(), "Command5");
+    Command5->Move(6120, kCommand5Top, 1335, kCommand5Height);
+    RipristinaRisultato();
+
+    ON_EVENT(Command1, Click);
+    ON_EVENT(Command2, Click);
+    ON_EVENT(Command3, Click);
+    ON_EVENT(Command4, Click);
+    ON_EVENT(Command5, Click);
+    ON_EVENT(List1, Click);
+    ON_EVENT(Text1, LostFocus);
+    ON_EVENT(Check1Sin, Click);
+    ON_EVENT(Text3Sin, GotFocus);
+    ON_EVENT(Text3Sin, LostFocus);
+}
+
+void frmCheRivoluzione::Command1_Click() { Unload(*this); }
+
+void frmCheRivoluzione::Command2_Click() {
+    switch (modoDaTag(Command2->Tag())) {
+        case ModoRitorno::Solare:
+            LeggiBersaglio();
+            RivSol();
+            break;
+        case ModoRitorno::LunareTropico:
+            LeggiBersaglio();
+            RivLunTro();
+            break;
+        case ModoRitorno::LunareSinodico: RivLunSin(); break;
+        case ModoRitorno::Nessuno: break;
+    }
+}
+
+void frmCheRivoluzione::Command3_Click() {
+    const ModoRitorno modo = modoDaTag(Command2->Tag());
+    if (modo == ModoRitorno::Nessuno) return;
+    const AiutoRitorno aiuto = aiutoRitorno(modo);
+    OpzioniAiuto opzioni;
+    opzioni.Height = aiuto.altezza;
+    opzioni.Width = aiuto.larghezza;
+    opzioni.EsciLeft = 300;
+    opzioni.EsciTop = aiuto.esciTop;
+    MostraAiuto(aiuto.titolo, aiuto.testo, opzioni);
+}
+
+void frmCheRivoluzione::Command4_Click() {
+    if (Label5->Tag() == kTagDueRitorni) {
+        vek.TemaX = vek.TemaRivLunare2;
+        vek.JDRivoluzione = vek.JDRivLunare2;
+    }
+    startup.DatiConfermati = true;
+    Unload(*this);
+}
+
+void frmCheRivoluzione::Command5_Click() {
+    startup.DatiConfermati = true;
+    Unload(*this);
+}
+
+void frmCheRivoluzione::List1_Click() {
+    const bool grado = List1->ListIndex() == IndiceGradoQualsiasi;
+    Label3->setEnabled(grado);
+    Text1->setEnabled(grado);
+    Text1->setBackColor(grado ? vbWindowBackground : vbButtonFace);
+}
+
+void frmCheRivoluzione::Text1_LostFocus() {
+    if (Text1->Text().isEmpty()) Text1->setText("0");
+}
+
+void frmCheRivoluzione::Check1Sin_Click() { Text3Sin->setText(""); }
+
+void frmCheRivoluzione::Text3Sin_GotFocus() { Check1Sin->setValue(vbUnchecked); }
+
+void frmCheRivoluzione::Text3Sin_LostFocus() {
+    if (Text3Sin->Text().isEmpty()) Text3Sin->setText("0");
+}
+
+void frmCheRivoluzione::LeggiBersaglio() {
+    Bersaglio = BersaglioDaElenco(List1->ListIndex(), Text1->Text(), vek.PosTema);
+}
+
+void frmCheRivoluzione::RipristinaRisultato() {
+    // Each search shows only its own result: nothing of an earlier one
+    // (its message, its dates, the chart its buttons would accept) stays
+    // past the next data step.
+    Label5->setCaption(kMessaggioTrovato);
+    Label5->setTop(kLabel5Top);
+    Label5->setTag("");
+    Label5->setVisible(false);
+    Command4->setCaption(kCalcola);
+    Command4->setTop(kCommand4Top);
+    Command4->setHeight(kCommand4Height);
+    Command4->setVisible(false);
+    Command5->setCaption("");
+    Command5->setTop(kCommand5Top);
+    Command5->setHeight(kCommand5Height);
+    Command5->setVisible(false);
+}
+
+bool frmCheRivoluzione::PassoDati(ModoRitorno modo, const QString& didascalia) {
+    RipristinaRisultato();
+    vek.TemaX = vek.Tema;
+    if (modo != ModoRitorno::Solare) {
+        // The data-entry window shows day 1 of the natal month.
+        float anno, mese, giorno;
+        DataDaGiuliano(vek.Tema.Day, anno, mese, giorno);
+        vek.TemaX.Day = GiornoGiuliano(anno, mese, 1);
+    }
+    const SuffissoRitorno suffisso = suffissoRitorno(modo, vek.TipoLuna);
+    SuffissoNomeTema(vek.TemaX.Nome, suffisso.testo, suffisso.posizione);
+
+    // The data-entry window in its return-input mode: of the date and time
+    // only the year (solar) or the month and year (lunar) stay open.
+    frmInDatiVek& dati = forms::get<frmInDatiVek>();
+    dati.Command4->setTag(modo == ModoRitorno::Solare ? "daRivSol" : "daRivLun");
+    dati.setCaption(didascalia);
+    dati.Frame2->setCaption(didascaliaDataDati(modo));
+    std::vector<TextBox*> chiuse{dati.Text3, dati.Text6, dati.Text7, dati.Text22, dati.Text23};
+    if (modo == ModoRitorno::Solare) chiuse.push_back(dati.Text4);
+    for (TextBox* casella : chiuse) {
+        casella->setEnabled(false);
+        casella->setBackColor(vbButtonFace);
+    }
+    dati.Show(vbModal);
+
+    if (!startup.DatiConfermati) {
+        vek.TemaX = TemaVuoto;
+        return false;
+    }
+    startup.DatiConfermati = false;
+    return true;
+}
+
+void frmCheRivoluzione::PassoRisultato(double jd) {
+    vek.JDRivoluzione = jd;
+    DataDaJD(vek.TemaX, jd);
+    Label5->setVisible(true);
+    Command4->setVisible(true);
+}
+
+void frmCheRivoluzione::DueRitorni(double jdPrimo, double jdSecondo) {
+    vek.TemaRivLunare2 = vek.TemaX;
+    DataDaJD(vek.TemaRivLunare2, jdPrimo);
+    vek.JDRivLunare2 = jdPrimo;
+    DataDaJD(vek.TemaX, jdSecondo);
+    vek.JDRivoluzione = jdSecondo;
+
+    Label5->setCaption(kMessaggioDueRitorni);
+    Label5->setTop(5925);
+    Label5->setVisible(true);
+    Command4->setTop(5880);
+    Command4->setHeight(285);
+    Command4->setCaption(dataBreve(jdPrimo));
+    Command4->setVisible(true);
+    Command5->setTop(6240);
+    Command5->setHeight(285);
+    Command5->setCaption(dataBreve(jdSecondo));
+    Command5->setVisible(true);
+    Label5->setTag(kTagDueRitorni);
+}
+
+void frmCheRivoluzione::RicercaFallita(const char* procedura) {
+    MsgBox(testoErroreRicerca(), vbOKOnly + vbCritical, titoloErroreRicerca(procedura));
+}
+
+void frmCheRivoluzione::MostraJD(double jd) {
+    Text2->setVisible(true);
+    Text2->setText(generalNumber(jd));
+}
+
+void frmCheRivoluzione::RivSol() {
+    const QString didascalia =
+        didascaliaDati(ModoRitorno::Solare, List1->ListIndex(), List1->Text(), Bersaglio);
+    if (!PassoDati(ModoRitorno::Solare, didascalia)) return;
+    const RisultatoRicerca r = RitornoSolare(vek.AnnoRivoluzione, Bersaglio);
+    if (!r.trovato()) {
+        RicercaFallita("RivSol");
+        return;
+    }
+    PassoRisultato(r.JD);
+    float anno, mese, giorno;
+    DataDaGiuliano(r.JD, anno, mese, giorno);
+    vek.AnnoRivoluzione = anno;
+}
+
+void frmCheRivoluzione::RivLunTro() {
+    const QString didascalia =
+        didascaliaDati(ModoRitorno::LunareTropico, List1->ListIndex(), List1->Text(), Bersaglio);
+    if (!PassoDati(ModoRitorno::LunareTropico, didascalia)) return;
+    MostraJD(GiornoGiuliano(vek.AnnoRivoluzione, vek.MeseRivoluzione, vek.GiornoRivoluzione));
+    const RitorniTropici r =
+        RitorniLunariTropici(vek.AnnoRivoluzione, vek.MeseRivoluzione, vek.GiornoRivoluzione, Bersaglio,
+                             LunaRicerca{vek.TipoLuna, vek.TemaX.Lon, vek.TemaX.Lat});
+    if (!r.trovato()) {
+        RicercaFallita("RivLunTro");
+        return;
+    }
+    MostraJD(r.SecondaRicerca ? r.JDSecondo : r.JDPrimo);
+    if (r.DueNelMese)
+        DueRitorni(r.JDPrimo, r.JDSecondo);
+    else
+        PassoRisultato(r.JDPrimo);
+}
+
+void frmCheRivoluzione::RivLunSin() {
+    const bool natale = Check1Sin->Value() == vbChecked;
+    const double angolo = AngoloSinodico(natale, Text3Sin->Text(), vek.PosTema);
+    if (!PassoDati(ModoRitorno::LunareSinodico, didascaliaDatiSinodica(vek.TipoLuna, natale, angolo))) return;
+    MostraJD(GiornoGiuliano(vek.AnnoRivoluzione, vek.MeseRivoluzione, vek.GiornoRivoluzione));
+    const RisultatoRicerca r = RitornoLunareSinodico(vek.AnnoRivoluzione, vek.MeseRivoluzione,
+                                                     vek.GiornoRivoluzione, angolo,
+                                                     LunaRicerca{vek.TipoLuna, vek.TemaX.Lon, vek.TemaX.Lat});
+    if (!r.trovato()) {
+        RicercaFallita("RivLunSin");
+        return;
+    }
+    PassoRisultato(r.JD);
+    MostraJD(r.JD);
+}
+
+}  // namespace orvandi

@@ -1,0 +1,143 @@
+#include "7_events/frmEclEqu_Vek.h"
+
+#include "3_shared/frmUrano.h"
+#include "7_events/ControlliFinestre.h"
+#include "7_events/ConversioneEclEqu.h"
+
+namespace orvandi {
+
+namespace {
+
+// The window's boxes as the conversion reads them, and back.
+CaselleEclEqu leggi(const frmEclEqu_Vek& f) {
+    auto t = [](const TextBox* b) { return b->Text().toStdString(); };
+    CaselleEclEqu c;
+    c.giorno = t(f.txDay);
+    c.mese = t(f.txMese);
+    c.anno = t(f.txYear);
+    c.ore = t(f.txH);
+    c.minuti = t(f.txMn);
+    c.segno = f.cbSegni->ListIndex();
+    c.lonGradi = t(f.txLon_Gradi);
+    c.lonPrimi = t(f.txLon_Primi);
+    c.lonSec = t(f.txLon_Sec);
+    c.latGradi = t(f.txLat_Gradi);
+    c.latPrimi = t(f.txLat_Primi);
+    c.arOre = t(f.txAR_h);
+    c.arMinuti = t(f.txAR_m);
+    c.arSec = t(f.txAR_s);
+    c.decGradi = t(f.txDec_Gradi);
+    c.decPrimi = t(f.txDec_Primi);
+    return c;
+}
+
+void scrivi(frmEclEqu_Vek& f, const CaselleEclEqu& c) {
+    f.cbSegni->setListIndex(c.segno);
+    f.txLon_Gradi->setTextFromStart(c.lonGradi);
+    f.txLon_Primi->setTextFromStart(c.lonPrimi);
+    f.txLon_Sec->setTextFromStart(c.lonSec);
+    f.txLat_Gradi->setTextFromStart(c.latGradi);
+    f.txLat_Primi->setTextFromStart(c.latPrimi);
+    f.txAR_h->setTextFromStart(c.arOre);
+    f.txAR_m->setTextFromStart(c.arMinuti);
+    f.txAR_s->setTextFromStart(c.arSec);
+    f.txDec_Gradi->setTextFromStart(c.decGradi);
+    f.txDec_Primi->setTextFromStart(c.decPrimi);
+}
+
+// The outcome of a button: the boxes written, or the message titled with
+// the button's procedure.
+void mostra(frmEclEqu_Vek& f, const ConversioneEclEqu& r, const char* procedura) {
+    switch (r.esito) {
+    case EsitoEclEqu::Convertito: scrivi(f, r.caselle); break;
+    case EsitoEclEqu::NecessariaData: MsgBox("Necessaria Data!", vbInformation, procedura); break;
+    case EsitoEclEqu::NecessariaOra: MsgBox("Necessaria Ora!", vbInformation, procedura); break;
+    case EsitoEclEqu::NonNumero:
+        MsgBox(QString::fromStdString(TestoNonNumero(*r.illeggibile)), vbExclamation, procedura);
+        break;
+    }
+}
+
+}  // namespace
+
+frmEclEqu_Vek::frmEclEqu_Vek() {
+    setCaption("Vek -  Eclittiche <---> Equatoriali");
+    setClientSize(7680, 4005);
+    ImageList1 = new ImageList(this, "ImageList1");
+    ImageList1->Add(disegnoUrano(32), "IconaUrano");
+
+    Frame2 = nuovaCornice(client(), "Frame2", "Data per il Calcolo", 120, 120, 2775, 855, true);
+    Label3 = nuovaEtichetta(Frame2, "Label3", " Day   Mese   Anno", 120, 240, 1365, 195);
+    txDay = nuovaCasella(Frame2, "txDay", 120, 450, 300);
+    txMese = nuovaCasella(Frame2, "txMese", 600, 450, 300);
+    txYear = nuovaCasella(Frame2, "txYear", 1080, 450, 600);
+    Label4 = nuovaEtichetta(Frame2, "Label4", "Ora  Min", 2040, 240, 600, 195);
+    Label4->setToolTipText("Tempo Locale - quello dell'orologio");
+    txH = nuovaCasella(Frame2, "txH", 2040, 450, 300);
+    txH->setMaxLength(2);
+    txMn = nuovaCasella(Frame2, "txMn", 2340, 450, 300);
+    txMn->setMaxLength(2);
+
+    frEcl2Equ = nuovaCornice(client(), "frEcl2Equ", "Eclittiche ---> Equatoriali ", 120, 1200, 7455, 1095, true);
+    lbLon_txt = nuovaEtichetta(frEcl2Equ, "lbLon_txt",
+                          "Longitudine" + QString(28, ' ') + "Gradi" + QString(5, ' ') + "Primi" + QString(4, ' ') +
+                              "Secondi",
+                          240, 360, 3800, 195);
+    stringiAllaLarghezza(lbLon_txt, 3800);
+    cbSegni = new ComboBox(frEcl2Equ, "cbSegni", 2);
+    cbSegni->setFontBold(false);
+    for (const char* s : SegniEclEqu) cbSegni->AddItem(s);
+    cbSegni->Move(240, 600, 1935, 315);
+    txLon_Gradi = nuovaCasella(frEcl2Equ, "txLon_Gradi", 2280, 600, 495);
+    txLon_Primi = nuovaCasella(frEcl2Equ, "txLon_Primi", 2880, 600, 495);
+    txLon_Sec = nuovaCasella(frEcl2Equ, "txLon_Sec", 3480, 600, 495);
+    lbLat_txt = nuovaEtichetta(frEcl2Equ, "lbLat_txt",
+                          QString(5, ' ') + "Latitudine" + QString(15, ' ') + "Gradi" + QString(6, ' ') + "Primi ",
+                          4600, 180, 1335, 405);
+    lbLat_txt->setAutoSize(false);
+    lbLat_txt->setWordWrap(true);
+    lbLat_txt->Move(4600, 180, 1335, 405);
+    txLat_Gradi = nuovaCasella(frEcl2Equ, "txLat_Gradi", 4800, 600, 495);
+    txLat_Primi = nuovaCasella(frEcl2Equ, "txLat_Primi", 5400, 600, 495);
+    cmdCal_Equ = nuovoPulsante(frEcl2Equ, "cmdCal_Equ", "---> Eq&uatoriali", 6000, 590, 1335, 350);
+
+    frEqu2Ecl = nuovaCornice(client(), "frEqu2Ecl", "Equatoriali ---> Eclittiche ", 120, 2400, 7455, 1095, true);
+    lbAR = nuovaEtichetta(frEqu2Ecl, "lbAR", "Ascensione Retta  AR            Ore       Minuti  Secondi", 240, 360, 3795,
+                          195);
+    stringiAllaLarghezza(lbAR, 3795);
+    txAR_h = nuovaCasella(frEqu2Ecl, "txAR_h", 2280, 600, 495);
+    txAR_m = nuovaCasella(frEqu2Ecl, "txAR_m", 2880, 600, 495);
+    txAR_s = nuovaCasella(frEqu2Ecl, "txAR_s", 3480, 600, 495);
+    lbDec = nuovaEtichetta(frEqu2Ecl, "lbDec",
+                      QString(6, ' ') + "Declinazione" + QString(10, ' ') + "Gradi" + QString(6, ' ') + "Primi ",
+                      4560, 180, 1335, 405);
+    lbDec->setAutoSize(false);
+    lbDec->setWordWrap(true);
+    lbDec->Move(4560, 180, 1335, 405);
+    txDec_Gradi = nuovaCasella(frEqu2Ecl, "txDec_Gradi", 4800, 600, 495);
+    txDec_Primi = nuovaCasella(frEqu2Ecl, "txDec_Primi", 5400, 600, 495);
+    cmdCal_Ecl = nuovoPulsante(frEqu2Ecl, "cmdCal_Ecl", "---> E&clittiche", 6000, 600, 1335, 350);
+
+    cmdEsci = new CommandButton(client(), "cmdEsci");
+    cmdEsci->setFontName("MS Sans Serif");
+    cmdEsci->setFontBold(true);
+    cmdEsci->setCaption("&Esci");
+    cmdEsci->Move(4920, 3600, 2655, 375);
+
+    ON_EVENT(cmdCal_Equ, Click);
+    ON_EVENT(cmdCal_Ecl, Click);
+    ON_EVENT(cmdEsci, Click);
+}
+
+void frmEclEqu_Vek::Form_Load() {
+    setIcon(ImageList1->ListImage("IconaUrano"));
+    cbSegni->setListIndex(0);
+}
+
+void frmEclEqu_Vek::cmdCal_Equ_Click() { mostra(*this, EclitticheInEquatoriali(leggi(*this)), "cmdCal_Equ_Click"); }
+
+void frmEclEqu_Vek::cmdCal_Ecl_Click() { mostra(*this, EquatorialiInEclittiche(leggi(*this)), "cmdCal_Ecl_Click"); }
+
+void frmEclEqu_Vek::cmdEsci_Click() { Unload(*this); }
+
+}  // namespace orvandi

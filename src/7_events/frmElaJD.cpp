@@ -1,0 +1,230 @@
+#include "7_events/frmElaJD.h"
+
+#include <QString>
+
+#include "3_shared/frmUrano.h"
+#include "1_calc/Numbers.h"
+#include "7_events/ControlliFinestre.h"
+#include "7_events/ElaboraJD.h"
+#include "7_events/JDdaTema.h"
+#include "3_shared/VekState.h"
+
+namespace orvandi {
+
+namespace {
+
+constexpr VbColor Celeste = 0xFFFFC0;
+constexpr VbColor Verdeacqua = 0xC0C000;
+const char* const Titolo = "Vek - Elaborazioni JD";
+
+QString testo(const std::string& s) { return QString::fromStdString(s); }
+std::string testo(const TextBox* b) { return b->Text().toStdString(); }
+
+void nonNumero(const CasellaIllegibile& c) {
+    MsgBox(testo(TestoNonNumero(c)), vbExclamation, Titolo);
+}
+
+void grassetto(QWidget* w) {
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+}
+
+}  // namespace
+
+frmElaJD::frmElaJD() {
+    setCaption("Vek - Elaborazioni di Giorni Giuliani (JD)");
+    setClientSize(8295, 4800);
+    ImageList1 = new ImageList(this, "ImageList1");
+    ImageList1->Add(disegnoUrano(32), "IconaUrano");
+
+    Frame1 = nuovaCornice(client(), "Frame1", "[Data di  (JD)]", 120, 360, 6735, 1575);
+    Label3 = nuovaEtichetta(Frame1, "Label3", "GG / MM / Anno", 240, 240, 1215, 195);
+    Text1 = nuovaCasella(Frame1, "Text1", 120, 480, 420);
+    Text2 = nuovaCasella(Frame1, "Text2", 600, 480, 300);
+    Text3 = nuovaCasella(Frame1, "Text3", 960, 480, 600);
+    Label4 = nuovaEtichetta(Frame1, "Label4", "Ora   Min  Sec", 1800, 240, 1020, 195);
+    Label4->setToolTipText("Tempo Locale - quello segnato dall'orologio");
+    Text4 = nuovaCasella(Frame1, "Text4", 1800, 480, 300);
+    Text5 = nuovaCasella(Frame1, "Text5", 2160, 480, 300);
+    Text11 = nuovaCasella(Frame1, "Text11", 2520, 480, 540);
+    Label5 = nuovaEtichetta(Frame1, "Label5", "ora Estiva", 3480, 240, 825, 195);
+    List1 = new ListBox(Frame1, "List1");
+    for (const char* v : {"0", "1", "2", "3"}) List1->AddItem(v);
+    List1->Move(3480, 480, 855, 450);
+    List1->setToolTipText("anche detta ORA LEGALE");
+    Label6 = nuovaEtichetta(Frame1, "Label6", "  Fuso  Orario", 5040, 240, 975, 255);
+    Label6->setToolTipText("Fusi da Greenwich. 99 antecedenti  cfr. Aiuto Fusi");
+    List2 = new ListBox(Frame1, "List2");
+    List2->AddItem(" EST ");
+    List2->AddItem(" OVEST");
+    List2->Move(5040, 480, 735, 450);
+    Text6 = nuovaCasella(Frame1, "Text6", 5880, 480, 300);
+    Text6->setToolTipText("99  per eliminare il fuso sostituendolo con la Longitudine. ");
+    Command12 = nuovoPulsante(Frame1, "Command12", "&Aggiorna  (JD) ", 120, 1080, 2415, 340);
+    Command15 = nuovoPulsante(Frame1, "Command15", "&Memorizza (JD) su Nuovo", 4080, 1080, 2415, 340);
+
+    Frame2 = nuovaCornice(client(), "Frame2", " JD ", 120, 2040, 6735, 1695);
+    Label2 = nuovaEtichetta(Frame2, "Label2", QString(12, ' ') + "(JD)", 600, 360, 1335, 195);
+    Text7 = nuovaCasella(Frame2, "Text7", 180, 620, 2340);
+    Command13 = nuovoPulsante(Frame2, "Command13", "A&ggiorna [Data di  (JD)]", 120, 1140, 2415, 340);
+    Frame3 = nuovaCornice(Frame2, "Frame3", "Somme Algebriche", 2640, 120, 3975, 1480);
+    Label7 = nuovaEtichetta(Frame3, "Label7", "+ | -", 120, 255, 255, 195);
+    Text8 = nuovaCasella(Frame3, "Text8", 120, 495, 255);
+    Text9 = nuovaCasella(Frame3, "Text9", 480, 495, 1500);
+    Label1 = nuovaEtichetta(Frame3, "Label1", "=", 2070, 480, 135, 255);
+    Label9 = nuovaEtichetta(Frame3, "Label9", "JD  Risultato", 2520, 255, 1095, 195);
+    Label9->setEnabled(false);
+    Text10 = nuovaCasella(Frame3, "Text10", 2280, 495, 1575);
+    Label11 = nuovaEtichetta(Frame3, "Label11",
+                        QString(3, ' ') + "il" + QString(29, ' ') + "alle" + QString(9, ' ') + "Estiva" +
+                            QString(10, ' ') + "Fuso",
+                        120, 800, 3495, 195);
+    stringiAllaLarghezza(Label11, 3495);
+    Label10 = new Label(Frame3, "Label10");
+    Label10->Move(120, 1030, 3735, 345);
+    Label10->setBackColor(Verdeacqua);
+    for (QWidget* w : std::initializer_list<QWidget*>{Text7, Text8, Label10}) grassetto(w);
+
+    const double colonna[] = {480, 1170, 1860, 2550, 3240};
+    Command1 = nuovoPulsante(client(), "Command1", "Tema &Natale", 6960, colonna[0], 1215, 375);
+    Command2 = nuovoPulsante(client(), "Command2", "&Transito", 6960, colonna[1], 1215, 375);
+    Command3 = nuovoPulsante(client(), "Command3", "&Rivoluzione", 6960, colonna[2], 1215, 375);
+    Command4 = nuovoPulsante(client(), "Command4", "&Direzione", 6960, colonna[3], 1215, 375);
+    Command9 = nuovoPulsante(client(), "Command9", "N&uovo - vuoto", 6960, colonna[4], 1215, 375);
+    Command5 = nuovoPulsante(client(), "Command5", "T&ema Natale", 120, 3840, 1215, 375);
+    Command6 = nuovoPulsante(client(), "Command6", "Tran&sito", 1440, 3840, 1215, 375);
+    Command7 = nuovoPulsante(client(), "Command7", "R&ivoluzione", 2760, 3840, 1215, 375);
+    Command8 = nuovoPulsante(client(), "Command8", "Dire&zione", 4080, 3840, 1215, 375);
+    Command10 = nuovoPulsante(client(), "Command10", "Nuo&vo", 5400, 3840, 1215, 375);
+    for (CommandButton* b : {Command5, Command6, Command7, Command8, Command10}) b->setEnabled(false);
+    Text8->setBackColor(Celeste);
+    Text9->setBackColor(Celeste);
+    Text10->setBackColor(Celeste);
+    for (CommandButton* b : {Command5, Command6, Command7, Command8, Command10}) b->setBackColor(Celeste);
+    Command11 = nuovoPulsante(client(), "Command11",
+                         "Es&ci" + QString(39, ' ') + "Es&ci" + QString(43, ' ') + "Es&ci", 120, 4320, 8055, 375);
+    Command14 = nuovoPulsante(client(), "Command14", "&?", 6960, 3840, 1215, 375);
+    Command14->setVisible(false);
+
+    Command1->Click = [this] { MostraTemaJD(vek.Tema); };
+    Command2->Click = [this] { MostraTemaJD(vek.TemaTransito); };
+    Command3->Click = [this] { MostraTemaJD(vek.TemaRivoluzione); };
+    Command4->Click = [this] { MostraTemaJD(vek.TemaDirezione); };
+    Command9->Click = [this] { MostraTemaJD(TemaNuovo); };
+    Command5->Click = [this] { PrendiOperando(vek.Tema); };
+    Command6->Click = [this] { PrendiOperando(vek.TemaTransito); };
+    Command7->Click = [this] { PrendiOperando(vek.TemaRivoluzione); };
+    Command8->Click = [this] { PrendiOperando(vek.TemaDirezione); };
+    Command10->Click = [this] { PrendiOperando(TemaNuovo); };
+    ON_EVENT(Command11, Click);
+    ON_EVENT(Command12, Click);
+    ON_EVENT(Command13, Click);
+    ON_EVENT(Command15, Click);
+    ON_EVENT(Text8, Change);
+    ON_EVENT(Text9, Change);
+}
+
+void frmElaJD::Form_Load() {
+    setIcon(ImageList1->ListImage("IconaUrano"));
+    TemaNuovo = TemaVuoto;
+    MostraTemaJD(vek.Tema);
+}
+
+void frmElaJD::mostraDataOra(const TipoTema& tema) {
+    const CampiDataJD c = CampiDaTema(tema);
+    Text1->setTextFromStart(c.giorno);
+    Text2->setTextFromStart(c.mese);
+    Text3->setTextFromStart(c.anno);
+    Text4->setTextFromStart(c.ore);
+    Text5->setTextFromStart(c.minuti);
+    Text11->setTextFromStart(c.secondi);
+}
+
+void frmElaJD::MostraTemaJD(const TipoTema& tema) {
+    // A copy first: the record shown may be the working record itself.
+    const TipoTema mostrato = tema;
+    mostraDataOra(mostrato);
+    const CampiDataJD c = CampiDaTema(mostrato);
+    List1->setListIndex(c.estiva);
+    Text6->setTextFromStart(c.fuso);
+    List2->setListIndex(c.est ? 0 : 1);
+    Text7->setTextFromStart(testo(generalNumber(JDdaTema(mostrato))));
+    vek.TemaX = TemaVuoto;
+    vek.TemaX = mostrato;
+}
+
+void frmElaJD::PrendiOperando(const TipoTema& tema) { Text9->setTextFromStart(testo(generalNumber(JDdaTema(tema)))); }
+
+namespace {
+
+CampiDataJD campiDi(const frmElaJD& f) {
+    CampiDataJD c;
+    c.giorno = testo(f.Text1);
+    c.mese = testo(f.Text2);
+    c.anno = testo(f.Text3);
+    c.ore = testo(f.Text4);
+    c.minuti = testo(f.Text5);
+    c.secondi = testo(f.Text11);
+    c.estiva = f.List1->ListIndex();
+    c.fuso = testo(f.Text6);
+    c.est = f.List2->ListIndex() == 0;
+    return c;
+}
+
+}  // namespace
+
+void frmElaJD::Command12_Click() {
+    const LetturaDataJD l = LeggiCampiDataJD(campiDi(*this));
+    if (!l.valori) return nonNumero(*l.illeggibile);
+    AggiornaJD(vek.TemaX, *l.valori);
+    Text7->setTextFromStart(testo(generalNumber(JDdaTema(vek.TemaX))));
+}
+
+void frmElaJD::Command13_Click() {
+    const std::optional<double> jd = LeggiNumero(testo(Text7), true);
+    if (!jd) return nonNumero({"JD", testo(Text7)});
+    DataDaJD(vek.TemaX, *jd);
+    mostraDataOra(vek.TemaX);
+}
+
+void frmElaJD::Command15_Click() {
+    const LetturaDataJD l = LeggiCampiDataJD(campiDi(*this));
+    if (!l.valori) return nonNumero(*l.illeggibile);
+    Command9->setCaption("N&uovo");
+    MemorizzaNuovo(TemaNuovo, vek.TemaX, *l.valori);
+}
+
+void frmElaJD::Text8_Change() {
+    if (Text8->Text() != "+" && Text8->Text() != "-") return;
+    for (CommandButton* b : {Command5, Command6, Command7, Command8, Command10}) b->setEnabled(true);
+    Label9->setEnabled(true);
+}
+
+void frmElaJD::Text9_Change() {
+    const std::optional<double> a = LeggiNumero(testo(Text7), true);
+    const std::optional<double> b = LeggiNumero(testo(Text9), true);
+    if (!a || !b) {
+        // A sign or a comma typed first is a number still being typed. A box
+        // that holds no number is told once, when the sum stops reading it,
+        // not at every key that follows; the result stays as it was.
+        const CasellaIllegibile c = !a ? CasellaIllegibile{"JD", testo(Text7)} : CasellaIllegibile{"Operando", testo(Text9)};
+        if (c.testo.find_first_of("0123456789") == std::string::npos) {
+            sommaIllegibile_.clear();
+        } else if (sommaIllegibile_ != c.nome) {
+            sommaIllegibile_ = c.nome;
+            nonNumero(c);
+        }
+        return;
+    }
+    sommaIllegibile_.clear();
+    const double r = SommaAlgebrica(*a, *b, testo(Text8));
+    Text10->setTextFromStart(testo(generalNumber(r)));
+    vek.TemaAspetti = vek.TemaX;
+    DataDaJD(vek.TemaAspetti, r);
+    Label10->setCaption(testo(RigaRisultato(vek.TemaAspetti)));
+}
+
+void frmElaJD::Command11_Click() { Unload(*this); }
+
+}  // namespace orvandi

@@ -1,0 +1,55 @@
+#include "7_events/frmEqT_Vek.h"
+
+#include "3_shared/frmUrano.h"
+#include "7_events/ControlliFinestre.h"
+#include "7_events/EquazioneTempo.h"
+
+namespace orvandi {
+
+frmEqT_Vek::frmEqT_Vek() {
+    setCaption("Vek - Equazione del Tempo");
+    setClientSize(5670, 3195);
+    ImageList1 = new ImageList(this, "ImageList1");
+    ImageList1->Add(disegnoUrano(32), "IconaUrano");
+
+    Frame2 = nuovaCornice(client(), "Frame2", "Data del Calcolo (TU)", 0, 120, 3495, 855);
+    Label3 = nuovaEtichetta(Frame2, "Label3", "   Day   Mese   Anno", 240, 240, 1935, 195);
+    Label4 = nuovaEtichetta(Frame2, "Label4", "Ora  Min", 2400, 240, 735, 195);
+    Label4->setToolTipText("Tempo Locale - quello dell'orologio ");
+    Text3 = nuovaCasella(Frame2, "Text3", 360, 450, 300);
+    Text4 = nuovaCasella(Frame2, "Text4", 840, 450, 300);
+    Text5 = nuovaCasella(Frame2, "Text5", 1320, 450, 600);
+    Text6 = nuovaCasella(Frame2, "Text6", 2400, 450, 300);
+    Text7 = nuovaCasella(Frame2, "Text7", 2700, 450, 300);
+
+    Label1 = nuovaEtichetta(client(), "Label1", "Eqt = ", 120, 1200, 1000, 255, true);
+    Label2 = nuovaEtichetta(client(), "Label2", "Opzione Formati Numerici per trasformare i Radianti", 120, 1680, 3600,
+                            195);
+
+    CommandOK = nuovoPulsante(client(), "CommandOK", " &Ok  >>", 0, 2760, 1695, 375);
+    Command2 = nuovoPulsante(client(), "Command2", "&Esci", 3960, 2760, 1695, 375);
+    ON_EVENT(CommandOK, Click);
+    ON_EVENT(Command2, Click);
+}
+
+void frmEqT_Vek::Form_Load() {
+    Move(50, 50);
+    setIcon(ImageList1->ListImage("IconaUrano"));
+}
+
+void frmEqT_Vek::CommandOK_Click() {
+    std::string caselle[5] = {Text3->Text().toStdString(), Text4->Text().toStdString(), Text5->Text().toStdString(),
+                              Text6->Text().toStdString(), Text7->Text().toStdString()};
+    const EsitoEqT esito = CalcolaEqT(caselle[0], caselle[1], caselle[2], caselle[3], caselle[4]);
+    TextBox* boxes[5] = {Text3, Text4, Text5, Text6, Text7};
+    for (int i = 0; i < 5; ++i) boxes[i]->setTextFromStart(caselle[i]);
+    if (esito.illeggibile) {
+        MsgBox(QString::fromStdString(TestoNonNumero(*esito.illeggibile)), vbExclamation, "Vek - Equazione del Tempo");
+        return;
+    }
+    Label1->setCaption(QString::fromStdString(*esito.testo));
+}
+
+void frmEqT_Vek::Command2_Click() { Unload(*this); }
+
+}  // namespace orvandi

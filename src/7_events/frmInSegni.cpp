@@ -1,0 +1,253 @@
+#include "7_events/frmInSegni.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "3_shared/StartupState.h"
+#include "3_shared/frmHelp.h"
+#include "3_shared/frmUrano.h"
+#include "1_calc/Numbers.h"
+#include "7_events/CaselleNumeriche.h"
+#include "7_events/ControlliFinestre.h"
+#include "7_events/IngressiPinS.h"
+#include "7_events/JDdaTema.h"
+#include "2_platform/DbError.h"
+#include "3_shared/VekState.h"
+
+namespace orvandi {
+
+double frmInSegni::GradoBersaglio = 0;
+double frmInSegni::JDTrovato = 0;
+
+namespace {
+
+QString numero(double x) { return QString::fromStdString(generalNumber(x)); }
+
+constexpr VbColor GrigioUscite = 0xE0E0E0;
+constexpr VbColor RossoScuro = 0x0000C0;
+
+// The window's output boxes as the search's output.
+class UsciteFinestra : public UsciteIngressi {
+public:
+    explicit UsciteFinestra(frmInSegni& f) : f_(f) {}
+    void Scrivi(CasellaIngressi casella, double valore) override {
+        TextBox* box = nullptr;
+        switch (casella) {
+        case CasellaIngressi::Text3: box = f_.Text3; break;
+        case CasellaIngressi::Text4: box = f_.Text4; break;
+        case CasellaIngressi::Text5: box = f_.Text5; break;
+        case CasellaIngressi::Text6: box = f_.Text6; break;
+        case CasellaIngressi::Text7: box = f_.Text7; break;
+        case CasellaIngressi::Text8: box = f_.Text8; break;
+        }
+        box->setTextFromStart(numero(valore));
+    }
+    void Stazione(std::string_view moto, std::string_view estremo) override {
+        for (QWidget* w : std::initializer_list<QWidget*>{f_.Label7, f_.Label8, f_.Label9, f_.Text7, f_.Text8, f_.Text6})
+            w->setVisible(true);
+        f_.Label7->setCaption(QString(frmInSegni::CaptionLabel7) + QString::fromUtf8(moto.data(), moto.size()));
+        f_.Label8->setCaption(QString(frmInSegni::CaptionLabel8) +
+                              QString::fromUtf8(estremo.data(), estremo.size()));
+    }
+
+private:
+    frmInSegni& f_;
+};
+
+}  // namespace
+
+QString TestoAiutoIngressi() {
+    const char* righe[] = {
+        "  Permette di calcolare quando un Pianeta sarà ad un certo grado della  Eclittica.  ",
+        "",
+        "  Oltre al calcolo degli Ingressi di Pianeti in Segni, questa funzione può essere usata ad es.  ",
+        "  per trovare le Rivoluzioni  Planetarie.  ",
+        "",
+        "  E' necessario impostare JD Partenza, un giorno giuliano abbastanza vicino a quello",
+        "  esatto. Più è vicino, più facile sarà il calcolo.",
+        "",
+        "  Esempio:",
+        "  Si vuole sapere quando Mercurio, che ora è a 22g Scorpione, entrerà nel Sagittario.  ",
+        "",
+        "  Ora è il 26/10/1998. ",
+        "  JD = 2451113. ",
+        "  Longitudine di Mercurio = 232.1265 gradi decimali",
+        "",
+        "  Per la funzione Ingressi nei Segni impostiamo i seguenti dati: ",
+        "  Pianeta Mercurio.  Bersaglio 240g decimali.  JD = 2451113 giorno giuliano di partenza.",
+        "  Click su Avvio ricerca. ",
+        "  Eseguiti i calcoli troviamo che Mercurio sarà a 0° Sagittario il 1/11/1998   h 16:58 ",
+        "  Nella cornice JD Partenza i pulsanti TN, T, R, D, sono di aiuto. Premerli equivale a",
+        "  digitare i giorni giuliani già calcolati.",
+        "",
+        "  Gli altri dati necessari al calcolo vengono automaticamente prelevati dal Tema Natale.",
+        "",
+    };
+    QString testo;
+    for (const char* r : righe) testo += QString::fromUtf8(r) + "\r\n";
+    return testo;
+}
+
+frmInSegni::frmInSegni() {
+    setCaption("Vek - Ingressi nei Segni");
+    mnuGuida = addMenu("mnuGuida", "&?");
+    setClientSize(8235, 5115);
+    ImageList1 = new ImageList(this, "ImageList1");
+    ImageList1->Add(disegnoUrano(32));
+
+    Label10 = nuovaEtichetta(client(), "Label10", "Inputs", 120, 120, 1095, 255, true);
+    Label2 = nuovaEtichetta(client(), "Label2", "Grado Bersaglio", 240, 600, 1215, 255);
+    Text1 = nuovaCasella(client(), "Text1", 1680, 600, 1215, 300);
+    Text1->setToolTipText("Separatore decimale:  virgola");
+    Label1 = nuovaEtichetta(client(), "Label1", "Pianeta", 3600, 360, 855, 255);
+    List1 = new ListBox(client(), "List1");
+    // 1455 twips wide in the design: too narrow for " Nodo Luna Nord!" in this font.
+    List1->Move(3480, 600, 1695, 1815);
+    for (const char* corpo : CorpiIngressi) List1->AddItem(corpo);
+    // The nine bodies stand in the list without scrolling.
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    Frame1 = nuovaCornice(client(), "Frame1", "JD Partenza ", 120, 1200, 2850, 1215);
+    txtPartenza = nuovaCasella(Frame1, "txtPartenza", 960, 360, 1815, 300);
+    txtPartenza->setToolTipText("separatore decimale:  virgola");
+    cmdTN = nuovoPulsante(Frame1, "cmdTN", "TN", 960, 750, 375, 375);
+    cmdTN->setToolTipText("Tema Natale ");
+    cmdT = nuovoPulsante(Frame1, "cmdT", "T", 1440, 750, 375, 375);
+    cmdT->setToolTipText(" Transito ");
+    cmdR = nuovoPulsante(Frame1, "cmdR", "R", 1920, 750, 375, 375);
+    cmdR->setToolTipText(" Rivoluzione ");
+    cmdD = nuovoPulsante(Frame1, "cmdD", "D", 2400, 750, 375, 375);
+    cmdD->setToolTipText(" Direzione ");
+
+    Command1 = nuovoPulsante(client(), "Command1", "&Avvio ricerca", 6960, 600, 1095, 375);
+    Command2 = nuovoPulsante(client(), "Command2", "A&nnulla", 6960, 1320, 1095, 375);
+    Command3 = nuovoPulsante(client(), "Command3", "&?", 6960, 2040, 1095, 375);
+
+    Line1 = new Line(client(), "Line1");
+    Line1->setPoints(100, 2640, 8160, 2640);
+
+    Label11 = nuovaEtichetta(client(), "Label11", "Outputs", 120, 2880, 1095, 255, true);
+    Label7 = nuovaEtichetta(client(), "Label7", CaptionLabel7, 3480, 2880, 4575, 255);
+    Label8 = nuovaEtichetta(client(), "Label8", CaptionLabel8, 3480, 3120, 4575, 255);
+    Label4 = nuovaEtichetta(client(), "Label4", "Giul Zero", 480, 3600, 735, 255);
+    Text3 = nuovaCasella(client(), "Text3", 480, 3840, 1700, 300);
+    Text7 = nuovaCasella(client(), "Text7", 120, 3840, 300, 300);
+    Text8 = nuovaCasella(client(), "Text8", 3480, 3840, 300, 300);
+    Label9 = nuovaEtichetta(client(), "Label9", "Giul ", 3840, 3600, 735, 255);
+    Text6 = nuovaCasella(client(), "Text6", 3840, 3840, 1695, 300);
+    Label6 = nuovaEtichetta(client(), "Label6", "Giul Bersaglio", 6240, 3600, 960, 195);
+    Text5 = nuovaCasella(client(), "Text5", 6240, 3840, 1815, 300);
+    Label5 = nuovaEtichetta(client(), "Label5", "Longitudine Giul Bersaglio", 6240, 4320, 1830, 195);
+    // Kept inside the window, ending with its box at the latest.
+    Label5->setLeft(std::min(Label5->Left(), 6240 + 1815 - Label5->Width()));
+    Text4 = nuovaCasella(client(), "Text4", 6240, 4560, 1815, 300);
+    for (TextBox* b : {Text3, Text4, Text5, Text6, Text7, Text8}) b->setBackColor(GrigioUscite);
+    Label12 = new Label(client(), "Label12");
+    Label12->setCaption("Centro!  Calcolo posizione  >>");
+    Label12->Move(120, 4560, 3615, 375);
+    Label12->setForeColor(RossoScuro);
+    Label12->setFontName("MS Sans Serif");
+    // 12 points in the design; this font at 12 points would run into "&Calcola ".
+    Label12->setFontSize(10.5);
+    Label12->setFontBold(true);
+    Command4 = nuovoPulsante(client(), "Command4", "&Calcola ", 3840, 4540, 1695, 350);
+
+    // Hidden until a station or a result.
+    for (QWidget* w : std::initializer_list<QWidget*>{Label7, Label8, Text7, Text8, Label9, Text6, Label12, Command4})
+        w->setVisible(false);
+
+    ON_EVENT(cmdTN, Click);
+    ON_EVENT(cmdT, Click);
+    ON_EVENT(cmdR, Click);
+    ON_EVENT(cmdD, Click);
+    ON_EVENT(Text1, LostFocus);
+    ON_EVENT(txtPartenza, LostFocus);
+    ON_EVENT(Command1, Click);
+    ON_EVENT(Command2, Click);
+    ON_EVENT(Command3, Click);
+    ON_EVENT(Command4, Click);
+    ON_EVENT(mnuGuida, Click);
+}
+
+void frmInSegni::Form_Load() {
+    setIcon(ImageList1->ListImage(1));
+    Text1->setTextFromStart(numero(GradoBersaglio));
+    txtPartenza->setTextFromStart(numero(JDTrovato));
+}
+
+void frmInSegni::cmdTN_Click() { txtPartenza->setTextFromStart(numero(JDdaTema(vek.Tema))); }
+void frmInSegni::cmdT_Click() { txtPartenza->setTextFromStart(numero(JDdaTema(vek.TemaTransito))); }
+void frmInSegni::cmdR_Click() { txtPartenza->setTextFromStart(numero(JDdaTema(vek.TemaRivoluzione))); }
+void frmInSegni::cmdD_Click() { txtPartenza->setTextFromStart(numero(JDdaTema(vek.TemaDirezione))); }
+
+void frmInSegni::Text1_LostFocus() {
+    if (Text1->Text().isEmpty()) Text1->setText("0");
+}
+
+void frmInSegni::txtPartenza_LostFocus() {
+    if (txtPartenza->Text().isEmpty()) txtPartenza->setText("0");
+}
+
+void frmInSegni::Command1_Click() {
+    // The boxes as the focus leaving them for the button leaves them.
+    Text1_LostFocus();
+    txtPartenza_LostFocus();
+    if (List1->ListIndex() < 0) {
+        MsgBox("Attenzione!\rSelezionare un Pianeta", vbInformation, "Vek - Manca il Pianeta");
+        return;
+    }
+    DatiIngressi dati;
+    dati.codice = CodiceCorpoIngressi(List1->ListIndex());
+    const std::optional<double> bersaglio = LeggiNumero(Text1->Text().toStdString(), false);
+    const std::optional<double> partenza = LeggiNumero(txtPartenza->Text().toStdString(), false);
+    if (!bersaglio || !partenza) {
+        const CasellaIllegibile c = !bersaglio ? CasellaIllegibile{"Grado Bersaglio", Text1->Text().toStdString()}
+                                               : CasellaIllegibile{"JD Partenza", txtPartenza->Text().toStdString()};
+        MsgBox(QString::fromStdString(TestoNonNumero(c)), vbExclamation, "Vek - Ingressi nei Segni");
+        return;
+    }
+    dati.bersaglio = *bersaglio;
+    dati.jdPartenza = *partenza;
+
+    // What an earlier search showed does not describe this one.
+    for (QWidget* w : std::initializer_list<QWidget*>{Label12, Command4, Label7, Label8, Label9, Text7, Text8, Text6})
+        w->setVisible(false);
+
+    RisultatoIngressi esito;
+    try {
+        TabellaPinS tabella;
+        UsciteFinestra uscite(*this);
+        esito = IngressiPinS(dati, tabella, uscite);
+    } catch (const DbError& err) {
+        MsgBox(QString::fromUtf8(err.what()), vbCritical, "Vek - Ingressi nei Segni");
+        return;
+    }
+    if (esito.trovato) {
+        GradoBersaglio = esito.bersaglio;
+        JDTrovato = esito.jd;
+        Label12->setVisible(true);
+        Command4->setVisible(true);
+    } else if (!esito.testo.empty()) {
+        MsgBox(QString::fromStdString(esito.testo), vbCritical, QString::fromStdString(esito.titolo));
+    }
+}
+
+void frmInSegni::Command2_Click() { Unload(*this); }
+
+void frmInSegni::Command3_Click() {
+    OpzioniAiuto o;
+    o.Height = 6500;
+    o.Width = 7000;
+    o.EsciLeft = 300;
+    o.EsciTop = 5500;
+    MostraAiuto("Vek - Aiuto Ingressi nei Segni", TestoAiutoIngressi(), o);
+}
+
+void frmInSegni::mnuGuida_Click() { Command3_Click(); }
+
+void frmInSegni::Command4_Click() {
+    startup.DatiConfermati = true;
+    Unload(*this);
+}
+
+}  // namespace orvandi

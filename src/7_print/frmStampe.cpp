@@ -1,0 +1,254 @@
+#include "7_print/frmStampe.h"
+
+#include <QDate>
+
+#include "3_shared/VekPictures.h"
+#include "3_shared/VekSlots.h"
+#include "6_output/frmSelAspetti.h"
+#include "2_platform/ImageCanvas.h"
+#include "2_platform/PrinterCanvas.h"
+#include "2_platform/RecordFile.h"
+#include "2_platform/RecordingCanvas.h"
+#include "7_print/EsportaPagina.h"
+#include "7_print/frmCheStampe.h"
+#include "3_shared/VekState.h"
+
+namespace orvandi {
+
+namespace {
+
+const QString Titolo = QStringLiteral("Vek - Stampe");
+const QString CrLf = QStringLiteral("\r\n");
+
+}  // namespace
+
+frmStampe::frmStampe() {
+    setCaption(Titolo);
+    mnuFileStampe = addMenu("mnuFileStampe", "&Opzioni");
+    mnuFileStampeChe = addMenu("mnuFileStampeChe", "&Che Stampa", mnuFileStampe);
+    mnuFileStampeCheTN = addMenu("mnuFileStampeCheTN", "&Tema Natale", mnuFileStampeChe);
+    mnuFileStampeCheT = addMenu("mnuFileStampeCheT", "Tra&nstito", mnuFileStampeChe);
+    mnuFileStampeCheR = addMenu("mnuFileStampeCheR", "&Rivoluzione", mnuFileStampeChe);
+    mnuFileStampeCheD = addMenu("mnuFileStampeCheD", "Dire&zione", mnuFileStampeChe);
+    mnuFileStampeSp0 = addMenu("mnuFileStampeSp0", "-", mnuFileStampe);
+    mnuFileStampeSelAspetti = addMenu("mnuFileStampeSelAspetti", "&Selezione Aspetti e Orbita", mnuFileStampe);
+    mnuFileStampeDisegna = addMenu("mnuFileStampeDisegna", "&Disegna / Cancella Aspetti", mnuFileStampe);
+    mnuFileStampeSp1 = addMenu("mnuFileStampeSp1", "-", mnuFileStampe);
+    mnuFileStampeColBN = addMenu("mnuFileStampeColBN", "Sta&mpa Colori / BN", mnuFileStampe);
+    mnuFileStampeColBN_Col = addMenu("mnuFileStampeColBN_Col", "C&olori", mnuFileStampeColBN);
+    mnuFileStampeColBN_BN = addMenu("mnuFileStampeColBN_BN", "&Bianco e Nero", mnuFileStampeColBN);
+    mnuFileStampeSp2 = addMenu("mnuFileStampeSp2", "-", mnuFileStampe);
+    mnuFuleStampeStampo = addMenu("mnuFuleStampeStampo", "Stam&po ...", mnuFileStampe);
+    mnuFileStampeBmp = addMenu("mnuFileStampeBmp", "Prepara 2 file *.bmp", mnuFileStampe);
+    mnuFileStampeSp3 = addMenu("mnuFileStampeSp3", "-", mnuFileStampe);
+    nmuFileStampEsci = addMenu("nmuFileStampEsci", "&Esci", mnuFileStampe);
+
+    ON_EVENT(mnuFileStampeCheTN, Click);
+    ON_EVENT(mnuFileStampeCheT, Click);
+    ON_EVENT(mnuFileStampeCheR, Click);
+    ON_EVENT(mnuFileStampeCheD, Click);
+    ON_EVENT(mnuFileStampeSelAspetti, Click);
+    ON_EVENT(mnuFileStampeDisegna, Click);
+    ON_EVENT(mnuFileStampeColBN_Col, Click);
+    ON_EVENT(mnuFuleStampeStampo, Click);
+    ON_EVENT(mnuFileStampeBmp, Click);
+    ON_EVENT(nmuFileStampEsci, Click);
+
+    setClientSize(11400, 8000);
+    setBackColor(vbWindowBackground);
+    ImageList1 = new ImageList(this, "ImageList1");
+    ImageList1->Add(iconaVek());
+
+    picPagina = new ScrollBox(client(), "picPagina");
+    picPagina->Move(0, 0, ScaleWidth(), ScaleHeight());
+    PictureBox* pagina = picPagina->Picture();
+    pagina->setBackColor(vbWindowBackground);
+    pagina->Move(0, 0, LarghezzaPagina(), AltezzaPagina());
+
+    lbInCorso = new Label(client(), "lbInCorso");
+    lbInCorso->setCaption("Disegno in corso ...");
+    lbInCorso->Move(120, 240, 2055, 255);
+    lbInCorso->setVisible(false);
+    lbInCorso->raise();
+
+    CartellaBitmap = CartellaEsportazione();
+}
+
+void frmStampe::Form_Load() {
+    setIcon(ImageList1->ListImage(1));
+    setWindowState(vbMaximized);
+    Show();  // behind the chooser
+    mnuFileStampeColBN_BN->setChecked(true);
+    forms::get<frmCheStampe>().Show(vbModal);
+    switch (CheStampa) {
+        case 1: mnuFileStampeCheTN_Click(); break;
+        case 2: mnuFileStampeCheT_Click(); break;
+        case 3: mnuFileStampeCheR_Click(); break;
+        case 4: mnuFileStampeCheD_Click(); break;
+        default: Unload(*this); break;  // nothing chosen
+    }
+}
+
+void frmStampe::Form_Resize() { picPagina->Move(0, 0, ScaleWidth(), ScaleHeight()); }
+
+void frmStampe::Form_Unload(int&) { pagina_.reset(); }
+
+void frmStampe::mnuFileStampeCheTN_Click() { scegliTema(0); }
+void frmStampe::mnuFileStampeCheT_Click() { scegliTema(1); }
+void frmStampe::mnuFileStampeCheR_Click() { scegliTema(2); }
+void frmStampe::mnuFileStampeCheD_Click() { scegliTema(3); }
+
+void frmStampe::scegliTema(int k) {
+    MenuItem* const voci[] = {mnuFileStampeCheTN, mnuFileStampeCheT, mnuFileStampeCheR, mnuFileStampeCheD};
+    for (int i = 0; i < 4; ++i) voci[i]->setChecked(i == k);
+    const SlotVek slot = slotVek(k);
+    vek.TemaX = slot.tema;
+    vek.PosCorrente = slot.pos;
+    PreparaPagina(vek.TemaX, vek.PosCorrente);
+}
+
+int frmStampe::temaSpuntato() const {
+    if (mnuFileStampeCheR->Checked()) return 2;
+    if (mnuFileStampeCheD->Checked()) return 3;
+    if (mnuFileStampeCheT->Checked()) return 1;
+    return 0;
+}
+
+OpzioniPagina frmStampe::opzioni() const {
+    static const char* const parole[] = {"TEMA NATALE", "TRANSITO", "RIVOLUZIONE", "DIREZIONE"};
+    OpzioniPagina o;
+    o.rotazione = RotazionePagina;
+    o.titolo = QString::fromLatin1(parole[temaSpuntato()]);
+    o.dataStampa = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    o.tipoLuna = vek.TipoLuna;
+    o.tipoLilith = vek.TipoLilith;
+    o.aspetti = vek.AspettiInterni;
+    return o;
+}
+
+void frmStampe::cancellaPagina() {
+    picPagina->Picture()->Cls();
+    pagina_.reset();
+}
+
+void frmStampe::PreparaPagina(const TipoTema& tema, const TipoPosizioni& pos) {
+    cancellaPagina();
+    lbInCorso->setVisible(true);
+    DoEvents();
+    tema_ = tema;
+    pos_ = pos;
+    RotazionePagina = RotazioneDi(pos_);
+    DisegnaPagina(tema_, pos_);
+}
+
+void frmStampe::DisegnaPagina(const TipoTema& tema, const TipoPosizioni& pos) {
+    PictureBox* anteprima = picPagina->Picture();
+    RecordingCanvas registrazione(anteprima->ScaleWidth(), anteprima->ScaleHeight());
+    registrazione.setBackColor(anteprima->BackColor());
+    const PaginaDisegnata pagina = orvandi::DisegnaPagina(registrazione, tema, pos, opzioni());
+    CasePagina = pagina.ruota.CasePagina;
+    PuntiPagina = pagina.ruota.PuntiPagina;
+    ContaAspetti = pagina.ContaAspetti;
+    pagina_ = registrazione.primitives();
+    anteprima->canvas().replay(*pagina_);
+    lbInCorso->setVisible(false);
+}
+
+void frmStampe::mnuFileStampeDisegna_Click() {
+    vek.AspettiInterni = !vek.AspettiInterni;
+    cancellaPagina();
+    DisegnaPagina(tema_, pos_);
+}
+
+void frmStampe::AggiornAspetti() {
+    if (!vek.AspettiInterni) return;
+    cancellaPagina();
+    DisegnaPagina(tema_, pos_);
+}
+
+// The aspect selection on the window's chart; it calls AggiornAspetti when
+// it closes.
+void frmStampe::mnuFileStampeSelAspetti_Click() {
+    frmSelAspetti& aspetti = ApriSelAspetti(tema_, pos_);
+    vek.SelAspettiDaStampe = true;
+    aspetti.RichiamoStampe = [] {
+        if (frmStampe* f = forms::find<frmStampe>()) f->AggiornAspetti();
+    };
+}
+
+void frmStampe::mnuFileStampeColBN_Col_Click() { MsgBox("INATTIVA", vbInformation, "Vek - Stampa a Colori"); }
+
+void frmStampe::mnuFuleStampeStampo_Click() {
+    if (!pagina_) return;  // sent already, or dropped: nothing to send
+    const std::unique_ptr<PrinterCanvas> stampante = openDefaultPrinter();
+    stampante->replay(*pagina_);
+    if (stampante->EndDoc()) {
+        pagina_.reset();
+        return;
+    }
+    const QString testo = QStringLiteral("La pagina non \u00E8 stata stampata:") + CrLf + stampante->errorText() + CrLf +
+                          CrLf + QStringLiteral("Salvare la pagina in un file PDF?");
+    if (MsgBox(testo, vbYesNo + vbExclamation, Titolo) == vbYes && salvaInPdf()) pagina_.reset();
+}
+
+bool frmStampe::salvaInPdf() {
+    FileDialogRequest richiesta;
+    richiesta.title = QStringLiteral("Vek - Salva la pagina in PDF");
+    richiesta.filter = QStringLiteral("Documento PDF (*.pdf)|*.pdf");
+    richiesta.initialDir = CartellaBitmap;
+    richiesta.fileName = QString::fromStdString(tema_.Nome.trimmed()) + QStringLiteral(".pdf");
+    const FileDialogResult scelta = ui().saveFile(richiesta);
+    if (scelta.cancelled) return false;
+    QString percorso = scelta.fileName;
+    if (!percorso.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) percorso += QStringLiteral(".pdf");
+    PrinterCanvas pdf(percorso);
+    pdf.replay(*pagina_);
+    if (pdf.EndDoc()) return true;
+    MsgBox(pdf.errorText(), vbCritical, Titolo);
+    return false;
+}
+
+void frmStampe::mnuFileStampeBmp_Click() {
+    const QString radice = RadiceFile(
+        InputBox(PromptEsportazione(CartellaBitmap), TitoloEsportazione, QString::fromStdString(vek.TemaX.Nome.str())));
+    if (!RadiceValida(radice)) {
+        MsgBox(QStringLiteral("Il nome dei file pu\u00F2 contenere solo lettere (A-Z, a-z) e cifre (0-9), "
+                              "senza spazi."),
+               vbExclamation, TitoloEsportazione);
+        return;
+    }
+    const QString primo = FileMeta(CartellaBitmap, radice, 1);
+    const QString secondo = FileMeta(CartellaBitmap, radice, 2);
+
+    const SlotVek slot = slotVek(temaSpuntato());
+    vek.TemaX = slot.tema;
+    vek.PosCorrente = slot.pos;
+    tema_ = vek.TemaX;
+    pos_ = vek.PosCorrente;
+    RotazionePagina = RotazioneDi(pos_);
+    const OpzioniPagina o = opzioni();
+
+    // Each half on a picture of its own, whole whatever the window's size.
+    QString inScrittura = primo;
+    try {
+        ImageCanvas sopra(LarghezzaMetaSuperiore(), AltezzaMetaSuperiore());
+        DisegnaMetaSuperiore(sopra, tema_, pos_, o);
+        SavePicture(sopra.image(), primo);
+        MsgBox("Primo file salvato", vbInformation, "Vek - info servizio");
+        inScrittura = secondo;
+        ImageCanvas sotto(LarghezzaMetaInferiore(), AltezzaMetaInferiore());
+        DisegnaMetaInferiore(sotto, tema_, pos_, o);
+        SavePicture(sotto.image(), secondo);
+        MsgBox(TestoSalvataggio(primo, secondo), vbInformation, "Vek - info servizio");
+    } catch (const FileError&) {
+        MsgBox(QStringLiteral("Impossibile scrivere il file:") + CrLf + inScrittura, vbCritical, TitoloEsportazione);
+    }
+
+    // The preview and the pending page follow the chart exported.
+    cancellaPagina();
+    DisegnaPagina(tema_, pos_);
+}
+
+void frmStampe::nmuFileStampEsci_Click() { Unload(*this); }
+
+}  // namespace orvandi

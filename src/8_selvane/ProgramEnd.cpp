@@ -1,0 +1,34 @@
+#include "8_selvane/ProgramEnd.h"
+
+#include <QApplication>
+
+#include "8_selvane/modOrvandi.h"
+
+namespace orvandi {
+
+namespace {
+bool g_ended = false;
+bool g_loopRunning = false;
+}  // namespace
+
+void End() {
+    g_ended = true;
+    // Stopping the event loop from outside it would also stop every later
+    // modal loop, so it is asked only while the loop runs.
+    if (g_loopRunning) QCoreApplication::exit(0);
+}
+
+bool programEnded() { return g_ended; }
+
+void resetProgramEnd() { g_ended = false; }
+
+int runProgram() {
+    Main();
+    if (g_ended) return 0;
+    g_loopRunning = true;
+    const int code = QApplication::exec();
+    g_loopRunning = false;
+    return code;
+}
+
+}  // namespace orvandi

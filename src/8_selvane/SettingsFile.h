@@ -1,0 +1,59 @@
+#pragma once
+// The settings file Orvandi.ini: record 1 of 325 bytes (TipoImpostazioni),
+// read at start-up and written by the settings dialog and the ordering
+// menu items, always through writeSettings (read record 1, change the
+// writer's own fields, write it back).
+//
+// A write never leaves half a record behind: the new file is written
+// beside the old one and moved over it in one step, so a failure (a full
+// disk, a folder that cannot be written) leaves the old file as it was.
+#include <QString>
+#include <functional>
+
+#include "3_shared/TipoImpostazioni.h"
+#include "2_platform/RecordFile.h"
+
+namespace orvandi {
+
+// The name of the settings file in the program folder.
+inline constexpr const char* NomeFileIni = "Orvandi.ini";
+
+// The place of a new installation, as the bundled database names it: the
+// nation and city of the first-time dialog and of the default settings file.
+inline constexpr const char* NazionePrimaVolta = "Italia";
+inline constexpr const char* CityPrimaVolta = "Padova";
+
+// Record 1 of the file at `path`. A missing file reads as blank fields, and
+// so do the bytes past the end of a short one. FileError 75 when the file
+// exists but cannot be read.
+TipoImpostazioni readSettingsRecord(const QString& path);
+
+// Creates an empty settings file when there is none (as the old program's
+// opening of the file did); false when it cannot be created.
+bool createSettingsFile(const QString& path);
+
+// The write protocol on the file startup.PercorsoIni: record 1 is read into
+// a copy of the record, `change` sets the writer's fields, the record is
+// written back as record 1 (the rest of the file kept) and, once written,
+// becomes startup.ImpostazioniIni. FileError 75 when the file cannot be read
+// or written; the file and ImpostazioniIni are then unchanged.
+void writeSettings(const std::function<void(TipoImpostazioni&)>& change);
+
+// The same protocol on a file of one's own choosing (tools and tests).
+TipoImpostazioni writeSettingsFile(const QString& path, const std::function<void(TipoImpostazioni&)>& change);
+
+// The start-up test: the database field names "Orvandi.Mdb" and the Astrolog
+// field names "Astrolog.Exe" or the Linux executable "astrolog", each sought
+// anywhere in the whole field without regard to letter case.
+bool settingsUsable(const TipoImpostazioni& settings);
+
+// The user's text for a settings file that could not be read or written.
+QString settingsFileErrorText(const QString& path, const FileError& error);
+
+// A first settings file for a new installation: the database and Astrolog
+// paths given, the place of a new installation, grids ordered by nation. It is
+// written only when no file exists at `path` (false then, and on failure:
+// nothing is left behind).
+bool writeDefaultSettings(const QString& path, const QString& database, const QString& astrolog);
+
+}  // namespace orvandi

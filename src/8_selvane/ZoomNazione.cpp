@@ -1,0 +1,40 @@
+#include "8_selvane/ZoomNazione.h"
+
+#include <cmath>
+
+#include "1_calc/FixedText.h"
+#include "1_calc/Primitive.h"
+
+namespace orvandi {
+
+std::string gradiPrimiZoom(double gradi, char lettera) {
+    double g = 0, p = 0, s = 0;
+    DecimaliInGMS(std::fabs(gradi), g, p, s);
+    if (s > 30) p += 1;  // nearest whole minute; exactly 30 seconds stay down
+    if (p >= 60) {
+        g += 1;
+        p = 0;
+    }
+    const long gi = std::lround(g);
+    const long pi = std::lround(p);
+    std::string testo = std::to_string(gi);
+    testo += lettera;
+    if (pi < 10) testo += '0';
+    testo += std::to_string(pi);
+    return testo;
+}
+
+std::string rigaCityZoom(const std::string& city, double lon, double lat, std::int32_t cFusi,
+                         std::int32_t cEst) {
+    std::string nome = trimBlanks(city);
+    const std::size_t lunghezza = utf8Length(nome);
+    if (lunghezza < 30) nome.append(30 - lunghezza, ' ');
+    std::string riga = nome + "  ";
+    riga += gradiPrimiZoom(std::fabs(lon) * 15, lon < 0 ? 'E' : 'W') + " ";
+    riga += gradiPrimiZoom(std::fabs(lat), lat < 0 ? 'S' : 'N') + " ";
+    riga += " , ";
+    riga += std::to_string(cFusi) + "  " + std::to_string(cEst);
+    return riga;
+}
+
+}  // namespace orvandi

@@ -1,0 +1,175 @@
+#include "8_selvane/frmInputIni.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "8_selvane/ProgramEnd.h"
+#include "8_selvane/SettingsFile.h"
+#include "3_shared/StartupState.h"
+#include "2_platform/Paths.h"
+
+namespace orvandi {
+
+namespace {
+
+// Where a browse starts: the folder of the path in use when it still
+// exists, else the given folder.
+QString cartellaIniziale(const QString& percorso, const QString& altrimenti) {
+    const QString cartella = folderOf(percorso.trimmed());
+    if (!cartella.isEmpty() && QFileInfo(cartella).isDir()) return cartella;
+    return altrimenti;
+}
+
+}  // namespace
+
+frmInputIni::frmInputIni() {
+    setCaption("Selvane - Confgurazione prima volta/First time");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setClientSize(9030, 3120);
+
+    Frame1 = new Frame(client(), "Frame1");
+    Frame1->setCaption("Percorsi / Path");
+    Frame1->Move(120, 60, 7440, 1380);
+    Label1 = new Label(Frame1, "Label1");
+    Label1->setCaption(" Database ");
+    Label1->Move(120, 390, 1200, 255);
+    TextDB = new TextBox(Frame1, "TextDB");
+    TextDB->Move(1380, 330, 4560, 315);
+    TextDB->setEnabled(false);
+    CmdDB = new CommandButton(Frame1, "CmdDB");
+    CmdDB->setCaption("&Sfoglia/Search");
+    CmdDB->Move(6060, 300, 1260, 375);
+    Label2 = new Label(Frame1, "Label2");
+    Label2->setCaption(" Astrolog.Exe");
+    Label2->Move(120, 900, 1200, 255);
+    TextExe = new TextBox(Frame1, "TextExe");
+    TextExe->Move(1380, 840, 4560, 315);
+    TextExe->setEnabled(false);
+    CmdExe = new CommandButton(Frame1, "CmdExe");
+    CmdExe->setCaption("S&foglia/Search");
+    CmdExe->Move(6060, 810, 1260, 375);
+
+    Frame3 = new Frame(client(), "Frame3");
+    Frame3->setCaption("Località Default ");
+    Frame3->Move(120, 1560, 4440, 1380);
+    Label3 = new Label(Frame3, "Label3");
+    Label3->setCaption("Nazione  ");
+    Label3->Move(120, 420, 900, 255);
+    TextNaz = new TextBox(Frame3, "TextNaz");
+    TextNaz->Move(1080, 360, 3180, 315);
+    Label4 = new Label(Frame3, "Label4");
+    Label4->setCaption("City     ");
+    Label4->Move(120, 900, 900, 255);
+    TextCity = new TextBox(Frame3, "TextCity");
+    TextCity->Move(1080, 840, 3180, 315);
+
+    Frame2 = new Frame(client(), "Frame2");
+    Frame2->setCaption("Ordinamento Database");
+    Frame2->Move(4680, 1560, 2880, 1380);
+    OptNazioni = new OptionButton(Frame2, "OptNazioni");
+    OptNazioni->setCaption("per Nazioni");
+    OptNazioni->Move(240, 390, 2400, 315);
+    OptCity = new OptionButton(Frame2, "OptCity");
+    OptCity->setCaption("per City");
+    OptCity->Move(240, 870, 2400, 315);
+
+    CmdOk = new CommandButton(client(), "CmdOk");
+    CmdOk->setCaption("&Ok");
+    CmdOk->Move(7740, 180, 1140, 495);
+    cmdEsci = new CommandButton(client(), "cmdEsci");
+    cmdEsci->setCaption("&Esci");
+    cmdEsci->Move(7740, 840, 1140, 495);
+
+    ON_EVENT(CmdDB, Click);
+    ON_EVENT(CmdExe, Click);
+    ON_EVENT(CmdOk, Click);
+    ON_EVENT(cmdEsci, Click);
+}
+
+void frmInputIni::CmdDB_Click() {
+    FileDialogRequest richiesta;
+    richiesta.title = "Selvane - Cerca DataBase";
+    richiesta.filter = "DataBase formato Access (*.mdb)|*.mdb|Tutti i file (*.*)|*.*";
+    richiesta.filterIndex = 1;
+    richiesta.initialDir = cartellaIniziale(startup.PercorsoDB, programFolder());
+    const FileDialogResult scelta = ui().openFile(richiesta);
+    if (scelta.cancelled) return;
+    // The path and the file must exist.
+    if (!QFileInfo(scelta.fileName).isFile()) return;
+    startup.PercorsoDB = scelta.fileName;
+    TextDB->setText(startup.PercorsoDB);
+}
+
+void frmInputIni::CmdExe_Click() {
+    FileDialogRequest richiesta;
+    richiesta.title = "Selvane - Cerca Astrolog.Exe";
+    richiesta.filter = "File Eseguibili (*.Exe)|*.Exe";
+    richiesta.filterIndex = 1;
+    richiesta.initialDir = cartellaIniziale(startup.PercorsoAstrolog, QDir::homePath());
+    const FileDialogResult scelta = ui().openFile(richiesta);
+    if (scelta.cancelled) return;
+    const QFileInfo file(scelta.fileName);
+    if (!file.isFile()) return;
+    if (!file.isExecutable()) {
+        MsgBox("Il file scelto non è un programma eseguibile:\r\n" + scelta.fileName +
+                   "\r\n\r\nThe chosen file is not an executable program.",
+               vbExclamation, "Selvane - Cerca Astrolog.Exe");
+        return;
+    }
+    startup.PercorsoAstrolog = scelta.fileName + " ";
+    TextExe->setText(startup.PercorsoAstrolog);
+}
+
+void frmInputIni::CmdOk_Click() {
+    const QString naz = TextNaz->Text();
+    const QString city = TextCity->Text();
+    const bool perCity = OptCity->Value();
+    const bool perNazioni = OptNazioni->Value();
+    try {
+        writeSettings([&](TipoImpostazioni& s) {
+            s.FileDB = startup.PercorsoDB.toStdString();
+            s.FileAstrolog = startup.PercorsoAstrolog.toStdString();
+            s.NazioneDefault = naz.toStdString();
+            s.CityDefault = city.toStdString();
+            if (perCity) s.OrdineDB = "C";
+            else if (perNazioni) s.OrdineDB = "N";
+        });
+    } catch (const FileError& e) {
+        // Nothing was written: the dialog stays open, to try again or leave.
+        MsgBox(settingsFileErrorText(startup.PercorsoIni, e), vbCritical, "Selvane - Impostazioni");
+        return;
+    }
+    startup.DatiConfermati = false;
+    Unload(*this);
+}
+
+void frmInputIni::cmdEsci_Click() {
+    Unload(*this);
+    if (startup.DatiConfermati) End();
+}
+
+void frmInputIni::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    (void)Cancel;
+    chiusoDaUtente_ = UnloadMode == vbFormControlMenu;
+}
+
+void frmInputIni::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    // The close box in first-time mode is Esci: start-up cannot go on
+    // without settings.
+    if (chiusoDaUtente_ && startup.DatiConfermati) End();
+}
+
+void openSettingsDialog() {
+    frmInputIni& f = forms::get<frmInputIni>();
+    f.TextDB->setText(startup.PercorsoDB);
+    f.TextExe->setText(startup.PercorsoAstrolog);
+    f.TextNaz->setText(startup.ImpostazioniIni.NazioneDefault);
+    f.TextCity->setText(startup.ImpostazioniIni.CityDefault);
+    const std::string& ordine = startup.ImpostazioniIni.OrdineDB.str();
+    if (ordine == "C") f.OptCity->setValue(true);
+    else if (ordine == "N") f.OptNazioni->setValue(true);
+    f.Show(vbModal);
+}
+
+}  // namespace orvandi

@@ -1,0 +1,59 @@
+#pragma once
+// The settings dialog: the database file and the Astrolog executable chosen
+// by browsing, the default nation and city, and the ordering of the Selvane
+// window's grids. Modal, in two modes:
+//   first-time mode  opened by start-up with DatiConfermati raised: Esci
+//                    (and the close box) end the program, Ok lowers it;
+//   settings mode    opened from the Selvane window's "&Default  Selvane":
+//                    Esci only closes.
+// The opener fills the four text boxes and the options before showing it.
+// The browse buttons set PercorsoDB and PercorsoAstrolog at once; Ok writes
+// all five fields of the settings file (record 1) and closes the dialog.
+#include "2_platform/Controls.h"
+
+namespace orvandi {
+
+class frmInputIni : public Form {
+public:
+    frmInputIni();
+
+    Frame* Frame1;
+    Label* Label1;
+    TextBox* TextDB;
+    CommandButton* CmdDB;
+    Label* Label2;
+    TextBox* TextExe;
+    CommandButton* CmdExe;
+    Frame* Frame3;
+    Label* Label3;
+    TextBox* TextNaz;
+    Label* Label4;
+    TextBox* TextCity;
+    Frame* Frame2;
+    OptionButton* OptNazioni;
+    OptionButton* OptCity;
+    CommandButton* CmdOk;
+    CommandButton* cmdEsci;
+
+protected:
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    void Form_Unload(int& Cancel) override;
+
+private:
+    void CmdDB_Click();
+    void CmdExe_Click();
+    void CmdOk_Click();
+    void cmdEsci_Click();
+
+    bool chiusoDaUtente_ = false;  // closed with the close box
+};
+
+// The texts the first-time dialog starts with.
+inline constexpr const char* TextDBPrimaVolta = "/.../Orvandi.Mdb";
+inline constexpr const char* TextExePrimaVolta = "/.../astrolog ";
+
+// Settings mode, as the Selvane window's "&Default  Selvane" opens it: the
+// dialog filled from the module paths and ImpostazioniIni, shown modally.
+void openSettingsDialog();
+
+}  // namespace orvandi

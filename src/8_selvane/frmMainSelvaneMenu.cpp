@@ -1,0 +1,328 @@
+// frmMainSelvane: the Astrolog frame (zodiac, house system, heliocentric
+// box, "A&vvia  Astrolog", "&Salva Info") and the commands of the menu.
+// The command line, its launch and the chart-info file are the plain
+// functions of AstrologLink.h; this file is the window's glue.
+#include <QDir>
+
+#include "3_shared/AboutSelvane.h"
+#include "5_birth/BirthFields.h"
+#include "8_selvane/ProgramEnd.h"
+#include "8_selvane/SettingsFile.h"
+#include "3_shared/StartupState.h"
+#include "8_selvane/VekHandOver.h"
+#include "8_selvane/frmInputIni.h"
+#include "8_selvane/frmMainSelvane.h"
+#include "8_selvane/frmZoomN.h"
+#include "7_archives/frmGesArchivi.h"
+#include "7_archives/frmImpTSelvane.h"
+#include "7_archives/frmQuery.h"
+#include "1_calc/Numbers.h"
+#include "8_vek/frmMenu.h"
+#include "4_geodb/frmDbEdit.h"
+#include "4_geodb/frmFusiEstive.h"
+#include "4_geodb/frmPulizia.h"
+#include "2_platform/DbError.h"
+
+namespace orvandi {
+
+namespace {
+
+const QString TitoloAstrolog = QStringLiteral("Selvane - Astrolog");
+
+const QString TestoSiderale = QStringLiteral(
+    "Siderale Utente. Es: 2,5 ruota gli elementi della carta di un angolo pari a (Siderale - 2,5)");
+
+const QString TestoCampoIllegibile = QStringLiteral(
+    "Un campo della data, dell'ora o delle coordinate non contiene un numero.\r\n"
+    "--------------------------\r\nA date, time or coordinate field is not a number.");
+
+}  // namespace
+
+void frmMainSelvane::wireCommands() {
+    ON_EVENT(Combo1, Click);
+    ON_EVENT(ChkGEO, Click);
+    ON_EVENT(Command1, Click);
+    ON_EVENT(Command6, Click);
+    ON_EVENT(mnuFilAvvia, Click);
+    ON_EVENT(mnuFilSI, Click);
+    ON_EVENT(mnuFilAvvVek, Click);
+    ON_EVENT(mnuFilGes, Click);
+    ON_EVENT(mnuFilImp, Click);
+    ON_EVENT(mnuFilSalva, Click);
+    ON_EVENT(mnuZN, Click);
+    ON_EVENT(mnuZE, Click);
+    ON_EVENT(mnuFilePath, Click);
+    ON_EVENT(mnuFilOrdC, Click);
+    ON_EVENT(mnuFilOrdN, Click);
+    ON_EVENT(mnuFilEdit, Click);
+    ON_EVENT(mnuFilDbCt, Click);
+    ON_EVENT(mnuFilDbPulEst, Click);
+    ON_EVENT(mnuFilDbPilFusi, Click);
+    ON_EVENT(mnuFilEsci, Click);
+    ON_EVENT(MnuQ, Click);
+    ON_EVENT(mnuAbout, Click);
+}
+
+// ---- Astrolog ---------------------------------------------------------------
+
+OpzioniAstrolog frmMainSelvane::opzioniAstrolog() const {
+    OpzioniAstrolog o;
+    o.Zodiaco = Combo1->ListIndex();
+    o.SideraleUtente = Text17->Text();
+    o.SistemaCase = Combo2->ListIndex();
+    o.Eliocentrico = ChkGEO->Value() == vbChecked;
+    return o;
+}
+
+void frmMainSelvane::Combo1_Click() {
+    const int indice = Combo1->ListIndex();
+    if (indice >= 0 && indice <= 4) {
+        Text17->setVisible(false);
+        StatusBar1->Panels(2).setText(" ");
+    } else if (indice == 5) {
+        Text17->setVisible(true);
+        StatusBar1->Panels(2).setText(TestoSiderale);
+    }
+}
+
+void frmMainSelvane::ChkGEO_Click() {
+    if (ChkGEO->Value() == vbChecked) ChkGEO->setCaption("ELIO");
+    else ChkGEO->setCaption("GEO");
+}
+
+void frmMainSelvane::ComponiComandoAstrolog(TipoTema& tema, QString& comando) {
+    GruppiAstrolog = ComponiComando(tema, opzioniAstrolog());
+    comando = GruppiAstrolog.rigaComando(startup.PercorsoAstrolog);
+    StatusBar1->Panels(2).setText("");
+    StatusBar1->Panels(2).setText(GruppiAstrolog.testo());
+}
+
+bool frmMainSelvane::readChartOrTell(int icon, const QString& title, bool* cityChosen) {
+    try {
+        const bool read = LeggiTema(startup.TemaPrincipale);
+        if (cityChosen) *cityChosen = read;
+    } catch (const UnreadableField& e) {
+        MsgBox(QString::fromStdString(e.message()), vbOKOnly + icon, title);
+        return false;
+    } catch (const TypeMismatch&) {
+        MsgBox(TestoCampoIllegibile, vbOKOnly + icon, title);
+        return false;
+    }
+    return true;
+}
+
+void frmMainSelvane::Command1_Click() {
+    const OpzioniAstrolog opzioni = opzioniAstrolog();
+    // The user's sidereal offset goes to Astrolog only as a number.
+    if (opzioni.Zodiaco == 5 && !LeggiSideraleUtente(opzioni.SideraleUtente)) {
+        MsgBox(MessaggioSideraleRifiutato(), vbOKOnly + vbExclamation, TitoloAstrolog);
+        Text17->SetFocus();
+        return;
+    }
+    // The fields into the chart. A missing city has its own message and the
+    // chart last read goes to Astrolog; a box that holds no number stops the
+    // launch, so that Astrolog never shows a chart other than the one typed.
+    if (!readChartOrTell(vbExclamation, TitoloAstrolog)) return;
+
+    setWindowState(vbMinimized);
+    const AvvioAstrolog avvio =
+        AvviaAstrolog(startup.TemaPrincipale, opzioni, startup.PercorsoAstrolog, startup.CartellaAstrolog);
+    GruppiAstrolog = avvio.comando;
+    StatusBar1->Panels(2).setText("");
+    StatusBar1->Panels(2).setText(avvio.comando.testo());
+    if (!avvio.esito.started()) {
+        // Astrolog did not start, not even with the shortened names.
+        setWindowState(vbNormal);
+        MsgBox(MessaggioAvvioFallito(startup.PercorsoAstrolog, avvio.esito), vbOKOnly + vbCritical, TitoloAstrolog);
+    }
+}
+
+void frmMainSelvane::Command6_Click() {
+    // The boxes are checked first: a refusal leaves the chart and the disk
+    // as they are.
+    const CaselleInfo caselle{Text3->Text(),  Text4->Text(),  Text5->Text(), Text6->Text(),
+                              Text7->Text(),  Text22->Text(), Text23->Text()};
+    const ControlloInfo controllo = ControllaCaselleInfo(caselle);
+    if (!controllo.ok()) {
+        MsgBox(MessaggioRifiutoInfo(controllo), vbOKOnly + vbInformation, TitoloSalvaInfo);
+        return;
+    }
+    if (!readChartOrTell(vbInformation, TitoloSalvaInfo)) return;
+    QString comando;
+    ComponiComandoAstrolog(startup.TemaPrincipale, comando);
+    const QStringList righe = ComponiInfoAstrolog(caselle, GruppiAstrolog);
+
+    FileDialogRequest richiesta;
+    richiesta.title = QStringLiteral("Selvane - Salva Info Tema Natale");
+    richiesta.filter = QStringLiteral("File (*.dat) di Astrolog |*.dat|Tutti i file (*.*)|*.*");
+    richiesta.filterIndex = 1;
+    richiesta.overwritePrompt = true;
+    const FileDialogResult scelta = ui().saveFile(richiesta);
+    if (!scelta.cancelled) {
+        QString errore;
+        if (!ScriviFileInfo(scelta.fileName, righe, &errore)) {
+            MsgBox(QStringLiteral("Impossibile scrivere il file:\r\n") + scelta.fileName + QStringLiteral("\r\n(") +
+                       errore + QStringLiteral(")\r\n") + QString(30, '-') +
+                       QStringLiteral("\r\nThe chart-info file could not be written.\r\n"),
+                   vbOKOnly + vbCritical, TitoloSalvaInfo);
+        }
+    }
+    if (!startup.CartellaAstrolog.isEmpty()) QDir::setCurrent(startup.CartellaAstrolog);
+}
+
+void frmMainSelvane::mnuFilAvvia_Click() { Command1_Click(); }
+
+void frmMainSelvane::mnuFilSI_Click() { Command6_Click(); }
+
+// ---- other halves and windows -----------------------------------------------
+
+void frmMainSelvane::mnuFilAvvVek_Click() {
+    ui().setHourglass(true);
+    prepareVekHandOver();
+    // Every window goes, this one included (deleted once this handler has
+    // returned).
+    forms::unloadAll();
+    DoEvents();
+    forms::get<frmMenu>().Show();
+    ui().setHourglass(false);
+}
+
+void frmMainSelvane::mnuFilGes_Click() { ApriGestioneArchivi(); }
+
+void frmMainSelvane::mnuFilImp_Click() {
+    forms::get<frmImpTSelvane>().Show(vbModal);
+    MostraTema();
+}
+
+void frmMainSelvane::mnuFilSalva_Click() {
+    // Only the chart as typed is saved: a missing city or a box without a
+    // number is told and opens no archive window.
+    bool cityChosen = false;
+    if (!readChartOrTell(vbExclamation, QStringLiteral("Selvane - Salvo"), &cityChosen) || !cityChosen) return;
+    ApriSalvataggioArchivi();
+}
+
+void frmMainSelvane::mnuZN_Click() {
+    std::int32_t codice = 0;
+    QString nazione;
+    try {
+        Recordset& nazioni = Data2->Recordset();
+        codice = static_cast<std::int32_t>(nazioni.Fields("cNaz").toInt());
+        nazione = QString::fromStdString(nazioni.Fields("Nazione").toText());
+    } catch (const DbError&) {
+        return;  // no nation row: nothing to zoom on
+    }
+    ApriZoomNazione(codice, nazione);
+}
+
+void frmMainSelvane::mnuZE_Click() {
+    QString nazione, city;
+    double codice = 0;
+    try {
+        codice = static_cast<double>(Data1->Recordset().Fields("cEst").toInt());
+        city = QString::fromStdString(Data1->Recordset().Fields("City").toText());
+        nazione = QString::fromStdString(trimBlanks(Data2->Recordset().Fields("Nazione").toText()));
+    } catch (const DbError&) {
+        return;  // no city row: no history to show
+    }
+    startup.CodiceEstive = codice;
+    const bool unificato = codice >= 10000;
+    if (!unificato) {
+        // The year as the chart reads it; a text that reading refuses gives
+        // its leading number, as the place's zone resolution reads the same
+        // box (0 when it begins with none), never the year of an earlier call.
+        const std::string testo = Text5->Text().toStdString();
+        double anno = 0;
+        try {
+            anno = parseLocaleNumber(testo);
+        } catch (const TypeMismatch&) {
+            anno = leadingNumber(testo);
+        }
+        startup.AnnoEstive = roundHalfEven(anno);
+    }
+    const QString titolo = QStringLiteral("Selvane - Estive di   ") + nazione + QStringLiteral(" - ") + city;
+    frmFusiEstive& storia = forms::get<frmFusiEstive>();
+    storia.setCaption(titolo);
+    if (unificato) {
+        storia.Frame6->setVisible(false);
+        storia.Command1->setVisible(false);
+    }
+    storia.Show(vbModal);
+}
+
+void frmMainSelvane::mnuFilePath_Click() { openSettingsDialog(); }
+
+// ---- grid ordering ------------------------------------------------------------
+
+void frmMainSelvane::CambiaOrdinamento(const char* ordine) {
+    HourglassScope clessidra;
+    try {
+        writeSettings([ordine](TipoImpostazioni& s) { s.OrdineDB = ordine; });
+    } catch (const FileError& e) {
+        // Not written: the window stays as it is, and the user is told.
+        ui().setHourglass(false);
+        MsgBox(settingsFileErrorText(startup.PercorsoIni, e), vbOKOnly + vbCritical,
+               QStringLiteral("Selvane - Db Ordinamento"));
+        return;
+    }
+    Form_Load();
+}
+
+void frmMainSelvane::mnuFilOrdC_Click() { CambiaOrdinamento("C"); }
+
+void frmMainSelvane::mnuFilOrdN_Click() { CambiaOrdinamento("N"); }
+
+// ---- geographic database maintenance ------------------------------------------
+
+// The editor of the geographic database, modeless.
+void frmMainSelvane::mnuFilEdit_Click() { forms::get<frmDbEdit>().Show(); }
+
+namespace {
+
+// The clean-up window in the mode already set; it brings this window back
+// when it closes.
+void mostraPulizia() {
+    frmPulizia& f = forms::get<frmPulizia>();
+    f.onClose = [] { forms::get<frmMainSelvane>().Show(); };
+    f.Show();
+}
+
+}  // namespace
+
+// "Db C&ompact": the compaction window shown, then this window closed.
+void frmMainSelvane::mnuFilDbCt_Click() {
+    startup.ModoPulizia = 3;
+    mostraPulizia();
+    DoEvents();
+    Unload(*this);
+}
+
+// "&Estive" of "Db P&ulizia / Clean": this window closed, then the clean-up
+// of the summer-time codes that no city uses.
+void frmMainSelvane::mnuFilDbPulEst_Click() {
+    Unload(*this);
+    DoEvents();
+    startup.ModoPulizia = 2;
+    mostraPulizia();
+}
+
+// "&Fusi": the same for the zone codes.
+void frmMainSelvane::mnuFilDbPilFusi_Click() {
+    Unload(*this);
+    DoEvents();
+    startup.ModoPulizia = 1;
+    mostraPulizia();
+}
+
+// ---- end, query, About --------------------------------------------------------
+
+void frmMainSelvane::mnuFilEsci_Click() {
+    Unload(*this);
+    End();
+}
+
+void frmMainSelvane::MnuQ_Click() { forms::get<frmQuery>().Show(); }
+
+void frmMainSelvane::mnuAbout_Click() { MostraAboutSelvane(); }
+
+}  // namespace orvandi

@@ -1,0 +1,71 @@
+#include "8_selvane/frmZoomN.h"
+
+#include "3_shared/StartupState.h"
+#include "8_selvane/ZoomNazione.h"
+#include "2_platform/Database.h"
+#include "2_platform/DbError.h"
+
+namespace orvandi {
+
+frmZoomN::frmZoomN() {
+    setCaption("Selvane - Zoom");
+    setClientSize(6975, 3660);
+
+    Combo1 = new SimpleComboBox(client(), "Combo1");
+    Combo1->Move(120, 120, 6735, 2700);
+    Combo1->setFontName("Courier New");
+    Combo1->setFontSize(8.25);
+
+    Label1 = new Label(client(), "Label1");
+    Label1->Move(120, 3000, 2400, 285);
+    Label1->setFontSize(9.75);
+    Label1->setFontBold(true);
+
+    Command1 = new CommandButton(client(), "Command1");
+    Command1->setCaption("&Esci");
+    Command1->Move(5640, 2940, 1215, 375);
+    Command1->setCancel(true);
+    ON_EVENT(Command1, Click);
+}
+
+void frmZoomN::Form_Load() { CaricaCityNazione(); }
+
+void frmZoomN::Command1_Click() { Unload(*this); }
+
+void frmZoomN::CaricaCityNazione() {
+    Combo1->Clear();
+    {
+        HourglassScope clessidra;
+        try {
+            Database db(startup.PercorsoDB.toStdString());
+            Recordset citta = db.OpenRecordset("AllCity");
+            citta.SetIndex("IcCityCity");
+            citta.Seek(">=", startup.CodiceNazione);
+            while (!citta.NoMatch() && !citta.Eof() && citta.Fields("cCity").toInt() == startup.CodiceNazione) {
+                Combo1->AddItem(rigaCityZoom(citta.Fields("City").toText(), citta.Fields("Lon").toDouble(),
+                                             citta.Fields("Lat").toDouble(),
+                                             static_cast<std::int32_t>(citta.Fields("cFusi").toInt()),
+                                             static_cast<std::int32_t>(citta.Fields("cEst").toInt())));
+                citta.MoveNext();
+            }
+            citta.Close();
+            db.Close();
+        } catch (const DbError& err) {
+            // The lines read so far stay; the count below tells how many.
+            MsgBox(QString::fromUtf8(err.what()), vbOKOnly + vbCritical, "Selvane - Zoom");
+        }
+    }
+    if (Combo1->ListCount() > 0) Combo1->setListIndex(0);
+    Label1->setCaption(QString::number(Combo1->ListCount()));
+}
+
+void ApriZoomNazione(std::int32_t cNaz, const QString& nazione) {
+    startup.CodiceNazione = cNaz;
+    const bool giaAperta = forms::isLoaded<frmZoomN>();
+    frmZoomN& f = forms::get<frmZoomN>();
+    f.setCaption("Selvane - Zoom  " + nazione);
+    if (giaAperta) f.CaricaCityNazione();
+    f.Show();
+}
+
+}  // namespace orvandi

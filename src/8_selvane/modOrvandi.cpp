@@ -1,0 +1,198 @@
+#include "8_selvane/modOrvandi.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <exception>
+
+#include "8_selvane/ProgramEnd.h"
+#include "8_selvane/SettingsFile.h"
+#include "3_shared/StartupState.h"
+#include "8_selvane/frmInputIni.h"
+#include "8_selvane/frmMainSelvane.h"
+#include "3_shared/frmUrano.h"
+#include "2_platform/Clock.h"
+#include "2_platform/Controls.h"
+#include "2_platform/Database.h"
+#include "2_platform/DbError.h"
+#include "2_platform/GeoSchema.h"
+#include "2_platform/MessageBoxSink.h"
+#include "2_platform/Paths.h"
+#include "3_shared/Adesso.h"
+#include "3_shared/VekState.h"
+
+namespace orvandi {
+
+namespace {
+
+const QString TitoloAvvio = QStringLiteral("Selvane - Avvio");
+
+// Shows the settings dialog in first-time mode, filled with the given
+// texts; false when the user left it (the program ends).
+bool dialogoPrimaVolta(const QString& db, const QString& exe, const QString& naz, const QString& city,
+                       const std::string& ordine) {
+    startup.DatiConfermati = true;
+    frmInputIni& f = forms::get<frmInputIni>();
+    f.TextDB->setText(db);
+    f.TextExe->setText(exe);
+    f.TextNaz->setText(naz);
+    f.TextCity->setText(city);
+    if (ordine == "C") f.OptCity->setValue(true);
+    else f.OptNazioni->setValue(true);
+    f.Show(vbModal);
+    if (forms::isLoaded<frmInputIni>()) Unload(forms::get<frmInputIni>());
+    if (programEnded()) return false;
+    if (startup.DatiConfermati) {  // closed without Ok nor Esci: nothing to start with
+        startup.DatiConfermati = false;
+        End();
+        return false;
+    }
+    return true;
+}
+
+void chiudiSplash() {
+    if (forms::isLoaded<frmUrano>()) Unload(forms::get<frmUrano>());
+}
+
+void avvio(const QString& cartellaProgramma) {
+    // 1. The splash, painted once.
+    forms::get<frmUrano>().Show();
+    DoEvents();
+
+    // 2. The program folder is the current directory.
+    QDir::setCurrent(cartellaProgramma);
+    startup.PercorsoIni = joinPath(QDir::currentPath(), NomeFileIni);
+
+    // 3. No settings file yet.
+    if (!QFileInfo::exists(startup.PercorsoIni)) {
+        MsgBox("Assente il file Orvandi.ini\r\n\r\nCreazione file  Orvandi.ini\r\n", vbInformation, TitoloAvvio);
+    }
+
+    // 4. Record 1, the file created empty when it was missing. A file that
+    // cannot be created now is reported when the dialog writes it.
+    createSettingsFile(startup.PercorsoIni);
+    try {
+        startup.ImpostazioniIni = readSettingsRecord(startup.PercorsoIni);
+    } catch (const FileError& e) {
+        MsgBox(settingsFileErrorText(startup.PercorsoIni, e), vbCritical, TitoloAvvio);
+        startup.ImpostazioniIni = TipoImpostazioni{};
+    }
+
+    // 5.-7. Usable settings give the paths; otherwise the first-time dialog,
+    // where only the browse buttons set them.
+    if (settingsUsable(startup.ImpostazioniIni)) {
+        // A database path written relative to the program folder stays
+        // valid once Astrolog's folder is the current directory.
+        const QString db = QString::fromStdString(startup.ImpostazioniIni.FileDB.trimmed());
+        startup.PercorsoDB = QDir::isRelativePath(db) ? QDir::current().absoluteFilePath(db) : db;
+        startup.PercorsoAstrolog = QString::fromStdString(startup.ImpostazioniIni.FileAstrolog.trimmed()) + " ";
+    } else if (!dialogoPrimaVolta(TextDBPrimaVolta, TextExePrimaVolta, NazionePrimaVolta, CityPrimaVolta, "N")) {
+        chiudiSplash();
+        return;
+    }
+
+    // Paths that cannot be used: said plainly, and the dialog again.
+    for (QString problema = unusablePathsText(); !problema.isEmpty(); problema = unusablePathsText()) {
+        MsgBox(problema, vbExclamation, TitoloAvvio);
+        const TipoImpostazioni& s = startup.ImpostazioniIni;
+        const QString naz = QString::fromStdString(s.NazioneDefault.trimmed());
+        const QString city = QString::fromStdString(s.CityDefault.trimmed());
+        if (!dialogoPrimaVolta(startup.PercorsoDB, startup.PercorsoAstrolog,
+                               naz.isEmpty() ? QString(NazionePrimaVolta) : QString::fromStdString(s.NazioneDefault),
+                               city.isEmpty() ? QString(CityPrimaVolta) : QString::fromStdString(s.CityDefault),
+                               s.OrdineDB.str())) {
+            chiudiSplash();
+            return;
+        }
+    }
+
+    // 8. Astrolog's folder is the current directory, and so the working
+    // folder of the processes started later. Without that folder (Astrolog
+    // not installed) the program folder stays current.
+    startup.CartellaAstrolog = astrologFolderOf(startup.PercorsoAstrolog);
+    if (!startup.CartellaAstrolog.isEmpty()) QDir::setCurrent(startup.CartellaAstrolog);
+
+    // 9. The Selvane chart: now, at the default place. The clock is read
+    // once, so that date and time belong to the same moment.
+    TipoTema& tema = startup.TemaPrincipale;
+    tema.Nome = "Default Now ";
+    tema.City = startup.ImpostazioniIni.CityDefault.str();
+    tema.Stato = startup.ImpostazioniIni.NazioneDefault.str();
+    ImpostaAdesso(tema, currentMoment());
+    tema.Lon = 0.1;
+    tema.Lat = 0;
+    tema.Fuso = 0;
+    tema.Estiva = 0;
+
+    // 10. The Vek options.
+    vek.JDRivoluzione = -1;
+    vek.JDRivLunare2 = -1;
+    vek.TipoLuna = 1;
+    vek.TipoLilith = 1;
+
+    // 11.-12. The Selvane window, then the splash goes.
+    // A Selvane window that gave up while loading leaves nothing to work
+    // with: the program ends rather than run on without a window.
+    const bool mostrata = forms::get<frmMainSelvane>().Show();
+    chiudiSplash();
+    if (!mostrata) End();
+}
+
+}  // namespace
+
+QString astrologFolderOf(const QString& percorsoAstrolog) { return folderOf(percorsoAstrolog); }
+
+QString unusablePathsText() {
+    const QString db = startup.PercorsoDB.trimmed();
+    QString problema;
+    if (db.isEmpty()) {
+        problema = QStringLiteral("Non è stato scelto il file del database (Orvandi.Mdb).\r\n"
+                                  "No database file was chosen.");
+    } else if (!QFileInfo(db).isFile()) {
+        problema = QStringLiteral("Il file del database non esiste:\r\n%1\r\n\r\n"
+                                  "The database file does not exist.")
+                       .arg(db);
+    } else {
+        try {
+            Database base(db.toStdString());
+            QStringList mancanti;
+            for (const TableDef& t : geo::geographicTables())
+                if (!base.HasTable(t.name)) mancanti << QString::fromStdString(t.name);
+            if (!mancanti.isEmpty())
+                problema = QStringLiteral("Nel database mancano le tabelle geografiche %1:\r\n%2\r\n\r\n"
+                                          "The database lacks the geographic tables.")
+                               .arg(mancanti.join(", "), db);
+        } catch (const DbError&) {
+            problema = QStringLiteral("Il file scelto non è un database di Orvandi:\r\n%1\r\n\r\n"
+                                      "The chosen file is not an Orvandi database.")
+                           .arg(db);
+        }
+    }
+    if (startup.PercorsoAstrolog.trimmed().isEmpty()) {
+        if (!problema.isEmpty()) problema += "\r\n\r\n";
+        problema += QStringLiteral("Non è stato scelto il programma Astrolog.\r\nAstrolog was not chosen.");
+    }
+    if (!problema.isEmpty())
+        problema += QStringLiteral("\r\n\r\nScegliere i percorsi nelle impostazioni.\r\nPlease choose the paths in the settings.");
+    return problema;
+}
+
+void startFrom(const QString& programFolder) {
+    try {
+        avvio(programFolder);
+    } catch (const std::exception& e) {
+        // Nothing of start-up is meant to fail; should it, the user is told
+        // and the program ends instead of going on half started.
+        MsgBox(QStringLiteral("Errore all'avvio:\r\n%1\r\n\r\nStart-up failed.").arg(QString::fromUtf8(e.what())),
+               vbCritical, TitoloAvvio);
+        startup.DatiConfermati = false;
+        forms::unloadAll();
+        End();
+    }
+}
+
+void Main() {
+    installMessageBoxSink();
+    startFrom(programFolder());
+}
+
+}  // namespace orvandi

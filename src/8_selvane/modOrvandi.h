@@ -1,0 +1,32 @@
+#pragma once
+// The start-up module: Main, the program's only entry point.
+//
+// Main shows the splash, reads record 1 of Orvandi.ini in the program
+// folder, runs the first-time settings dialog when the file does not name
+// both a database and Astrolog, derives the module paths (StartupState.h),
+// makes Astrolog's folder the current directory, gives TemaPrincipale and
+// the Vek options their start values and shows the Selvane window.
+//
+// Paths that cannot be used (no database chosen, a database file that is
+// missing, is not a database or lacks the geographic tables, no Astrolog
+// chosen) are told in a message box and the settings dialog is offered
+// again, until the paths are usable or the user leaves (End).
+#include <QString>
+
+#include "2_platform/Database.h"
+
+namespace orvandi {
+
+void Main();
+
+// Main with the program folder given (tests run it on a folder of their own).
+void startFrom(const QString& programFolder);
+
+// Why the module paths cannot be used, in the user's words; empty when
+// they can. Opens the database file to look at its tables.
+QString unusablePathsText();
+
+// Astrolog's folder: the text of an Astrolog path before its last separator.
+QString astrologFolderOf(const QString& percorsoAstrolog);
+
+}  // namespace orvandi

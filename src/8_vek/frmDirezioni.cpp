@@ -1,0 +1,154 @@
+#include "8_vek/frmDirezioni.h"
+
+#include "3_shared/StartupState.h"
+#include "8_vek/Direzioni.h"
+#include "3_shared/VekPictures.h"
+#include "5_birth/frmInDatiVek.h"
+#include "3_shared/VekState.h"
+
+namespace orvandi {
+
+namespace {
+
+const char* const Titolo = "Vek - Direzioni secondarie";
+
+const char* const TestoAnni =
+    "Calcola la progressione nr. n dove n \xC3\xA8 l' n-mo compleanno. "
+    "Esempio: la progressione nr. 25 vale per il periodo che va dal 25\xC2\xB0 al 26\xC2\xB0 compleanno.";
+
+const char* const TestoData =
+    "Calcola la progressione sulla base di una data indicata dall' utente. "
+    "Esempio: per una persona nata il 10/12/1970 alle 12:30, la progressione per il 6/5/1995. "
+    "Con \"Frazione annua di progressione\" i pianeti vengono spostati anche della frazione "
+    "di anno trascorsa tra l' ultimo compleanno e la data.";
+
+QString messaggio(const char* italiano, const char* inglese) {
+    return QString::fromUtf8(italiano) + "\r\n" + QString(30, '-') + "\r\n" + QString::fromUtf8(inglese) + "\r\n";
+}
+
+}  // namespace
+
+frmDirezioni::frmDirezioni() {
+    setCaption(Titolo);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    buildControls();
+    ON_EVENT(Command1, Click);
+    ON_EVENT(Command2, Click);
+    ON_EVENT(Option1, Click);
+    ON_EVENT(Option2, Click);
+    ON_EVENT(Text1, LostFocus);
+}
+
+void frmDirezioni::buildControls() {
+    PictureBox* c = client();
+    ImageList1 = new ImageList(this, "ImageList1");
+    ImageList1->Add(iconaVek(), "IconaUrano");
+
+    Option1 = new OptionButton(c, "Option1");
+    Option1->setCaption(" Anni ");
+    Option1->Move(240, 240, 1095, 315);
+    Text1 = new TextBox(c, "Text1");
+    Text1->setText("0");
+    Text1->Move(1560, 240, 975, 315);
+    Label1 = new Label(c, "Label1");
+    Label1->setWordWrap(true);
+    Label1->setCaption(QString::fromUtf8(TestoAnni));
+    Label1->Move(240, 660, 5295, 675);
+
+    Option2 = new OptionButton(c, "Option2");
+    Option2->setCaption(" Data ");
+    Option2->Move(240, 1560, 1095, 315);
+    Check1 = new CheckBox(c, "Check1");
+    Check1->setCaption("Frazione annua di progressione");
+    Check1->Move(1560, 1560, 3255, 315);
+    Label2 = new Label(c, "Label2");
+    Label2->setWordWrap(true);
+    Label2->setCaption(QString::fromUtf8(TestoData));
+    Label2->Move(240, 1980, 5295, 1095);
+
+    Command1 = new CommandButton(c, "Command1");
+    Command1->setCaption("&Input dati >>");
+    Command1->Move(240, 3300, 1695, 375);
+    Command2 = new CommandButton(c, "Command2");
+    Command2->setCaption("&Annulla");
+    Command2->Move(3840, 3300, 1695, 375);
+
+    setClientSize(5775, 3855);
+}
+
+void frmDirezioni::Form_Load() {
+    // The years first, with their layout.
+    Option1->setValue(true);
+}
+
+void frmDirezioni::Option1_Click() {
+    Text1->setVisible(true);
+    Check1->setVisible(false);
+    Command1->setCaption("&Calcola");
+}
+
+void frmDirezioni::Option2_Click() {
+    Check1->setVisible(true);
+    Text1->setVisible(false);
+    Command1->setCaption("&Input dati >>");
+}
+
+void frmDirezioni::Text1_LostFocus() {
+    if (Text1->Text() == "") Text1->setText("0");
+}
+
+void frmDirezioni::Command2_Click() { Unload(*this); }
+
+void frmDirezioni::Command1_Click() {
+    if (Option1->Value()) {
+        if (!direzionePerAnni()) return;
+    } else {
+        direzionePerData();
+    }
+    Command2_Click();
+}
+
+bool frmDirezioni::direzionePerAnni() {
+    const std::optional<float> anni = LeggiAnni(Text1->Text());
+    if (!anni) {
+        MsgBox(messaggio("Scrivere il numero di anni (es. 25 oppure 25,5).",
+                         "The number of years must be a number."),
+               vbOKOnly + vbExclamation, Titolo);
+        Text1->SetFocus();
+        return false;
+    }
+    FixedText<30> nome = vek.Tema.Nome;
+    if (!ScriviSuffissoDirezione(nome, *anni)) {
+        MsgBox(messaggio("Numero di anni troppo grande.", "Too many years."), vbOKOnly + vbExclamation, Titolo);
+        Text1->SetFocus();
+        return false;
+    }
+    vek.TemaX = DirezionePerAnni(vek.Tema, *anni);
+    vek.TemaX.Nome = nome;
+    vek.PosCorrente = PosVuoto;
+    startup.DatiConfermati = true;
+    return true;
+}
+
+void frmDirezioni::direzionePerData() {
+    vek.TemaX = vek.Tema;
+    vek.PosCorrente = PosVuoto;
+    frmInDatiVek& dati = forms::get<frmInDatiVek>();
+    dati.setCaption(QStringLiteral("Vek - Input Data Direzione Secondaria di  ") +
+                    QString::fromStdString(vek.TemaX.Nome.str()));
+    for (TextBox* ora : {dati.Text6, dati.Text7}) {
+        ora->setEnabled(false);
+        ora->setBackColor(vbButtonFace);
+    }
+    dati.Show(vbModal);
+    float progressione = 0;
+    if (startup.DatiConfermati) {
+        progressione = ProgressionePerData(vek.Tema, vek.TemaX, Check1->Value() == vbChecked);
+        vek.TemaX = DirezionePerData(vek.Tema, progressione);
+    }
+    // Whatever the data window's outcome; the menu stores TemaX only when
+    // it was confirmed.
+    ScriviSuffissoDirezione(vek.TemaX.Nome, progressione);
+}
+
+}  // namespace orvandi

@@ -1,0 +1,78 @@
+#include "8_vek/frmMemo.h"
+
+#include "3_shared/VekSlots.h"
+#include "8_vek/frmMenu.h"
+
+namespace orvandi {
+
+namespace {
+
+struct Commento {
+    const char* titolo;   // what follows the base title, before the name
+    const char* parola;   // Label1, and the word "&Salvo Cmto" looks for
+    const char* salvato;  // the frame's caption once stored
+};
+
+const Commento Commenti[4] = {
+    {"[Tema Natale] - ", "Tema N.", "Natale (salva Cmto)"},
+    {"[Transito] - ", "Transito", "Transito (salva Cmto)"},
+    {"[Rivoluzione] - ", "Rivoluzione", "Rivoluzione (salva Cmto)"},
+    {"[Direzione] - ", "Direzione", "Direzione (salva Cmto)"},
+};
+
+}  // namespace
+
+frmMemo::frmMemo() {
+    setCaption(TitoloMemo);
+    setClientSize(6255, 4320);
+
+    Label1 = new Label(client(), "Label1");
+    Label1->Move(120, 120, 3000, 255);
+    Label1->setToolTipText("Che cosa si sta commentando");
+    Label1->setFontBold(true);
+
+    Text1 = new MultiLineTextBox(client(), "Text1");
+    Text1->Move(120, 435, 6015, 3195);
+
+    Command1 = new CommandButton(client(), "Command1");
+    Command1->setCaption("&Salvo Cmto");
+    Command1->Move(120, 3780, 1455, 375);
+    Command2 = new CommandButton(client(), "Command2");
+    Command2->setCaption("&Esci");
+    Command2->Move(4680, 3780, 1455, 375);
+    Command2->setCancel(true);
+
+    ON_EVENT(Command1, Click);
+    ON_EVENT(Command2, Click);
+}
+
+void frmMemo::Command1_Click() {
+    frmMenu* menu = forms::find<frmMenu>();
+    Frame* const frames[4] = {menu ? menu->Frame1 : nullptr, menu ? menu->Frame2 : nullptr,
+                              menu ? menu->Frame3 : nullptr, menu ? menu->Frame4 : nullptr};
+    const QString tipo = Label1->Caption();
+    // Four independent tests, in this order.
+    for (int k = 0; k < 4; ++k) {
+        if (!tipo.contains(QString::fromUtf8(Commenti[k].parola))) continue;
+        slotVek(k).tema.Cmto = Text1->Text().toStdString();
+        if (frames[k]) frames[k]->setCaption(Commenti[k].salvato);
+    }
+    MsgBox("Ok! Salvato Cmto su  " + tipo + "\r\n\r\nPer avere una registrazione PERMANENTE \r\nbisogna anche salvare " +
+               tipo + "  sul disco\r\n",
+           vbOKOnly + vbInformation, "Vek - Salvo Cmto");
+    Command2_Click();
+}
+
+void frmMemo::Command2_Click() { Unload(*this); }
+
+void ApriCommento(int k) {
+    const Commento& c = Commenti[k];
+    const TipoTema& tema = slotVek(k).tema;
+    frmMemo& memo = forms::get<frmMemo>();
+    memo.setCaption(TitoloMemo + c.titolo + QString::fromStdString(tema.Nome.str()));
+    memo.Text1->setText(tema.Cmto);
+    memo.Label1->setCaption(c.parola);
+    memo.Show();
+}
+
+}  // namespace orvandi

@@ -1,0 +1,517 @@
+#include "8_vek/frmMenu.h"
+
+#include <string>
+
+#include "3_shared/StartupState.h"
+#include "3_shared/frmHelp.h"
+#include "8_selvane/frmMainSelvane.h"
+#include "1_calc/Case.h"
+#include "1_calc/Tema.h"
+#include "1_calc/TestiTema.h"
+#include "3_shared/VekPictures.h"
+#include "3_shared/VekSlots.h"
+#include "8_vek/frmColoriRuota.h"
+#include "8_vek/frmMemo.h"
+#include "6_output/frmDomicili.h"
+#include "6_output/frmOutDati.h"
+#include "6_output/frmSelAspetti.h"
+#include "3_shared/VekState.h"
+
+namespace orvandi {
+
+namespace {
+
+// The colour of the option labels and of the two buttons (&H00FFFFC0).
+constexpr VbColor ColoreChiaro = 0x00FFFFC0;
+
+// Frame captions of a slot whose chart carries a comment, and without one.
+const char* const TitoliConCommento[] = {"Natale  (Cmto)", "Transito (Cmto)", "Rivoluzione (Cmto)",
+                                         "Direzione (Cmto)"};
+const char* const TitoliSenzaCommento[] = {"Natale", "Transito", "Rivoluzione", "Direzione"};
+
+// The frames' texts were spaced for a narrower screen font: the condensed
+// face keeps their columns within the frames' places.
+void condensed(QWidget* w) {
+    QFont f = w->font();
+    f.setStretch(QFont::Condensed);
+    w->setFont(f);
+}
+
+const QString TestoDecimali = QString::fromUtf8(
+    "  Separatore decimale. \r\n"
+    "  Se non espressamente indicato diverso, nei TextBox \r\n"
+    "  di dialogo, \xC3\xA8 di regola la  Virgola.");
+
+const QString TestoMirate = QString::fromUtf8(
+    "Rivoluzioni Rilocate.\r\n"
+    "\r\n"
+    "Attenzione:\r\n"
+    "in una Rivoluzione calcolata con la funzione Rilocate\r\n"
+    "l'Ora indicata nel riquadro Rivoluzione della finestra\r\n"
+    "\"Vek - Menu\" NON \xC3\xA8 quella locale.\r\n"
+    "\r\n"
+    "La funzione Rilocate non pu\xC3\xB2 impostare correttamente\r\n"
+    "il Fuso e l'ora Estiva della localit\xC3\xA0.\r\n"
+    "\r\n"
+    "Per avere l'Ora locale si calcoli di nuovo la Rivoluzione\r\n"
+    "nel modo consueto (Vek - Menu > Rivoluzioni > ecc. ecc. ,\r\n"
+    "inserendo la localit\xC3\xA0), prendendola dal DataBase oppure\r\n"
+    "scrivendone le coordinate, il Fuso e l'ora Estiva.\r\n"
+    "\r\n"
+    "Le posizioni di una Rivoluzione rilocata e di una\r\n"
+    "normale Rivoluzione per le stesse coordinate sono uguali.\r\n"
+    "Cambia solo l'Ora indicata. Quella della normale rivoluzione  \xC3\xA8 Ora Locale.\r\n");
+
+}  // namespace
+
+frmMenu::frmMenu() {
+    setCaption("Vek - Menu. Tema, Transito, Rivoluzione, Direzione Secondaria.");
+    buildMenus();
+    buildControls();
+    wireEvents();
+    wireCommands();
+}
+
+// ---- design -------------------------------------------------------------------
+
+void frmMenu::buildMenus() {
+    mnuFile = addMenu("mnuFile", "&File");
+    mnuFileLuna = addMenu("mnuFileLuna", "&Luna", mnuFile);
+    mnuFileLunaGeo = addMenu("mnuFileLunaGeo", "&Geocentrica", mnuFileLuna);
+    mnuFileLunaTopo = addMenu("mnuFileLunaTopo", "&Topocentrica ", mnuFileLuna);
+    mnuFileSpLuna = addMenu("mnuFileSpLuna", "-", mnuFile);
+    mnuFileLunaN = addMenu("mnuFileLunaN", "Luna Nera", mnuFile);
+    mnuFileLunaNMedia = addMenu("mnuFileLunaNMedia", "Media ", mnuFileLunaN);
+    mnuFileLunaNVera = addMenu("mnuFileLunaNVera", "Vera", mnuFileLunaN);
+    mnuFileSpLunaN = addMenu("mnuFileSpLunaN", "-", mnuFile);
+    mnuFileColori = addMenu("mnuFileColori", "Im&posta Colori Ruota", mnuFile);
+    mnuFileSpColori = addMenu("mnuFileSpColori", "-", mnuFile);
+    mnuFileImporta = addMenu("mnuFileImporta", "&Importa", mnuFile);
+    mnuFileSalvo = addMenu("mnuFileSalvo", "S&alvo", mnuFile);
+    mnuFileSalvoTN = addMenu("mnuFileSalvoTN", "&Tema Natale", mnuFileSalvo);
+    mnuFileSalvoT = addMenu("mnuFileSalvoT", "T&ransito", mnuFileSalvo);
+    mnuFileSalvoR = addMenu("mnuFileSalvoR", "&Rivoluzione", mnuFileSalvo);
+    mnuFileSalvoD = addMenu("mnuFileSalvoD", "&Direzione", mnuFileSalvo);
+    mnuFileSpStampe = addMenu("mnuFileSpStampe", "-", mnuFile);
+    mnuFileStampe = addMenu("mnuFileStampe", "&Stampe", mnuFile);
+    mnuFileSpEsci = addMenu("mnuFileSpEsci", "-", mnuFile);
+    mnuFileEsci = addMenu("mnuFileEsci", "&Esci. Ritorna ad Selvane", mnuFile);
+
+    mnUnCielo = addMenu("mnUnCielo", "&Tema Natale");
+    mnUnCieloNuovo = addMenu("mnUnCieloNuovo", "Calcolo &Tema Nuovo", mnUnCielo);
+    mnUnCieloSp0 = addMenu("mnUnCieloSp0", "-", mnUnCielo);
+    mnUnCieloPosizione = addMenu("mnUnCieloPosizione", "&Posizioni", mnUnCielo);
+    mnUnCieloDomi = addMenu("mnUnCieloDomi", "&Domiciliazioni", mnUnCielo);
+    mnUnCieloAO = addMenu("mnUnCieloAO", "&Selezione Aspetti e Orbita", mnUnCielo);
+    mnUnCieloSp1 = addMenu("mnUnCieloSp1", "-", mnUnCielo);
+    mnUnCieloMemo = addMenu("mnUnCieloMemo", "C&mto", mnUnCielo);
+
+    mnuTransiti = addMenu("mnuTransiti", "Tr&ansiti");
+    mnuTransitInput = addMenu("mnuTransitInput", "Calcolo Trans&ito Nuovo", mnuTransiti);
+    mnuTransitiSp0 = addMenu("mnuTransitiSp0", "-", mnuTransiti);
+    mnuTransitiP = addMenu("mnuTransitiP", "&Posizioni ", mnuTransiti);
+    mnuTransitiD = addMenu("mnuTransitiD", "&Domiciliazioni", mnuTransiti);
+    mnuTransitiSp1 = addMenu("mnuTransitiSp1", "-", mnuTransiti);
+    mnuTransitiI = addMenu("mnuTransitiI", "Ingressi nei &Segni", mnuTransiti);
+    mnuTransitiSp2 = addMenu("mnuTransitiSp2", "-", mnuTransiti);
+    mnuTransitiMemo = addMenu("mnuTransitiMemo", "C&mto", mnuTransiti);
+    mnuTransitiSp3 = addMenu("mnuTransitiSp3", "-", mnuTransiti);
+    mnuTransitiR = addMenu("mnuTransitiR", "&Ruota doppia", mnuTransiti);
+
+    mnuRiv = addMenu("mnuRiv", "&Rivoluzioni");
+    mnuRivSol = addMenu("mnuRivSol", "&Solari", mnuRiv);
+    mnuRivLun = addMenu("mnuRivLun", "&Lunari", mnuRiv);
+    mnuRivLunT = addMenu("mnuRivLunT", "&Tropiche", mnuRivLun);
+    mnuRivLunS = addMenu("mnuRivLunS", "S&inodiche", mnuRivLun);
+    mnuRivSp0 = addMenu("mnuRivSp0", "-", mnuRiv);
+    mnuRivPos = addMenu("mnuRivPos", "&Posizioni", mnuRiv);
+    mnuRivDom = addMenu("mnuRivDom", "&Domiciliazioni", mnuRiv);
+    mnuRivSp1 = addMenu("mnuRivSp1", "-", mnuRiv);
+    mnuRivMemo = addMenu("mnuRivMemo", "C&mto", mnuRiv);
+    mnuRivSp2 = addMenu("mnuRivSp2", "-", mnuRiv);
+    mnuRivR = addMenu("mnuRivR", "&Ruota Doppia", mnuRiv);
+
+    mnuDir = addMenu("mnuDir", "&Direzioni");
+    mnuDirSec = addMenu("mnuDirSec", "&Secondarie", mnuDir);
+    mnuDirFra = addMenu("mnuDirFra", "&Frazione di anno (secondarie)", mnuDir);
+    mnuDirSp0 = addMenu("mnuDirSp0", "-", mnuDir);
+    mnuDirPos = addMenu("mnuDirPos", "&Posizioni ", mnuDir);
+    mnuDirDom = addMenu("mnuDirDom", "&Domiciliazioni", mnuDir);
+    mnuDirSp1 = addMenu("mnuDirSp1", "-", mnuDir);
+    mnuDirMemo = addMenu("mnuDirMemo", "C&mto", mnuDir);
+    mnuDirSp2 = addMenu("mnuDirSp2", "-", mnuDir);
+    mnuDirRuotaDoppia = addMenu("mnuDirRuotaDoppia", "&Ruota Doppia", mnuDir);
+
+    mnuVar = addMenu("mnuVar", "&Utility");
+    mnuVarEclEqu = addMenu("mnuVarEclEqu", "Eclittiche <---> E&quatoriali", mnuVar);
+    mnuVarEqT = addMenu("mnuVarEqT", "&Equazione del Tempo", mnuVar);
+    mnuVarJD = addMenu("mnuVarJD", "&Giorni Giuliani  (JD)", mnuVar);
+    mnuVarConv = addMenu("mnuVarConv", "&Formati Numerici Coordinate", mnuVar);
+    mnuVarET = addMenu("mnuVarET", "&TE, TU", mnuVar);
+    munVarSca = addMenu("munVarSca", "&Pulizia form", mnuVar);
+
+    mnuHefrMenu = addMenu("mnuHefrMenu", "&?");
+    mnuHeDecimali = addMenu("mnuHeDecimali", "&Decimali", mnuHefrMenu);
+    mnuHeMirate = addMenu("mnuHeMirate", "Rivoluzioni &Mirate", mnuHefrMenu);
+    mnuHeDirFrAnno = addMenu("mnuHeDirFrAnno", "Dir. &Frazione d' anno", mnuHefrMenu);
+}
+
+void frmMenu::buildFrame(int index, Frame* frame, const char* caption, double left, double top,
+                         const std::array<const char*, 9>& names) {
+    frame->setCaption(caption);
+    frame->Move(left, top, 3135, 3135);
+    // Name, city, header, line 1, header, line 2, line 4, header, line 3.
+    struct Place {
+        double left, top, width;
+        const char* header;
+    };
+    const Place places[9] = {
+        {120, 480, 2895, nullptr},
+        {120, 795, 2895, nullptr},
+        {240, 1185, 2655, "   il                             alle         Estiva"},
+        {120, 1440, 2895, nullptr},
+        {120, 1905, 2775, "  longitudine        latitudine          fuso"},
+        {120, 2160, 2175, nullptr},
+        {2400, 2160, 615, nullptr},
+        {120, 2505, 2775, "  TSL                             JD"},
+        {120, 2760, 2895, nullptr},
+    };
+    Label* labels[9];
+    for (int i = 0; i < 9; ++i) {
+        labels[i] = new Label(frame, names[i]);
+        labels[i]->setWordWrap(false);
+        condensed(labels[i]);
+        labels[i]->Move(places[i].left, places[i].top, places[i].width, 255);
+        if (places[i].header) labels[i]->setCaption(places[i].header);
+    }
+    frames_[index] = FrameLabels{frame,     labels[0], labels[1], labels[2], labels[3],
+                                 labels[4], labels[5], labels[6], labels[7], labels[8]};
+}
+
+void frmMenu::buildControls() {
+    PictureBox* c = client();
+    ImageList1 = new ImageList(this, "ImageList1");
+    ImageList1->Add(iconaVek());
+
+    // The left column: the sky with the option labels over it, the planet
+    // below with the two buttons.
+    Image1 = new Image(c, "Image1");
+    Image1->Move(120, 240, 2985, 3840);
+    Image1->setStretch(true);
+    Image1->setPicture(disegnoCieloVek(twipsToPixels(2985), twipsToPixels(3840)));
+    Image2 = new Image(c, "Image2");
+    Image2->Move(120, 4080, 2985, 2400);
+    Image2->setStretch(true);
+    Image2->setPicture(disegnoPianetaVek(twipsToPixels(2985), twipsToPixels(2400)));
+    Label38 = new Label(c, "Label38");
+    Label38->Move(120, 600, 1440, 495);
+    Label39 = new Label(c, "Label39");
+    Label39->Move(120, 1320, 1440, 495);
+    Label11 = new Label(c, "Label11");
+    Label11->Move(120, 2040, 1440, 1815);
+    for (Label* l : {Label38, Label39, Label11}) {
+        l->setBackStyle(0);
+        l->setForeColor(ColoreChiaro);
+        l->setWordWrap(true);
+        l->setAlignment(2);
+    }
+    Command2 = new CommandButton(c, "Command2");
+    Command2->setCaption("A&ggiorna");
+    Command2->Move(240, 5520, 1455, 375);
+    Command2->setVisible(false);
+    Command1 = new CommandButton(c, "Command1");
+    Command1->setCaption("S&elvane");
+    Command1->Move(240, 6000, 1455, 375);
+    for (CommandButton* b : {Command1, Command2}) b->setBackColor(ColoreChiaro);
+
+    // The four frames.
+    Frame1 = new Frame(c, "Frame1");
+    Frame2 = new Frame(c, "Frame2");
+    Frame3 = new Frame(c, "Frame3");
+    Frame4 = new Frame(c, "Frame4");
+    buildFrame(0, Frame1, " Natale", 3240, 120,
+               {"Label1", "Label2", "Label6", "Label3", "Label7", "Label4", "Label10", "Label8", "Label5"});
+    buildFrame(1, Frame2, "Transito", 6480, 120,
+               {"Label9", "Label12", "Label29", "Label13", "Label32", "Label14", "Label15", "Label35", "Label16"});
+    buildFrame(2, Frame3, "Rivoluzione", 3240, 3360,
+               {"Label17", "Label18", "Label30", "Label19", "Label33", "Label20", "Label21", "Label36", "Label22"});
+    buildFrame(3, Frame4, "Direzione", 6480, 3360,
+               {"Label23", "Label24", "Label31", "Label25", "Label34", "Label26", "Label27", "Label37", "Label28"});
+    auto names = [](const FrameLabels& f, Label*& nome, Label*& city, Label*& h1, Label*& l1, Label*& h2,
+                    Label*& l2, Label*& l4, Label*& h3, Label*& l3) {
+        nome = f.nome, city = f.city, h1 = f.header1, l1 = f.line1, h2 = f.header2;
+        l2 = f.line2, l4 = f.line4, h3 = f.header3, l3 = f.line3;
+    };
+    names(frames_[0], Label1, Label2, Label6, Label3, Label7, Label4, Label10, Label8, Label5);
+    names(frames_[1], Label9, Label12, Label29, Label13, Label32, Label14, Label15, Label35, Label16);
+    names(frames_[2], Label17, Label18, Label30, Label19, Label33, Label20, Label21, Label36, Label22);
+    names(frames_[3], Label23, Label24, Label31, Label25, Label34, Label26, Label27, Label37, Label28);
+    Label1->setCaption("Vuoto");
+    Label2->setCaption("Vuoto");
+    for (Frame* f : {Frame2, Frame3, Frame4}) f->setEnabled(false);
+
+    cmdAA_Tra = new CommandButton(Frame2, "cmdAA_Tra");
+    cmdAA_Riv = new CommandButton(Frame3, "cmdAA_Riv");
+    cmdAA_Dir = new CommandButton(Frame4, "cmdAA_Dir");
+    for (CommandButton* b : {cmdAA_Tra, cmdAA_Riv, cmdAA_Dir}) {
+        b->setCaption("A&vvia  Astrolog");
+        b->setFontName("MS Serif");
+        condensed(b);
+        b->Move(1800, 180, 1215, 260);
+        b->setVisible(false);
+    }
+
+    setClientSize(9735, 6615);
+}
+
+void frmMenu::wireEvents() {
+    ON_EVENT(Command1, Click);
+    ON_EVENT(Command2, Click);
+    ON_EVENT(mnuFileEsci, Click);
+    ON_EVENT(mnuFileLunaGeo, Click);
+    ON_EVENT(mnuFileLunaTopo, Click);
+    ON_EVENT(mnuFileLunaNMedia, Click);
+    ON_EVENT(mnuFileLunaNVera, Click);
+    ON_EVENT(munVarSca, Click);
+    ON_EVENT(mnUnCieloMemo, Click);
+    ON_EVENT(mnuTransitiMemo, Click);
+    ON_EVENT(mnuRivMemo, Click);
+    ON_EVENT(mnuDirMemo, Click);
+    ON_EVENT(mnuFileColori, Click);
+    ON_EVENT(mnuHeDecimali, Click);
+    ON_EVENT(mnuHeMirate, Click);
+}
+
+// ---- loading and closing ----------------------------------------------------------
+
+void frmMenu::Form_Load() {
+    setIcon(ImageList1->ListImage(1));
+    for (int i = 1; i <= 3; ++i) hideSlotLabels(i);
+    Label11->setCaption(QString(16, ' ') +
+                        "\r\nAltri Pianeti GeoCentrici\r\n\rZodiaco Tropico\r\n\rCase di Placido\r\n");
+    Label38->setCaption(vek.TipoLuna == 0 ? "Luna TopoCentrica" : "Luna GeoCentrica");
+    Label39->setCaption(vek.TipoLilith == 0 ? "Luna Nera Media" : "Luna Nera Vera");
+    // On screen before the natal chart is computed.
+    Show();
+    if (!vek.NataleElaborato) {
+        std::int16_t natale = 0;
+        ElaboraTema(natale);
+        vek.NataleElaborato = true;
+    }
+}
+
+void frmMenu::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    if (UnloadMode != vbFormControlMenu) return;
+    Cancel = 1;
+    MsgBox("Menu  File + Esci ", vbOKOnly + vbInformation, "Vek - ControlBox");
+}
+
+// ---- the slot protocol --------------------------------------------------------------
+
+void frmMenu::hideSlotLabels(int index) {
+    const FrameLabels& f = frames_[index];
+    for (Label* l : {f.nome, f.city, f.line1, f.line2, f.line4, f.line3, f.header1, f.header2, f.header3})
+        l->setVisible(false);
+}
+
+void frmMenu::refreshFrame(int index) {
+    const TipoTema& tema = slotVek(index).tema;
+    std::string riga1, riga2, riga3, riga4;
+    TestoDatiTema(tema, riga1, riga2, riga3, riga4);
+    const FrameLabels& f = frames_[index];
+    if (index > 0) {
+        f.frame->setEnabled(true);
+        for (Label* l : {f.nome, f.city, f.line1, f.line2, f.line4, f.line3, f.header1, f.header2, f.header3})
+            l->setVisible(true);
+    }
+    f.nome->setCaption(tema.Nome.str());
+    f.city->setCaption(tema.City.str());
+    f.line1->setCaption(riga1);
+    f.line2->setCaption(riga2);
+    f.line3->setCaption(riga3);
+    f.line4->setCaption(riga4);
+    f.frame->setCaption(tema.Cmto.empty() ? TitoliSenzaCommento[index] : TitoliConCommento[index]);
+}
+
+void frmMenu::SlotRiscritto(std::int16_t k) {
+    if (k != 1 && k != 2) return;
+    (k == 1 ? mnuFileSalvoT : mnuFileSalvoR)->setChecked(false);
+    (k == 1 ? Frame2 : Frame3)->setTag("oK");
+    std::int32_t frame = k + 1;
+    AggiornaFrames(frame);
+}
+
+void frmMenu::TemaImportato(int k) {
+    if (k < 0 || k > 3) return;
+    for (const FrameLabels& f : frames_) f.frame->setTag("");
+    frames_[k].frame->setTag("oK");
+    CommandButton* astrolog[] = {nullptr, cmdAA_Tra, cmdAA_Riv, cmdAA_Dir};
+    if (astrolog[k]) astrolog[k]->setVisible(true);
+}
+
+void frmMenu::Command2_Click() {
+    for (int i = 0; i < 4; ++i) {
+        if (frames_[i].frame->Tag() == "oK") {
+            refreshFrame(i);  // only the first marked frame
+            break;
+        }
+    }
+    for (const FrameLabels& f : frames_) f.frame->setTag("");
+    ChiudiDomicili();
+    ChiudiMemo();
+    ChiudiSelAspetti();
+}
+
+void frmMenu::AggiornaFrames(std::int32_t& cheFrame) {
+    if (cheFrame == 0) {
+        Command2_Click();
+    } else if (cheFrame == 2 || cheFrame == 3) {
+        const int index = cheFrame - 1;
+        Frame* frame = frames_[index].frame;
+        if (frame->Tag() != "oK") return;
+        refreshFrame(index);
+        frame->setTag("");
+    }
+}
+
+void frmMenu::ElaboraTema(std::int16_t& k) {
+    startup.DatiConfermati = false;
+    const bool slot = k >= 0 && k <= 3;
+    if (slot) {
+        SlotVek s = slotVek(k);
+        s.tema = vek.TemaX;
+        // The positions of the chart that was in the slot go: a point that
+        // the computation cannot find (the true black moon) stays blank
+        // rather than showing the old chart's.
+        s.pos = PosVuoto;
+        frames_[k].frame->setTag("oK");
+    }
+    Command2_Click();
+    if (!slot) return;
+    SlotVek s = slotVek(k);
+    TipoCase cuspidi;
+    CalcoloCase(s.tema, cuspidi, s.pos, 1);
+    CalcolaTema(s.tema, cuspidi, s.pos, vek.TipoLuna, 0);
+}
+
+void frmMenu::clearSlots() {
+    for (int k = 1; k <= 3; ++k) {
+        SlotVek s = slotVek(k);
+        s.tema = TemaVuoto;
+        s.pos = PosVuoto;
+        *s.presente = false;
+    }
+    for (CommandButton* b : {cmdAA_Tra, cmdAA_Riv, cmdAA_Dir}) b->setVisible(false);
+    vek.JDRivoluzione = -1;
+    vek.JDRivLunare2 = -1;
+}
+
+void frmMenu::PuliziaFrames() {
+    clearSlots();
+    for (int k = 1; k <= 3; ++k) {
+        hideSlotLabels(k);
+        frames_[k].frame->setEnabled(false);
+        frames_[k].frame->setTag("");
+    }
+}
+
+MenuItem* frmMenu::saveMark(int k) const {
+    MenuItem* const salvo[] = {mnuFileSalvoTN, mnuFileSalvoT, mnuFileSalvoR, mnuFileSalvoD};
+    return salvo[k];
+}
+
+void frmMenu::storeConfirmedChart(std::int16_t k) {
+    ChiudiFinestreTema();
+    CommandButton* const astrolog[] = {nullptr, cmdAA_Tra, cmdAA_Riv, cmdAA_Dir};
+    if (k >= 1 && k <= 3) {
+        *slotVek(k).presente = true;
+        astrolog[k]->setVisible(true);
+    }
+    if (k >= 0 && k <= 3) saveMark(k)->setChecked(false);
+    ElaboraTema(k);
+}
+
+// ---- exit and options -------------------------------------------------------------------
+
+void frmMenu::Command1_Click() { mnuFileEsci_Click(); }
+
+void frmMenu::mnuFileEsci_Click() {
+    clearSlots();
+    // Every window goes, this one included (it is deleted only once this
+    // handler has returned); a window that refuses stays, and the Selvane
+    // window comes back all the same.
+    forms::unloadAll();
+    forms::get<frmMainSelvane>().Show();
+}
+
+void frmMenu::ScegliLuna(std::int16_t tipoLuna) {
+    vek.TipoLuna = tipoLuna;
+    Label38->setCaption(tipoLuna == 1 ? "Luna GeoCentrica" : "Luna TopoCentrica");
+    vek.TemaX = vek.Tema;
+    std::int16_t natale = 0;
+    ElaboraTema(natale);
+    PuliziaFrames();
+}
+
+void frmMenu::mnuFileLunaGeo_Click() { ScegliLuna(1); }
+
+void frmMenu::mnuFileLunaTopo_Click() { ScegliLuna(0); }
+
+void frmMenu::mnuFileLunaNMedia_Click() {
+    vek.TipoLilith = 0;
+    Label39->setCaption("Luna Nera Media");
+}
+
+void frmMenu::mnuFileLunaNVera_Click() {
+    vek.TipoLilith = 1;
+    Label39->setCaption("Luna  Nera  Vera");
+}
+
+void frmMenu::munVarSca_Click() { PuliziaFrames(); }
+
+// ---- comments, colours, help ------------------------------------------------------------
+
+void frmMenu::mnUnCieloMemo_Click() { ApriCommento(0); }
+void frmMenu::mnuTransitiMemo_Click() { ApriCommento(1); }
+void frmMenu::mnuRivMemo_Click() { ApriCommento(2); }
+void frmMenu::mnuDirMemo_Click() { ApriCommento(3); }
+
+void frmMenu::mnuFileColori_Click() { forms::get<frmColoriRuota>().Show(vbModal); }
+
+void frmMenu::mnuHeDecimali_Click() { MostraAiuto("Vek - Aiuto Vek ", TestoDecimali); }
+
+void frmMenu::mnuHeMirate_Click() {
+    OpzioniAiuto opzioni;
+    opzioni.Height = 6200;
+    opzioni.Width = 5700;
+    opzioni.EsciLeft = 250;
+    opzioni.EsciTop = 5000;
+    MostraAiuto("Vek - Aiuto Rivoluzioni Rilocate", TestoMirate, opzioni);
+}
+
+// ---- closing the chart windows -------------------------------------------------------------
+
+void ChiudiDomicili() {
+    if (frmDomicili* domicili = forms::find<frmDomicili>()) Unload(*domicili);
+}
+
+void ChiudiMemo() {
+    if (frmMemo* memo = forms::find<frmMemo>()) Unload(*memo);
+}
+
+void ChiudiOutDati() {
+    if (frmOutDati* posizioni = forms::find<frmOutDati>()) Unload(*posizioni);
+}
+
+void ChiudiSelAspetti() {
+    if (frmSelAspetti* aspetti = forms::find<frmSelAspetti>()) Unload(*aspetti);
+}
+
+void ChiudiFinestreTema() {
+    ChiudiDomicili();
+    ChiudiMemo();
+    ChiudiOutDati();
+    ChiudiSelAspetti();
+}
+
+}  // namespace orvandi

@@ -1,9 +1,0 @@
-#include "app/StartupState.h"
-
-namespace orvandi {
-
-StartupState startup;
-
-void resetStartupState() { startup = StartupState{}; }
-
-}  // namespace orvandi

@@ -1,9 +1,0 @@
-#include "shared/VekState.h"
-
-namespace orvandi {
-
-VekState vek;
-
-void resetVekState() { vek = VekState{}; }
-
-}  // namespace orvandi

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "1_calc/Primitive.h"
+#include "1_calc/Records.h"
+
+using namespace orvandi;
+
+namespace {
+
+struct DateCase {
+    float anno, mese, giorno;
+    double jd;
+};
+
+class FlagReset : public ::testing::Test {
+protected:
+    void SetUp() override { ErroreArcoCoseno = BoolFalse; }
+    void TearDown() override { ErroreArcoCoseno = BoolFalse; }
+};
+
+}  // namespace
+
+TEST(Primitive, JulianDayOfCalendarDates) {
+    const std::vector<DateCase> cases = {
+        {1900, 1, 0.5f, 2415020.0},
+        {1582, 10, 15, 2299160.5},   // first Gregorian day
+        {1582, 10, 4, 2299159.5},    // last Julian day, the day before
+        {1582, 10, 10, 2299165.5},   // inside the gap: read in the Julian calendar
+        {2000, 1, 1.5f, 2451545.0},
+        {2004, 2, 29, 2453064.5},
+        {1987, 6, 19.5f, 2446966.0},
+        {-4712, 1, 1.5f, 0.0},       // the origin of Julian days (floor, not truncation)
+        {333, 1, 27.5f, 1842713.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(GiornoGiuliano(c.anno, c.mese, c.giorno), c.jd)
+            << c.anno << "-" << c.mese << "-" << c.giorno;
+}
+
+TEST(Primitive, CalendarDateOfJulianDays) {
+    const std::vector<DateCase> cases = {
+        {1582, 10, 15, 2299160.5},
+        {1582, 10, 4, 2299159.5},
+        {1899, 12, 31.5f, 2415020.0},
+        {2004, 2, 29, 2453064.5},
+        {1957, 10, 4.81f, 2436116.31},
+        {-4712, 1, 1.5f, 0.0},
+    };
+    for (const auto& c : cases) {
+        float a = 0, m = 0, g = 0;
+        DataDaGiuliano(c.jd, a, m, g);
+        EXPECT_EQ(a, c.anno) << c.jd;
+        EXPECT_EQ(m, c.mese) << c.jd;
+        EXPECT_NEAR(g, c.giorno, 1e-5) << c.jd;
+    }
+}
+
+TEST(Primitive, CalendarRoundTripOverCenturies) {
+    // Every 97th day from year 1 to 2400 comes back as the same date.
+    for (double jd = 1721423.5; jd < 2598000; jd += 97) {
+        float a = 0, m = 0, g = 0;
+        DataDaGiuliano(jd, a, m, g);
+        ASSERT_EQ(GiornoGiuliano(a, m, g), jd) << a << "-" << m << "-" << g;
+        ASSERT_GE(g, 1);
+        ASSERT_LT(g, 32);
+    }
+}
+
+TEST(Primitive, DecimalsIntoDegreesMinutesSeconds) {
+    struct Case { double x, g, p, s; };
+    const std::vector<Case> cases = {
+        {-0.5, 0, -30, -0.0},
+        {-12.5, -12, 30, 0},
+        {0.01, 0, 0, 36},
+        {23.4392911, 23, 26, 21.44796},
+        {0, 0, 0, 0},
+        {12.999999999999998, 13, 0, 0},  // the split's own carry into the degrees
+    };
+    for (const auto& c : cases) {
+        double g = 9, p = 9, s = 9;
+        DecimaliInGMS(c.x, g, p, s);
+        EXPECT_EQ(g, c.g) << c.x;
+        EXPECT_EQ(p, c.p) << c.x;
+        EXPECT_NEAR(s, c.s, 1e-6) << c.x;
+        EXPECT_EQ(std::signbit(s), std::signbit(c.s)) << c.x;
+        EXPECT_NEAR(GradiDecimali(g, p, s), c.x, 1e-12) << c.x;
+    }
+}
+
+TEST(Primitive, DecimalValueTakesTheSignWhereItSits) {
+    EXPECT_DOUBLE_EQ(GradiDecimali(0, -30, -0.0), -0.5);
+    EXPECT_DOUBLE_EQ(GradiDecimali(-12, 30, 0), -12.5);
+    EXPECT_DOUBLE_EQ(GradiDecimali(0, 0, -36), -0.01);
+    EXPECT_DOUBLE_EQ(GradiDecimali(5, -30, 0), 5.5);  // sign of the degrees wins
+    EXPECT_EQ(GradiDecimali(0, 0, 0), 0);
+}
+
+TEST(Primitive, RadiansAndDegreesMinutesSeconds) {
+    struct Case { double g, p, s; };
+    const std::vector<Case> cases = {
+        {23, 26, 21.448}, {-12, 30, 0}, {0, -30, -0.0}, {179, 59, 59.5}, {0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        double g = 0, p = 0, s = 0;
+        RadiantiInGMS(GMSInRadianti(c.g, c.p, c.s), g, p, s);
+        EXPECT_EQ(g, c.g) << c.g << " " << c.p << " " << c.s;
+        EXPECT_EQ(p, c.p) << c.g << " " << c.p << " " << c.s;
+        EXPECT_NEAR(s, c.s, 1e-6) << c.g << " " << c.p << " " << c.s;
+    }
+    EXPECT_DOUBLE_EQ(GMSInRadianti(180, 0, 0), Pi);
+    EXPECT_DOUBLE_EQ(GMSInRadianti(0, -30, 0), -Pi / 360);
+    // Seconds within 1e-4 of 60 carry (single-precision bounds).
+    double g = 0, p = 0, s = 0;
+    RadiantiInGMS(GMSInRadianti(10, 59, 59.99995), g, p, s);
+    EXPECT_EQ(g, 11);
+    EXPECT_EQ(p, 0);
+    EXPECT_EQ(s, 0);
+    EXPECT_DOUBLE_EQ(GradiInRadianti(90), Pi / 2);
+    EXPECT_DOUBLE_EQ(RadiantiInGradi(Pi), 180);
+    EXPECT_DOUBLE_EQ(SecoliDa1900(2415020 + 36525), 1);
+}
+
+TEST(Primitive, RoundingForDisplayCarries) {
+    struct Case { double g, p, s, rg, rp, rs; };
+    const std::vector<Case> cases = {
+        {10, 20, 30.005, 10, 20, 30},
+        {10, 20, 30.995, 10, 20, 31},
+        {10, 20, 30.5, 10, 20, 30.5},
+        {10, 59, 59.995, 11, 0, 0},
+        {-10, 59, 59.995, -11, 0, 0},     // negative: rounded on the magnitude
+        {0, -59, -59.995, -1, 0, 0},
+        {0, -20, -30.995, 0, -20, -31},
+    };
+    for (const auto& c : cases) {
+        double g = c.g, p = c.p, s = c.s;
+        ArrotondaGMS(g, p, s);
+        EXPECT_EQ(g, c.rg) << c.g << " " << c.p << " " << c.s;
+        EXPECT_EQ(p, c.rp) << c.g << " " << c.p << " " << c.s;
+        EXPECT_NEAR(s, c.rs, 1e-9) << c.g << " " << c.p << " " << c.s;
+    }
+}
+
+TEST(Primitive, ReductionInto360) {
+    struct Case { double x; std::int16_t inGradi; double r; };
+    const std::vector<Case> cases = {
+        {-30, 1, 330}, {720, 1, 0}, {360, 1, 0}, {370, 1, 10}, {-725, 1, 355}, {-1, 1, 359},
+        {-0.5, 1, 359.5}, {0, 1, 0}, {359.75, 1, 359.75}, {1e-300, 1, 1e-300},
+        {-1e-20, 1, 360},  // f + 360 rounds to 360
+        {-Pi / 2, 0, 270}, {2 * Pi, 0, 0}, {Pi, 0, 180},
+        {360, 0, 0},  // exactly 360 as passed, even in radians
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Riduci360(c.x, c.inGradi), c.r) << c.x;
+    // Everywhere else the exact remainder, 360 added once to a negative one
+    // (a single rounding): checked at the neighbours of multiples of 360 and
+    // over the range of the ephemeris' angles.
+    auto exact = [](double x) {
+        const double r = std::fmod(x, 360.0);
+        return r < 0 ? r + 360 : r + 0.0;
+    };
+    for (double k = -3000; k <= 3000; k += 7) {
+        for (double x : {360 * k, std::nextafter(360 * k, 1e9), std::nextafter(360 * k, -1e9),
+                         360 * k + 1e-9, 360 * k - 1e-9, 360 * k * 113.7 + 0.1, -k * 481267.8831 / 3}) {
+            if (x == 0 || x == 360) continue;
+            EXPECT_EQ(Riduci360(x, 1), exact(x)) << x;
+        }
+    }
+    // Out of its domain it answers something and does not trap.
+    (void)Riduci360(1e300, 1);
+    (void)Riduci360(INFINITY, 1);
+}
+
+TEST(Primitive, SignAndDegreesOfALongitude) {
+    struct Case {
+        double lon;
+        std::int16_t arrotonda;
+        const char* segno;
+        double gradi, primi, secondi, gradiDec;
+    };
+    const std::vector<Case> cases = {
+        {45.5, 0, "Toro", 15, 30, 0, 15.5},
+        {0, 1, "Ariete", 0, 0, 0, 0},
+        {30, 0, "Toro", 0, 0, 0, 0},
+        {29.5 + 40.0 / 3600, 1, "Ariete", 29, 31, 0, 29.5 + 40.0 / 3600},       // 40 s: one more minute
+        {29.5 + 20.0 / 3600, 1, "Ariete", 29, 30, 0, 29.5 + 20.0 / 3600},       // 20 s: dropped
+        {359.5 + 29.0 / 3600, 0, "Pesci", 29, 30, 29, 29.5 + 29.0 / 3600},
+        // Less than half a minute below a boundary: the rounded value is the
+        // next sign at 0 degrees 0 minutes, sign and degrees agree.
+        {30 - 10.0 / 3600, 1, "Toro", 0, 0, 0, 30 - 10.0 / 3600},
+        {360 - 10.0 / 3600, 1, "Ariete", 0, 0, 0, 30 - 10.0 / 3600},
+        {30 - 10.0 / 3600, 0, "Ariete", 29, 59, 50, 30 - 10.0 / 3600},
+        {30 - 40.0 / 3600, 1, "Ariete", 29, 59, 0, 30 - 40.0 / 3600},
+    };
+    for (const auto& c : cases) {
+        std::string segno = "?";
+        double gradi = 1, primi = 1, secondi = 1, gradiDec = 1;
+        SegnoGradi(c.lon, segno, gradi, primi, secondi, gradiDec, c.arrotonda);
+        EXPECT_EQ(segno, c.segno) << c.lon;
+        EXPECT_EQ(gradi, c.gradi) << c.lon;
+        EXPECT_EQ(primi, c.primi) << c.lon;
+        EXPECT_NEAR(secondi, c.secondi, 1e-6) << c.lon;
+        EXPECT_NEAR(gradiDec, c.gradiDec, 1e-12) << c.lon;
+    }
+    // Outside the zodiac the sign text is left as it was.
+    for (double lon : {360.0, 400.0, -30.0, 1e30}) {
+        std::string segno = "prima";
+        double gradi = 0, primi = 0, secondi = 0, gradiDec = 0;
+        SegnoGradi(lon, segno, gradi, primi, secondi, gradiDec, 1);
+        EXPECT_EQ(segno, "prima") << lon;
+    }
+}
+
+TEST_F(FlagReset, ArcCosineSetsTheFlagOnlyOutsideItsDomain) {
+    EXPECT_EQ(ArcoCoseno(0), Pi / 2);
+    EXPECT_EQ(ArcoCoseno(1e-12), Pi / 2);
+    EXPECT_EQ(ArcoCoseno(1), 0);
+    EXPECT_EQ(ArcoCoseno(-1), Pi);
+    EXPECT_NEAR(ArcoCoseno(0.5), Pi / 3, 1e-15);
+    EXPECT_NEAR(ArcoCoseno(-0.5), 2 * Pi / 3, 1e-15);
+    EXPECT_EQ(ErroreArcoCoseno, BoolFalse);
+
+    EXPECT_EQ(ArcoSeno(2), 0);
+    EXPECT_EQ(ArcoSeno(-1), -Pi / 2);
+    EXPECT_EQ(ArcoSeno(1), Pi / 2);
+    EXPECT_NEAR(ArcoSeno(0.5), Pi / 6, 1e-15);
+    EXPECT_EQ(ErroreArcoCoseno, BoolFalse);
+
+    EXPECT_EQ(ArcoCoseno(1.0000001), 0);
+    EXPECT_EQ(ErroreArcoCoseno, BoolTrue);
+    EXPECT_NEAR(ArcoCoseno(0.5), Pi / 3, 1e-15);
+    EXPECT_EQ(ErroreArcoCoseno, BoolTrue);  // never cleared by the arc cosine
+}
+
+TEST(Primitive, QuadrantOfAnArcTangent) {
+    EXPECT_DOUBLE_EQ(Quadrante(1, -1, 0.5), 0.5 + Pi);
+    EXPECT_DOUBLE_EQ(Quadrante(-1, -1, 0.5), 0.5 + Pi);
+    EXPECT_DOUBLE_EQ(Quadrante(-1, 1, -0.5), -0.5);
+    EXPECT_EQ(Quadrante(0, 1, 0.5), 0);
+    EXPECT_EQ(Quadrante(1, 0, 0.5), 0);
+    EXPECT_EQ(Quadrante(2, 1, 0.5), 0);
+}
+
+TEST_F(FlagReset, AngularDistance) {
+    EXPECT_NEAR(DistanzaAngolare(0.001, 0, 2 * Pi - 0.001, 0), 0.002, 1e-12);
+    EXPECT_NEAR(DistanzaAngolare(2 * Pi - 0.001, 0, 0.001, 0), 0.002, 1e-12);
+    EXPECT_NEAR(DistanzaAngolare(0, 0, Pi / 2, 0), Pi / 2, 1e-15);
+    EXPECT_NEAR(DistanzaAngolare(0, 0, 0, 0.001), 0.001, 1e-12);
+    EXPECT_NEAR(DistanzaAngolare(1, 0.3, 1 + Pi, -0.3), Pi, 1e-7);
+    EXPECT_EQ(DistanzaAngolare(1, 0.2, 1, 0.2), 0);
+}
+
+TEST(Primitive, WheelGeometry) {
+    struct Case { double theta; float x, y; };
+    const std::vector<Case> cases = {
+        {0, 900, 500}, {Pi / 2, 1000, 600}, {Pi, 1100, 500}, {3 * Pi / 2, 1000, 400},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(CoordX(1000, 500, 100, c.theta), c.x, 1e-3) << c.theta;
+        EXPECT_NEAR(CoordY(1000, 500, 100, c.theta), c.y, 1e-3) << c.theta;
+    }
+    EXPECT_DOUBLE_EQ(PuntoMedio(10, 50, 1), 30);
+    EXPECT_DOUBLE_EQ(PuntoMedio(350, 10, 2), 360);  // across 0: not reduced
+    EXPECT_DOUBLE_EQ(PuntoMedio(10, 50, 5), 15);
+    EXPECT_DOUBLE_EQ(PuntoMedio(350, 10, 5), 715);
+}

@@ -1,0 +1,153 @@
+// Accuracy of the ephemeris against the independent Swiss Ephemeris in its
+// analytical Moshier mode (no data files), 1800 to 2100.
+//
+// The formulae here apply no DeltaT and no light-time correction: the chart
+// computation takes its Julian day of universal time as the time argument of
+// every series. The reference is therefore asked for the same number as a
+// Julian day of terrestrial time (the same "UT-as-TT" instant), so that the
+// comparison measures the formulae and not DeltaT. What remains besides the
+// truncation of the series is the neglected light-time of the planets
+// (a few thousandths of a degree) and, for the Moon and Lilith, the missing
+// nutation in longitude (under 0.005 degrees).
+#include <gtest/gtest.h>
+
+#ifdef ORVANDI_HAVE_SWE
+
+#include <swephexp.h>
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "1_calc/Case.h"
+#include "1_calc/Primitive.h"
+#include "1_calc/Tema.h"
+
+using namespace orvandi;
+
+namespace {
+
+double differenza(double a, double b) {
+    double d = std::fmod(a - b, 360.0);
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    return std::fabs(d);
+}
+
+struct Corpo {
+    const char* nome;
+    int corpo;        // index in the chart's body list (0: mean Lilith, -1: true Lilith)
+    int swe;
+    double tolLon;    // degrees
+    double tolLat;    // degrees, < 0 when the latitude is not compared
+    const char* perche;
+};
+
+// Tolerances: about 1.5 times the largest error of the formulae over the
+// dates below, so that a slip in any but the smallest coefficients fails.
+const Corpo kCorpi[] = {
+    {"Sun", 1, SE_SUN, 0.008, -1, "six periodic terms; largest error 0.0044"},
+    {"Moon", 2, SE_MOON, 0.015, 0.004, "truncated series, no nutation; 0.0085 / 0.0022"},
+    {"Mercury", 3, SE_MERCURY, 0.035, 0.004, "mean elements; 0.019 / 0.0020"},
+    {"Venus", 4, SE_VENUS, 0.07, 0.005, "mean elements, one term; 0.044 / 0.0030"},
+    {"Mars", 5, SE_MARS, 0.2, 0.01, "heliocentric error ~0.04 tripled near opposition; 0.125 / 0.0062"},
+    {"Jupiter", 6, SE_JUPITER, 0.05, 0.004, "0.030 / 0.0026"},
+    {"Saturn", 7, SE_SATURN, 0.08, 0.005, "0.053 / 0.0028"},
+    {"Uranus", 8, SE_URANUS, 0.035, 0.004, "0.020 / 0.0024"},
+    {"Neptune", 9, SE_NEPTUNE, 0.07, 0.003, "0.045 / 0.0013"},
+    {"MeanNode", 11, SE_MEAN_NODE, 0.012, -1, "linear polynomial; 0.0077"},
+    {"MeanLilith", 0, SE_MEAN_APOG, 0.3, -1, "linear in time, reference has higher terms; 0.19 at 1800"},
+    {"TrueLilith", -1, SE_INTP_APOG, 2.5, 0.03,
+     "own construction (apogee passages interpolated linearly, latitude times 0.104) "
+     "against the interpolated apogee; 1.7 / 0.017 against 0.104 times the reference latitude"},
+};
+
+double swe(double jd, int ipl, double* lat = nullptr) {
+    double xx[6];
+    char errore[256];
+    swe_calc(jd, ipl, SEFLG_MOSEPH, xx, errore);
+    if (lat) *lat = xx[1];
+    return xx[0];
+}
+
+TipoPosizioni temaA(double jd) {
+    TipoTema t;
+    t.Day = std::floor(jd - 0.5) + 0.5;
+    t.OraL = (jd - t.Day) * 24;
+    t.Lon = -0.8;
+    t.Lat = 45;
+    TipoCase c;
+    TipoPosizioni p;
+    CalcoloCase(t, c, p, 1);
+    CalcolaTema(t, c, p, 1, 0);
+    return p;
+}
+
+}  // namespace
+
+TEST(SwissEph, EveryBodyFrom1800To2100) {
+    constexpr int kDate = 1200;
+    const double inizio = 2378496.5;  // 1800 January 1
+    const double fine = 2488069.5;    // 2100 January 1
+    double massimoLon[std::size(kCorpi)] = {};
+    double massimoLat[std::size(kCorpi)] = {};
+    double plutoneLon = 0, plutoneLat = 0, plutonePrimaLon = 0, plutonePrimaLat = 0;
+    double oscuLon = 0;
+    for (int k = 0; k < kDate; ++k) {
+        const double jd = inizio + (fine - inizio) * k / (kDate - 1) + 0.137 * (k % 7);
+        const TipoPosizioni p = temaA(jd);
+        for (std::size_t i = 0; i < std::size(kCorpi); ++i) {
+            const Corpo& c = kCorpi[i];
+            const TipoCorpo& nostro = c.corpo > 0    ? p.Corpi(c.corpo)
+                                      : c.corpo == 0 ? p.LunaNeraMedia
+                                                     : p.LunaNeraVera;
+            double lat = 0;
+            const double lon = swe(jd, c.swe, &lat);
+            const double dLon = differenza(nostro.Longitudine, lon);
+            EXPECT_LT(dLon, c.tolLon) << c.nome << " at jd " << jd;
+            massimoLon[i] = std::max(massimoLon[i], dLon);
+            if (c.tolLat >= 0) {
+                const double riferimento = c.corpo < 0 ? 0.104 * lat : lat;
+                const double dLat = std::fabs(nostro.Latitudine - riferimento);
+                EXPECT_LT(dLat, c.tolLat) << c.nome << " at jd " << jd;
+                massimoLat[i] = std::max(massimoLat[i], dLat);
+            }
+        }
+        // Pluto's series holds from about 1885: before it the error grows
+        // to about half a degree at 1800.
+        double lat = 0;
+        const double lon = swe(jd, SE_PLUTO, &lat);
+        const double dLon = differenza(p.Corpi(10).Longitudine, lon);
+        const double dLat = std::fabs(p.Corpi(10).Latitudine - lat);
+        if (jd >= 2409542.5) {  // 1885 January 1
+            EXPECT_LT(dLon, 0.02) << "Pluto at jd " << jd;
+            EXPECT_LT(dLat, 0.005) << "Pluto at jd " << jd;
+            plutoneLon = std::max(plutoneLon, dLon);
+            plutoneLat = std::max(plutoneLat, dLat);
+        } else {
+            EXPECT_LT(dLon, 0.9) << "Pluto at jd " << jd;
+            EXPECT_LT(dLat, 0.2) << "Pluto at jd " << jd;
+            plutonePrimaLon = std::max(plutonePrimaLon, dLon);
+            plutonePrimaLat = std::max(plutonePrimaLat, dLat);
+        }
+        // The osculating apogee swings some 30 degrees around the mean one
+        // within a month; the true Lilith here follows the apogee passages,
+        // so it is only bound loosely to it.
+        const double dOscu = differenza(p.LunaNeraVera.Longitudine, swe(jd, SE_OSCU_APOG));
+        EXPECT_LT(dOscu, 40) << "osculating apogee at jd " << jd;
+        oscuLon = std::max(oscuLon, dOscu);
+    }
+    for (std::size_t i = 0; i < std::size(kCorpi); ++i) {
+        std::printf("  %-10s largest error: longitude %.5f, latitude %.5f degrees (%s)\n",
+                    kCorpi[i].nome, massimoLon[i], massimoLat[i], kCorpi[i].perche);
+        RecordProperty(std::string(kCorpi[i].nome) + "_max_dlon", std::to_string(massimoLon[i]));
+    }
+    std::printf("  %-10s largest error: longitude %.5f, latitude %.5f degrees (1885-2100)\n", "Pluto",
+                plutoneLon, plutoneLat);
+    std::printf("  %-10s largest error: longitude %.5f, latitude %.5f degrees (1800-1885)\n", "Pluto",
+                plutonePrimaLon, plutonePrimaLat);
+    std::printf("  true Lilith against the osculating apogee: largest difference %.3f degrees\n", oscuLon);
+}
+
+#endif  // ORVANDI_HAVE_SWE

@@ -1,0 +1,260 @@
+#include <QApplication>
+#include <QMenuBar>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "fixtures/FakeUi.h"
+#include "fixtures/FormsCleanup.h"
+#include "fixtures/ModalDriver.h"
+#include "2_platform/CommandButton.h"
+#include "2_platform/FormRegistry.h"
+#include "2_platform/TextBox.h"
+
+using namespace orvandi;
+using orvandi::testing::FakeUi;
+using orvandi::testing::flushDeletes;
+using orvandi::testing::ModalDriver;
+using orvandi::testing::unloadAllForms;
+
+namespace {
+
+int g_alive = 0;
+bool g_confirmed = false;
+
+class frmProva : public Form {
+public:
+    frmProva() {
+        ++g_alive;
+        setCaption("Prova");
+        setClientSize(4000, 2000);
+        Text1 = new TextBox(client(), "Text1");
+        Text1->Move(120, 120, 2400, 315);
+        cmdOk = new CommandButton(client(), "cmdOk");
+        cmdOk->setCaption("&Ok");
+        cmdOk->Move(120, 600, 1200, 375);
+        cmdApri = new CommandButton(client(), "cmdApri");
+        cmdApri->setCaption("&Apri");
+        cmdApri->Move(1440, 600, 1200, 375);
+        ON_EVENT(cmdOk, Click);
+        ON_EVENT(cmdApri, Click);
+    }
+    ~frmProva() override { --g_alive; }
+
+    TextBox* Text1;
+    CommandButton* cmdOk;
+    CommandButton* cmdApri;
+    int loads = 0;
+    int queries = 0;
+    bool refuseCloseBox = false;
+    std::function<void()> onApri;
+
+protected:
+    void Form_Load() override { ++loads; }
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override {
+        ++queries;
+        if (refuseCloseBox && UnloadMode == vbFormControlMenu) Cancel = 1;
+    }
+
+private:
+    void cmdOk_Click() {
+        g_confirmed = Text1->Text() == "Padova";
+        Unload(*this);
+    }
+    void cmdApri_Click() {
+        if (onApri) onApri();
+    }
+};
+
+class frmSecondo : public Form {
+public:
+    frmSecondo() {
+        setCaption("Secondo");
+        cmdEsci = new CommandButton(client(), "cmdEsci");
+        ON_EVENT(cmdEsci, Click);
+    }
+    CommandButton* cmdEsci;
+    std::vector<std::string> log;
+
+private:
+    void cmdEsci_Click() { Hide(); }
+};
+
+// Unloads itself while loading when nothing was chosen, as a window whose
+// opening asks a question first.
+class frmScelta : public Form {
+public:
+    static inline bool scelto = false;
+
+protected:
+    void Form_Load() override {
+        if (!scelto) Unload();
+    }
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        unloadAllForms();
+    }
+};
+
+}  // namespace
+
+TEST_F(FormTest, LoadsOnFirstUseAndUnloadGivesAFreshInstance) {
+    EXPECT_FALSE(forms::isLoaded<frmProva>());
+    frmProva& first = forms::get<frmProva>();
+    EXPECT_EQ(first.loads, 1);
+    EXPECT_EQ(&forms::get<frmProva>(), &first);
+    EXPECT_EQ(first.loads, 1);
+    EXPECT_FALSE(first.Visible());  // loaded, not shown
+
+    first.Text1->setText("cambiato");
+    first.setTag("x");
+    first.Show();
+    EXPECT_TRUE(first.Visible());
+    EXPECT_TRUE(Unload(first));
+    EXPECT_FALSE(forms::isLoaded<frmProva>());
+    EXPECT_FALSE(first.isVisible());
+    flushDeletes();
+    EXPECT_EQ(g_alive, 0);
+
+    frmProva& second = forms::get<frmProva>();
+    EXPECT_EQ(second.loads, 1);
+    EXPECT_EQ(second.Text1->Text(), "");
+    EXPECT_EQ(second.Tag(), "");
+    EXPECT_EQ(second.Caption(), "Prova");
+}
+
+TEST_F(FormTest, CloseBoxRunsQueryUnloadWhichMayCancel) {
+    frmProva& f = forms::get<frmProva>();
+    f.refuseCloseBox = true;
+    f.Show();
+    f.close();  // the close box
+    EXPECT_EQ(f.queries, 1);
+    EXPECT_TRUE(forms::isLoaded<frmProva>());
+    EXPECT_TRUE(f.Visible());
+    EXPECT_TRUE(f.Unload());  // from code it goes through
+    EXPECT_EQ(f.queries, 2);
+    EXPECT_FALSE(forms::isLoaded<frmProva>());
+}
+
+TEST_F(FormTest, ModalWindowDrivenByTheTest) {
+    ModalDriver driver;
+    g_confirmed = false;
+    driver.whenShown<frmProva>([](frmProva& f) {
+        EXPECT_TRUE(f.isShownModal());
+        EXPECT_TRUE(f.isVisible());
+        f.Text1->setText("Padova");
+        f.cmdOk->click();
+    });
+    forms::get<frmProva>().Show(vbModal);  // returns once cmdOk has unloaded it
+    EXPECT_TRUE(g_confirmed);
+    EXPECT_FALSE(forms::isLoaded<frmProva>());
+    EXPECT_EQ(driver.windowsDriven(), 1);
+}
+
+TEST_F(FormTest, NestedModalWindowsAndHideEndsTheLoop) {
+    ModalDriver driver;
+    std::vector<std::string> order;
+    driver.whenShown<frmProva>([&](frmProva& f) {
+        f.onApri = [&] {
+            forms::get<frmSecondo>().Show(vbModal);
+            order.push_back("secondo chiuso");
+        };
+        f.cmdApri->click();
+        order.push_back("prova chiude");
+        f.Hide();
+    });
+    driver.whenShown<frmSecondo>([&](frmSecondo& s) {
+        order.push_back("secondo aperto");
+        s.cmdEsci->click();  // only hides: the window stays loaded
+    });
+    forms::get<frmProva>().Show(vbModal);
+    EXPECT_EQ(order, (std::vector<std::string>{"secondo aperto", "secondo chiuso", "prova chiude"}));
+    EXPECT_TRUE(forms::isLoaded<frmProva>());
+    EXPECT_TRUE(forms::isLoaded<frmSecondo>());
+    EXPECT_FALSE(forms::get<frmProva>().isShownModal());
+}
+
+TEST_F(FormTest, UnexpectedModalWindowFailsInsteadOfWaiting) {
+    EXPECT_NONFATAL_FAILURE(forms::get<frmSecondo>().Show(vbModal), "without a ModalDriver");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ModalDriver driver;
+            driver.whenShown<frmSecondo>([](frmSecondo&) {});  // leaves it open
+            forms::get<frmSecondo>().Show(vbModal);
+        },
+        "left the modal window");
+}
+
+TEST_F(FormTest, UnloadAllFromAHandlerLetsTheHandlerFinish) {
+    frmProva& f = forms::get<frmProva>();
+    forms::get<frmSecondo>().Show();
+    f.Show();
+    bool finished = false;
+    f.onApri = [&f, &finished] {
+        EXPECT_TRUE(forms::unloadAll());
+        // The handler goes on after its own window was unloaded.
+        f.Text1->setText("ancora vivo");
+        forms::get<frmSecondo>().Show();
+        finished = true;
+    };
+    f.cmdApri->click();
+    EXPECT_TRUE(finished);
+    ASSERT_EQ(forms::loaded().size(), 1u);
+    EXPECT_NE(dynamic_cast<frmSecondo*>(forms::loaded()[0]), nullptr);
+    flushDeletes();
+    EXPECT_EQ(g_alive, 0);
+}
+
+TEST_F(FormTest, WindowThatUnloadsWhileLoadingIsNotShown) {
+    frmScelta::scelto = false;
+    EXPECT_FALSE(forms::get<frmScelta>().Show());  // the old "object unloaded" condition
+    EXPECT_FALSE(forms::isLoaded<frmScelta>());
+    frmScelta::scelto = true;
+    EXPECT_TRUE(forms::get<frmScelta>().Show());
+    EXPECT_TRUE(forms::get<frmScelta>().Visible());
+}
+
+TEST_F(FormTest, GeometryInTwips) {
+    EXPECT_EQ(twipsToPixels(1440), 96);
+    EXPECT_EQ(twipsToPixels(7), 0);
+    EXPECT_EQ(twipsToPixels(8), 1);
+    EXPECT_DOUBLE_EQ(pixelsToTwips(96), 1440);
+    frmProva& f = forms::get<frmProva>();
+    EXPECT_EQ(f.Text1->geometry(), QRect(8, 8, 160, 21));
+    EXPECT_DOUBLE_EQ(f.Text1->Left(), 120);
+    EXPECT_DOUBLE_EQ(f.Text1->Width(), 2400);
+    f.Text1->setTop(450);
+    EXPECT_DOUBLE_EQ(f.Text1->Top(), 450);
+    f.setClientSize(9735, 6615);
+    EXPECT_EQ(f.client()->size(), QSize(649, 441));
+    EXPECT_DOUBLE_EQ(f.ScaleWidth(), 9735);
+    MenuItem* file = f.addMenu("mnuFile", "&File");
+    f.addMenu("mnuFileEsci", "&Esci", file);
+    f.setClientSize(9735, 6615);  // the menu bar sits above the client area
+    f.Show();
+    EXPECT_EQ(f.client()->size(), QSize(649, 441));
+    EXPECT_GT(f.Height(), f.ScaleHeight());
+}
+
+TEST_F(FormTest, MenuItemsClickAndKeepTheirCheckMark) {
+    frmProva& f = forms::get<frmProva>();
+    MenuItem* ord = f.addMenu("mnuFilOrd", "Db O&rdinamento");
+    MenuItem* c = f.addMenu("mnuFilOrdC", "&City", ord);
+    MenuItem* sep = f.addMenu("mnuFilOrdSpc", "-", ord);
+    int clicks = 0;
+    c->Click = [&] { ++clicks; };
+    c->setChecked(true);
+    c->action()->trigger();  // the user chooses it
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(c->Checked());
+    EXPECT_TRUE(c->action()->isChecked());
+    c->setEnabled(false);
+    c->click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(sep->isSeparator());
+    EXPECT_EQ(c->Caption(), "&City");
+    c->setVisible(false);
+    EXPECT_FALSE(c->Visible());
+}

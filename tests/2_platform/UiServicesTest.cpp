@@ -1,0 +1,205 @@
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "1_calc/Messages.h"
+#include "fixtures/FakeUi.h"
+#include "2_platform/MessageBoxSink.h"
+#include "2_platform/QtUi.h"
+#include "2_platform/UiServices.h"
+
+using namespace orvandi;
+using orvandi::testing::FakeUi;
+using orvandi::testing::UiCallKind;
+
+TEST(FakeUi, AnswersFromTheScriptAndRecordsEveryCall) {
+    FakeUi fake;
+    fake.answerMessage(vbNo).answerInput("Roma").answerOpen("/tmp/a.mdb", 2).cancelSave();
+
+    EXPECT_EQ(MsgBox("Salvare?", vbYesNoCancel + vbQuestion + vbDefaultButton2, "Vek - Salvo"), vbNo);
+    EXPECT_EQ(InputBox("Nome archivio", "Vek - Nuovo", "Archivio1"), "Roma");
+    FileDialogRequest open{"Selvane - Cerca DataBase", "Access (*.mdb)|*.mdb|Tutti (*.*)|*.*", 1, {}, {}, true};
+    const FileDialogResult opened = ui().openFile(open);
+    EXPECT_FALSE(opened.cancelled);
+    EXPECT_EQ(opened.fileName, "/tmp/a.mdb");
+    EXPECT_EQ(opened.filterIndex, 2);
+    EXPECT_EQ(opened.error(), 0);
+    const FileDialogResult saved = ui().saveFile(FileDialogRequest{"Salva", "Testo (*.txt)|*.txt", 1, {}, {}, true});
+    EXPECT_TRUE(saved.cancelled);
+    EXPECT_EQ(saved.error(), cdlCancel);
+
+    ASSERT_EQ(fake.calls().size(), 4u);
+    const auto& m = fake.calls()[0];
+    EXPECT_EQ(m.kind, UiCallKind::MessageBox);
+    EXPECT_EQ(m.title, "Vek - Salvo");
+    EXPECT_EQ(m.text, "Salvare?");
+    EXPECT_EQ(m.buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(m.icon, MsgIcon::Question);
+    EXPECT_EQ(m.defaultButton, 2);
+    EXPECT_EQ(fake.calls()[1].defaultText, "Archivio1");
+    EXPECT_EQ(fake.calls()[2].filter, "Access (*.mdb)|*.mdb|Tutti (*.*)|*.*");
+    EXPECT_EQ(fake.calls()[3].kind, UiCallKind::SaveFile);
+    EXPECT_EQ(fake.pendingAnswers(), 0u);
+}
+
+TEST(FakeUi, FailsTheTestOnAnUnscriptedOrMismatchedDialog) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            FakeUi fake;
+            EXPECT_EQ(MsgBox("Testo", vbYesNo, "Titolo X"), vbNo);  // the safe answer
+        },
+        "Titolo X");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            FakeUi fake;
+            fake.answerInput("x");
+            MsgBox("Testo", vbOKOnly, "Titolo Y");
+            fake.answerInput("y");  // consumed below; the first stays pending
+            fake.inputBox({});
+            fake.inputBox({});
+        },
+        "next prepared answer is for a input box");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            FakeUi fake;
+            fake.answerMessage(vbYes);
+            MsgBox("Solo OK", vbOKOnly, "T");
+        },
+        "not a button");
+    EXPECT_NONFATAL_FAILURE({ FakeUi fake; fake.answerMessage(vbOK); }, "never used");
+}
+
+TEST(FakeUi, AutoOkAndSmallServices) {
+    FakeUi fake;
+    fake.setAutoOk(true);
+    EXPECT_EQ(MsgBox("Info", vbInformation, "T"), vbOK);
+    {
+        HourglassScope busy;
+        EXPECT_TRUE(fake.hourglass());
+    }
+    EXPECT_FALSE(fake.hourglass());
+    EXPECT_EQ(fake.hourglassChanges(), 2);
+    Beep();
+    DoEvents();
+    EXPECT_EQ(fake.beeps(), 1);
+    EXPECT_EQ(fake.doEventsCount(), 1);
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.messages()[0].icon, MsgIcon::Information);
+}
+
+TEST(FakeUi, RestoresThePreviousServices) {
+    UiServices* before = &ui();
+    {
+        FakeUi outer;
+        {
+            FakeUi inner;
+            EXPECT_EQ(&ui(), &inner);
+        }
+        EXPECT_EQ(&ui(), &outer);
+    }
+    EXPECT_EQ(&ui(), before);
+}
+
+TEST(MessageBoxRequest, SplitsOldStyles) {
+    struct Case { int style; MsgButtons buttons; MsgIcon icon; int def; QList<int> answers; };
+    const Case cases[] = {
+        {vbOKOnly, MsgButtons::OK, MsgIcon::None, 1, {vbOK}},
+        {vbOKCancel + vbCritical, MsgButtons::OKCancel, MsgIcon::Critical, 1, {vbOK, vbCancel}},
+        {vbAbortRetryIgnore + vbExclamation + vbDefaultButton3, MsgButtons::AbortRetryIgnore, MsgIcon::Warning, 3,
+         {vbAbort, vbRetry, vbIgnore}},
+        {vbYesNo + vbInformation + vbDefaultButton2, MsgButtons::YesNo, MsgIcon::Information, 2, {vbYes, vbNo}},
+        {vbRetryCancel + vbDefaultButton3, MsgButtons::RetryCancel, MsgIcon::None, 1, {vbRetry, vbCancel}},
+    };
+    for (const Case& c : cases) {
+        const auto r = MessageBoxRequest::fromStyle("t", c.style, "x");
+        EXPECT_EQ(r.buttons, c.buttons) << c.style;
+        EXPECT_EQ(r.icon, c.icon) << c.style;
+        EXPECT_EQ(r.defaultButton, c.def) << c.style;
+        EXPECT_EQ(r.answers(), c.answers) << c.style;
+    }
+}
+
+TEST(FileFilter, OldFormTranslatesToQt) {
+    EXPECT_EQ(qtFileFilter("DataBase formato Access (*.mdb)|*.mdb|Tutti i file (*.*)|*.*"),
+              "DataBase formato Access (*.mdb);;Tutti i file (*)");
+    EXPECT_EQ(qtFileFilter("File Eseguibili (*.Exe)|*.Exe"), "File Eseguibili (*)");
+    EXPECT_EQ(qtFileFilter("Testi|*.txt;*.log"), "Testi (*.txt *.log)");
+    EXPECT_EQ(qtFileFilter(""), "");
+}
+
+TEST(MessageBoxSink, LibraryMessagesBecomeMessageBoxes) {
+    FakeUi fake;
+    fake.answerMessage(vbOK).answerMessage(vbOK);
+    MessageBoxSink sink;
+    MessageSink* previous = setMessageSink(&sink);
+    showMessage("Vek - Info Case", "Case indefinite", MessageKind::Warning);
+    showMessage("Vek - Lilith", "Errore", MessageKind::Critical);
+    soundBeep();
+    setMessageSink(previous);
+    EXPECT_EQ(fake.beeps(), 1);
+    ASSERT_EQ(fake.messages().size(), 2u);
+    EXPECT_EQ(fake.messages()[0].title, "Vek - Info Case");
+    EXPECT_EQ(fake.messages()[0].text, "Case indefinite");
+    EXPECT_EQ(fake.messages()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(fake.messages()[0].buttons, MsgButtons::OK);
+    EXPECT_EQ(fake.messages()[1].icon, MsgIcon::Critical);
+}
+
+// The real dialogs, answered by a timer that presses their buttons.
+namespace {
+template <typename T, typename F>
+void whenShown(F action) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(w);
+        }
+    });
+    timer->start();
+}
+}  // namespace
+
+TEST(QtUi, MessageBoxReturnsTheOldAnswerCodes) {
+    QtUi qt;
+    whenShown<QMessageBox>([](QMessageBox* box) {
+        EXPECT_EQ(box->windowTitle(), "Vek - Domanda");
+        EXPECT_EQ(box->text(), "Attenzione!\nProcedere?\nOra");
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(qt.messageBox(MessageBoxRequest::fromStyle("Attenzione!\rProcedere?\r\nOra", vbYesNo + vbQuestion + vbDefaultButton2,
+                                                         "Vek - Domanda")),
+              vbYes);
+    whenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ignore)->click(); });
+    EXPECT_EQ(qt.messageBox(MessageBoxRequest::fromStyle("x", vbAbortRetryIgnore, "t")), vbIgnore);
+}
+
+TEST(QtUi, InputBoxAndFileDialogCancel) {
+    QtUi qt;
+    whenShown<QInputDialog>([](QInputDialog* d) {
+        EXPECT_EQ(d->textValue(), "proposto");
+        d->setTextValue("scritto");
+        d->accept();
+    });
+    EXPECT_EQ(qt.inputBox({"Nome?", "Titolo", "proposto"}), "scritto");
+    whenShown<QInputDialog>([](QInputDialog* d) { d->reject(); });
+    EXPECT_EQ(qt.inputBox({"Nome?", "Titolo", "proposto"}), "");
+
+    whenShown<QFileDialog>([](QFileDialog* d) {
+        EXPECT_EQ(d->windowTitle(), "Selvane - Cerca DataBase");
+        EXPECT_EQ(d->nameFilters(), QStringList({"Access (*.mdb)", "Tutti (*)"}));
+        d->reject();
+    });
+    const auto r = qt.openFile({"Selvane - Cerca DataBase", "Access (*.mdb)|*.mdb|Tutti (*.*)|*.*", 1, "/tmp", {}, true});
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_EQ(r.error(), cdlCancel);
+}

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "3_shared/TipoImpostazioni.h"
+
+using namespace orvandi;
+
+TEST(TipoImpostazioni, RecordLayoutOfTheSettingsFile) {
+    TipoImpostazioni s;
+    s.FileDB = "/home/ugo/Orvandi.Mdb";
+    s.FileAstrolog = "/usr/bin/astrolog ";
+    s.NazioneDefault = "Città del Vaticano";
+    s.CityDefault = "Forlì";
+    s.OrdineDB = "N";
+    const RecordBuffer r = s.toRecord();
+    ASSERT_EQ(r.length(), 325);
+    EXPECT_EQ(r.bytes().left(21), QByteArray("/home/ugo/Orvandi.Mdb"));
+    EXPECT_EQ(r.bytes().mid(256, 6), QByteArray("Citt\xE0 "));
+    EXPECT_EQ(r.bytes().mid(294, 6), QByteArray("Forl\xEC "));
+    EXPECT_EQ(r.bytes().at(324), 'N');
+
+    const TipoImpostazioni back = TipoImpostazioni::fromRecord(r);
+    EXPECT_EQ(back.FileDB, s.FileDB);
+    EXPECT_EQ(back.NazioneDefault.trimmed(), "Città del Vaticano");
+    EXPECT_EQ(back.CityDefault, s.CityDefault);
+    EXPECT_EQ(back.OrdineDB.str(), "N");
+    EXPECT_EQ(back.toRecord().bytes(), r.bytes());
+
+    // An empty or short record reads as blank fields.
+    const TipoImpostazioni empty = TipoImpostazioni::fromRecord(RecordBuffer(QByteArray("/x")));
+    EXPECT_EQ(empty.FileDB.trimmed(), "/x");
+    EXPECT_EQ(empty.OrdineDB.str(), " ");
+}

@@ -1,0 +1,120 @@
+// New zone and summer-time rows without a window: the checks of the boxes,
+// the hours text of a zone row, and the rows of one click written together.
+#include <gtest/gtest.h>
+
+#include "fixtures/FixtureDb.h"
+#include "4_geodb/NuoveRighe.h"
+#include "2_platform/Database.h"
+
+using namespace orvandi;
+
+namespace {
+
+CaselleNuoveRighe boxes(bool fuso) {
+    CaselleNuoveRighe c;
+    c.fuso = fuso;
+    c.Text33 = "5";
+    c.Text34 = "5";
+    c.Text17 = "30";
+    c.Text8 = "3";
+    c.Text5 = "1980";
+    c.Text6 = "2";
+    c.Text7 = "0";
+    c.Text22 = "1";
+    c.Text23 = "0";
+    return c;
+}
+
+TEST(NewHistoryRows, ZoneHoursText) {
+    struct Case {
+        const char *hours, *minutes;
+        int side;
+        const char *fH_h, *fH_m;
+    };
+    for (const Case& k : {Case{"05", "30", 0, "-05", "30"}, Case{"5", "", 0, "-5", "00"}, Case{"", "30", 0, "-", "30"},
+                          Case{"5", "0", 1, "5", "0"}, Case{"", "", 1, "00", "00"}, Case{"", "", 0, "-", "00"}}) {
+        CaselleNuoveRighe c = boxes(true);
+        c.Text22 = k.hours;
+        c.Text23 = k.minutes;
+        c.Combo5 = k.side;
+        const PianoNuoveRighe p = pianoNuoveRighe(c);
+        ASSERT_FALSE(p.rifiuto);
+        EXPECT_EQ(p.fusi.fH_h, k.fH_h) << k.hours << "/" << k.minutes << "/" << k.side;
+        EXPECT_EQ(p.fusi.fH_m, k.fH_m) << k.hours << "/" << k.minutes << "/" << k.side;
+        EXPECT_EQ(p.oreAZero, std::string(k.hours).empty());
+        EXPECT_EQ(p.minutiAZero, std::string(k.minutes).empty());
+    }
+}
+
+TEST(NewHistoryRows, RefusedBoxes) {
+    struct Case {
+        const char* name;
+        bool fuso;
+        void (*change)(CaselleNuoveRighe&);
+        const char* title;  // "" accepted
+    };
+    for (const Case& k : {
+             Case{"accepted", false, [](CaselleNuoveRighe&) {}, ""},
+             Case{"10000 is a nation's code", true, [](CaselleNuoveRighe& c) { c.Text33 = "10000"; }, ""},
+             Case{"a unified code in either box", true, [](CaselleNuoveRighe& c) { c.Text34 = "10001"; }, "Info Codici"},
+             Case{"no day", true, [](CaselleNuoveRighe& c) { c.Text17 = ""; }, "Selvane - Errore Estive"},
+             Case{"month 13", false, [](CaselleNuoveRighe& c) { c.Text8 = "13"; }, "Selvane - Errore Estive"},
+             Case{"31 February", true,
+                  [](CaselleNuoveRighe& c) {
+                      c.Text17 = "31";
+                      c.Text8 = "2";
+                  },
+                  "Selvane - Errore Estive"},
+             Case{"hour 24", false, [](CaselleNuoveRighe& c) { c.Text6 = "24"; }, "Selvane - Errore Estive"},
+             Case{"minute 60", false, [](CaselleNuoveRighe& c) { c.Text7 = "60"; }, "Selvane - Errore Estive"},
+             Case{"hour 24 is not read for a zone", true, [](CaselleNuoveRighe& c) { c.Text6 = "24"; }, ""},
+             Case{"no zone code", true, [](CaselleNuoveRighe& c) { c.Text33 = ""; }, "Selvane - New Fusi"},
+             Case{"no summer-time code", false, [](CaselleNuoveRighe& c) { c.Text34 = "0"; }, "Selvane - New Estive"},
+         }) {
+        CaselleNuoveRighe c = boxes(k.fuso);
+        k.change(c);
+        const PianoNuoveRighe p = pianoNuoveRighe(c);
+        EXPECT_EQ(p.rifiuto ? p.rifiuto->titolo : std::string(), k.title) << k.name;
+    }
+}
+
+TEST(NewHistoryRows, EveryCodeOfTheListsInOneTransaction) {
+    FixtureDb f;
+    CaselleNuoveRighe c = boxes(false);
+    c.unCodice = false;
+    c.Text34 = "";
+    c.Combo9 = {"3", "7", "12001"};
+    const PianoNuoveRighe p = pianoNuoveRighe(c);
+    ASSERT_FALSE(p.rifiuto);
+    EXPECT_EQ(p.codici, (std::vector<std::int32_t>{3, 7, 12001}));
+    EXPECT_EQ(p.eseguito.titolo, "Selvane - Estive");
+    Recordset estive = f.db().OpenRecordset("Estive");
+    scriviNuoveRighe(f.db(), estive, false, p);
+    EXPECT_EQ(estive.RecordCount(), 3);
+    const auto r = f.db().Query("SELECT cEst, Day, Mese, Anno, h, min, HE_h, HE_m FROM Estive WHERE cEst = 7");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0][1].toInt() * 100 + r[0][2].toInt(), 3003);
+    EXPECT_EQ(r[0][4].toInt() * 100 + r[0][6].toInt(), 201);
+
+    // A row refused half-way: none of the click's rows stays.
+    f.db().Execute("CREATE TRIGGER refuse BEFORE INSERT ON Estive WHEN NEW.cEst = 7 BEGIN SELECT RAISE(ABORT, 'no'); END");
+    EXPECT_NE(errorOf([&] { scriviNuoveRighe(f.db(), estive, false, p); }), 0);
+    EXPECT_EQ(estive.RecordCount(), 3);
+    EXPECT_EQ(estive.GetEditMode(), Recordset::EditMode::None);
+}
+
+TEST(NewHistoryRows, AZoneRowAsStored) {
+    FixtureDb f;
+    CaselleNuoveRighe c = boxes(true);
+    c.Text22 = "05";
+    c.Text23 = "30";
+    Recordset fusi = f.db().OpenRecordset("Fusi");
+    scriviNuoveRighe(f.db(), fusi, true, pianoNuoveRighe(c));
+    const auto r = f.db().Query("SELECT cFusi, Day, Mese, Anno, fH_h, fH_m FROM Fusi");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0][0].toInt(), 5);
+    EXPECT_EQ(r[0][4].toText(), "-05");
+    EXPECT_EQ(r[0][5].toText(), "30");
+}
+
+}  // namespace

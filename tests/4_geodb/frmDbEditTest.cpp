@@ -1,0 +1,749 @@
+// The geographic editor offscreen on fixture databases: loading (and not
+// opening on a database it cannot use), the grids following each other,
+// the search boxes and the edit switch, the new-city panel, the code help
+// of both tabs, city deletion with the main window following, new zone and
+// summer-time rows, the listings, and the look of each tab.
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "3_shared/StartupState.h"
+#include "8_selvane/frmMainSelvane.h"
+#include "fixtures/FakeUi.h"
+#include "fixtures/FixtureDb.h"
+#include "fixtures/FormsCleanup.h"
+#include "fixtures/Keys.h"
+#include "4_geodb/frmDbEdit.h"
+#include "2_platform/FormRegistry.h"
+
+using namespace orvandi;
+using orvandi::testing::FakeUi;
+using orvandi::testing::typeText;
+using orvandi::testing::unloadAllForms;
+
+namespace {
+
+// Nations by name: Albania (8), Italia (380), Nauru (520, no city), Norvegia
+// (578). Cities by (nation, name): Tirana(8); Milano, Padova, Roma (380,
+// zone codes 5, 3, 5); Oslo, Tromso (578). Zones and summer times for the
+// codes used.
+void fillWorld(FixtureDb& f) {
+    f.db().BeginTrans();
+    f.nazione(8, "Albania").nazione(380, "Italia").nazione(520, "Nauru").nazione(578, "Norvegia");
+    f.city(8, "Tirana", -1.3, 41.3, 8, 8);
+    f.city(380, "Milano", -0.6089, 45.4642, 5, 380).city(380, "Padova", -0.7932, 45.4064, 3, 381);
+    f.city(380, "Roma", -0.8323, 41.9028, 5, 380);
+    f.city(578, "Oslo", -0.717, 59.91, 578, 578).city(578, "Tromso", -1.264, 69.65, 578, 578);
+    f.fuso(3, 1893, 11, 1, "-01", "00").fuso(5, 1893, 11, 1, "-01", "00").fuso(8, 1914, 1, 1, "-01", "00");
+    f.fuso(578, 1895, 1, 1, "-01", "00");
+    f.estiva(8, 1980, 4, 6, 2, 0, 1, 0).estiva(380, 1980, 4, 6, 2, 0, 1, 0).estiva(380, 1980, 9, 28, 3, 0, 0, 0);
+    f.estiva(381, 1980, 1, 1, 0, 0, 0, 0).estiva(578, 1980, 4, 6, 2, 0, 1, 0);
+    f.zona(7, "CET", "Central European Standard Time", 1 / 24.0, "+");
+    f.unita(10001, 0, 7, dateSerial(1900, 1, 1));
+    f.db().CommitTrans();
+}
+
+std::string field(DataSource* d, const char* name) {
+    try {
+        return d->Recordset().Fields(name).toText();
+    } catch (const DbError&) {
+        return "<none>";
+    }
+}
+
+std::string cityOf(DataSource* d) { return field(d, "City") + "/" + field(d, "cCity"); }
+
+long rows(Database& db, const char* table) { return db.OpenRecordset(table).RecordCount(); }
+
+class DbEditWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetStartupState();
+        fillWorld(db);
+        startup.PercorsoDB = QString::fromStdString(db.path());
+    }
+    void TearDown() override {
+        unloadAllForms();
+        resetStartupState();
+    }
+    frmDbEdit& open() {
+        frmDbEdit& f = forms::get<frmDbEdit>();
+        f.Show();
+        return f;
+    }
+    // The Selvane main window loaded (nation ordering) on the chart's place.
+    frmMainSelvane& openMain(const char* nation, const char* city) {
+        startup.ImpostazioniIni.OrdineDB = "N";
+        startup.TemaPrincipale.Stato = nation;
+        startup.TemaPrincipale.City = city;
+        FakeUi quiet;
+        quiet.setAutoOk(true);
+        return forms::get<frmMainSelvane>();
+    }
+    FixtureDb db;
+};
+
+TEST_F(DbEditWindow, LoadsOnTheFirstCityAndNationWithEditingOff) {
+    frmDbEdit& f = open();
+    EXPECT_EQ(f.Caption(), "Selvane - DB Edita");
+    EXPECT_EQ(f.SSTabDB->Tab(), 0);
+    EXPECT_EQ(cityOf(f.Data1), "Tirana/8");
+    EXPECT_EQ(field(f.Data2, "Nazione"), "Albania");
+    EXPECT_EQ(field(f.Data3, "cFusi"), "8");
+    EXPECT_EQ(field(f.Data4, "cEst"), "8");
+    EXPECT_EQ(f.IntestazioneEstive, "Cod         Dal                h:m     Estive");
+    EXPECT_EQ(f.Combo2->Text(), "GRADI Sessagesimali");
+    EXPECT_TRUE(f.Option2->Value());
+    EXPECT_EQ(f.Label2->Caption(), "Estive");
+    EXPECT_FALSE(f.Combo5->Visible());
+    EXPECT_TRUE(f.Text9->Visible());
+    EXPECT_FALSE(f.Text12->Visible());
+    EXPECT_EQ(f.DBGrid2->Caption(), "Nazioni");
+    EXPECT_EQ(f.DBGrid5->Caption(), "ZoneOrarie (PlusMin = - PlusMin)");
+    for (DBGrid* g : {f.DBGrid1, f.DBGrid2, f.DBGrid3, f.DBGrid4, f.DBGrid5, f.DBGrid6}) {
+        EXPECT_FALSE(g->AllowUpdate());
+        EXPECT_FALSE(g->AllowAddNew());
+    }
+
+    // The edit switch: on for five grids, never for the unified grid.
+    f.Command1->click();
+    EXPECT_EQ(f.Command1->Caption(), "Griglie Modificabili   Grids       Updatable    ON");
+    for (DBGrid* g : {f.DBGrid1, f.DBGrid2, f.DBGrid3, f.DBGrid4, f.DBGrid5}) EXPECT_TRUE(g->AllowUpdate());
+    EXPECT_FALSE(f.DBGrid6->AllowUpdate());
+    f.Command1->click();
+    EXPECT_EQ(f.Command1->Caption(), "Griglie Modificabili   Grids       Updatable  OFF");
+    EXPECT_FALSE(f.DBGrid1->AllowUpdate());
+}
+
+TEST_F(DbEditWindow, ADatabaseItCannotUseIsToldOnceAndTheEditorDoesNotOpen) {
+    db.db().DropIndex("Fusi", "iFusi");
+    FakeUi ui;
+    ui.answerMessage(vbOK);
+    frmDbEdit& f = forms::get<frmDbEdit>();
+    EXPECT_FALSE(f.Show());
+    EXPECT_FALSE(forms::isLoaded<frmDbEdit>());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].title, "Selvane - DB Edita");
+    EXPECT_TRUE(ui.messages()[0].text.contains(QString::fromStdString(db.path())));
+    EXPECT_TRUE(ui.messages()[0].text.contains("iFusi"));
+
+    FakeUi missing;
+    missing.answerMessage(vbOK);
+    startup.PercorsoDB = QString::fromStdString(db.file("nessuno.mdb"));
+    EXPECT_FALSE(forms::get<frmDbEdit>().Show());
+    EXPECT_TRUE(missing.messages()[0].text.contains("nessuno.mdb"));
+}
+
+TEST_F(DbEditWindow, GridsFollowTheCurrentCity) {
+    frmDbEdit& f = open();
+    // A city of another nation moves the nations grid and the histories.
+    f.Data1->Recordset().Seek(">=", 380, "Padova");
+    EXPECT_EQ(field(f.Data2, "Nazione"), "Italia");
+    EXPECT_EQ(field(f.Data3, "cFusi"), "3");
+    EXPECT_EQ(field(f.Data4, "cEst"), "381");
+    // A nation without the current name: its first later name...
+    f.Data2->Recordset().Seek(">=", "Norvegia");
+    EXPECT_EQ(cityOf(f.Data1), "Tromso/578");
+    // ... a nation without cities lands on the next nation's first city,
+    // and the nations grid follows that city.
+    f.Data1->Recordset().Seek(">=", 380, "Roma");
+    f.Data2->Recordset().Seek(">=", "Nauru");
+    EXPECT_EQ(cityOf(f.Data1), "Oslo/578");
+    EXPECT_EQ(field(f.Data2, "Nazione"), "Norvegia");
+    // A city code above every summer-time code: the last row.
+    db.city(578, "Vardo", 0, 0, 578, 999);
+    f.DBGrid1->Refresh();
+    f.Data1->Recordset().Seek(">=", 578, "Vardo");
+    EXPECT_EQ(cityOf(f.Data1), "Vardo/578");
+    EXPECT_EQ(field(f.Data4, "cEst"), "578");
+}
+
+TEST_F(DbEditWindow, SearchBoxes) {
+    frmDbEdit& f = open();
+    f.SSTabDB->setTab(1);
+    typeText(f.Text29, "It");
+    EXPECT_EQ(field(f.Data2, "Nazione"), "Italia");
+    EXPECT_EQ(cityOf(f.Data1), "Milano/380");
+    typeText(f.Text30, "Pa");
+    EXPECT_EQ(cityOf(f.Data1), "Padova/380");
+    // A name after the nation's last city: the next nation's first city.
+    f.Text30->setText("Zz");
+    EXPECT_EQ(cityOf(f.Data1), "Oslo/578");
+    EXPECT_EQ(field(f.Data2, "Nazione"), "Norvegia");
+    // After every nation: the first one.
+    f.Text29->setText("Zzz");
+    EXPECT_EQ(field(f.Data2, "Nazione"), "Albania");
+}
+
+TEST_F(DbEditWindow, NewCityWithANewNation) {
+    frmDbEdit& f = open();
+    FakeUi ui;
+    f.ChkNewNaz->setValue(vbChecked);
+    EXPECT_FALSE(f.Text1->Visible());
+    f.Text19->setText("Atlantide");
+    f.Text2->setText("Poseidonia");
+    f.Text9->setText("12");
+    f.Text10->setText("30");
+    f.Text11->setText("0");
+    f.Text13->setText("41");
+    f.Text14->setText("53");
+    f.Text15->setText("0");
+    // Codes offered: the first free everywhere from 8 on.
+    f.Text21->setText("8");
+    f.cmdHelpCod->click();
+    EXPECT_EQ(f.Text21->Text(), "9");
+    EXPECT_EQ(f.Text18->Text(), "9");
+    EXPECT_EQ(f.Text20->Text(), "9");
+
+    ui.answerMessage(vbYes);
+    f.CmdAddNewCity->click();
+    EXPECT_EQ(ui.messages().at(0).title, "Selvane - AddNew City - Nazione NUOVA ");
+    EXPECT_EQ(f.Text25->Text(), " ");
+    EXPECT_EQ(db.db().Query("SELECT Nazione, Spec FROM Nazioni WHERE cNaz = 9").at(0).at(0).toText(), "Atlantide");
+    const auto city = db.db().Query("SELECT City, Lon, Lat, cFusi, cEst FROM AllCity WHERE cCity = 9");
+    ASSERT_EQ(city.size(), 1u);
+    EXPECT_NEAR(city[0][1].toDouble(), -12.5 / 15, 1e-12);
+    EXPECT_NEAR(city[0][2].toDouble(), 41 + 53 / 60.0, 1e-12);
+
+    // The same again: the nation is there under that name, nothing happens.
+    ui.clearCalls();
+    f.CmdAddNewCity->click();
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(rows(db.db(), "AllCity"), 7);
+    // Another nation's code.
+    f.Text21->setText("380");
+    ui.answerMessage(vbOK);
+    f.CmdAddNewCity->click();
+    EXPECT_EQ(ui.messages().at(0).title, "Selvane - New City");
+}
+
+TEST_F(DbEditWindow, NewCityRefusalsWriteNothing) {
+    frmDbEdit& f = open();
+    FakeUi ui;
+    f.ChkNewNaz->setValue(vbChecked);
+    f.Text19->setText("Atlantide");
+    f.Text2->setText("Poseidonia");
+    for (TextBox* b : {f.Text9, f.Text10, f.Text11, f.Text13, f.Text14, f.Text15}) b->setText("1");
+    f.Text21->setText("7a");
+    f.Text18->setText("7");
+    f.Text20->setText("7");
+    ui.answerMessage(vbOK);
+    f.CmdAddNewCity->click();
+    EXPECT_EQ(ui.messages().at(0).title, "DbEdit - Errore ");
+    EXPECT_EQ(ui.messages().at(0).icon, MsgIcon::Critical);
+    // An empty seconds box.
+    f.Text21->setText("7");
+    f.Text11->setText("");
+    ui.answerMessage(vbOK);
+    f.CmdAddNewCity->click();
+    EXPECT_EQ(ui.messages().at(1).title, "DbEdit - Errore ");
+    // A name longer than the field: the reason is told, no nation stays.
+    f.Text11->setText("0");
+    f.Text2->setText(QString(60, 'x'));
+    ui.answerMessage(vbYes).answerMessage(vbOK);
+    f.CmdAddNewCity->click();
+    EXPECT_EQ(ui.messages().at(3).title, "DbEdit - Errore ");
+    EXPECT_EQ(rows(db.db(), "Nazioni"), 4);
+    EXPECT_EQ(rows(db.db(), "AllCity"), 6);
+}
+
+TEST_F(DbEditWindow, CodeHelpOfAnExistingNation) {
+    frmDbEdit& f = open();
+    f.Text19->setText("Italia");
+    EXPECT_EQ(f.Text1->Text(), "380");
+    EXPECT_EQ(f.Text21->Text(), "380");
+    f.Data1->Recordset().Seek(">=", 578, "Oslo");  // the grids elsewhere
+    f.cmdHelpCod->click();
+    // Zone codes 5, 3, 5 in name order.
+    ASSERT_EQ(f.Combo6->ListCount(), 2);
+    EXPECT_EQ(f.Combo6->List(0), "5");
+    EXPECT_EQ(f.Combo6->List(1), "3");
+    EXPECT_TRUE(f.Combo6->Visible());
+    EXPECT_EQ(f.Text18->Text(), "");
+    ASSERT_EQ(f.SegnalibriFusiNazione.size(), 2u);
+    Recordset rs = db.db().OpenRecordset("AllCity");
+    rs.SetBookmark(f.SegnalibriFusiNazione[1]);
+    EXPECT_EQ(rs.Fields("City").toText(), "Padova");
+    EXPECT_TRUE(f.cmdZoomF->Visible());
+    EXPECT_TRUE(f.cmdZoomE->Visible());
+    // The cities grid is back where the nation's choice put it.
+    EXPECT_EQ(cityOf(f.Data1), "Padova/380");
+    // A nation with one code of each kind fills the boxes instead.
+    f.Text19->setText("Norvegia");
+    f.cmdHelpCod->click();
+    EXPECT_FALSE(f.Combo6->Visible());
+    EXPECT_EQ(f.Text18->Text(), "578");
+    EXPECT_EQ(f.Text20->Text(), "578");
+}
+
+TEST_F(DbEditWindow, CodeHelpOfTheZoneTabAndTheListings) {
+    frmDbEdit& f = open();
+    FakeUi ui;
+    f.SSTabDB->setTab(2);
+    f.Text31->setText("Italia");
+    f.cmdHpCodFE->click();
+    EXPECT_EQ(f.Combo8->ListCount(), 2);
+    EXPECT_EQ(f.Text33->Text(), "");
+    EXPECT_EQ(f.Text34->Text(), "");  // 380 and 381
+    EXPECT_TRUE(f.Option5->Visible());  // "New Estive" with two summer codes
+    f.Combo9->setListIndex(0);
+    f.cmdZeFE->click();
+    EXPECT_EQ(f.Text36->Text(), f.IntestazioneEstive);
+    ASSERT_EQ(f.lstZmFE->ListCount(), 2);
+    EXPECT_EQ(f.lstZmFE->List(0), "380     06/04/1980    02:00     1:0");
+    EXPECT_FALSE(f.cmbZoneOrarie->Visible());
+    f.Combo8->setListIndex(1);
+    f.cmdZfFE->click();
+    EXPECT_EQ(f.Text36->Text(), "Cod         Dal                          Fusi");
+    EXPECT_EQ(f.lstZmFE->List(0), "003     01/11/1893               -01:00");
+    // A unified code from the zone list: its history and zones.
+    f.Combo8->setText("10001");
+    f.cmdZfFE->click();
+    EXPECT_EQ(f.Combo9->Text(), "10001");
+    EXPECT_EQ(f.Text36->Text(), "Cod $ ExtraCod , ZZonenNummer * Data [ZonaOraria]");
+    EXPECT_EQ(f.lstZmFE->List(0), "10001 $ 0 , 007 * 01/01/1900 [ - 01:00:00] ");
+    EXPECT_TRUE(f.cmbZoneOrarie->Visible());
+    EXPECT_EQ(f.cmbZoneOrarie->Text(), "7 $ CET , Central European Standard Time ( - ) 01:00:00");
+    // No whole number; a code beyond 16 bits.
+    ui.answerMessage(vbOK).answerMessage(vbOK);
+    f.Combo9->setText("abc");
+    f.cmdZeFE->click();
+    EXPECT_EQ(f.lstZmFE->ListCount(), 0);
+    f.Combo9->setText("40000");
+    f.cmdZeFE->click();
+    EXPECT_EQ(ui.messages().at(1).title, "Info Codici");
+    // Typing another nation hides the code widgets.
+    f.Text31->setText("N");
+    EXPECT_FALSE(f.Combo8->Visible());
+    EXPECT_FALSE(f.lstZmFE->Visible());
+}
+
+// A file gone while the editor is open: each click says so once, and the
+// unified row is refused by its code before the file is opened.
+TEST_F(DbEditWindow, AFileThatCannotBeReadIsToldOncePerClick) {
+    frmDbEdit& f = open();
+    FakeUi ui;
+    f.SSTabDB->setTab(2);
+    f.Combo9->setText("10001");
+    f.cmdZeFE->click();
+    ASSERT_EQ(f.cmbZoneOrarie->ListCount(), 1);
+    startup.PercorsoDB = QString::fromStdString(db.path() + ".gone");
+    ui.answerMessage(vbOK);
+    f.cmdZeFE->click();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].title, "Selvane - DB Edita");
+    EXPECT_EQ(f.lstZmFE->ListCount(), 0);
+    EXPECT_EQ(f.cmbZoneOrarie->ListCount(), 0);
+    // The same through "<< Zoom FUSI", which hands a unified code on.
+    f.Combo8->setText("10001");
+    ui.answerMessage(vbOK);
+    f.cmdZfFE->click();
+    EXPECT_EQ(ui.messages().size(), 2u);
+
+    f.SSTabDB->setTab(5);
+    f.Text44->setText("500");
+    ui.answerMessage(vbOK);
+    f.Command5->click();
+    ASSERT_EQ(ui.messages().size(), 3u);
+    EXPECT_EQ(ui.messages()[2].title, "Info Codici");
+    EXPECT_TRUE(ui.messages()[2].text.startsWith("Codice  500 < 10000\r\n")) << ui.messages()[2].text.toStdString();
+    // A good row: the file that cannot be opened is told as such.
+    for (auto [box, text] : {std::pair{f.Text44, "10234"}, {f.Text46, "7"}, {f.Text39, "5"}, {f.Text40, "3"},
+                             {f.Text41, "1980"}})
+        box->setText(text);
+    ui.answerMessage(vbOK);
+    f.Command5->click();
+    ASSERT_EQ(ui.messages().size(), 4u);
+    EXPECT_EQ(ui.messages()[3].title, "Selvane - DB Edita");
+}
+
+TEST_F(DbEditWindow, NewSummerTimeAndZoneRows) {
+    frmDbEdit& f = open();
+    FakeUi ui;
+    f.SSTabDB->setTab(2);
+    f.Text31->setText("Norvegia");
+    f.cmdHpCodFE->click();
+    EXPECT_EQ(f.Text34->Text(), "578");
+    f.Text17->setText("29");
+    f.Text8->setText("3");
+    f.Text5->setText("1981");
+    f.Text6->setText("2");
+    f.Text7->setText("0");
+    f.Text22->setText("1");
+    ui.answerMessage(vbOK);
+    f.Command7->click();
+    EXPECT_EQ(ui.messages().at(0).title, "Selvane - Estive");
+    EXPECT_EQ(db.db().Query("SELECT COUNT(*) FROM Estive WHERE cEst = 578 AND Anno = 1981").at(0).at(0).toInt(), 1);
+    // 31 February is refused, nothing written.
+    f.Text17->setText("31");
+    f.Text8->setText("2");
+    ui.answerMessage(vbOK);
+    f.Command7->click();
+    EXPECT_EQ(ui.messages().at(1).title, "Selvane - Errore Estive");
+    EXPECT_EQ(rows(db.db(), "Estive"), 6);
+
+    // A zone row, East, hours empty: the box shows "00", the row "-".
+    f.Option1->setValue(true);
+    EXPECT_TRUE(f.Combo5->Visible());
+    EXPECT_FALSE(f.Text6->Visible());
+    EXPECT_EQ(f.Text33->Text(), "");  // emptied by the change of table
+    f.Text33->setText("578");
+    f.Text17->setText("1");
+    f.Text8->setText("1");
+    f.Text22->setText("");
+    f.Text23->setText("30");
+    ui.answerMessage(vbOK);
+    f.Command7->click();
+    EXPECT_EQ(ui.messages().at(2).title, "Selvane - Fusi");
+    EXPECT_EQ(f.Text22->Text(), "00");
+    const auto r = db.db().Query("SELECT fH_h, fH_m FROM Fusi WHERE cFusi = 578 AND Anno = 1981");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0][0].toText(), "-");
+    EXPECT_EQ(r[0][1].toText(), "30");
+}
+
+class DbEditDeletion : public DbEditWindow {
+protected:
+    frmDbEdit& openOn(int nation, const char* city) {
+        frmDbEdit& f = open();
+        f.SSTabDB->setTab(1);
+        f.Data1->Recordset().Seek(">=", nation, city);
+        return f;
+    }
+};
+
+TEST_F(DbEditDeletion, ACityOfAnotherNationIsRefused) {
+    frmDbEdit& f = openOn(380, "Roma");
+    // The nations grid out of step with the cities grid.
+    f.DBGrid2->RowColChange = nullptr;
+    f.Data2->Recordset().MoveFirst();
+    FakeUi ui;
+    ui.answerMessage(vbOK);
+    f.CmdElimCity->click();
+    EXPECT_EQ(ui.messages().at(0).title, "Selvane - Accesso Errato");
+    EXPECT_EQ(rows(db.db(), "AllCity"), 6);
+}
+
+TEST_F(DbEditDeletion, TheOnlyCityGoesWithItsNationAndTheMainWindowFollows) {
+    openMain("Albania", "Tirana");
+    frmDbEdit& f = openOn(8, "Tirana");
+    FakeUi ui;
+    ui.answerMessage(vbYes).answerMessage(vbOK);
+    f.CmdElimCity->click();
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[0].title, "Selvane - Unica City");
+    EXPECT_EQ(ui.messages()[1].title, "Selvane - Elimina City");
+    EXPECT_EQ(rows(db.db(), "AllCity"), 5);
+    EXPECT_EQ(rows(db.db(), "Nazioni"), 3);
+    // The editor on its first nation and that nation's first city; the
+    // main window off the deleted rows.
+    EXPECT_EQ(field(f.Data2, "Nazione"), "Italia");
+    EXPECT_EQ(cityOf(f.Data1), "Milano/380");
+    frmMainSelvane* main = forms::find<frmMainSelvane>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_NE(field(main->Data2, "Nazione"), "<none>");
+    EXPECT_NE(field(main->Data2, "Nazione"), "Albania");
+    EXPECT_NE(field(main->Data1, "City"), "<none>");
+}
+
+TEST_F(DbEditDeletion, AfterAnOnlyCityTheFirstNationsFirstCityIsCurrentAndCanGoToo) {
+    // A nation whose code comes before every other: the city before the
+    // first nation's first city in the cities' order.
+    db.nazione(5, "Zambia").city(5, "Lusaka", -1.87, -15.4, 5, 5);
+    frmDbEdit& f = openOn(8, "Tirana");
+    FakeUi ui;
+    ui.answerMessage(vbYes).answerMessage(vbOK);
+    f.CmdElimCity->click();
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(field(f.Data2, "Nazione"), "Italia");
+    EXPECT_EQ(cityOf(f.Data1), "Milano/380");
+    EXPECT_EQ(f.DBGrid1->Row(), f.Data1->Recordset().AbsolutePosition());
+
+    // The next deletion starts from there: Milano shares its codes with
+    // Roma, so straight to the confirmation.
+    ui.answerMessage(vbYes);
+    f.CmdElimCity->click();
+    ASSERT_EQ(ui.messages().size(), 3u);
+    EXPECT_EQ(ui.messages()[2].title, "Selvane - Delete City");
+    EXPECT_TRUE(ui.messages()[2].text.contains("Milano ?"));
+    EXPECT_EQ(rows(db.db(), "AllCity"), 5);
+    EXPECT_EQ(db.db().Query("SELECT City FROM AllCity WHERE City = 'Milano'").size(), 0u);
+    EXPECT_EQ(cityOf(f.Data1), "Padova/380");
+}
+
+TEST_F(DbEditDeletion, AFailedDeletionDeletesNothingAndSaysSo) {
+    db.db().Execute("CREATE TRIGGER keep BEFORE DELETE ON Nazioni BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    frmDbEdit& f = openOn(8, "Tirana");
+    FakeUi ui;
+    ui.answerMessage(vbYes).answerMessage(vbOK);
+    f.CmdElimCity->click();
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[1].title, "Selvane - Delete City");
+    EXPECT_FALSE(ui.messages()[1].text.contains("Operazione eseguita"));
+    EXPECT_EQ(rows(db.db(), "AllCity"), 6);
+    EXPECT_EQ(rows(db.db(), "Nazioni"), 4);
+    EXPECT_EQ(cityOf(f.Data1), "Tirana/8");
+}
+
+TEST_F(DbEditDeletion, AnOrdinaryCityAfterItsQuestionsKeepsItsNationCurrent) {
+    frmDbEdit& f = openOn(380, "Padova");
+    FakeUi ui;
+    // Padova's pair of codes (3, 381) is its own: the warning, then the
+    // confirmation naming the file.
+    ui.answerMessage(vbYes).answerMessage(vbYes);
+    f.CmdElimCity->click();
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[0].title, "Selvane - Unici Fusi ed Estive");
+    EXPECT_EQ(ui.messages()[1].title, "Selvane - Delete City");
+    EXPECT_TRUE(ui.messages()[1].text.contains(QString::fromStdString(db.path())));
+    EXPECT_FALSE(f.Text24->Visible());
+    EXPECT_EQ(rows(db.db(), "AllCity"), 5);
+    EXPECT_EQ(cityOf(f.Data1), "Roma/380");
+    EXPECT_EQ(field(f.Data2, "Nazione"), "Italia");
+    // Milano shares its pair with Roma: straight to the confirmation; No
+    // deletes nothing.
+    f.Data1->Recordset().Seek(">=", 380, "Milano");
+    ui.answerMessage(vbNo);
+    f.CmdElimCity->click();
+    EXPECT_EQ(ui.messages().size(), 3u);
+    EXPECT_EQ(rows(db.db(), "AllCity"), 5);
+    EXPECT_EQ(cityOf(f.Data1), "Milano/380");
+}
+
+TEST_F(DbEditDeletion, NoToTheConfirmationStillPutsTheMainWindowBackOnItsPlace) {
+    frmMainSelvane& main = openMain("Italia", "Roma");
+    // The main window's grids moved off the chart's place.
+    main.Data1->Recordset().Seek(">=", 578, "Oslo");
+    ASSERT_EQ(field(main.Data2, "Nazione"), "Norvegia");
+    frmDbEdit& f = openOn(380, "Padova");
+    FakeUi ui;
+    ui.answerMessage(vbYes).answerMessage(vbNo);
+    f.CmdElimCity->click();
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[1].title, "Selvane - Delete City");
+    EXPECT_EQ(rows(db.db(), "AllCity"), 6);
+    EXPECT_EQ(cityOf(f.Data1), "Padova/380");
+    EXPECT_EQ(field(main.Data2, "Nazione"), "Italia");
+    EXPECT_EQ(field(main.Data1, "City"), "Roma");
+}
+
+// Each tab as the user sees it, grabbed to a picture for the eye.
+TEST_F(DbEditWindow, EveryTabDrawsItsControls) {
+    frmDbEdit& f = open();
+    // The code help and a listing shown, as after a user's clicks.
+    f.Text19->setText("Italia");
+    f.cmdHelpCod->click();
+    f.Text31->setText("Italia");
+    f.cmdHpCodFE->click();
+    f.cmdZeFE->click();
+    for (int tab = 0; tab < 6; ++tab) {
+        f.SSTabDB->setTab(tab);
+        QCoreApplication::processEvents();
+        const QImage shot = f.grab().toImage();
+        EXPECT_FALSE(shot.isNull());
+        shot.save(QDir::temp().absoluteFilePath(QString("frmDbEdit_tab%1.png").arg(tab)));
+        // Every control of the tab lies inside its page.
+        QWidget* page = f.SSTabDB->page(tab);
+        for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->objectName().isEmpty()) continue;
+            EXPECT_TRUE(page->rect().contains(w->geometry())) << tab << " " << w->objectName().toStdString();
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A user's round: "Db Ed&ita" from the Selvane menu, a city with a new
+// nation and the codes offered, a summer-time row for its code, the code's
+// history listed, then the city deleted with its nation, the main window
+// following.
+TEST_F(DbEditWindow, FromTheMenuANewNationIsAddedListedAndDeletedAgain) {
+    frmMainSelvane& main = openMain("Italia", "Roma");
+    FakeUi ui;
+    ui.setAutoOk(true);
+    main.mnuFilEdit->click();
+    frmDbEdit* f = forms::find<frmDbEdit>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+
+    f->ChkNewNaz->setValue(vbChecked);
+    f->Text19->setText("Atlantide");
+    f->Text2->setText("Poseidonia");
+    for (TextBox* b : {f->Text9, f->Text10, f->Text11, f->Text13, f->Text14, f->Text15}) b->setText("10");
+    f->cmdHelpCod->click();
+    EXPECT_EQ(f->Text21->Text(), "1");
+    ui.answerMessage(vbYes);
+    f->CmdAddNewCity->click();
+    EXPECT_EQ(rows(db.db(), "Nazioni"), 5);
+
+    f->SSTabDB->setTab(2);
+    f->Text31->setText("Atlantide");
+    f->cmdHpCodFE->click();
+    EXPECT_EQ(f->Text34->Text(), "1");
+    f->Text17->setText("1");
+    f->Text8->setText("5");
+    f->Text5->setText("2000");
+    f->Text22->setText("1");
+    f->Command7->click();
+    f->cmdZeFE->click();
+    ASSERT_EQ(f->lstZmFE->ListCount(), 1);
+    EXPECT_EQ(f->lstZmFE->List(0), "001     01/05/2000    00:00     1:0");
+
+    f->SSTabDB->setTab(1);
+    f->Text29->setText("Atlantide");
+    EXPECT_EQ(cityOf(f->Data1), "Poseidonia/1");
+    ui.answerMessage(vbYes);
+    f->CmdElimCity->click();
+    EXPECT_EQ(rows(db.db(), "Nazioni"), 4);
+    EXPECT_EQ(rows(db.db(), "AllCity"), 6);
+    EXPECT_EQ(field(main.Data2, "Nazione"), "Italia");
+    EXPECT_EQ(field(main.Data1, "City"), "Roma");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DbEditWindow, UnifiedCodesTab) {
+    frmDbEdit& f = open();
+    FakeUi ui;
+    f.SSTabDB->setTab(5);
+    f.Text44->setText("10234");
+    f.Text46->setText("7");
+    f.Text39->setText("5");
+    f.Text40->setText("3");
+    f.Text41->setText("1980");
+    f.Text42->setText("2");
+    // Added, then the zoom of the empty code box gives its note.
+    ui.answerMessage(vbOK);
+    f.Command5->click();
+    EXPECT_EQ(ui.messages().at(0).text.left(15), "codice  < 10000");
+    EXPECT_DOUBLE_EQ(
+        db.db().Query("SELECT wdata FROM FusiEstiveUniti WHERE TTN = 10234").at(0).at(0).toDouble(),
+        dateSerial(1980, 3, 5, 2, 0));
+    // An ExtraCod asks; No adds nothing.
+    f.Text45->setText("10001");
+    ui.answerMessage(vbNo);
+    f.Command5->click();
+    EXPECT_EQ(ui.messages().at(1).text, "Attenzione!\r\n\r\nExtraCod <> 0\r\n\r\nContinuo ?\r\n");
+    EXPECT_EQ(rows(db.db(), "FusiEstiveUniti"), 2);
+    // The zoom lists the code; 9999 keeps the list.
+    f.Text37->setText("10234");
+    f.Command6->click();
+    ASSERT_EQ(f.List1->ListCount(), 1);
+    EXPECT_EQ(f.List1->List(0), "10234 $ 0 , 007 * 05/03/1980 02:00:00 [ - 01:00:00] ");
+    f.Text37->setText("9999");
+    ui.answerMessage(vbOK);
+    f.Command6->click();
+    EXPECT_EQ(f.List1->ListCount(), 1);
+    EXPECT_EQ(f.Text38->Text(), "Cod $ ExtraCod , ZZonenNummer * Data [ ZUnterschied ]");
+}
+
+TEST_F(DbEditWindow, CopyTab) {
+    frmDbEdit& f = open();
+    FakeUi ui;
+    f.SSTabDB->setTab(4);
+    EXPECT_TRUE(f.Option3->Value());
+    EXPECT_EQ(f.Label8->Caption(), "Aggiunge alla tabella una Copia di tutte le righe  cFusi (from)\r\nsostituendovi   cFusi (nuova Copia)");
+    EXPECT_FALSE(f.Frame8->Visible());
+    f.Option4->setValue(true);
+    f.Option3->setValue(true);
+    EXPECT_EQ(f.Label19->Caption(), "Add to table a copy of all rows   cFusi (from)\r\nwith your new    cFusi (new Copy)");
+    EXPECT_EQ(f.Frame10->Caption(), "cFusi (nuova Copia)");
+    // The locator.
+    typeText(f.Text3, "05");
+    EXPECT_EQ(f.Frame7->Caption(), "cFusi (from) - Assente 05");
+    EXPECT_EQ(field(f.Data3, "cFusi"), "5");
+    f.Text3->setText("5");
+    EXPECT_EQ(f.Frame7->Caption(), "cFusi (from)");
+    // The copy, with its completion box for Fusi only.
+    f.Text26->setText("9");
+    ui.answerMessage(vbOK);
+    f.Command3->click();
+    EXPECT_EQ(ui.messages().at(0).title, "Selvane - Copia Fusi");
+    EXPECT_EQ(db.db().Query("SELECT COUNT(*) FROM Fusi WHERE cFusi = 9").at(0).at(0).toInt(), 1);
+    EXPECT_EQ(field(f.Data3, "cFusi"), "5");
+    f.Option4->setValue(true);
+    EXPECT_EQ(f.Label8->Caption(), "Aggiunge alla tabella una Copia di tutte le righe  cEst (from)\r\nsostituendovi   cEst (nuova Copia)");
+    f.Text4->setText("380");
+    f.Command3->click();
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(db.db().Query("SELECT COUNT(*) FROM Estive WHERE cEst = 9").at(0).at(0).toInt(), 2);
+    // Source and target the same: box B, nothing written.
+    f.Text26->setText("380");
+    ui.answerMessage(vbOK);
+    f.Command3->click();
+    EXPECT_EQ(ui.messages().at(1).text.left(31), "cEst (nuova Copia) non valido !");
+    EXPECT_EQ(rows(db.db(), "Estive"), 7);
+}
+
+TEST_F(DbEditWindow, SingleRowsTabAndTheMainWindow) {
+    frmMainSelvane& main = openMain("Italia", "Roma");
+    FakeUi ui;
+    ui.setAutoOk(true);
+    frmDbEdit& f = open();
+    f.SSTabDB->setTab(3);
+    typeText(f.Text35, "380");
+    EXPECT_EQ(f.Frame4->Caption(), "cEst");
+    f.Data4->Recordset().MoveNext();  // 380, 28/9/1980
+    // The main window elsewhere: "Aggiorna DB" brings it back to Roma.
+    main.Data1->Recordset().Seek(">=", 578, "Oslo");
+    ui.answerMessage(vbNo);
+    f.Command4->click();
+    EXPECT_TRUE(ui.messages().at(0).text.startsWith("Elimino la riga  380\r\nDa 28/9/1980 Alle 3:0"));
+    EXPECT_EQ(rows(db.db(), "Estive"), 5);
+    EXPECT_EQ(field(main.Data1, "City"), "Oslo");
+    ui.answerMessage(vbYes);
+    f.Command4->click();
+    EXPECT_EQ(rows(db.db(), "Estive"), 4);
+    EXPECT_EQ(db.db().Query("SELECT COUNT(*) FROM Estive WHERE cEst = 380").at(0).at(0).toInt(), 1);
+    EXPECT_EQ(field(f.Data4, "Mese"), "4");
+    EXPECT_EQ(field(main.Data1, "City"), "Roma");
+    // The unified row: deleted, the main window left alone.
+    main.Data1->Recordset().Seek(">=", 578, "Oslo");
+    typeText(f.Text47, "10001");
+    EXPECT_EQ(f.Frame13->Caption(), "cod TTN");
+    ui.answerMessage(vbYes);
+    f.Command8->click();
+    EXPECT_EQ(rows(db.db(), "FusiEstiveUniti"), 0);
+    EXPECT_EQ(field(main.Data1, "City"), "Oslo");
+    // Nothing current: nothing deleted.
+    f.Command8->click();
+    EXPECT_EQ(ui.messages().back().title, "Selvane - Elimina Codice TTN (Zone Orarie) ");
+}
+
+TEST_F(DbEditWindow, CityListsByCode) {
+    frmDbEdit& f = open();
+    FakeUi ui;
+    f.Text19->setText("Italia");
+    f.cmdHelpCod->click();
+    f.Combo6->setText("5");
+    f.cmdZoomF->click();
+    ASSERT_EQ(f.lstZoom->ListCount(), 2);
+    EXPECT_TRUE(f.lstZoom->List(0).startsWith("Milano"));
+    EXPECT_TRUE(f.lstZoom->List(1).startsWith("Roma"));
+    EXPECT_TRUE(f.lstZoom->List(1).endsWith("5  380"));
+    EXPECT_EQ(f.cmbMaxMin->ListCount(), 5);
+    EXPECT_EQ(f.cmbMaxMin->ListIndex(), 0);
+    EXPECT_EQ(f.Label22->Caption(), "2");
+    EXPECT_TRUE(f.lstZoom->Visible());
+    f.Combo7->setListIndex(1);
+    f.cmdZoomE->click();
+    EXPECT_EQ(f.lstZoom->ListCount(), 1);
+    EXPECT_EQ(f.lstZoom->List(0).left(6), "Padova");
+    // A code that is none of the nation's: the list stays, a note says why.
+    f.Combo6->setText("77");
+    ui.answerMessage(vbOK);
+    f.cmdZoomF->click();
+    EXPECT_EQ(ui.messages().at(0).title, "Info Codici");
+    EXPECT_EQ(f.lstZoom->ListCount(), 1);
+    // A new nation hides the lists again.
+    f.ChkNewNaz->setValue(vbChecked);
+    EXPECT_FALSE(f.lstZoom->Visible());
+    EXPECT_EQ(f.Label22->Caption(), "");
+}
+
+}  // namespace

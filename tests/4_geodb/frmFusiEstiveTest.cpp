@@ -1,0 +1,183 @@
+// The history window of one code offscreen: its lines, the summer-time
+// rows of a year with their row number, zone rows East and West, the line
+// shown when no row is there, the unified history, and its look.
+#include <QCoreApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "3_shared/StartupState.h"
+#include "fixtures/FakeUi.h"
+#include "fixtures/FixtureDb.h"
+#include "fixtures/FormsCleanup.h"
+#include "4_geodb/ListeStorie.h"
+#include "4_geodb/frmFusiEstive.h"
+#include "2_platform/FormRegistry.h"
+
+using namespace orvandi;
+using orvandi::testing::FakeUi;
+using orvandi::testing::unloadAllForms;
+
+namespace {
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+TEST(HistoryWindowLines, AsTheWindowShowsThem) {
+    EXPECT_EQ(lineaEstiveFinestra({12, 27, 3, 2005, 2, 0, 1, 0}),
+              " 012" + blanks(15) + "27/03/2005" + blanks(25) + "02:00" + blanks(25) + "1:0");
+    EXPECT_EQ(lineaFusiFinestra({5, 1, 11, 1893, "-1", "00"}), " 005" + blanks(20) + "01/11/1893" + blanks(25) + "-1:00");
+    EXPECT_EQ(lineaFusiFinestra({5, 1, 11, 1893, "-", "30"}).substr(59), "-:30");
+}
+
+class HistoryWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetStartupState();
+        db.db().BeginTrans();
+        db.fuso(5, 1893, 11, 1, "-01", "00").fuso(50, 1900, 1, 1, "00", "00");
+        db.estiva(12, 2004, 3, 28, 2, 0, 1, 0).estiva(12, 2004, 10, 31, 3, 0, 0, 0).estiva(20, 2004, 1, 1, 0, 0, 0, 0);
+        db.zona(7, "CET", "Central European Standard Time", 1 / 24.0, "+");
+        db.unita(10001, 0, 7, dateSerial(1900, 1, 1));
+        db.db().CommitTrans();
+        startup.PercorsoDB = QString::fromStdString(db.path());
+    }
+    void TearDown() override {
+        unloadAllForms();
+        resetStartupState();
+    }
+    long count(const char* sql) { return static_cast<long>(db.db().Query(sql).at(0).at(0).toInt()); }
+    FixtureDb db;
+};
+
+TEST_F(HistoryWindow, SummerTimeRowsOfAYear) {
+    startup.CodiceEstive = 12;
+    startup.AnnoEstive = 2005;
+    frmFusiEstive& f = forms::get<frmFusiEstive>();
+    ASSERT_EQ(f.List1->ListCount(), 2);
+    EXPECT_EQ(f.List1->List(0).toStdString(), lineaEstiveFinestra({12, 28, 3, 2004, 2, 0, 1, 0}));
+    EXPECT_EQ(f.Text2->Text(), " Cod         Dal           h:m         Estive");
+    EXPECT_EQ(f.Label6->Caption(), "(1)");
+    EXPECT_EQ(f.Text5->Text(), "2005");
+    FakeUi ui;
+    // Day and month typed, the year preset.
+    f.Text17->setText("27");
+    f.Text8->setText("3");
+    f.Text6->setText("2");
+    f.Text22->setText("1");
+    f.Command1->click();
+    EXPECT_EQ(f.List1->ListCount(), 3);
+    EXPECT_EQ(f.Label6->Caption(), "(2)");
+    EXPECT_EQ(f.Text5->Text(), "2005");
+    EXPECT_EQ(f.Text17->Text(), "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Estive WHERE cEst = 12 AND Anno = 2005 AND h = 2 AND HE_h = 1"), 1);
+    // Month 13 and 31 February are refused, nothing written.
+    f.Text17->setText("31");
+    f.Text8->setText("2");
+    ui.answerMessage(vbOK);
+    f.Command1->click();
+    EXPECT_EQ(ui.last().title, "Selvane - Errore Estive");
+    EXPECT_EQ(ui.last().text, "Caselle Nuova Riga vuote");
+    f.Text17->setText("30");
+    f.Text8->setText("10");
+    f.Command1->click();
+    EXPECT_FALSE(f.Label6->Visible());
+    EXPECT_EQ(f.Text5->Text(), "");
+    // No year now: refused.
+    f.Text17->setText("1");
+    f.Text8->setText("1");
+    ui.answerMessage(vbOK);
+    f.Command1->click();
+    EXPECT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Estive WHERE cEst = 12"), 4);
+}
+
+TEST_F(HistoryWindow, ZoneRowsEastAndWest) {
+    startup.ModoFusiEstive = -1;
+    startup.CodiceFusi = 5;
+    frmFusiEstive& f = forms::get<frmFusiEstive>();
+    EXPECT_EQ(f.Text2->Text(), " Cod          Dal           Fuso");
+    EXPECT_EQ(f.Label2->Caption(), "Fuso");
+    EXPECT_FALSE(f.Text6->Visible());
+    EXPECT_TRUE(f.Combo5->Visible());
+    EXPECT_EQ(f.Combo5->Text(), "EST");
+    f.Text17->setText("1");
+    f.Text8->setText("1");
+    f.Text5->setText("1940");
+    f.Text22->setText("1");
+    f.Command1->click();
+    auto r = db.db().Query("SELECT fH_h, fH_m FROM Fusi WHERE cFusi = 5 AND Anno = 1940");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0][0].toText(), "-1");
+    EXPECT_EQ(r[0][1].toText(), "00");
+    EXPECT_EQ(f.List1->ListCount(), 2);
+    EXPECT_EQ(f.Text22->Text(), "");
+    f.Combo5->setListIndex(1);
+    f.Text17->setText("1");
+    f.Text8->setText("1");
+    f.Text5->setText("1950");
+    f.Text22->setText("5");
+    f.Command1->click();
+    EXPECT_EQ(db.db().Query("SELECT fH_h FROM Fusi WHERE Anno = 1950").at(0).at(0).toText(), "5");
+    EXPECT_EQ(f.Combo5->Text(), "OVEST");
+}
+
+TEST_F(HistoryWindow, NoRowAtOrAboveTheCode) {
+    startup.ModoFusiEstive = -1;
+    startup.CodiceFusi = 99;
+    frmFusiEstive& zone = forms::get<frmFusiEstive>();
+    ASSERT_EQ(zone.List1->ListCount(), 1);
+    EXPECT_EQ(zone.List1->List(0), QString(15, ' ') + "NON DISPONIBILE");
+    EXPECT_FALSE(zone.Text2->Visible());
+    unloadAllForms();
+    // A code without rows below other codes: the header over an empty list.
+    startup.CodiceFusi = 6;
+    EXPECT_EQ(forms::get<frmFusiEstive>().List1->ListCount(), 0);
+    EXPECT_TRUE(forms::get<frmFusiEstive>().Text2->Visible());
+    unloadAllForms();
+    // Summer time too; the window stays usable for a first row.
+    startup.ModoFusiEstive = 0;
+    startup.CodiceEstive = 99;
+    startup.AnnoEstive = 2000;
+    frmFusiEstive& estive = forms::get<frmFusiEstive>();
+    EXPECT_EQ(estive.List1->List(0), QString(15, ' ') + "NON DISPONIBILE");
+    estive.Text17->setText("26");
+    estive.Text8->setText("3");
+    estive.Command1->click();
+    ASSERT_EQ(estive.List1->ListCount(), 1);
+    EXPECT_TRUE(estive.List1->List(0).startsWith(" 099"));
+    EXPECT_TRUE(estive.Text2->Visible());
+}
+
+TEST_F(HistoryWindow, UnifiedHistoryWithItsZones) {
+    startup.CodiceEstive = 10001;
+    frmFusiEstive& f = forms::get<frmFusiEstive>();
+    EXPECT_EQ(f.Text2->Text(), "Cod $ ExtraCod , ZZonenNummer * Data [ZonaOraria]");
+    ASSERT_EQ(f.List1->ListCount(), 1);
+    EXPECT_EQ(f.List1->List(0), "10001 $ 0 , 007 * 01/01/1900 [ - 01:00:00] ");
+    EXPECT_TRUE(f.cmbZoneOrarie->Visible());
+    EXPECT_EQ(f.cmbZoneOrarie->ListCount(), 1);
+    unloadAllForms();
+    FakeUi ui;
+    ui.answerMessage(vbOK);
+    startup.CodiceEstive = 40000;
+    EXPECT_EQ(forms::get<frmFusiEstive>().List1->ListCount(), 0);
+    EXPECT_EQ(ui.last().title, "Info Codici");
+}
+
+TEST_F(HistoryWindow, Look) {
+    for (int mode : {0, -1}) {
+        startup.ModoFusiEstive = static_cast<std::int16_t>(mode);
+        startup.CodiceFusi = 5;
+        startup.CodiceEstive = 12;
+        startup.AnnoEstive = 2005;
+        frmFusiEstive& f = forms::get<frmFusiEstive>();
+        f.setCaption("Selvane - Estive di   Italia - Roma");
+        f.Show();
+        QCoreApplication::processEvents();
+        f.grab().save(QDir::temp().absoluteFilePath(QString("frmFusiEstive_%1.png").arg(mode == 0 ? "estive" : "fusi")));
+        for (QWidget* w : f.Frame6->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(f.Frame6->rect().contains(w->geometry())) << w->objectName().toStdString();
+        unloadAllForms();
+    }
+}
+
+}  // namespace

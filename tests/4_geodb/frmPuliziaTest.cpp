@@ -1,0 +1,196 @@
+// The clean-up window offscreen, reached from the Selvane menu as the user
+// reaches it: orphan zone and summer-time codes listed and deleted, the
+// temporary index gone however the window is left, the compaction refused
+// while the editor is open or a leftover copy is kept, and done otherwise,
+// with the main window back on the compacted file.
+#include <QCoreApplication>
+#include <QDir>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "3_shared/StartupState.h"
+#include "8_selvane/frmMainSelvane.h"
+#include "fixtures/FakeUi.h"
+#include "fixtures/FixtureDb.h"
+#include "fixtures/FormsCleanup.h"
+#include "fixtures/ModalDriver.h"
+#include "fixtures/TestFiles.h"
+#include "4_geodb/Pulizia.h"
+#include "4_geodb/frmDbEdit.h"
+#include "4_geodb/frmFusiEstive.h"
+#include "4_geodb/frmPulizia.h"
+#include "2_platform/FormRegistry.h"
+
+using namespace orvandi;
+using orvandi::testing::FakeUi;
+using orvandi::testing::flushDeletes;
+using orvandi::testing::ModalDriver;
+using orvandi::testing::readAll;
+using orvandi::testing::unloadAllForms;
+
+namespace {
+
+class CleanUpWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetStartupState();
+        db.db().BeginTrans();
+        db.nazione(380, "Italia").city(380, "Roma", -0.8323, 41.9028, 380, 380);
+        db.fuso(380, 1893, 11, 1, "-01", "00").fuso(7, 1900, 1, 1, "00", "00").fuso(7, 1910, 1, 1, "01", "00");
+        db.fuso(7, 1920, 1, 1, "02", "00").fuso(6, 1900, 1, 1, "00", "00").fuso(12000, 1900, 1, 1, "00", "00");
+        db.estiva(380, 1980, 4, 6, 2, 0, 1, 0).estiva(9, 1980, 1, 1, 0, 0, 0, 0);
+        db.db().CommitTrans();
+        db.close();
+        startup.PercorsoDB = QString::fromStdString(db.path());
+        startup.ImpostazioniIni.OrdineDB = "N";
+        startup.TemaPrincipale.Stato = "Italia";
+        startup.TemaPrincipale.City = "Roma";
+        ui.setAutoOk(true);
+        forms::get<frmMainSelvane>();
+    }
+    void TearDown() override {
+        unloadAllForms();
+        resetStartupState();
+    }
+    bool hasIndex(const char* index) { return Database(db.path()).HasIndex("AllCity", index); }
+    long count(const std::string& sql) { return static_cast<long>(Database(db.path()).Query(sql).at(0).at(0).toInt()); }
+    FakeUi ui;
+    FixtureDb db;
+};
+
+TEST_F(CleanUpWindow, ZoneCodesFromTheMenuListedDeletedAndLeft) {
+    forms::get<frmMainSelvane>().mnuFilDbPilFusi->click();
+    flushDeletes();
+    frmPulizia* f = forms::find<frmPulizia>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Caption(), "Selvane - Pulizia Fusi");
+    EXPECT_EQ(startup.ModoPulizia, 1);
+    EXPECT_FALSE(forms::isLoaded<frmMainSelvane>());
+    ASSERT_EQ(f->List1->ListCount(), 2);
+    EXPECT_EQ(f->List1->List(0), " 7");
+    EXPECT_EQ(f->List1->List(1), " 6");
+    EXPECT_TRUE(f->List1->Selected(0));
+    EXPECT_EQ(f->Text1->Text(), "6  Righe esaminate - (2 Codici da Eliminare)");
+    EXPECT_TRUE(hasIndex("IndFusi"));
+    // Code 6 deselected keeps its row.
+    f->List1->setSelected(1, false);
+    f->Command1->click();
+    EXPECT_EQ(f->Text1->Text(), "3  Righe Eliminate da Fusi");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Fusi WHERE cFusi = 6"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Fusi WHERE cFusi = 7"), 0);
+    f->Command1->click();
+    EXPECT_EQ(f->Text1->Text(), "0  Righe Eliminate da Fusi");
+    // "&Esci": no index, the main window loaded anew.
+    f->Command2->click();
+    flushDeletes();
+    EXPECT_FALSE(forms::isLoaded<frmPulizia>());
+    EXPECT_FALSE(hasIndex("IndFusi"));
+    ASSERT_TRUE(forms::isLoaded<frmMainSelvane>());
+    EXPECT_TRUE(forms::find<frmMainSelvane>()->isVisible());
+}
+
+TEST_F(CleanUpWindow, SummerTimeCodesLeftByTheCloseBox) {
+    forms::get<frmMainSelvane>().mnuFilDbPulEst->click();
+    flushDeletes();
+    frmPulizia* f = forms::find<frmPulizia>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Caption(), "Selvane - Pulizia Estive");
+    EXPECT_EQ(f->Text1->Text(), "2  Righe esaminate (1 Codici da eliminare)");
+    EXPECT_TRUE(hasIndex("IndEstive"));
+    f->close();
+    flushDeletes();
+    EXPECT_FALSE(forms::isLoaded<frmPulizia>());
+    EXPECT_FALSE(hasIndex("IndEstive"));
+    EXPECT_TRUE(forms::isLoaded<frmMainSelvane>());
+}
+
+TEST_F(CleanUpWindow, CompactionRefusedThenDone) {
+    const QString path = QString::fromStdString(db.path());
+    const QString copy = QString::fromStdString(percorsoCopiaCompattata(db.path()));
+    forms::get<frmMainSelvane>().mnuFilDbCt->click();
+    flushDeletes();
+    frmPulizia* f = forms::find<frmPulizia>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(forms::isLoaded<frmMainSelvane>());
+    EXPECT_FALSE(f->List1->Visible());
+    EXPECT_TRUE(f->Text2->Visible());
+    EXPECT_TRUE(f->Text2->Text().contains("Deframmentazione del Database"));
+    const QByteArray original = readAll(path);
+
+    // The editor open: asked to close it first.
+    forms::get<frmDbEdit>();
+    ui.clearCalls();
+    f->Command1->click();
+    EXPECT_EQ(ui.messages().at(0).title, "Selvane - Db Compact");
+    Unload(forms::get<frmDbEdit>());
+    flushDeletes();
+    EXPECT_EQ(readAll(path), original);
+
+    // A copy left by a crash, kept: nothing changes.
+    orvandi::testing::writeFile(copy, "left over");
+    ui.answerMessage(vbNo);
+    f->Command1->click();
+    EXPECT_EQ(readAll(path), original);
+    EXPECT_EQ(readAll(copy), "left over");
+    EXPECT_TRUE(forms::isLoaded<frmPulizia>());
+
+    // Replaced: compacted, the window gone, the main window back.
+    ui.answerMessage(vbYes);
+    f->Command1->click();
+    flushDeletes();
+    EXPECT_FALSE(forms::isLoaded<frmPulizia>());
+    EXPECT_FALSE(std::filesystem::exists(copy.toStdString()));
+    ASSERT_TRUE(forms::isLoaded<frmMainSelvane>());
+    EXPECT_EQ(forms::find<frmMainSelvane>()->Data1->Recordset().Fields("City").toText(), "Roma");
+}
+
+// A user's round: the summer-time history of the current city with a new
+// row, orphan codes cleaned, the file compacted, the main window back.
+TEST_F(CleanUpWindow, FromTheMenuAHistoryRowThenCleanUpAndCompaction) {
+    frmMainSelvane& main = forms::get<frmMainSelvane>();
+    main.Text5->setText("1981");
+    ModalDriver driver;
+    driver.whenShown<frmFusiEstive>([](frmFusiEstive& h) {
+        EXPECT_EQ(h.Caption(), "Selvane - Estive di   Italia - Roma");
+        h.Text17->setText("29");
+        h.Text8->setText("3");
+        h.Text6->setText("2");
+        h.Text22->setText("1");
+        h.Command1->click();
+        EXPECT_EQ(h.List1->ListCount(), 2);
+        h.Command2->click();
+    });
+    main.mnuZE->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Estive WHERE cEst = 380 AND Anno = 1981"), 1);
+
+    forms::get<frmMainSelvane>().mnuFilDbPilFusi->click();
+    flushDeletes();
+    forms::find<frmPulizia>()->Command1->click();
+    forms::find<frmPulizia>()->Command2->click();
+    flushDeletes();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Fusi"), 2);
+
+    forms::get<frmMainSelvane>().mnuFilDbCt->click();
+    flushDeletes();
+    forms::find<frmPulizia>()->Command1->click();
+    flushDeletes();
+    EXPECT_FALSE(forms::isLoaded<frmPulizia>());
+    ASSERT_TRUE(forms::isLoaded<frmMainSelvane>());
+    EXPECT_EQ(forms::find<frmMainSelvane>()->Data1->Recordset().Fields("City").toText(), "Roma");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Estive"), 3);
+}
+
+TEST_F(CleanUpWindow, Look) {
+    for (MenuItem* frmMainSelvane::*item : {&frmMainSelvane::mnuFilDbPilFusi, &frmMainSelvane::mnuFilDbCt}) {
+        (forms::get<frmMainSelvane>().*item)->click();
+        flushDeletes();
+        frmPulizia* f = forms::find<frmPulizia>();
+        ASSERT_NE(f, nullptr);
+        QCoreApplication::processEvents();
+        f->grab().save(QDir::temp().absoluteFilePath(QString("frmPulizia_%1.png").arg(startup.ModoPulizia)));
+        f->Command2->click();
+        flushDeletes();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,286 @@
+// The birth-data fields as texts and back: the record shown in the boxes,
+// the format lists' conversions with their seconds cleaning, the zone and
+// summer-time boxes, the reading of the boxes into a record (locale and
+// leading-number readings, local mean time, senses, unreadable boxes, no
+// city), the state legend and the date warning.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "5_birth/BirthFields.h"
+#include "1_calc/Primitive.h"
+
+using namespace orvandi;
+
+namespace {
+
+double hoursOfDegrees(double g, double p, double s) { return (g + p / 60 + s / 3600) / 15; }
+
+BirthFieldInput padova() {
+    BirthFieldInput in;
+    in.name = "Prova";
+    in.city = "Padova";
+    in.nation = "Italia";
+    in.day = "15";
+    in.month = "3";
+    in.year = "1970";
+    in.hour = "14";
+    in.minute = "5";
+    in.summerHours = "0";
+    in.summerMinutes = "0";
+    in.zoneHours = "-1";
+    in.zoneMinutes = "0";
+    in.lonFormat = 0;
+    in.lonG = "11";
+    in.lonP = "53";
+    in.lonS = "0";
+    in.lonEast = true;
+    in.latFormat = 0;
+    in.latG = "45";
+    in.latP = "24";
+    in.latS = "0";
+    return in;
+}
+
+}  // namespace
+
+TEST(BirthFields, LongitudeFormatsCleanTheirSecondsAndShowMagnitudes) {
+    // 10 degrees 29 minutes and a few thousandths below 60 seconds, East.
+    const double nearly = -hoursOfDegrees(10, 29, 59.997);
+    auto t = longitudeFormatTexts(nearly, 0);
+    ASSERT_TRUE(t && t->sexagesimal);
+    EXPECT_EQ(t->dms.g, "10");
+    EXPECT_EQ(t->dms.p, "30");
+    EXPECT_EQ(t->dms.s, "0");
+    // 10 degrees 30 minutes 0.05 seconds: the trace of a second goes.
+    t = longitudeFormatTexts(hoursOfDegrees(10, 30, 0.05), 0);
+    EXPECT_EQ(t->dms.g, "10");
+    EXPECT_EQ(t->dms.p, "30");
+    EXPECT_EQ(t->dms.s, "0");
+    // Minutes grown to 60 are not carried into the degrees.
+    t = longitudeFormatTexts(hoursOfDegrees(10, 59, 59.995), 0);
+    EXPECT_EQ(t->dms.g, "10");
+    EXPECT_EQ(t->dms.p, "60");
+
+    // Hours sexagesimal, degrees and hours decimal, always the magnitude.
+    t = longitudeFormatTexts(-0.75, 1);
+    EXPECT_EQ(t->dms.g, "0");
+    EXPECT_EQ(t->dms.p, "45");
+    EXPECT_EQ(t->dms.s, "0");
+    t = longitudeFormatTexts(-0.75, 2);
+    ASSERT_FALSE(t->sexagesimal);
+    EXPECT_EQ(t->decimal, "11,25");
+    t = longitudeFormatTexts(-0.75, 3);
+    EXPECT_EQ(t->decimal, "0,75");
+    EXPECT_FALSE(longitudeFormatTexts(1, 4));
+    EXPECT_FALSE(longitudeFormatTexts(1, -1));
+
+    auto lat = latitudeFormatTexts(-(45 + 23 / 60.0 + 59.995 / 3600), 0);
+    EXPECT_EQ(lat->dms.g, "45");
+    EXPECT_EQ(lat->dms.p, "24");
+    EXPECT_EQ(lat->dms.s, "0");
+    lat = latitudeFormatTexts(-45.5, 1);
+    EXPECT_EQ(lat->decimal, "45,5");
+    EXPECT_FALSE(latitudeFormatTexts(45, 2));
+}
+
+TEST(BirthFields, RecordTextsRoundCoordinatesButDropTheClockSeconds) {
+    TipoTema t;
+    t.Day = GiornoGiuliano(1970, 3, 15);
+    t.OraL = 11 - 0.00003;  // a hair below 11
+    t.Lon = hoursOfDegrees(10, 30, 0.05);
+    t.Lat = -(45 + 24 / 60.0);
+    t.Estiva = 1 + 59.0 / 60 + 40.0 / 3600;  // seconds above 30: minutes + 1, no carry
+    const ChartFieldTexts x = chartFieldTexts(t);
+    EXPECT_EQ(x.day, "15");
+    EXPECT_EQ(x.month, "3");
+    EXPECT_EQ(x.year, "1970");
+    EXPECT_EQ(x.hour, "10");
+    EXPECT_EQ(x.minute, "59");
+    EXPECT_EQ(x.summerHours, "1");
+    EXPECT_EQ(x.summerMinutes, "60");
+    EXPECT_EQ(x.lon.g, "10");
+    EXPECT_EQ(x.lon.p, "30");
+    // The display rounding only touches fractions below 0.01 or above 0.99.
+    EXPECT_NEAR(parseLocaleNumber(x.lon.s), 0.05, 1e-6);
+    EXPECT_EQ(x.lat.g, "45");
+    EXPECT_EQ(x.lat.p, "24");
+    EXPECT_EQ(x.lat.s, "0");
+}
+
+TEST(BirthFields, ZoneBoxesRoundSecondsIntoMinutesBothWays) {
+    ZoneTexts z = zoneTexts(-1.5, 1);
+    EXPECT_EQ(z.zoneHours, "-1");
+    EXPECT_EQ(z.zoneMinutes, "30");
+    EXPECT_EQ(z.summerHours, "1");
+    EXPECT_EQ(z.summerMinutes, "0");
+    // Under an hour East the sign is on the minutes; -29'45" rounds to -30.
+    z = zoneTexts(-(29 * 60 + 45) / 3600.0, 0);
+    EXPECT_EQ(z.zoneHours, "0");
+    EXPECT_EQ(z.zoneMinutes, "-30");
+    z = zoneTexts(5 + 10 / 60.0 + 40 / 3600.0, 0.5);
+    EXPECT_EQ(z.zoneHours, "5");
+    EXPECT_EQ(z.zoneMinutes, "11");
+    EXPECT_EQ(z.summerMinutes, "30");
+}
+
+TEST(BirthFields, ReadingTheBoxesFillsTheRecord) {
+    TipoTema t;
+    t.cNaz = 380;
+    t.SiglaZona = "CET";
+    t.Cmto = "old comment";
+    ASSERT_EQ(readChartFields(padova(), t), ReadOutcome::Read);
+    EXPECT_EQ(t.Nome.str(), "Prova" + std::string(25, ' '));
+    EXPECT_EQ(t.City.trimmed(), "Padova");
+    EXPECT_EQ(t.Stato.str().size(), 38u);
+    EXPECT_EQ(t.Day, GiornoGiuliano(1970, 3, 15));
+    EXPECT_DOUBLE_EQ(t.OraL, 14 + 5 / 60.0);
+    EXPECT_NEAR(t.Lon, -hoursOfDegrees(11, 53, 0), 1e-12);  // East is negative
+    EXPECT_NEAR(t.Lat, 45.4, 1e-12);
+    EXPECT_EQ(t.Fuso, -1);
+    EXPECT_EQ(t.Estiva, 0);
+    EXPECT_TRUE(t.Cmto.empty());
+    EXPECT_EQ(t.cNaz, 380);  // untouched
+    EXPECT_EQ(t.SiglaZona.str(), "CET    ");
+
+    // Formats and senses: hours sexagesimal West, decimal degrees South.
+    BirthFieldInput in = padova();
+    in.lonFormat = 1;
+    in.lonG = "0";
+    in.lonP = "47";
+    in.lonS = "32";
+    in.lonEast = false;
+    in.latFormat = 1;
+    in.latDecimal = "45,4";
+    in.latSouth = true;
+    ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    EXPECT_NEAR(t.Lon, 47 / 60.0 + 32 / 3600.0, 1e-12);
+    EXPECT_NEAR(t.Lat, -45.4, 1e-12);
+    in.lonFormat = 2;
+    in.lonDecimal = "11,88";
+    in.lonEast = true;
+    ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    EXPECT_NEAR(t.Lon, -11.88 / 15, 1e-12);
+    in.lonFormat = 3;
+    in.lonDecimal = "0,792";
+    ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    EXPECT_NEAR(t.Lon, -0.792, 1e-12);
+    // Nothing chosen: 0.
+    in.lonFormat = -1;
+    in.latFormat = -1;
+    ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    EXPECT_EQ(t.Lon, 0);
+    EXPECT_EQ(t.Lat, 0);
+}
+
+TEST(BirthFields, ZoneBoxesReadTheirLeadingNumberAndNinetyNineIsLocalMeanTime) {
+    struct Case {
+        const char* hours;
+        const char* minutes;
+        bool lmt;
+        double fuso;
+    } cases[] = {
+        {"99", "", true, 0},      {"-99", "", true, 0},   {"99,5", "", true, 0},
+        {"1,5", "", false, 1},    {"1,5", "30", false, 1.5}, {"-1", "30", false, -1.5},
+        {"abc", "x", false, 0},   {"", "", false, 0},     {"5.5", "", false, 5.5},
+        {"99", "30", false, 99.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hours) + " / " + c.minutes);
+        BirthFieldInput in = padova();
+        in.zoneHours = c.hours;
+        in.zoneMinutes = c.minutes;
+        in.summerHours = "1";
+        TipoTema t;
+        ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+        if (c.lmt) EXPECT_EQ(t.Fuso, t.Lon);
+        else EXPECT_DOUBLE_EQ(t.Fuso, c.fuso);
+        EXPECT_EQ(t.Estiva, 1);
+    }
+}
+
+TEST(BirthFields, AnUnreadableBoxStopsTheReadingBeforeTheCityTestWithNothingWritten) {
+    struct Case {
+        std::string BirthFieldInput::*field;
+        const char* text;
+        const char* box;
+    } cases[] = {
+        {&BirthFieldInput::day, "abc", "Text3"},       {&BirthFieldInput::month, "", "Text4"},
+        {&BirthFieldInput::year, "1970.5", "Text5"},   {&BirthFieldInput::hour, "1 4", "Text6"},
+        {&BirthFieldInput::minute, "x", "Text7"},      {&BirthFieldInput::lonG, "", "Text9"},
+        {&BirthFieldInput::lonP, "5o", "Text10"},      {&BirthFieldInput::lonS, " ", "Text11"},
+        {&BirthFieldInput::latG, "N45", "Text13"},     {&BirthFieldInput::latS, "", "Text15"},
+        {&BirthFieldInput::summerHours, "", "Text22"}, {&BirthFieldInput::summerMinutes, "--", "Text23"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        BirthFieldInput in = padova();
+        in.*c.field = c.text;
+        in.city = "";  // the fault comes before the missing city
+        TipoTema t;
+        t.Nome = "Before";
+        t.Lon = 0.5;
+        const TipoTema before = t;
+        try {
+            readChartFields(in, t);
+            ADD_FAILURE() << "no fault";
+        } catch (const UnreadableField& e) {
+            EXPECT_EQ(e.box(), c.box);
+            EXPECT_EQ(e.number(), 13);
+            EXPECT_EQ(e.text(), c.text);
+            EXPECT_NE(e.message().find(e.label()), std::string::npos);
+        }
+        EXPECT_EQ(t.Nome, before.Nome);
+        EXPECT_EQ(t.Lon, before.Lon);
+    }
+    // The boxes of a format not chosen are not read.
+    BirthFieldInput in = padova();
+    in.lonDecimal = "abc";
+    in.latDecimal = "";
+    TipoTema t;
+    EXPECT_EQ(readChartFields(in, t), ReadOutcome::Read);
+}
+
+TEST(BirthFields, AnEmptyCityLeavesTheRecordUntouched) {
+    BirthFieldInput in = padova();
+    in.city = "";
+    TipoTema t;
+    t.Nome = "Kept";
+    t.Day = 2440000.5;
+    t.Cmto = "kept";
+    EXPECT_EQ(readChartFields(in, t), ReadOutcome::NoCity);
+    EXPECT_EQ(t.Nome.trimmed(), "Kept");
+    EXPECT_EQ(t.Day, 2440000.5);
+    EXPECT_EQ(t.Cmto, "kept");
+    // A city of blanks is a city.
+    in.city = " ";
+    EXPECT_EQ(readChartFields(in, t), ReadOutcome::Read);
+}
+
+TEST(BirthFields, StateLegendForCanadianAndAustralianCities) {
+    struct Case {
+        const char* stato;
+        const char* city;
+        const char* legend;
+    } cases[] = {
+        {"Canada", "Halifax NS ON", "(NS) = Nova Scotia "},  // earlier in the order
+        {"CANADA", "Toronto ON", "(ON) = Ontario "},
+        {"Canada", "Goose Bay (L)", "(L) = Labrador "},
+        {"Canada", "Toronto on", ""},  // the code's case counts
+        {"Australia", "Sydney (NS)", "(NS) = New South Wales "},
+        {"australia", "Perth (W)", "(W) = Western "},
+        {"Australia", "Darwin NT", ""},
+        {"Italia", "Roma NS", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(stateLegend(c.stato, c.city), c.legend) << c.stato << " " << c.city;
+}
+
+TEST(BirthFields, DateWarningText) {
+    const std::string line(30, '-');
+    EXPECT_EQ(controllaDataText(1),
+              "ATTENZIONE, avete inserito un  DAY  Nullo o Negativo\r\n" + line + "\r\nJust positive numbers\r\n");
+    EXPECT_EQ(controllaDataText(2),
+              "ATTENZIONE, avete inserito un  MESE  Nullo o Negativo\r\n" + line + "\r\nJust positive numbers\r\n");
+    EXPECT_EQ(controllaDataText(0),
+              "ATTENZIONE, avete inserito un    Nullo o Negativo\r\n" + line + "\r\nJust positive numbers\r\n");
+}

@@ -1,0 +1,295 @@
+// The birth-data windows' zone procedures on a window of real controls and
+// data sources over a fixture database.
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include "5_birth/ProcedureNascita.h"
+#include "3_shared/StartupState.h"
+#include "1_calc/Primitive.h"
+#include "fixtures/FakeUi.h"
+#include "fixtures/FixtureDb.h"
+#include "fixtures/ModalDriver.h"
+#include "4_geodb/frmFusiEstive.h"
+#include "2_platform/Controls.h"
+#include "2_platform/DataSource.h"
+
+using namespace orvandi;
+using orvandi::testing::FakeUi;
+using orvandi::testing::ModalDriver;
+
+namespace {
+
+// The controls and sources a birth-data window gives the procedures.
+class FinestraProva : public Form {
+public:
+    explicit FinestraProva(const std::string& db) {
+        auto testo = [this](const char* nome) { return new TextBox(client(), nome); };
+        Text1 = testo("Text1");
+        Text2 = testo("Text2");
+        Text3 = testo("Text3");
+        Text4 = testo("Text4");
+        Text5 = testo("Text5");
+        Text6 = testo("Text6");
+        Text7 = testo("Text7");
+        Text19 = testo("Text19");
+        Text22 = testo("Text22");
+        Text23 = testo("Text23");
+        Label1 = new Label(client(), "Label1");
+        chkSolare = new CheckBox(client(), "chkSolare");
+        StatusBar1 = new StatusBar(client(), "StatusBar1", 3);
+        auto sorgente = [&](const char* nome, const char* tabella, const char* indice) {
+            auto* d = new DataSource(this, nome);
+            d->setDatabaseName(QString::fromStdString(db));
+            d->setRecordSource(tabella);
+            d->Refresh();
+            d->Recordset().SetIndex(indice);
+            return d;
+        };
+        Data1 = sorgente("Data1", "AllCity", "indCity");
+        Data2 = sorgente("Data2", "Nazioni", "IndCoNazi");
+        Data3 = sorgente("Data3", "Fusi", "iFusi");
+        Data4 = sorgente("Data4", "Estive", "IndEstiTbEstive");
+
+        f.Text1 = Text1;
+        f.Text2 = Text2;
+        f.Text3 = Text3;
+        f.Text4 = Text4;
+        f.Text5 = Text5;
+        f.Text6 = Text6;
+        f.Text7 = Text7;
+        f.Text19 = Text19;
+        f.Text22 = Text22;
+        f.Text23 = Text23;
+        f.Label1 = Label1;
+        f.chkSolare = chkSolare;
+        f.StatusBar1 = StatusBar1;
+        f.Data1 = Data1;
+        f.Data2 = Data2;
+        f.Data3 = Data3;
+        f.Data4 = Data4;
+        f.SegnalibroNazione = &SegnalibroNazione;
+        f.tema = &startup.TemaPrincipale;
+        f.ordineDB = [] { return startup.ImpostazioniIni.OrdineDB.str(); };
+        f.Command5_Click = [this] { ++aggiornamenti; };
+        f.MostraTema = [this] { ++mostrati; };
+    }
+
+    // The place and date as the grids and boxes would hold them.
+    void scegli(const std::string& city, const std::string& g, const std::string& m, const std::string& a,
+                const std::string& h = "12", const std::string& mi = "0") {
+        Data1->Recordset().Seek("=", city);
+        Data2->Recordset().Seek("=", Data1->Recordset().Fields("cCity").toInt());
+        SegnalibroNazione = Data2->Recordset().Bookmark();
+        Text1->setText("Mario Rossi");
+        Text2->setText(city);
+        Text19->setText(Data2->Recordset().Fields("Nazione").toText());
+        Text3->setText(g);
+        Text4->setText(m);
+        Text5->setText(a);
+        Text6->setText(h);
+        Text7->setText(mi);
+        posizionaFusiEstive(f);
+    }
+
+    QString pannello2() { return StatusBar1->Panels(2).Text(); }
+
+    TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text19, *Text22, *Text23;
+    Label* Label1;
+    CheckBox* chkSolare;
+    StatusBar* StatusBar1;
+    DataSource *Data1, *Data2, *Data3, *Data4;
+    std::string SegnalibroNazione;
+    FinestraNascita f;
+    int aggiornamenti = 0;
+    int mostrati = 0;
+};
+
+class Procedure : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetStartupState();
+        db.nazione(1, "Italia").nazione(2, "Francia");
+        db.city(1, "Roma", -0.8333, 41.9, 5, 5).city(1, "SenzaFusi", 3, 45, 7, 5).city(1, "Unita", 5, 40, 20001, 20001);
+        db.fuso(5, 1893, 11, 1, "-01", "00");
+        db.estiva(5, 1980, 4, 6, 2, 0, 1, 0).estiva(5, 1980, 9, 28, 3, 0, 0, 0);
+        db.zona(1, "CET", "Central European Standard Time", dateSerial(1899, 12, 30, 1, 0), "+");
+        db.unita(20001, 0, 1, dateSerial(1900, 1, 1));
+        db.close();
+        startup.PercorsoDB = QString::fromStdString(db.path());
+        startup.ImpostazioniIni.OrdineDB = "C";
+        w = std::make_unique<FinestraProva>(db.path());
+    }
+    void TearDown() override {
+        w.reset();
+        resetStartupState();
+    }
+    FixtureDb db;
+    std::unique_ptr<FinestraProva> w;
+};
+
+}  // namespace
+
+TEST_F(Procedure, ImportOfAPerNationCity) {
+    FakeUi fake;
+    w->StatusBar1->Panels(2).setText("vecchio");
+    w->Label1->setVisible(true);
+    w->Text22->setVisible(false);
+    w->scegli("Roma", "15", "7", "1980", "14", "30");
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
+    const TipoTema& t = startup.TemaPrincipale;
+    EXPECT_EQ(t.City.trimmed(), "Roma");
+    EXPECT_EQ(t.Stato.trimmed(), "Italia");
+    EXPECT_EQ(t.Nome.trimmed(), "Mario Rossi");
+    EXPECT_DOUBLE_EQ(t.Day, GiornoGiuliano(1980, 7, 15));
+    EXPECT_DOUBLE_EQ(t.OraL, 14.5);
+    EXPECT_DOUBLE_EQ(t.Fuso, -1);
+    EXPECT_DOUBLE_EQ(t.Estiva, 1);
+    EXPECT_EQ(w->pannello2(), "");
+    EXPECT_FALSE(w->Label1->Visible());
+    EXPECT_TRUE(w->Text22->Visible());
+    EXPECT_TRUE(w->Text23->Visible());
+    EXPECT_EQ(w->chkSolare->Tag(), "");
+    EXPECT_TRUE(fake.calls().empty());
+    EXPECT_EQ(fake.hourglassChanges(), 0);
+}
+
+TEST_F(Procedure, UnifiedCityShowsTheNoteAndTheLmtMark) {
+    FakeUi fake;
+    w->Text22->setVisible(true);
+    w->StatusBar1->Panels(2).setText("vecchio");
+    w->scegli("Unita", "15", "7", "1980");
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
+    EXPECT_DOUBLE_EQ(startup.TemaPrincipale.Fuso, -1);
+    EXPECT_DOUBLE_EQ(startup.TemaPrincipale.Estiva, 0);
+    EXPECT_TRUE(w->Label1->Visible());
+    EXPECT_FALSE(w->Text22->Visible());
+    EXPECT_FALSE(w->Text23->Visible());
+    EXPECT_TRUE(w->pannello2().startsWith("Unita  -  Italia.  Ultimo dato in DB: 01/01/1900."));
+    EXPECT_GE(fake.hourglassChanges(), 2);
+    EXPECT_FALSE(fake.hourglass());
+
+    // Before the history: local mean time, marked for MostraTema.
+    w->scegli("Unita", "1", "7", "1890");
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
+    EXPECT_DOUBLE_EQ(startup.TemaPrincipale.Fuso, 5);
+    EXPECT_EQ(w->chkSolare->Tag(), "Ok");
+    EXPECT_TRUE(w->pannello2().endsWith("LMT Impostata"));
+}
+
+TEST_F(Procedure, CityWithoutZoneRowsAsksForItsHistory) {
+    FakeUi fake;
+    fake.answerMessage(vbYes);
+    // Yes opens the zone history of the city's code, modally.
+    ModalDriver driver;
+    driver.whenShown<frmFusiEstive>([](frmFusiEstive& h) {
+        EXPECT_EQ(h.Caption(), "Selvane - Fuso di   Italia");
+        EXPECT_EQ(startup.ModoFusiEstive, -1);
+        EXPECT_DOUBLE_EQ(startup.CodiceFusi, 7);
+        EXPECT_EQ(h.Label2->Caption(), "Fuso");
+        h.Command2->click();
+    });
+    w->scegli("SenzaFusi", "15", "7", "1980");
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
+    EXPECT_EQ(driver.pending(), 0u);
+    ASSERT_EQ(fake.messages().size(), 1u);
+    const auto& m = fake.messages()[0];
+    EXPECT_EQ(m.title, "Selvane - Aggiornamenti");
+    EXPECT_EQ(m.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(m.icon, MsgIcon::Information);
+    EXPECT_TRUE(m.text.startsWith("Non ci sono Fusi disponibili per la\r\nCity SenzaFusi di Italia\r\n"));
+    EXPECT_DOUBLE_EQ(startup.CodiceFusi, 7);
+    EXPECT_EQ(startup.ModoFusiEstive, 0);
+    EXPECT_DOUBLE_EQ(startup.TemaPrincipale.Fuso, 3);  // local mean time
+    EXPECT_EQ(w->chkSolare->Tag(), "Ok");
+
+    // No: nothing handed over.
+    startup.CodiceFusi = 0;
+    fake.answerMessage(vbNo);
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
+    EXPECT_DOUBLE_EQ(startup.CodiceFusi, 0);
+    EXPECT_DOUBLE_EQ(startup.TemaPrincipale.Fuso, 3);
+}
+
+TEST_F(Procedure, NationGridOutOfStepWithTheCity) {
+    FakeUi fake;
+    w->scegli("Roma", "15", "7", "1980");
+    // The nation grid moved to another nation: the bookmark puts it back.
+    w->Data2->Recordset().Seek("=", 2);
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
+    EXPECT_EQ(startup.TemaPrincipale.cNaz, 1);
+    EXPECT_EQ(w->Data2->Recordset().Fields("cNaz").toInt(), 1);
+    EXPECT_EQ(startup.TemaPrincipale.Stato.trimmed(), "Francia");  // Stato is not rewritten
+    EXPECT_TRUE(fake.calls().empty());
+
+    // Without a usable bookmark: the mismatch message of the ordering.
+    w->Data2->Recordset().Seek("=", 2);
+    w->SegnalibroNazione.clear();
+    fake.answerMessage(vbOK);
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
+    EXPECT_EQ(startup.TemaPrincipale.cNaz, 2);
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.messages()[0].title, "Selvane - Errori");
+    EXPECT_EQ(fake.messages()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(fake.messages()[0].buttons, MsgButtons::OK);
+    EXPECT_TRUE(fake.messages()[0].text.startsWith("Errore Importa City "));
+
+    // The Vek copy's message names its procedure and the natal chart.
+    TipoTema natale;
+    natale.City = "Napoli";
+    w->f.copia = CopiaNascita::Vek;
+    w->f.temaNatale = &natale;
+    w->f.ordineDB = [] { return std::string("N"); };
+    fake.clearCalls();
+    fake.answerMessage(vbOK);
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.messages()[0].title, "Selvane - Errori  [frmInDatiVek.CaricaTemaDaDB]");
+    EXPECT_TRUE(fake.messages()[0].text.contains("Tema.City = Napoli"));
+    EXPECT_TRUE(fake.messages()[0].text.contains("TemaX.cNaz = 2 <> Data1.Recordset!cCity = 1"));
+
+    // Any other ordering: nothing shown.
+    w->f.ordineDB = [] { return std::string(" "); };
+    fake.clearCalls();
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
+    EXPECT_TRUE(fake.calls().empty());
+}
+
+TEST_F(Procedure, BadYearLeavesTheRecordAndTheWindow) {
+    FakeUi fake;
+    w->scegli("Roma", "15", "7", "1980");
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
+    const TipoTema prima = startup.TemaPrincipale;
+    w->Label1->setVisible(true);
+    w->Text5->setText("abc");
+    EXPECT_FALSE(posizionaFusiEstive(w->f));
+    EXPECT_FALSE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
+    EXPECT_EQ(startup.TemaPrincipale.Day, prima.Day);
+    EXPECT_EQ(startup.TemaPrincipale.Fuso, prima.Fuso);
+    EXPECT_TRUE(w->pannello2().contains("tema non aggiornato"));
+    EXPECT_TRUE(w->Label1->Visible());
+    EXPECT_TRUE(fake.calls().empty());
+}
+
+TEST_F(Procedure, AggiornaDataOraOnlyWhenTheBoxesNameTheRows) {
+    FakeUi fake;
+    w->scegli("Roma", "15", "7", "1980");
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
+    w->StatusBar1->Panels(2).setText("vecchio");
+    w->Text4->setText("1");
+    posizionaFusiEstive(w->f);
+    w->Text19->setText("  Italia ");  // blanks around do not count
+    AggiornaDataOra(w->f);
+    EXPECT_EQ(w->aggiornamenti, 1);
+    EXPECT_EQ(w->mostrati, 1);
+    EXPECT_DOUBLE_EQ(startup.TemaPrincipale.Day, GiornoGiuliano(1980, 1, 15));
+    EXPECT_DOUBLE_EQ(startup.TemaPrincipale.Estiva, 0);
+    EXPECT_TRUE(w->pannello2().startsWith("Estive di  ITALIA non disponibili"));
+
+    // A city box that names another city, or a different letter case: nothing.
+    w->Text2->setText("Milano");
+    AggiornaDataOra(w->f);
+    w->Text2->setText("roma");
+    AggiornaDataOra(w->f);
+    EXPECT_EQ(w->aggiornamenti, 1);
+    EXPECT_EQ(w->mostrati, 1);
+}

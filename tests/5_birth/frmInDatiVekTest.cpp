@@ -1,0 +1,311 @@
+// The Vek chart data-entry window offscreen on a fixture database: opening
+// on TemaX under the Vek ordering, the fields' oracles (coordinates and
+// their formats, zone boxes, LMT box), and confirmation: a chart taken only
+// when it reads whole, the return modes' values, cancelling, a database
+// that cannot be used.
+#include <QCoreApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "3_shared/StartupState.h"
+#include "1_calc/Primitive.h"
+#include "5_birth/frmInDatiVek.h"
+#include "fixtures/FakeUi.h"
+#include "fixtures/FixtureDb.h"
+#include "fixtures/FormsCleanup.h"
+#include "fixtures/Keys.h"
+#include "fixtures/ModalDriver.h"
+#include "2_platform/FormRegistry.h"
+#include "3_shared/VekState.h"
+
+using namespace orvandi;
+using orvandi::testing::FakeUi;
+using orvandi::testing::ModalDriver;
+using orvandi::testing::typeText;
+using orvandi::testing::unloadAllForms;
+
+namespace {
+
+std::string cityOf(DataSource* d) {
+    try {
+        return d->Recordset().Fields("City").toText();
+    } catch (const DbError&) {
+        return "<none>";
+    }
+}
+
+class VekInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetStartupState();
+        resetVekState();
+        // Cities by name: Lyon(250) Milano(380) Padova(380) Paris(250) Roma(380).
+        db.nazione(250, "France").nazione(380, "Italy");
+        db.city(250, "Lyon", -0.3223, 45.76, 250, 250).city(250, "Paris", -0.15645, 48.8566, 250, 250);
+        db.city(380, "Milano", -0.6089, 45.4642, 380, 380).city(380, "Padova", -0.7932, 45.4064, 380, 380);
+        db.city(380, "Roma", -0.8323, 41.9028, 380, 380);
+        db.fuso(250, 1911, 3, 11, "00", "00").fuso(250, 1940, 6, 15, "-01", "00");
+        db.fuso(380, 1893, 11, 1, "-01", "00");
+        db.estiva(250, 1980, 4, 6, 2, 0, 1, 0).estiva(250, 1980, 9, 28, 3, 0, 0, 0);
+        db.estiva(380, 1980, 4, 6, 2, 0, 1, 0).estiva(380, 1980, 9, 28, 3, 0, 0, 0);
+        startup.PercorsoDB = QString::fromStdString(db.path());
+        // The Selvane ordering differs: the window follows the Vek copy.
+        startup.ImpostazioniIni.OrdineDB = "N";
+        vek.ImpostazioniVek.OrdineDB = "C";
+        vek.Tema.Nome = "Natale";
+        TipoTema& t = vek.TemaX;
+        t.Nome = "Mario Rossi";
+        t.Stato = "Italy";
+        t.City = "Padova";
+        t.Day = GiornoGiuliano(1980, 7, 15);
+        t.OraL = 12.5;
+        t.Lon = 0.1;
+        t.Cmto = "vecchio commento";
+    }
+    void TearDown() override {
+        unloadAllForms();
+        resetStartupState();
+        resetVekState();
+    }
+    frmInDatiVek& open() { return forms::get<frmInDatiVek>(); }
+
+    FixtureDb db;
+    FakeUi ui;
+};
+
+}  // namespace
+
+TEST_F(VekInput, OpensOnTemaXUnderTheVekOrderingAndTakesItsCityOver) {
+    frmInDatiVek& f = open();
+    EXPECT_EQ(f.Caption(), "Vek - Input Dati");
+    EXPECT_EQ(f.Frame5->Caption(), " DataBase (5 City)");
+    EXPECT_FALSE(f.Text19->Enabled());
+    EXPECT_EQ(f.StatusBar1->Panels(1).Text(), " City ");
+    EXPECT_EQ(cityOf(f.Data1), "Padova");
+    EXPECT_EQ(f.Data2->Recordset().Fields("Nazione").toText(), "Italy");
+    // Taken over: coordinates, zone and summer time in force.
+    const TipoTema& t = vek.TemaX;
+    EXPECT_DOUBLE_EQ(t.Lon, -0.7932);
+    EXPECT_EQ(t.Fuso, -1);
+    EXPECT_EQ(t.Estiva, 1);
+    EXPECT_EQ(f.Text8->Text(), "-1");
+    EXPECT_EQ(f.Text22->Text(), "1");
+    EXPECT_EQ(f.Text6->Text(), "12");
+    EXPECT_EQ(f.Text7->Text(), "30");
+    EXPECT_EQ(f.Text5->Tag(), "1980");
+    EXPECT_FALSE(startup.DatiConfermati);
+
+    // Typing searches the city grid, the nation grid follows.
+    f.Text2->setText("");
+    typeText(f.Text2, "Par");
+    EXPECT_EQ(cityOf(f.Data1), "Paris");
+    EXPECT_EQ(f.Data2->Recordset().Fields("Nazione").toText(), "France");
+
+    f.Show();
+    QCoreApplication::processEvents();
+    f.grab().toImage().save(QDir::current().absoluteFilePath("chart_frmInDatiVek.png"));
+}
+
+TEST_F(VekInput, NationOrderingAndAPlaceThatIsNotThere) {
+    vek.ImpostazioniVek.OrdineDB = "N";
+    {
+        frmInDatiVek& f = open();
+        EXPECT_TRUE(f.Text19->Enabled());
+        EXPECT_EQ(f.StatusBar1->Panels(1).Text(), " Nazioni ");
+        EXPECT_EQ(cityOf(f.Data1), "Padova");
+        EXPECT_DOUBLE_EQ(vek.TemaX.Lon, -0.7932);
+        f.Text19->setText("");
+        typeText(f.Text19, "Fr");
+        EXPECT_EQ(f.Data2->Recordset().Fields("Nazione").toText(), "France");
+        EXPECT_EQ(cityOf(f.Data1), "Paris");  // the first city of France from Padova on
+        unloadAllForms();
+    }
+    // A city after every name: the chart is shown as it came, nothing taken over.
+    vek.ImpostazioniVek.OrdineDB = "C";
+    vek.TemaX.City = "Zzz";
+    vek.TemaX.Lon = 0.1;
+    frmInDatiVek& f = open();
+    EXPECT_EQ(vek.TemaX.Lon, 0.1);
+    EXPECT_EQ(vek.TemaX.City.trimmed(), "Zzz");
+    EXPECT_EQ(f.Text2->Text().trimmed(), "Zzz");
+    EXPECT_EQ(f.List2->ListIndex(), 1);  // West, from the chart
+}
+
+TEST_F(VekInput, CoordinatesAndTheirFormats) {
+    frmInDatiVek& f = open();
+    vek.TemaX.Lon = -0.75;
+    vek.TemaX.Lat = -33.5;
+    f.MostraTema();
+    EXPECT_EQ(f.List2->ListIndex(), 0);  // East
+    EXPECT_EQ(f.List4->ListIndex(), 1);  // South
+    EXPECT_EQ((std::vector<QString>{f.Text9->Text(), f.Text10->Text(), f.Text11->Text()}),
+              (std::vector<QString>{"11", "15", "0"}));
+    EXPECT_FALSE(f.Text12->Visible());
+
+    f.List3->setListIndex(1);
+    EXPECT_EQ((std::vector<QString>{f.Text9->Text(), f.Text10->Text(), f.Text11->Text()}),
+              (std::vector<QString>{"0", "45", "0"}));
+    f.List3->setListIndex(2);
+    EXPECT_EQ(f.Text12->Text(), "11,25");
+    EXPECT_TRUE(f.Text12->Visible());
+    EXPECT_FALSE(f.Text9->Visible());
+    f.List3->setListIndex(3);
+    EXPECT_EQ(f.Text12->Text(), "0,75");
+    f.List5->setListIndex(1);
+    EXPECT_EQ(f.Text16->Text(), "33,5");
+
+    // The boxes of the chosen formats read back, with the side lists.
+    TipoTema letto = TemaVuoto;
+    ASSERT_TRUE(f.LeggiTema(letto));
+    EXPECT_DOUBLE_EQ(letto.Lon, -0.75);
+    EXPECT_DOUBLE_EQ(letto.Lat, -33.5);
+    EXPECT_EQ(letto.Cmto, "");
+    // MostraTema brings both back to sexagesimal degrees.
+    f.MostraTema();
+    EXPECT_EQ(f.List3->ListIndex(), 0);
+    EXPECT_EQ(f.List5->ListIndex(), 0);
+    EXPECT_TRUE(f.Text9->Visible());
+}
+
+TEST_F(VekInput, ZoneBoxesAndTheLmtBox) {
+    frmInDatiVek& f = open();
+    struct Case {
+        const char* hours;
+        const char* minutes;
+        double fuso;  // 1000: the chart's longitude
+    };
+    for (const Case c : {Case{"99", "", 1000}, Case{"-99", "0", 1000}, Case{"-1", "0", -1}, Case{"0", "-30", -0.5},
+                         Case{"5", "30", 5.5}, Case{"abc", "", 0}}) {
+        SCOPED_TRACE(c.hours);
+        f.Text8->setText(c.hours);
+        f.Text18->setText(c.minutes);
+        TipoTema letto = TemaVuoto;
+        ASSERT_TRUE(f.LeggiTema(letto));
+        EXPECT_DOUBLE_EQ(letto.Fuso, c.fuso == 1000 ? letto.Lon : c.fuso);
+    }
+
+    f.chkSolare->setValue(vbChecked);
+    EXPECT_EQ((std::vector<QString>{f.Text8->Text(), f.Text18->Text(), f.Text22->Text(), f.Text23->Text()}),
+              (std::vector<QString>{"99", "", "0", "0"}));
+    vek.TemaX.Fuso = -1;
+    vek.TemaX.Estiva = 1;
+    f.chkSolare->setValue(vbUnchecked);
+    EXPECT_EQ((std::vector<QString>{f.Text8->Text(), f.Text18->Text(), f.Text22->Text(), f.Text23->Text()}),
+              (std::vector<QString>{"-1", "0", "1", "0"}));
+    vek.TemaX.Fuso = 5.75;
+    f.chkSolare->setValue(vbChecked);
+    f.chkSolare->setValue(vbUnchecked);
+    EXPECT_EQ(f.Text8->Text(), "5");
+    EXPECT_EQ(f.Text18->Text(), "45");
+}
+
+TEST_F(VekInput, ConfirmingTakesOnlyAWholeChart) {
+    frmInDatiVek& f = open();
+    const TipoTema prima = vek.TemaX;
+
+    // No city: the message, the window open, nothing changed.
+    f.Text2->setText("");
+    ui.answerMessage(vbOK);
+    f.cmdCalcola->click();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].title, "Vek - Manca Citt\xC3\xA0");
+    EXPECT_EQ(ui.messages()[0].text, "Attenzione! \rNon \xC3\xA8 stata scelta nessuna Citt\xC3\xA0");
+    EXPECT_TRUE(forms::isLoaded<frmInDatiVek>());
+    EXPECT_FALSE(startup.DatiConfermati);
+    EXPECT_EQ(vek.TemaX.City, prima.City);
+    EXPECT_EQ(vek.TemaX.Cmto, prima.Cmto);
+
+    // A year that is no number: told, the focus back in the box.
+    f.Text2->setText("Padova");
+    f.Text5->setText("19x0");
+    ui.answerMessage(vbOK);
+    f.cmdCalcola->click();
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[1].title, "Vek - Input Dati");
+    EXPECT_TRUE(ui.messages()[1].text.contains("19x0"));
+    EXPECT_TRUE(forms::isLoaded<frmInDatiVek>());
+    EXPECT_FALSE(startup.DatiConfermati);
+    EXPECT_EQ(vek.TemaX.Day, prima.Day);
+
+    // Mended: the chart is taken.
+    f.Text5->setText("1981");
+    f.Text1->setText("Anna");
+    f.cmdCalcola->click();
+    EXPECT_FALSE(forms::isLoaded<frmInDatiVek>());
+    EXPECT_TRUE(startup.DatiConfermati);
+    EXPECT_EQ(vek.TemaX.Nome.trimmed(), "Anna");
+    EXPECT_EQ(vek.TemaX.Day, GiornoGiuliano(1981, 7, 15));
+    EXPECT_DOUBLE_EQ(vek.TemaX.Lon, -0.7932);
+    EXPECT_EQ(vek.TemaX.Cmto, "");
+    // Plain entry leaves the return values.
+    EXPECT_EQ(vek.AnnoRivoluzione, 0);
+    EXPECT_EQ(vek.MeseRivoluzione, 0);
+}
+
+TEST_F(VekInput, ReturnModesHandOverTheTypedValuesAndCancellingConfirmsNothing) {
+    ModalDriver driver;
+    struct Case {
+        const char* tag;
+        float anno, mese, giorno;
+    };
+    for (const Case c : {Case{"daRivSol", 2005, 0, 0}, Case{"daRivLun", 2005, 3, 12}}) {
+        SCOPED_TRACE(c.tag);
+        vek.AnnoRivoluzione = vek.MeseRivoluzione = vek.GiornoRivoluzione = 0;
+        startup.DatiConfermati = false;
+        frmInDatiVek& f = open();
+        f.Command4->setTag(c.tag);
+        f.setCaption("Vek - Rivoluzione Solare. Ritorno del SOLE su  Sole");
+        f.Frame2->setCaption("Anno della Rivoluzione");
+        for (TextBox* b : {f.Text3, f.Text4, f.Text6, f.Text7, f.Text22, f.Text23}) {
+            b->setEnabled(false);
+            b->setBackColor(0x8000000F);
+        }
+        driver.whenShown<frmInDatiVek>([c](frmInDatiVek& w) {
+            if (std::string(c.tag) == "daRivSol")
+                w.grab().toImage().save(QDir::current().absoluteFilePath("chart_frmInDatiVek_solare.png"));
+            w.Text3->setText("12");
+            w.Text4->setText("3");
+            w.Text5->setText("2005");
+            w.cmdCalcola->click();
+        });
+        f.Show(vbModal);
+        EXPECT_TRUE(startup.DatiConfermati);
+        EXPECT_EQ(vek.AnnoRivoluzione, c.anno);
+        EXPECT_EQ(vek.MeseRivoluzione, c.mese);
+        EXPECT_EQ(vek.GiornoRivoluzione, c.giorno);
+        unloadAllForms();
+    }
+
+    // "&Annulla" and the close box: nothing confirmed, the next opening
+    // starts with an empty mode.
+    startup.DatiConfermati = false;
+    driver.whenShown<frmInDatiVek>([](frmInDatiVek& w) { w.Command2->click(); });
+    driver.whenShown<frmInDatiVek>([](frmInDatiVek& w) { w.close(); });
+    for (int i = 0; i < 2; ++i) {
+        frmInDatiVek& f = open();
+        EXPECT_EQ(f.Command4->Tag(), "");
+        f.Command4->setTag("daRivSol");
+        f.Show(vbModal);
+        EXPECT_FALSE(startup.DatiConfermati);
+        EXPECT_FALSE(forms::isLoaded<frmInDatiVek>());
+        orvandi::testing::flushDeletes();
+    }
+    EXPECT_EQ(vek.AnnoRivoluzione, 2005);
+}
+
+TEST_F(VekInput, ADatabaseThatCannotBeOpenedIsToldOnceAndTheWindowStaysUsable) {
+    startup.PercorsoDB = QString::fromStdString(db.file("manca.mdb"));
+    ui.answerMessage(vbOK);
+    frmInDatiVek& f = open();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].title, "Vek - DataBase");
+    EXPECT_EQ(f.Frame5->Caption(), " DataBase (0 City)");
+    EXPECT_EQ(f.Text2->Text().trimmed(), "Padova");
+    f.Text2->setText("");
+    typeText(f.Text2, "Vicenza");
+    f.Command5->click();
+    f.Command4->click();
+    f.cmdCalcola->click();
+    EXPECT_TRUE(startup.DatiConfermati);
+    EXPECT_EQ(vek.TemaX.City.trimmed(), "Vicenza");
+}

@@ -1,0 +1,227 @@
+// The positions window's time steps of the transit (toolbar) and its steps
+// through the current archive (menu and toolbar).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "3_shared/StartupState.h"
+#include "3_shared/ArchivioTemi.h"
+#include "1_calc/Numbers.h"
+#include "1_calc/Primitive.h"
+#include "8_vek/frmMenu.h"
+#include "fixtures/FakeUi.h"
+#include "fixtures/FixtureDb.h"
+#include "fixtures/FormsCleanup.h"
+#include "6_output/PassoTempo.h"
+#include "6_output/PosizioniProva.h"
+#include "6_output/frmOutDati.h"
+#include "3_shared/TabellaAspetti.h"
+#include "3_shared/VekState.h"
+
+using namespace orvandi;
+using orvandi::testing::calcola;
+using orvandi::testing::FakeUi;
+
+namespace {
+
+TipoTema tema(const char* nome, int g, int m, int a, double ora) {
+    TipoTema t;
+    t.Nome = nome;
+    t.City = "Padova";
+    t.Stato = "Italia";
+    t.cNaz = 380;
+    t.SiglaZona = "CET";
+    t.Day = GiornoGiuliano(static_cast<float>(a), static_cast<float>(m), static_cast<float>(g));
+    t.OraL = ora;
+    t.Lon = -0.7932;
+    t.Lat = 45.4064;
+    t.Fuso = -1;
+    t.Estiva = 1;
+    return t;
+}
+
+class PassiOutDati : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetStartupState();
+        resetVekState();
+        frmOutDati::resetCampi();
+        prepareAspectTable();
+        vek.TemaX = tema("Natale", 15, 7, 1980, 12);
+    }
+    void TearDown() override {
+        orvandi::testing::unloadAllForms();
+        resetStartupState();
+        resetVekState();
+        frmOutDati::resetCampi();
+    }
+    // The menu with a transit in its slot, and the transit's positions window.
+    frmOutDati& transito(const TipoTema& t) {
+        frmMenu& m = forms::get<frmMenu>();
+        vek.TemaX = t;
+        std::int16_t k = 1;
+        m.storeConfirmedChart(k);
+        m.mnuFileSalvoT->setChecked(true);
+        m.mnuTransitiP->click();
+        return forms::get<frmOutDati>();
+    }
+    FakeUi ui;
+};
+
+}  // namespace
+
+TEST_F(PassiOutDati, ATimeStepRewritesTheTransitWindowAndMenu) {
+    frmOutDati& f = transito(tema("Transito", 8, 11, 2000, 23.5));
+    frmMenu& m = forms::get<frmMenu>();
+    EXPECT_EQ(f.txtQuando->Text(), "08/11/2000 23:30:00");
+    frmOutDati::RigaArchi = 20;
+    const QString caption = f.Caption();
+
+    f.txtTempi->setText("1");
+    f.Toolbar1->Buttons("UnOra").click();
+    TipoTema atteso = tema("Transito", 9, 11, 2000, 0.5);
+    EXPECT_DOUBLE_EQ(vek.TemaTransito.Day, atteso.Day);
+    EXPECT_NEAR(vek.TemaTransito.OraL, 0.5, 1e-12);
+    EXPECT_EQ(vek.TemaTransito.Estiva, 1);
+    EXPECT_EQ(vek.TemaX.Day, vek.TemaTransito.Day);
+    EXPECT_EQ(f.chart().Day, vek.TemaTransito.Day);
+    const TipoPosizioni pos = calcola(vek.TemaTransito);
+    EXPECT_EQ(vek.PosTransito.Corpi(2).Longitudine, pos.Corpi(2).Longitudine);
+    EXPECT_EQ(vek.PosCorrente.Corpi(2).Longitudine, pos.Corpi(2).Longitudine);
+    EXPECT_EQ(f.positions().Corpi(2).Longitudine, pos.Corpi(2).Longitudine);
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(14, 8).toStdString(), formatNumber(pos.Corpi(2).Longitudine, "###.#####0"));
+    EXPECT_EQ(f.txtQuando->Text(), "09/11/2000 00:30:00");
+    EXPECT_EQ(f.Caption(), caption);
+    EXPECT_EQ(frmOutDati::RigaArchi, 13);
+    // The menu: no longer saved, the frame shows the new date.
+    EXPECT_FALSE(m.mnuFileSalvoT->Checked());
+    bool mostrata = false;
+    for (Label* l : {m.Label12, m.Label13, m.Label14, m.Label15, m.Label16})
+        mostrata = mostrata || l->Caption().contains("09/11/2000") || l->Caption().contains("9/11/2000");
+    EXPECT_TRUE(mostrata);
+
+    // Half a day: the houses of the chart twelve hours later.
+    f.txtTempi->setText("0,5");
+    f.Toolbar1->Buttons("UnDay").click();
+    EXPECT_EQ(f.txtQuando->Text(), "09/11/2000 12:30:00");
+    EXPECT_NEAR(f.positions().Cuspidi(1).Longitudine,
+                calcola(tema("Transito", 9, 11, 2000, 12.5)).Cuspidi(1).Longitudine, 1e-6);
+
+    QCoreApplication::processEvents();
+    f.grab().save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("output_frmOutDati_transito.png"));
+}
+
+TEST_F(PassiOutDati, AStepCountThatIsNoNumberChangesNothing) {
+    frmOutDati& f = transito(tema("Transito", 8, 11, 2000, 12));
+    const double day = vek.TemaTransito.Day;
+    f.txtTempi->setText("due");
+    ui.answerMessage(vbOK);
+    f.Toolbar1->Buttons("UnMin").click();
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(ui.calls()[0].title, "Vek - Passo Temporale");
+    EXPECT_EQ(vek.TemaTransito.Day, day);
+    EXPECT_EQ(vek.TemaTransito.OraL, 12);
+    EXPECT_EQ(f.txtQuando->Text(), "08/11/2000 12:00:00");
+}
+
+TEST_F(PassiOutDati, AStepBeyondAnyFiniteDateIsToldAndChangesNothing) {
+    frmOutDati& f = transito(tema("Transito", 8, 11, 2000, 12));
+    frmMenu& m = forms::get<frmMenu>();
+    const TipoTema slot = vek.TemaTransito;
+    const double ascendente = vek.PosCorrente.Cuspidi(1).Longitudine;
+    auto cornice = [&] {
+        QString testo;
+        for (Label* l : {m.Label12, m.Label13, m.Label14, m.Label15, m.Label16}) testo += l->Caption() + "|";
+        return testo;
+    };
+    const QString primaCornice = cornice();
+    ui.setAutoOk(true);
+    struct Caso {
+        const char* conteggio;
+        const char* chiave;
+    };
+    for (const Caso c : {Caso{"1e300", "UnSec"}, Caso{"-1e300", "UnSec"}, Caso{"1e39", "UnDay"},
+                         Caso{"1e39", "UnYear"}}) {
+        ui.clearCalls();
+        f.txtTempi->setText(c.conteggio);
+        f.Toolbar1->Buttons(c.chiave).click();
+        ASSERT_EQ(ui.messages().size(), 1u) << c.conteggio << " " << c.chiave;
+        EXPECT_EQ(ui.last().text, TestoPassoIllegibile);
+        EXPECT_EQ(ui.last().title, "Vek - Passo Temporale");
+        EXPECT_EQ(vek.TemaTransito.Day, slot.Day) << c.conteggio << " " << c.chiave;
+        EXPECT_EQ(vek.TemaTransito.OraL, slot.OraL);
+        EXPECT_EQ(vek.TemaX.Day, slot.Day);
+        EXPECT_EQ(f.chart().Day, slot.Day);
+        EXPECT_EQ(vek.PosCorrente.Cuspidi(1).Longitudine, ascendente);
+        EXPECT_EQ(f.txtQuando->Text(), "08/11/2000 12:00:00");
+        EXPECT_EQ(cornice(), primaCornice);
+        EXPECT_TRUE(m.mnuFileSalvoT->Checked());
+    }
+    // The transit can still be stepped back.
+    f.txtTempi->setText("-1");
+    f.Toolbar1->Buttons("UnDay").click();
+    EXPECT_EQ(f.txtQuando->Text(), "07/11/2000 12:00:00");
+}
+
+TEST_F(PassiOutDati, ArchiveStepsLoadAComputedChartWithTheAscendantLeft) {
+    FixtureDb db(FixtureDb::Tables::None);
+    db.table(TabellaArchivio("Amici"));
+    {
+        Recordset rs = db.db().OpenRecordset("Amici");
+        for (const char* nome : {"Alfa", "Beta", "Gamma"})
+            ScriviTemaInArchivio(rs, tema(nome, 1, 3, 1970, 10), true, false);
+    }
+    startup.PercorsoDB = QString::fromStdString(db.path());
+    startup.NomeArchivio = "Amici";
+
+    frmOutDati& f = transito(tema("Beta", 8, 11, 2000, 12));
+    const TipoTema slot = vek.TemaTransito;
+    f.mnFilCSuccessivo->click();
+    EXPECT_EQ(f.Caption(), "Vek - Posizioni di Gamma" + QString(25, ' '));
+    EXPECT_EQ(vek.TemaX.Nome, f.chart().Nome);
+    EXPECT_EQ(f.chart().cNaz, 0);
+    EXPECT_EQ(f.chart().SiglaZona.str(), std::string(7, ' '));
+    const TipoPosizioni pos = calcola(f.chart());
+    EXPECT_EQ(vek.PosCorrente.Cuspidi(1).Longitudine, pos.Cuspidi(1).Longitudine);
+    EXPECT_EQ(frmOutDati::AngoloRuota, static_cast<float>(360 - pos.Cuspidi(1).Longitudine));
+    EXPECT_EQ(frmOutDati::AngoloRuotaAsc, static_cast<float>(360 - 15 * pos.Cuspidi(1).AR.number()));
+    EXPECT_EQ(f.txtQuando->Text(), "01/03/1970 10:00:00");
+    // The slots are not touched.
+    EXPECT_EQ(vek.TemaTransito.Nome, slot.Nome);
+    EXPECT_EQ(vek.TemaTransito.Day, slot.Day);
+
+    // At the end: told, nothing changes; the toolbar key runs the same step.
+    ui.answerMessage(vbOK);
+    f.Toolbar1->Buttons("DbNext").click();
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(ui.calls()[0].text, "Ultimo record di Amici");
+    EXPECT_EQ(ui.calls()[0].title, "Vek - Ultimo record");
+    EXPECT_EQ(f.chart().Nome.str().substr(0, 5), "Gamma");
+    f.Toolbar1->Buttons("DbPvs").click();
+    EXPECT_EQ(f.chart().Nome.str().substr(0, 4), "Beta");
+
+    // A time step now puts the archive chart, stepped, into the transit slot.
+    f.Toolbar1->Buttons("UnYear").click();
+    EXPECT_EQ(vek.TemaTransito.Nome, f.chart().Nome);
+    EXPECT_EQ(TestoQuando(vek.TemaTransito), "01/03/1971 10:00:00");
+
+    // Esci forgets the bookmark: the next opening walks by name again.
+    f.Command3->click();
+    EXPECT_EQ(frmOutDati::SegnalibroArchivio.stato, SegnalibroTema::Nullo);
+}
+
+TEST_F(PassiOutDati, NoArchiveIsToldUnderEachCommandsTitle) {
+    vek.TemaX = tema("Natale", 15, 7, 1980, 12);
+    vek.PosCorrente = calcola(vek.TemaX);
+    ApriPosizioni(false);
+    frmOutDati& f = forms::get<frmOutDati>();
+    ui.answerMessage(vbOK).answerMessage(vbOK);
+    f.mnFilCPrecedente->click();
+    f.mnFilCSuccessivo->click();
+    ASSERT_EQ(ui.calls().size(), 2u);
+    EXPECT_EQ(ui.calls()[0].text, "Nessun Archivio impostato");
+    EXPECT_EQ(ui.calls()[0].title, "Vek - Info TN Precedente");
+    EXPECT_EQ(ui.calls()[1].title, "Vek - Info TN Successivo");
+    EXPECT_EQ(f.chart().Nome, vek.TemaX.Nome);
+}

@@ -1,0 +1,284 @@
+// The two "&File" items of the archive management window: the Solar Fire
+// import and the text export, with their files in the program's folder.
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "7_archives/ArchiviFixture.h"
+#include "3_shared/ArchivioTemi.h"
+#include "7_archives/frmGesArchivi.h"
+#include "fixtures/FakeUi.h"
+#include "fixtures/TestFiles.h"
+#include "2_platform/FormRegistry.h"
+#include "2_platform/Paths.h"
+
+using namespace orvandi;
+using namespace orvandi::testing;
+
+namespace {
+
+class FileArchivi : public ArchiviTest {
+protected:
+    void TearDown() override {
+        for (const QString& f : daTogliere) QFile::remove(f);
+        ArchiviTest::TearDown();
+    }
+    QString nelProgramma(const QString& nome) {
+        const QString percorso = joinPath(programFolder(), nome);
+        daTogliere << percorso;
+        return percorso;
+    }
+    QStringList lista(ListBox* l) {
+        QStringList out;
+        for (int i = 0; i < l->ListCount(); ++i) out << l->List(i);
+        return out;
+    }
+    QStringList daTogliere;
+    QTemporaryDir cartella;
+    FakeUi fake;
+};
+
+const QByteArray Mario = "\"Mario Rossi\",\"12 Mar 1951\",\"10:05\",\"PM\",\"CET\",\"-1:00\",\"Padova\",\"Italy\",\"45N24\",\"11E53\"\r\n";
+
+}  // namespace
+
+TEST_F(FileArchivi, SolarFireImportMakesAnArchiveAndALog) {
+    archivio("Amici");
+    const QString nati = cartella.filePath("nati.txt");
+    writeFile(nati, Mario + "\"Niccol\xf2\",\"1 Jan 2000\",\"0:00\",\"AM\",\"GMT\",\"0:00\",\"London\",\"UK\",\"51N30\",\"0W07\"\r\n" +
+                        "\"Errato\",\"12 mar 1951\",\"10:05\",\"PM\",\"CET\",\"-1:00\",\"Padova\",\"Italy\",\"45N24\",\"11E53\"\r\n" +
+                        "\"Nove\",\"1 Jan 2000\",\"0:00\",\"AM\",\"GMT\",\"0:00\",\"London\",\"UK\",\"51N30\"\r\n");
+    const QString log = nelProgramma("natitxt.log");
+    writeFile(log, "vecchio log\r\n");
+    frmGesArchivi& g = forms::get<frmGesArchivi>();
+
+    fake.answerOpen(nati).answerMessage(vbOK);
+    g.mnFileImpSFtxt->click();
+    const UiCall& dialogo = fake.calls()[0];
+    EXPECT_EQ(dialogo.title, "Import Archivio Solar Fire");
+    EXPECT_EQ(dialogo.filter, "File di Testo (*.txt)|*.txt|File Documento (*.doc)|*.doc|Tutti i file (*.*)|*.*");
+    EXPECT_EQ(dialogo.initialDir, programFolder());
+    EXPECT_EQ(lista(g.lstArchivi), QStringList({"Amici", "natitxt"}));
+    EXPECT_EQ(g.lstArchivi->ListIndex(), 0);
+    EXPECT_EQ(nomiIn(f.db(), "natitxt"), (std::vector<std::string>{"Mario Rossi", "Niccol\u00F2"}));
+    EXPECT_EQ(readAll(log), "  [Errore  Mese SF: 12 mar 1951  Tema: Errato ]\r\n"
+                            "  [Errore  Tema incompleto SF: Nove, 1 Jan 2000, 0:00, AM, GMT, 0:00, London, UK, 51N30 ]\r\n");
+    EXPECT_EQ(fake.last().title, "Selvane - frmGesArchivi.mnFileImpSFtxt");
+    EXPECT_EQ(fake.last().text, "Errori! Esamina il file di testo\r\n\r\n" + log);
+    EXPECT_EQ(fake.last().icon, MsgIcon::Critical);
+    EXPECT_FALSE(fake.hourglass());
+
+    // The same file again: another name asked for, then a clean file with
+    // no message and no log.
+    writeFile(nati, Mario);
+    fake.clearCalls();
+    fake.answerOpen(nati).answerInput("natiBis");
+    g.mnFileImpSFtxt->click();
+    EXPECT_EQ(fake.calls()[1].title, "Import File - Nome Doppio");
+    EXPECT_EQ(fake.calls()[1].text, "L'Archivio  natitxt  Esiste gi\u00E0\r\nDigitare un nome diverso o annullare \r\n"
+                                    "L'import del file  " + nati);
+    EXPECT_EQ(nomiIn(f.db(), "natiBis"), std::vector<std::string>{"Mario Rossi"});
+    EXPECT_FALSE(QFile::exists(nelProgramma("natiBis.log")));
+
+    // Cancel in the dialog, or an empty name: nothing.
+    const auto tabelle = f.db().TableNames();
+    fake.cancelOpen();
+    g.mnFileImpSFtxt->click();
+    fake.answerOpen(nati).answerInput("");
+    g.mnFileImpSFtxt->click();
+    EXPECT_EQ(f.db().TableNames(), tabelle);
+}
+
+// Charts whose numbers are out of their form are refused one by one, each
+// with a line of the log naming it; the others are stored; a
+// file cut within its last chart loses that chart only.
+TEST_F(FileArchivi, ARefusedChartCostsOnlyItself) {
+    auto riga = [](const char* nome, const char* data, const char* lat, const char* lon) {
+        return QByteArray("\"") + nome + "\",\"" + data + "\",\"10:05\",\"PM\",\"CET\",\"-1:00\",\"Padova\",\"Italy\",\"" +
+               lat + "\",\"" + lon + "\"\r\n";
+    };
+    QByteArray testo = riga("Primo", "12 Mar 1951", "45N24", "11E53") + riga("Sud", "12 Mar 1951", "-45N24", "11E53") +
+                       riga("Secondo", "1 Apr 1960", "45N24", "11E53") +
+                       riga("Lontano", "12 Mar 999999999", "45N24", "11E53") +
+                       riga("Ovest", "12 Mar 1951", "45N24", "-11E53") + riga("Terzo", "2 May 1970", "45N2430", "011E53") +
+                       riga("Troncato", "3 Jun 1980", "45N24", "11E53");
+    testo.chop(5);  // the file ends within the last chart's longitude: ..."11E
+    const QString file = cartella.filePath("misti.txt");
+    writeFile(file, testo);
+    const QString log = nelProgramma("mistitxt.log");
+    frmGesArchivi& g = forms::get<frmGesArchivi>();
+
+    fake.answerOpen(file).answerMessage(vbOK);
+    g.mnFileImpSFtxt->click();
+    EXPECT_EQ(nomiIn(f.db(), "mistitxt"), (std::vector<std::string>{"Primo", "Secondo", "Terzo"}));
+    EXPECT_EQ(readAll(log).toStdString(),
+              "  [Errore  Latitudine SF: -45N24  Tema: Sud ]\r\n"
+              "  [Errore  Anno SF: 12 Mar 999999999  Tema: Lontano ]\r\n"
+              "  [Errore  Longitudine SF: -11E53  Tema: Ovest ]\r\n"
+              "  [Errore  Virgolette SF: Troncato, 3 Jun 1980, 10:05, PM, CET, -1:00, Padova, Italy, 45N24, 11E ]\r\n");
+    EXPECT_EQ(fake.last().text, "Errori! Esamina il file di testo\r\n\r\n" + log);
+    EXPECT_EQ(lista(g.lstArchivi), QStringList({"mistitxt"}));
+    EXPECT_FALSE(fake.hourglass());
+}
+
+// Exports written in UTF-8, with or without the byte-order mark, keep
+// their accents; the mark is not part of the first chart's name.
+TEST_F(FileArchivi, SolarFireImportReadsUtf8Exports) {
+    const QByteArray riga = "\",\"1 Jan 2000\",\"0:00\",\"AM\",\"GMT\",\"0:00\",\"Forl\xC3\xAC\",\"Italia\",\"44N13\",\"12E03\"\r\n";
+    const QByteArray utf8 = "\"Niccol\xC3\xB2" + riga + "\"Andr\xC3\xA9" + riga;
+    struct Caso {
+        const char* file;
+        QByteArray testo;
+    };
+    frmGesArchivi& g = forms::get<frmGesArchivi>();
+    for (const Caso& c : {Caso{"senza.txt", utf8}, Caso{"marcato.txt", "\xEF\xBB\xBF" + utf8}}) {
+        const QString file = cartella.filePath(c.file);
+        writeFile(file, c.testo);
+        nelProgramma(NomeArchivioDaFile(file) + ".log");
+        fake.answerOpen(file);
+        g.mnFileImpSFtxt->click();
+        const std::string archivio = NomeArchivioDaFile(file).toStdString();
+        EXPECT_EQ(nomiIn(f.db(), archivio), (std::vector<std::string>{"Andr\u00E9", "Niccol\u00F2"})) << c.file;
+        const auto citta = f.db().Query("SELECT DISTINCT City FROM \"" + archivio + "\"");
+        ASSERT_EQ(citta.size(), 1u);
+        EXPECT_EQ(citta[0][0].toText(), "Forl\u00EC" + std::string(25, ' ')) << c.file;
+    }
+}
+
+TEST_F(FileArchivi, AnImportTheDatabaseRefusesMidwayLeavesNoArchive) {
+    QByteArray molti;
+    for (int i = 0; i < 3000; ++i) molti += Mario;
+    const QString file = cartella.filePath("molti.txt");
+    writeFile(file, molti);
+    const QString log = nelProgramma("moltitxt.log");
+    // The database may grow by a few pages only.
+    const auto pagine = f.db().Query("PRAGMA page_count");
+    f.db().Execute("PRAGMA max_page_count = " + std::to_string(pagine.at(0).at(0).toInt() + 4));
+    const auto tabelle = f.db().TableNames();
+    frmGesArchivi& g = forms::get<frmGesArchivi>();
+    fake.answerOpen(file).answerMessage(vbOK);
+    g.mnFileImpSFtxt->click();
+    EXPECT_EQ(fake.last().title, "Selvane - frmGesArchivi.mnFileImpSFtxt");
+    EXPECT_TRUE(fake.last().text.startsWith("Errore "));
+    EXPECT_EQ(f.db().TableNames(), tabelle);
+    EXPECT_EQ(g.lstArchivi->ListCount(), 0);
+    EXPECT_FALSE(QFile::exists(log));
+    EXPECT_FALSE(fake.hourglass());
+}
+
+TEST_F(FileArchivi, TextExportWritesEveryChartInNameOrder) {
+    TipoTema carla = temaProva("Carla", 14 + 7 / 60.0 + 29 / 3600.0);
+    TipoTema anna = temaProva("Anna", 23 + 59 / 60.0 + 30 / 3600.0);
+    TipoTema bruno = temaProva("Bruno", 9.5, 1);
+    bruno.City = "Citt\u00E0";
+    archivio("Da esportare", {carla, anna, bruno});
+    const QString file = nelProgramma("Da esportare.txt");
+    frmGesArchivi& g = forms::get<frmGesArchivi>();
+
+    fake.answerMessage(vbOK).answerMessage(vbOK);
+    g.mnFileTT->click();
+    EXPECT_EQ(fake.messages()[0].title, "Selvane - Export Archivi");
+    EXPECT_EQ(fake.messages()[0].text, "Scrittura del file " + file);
+    EXPECT_EQ(fake.messages()[0].buttons, MsgButtons::OKCancel);
+    EXPECT_EQ(fake.last().title, "Selvane - Info File GesArchivi");
+    EXPECT_EQ(fake.last().text, "Tabella  Da esportare\r\n\r\nScritta nel File  \r\n" + file + "\r\nNumero di Records: 3");
+    const QByteArray scritto = readAll(file);
+    const QList<QByteArray> righe = scritto.split('\n');
+    ASSERT_EQ(righe.size(), 4);
+    EXPECT_EQ(righe[3], "");
+    EXPECT_TRUE(righe[0].startsWith("* Anna, 16/03/1970, 00:00,  , -01:00, Padova, Italy, 011E53 45N24, "));
+    EXPECT_TRUE(righe[1].startsWith("* Bruno, 15/03/1970, 09:30,  , -02:00, Citt\xe0, Italy, 011E53 45N24, "));
+    EXPECT_TRUE(righe[2].startsWith("* Carla, 15/03/1970, 14:07,  , -01:00, Padova, Italy, 011E53 45N24, "));
+    for (const QByteArray& r : righe.mid(0, 3)) EXPECT_TRUE(r.endsWith("\r")) << r.toStdString();
+
+    // Again: the file replaced. Cancel: nothing written.
+    fake.answerMessage(vbOK).answerMessage(vbOK);
+    g.mnFileTT->click();
+    EXPECT_EQ(readAll(file), scritto);
+    QFile::remove(file);
+    fake.answerMessage(vbCancel);
+    g.mnFileTT->click();
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(FileArchivi, ExportRefusalsAndTheZoneWarning) {
+    archivio("Vuoto");
+    TipoTema secondi = temaProva("Secondi");
+    secondi.Fuso = -(1 + 20 / 3600.0);
+    archivio("a/b", {secondi});
+    frmGesArchivi& g = forms::get<frmGesArchivi>();
+    fake.setAutoOk(true);
+
+    fake.answerMessage(vbOK);
+    g.mnFileTT->click();  // the question, then the empty archive
+    EXPECT_EQ(fake.last().text, "L'Archivio  Vuoto  \u00E8 vuoto: nessun file scritto.");
+    EXPECT_FALSE(QFile::exists(nelProgramma("Vuoto.txt")));
+
+    // A name that cannot be a file name as it stands; a zone with seconds.
+    g.lstArchivi->setListIndex(1);
+    const QString file = nelProgramma("a_b~3a8e75c1.txt");
+    fake.answerMessage(vbOK);
+    g.mnFileTT->click();
+    const auto m = fake.messages();
+    ASSERT_GE(m.size(), 3u);
+    EXPECT_EQ(m[m.size() - 2].title, "AVVISO frmGesArchivi.mnFileTT");
+    EXPECT_TRUE(m[m.size() - 2].text.startsWith("Errore TimeZone con secondi!!! Secondi" + QString(23, ' ') + ", "));
+    EXPECT_TRUE(readAll(file).startsWith("* Secondi, 15/03/1970, 14:05,  , -01:00, "));
+
+    // No archive chosen.
+    Unload(g);
+    flushDeletes();
+    f.db().DropTable("Vuoto");
+    f.db().DropTable("a/b");
+    frmGesArchivi& h = forms::get<frmGesArchivi>();
+    h.mnFileTT->click();
+    EXPECT_EQ(fake.last().text, "Nessun Archivio selezionato: nessun file scritto.");
+}
+
+// Names made of letters, digits, blanks, "_" and "-" keep their file; any
+// other name gets a file of its own, the same in every run.
+TEST(FileDellArchivio, EveryArchiveHasAFileOfItsOwn) {
+    struct Caso {
+        QString archivio, file;
+    };
+    const Caso casi[] = {
+        {"Amici", "Amici.log"},
+        {"Da esportare", "Da esportare.log"},
+        {QString::fromUtf8("Città_2-b"), QString::fromUtf8("Città_2-b.log")},
+        {"a_b", "a_b.log"},
+        {"a\"b", "a_b~18aa16b8.log"},
+        {"a;b", "a_b~32c005f5.log"},
+        {"a/b", "a_b~3a8e75c1.log"},
+        {"%", "_~200c87a0.log"},
+        {"*", "_~2f0c9f3d.log"},
+        {"?", "_~3a0cb08e.log"},
+        {"#", "_~260c9112.log"},
+        {"\\", "_~d90c17db.log"},
+        {QString::fromUtf8("Niccolò & C."), QString::fromUtf8("Niccolò _ C_~73a21e43.log")},
+        {QString::fromUtf8("😀"), "__~33a29608.log"},
+    };
+    QSet<QString> file;
+    for (const Caso& c : casi) {
+        EXPECT_EQ(FileDellArchivio(c.archivio, ".log").toStdString(), joinPath(programFolder(), c.file).toStdString());
+        file.insert(FileDellArchivio(c.archivio, ".log"));
+    }
+    EXPECT_EQ(file.size(), static_cast<qsizetype>(std::size(casi)));
+}
+
+TEST_F(FileArchivi, TwoArchivesThatWouldShareAFileExportToTwo) {
+    archivio("a\"b", {temaProva("Primo")});
+    archivio("a;b", {temaProva("Secondo")});
+    const QString uno = nelProgramma("a_b~18aa16b8.txt");
+    const QString due = nelProgramma("a_b~32c005f5.txt");
+    nelProgramma("a_b.txt");
+    frmGesArchivi& g = forms::get<frmGesArchivi>();
+    for (const QString& nome : lista(g.lstArchivi)) {
+        g.lstArchivi->setListIndex(static_cast<int>(lista(g.lstArchivi).indexOf(nome)));
+        fake.answerMessage(vbOK).answerMessage(vbOK);
+        g.mnFileTT->click();
+    }
+    EXPECT_TRUE(readAll(uno).startsWith("* Primo, "));
+    EXPECT_TRUE(readAll(due).startsWith("* Secondo, "));
+}

@@ -1,0 +1,376 @@
+// The five tool windows: opening, their buttons on the cases they are
+// known by, refusals of boxes that hold no number, and how they look.
+#include <QCoreApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "1_calc/Numbers.h"
+#include "7_events/TemaDiProva.h"
+#include "7_events/frmEclEqu_Vek.h"
+#include "7_events/frmElaJD.h"
+#include "7_events/frmEqT_Vek.h"
+#include "7_events/frmFormatiNum.h"
+#include "7_events/frmTE_TU_Vek.h"
+#include "fixtures/FakeUi.h"
+#include "fixtures/FormsCleanup.h"
+#include "fixtures/Keys.h"
+
+using namespace orvandi;
+using orvandi::testing::FakeUi;
+using orvandi::testing::typeText;
+
+namespace {
+
+class Strumenti : public ::testing::Test {
+protected:
+    void SetUp() override { orvandi::testing::temaNataleDiProva(); }
+    void TearDown() override {
+        orvandi::testing::unloadAllForms();
+        resetVekState();
+    }
+};
+
+template <typename F>
+F& apri() {
+    F& f = forms::get<F>();
+    f.Show();
+    QCoreApplication::processEvents();
+    return f;
+}
+
+void salva(Form& f, const char* file) {
+    QCoreApplication::processEvents();
+    f.grab().save(QDir::current().absoluteFilePath(file));
+}
+
+QString data(const frmElaJD& f) {
+    return f.Text1->Text() + "/" + f.Text2->Text() + "/" + f.Text3->Text() + " " + f.Text4->Text() + " " +
+           f.Text5->Text() + " " + f.Text11->Text();
+}
+
+void scriviData(frmElaJD& f, const char* g, const char* m, const char* a, const char* h, const char* mn,
+                const char* s) {
+    f.Text1->setText(g);
+    f.Text2->setText(m);
+    f.Text3->setText(a);
+    f.Text4->setText(h);
+    f.Text5->setText(mn);
+    f.Text11->setText(s);
+}
+
+}  // namespace
+
+TEST_F(Strumenti, JulianDaysOfTheSlotsTypedMomentsAndBack) {
+    frmElaJD& f = apri<frmElaJD>();
+    EXPECT_EQ(f.Caption(), "Vek - Elaborazioni di Giorni Giuliani (JD)");
+    EXPECT_FALSE(f.isShownModal());
+    // The natal chart is shown and becomes the working record.
+    EXPECT_EQ(data(f), "17/5/1960 10 30 0,0");
+    EXPECT_EQ(f.List1->ListIndex(), 0);
+    EXPECT_EQ(f.Text6->Text(), "1");
+    EXPECT_EQ(f.List2->ListIndex(), 0);  // East
+    EXPECT_EQ(f.Text7->Text().toStdString(), generalNumber(vek.Tema.giornoGiulianoUT()));
+    EXPECT_EQ(vek.TemaX.Nome.str(), vek.Tema.Nome.str());
+    for (CommandButton* b : {f.Command5, f.Command6, f.Command7, f.Command8, f.Command10}) EXPECT_FALSE(b->Enabled());
+    EXPECT_FALSE(f.Label9->isEnabled());
+    EXPECT_FALSE(f.Command14->Visible());
+
+    // 26/10/1998 0:00:00 in zone 0 and back.
+    scriviData(f, "26", "10", "1998", "0", "0", "0");
+    f.Text6->setText("0");
+    f.List2->setListIndex(1);
+    f.Command12->click();
+    EXPECT_EQ(f.Text7->Text(), "2451112,5");
+    EXPECT_EQ(vek.TemaX.Fuso, 0);
+    scriviData(f, "", "", "", "", "", "");
+    f.Command13->click();
+    EXPECT_EQ(data(f), "26/10/1998 0 0 0,0");
+    f.Text7->setText("2451113,25");
+    f.Command13->click();
+    EXPECT_EQ(data(f), "26/10/1998 18 0 0,0");
+
+    // A slot shown with its time past midnight: day 30 of February.
+    vek.TemaTransito.Day = GiornoGiuliano(2004, 2, 29);
+    vek.TemaTransito.OraL = 24.5;
+    f.Command2->click();
+    EXPECT_EQ(data(f), "30/2/2004 0 30 0,0");
+    const QString jd = f.Text7->Text();
+    f.Command12->click();
+    EXPECT_EQ(f.Text7->Text(), jd);
+    f.Command3->click();  // a slot never filled
+    EXPECT_EQ(f.Text7->Text(), "0");
+    salva(f, "events_frmElaJD.png");
+    f.Command11->click();
+    EXPECT_FALSE(forms::isLoaded<frmElaJD>());
+}
+
+TEST_F(Strumenti, ZonesInHoursOrTheLongitudeAndTheWindowsOwnChart) {
+    frmElaJD& f = apri<frmElaJD>();
+    // 5.5 hours East: "99" and EST; Aggiorna takes the longitude, East.
+    vek.TemaDirezione = vek.Tema;
+    vek.TemaDirezione.Fuso = -5.5;
+    vek.TemaDirezione.Lon = -5.1;
+    f.Command4->click();
+    EXPECT_EQ(f.Text6->Text(), "99");
+    EXPECT_EQ(f.List2->ListIndex(), 0);
+    f.Command12->click();
+    EXPECT_EQ(vek.TemaX.Fuso, -5.1);
+    // 99 East at 0.5 hours West: -0.5 for Aggiorna, +0.5 stored in Nuovo.
+    vek.TemaDirezione.Lon = 0.5;
+    f.Command4->click();
+    f.Command12->click();
+    EXPECT_EQ(vek.TemaX.Fuso, -0.5);
+    EXPECT_EQ(f.Command9->Caption(), "N&uovo - vuoto");
+    f.Command15->click();
+    EXPECT_EQ(f.Command9->Caption(), "N&uovo");
+    EXPECT_EQ(f.TemaNuovo.Fuso, 0.5);
+    EXPECT_EQ(f.TemaNuovo.Nome.str().substr(0, 8), "Nuovo JD");
+    f.Command1->click();
+    f.Command9->click();
+    EXPECT_EQ(vek.TemaX.City.str().substr(0, 13), "City di Nuovo");
+    // No summer hour chosen: the record keeps its own.
+    vek.TemaX.Estiva = 2;
+    f.List1->setListIndex(-1);
+    f.Command12->click();
+    EXPECT_EQ(vek.TemaX.Estiva, 2);
+}
+
+TEST_F(Strumenti, SumsOfJulianDays) {
+    frmElaJD& f = apri<frmElaJD>();
+    // No operator yet: the result is 0, and typing "+" afterwards changes
+    // nothing until the operand changes.
+    f.Text9->setText("10");
+    EXPECT_EQ(f.Text10->Text(), "0");
+    f.Text8->setText("+");
+    EXPECT_EQ(f.Text10->Text(), "0");
+    for (CommandButton* b : {f.Command5, f.Command6, f.Command7, f.Command8, f.Command10}) EXPECT_TRUE(b->Enabled());
+    EXPECT_TRUE(f.Label9->isEnabled());
+    f.Text8->setText("x");  // nothing disables them again
+    EXPECT_TRUE(f.Command5->Enabled());
+    f.Text8->setText("+");
+    f.Text7->setText("2451112,5");
+    f.Text9->setText("10,25");
+    EXPECT_EQ(f.Text10->Text(), "2451122,75");
+    // The natal chart's zone is one hour East: 7 h on 5 November.
+    EXPECT_TRUE(f.Label10->Caption().startsWith("5/11/1998       7:0:0        0       "));
+    EXPECT_TRUE(f.Label10->Caption().endsWith("1    E"));
+    EXPECT_EQ(vek.TemaAspetti.Day, GiornoGiuliano(1998, 11, 5));
+    f.Text8->setText("-");
+    f.Command5->click();
+    EXPECT_EQ(f.Text9->Text().toStdString(), generalNumber(vek.Tema.giornoGiulianoUT()));
+    EXPECT_EQ(f.Text10->Text().toStdString(),
+              generalNumber(2451112.5 - parseLocaleNumber(f.Text9->Text().toStdString())));
+    salva(f, "events_frmElaJD_somma.png");
+}
+
+TEST_F(Strumenti, JulianDayToolNamesABoxThatHoldsNoNumber) {
+    FakeUi fake;
+    fake.setAutoOk(true);
+    frmElaJD& f = apri<frmElaJD>();
+    const TipoTema prima = vek.TemaX;
+    f.Text3->setText("19x8");
+    f.Command12->click();
+    f.Command15->click();
+    ASSERT_EQ(fake.messages().size(), 2u);
+    EXPECT_TRUE(fake.messages()[0].text.contains("Anno"));
+    EXPECT_EQ(fake.messages()[0].title, "Vek - Elaborazioni JD");
+    EXPECT_EQ(vek.TemaX.Day, prima.Day);
+    EXPECT_EQ(f.Command9->Caption(), "N&uovo - vuoto");
+    f.Text7->setText("2451,5,");
+    f.Command13->click();
+    ASSERT_EQ(fake.messages().size(), 3u);
+    EXPECT_TRUE(fake.messages()[2].text.contains("JD"));
+    // A sign typed first in the operand is a number on its way: no message.
+    f.Text7->setText("2451112,5");
+    f.Text9->setText("-");
+    EXPECT_EQ(fake.messages().size(), 3u);
+    f.Text9->setText("1a");
+    EXPECT_EQ(fake.messages().size(), 4u);
+}
+
+TEST_F(Strumenti, TheSumTellsAnUnreadableBoxOnceNotAtEveryKey) {
+    FakeUi fake;
+    fake.setAutoOk(true);
+    frmElaJD& f = apri<frmElaJD>();
+    f.Text8->setText("+");
+    f.Text7->setText("2451112,5");
+    // "12.5" with a point: told once, at the point; the result stays that of "12".
+    typeText(f.Text9, "12.5");
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_TRUE(fake.messages()[0].text.contains("Operando"));
+    EXPECT_EQ(f.Text10->Text(), "2451124,5");
+    const QString riga = f.Label10->Caption();
+    EXPECT_TRUE(riga.startsWith("7/11/1998"));
+    // Readable again, then unreadable again: told again.
+    f.Text9->setText("12");
+    EXPECT_EQ(fake.messages().size(), 1u);
+    typeText(f.Text9, "x");
+    EXPECT_EQ(fake.messages().size(), 2u);
+    EXPECT_EQ(f.Label10->Caption(), riga);
+
+    // A Julian day with a point left in Text7: typing the 7 digits of an
+    // operand tells it once.
+    f.Text9->setText("");
+    const QString vuoto = f.Label10->Caption();
+    f.Text7->setText("2451112.5");
+    typeText(f.Text9, "2451113");
+    ASSERT_EQ(fake.messages().size(), 3u);
+    EXPECT_TRUE(fake.messages()[2].text.contains("JD"));
+    EXPECT_EQ(f.Label10->Caption(), vuoto);
+}
+
+TEST_F(Strumenti, ButtonCaptionsStandOnOneLineInTheirDesignedPlaces) {
+    // The captions that this system's font draws wider than their buttons
+    // are drawn narrower, not broken onto a second line; the buttons stay
+    // where and as large as the windows were laid out.
+    struct Caso {
+        CommandButton* pulsante;
+        double left, top, width, height;
+    };
+    frmElaJD& j = apri<frmElaJD>();
+    frmEclEqu_Vek& e = apri<frmEclEqu_Vek>();
+    const Caso casi[] = {
+        {j.Command1, 6960, 480, 1215, 375},   {j.Command9, 6960, 3240, 1215, 375},
+        {j.Command5, 120, 3840, 1215, 375},   {j.Command12, 120, 1080, 2415, 340},
+        {e.cmdCal_Equ, 6000, 590, 1335, 350}, {e.cmdCal_Ecl, 6000, 600, 1335, 350},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.pulsante->Caption().toStdString());
+        EXPECT_FALSE(c.pulsante->text().contains('\n'));
+        EXPECT_NEAR(c.pulsante->Left(), c.left, 15);
+        EXPECT_NEAR(c.pulsante->Top(), c.top, 15);
+        EXPECT_NEAR(c.pulsante->Width(), c.width, 15);
+        EXPECT_NEAR(c.pulsante->Height(), c.height, 15);
+    }
+    // A caption that fits keeps the window's face.
+    EXPECT_EQ(j.Command12->font().stretch(), j.Command13->font().stretch());
+    EXPECT_NE(j.Command1->font().stretch(), j.Command12->font().stretch());
+}
+
+TEST_F(Strumenti, DeltaTFromTheTableTheFormulaOrNot) {
+    FakeUi fake;
+    fake.setAutoOk(true);
+    frmTE_TU_Vek& f = apri<frmTE_TU_Vek>();
+    EXPECT_EQ(f.Caption(), "Vek - Tempo delle Effemeridi, Tempo Universale");
+    EXPECT_NEAR(f.Left(), 50, 15);
+    EXPECT_EQ(f.Label1->Caption(), "Label1");
+    EXPECT_EQ(f.Label2->Caption().count("\r\n"), 13);
+    EXPECT_TRUE(f.Label6->Caption().startsWith("----------------|"));
+    f.Text5->setText("1998");
+    f.CommandOK->click();
+    EXPECT_EQ(f.Label1->Caption(), "DeltaT = 64,00s  = 1,0667m  = 0,0178h");
+    f.Text3->setText("1");
+    f.Text4->setText("1");
+    f.Text5->setText("2000");
+    f.CommandOK->click();
+    EXPECT_EQ(f.Label1->Caption(), "DeltaT = 126,87s  = 2,1145m  = 0,0352h");
+    salva(f, "events_frmTE_TU_Vek.png");
+    f.Text5->setText("19x8");
+    f.CommandOK->click();
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_TRUE(fake.messages()[0].text.contains("Anno"));
+    EXPECT_EQ(f.Label1->Caption(), "DeltaT = 126,87s  = 2,1145m  = 0,0352h");
+    EXPECT_EQ(f.Text5->Text(), "19x8");
+    f.Command2->click();
+    EXPECT_FALSE(forms::isLoaded<frmTE_TU_Vek>());
+}
+
+TEST_F(Strumenti, EquationOfTime) {
+    FakeUi fake;
+    fake.setAutoOk(true);
+    frmEqT_Vek& f = apri<frmEqT_Vek>();
+    EXPECT_EQ(f.Caption(), "Vek - Equazione del Tempo");
+    EXPECT_EQ(f.Label1->Caption(), "Eqt = ");
+    f.CommandOK->click();  // empty boxes become "0"
+    for (TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}) EXPECT_EQ(b->Text(), "0");
+    f.Text3->setText("3");
+    f.Text4->setText("11");
+    f.Text5->setText("2004");
+    f.CommandOK->click();
+    EXPECT_EQ(f.Label1->Caption(), "EqT = 0,0718773 radianti");
+    salva(f, "events_frmEqT_Vek.png");
+    f.Text6->setText("1h");
+    f.CommandOK->click();
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_TRUE(fake.messages()[0].text.contains("Ora"));
+    EXPECT_EQ(f.Label1->Caption(), "EqT = 0,0718773 radianti");
+}
+
+TEST_F(Strumenti, EclipticAndEquatorialCoordinates) {
+    FakeUi fake;
+    fake.setAutoOk(true);
+    frmEclEqu_Vek& f = apri<frmEclEqu_Vek>();
+    EXPECT_EQ(f.Caption(), "Vek -  Eclittiche <---> Equatoriali");
+    EXPECT_EQ(f.cbSegni->ListIndex(), 0);
+    EXPECT_EQ(f.cbSegni->ListCount(), 12);
+    EXPECT_EQ(f.cbSegni->Style(), 2);
+    f.txDay->setText("1");
+    f.txYear->setText("2000");
+    f.cmdCal_Equ->click();
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.messages()[0].text, "Necessaria Data!");
+    EXPECT_EQ(fake.messages()[0].title, "cmdCal_Equ_Click");
+    EXPECT_EQ(fake.messages()[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(f.txLon_Gradi->Text().isEmpty());
+    f.txMese->setText("1");
+    f.txH->setText("0");
+    f.txMn->setText("0");
+    f.cbSegni->setListIndex(3);
+    f.cmdCal_Equ->click();  // empty coordinates become "0"
+    EXPECT_EQ(f.txLon_Gradi->Text(), "0");
+    EXPECT_EQ(f.txAR_h->Text() + " " + f.txAR_m->Text() + " " + f.txAR_s->Text(), "6 0 0");
+    EXPECT_EQ(f.txDec_Gradi->Text() + " " + f.txDec_Primi->Text(), "23 26");
+    f.cbSegni->setListIndex(0);
+    f.cmdCal_Ecl->click();
+    EXPECT_EQ(f.cbSegni->ListIndex(), 3);
+    EXPECT_EQ(f.txLat_Gradi->Text(), "0");
+    salva(f, "events_frmEclEqu_Vek.png");
+    f.txAR_s->setText("12abc");
+    f.cmdCal_Ecl->click();
+    ASSERT_EQ(fake.messages().size(), 2u);
+    EXPECT_EQ(fake.messages()[1].title, "cmdCal_Ecl_Click");
+    EXPECT_TRUE(fake.messages()[1].text.contains("AR - Secondi"));
+    f.cmdEsci->click();
+    EXPECT_FALSE(forms::isLoaded<frmEclEqu_Vek>());
+}
+
+TEST_F(Strumenti, NumericFormatsFromTheBoxEditedLast) {
+    FakeUi fake;
+    fake.setAutoOk(true);
+    frmFormatiNum& f = apri<frmFormatiNum>();
+    EXPECT_EQ(f.Caption(), "Vek - Formati Numerici Coordinate");
+    f.Text7->setText("15");
+    f.CommandOK->click();
+    QStringList testi;
+    for (TextBox* b : {f.Text1, f.Text2, f.Text3, f.Text4, f.Text5, f.Text6, f.Text8, f.Text9}) testi << b->Text();
+    EXPECT_EQ(testi.join("|"), "15|0|0,0|1|0|0,0|1,0|0,2618");
+    salva(f, "events_frmFormatiNum.png");
+    // A second press converts nothing.
+    f.Text1->blockSignals(true);
+    f.Text1->setText("99");
+    f.Text1->blockSignals(false);
+    f.CommandOK->click();
+    EXPECT_EQ(f.Text8->Text(), "1,0");
+    // Text1 edited, then Text8: the conversion starts from Text8.
+    f.Text1->setText("30");
+    f.Text8->setText("12,5");
+    f.CommandOK->click();
+    EXPECT_EQ(f.Text1->Text(), "187");
+    EXPECT_EQ(f.Text2->Text(), "30");
+    EXPECT_EQ(f.Text7->Text(), "187,5");
+    f.Text4->setText("12");
+    f.Text5->setText("30");
+    f.Text6->setText("0");
+    f.CommandOK->click();
+    EXPECT_EQ(f.Text1->Text() + " " + f.Text2->Text(), "187 30");
+    EXPECT_EQ(f.Text7->Text(), "187,5");
+    EXPECT_EQ(f.Text8->Text(), "12,5");
+    EXPECT_EQ(f.Text4->Text() + " " + f.Text5->Text() + " " + f.Text6->Text(), "12 30 0");
+    f.Text7->setText("12abc");
+    f.CommandOK->click();
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_TRUE(fake.messages()[0].text.contains("Gradi Decimali"));
+    EXPECT_EQ(f.Text8->Text(), "12,5");
+    f.Command2->click();
+    EXPECT_FALSE(forms::isLoaded<frmFormatiNum>());
+}

@@ -1,0 +1,351 @@
+// The arithmetic of the five tools without their windows: Julian days,
+// DeltaT, the equation of time, the ecliptic-equatorial conversion and the
+// numeric formats, with the cases their windows are known by.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "1_calc/Numbers.h"
+#include "1_calc/Primitive.h"
+#include "7_events/ConversioneEclEqu.h"
+#include "7_events/DeltaT.h"
+#include "7_events/ElaboraJD.h"
+#include "7_events/EquazioneTempo.h"
+#include "7_events/FormatiNumerici.h"
+#include "7_events/JDdaTema.h"
+
+using namespace orvandi;
+
+namespace {
+
+TipoTema tema(float anno, float mese, float giorno, double oraL, double fuso = 0, double estiva = 0) {
+    TipoTema t;
+    t.Day = GiornoGiuliano(anno, mese, giorno);
+    t.OraL = oraL;
+    t.Fuso = fuso;
+    t.Estiva = estiva;
+    return t;
+}
+
+std::string dataOra(const CampiDataJD& c) {
+    return c.giorno + "/" + c.mese + "/" + c.anno + " " + c.ore + " " + c.minuti + " " + c.secondi;
+}
+
+}  // namespace
+
+TEST(ElaboraJD, ADateAndTimeToTheJulianDayAndBack) {
+    // 26/10/1998 0:00:00 in zone 0.
+    CampiDataJD c{"26", "10", "1998", "0", "0", "0", 0, "0", false};
+    LetturaDataJD l = LeggiCampiDataJD(c);
+    ASSERT_TRUE(l.valori);
+    TipoTema x;
+    AggiornaJD(x, *l.valori);
+    EXPECT_EQ(generalNumber(JDdaTema(x)), "2451112,5");
+    TipoTema y;
+    DataDaJD(y, 2451112.5);
+    EXPECT_EQ(dataOra(CampiDaTema(y)), "26/10/1998 0 0 0,0");
+    // Empty boxes read as 0.
+    CampiDataJD vuoti{"26", "10", "1998", "", "", "", 0, "", false};
+    ASSERT_TRUE(LeggiCampiDataJD(vuoti).valori);
+    EXPECT_EQ(LeggiCampiDataJD(vuoti).valori->ore, 0);
+}
+
+TEST(ElaboraJD, TimesOutsideTheDayMoveOnlyTheDayNumber) {
+    TipoTema a = tema(2004, 2, 29, 24.5);
+    CampiDataJD c = CampiDaTema(a);
+    EXPECT_EQ(dataOra(c), "30/2/2004 0 30 0,0");
+    TipoTema x = a;
+    AggiornaJD(x, *LeggiCampiDataJD(c).valori);
+    EXPECT_EQ(JDdaTema(x), JDdaTema(a));
+    EXPECT_EQ(dataOra(CampiDaTema(tema(2004, 3, 1, -0.5))), "0/3/2004 23 30 0,0");
+    // The result line shifts the same way.
+    EXPECT_EQ(RigaRisultato(a).substr(0, 9), "30/2/2004");
+}
+
+TEST(ElaboraJD, ZonesSummerHoursAndLocalMeanTime) {
+    // A zone of 5.5 hours East shows 99 and EST; Aggiorna then takes the
+    // working record's longitude, made negative.
+    TipoTema india = tema(2000, 1, 1, 12, -5.5, 0);
+    india.Lon = -5.1;
+    CampiDataJD c = CampiDaTema(india);
+    EXPECT_EQ(c.fuso, "99");
+    EXPECT_TRUE(c.est);
+    EXPECT_EQ(c.estiva, 0);
+    TipoTema x = india;
+    AggiornaJD(x, *LeggiCampiDataJD(c).valori);
+    EXPECT_EQ(x.Fuso, -5.1);
+
+    // 99 with EST at 0.5 hours West: -0.5 for Aggiorna, 0.5 for Memorizza.
+    TipoTema ovest = tema(2000, 1, 1, 12);
+    ovest.Lon = 0.5;
+    ovest.Lat = 45;
+    CampiDataJD z{"1", "1", "2000", "12", "0", "0", 1, "99", true};
+    TipoTema agg = ovest;
+    AggiornaJD(agg, *LeggiCampiDataJD(z).valori);
+    EXPECT_EQ(agg.Fuso, -0.5);
+    EXPECT_EQ(agg.Estiva, 1);
+    TipoTema nuovo;
+    MemorizzaNuovo(nuovo, ovest, *LeggiCampiDataJD(z).valori);
+    EXPECT_EQ(nuovo.Fuso, 0.5);
+    EXPECT_EQ(nuovo.Nome.str(), "Nuovo JD" + std::string(22, ' '));
+    EXPECT_EQ(nuovo.City.str(), "City di Nuovo" + std::string(17, ' '));
+    EXPECT_EQ(nuovo.Lat, 45);
+    EXPECT_EQ(nuovo.Day, agg.Day);
+    // A typed -1 with EST: -1 for Aggiorna, +1 for Memorizza.
+    z.fuso = "-1";
+    AggiornaJD(agg, *LeggiCampiDataJD(z).valori);
+    EXPECT_EQ(agg.Fuso, -1);
+    MemorizzaNuovo(nuovo, ovest, *LeggiCampiDataJD(z).valori);
+    EXPECT_EQ(nuovo.Fuso, 1);
+
+    // No summer hour chosen: the record keeps its own.
+    z.estiva = -1;
+    z.fuso = "1";
+    agg.Estiva = 2;
+    AggiornaJD(agg, *LeggiCampiDataJD(z).valori);
+    EXPECT_EQ(agg.Estiva, 2);
+    // A summer hour outside the list chooses nothing.
+    EXPECT_EQ(CampiDaTema(tema(2000, 1, 1, 0, 0, 4)).estiva, -1);
+    EXPECT_EQ(CampiDaTema(tema(2000, 1, 1, 0, 0, 0.5)).estiva, 0);  // halves to even
+}
+
+TEST(ElaboraJD, TheSumAndItsResultLine) {
+    EXPECT_EQ(SommaAlgebrica(10, 4, "+"), 14);
+    EXPECT_EQ(SommaAlgebrica(10, 4, "-"), 6);
+    EXPECT_EQ(SommaAlgebrica(10, 4, ""), 0);
+    EXPECT_EQ(SommaAlgebrica(10, 4, "+ "), 0);
+    TipoTema t = tema(1998, 10, 26, 0, -1);
+    DataDaJD(t, 2451112.5 + 10.25 + 0.4 / 86400);
+    EXPECT_EQ(RigaRisultato(t), "5/11/1998       7:0:0        0       1    E");
+    t.Fuso = 0;
+    DataDaJD(t, 2451112.5);
+    const std::string riga = RigaRisultato(t);
+    EXPECT_EQ(riga.substr(riga.size() - 5), "0    ");
+    // A slot never filled: Julian day 0 and the date it gives.
+    EXPECT_EQ(JDdaTema(TipoTema{}), 0);
+    float a = 0, m = 0, g = 0;
+    DataDaGiuliano(0, a, m, g);
+    EXPECT_EQ(dataOra(CampiDaTema(TipoTema{})),
+              generalNumber(g) + "/" + generalNumber(m) + "/" + generalNumber(a) + " 0 0 0,0");
+}
+
+TEST(ElaboraJD, ABoxThatHoldsNoNumberIsNamed) {
+    CampiDataJD c{"26", "10", "1998", "0", "0", "0", 0, "1x", false};
+    LetturaDataJD l = LeggiCampiDataJD(c);
+    EXPECT_FALSE(l.valori);
+    ASSERT_TRUE(l.illeggibile);
+    EXPECT_EQ(l.illeggibile->nome, "Fuso Orario");
+    EXPECT_EQ(l.illeggibile->testo, "1x");
+    c.fuso = "1";
+    c.giorno = "2,5,";
+    EXPECT_EQ(LeggiCampiDataJD(c).illeggibile->nome, "Giorno");
+}
+
+TEST(DeltaT, TableFormulaAndTheResultLine) {
+    std::string g, m, a = "1710";
+    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, "DeltaT = -12,00s  = -0,2000m  = -0,0033h");
+    a = "1998";
+    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, "DeltaT = 64,00s  = 1,0667m  = 0,0178h");
+    EXPECT_NEAR(*DeltaTDaTabella(1985), 0.96, 1e-12);
+    EXPECT_NEAR(*DeltaTDaTabella(1995.5f), (60.78 / 60 + 62.0 / 60) / 2, 1e-12);
+    EXPECT_FALSE(DeltaTDaTabella(1709.9f));
+    EXPECT_FALSE(DeltaTDaTabella(1998.1f));
+    // Inside the table the day and month are not read.
+    g = "pippo";
+    m = "";
+    a = "1985";
+    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, "DeltaT = 57,60s  = 0,9600m  = 0,0160h");
+    EXPECT_EQ(g, "pippo");
+    // Outside it the full date: 1 January 2000, a little over 2.11 minutes.
+    g = "1";
+    m = "1";
+    a = "2000";
+    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, "DeltaT = 126,87s  = 2,1145m  = 0,0352h");
+}
+
+TEST(DeltaT, BoxesReadingZeroAreRepairedOthersStopIt) {
+    std::string g, m, a;
+    EsitoDeltaT e = CalcolaDeltaT(g, m, a);
+    EXPECT_EQ(a, "0");
+    EXPECT_EQ(m, "0");
+    EXPECT_EQ(g, "0");
+    EXPECT_EQ(e.testo, TestoDeltaT(DeltaTFormula(GiornoGiuliano(0, 0, 0))));
+    // "19x8" is not 0 to the leading reading: no result from a Julian day 0.
+    g = "1";
+    m = "1";
+    a = "19x8";
+    e = CalcolaDeltaT(g, m, a);
+    EXPECT_FALSE(e.testo);
+    ASSERT_TRUE(e.illeggibile);
+    EXPECT_EQ(e.illeggibile->nome, "Anno");
+    EXPECT_EQ(a, "19x8");
+    // Outside the table a bad day stops it too, after the repair of the rest.
+    g = "1o";
+    m = "";
+    a = "1999";
+    e = CalcolaDeltaT(g, m, a);
+    ASSERT_TRUE(e.illeggibile);
+    EXPECT_EQ(e.illeggibile->nome, "Day");
+    EXPECT_EQ(m, "0");
+}
+
+TEST(EquazioneTempo, ValuesAndTheRepairOfEmptyBoxes) {
+    std::string g = "3", m = "11", a = "2004", h = "0", mn = "0";
+    EXPECT_EQ(CalcolaEqT(g, m, a, h, mn).testo, "EqT = 0,0718773 radianti");
+    g = "11";
+    m = "2";
+    EXPECT_EQ(CalcolaEqT(g, m, a, h, mn).testo, "EqT = -0,0622299 radianti");
+    // A minute of 30 is half an hour.
+    mn = "30";
+    EXPECT_EQ(CalcolaEqT(g, m, a, h, mn).testo, TestoEqT(EquazioneDelTempo(GiornoGiuliano(2004, 2, 11) + 0.5 / 24)));
+    // Four zeros a year, magnitude below about 16.5 minutes (0.072 rad).
+    int zeri = 0;
+    double prima = EquazioneDelTempo(GiornoGiuliano(2004, 1, 1));
+    for (int d = 1; d <= 366; ++d) {
+        const double e = EquazioneDelTempo(GiornoGiuliano(2004, 1, 1) + d);
+        zeri += (e > 0) != (prima > 0);
+        EXPECT_LT(std::fabs(e), 16.6 * 2 * Pi / 1440);
+        prima = e;
+    }
+    EXPECT_EQ(zeri, 4);
+    std::string v1, v2, v3, v4, v5;
+    EsitoEqT e = CalcolaEqT(v1, v2, v3, v4, v5);
+    EXPECT_TRUE(e.testo);
+    for (const std::string* s : {&v1, &v2, &v3, &v4, &v5}) EXPECT_EQ(*s, "0");
+    v3 = "2004x";
+    e = CalcolaEqT(v1, v2, v3, v4, v5);
+    EXPECT_FALSE(e.testo);
+    EXPECT_EQ(e.illeggibile->nome, "Anno");
+}
+
+TEST(ConversioneEclEqu, BothWaysOnTheFirstOfJanuary2000) {
+    CaselleEclEqu c{"1", "1", "2000", "0", "0", 0, "0", "0", "0", "0", "0", "", "", "", "", ""};
+    ConversioneEclEqu r = EclitticheInEquatoriali(c);
+    ASSERT_EQ(r.esito, EsitoEclEqu::Convertito);
+    EXPECT_EQ(r.caselle.arOre + " " + r.caselle.arMinuti + " " + r.caselle.arSec, "0 0 0");
+    EXPECT_EQ(r.caselle.decGradi + " " + r.caselle.decPrimi, "0 0");
+    // 0 degrees of Cancer: 6 hours, and the obliquity to the minute.
+    c.segno = 3;
+    r = EclitticheInEquatoriali(c);
+    EXPECT_EQ(r.caselle.arOre + " " + r.caselle.arMinuti + " " + r.caselle.arSec, "6 0 0");
+    EXPECT_EQ(r.caselle.decGradi + " " + r.caselle.decPrimi, "23 26");
+    // Back: the right ascension of 6 hours on the ecliptic is 0 Cancer.
+    ConversioneEclEqu back = EquatorialiInEclittiche(r.caselle);
+    ASSERT_EQ(back.esito, EsitoEclEqu::Convertito);
+    EXPECT_EQ(back.caselle.segno, 3);
+    EXPECT_EQ(back.caselle.lonGradi, "0");
+    EXPECT_EQ(back.caselle.latGradi + " " + back.caselle.latPrimi, "0 0");
+    // 45 degrees typed in Aries are 45 degrees: Taurus 15.
+    c.segno = 0;
+    c.lonGradi = "45";
+    const CaselleEclEqu taurus = EquatorialiInEclittiche(EclitticheInEquatoriali(c).caselle).caselle;
+    EXPECT_EQ(taurus.segno, 1);
+    EXPECT_NEAR(GradiDecimali(parseLocaleNumber(taurus.lonGradi), parseLocaleNumber(taurus.lonPrimi),
+                              parseLocaleNumber(taurus.lonSec)),
+                15, 1.0 / 60);  // the declination goes back in whole minutes
+}
+
+TEST(ConversioneEclEqu, RoundingsAtTheMinuteAndAtTheHour) {
+    // 0 Cancer with latitude 0 33' in 1960: 23 59' 40" shows as 24 0'.
+    CaselleEclEqu c{"1", "1", "1960", "0", "0", 3, "0", "0", "0", "0", "33", "", "", "", "", ""};
+    ConversioneEclEqu r = EclitticheInEquatoriali(c);
+    EXPECT_EQ(r.caselle.decGradi + " " + r.caselle.decPrimi, "24 0");
+    c.anno = "2000";  // 23 59' 21": no rounding
+    EXPECT_EQ(EclitticheInEquatoriali(c).caselle.decPrimi, "59");
+    // Seconds: above 59 with a fraction above 0.99 carry into the hour.
+    double h = 5, m = 59, s = 59.995;
+    ArrotondaSecondiMostrati(h, m, s);
+    EXPECT_EQ(h, 6);
+    EXPECT_EQ(m, 0);
+    EXPECT_EQ(s, 0);
+    h = 1, m = 10, s = 45.995;
+    ArrotondaSecondiMostrati(h, m, s);
+    EXPECT_EQ(s, 46);
+    h = 0, m = -10, s = -45.995;  // negative seconds are never rounded
+    ArrotondaSecondiMostrati(h, m, s);
+    EXPECT_EQ(s, -45.995);
+    h = -3, m = 59, s = 59.995;  // 60 minutes carry away from zero
+    ArrotondaSecondiMostrati(h, m, s);
+    EXPECT_EQ(h, -4);
+}
+
+TEST(ConversioneEclEqu, MissingDateOrTimeAndUnreadableBoxes) {
+    CaselleEclEqu c{"1", "", "2000", "0", "0", 0, "0", "0", "0", "0", "0", "", "", "", "", ""};
+    EXPECT_EQ(EclitticheInEquatoriali(c).esito, EsitoEclEqu::NecessariaData);
+    c.mese = "1";
+    c.minuti = "x";
+    EXPECT_EQ(EquatorialiInEclittiche(c).esito, EsitoEclEqu::NecessariaOra);
+    c.minuti = "0";
+    // An empty seconds box is repaired to "0"; hours and minutes keep their text.
+    c.arOre = "6";
+    c.arMinuti = "30";
+    c.arSec = "";
+    c.decGradi = "23";
+    c.decPrimi = "26";
+    ConversioneEclEqu r = EquatorialiInEclittiche(c);
+    ASSERT_EQ(r.esito, EsitoEclEqu::Convertito);
+    EXPECT_EQ(r.caselle.arSec, "0");
+    EXPECT_EQ(r.caselle.arOre, "6");
+    EXPECT_EQ(r.caselle.arMinuti, "30");
+    // Once a group was repaired, later groups are too: "0,5" reads 0 with
+    // the point and becomes "0".
+    c.decPrimi = "0,5";
+    EXPECT_EQ(EquatorialiInEclittiche(c).caselle.decPrimi, "0");
+    // A box that begins with a number but is none: nothing converted or written.
+    c.arSec = "";
+    c.decGradi = "12abc";
+    r = EquatorialiInEclittiche(c);
+    EXPECT_EQ(r.esito, EsitoEclEqu::NonNumero);
+    EXPECT_EQ(r.illeggibile->nome, "Declinazione - Gradi");
+    EXPECT_EQ(r.caselle.arSec, "");
+    EXPECT_EQ(r.caselle.lonGradi, c.lonGradi);
+}
+
+TEST(FormatiNumerici, FifteenDegreesAndTwelveHoursAndAHalf) {
+    CaselleFormati c{};
+    c[6] = "15";
+    EsitoFormati e = ConvertiFormati(c, 3);
+    ASSERT_FALSE(e.illeggibile);
+    const CaselleFormati atteso{"15", "0", "0,0", "1", "0", "0,0", "15", "1,0", "0,2618"};
+    EXPECT_EQ(e.caselle, atteso);
+    CaselleFormati ore{};
+    ore[3] = "12";
+    ore[4] = "30";
+    ore[5] = "0";
+    e = ConvertiFormati(ore, 2);
+    EXPECT_EQ(e.caselle[0], "187");
+    EXPECT_EQ(e.caselle[1], "30");
+    EXPECT_EQ(e.caselle[2], "0,0");
+    EXPECT_EQ(e.caselle[3], "12");  // the source keeps its text
+    EXPECT_EQ(e.caselle[4], "30");
+    EXPECT_EQ(e.caselle[6], "187,5");
+    EXPECT_EQ(e.caselle[7], "12,5");
+    EXPECT_EQ(e.caselle[8], "3,27249");
+    EXPECT_EQ(GruppoFormati(1), 1);
+    EXPECT_EQ(GruppoFormati(6), 2);
+    EXPECT_EQ(GruppoFormati(9), 5);
+}
+
+TEST(FormatiNumerici, SecondsRoundingTheRepairAndRefusals) {
+    CaselleFormati c{};
+    c[6] = "10,1999986";  // 10 11' 59.99496"
+    EsitoFormati e = ConvertiFormati(c, 3);
+    EXPECT_EQ(e.caselle[0] + " " + e.caselle[1] + " " + e.caselle[2], "10 12 0,0");
+    c[6] = "10,01277775";  // 10 0' 45.9999"
+    e = ConvertiFormati(c, 3);
+    EXPECT_EQ(e.caselle[2], "46,0");
+    // Empty boxes of the source are repaired to "0".
+    CaselleFormati g{};
+    g[0] = "30";
+    e = ConvertiFormati(g, 1);
+    EXPECT_EQ(e.caselle[1], "0");
+    EXPECT_EQ(e.caselle[2], "0");
+    EXPECT_EQ(e.caselle[6], "30,0");
+    // Text that begins with a number and is none: nothing written.
+    CaselleFormati x{};
+    x[6] = "12abc";
+    e = ConvertiFormati(x, 3);
+    ASSERT_TRUE(e.illeggibile);
+    EXPECT_EQ(e.illeggibile->nome, "Gradi Decimali");
+    EXPECT_EQ(e.caselle, x);
+}

@@ -1,0 +1,355 @@
+// The printing window: choosing a chart, the pending page and the printer
+// (a PDF printer that records what it is sent), a failing printer, the
+// aspect switch, the window's own chart, the bitmap export, and the way in
+// from the Vek menu.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "3_shared/StartupState.h"
+#include "1_calc/Case.h"
+#include "1_calc/Primitive.h"
+#include "1_calc/Tema.h"
+#include "8_vek/frmMenu.h"
+#include "7_events/TemaDiProva.h"
+#include "fixtures/FakeUi.h"
+#include "fixtures/FormsCleanup.h"
+#include "fixtures/ModalDriver.h"
+#include "6_output/frmSelAspetti.h"
+#include "2_platform/ImageCanvas.h"
+#include "2_platform/PrinterCanvas.h"
+#include "2_platform/RecordingCanvas.h"
+#include "7_print/frmCheStampe.h"
+#include "7_print/frmStampe.h"
+#include "3_shared/TabellaAspetti.h"
+#include "3_shared/VekState.h"
+
+using namespace orvandi;
+using orvandi::testing::FakeUi;
+using orvandi::testing::ModalDriver;
+
+namespace {
+
+// A PDF printer that also keeps what it is given.
+class PdfRegistrato : public PrinterCanvas {
+public:
+    PdfRegistrato(const QString& path, std::vector<Primitive>& ricevuti) : PrinterCanvas(path), ricevuti_(ricevuti) {}
+
+protected:
+    void draw(const Primitive& p) override {
+        ricevuti_.push_back(p);
+        PrinterCanvas::draw(p);
+    }
+
+private:
+    std::vector<Primitive>& ricevuti_;
+};
+
+bool haTesto(const std::vector<Primitive>& primitive, const QString& testo) {
+    for (const Primitive& p : primitive)
+        if (p.kind == Primitive::Text && p.text.contains(testo)) return true;
+    return false;
+}
+
+class Stampe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetStartupState();
+        orvandi::testing::temaNataleDiProva();  // "Mario Rossi", Padova 1960
+        prepareAspectTable();
+        vek.TemaX = vek.Tema;
+        TipoTema t;
+        t.Nome = "Transito Roma";
+        t.City = "Roma";
+        t.Day = GiornoGiuliano(2004, 12, 13);
+        t.OraL = 14.5;
+        t.Lon = -12.5 / 15;
+        t.Lat = 41.9;
+        t.Fuso = -1;
+        vek.TemaTransito = t;
+        TipoCase c;
+        CalcoloCase(vek.TemaTransito, c, vek.PosTransito, 1);
+        CalcolaTema(vek.TemaTransito, c, vek.PosTransito, 1, 0);
+        vek.TransitoPresente = true;
+        pdf = dir.filePath("stampa.pdf");
+        stampante = std::make_unique<ScopedDefaultPrinter>([this] {
+            ++stampanti;
+            return std::make_unique<PdfRegistrato>(pdf, stampati);
+        });
+    }
+    void TearDown() override {
+        orvandi::testing::unloadAllForms();
+        stampante.reset();
+        resetStartupState();
+        resetVekState();
+    }
+
+    // Opens the window, choosing in the chooser with the given button.
+    frmStampe& apri(CommandButton* frmCheStampe::*bottone) {
+        ModalDriver driver;
+        driver.whenShown<frmCheStampe>([bottone](frmCheStampe& f) { (f.*bottone)->click(); });
+        frmStampe& f = forms::get<frmStampe>();
+        f.CartellaBitmap = dir.path();
+        return f;
+    }
+
+    QTemporaryDir dir;
+    QString pdf;
+    std::vector<Primitive> stampati;  // what the printers were given
+    int stampanti = 0;                // printers opened
+    std::unique_ptr<ScopedDefaultPrinter> stampante;
+    FakeUi ui;
+};
+
+}  // namespace
+
+TEST_F(Stampe, ChoosingAChartDrawsItsPageAndPrintingSendsItOnce) {
+    frmStampe& f = apri(&frmCheStampe::cmdTN);
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(f.Caption(), "Vek - Stampe");
+    EXPECT_EQ(f.CheStampa, 1);
+    EXPECT_TRUE(f.mnuFileStampeCheTN->Checked());
+    EXPECT_FALSE(f.mnuFileStampeCheT->Checked());
+    EXPECT_TRUE(f.mnuFileStampeColBN_BN->Checked());
+    EXPECT_FALSE(f.lbInCorso->Visible());
+    EXPECT_EQ(ui.doEventsCount(), 2);  // after the chooser, and for "Disegno in corso ..."
+    EXPECT_EQ(f.chart().Nome, vek.Tema.Nome);
+    EXPECT_FLOAT_EQ(f.RotazionePagina, static_cast<float>(360 - vek.PosTema.Cuspidi(1).Longitudine));
+
+    // The pending page is the page of the natal chart, drawn once.
+    ASSERT_NE(f.paginaInAttesa(), nullptr);
+    const std::vector<Primitive> pagina = *f.paginaInAttesa();
+    RecordingCanvas attesa;
+    OpzioniPagina o;
+    o.rotazione = f.RotazionePagina;
+    o.titolo = "TEMA NATALE";
+    o.dataStampa = QDate::currentDate().toString("dd/MM/yyyy");
+    attesa.setBackColor(f.picPagina->Picture()->BackColor());
+    DisegnaPagina(attesa, vek.Tema, vek.PosTema, o);
+    ASSERT_EQ(pagina.size(), attesa.primitives().size());
+    EXPECT_TRUE(haTesto(pagina, "TEMA NATALE   -  stampa  "));
+    EXPECT_TRUE(haTesto(pagina, "Mario Rossi"));
+
+    // The preview is that recording.
+    QImage anteprima(f.picPagina->Picture()->surface().size(), QImage::Format_ARGB32_Premultiplied);
+    anteprima.fill(Qt::transparent);
+    ImageCanvas copia([&]() -> QImage& { return anteprima; }, true);
+    copia.replay(pagina);
+    EXPECT_EQ(f.picPagina->Picture()->surface(), anteprima);
+
+    // "Stam&po ...": the printer gets the same primitives; a second time nothing.
+    f.mnuFuleStampeStampo->click();
+    EXPECT_EQ(stampanti, 1);
+    ASSERT_EQ(stampati.size(), pagina.size());
+    for (std::size_t k = 0; k < pagina.size(); ++k) {
+        EXPECT_EQ(stampati[k].kind, pagina[k].kind);
+        EXPECT_EQ(stampati[k].x1, pagina[k].x1);
+        EXPECT_EQ(stampati[k].y2, pagina[k].y2);
+        EXPECT_EQ(stampati[k].text, pagina[k].text);
+        EXPECT_EQ(stampati[k].color, pagina[k].color);
+    }
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(f.paginaInAttesa(), nullptr);
+    QFile::remove(QDir::current().absoluteFilePath("print_pagina.pdf"));
+    QFile::copy(pdf, QDir::current().absoluteFilePath("print_pagina.pdf"));
+    QFile::remove(pdf);
+    f.mnuFuleStampeStampo->click();
+    EXPECT_EQ(stampanti, 1);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(ui.messages().empty());
+
+    // The drawing stays on the window after printing.
+    QCoreApplication::processEvents();
+    f.grab().save(QDir::current().absoluteFilePath("print_frmStampe.png"));
+    f.picPagina->Picture()->Image().save(QDir::current().absoluteFilePath("print_pagina.png"));
+}
+
+TEST_F(Stampe, AnotherChoiceOrClosingSendsNothing) {
+    frmStampe& f = apri(&frmCheStampe::cmdTN);
+    f.mnuFileStampeCheT->click();
+    EXPECT_TRUE(f.mnuFileStampeCheT->Checked());
+    EXPECT_FALSE(f.mnuFileStampeCheTN->Checked());
+    EXPECT_EQ(vek.TemaX.Nome, vek.TemaTransito.Nome);
+    ASSERT_NE(f.paginaInAttesa(), nullptr);
+    EXPECT_TRUE(haTesto(*f.paginaInAttesa(), "TRANSITO   -  stampa  "));
+    EXPECT_FALSE(haTesto(*f.paginaInAttesa(), "Mario Rossi"));
+    f.nmuFileStampEsci->click();
+    EXPECT_FALSE(forms::isLoaded<frmStampe>());
+    EXPECT_EQ(stampanti, 0);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    // A return never computed: a page from the blank slot, no message.
+    frmStampe& g = apri(&frmCheStampe::cmdR);
+    EXPECT_TRUE(g.mnuFileStampeCheR->Checked());
+    EXPECT_TRUE(haTesto(*g.paginaInAttesa(), "RIVOLUZIONE   -  stampa  "));
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(Stampe, ClosingTheChooserUnloadsTheWindowQuietly) {
+    ModalDriver driver;
+    driver.whenShown<frmCheStampe>([](frmCheStampe& c) {
+        EXPECT_EQ(c.Caption(), "Orvandi - cheStampe");
+        EXPECT_EQ(c.Frame1->Caption(), "Selezionare la Stampa ");
+        c.grab().save(QDir::current().absoluteFilePath("print_frmCheStampe.png"));
+        c.close();
+    });
+    EXPECT_FALSE(forms::get<frmStampe>().Show());
+    EXPECT_FALSE(forms::isLoaded<frmStampe>());
+    EXPECT_TRUE(ui.calls().empty());
+}
+
+TEST_F(Stampe, RedrawsUseTheWindowsOwnChart) {
+    frmStampe& f = apri(&frmCheStampe::cmdTN);
+    const float rotazione = f.RotazionePagina;
+    // Another window overwrites the current chart meanwhile.
+    vek.TemaX = vek.TemaTransito;
+    vek.PosCorrente = vek.PosTransito;
+    f.mnuFileStampeDisegna->click();
+    EXPECT_TRUE(vek.AspettiInterni);
+    EXPECT_EQ(f.chart().Nome, vek.Tema.Nome);
+    EXPECT_EQ(f.RotazionePagina, rotazione);
+    ASSERT_NE(f.paginaInAttesa(), nullptr);
+    EXPECT_TRUE(haTesto(*f.paginaInAttesa(), "Mario Rossi"));
+    EXPECT_FALSE(haTesto(*f.paginaInAttesa(), "Transito Roma"));
+    EXPECT_TRUE(haTesto(*f.paginaInAttesa(), "Aspetti Selezionati ( 5 )"));
+    EXPECT_EQ(f.ContaAspetti, 5);
+    f.picPagina->Picture()->Image().save(QDir::current().absoluteFilePath("print_pagina_aspetti.png"));
+
+    // The aspect selection gets the window's chart.
+    f.mnuFileStampeSelAspetti->click();
+    ASSERT_TRUE(forms::isLoaded<frmSelAspetti>());
+    EXPECT_EQ(vek.TemaAspetti.Nome, vek.Tema.Nome);
+    EXPECT_EQ(vek.PosAspetti.Corpi(1).Longitudine, vek.PosTema.Corpi(1).Longitudine);
+    EXPECT_TRUE(vek.SelAspettiDaStampe);
+
+    // Its closing redraws once with the aspects on, not at all with them off.
+    vek.SelezioneAspetti.fill(false);
+    Unload(*forms::find<frmSelAspetti>());
+    ASSERT_NE(f.paginaInAttesa(), nullptr);
+    EXPECT_TRUE(haTesto(*f.paginaInAttesa(), "Aspetti Selezionati ( 0 )"));
+    f.mnuFileStampeDisegna->click();  // off: the page without aspects
+    const std::size_t senza = f.paginaInAttesa()->size();
+    f.mnuFuleStampeStampo->click();
+    f.mnuFileStampeSelAspetti->click();
+    vek.SelezioneAspetti.fill(true);
+    Unload(*forms::find<frmSelAspetti>());
+    EXPECT_EQ(f.paginaInAttesa(), nullptr);  // nothing drawn: nothing pending
+    EXPECT_EQ(stampati.size(), senza);
+
+    ui.answerMessage(vbOK);
+    f.mnuFileStampeColBN_Col->click();
+    EXPECT_EQ(ui.last().text, "INATTIVA");
+    EXPECT_EQ(ui.last().title, "Vek - Stampa a Colori");
+    EXPECT_EQ(ui.last().icon, MsgIcon::Information);
+}
+
+TEST_F(Stampe, AFailingPrinterOffersAPdf) {
+    stampante.reset();
+    stampante = std::make_unique<ScopedDefaultPrinter>([this] {
+        ++stampanti;
+        return std::make_unique<PrinterCanvas>(dir.filePath("manca/stampa.pdf"));
+    });
+    frmStampe& f = apri(&frmCheStampe::cmdT);
+
+    // Declined: the page stays pending.
+    ui.answerMessage(vbNo);
+    f.mnuFuleStampeStampo->click();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].title, "Vek - Stampe");
+    EXPECT_TRUE(ui.messages()[0].text.contains("Impossibile scrivere il file "));
+    EXPECT_EQ(ui.messages()[0].buttons, MsgButtons::YesNo);
+    EXPECT_NE(f.paginaInAttesa(), nullptr);
+
+    // Accepted: the page in the PDF chosen, once.
+    ui.answerMessage(vbYes).answerSave(dir.filePath("pagina"));
+    f.mnuFuleStampeStampo->click();
+    EXPECT_TRUE(QFile::exists(dir.filePath("pagina.pdf")));
+    EXPECT_EQ(ui.calls().back().kind, orvandi::testing::UiCallKind::SaveFile);
+    EXPECT_EQ(ui.calls().back().fileName, "Transito Roma.pdf");
+    EXPECT_EQ(f.paginaInAttesa(), nullptr);
+    ui.clearCalls();
+    f.mnuFuleStampeStampo->click();
+    EXPECT_TRUE(ui.calls().empty());
+    EXPECT_EQ(stampanti, 2);
+}
+
+TEST_F(Stampe, BitmapExport) {
+    frmStampe& f = apri(&frmCheStampe::cmdT);
+    // A small window: the bitmaps hold the whole halves all the same.
+    f.setWindowState(vbNormal);
+    f.Move(0, 0, 4000, 3000);
+
+    // The chart's name with a blank is refused; nothing drawn or written.
+    ui.answerInput("Transito Roma").answerMessage(vbOK);
+    f.mnuFileStampeBmp->click();
+    ASSERT_EQ(ui.calls().size(), 2u);
+    EXPECT_EQ(ui.calls()[0].title, "Vek - Salva in 2 file per invio in Internet");
+    EXPECT_EQ(ui.calls()[0].defaultText, QString::fromStdString(vek.TemaTransito.Nome.str()));
+    EXPECT_TRUE(ui.calls()[0].text.contains(dir.path() + "/(InputUtente)_1.bmp"));
+    EXPECT_EQ(ui.calls()[1].title, "Vek - Salva in 2 file per invio in Internet");
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+    // Blanks around a good name are dropped; the transit slot is exported
+    // although the current chart was overwritten.
+    vek.TemaX = vek.Tema;
+    ui.clearCalls();
+    ui.answerInput("  Tema  ").answerMessage(vbOK).answerMessage(vbOK);
+    f.mnuFileStampeBmp->click();
+    const QString primo = dir.filePath("Tema_1.bmp");
+    const QString secondo = dir.filePath("Tema_2.bmp");
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[0].text, "Primo file salvato");
+    EXPECT_EQ(ui.messages()[1].title, "Vek - info servizio");
+    EXPECT_TRUE(ui.messages()[1].text.contains(primo + "\r\n" + secondo));
+    const QImage sopra(primo);
+    const QImage sotto(secondo);
+    EXPECT_EQ(sopra.width(), 720);
+    EXPECT_EQ(sopra.height(), 502);
+    EXPECT_EQ(sotto.width(), 702);
+    EXPECT_GT(sotto.height(), 7700 / 15);
+    EXPECT_EQ(vek.TemaX.Nome, vek.TemaTransito.Nome);
+    // The preview and the pending page are the exported chart's page.
+    ASSERT_NE(f.paginaInAttesa(), nullptr);
+    EXPECT_TRUE(haTesto(*f.paginaInAttesa(), "Transito Roma"));
+    sopra.save(QDir::current().absoluteFilePath("print_Tema_1.png"));
+    sotto.save(QDir::current().absoluteFilePath("print_Tema_2.png"));
+
+    // A folder that cannot be written: told, naming the file.
+    f.CartellaBitmap = dir.filePath("manca");
+    ui.clearCalls();
+    ui.answerInput("Tema").answerMessage(vbOK);
+    f.mnuFileStampeBmp->click();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages()[0].text.contains(dir.filePath("manca/Tema_1.bmp")));
+    EXPECT_EQ(ui.messages()[0].icon, MsgIcon::Critical);
+}
+
+TEST_F(Stampe, TheVekMenuOpensTheWindowOnceAndBringsItForward) {
+    frmMenu& m = forms::get<frmMenu>();
+    {
+        ModalDriver driver;
+        driver.whenShown<frmCheStampe>([](frmCheStampe& c) { c.close(); });
+        m.mnuFileStampe->click();
+        EXPECT_FALSE(forms::isLoaded<frmStampe>());
+    }
+    {
+        ModalDriver driver;
+        driver.whenShown<frmCheStampe>([](frmCheStampe& c) { c.cmdT->click(); });
+        m.mnuFileStampe->click();
+    }
+    ASSERT_TRUE(forms::isLoaded<frmStampe>());
+    frmStampe& f = *forms::find<frmStampe>();
+    EXPECT_TRUE(f.mnuFileStampeCheT->Checked());
+    // Open already: no chooser (none is expected), the window unchanged.
+    const std::size_t primitive = f.paginaInAttesa()->size();
+    m.mnuFileStampe->click();
+    EXPECT_TRUE(f.mnuFileStampeCheT->Checked());
+    EXPECT_EQ(f.paginaInAttesa()->size(), primitive);
+    EXPECT_TRUE(ui.calls().empty());
+}

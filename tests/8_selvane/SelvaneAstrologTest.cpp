@@ -1,0 +1,389 @@
+// The Selvane window's Astrolog frame and menu commands offscreen on a
+// fixture database: the launch of a real stand-in for Astrolog with the
+// chart, zodiac, house system and heliocentric choice; the chart-info file;
+// the two ordering commands on a real settings file; the zooms; the About
+// box; "&Esci".
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "3_shared/AboutSelvane.h"
+#include "3_shared/frmHelp.h"
+#include "8_selvane/frmMainSelvane.h"
+#include "8_selvane/frmZoomN.h"
+#include "8_selvane/ProgramEnd.h"
+#include "8_selvane/SettingsFile.h"
+#include "3_shared/StartupState.h"
+#include "1_calc/Primitive.h"
+#include "fixtures/FakeAstrolog.h"
+#include "fixtures/FakeUi.h"
+#include "fixtures/FixtureDb.h"
+#include "fixtures/FormsCleanup.h"
+#include "fixtures/ModalDriver.h"
+#include "fixtures/TestFiles.h"
+#include "4_geodb/frmFusiEstive.h"
+#include "2_platform/FormRegistry.h"
+
+using namespace orvandi;
+using orvandi::testing::FakeAstrolog;
+using orvandi::testing::FakeUi;
+using orvandi::testing::flushDeletes;
+using orvandi::testing::ModalDriver;
+using orvandi::testing::readAll;
+using orvandi::testing::unloadAllForms;
+
+namespace {
+
+const QString ProvaText =
+    "=X -z -1:00:00 -z0 0:00 -zl 11E53 45N24 -zt 14:05 -zd 15 -zm 3 -zy 1970 -zi \"Prova\" \"Padova\" ";
+const QStringList ProvaArgs = {"=X",  "-z",  "-1:00:00", "-z0", "0:00", "-zl", "11E53", "45N24",
+                               "-zt", "14:05", "-zd",    "15",  "-zm",  "3",   "-zy",   "1970",
+                               "-zi", "Prova", "Padova"};
+
+class SelvaneAstrolog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetStartupState();
+        db.nazione(380, "Italy").nazione(840, "United States");
+        db.city(380, "Padova", -0.7932, 45.4064, 380, 380).city(380, "Roma", -0.8323, 41.9028, 380, 380);
+        db.city(840, "Austin", 6.5163, 30.2672, 840, 10840);
+        db.fuso(380, 1893, 11, 1, "-01", "00").fuso(840, 1883, 11, 18, "06", "00");
+        db.estiva(380, 1980, 4, 6, 2, 0, 1, 0).estiva(380, 1980, 9, 28, 3, 0, 0, 0);
+        startup.PercorsoDB = QString::fromStdString(db.path());
+        startup.PercorsoAstrolog = astrolog.program() + " ";
+        startup.CartellaAstrolog = astrologFolder.path();
+        startup.ImpostazioniIni.OrdineDB = "C";
+        TipoTema& t = startup.TemaPrincipale;
+        t.Nome = "Default Now ";
+        t.Stato = "Italy";
+        t.City = "Padova";
+        t.Day = GiornoGiuliano(1970, 3, 15);
+        t.OraL = 12;
+        t.Lon = 0.1;
+        previousFolder = QDir::currentPath();
+    }
+    void TearDown() override {
+        unloadAllForms();
+        resetStartupState();
+        resetProgramEnd();
+        QDir::setCurrent(previousFolder);
+    }
+
+    // The window with the sample chart typed into its boxes: Prova at
+    // Padova, 15 March 1970, 14:05, zone -1, no summer time, 11°53' East,
+    // 45°24' North.
+    frmMainSelvane& openWithSample() {
+        frmMainSelvane& f = forms::get<frmMainSelvane>();
+        f.Text1->setText("Prova");
+        f.Text3->setText("15");
+        f.Text4->setText("3");
+        f.Text5->setText("1970");
+        f.Text6->setText("14");
+        f.Text7->setText("5");
+        f.chkSolare->setValue(vbUnchecked);
+        f.Text8->setText("-1");
+        f.Text18->setText("0");
+        f.Text22->setText("0");
+        f.Text23->setText("0");
+        f.List2->setListIndex(0);
+        f.List3->setListIndex(0);
+        f.Text9->setText("11");
+        f.Text10->setText("53");
+        f.Text11->setText("0");
+        f.List4->setListIndex(0);
+        f.List5->setListIndex(0);
+        f.Text13->setText("45");
+        f.Text14->setText("24");
+        f.Text15->setText("0");
+        return f;
+    }
+
+    FixtureDb db;
+    FakeAstrolog astrolog;
+    QTemporaryDir astrologFolder;
+    QString previousFolder;
+};
+
+}  // namespace
+
+TEST_F(SelvaneAstrolog, StartsAstrologWithTheChartZodiacHousesAndHeliocentricChoice) {
+    frmMainSelvane& f = openWithSample();
+    EXPECT_EQ(f.Combo1->ListIndex(), 0);
+    EXPECT_EQ(f.Combo2->ListIndex(), 0);
+    EXPECT_FALSE(f.Text17->Visible());
+    f.Show();
+
+    f.Command1->click();
+    auto run = astrolog.waitForRun();
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->arguments, ProvaArgs);
+    EXPECT_EQ(QDir(run->workingFolder).canonicalPath(), QDir(astrologFolder.path()).canonicalPath());
+    EXPECT_EQ(f.StatusBar1->Panels(2).Text(), ProvaText);
+    EXPECT_EQ(f.WindowState(), vbMinimized);
+    EXPECT_EQ(startup.TemaPrincipale.Nome.trimmed(), "Prova");
+    EXPECT_NEAR(startup.TemaPrincipale.Fuso, -1, 1e-12);
+
+    // N.C. Lahiri, Koch, heliocentric, through the menu item.
+    f.Combo1->setListIndex(2);
+    EXPECT_EQ(f.StatusBar1->Panels(2).Text(), " ");
+    f.Combo2->setListIndex(1);
+    f.ChkGEO->setValue(vbChecked);
+    EXPECT_EQ(f.ChkGEO->Caption(), "ELIO");
+    f.mnuFilAvvia->click();
+    run = astrolog.waitForRun();
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->arguments, ProvaArgs + QStringList({"-s", "0.883333", "-c", "1", "-h"}));
+    EXPECT_EQ(f.StatusBar1->Panels(2).Text(), ProvaText + "-s 0.883333 -c 1 -h");
+    f.ChkGEO->setValue(vbUnchecked);
+    EXPECT_EQ(f.ChkGEO->Caption(), "GEO");
+
+    // The user's sidereal offset: as a number only.
+    f.Combo2->setListIndex(0);
+    f.Combo1->setListIndex(5);
+    EXPECT_TRUE(f.Text17->Visible());
+    EXPECT_TRUE(f.StatusBar1->Panels(2).Text().startsWith("Siderale Utente. Es: 2,5"));
+    f.Text17->setText("2,5");
+    f.Command1->click();
+    run = astrolog.waitForRun();
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->arguments, ProvaArgs + QStringList({"-s", "2.5"}));
+
+    FakeUi fake;
+    fake.answerMessage(vbOK);
+    f.Text17->setText("2,5; rm -rf");
+    f.Command1->click();
+    EXPECT_EQ(fake.last().title, "Selvane - Astrolog");
+    EXPECT_EQ(fake.last().icon, MsgIcon::Warning);
+    EXPECT_FALSE(astrolog.waitForRun(300));
+}
+
+TEST_F(SelvaneAstrolog, AFailedStartIsToldWithThePath) {
+    frmMainSelvane& f = openWithSample();
+    f.Show();
+    const QString missing = astrologFolder.filePath("nowhere/astrolog");
+    startup.PercorsoAstrolog = missing + " ";
+    FakeUi fake;
+    fake.answerMessage(vbOK);
+    f.Command1->click();
+    EXPECT_EQ(fake.last().title, "Selvane - Astrolog");
+    EXPECT_EQ(fake.last().icon, MsgIcon::Critical);
+    EXPECT_TRUE(fake.last().text.contains(missing + "\r\n"));
+    EXPECT_TRUE(fake.last().text.contains("File not found"));
+    EXPECT_NE(f.WindowState(), vbMinimized);
+
+    // A box that holds no number stops the launch with its message.
+    f.Text9->setText("1l");
+    startup.PercorsoAstrolog = astrolog.program() + " ";
+    fake.answerMessage(vbOK);
+    f.Command1->click();
+    EXPECT_TRUE(fake.last().text.contains("non contiene un numero: \"1l\""));
+    EXPECT_FALSE(astrolog.waitForRun(300));
+
+    // No city: the message of a missing city, and Astrolog gets the chart
+    // last read.
+    f.Text9->setText("11");
+    f.Text2->setText("");
+    fake.answerMessage(vbOK);
+    f.Command1->click();
+    EXPECT_EQ(fake.last().title, "Selvane - Manca Citt\xC3\xA0");
+    EXPECT_TRUE(astrolog.waitForRun());
+}
+
+TEST_F(SelvaneAstrolog, SavesTheChartInfoFile) {
+    frmMainSelvane& f = openWithSample();
+    QTemporaryDir out;
+    const QString path = out.filePath("prova.dat");
+    QDir::setCurrent(out.path());
+
+    FakeUi fake;
+    fake.answerSave(path);
+    f.Command6->click();
+    const auto& dialog = fake.last();
+    EXPECT_EQ(dialog.kind, orvandi::testing::UiCallKind::SaveFile);
+    EXPECT_EQ(dialog.title, "Selvane - Salva Info Tema Natale");
+    EXPECT_EQ(dialog.filter, "File (*.dat) di Astrolog |*.dat|Tutti i file (*.*)|*.*");
+    EXPECT_EQ(dialog.filterIndex, 1);
+    EXPECT_TRUE(dialog.overwritePrompt);
+    EXPECT_EQ(readAll(path), QByteArray("@0102 ;Astrolog chart info.\r\n"
+                                        "/qb Mar 15 1970 2:05pm ST -1:00:00  11E53 45N24 \r\n"
+                                        "/zi \"Prova\" \"Padova\" \r\n"));
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(astrologFolder.path()).canonicalPath());
+    EXPECT_EQ(f.StatusBar1->Panels(2).Text(), ProvaText);
+
+    // Cancelled: nothing written, Astrolog's folder current again.
+    QDir::setCurrent(out.path());
+    fake.cancelSave();
+    f.Text1->setText("Altro");
+    f.mnuFilSI->click();
+    EXPECT_TRUE(readAll(path).contains("\"Prova\""));
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(astrologFolder.path()).canonicalPath());
+
+    // Refused before the dialog: the chart and the disk are left as they are.
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* says;
+    } refused[] = {
+        {"Text22", "1", "Ora Estiva con minuti."},  // with Text23 "30" below
+        {"Text4", "13", "Mese"},
+        {"Text3", "1x", "Giorno"},
+        {"Text11", "zero", "non contiene un numero: \"zero\""},  // a coordinate box
+    };
+    const TipoTema before = startup.TemaPrincipale;
+    for (const Case& k : refused) {
+        SCOPED_TRACE(k.box);
+        openWithSample();
+        f.Text1->setText("Nuovo");
+        if (std::string(k.box) == "Text22") f.Text23->setText("30");
+        f.findChild<TextBox*>(k.box)->setText(k.text);
+        fake.answerMessage(vbOK);
+        f.Command6->click();
+        EXPECT_EQ(fake.last().kind, orvandi::testing::UiCallKind::MessageBox);
+        EXPECT_EQ(fake.last().title, "Selvane - Salva Info");
+        EXPECT_TRUE(fake.last().text.contains(k.says));
+        EXPECT_EQ(startup.TemaPrincipale.Nome, before.Nome);
+    }
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList({"prova.dat"}));
+
+    // A file that cannot be written is told.
+    openWithSample();
+    fake.answerSave(out.filePath("missing/prova.dat")).answerMessage(vbOK);
+    f.Command6->click();
+    EXPECT_EQ(fake.last().icon, MsgIcon::Critical);
+    EXPECT_TRUE(fake.last().text.contains("missing/prova.dat"));
+}
+
+TEST_F(SelvaneAstrolog, OrderingCommandsRewriteOnlyTheOrderingAndReload) {
+    QTemporaryDir program;
+    startup.PercorsoIni = program.filePath("Orvandi.ini");
+    writeSettingsFile(startup.PercorsoIni, [this](TipoImpostazioni& s) {
+        s.FileDB = db.path();
+        s.FileAstrolog = "/opt/astro/astrolog";
+        s.NazioneDefault = "Italy";
+        s.CityDefault = "Padova";
+        s.OrdineDB = "C";
+    });
+    const QByteArray original = readAll(startup.PercorsoIni);
+    ASSERT_EQ(original.size(), 325);
+    // What was in memory is replaced by the file's content.
+    startup.ImpostazioniIni.NazioneDefault = "Somewhere else";
+
+    frmMainSelvane& f = forms::get<frmMainSelvane>();
+    EXPECT_TRUE(f.mnuFilOrdC->Checked());
+    EXPECT_FALSE(f.mnuFilOrdN->Checked());
+    f.Combo1->setListIndex(3);
+
+    FakeUi fake;
+    f.mnuFilOrdN->click();
+    const QByteArray nazioni = readAll(startup.PercorsoIni);
+    EXPECT_EQ(nazioni.left(324), original.left(324));
+    EXPECT_EQ(nazioni.mid(324), "N");
+    EXPECT_EQ(startup.ImpostazioniIni.OrdineDB.str(), "N");
+    EXPECT_EQ(startup.ImpostazioniIni.NazioneDefault.trimmed(), "Italy");
+    EXPECT_FALSE(f.mnuFilOrdC->Checked());
+    EXPECT_TRUE(f.mnuFilOrdN->Checked());
+    EXPECT_TRUE(f.Text19->Enabled());
+    EXPECT_EQ(f.StatusBar1->Panels(1).Text(), " Nazioni ");
+    EXPECT_EQ(f.Combo1->ListIndex(), 0);  // reloaded
+    EXPECT_FALSE(fake.hourglass());
+    EXPECT_GE(fake.hourglassChanges(), 2);
+
+    f.mnuFilOrdC->click();
+    EXPECT_EQ(readAll(startup.PercorsoIni), original);
+    EXPECT_TRUE(f.mnuFilOrdC->Checked());
+    EXPECT_FALSE(f.mnuFilOrdN->Checked());
+    EXPECT_FALSE(f.Text19->Enabled());
+
+    // A settings file that cannot be written: told, nothing changes.
+    startup.PercorsoIni = program.filePath("gone/Orvandi.ini");
+    fake.answerMessage(vbOK);
+    f.mnuFilOrdN->click();
+    EXPECT_EQ(fake.last().icon, MsgIcon::Critical);
+    EXPECT_TRUE(f.mnuFilOrdC->Checked());
+    EXPECT_EQ(startup.ImpostazioniIni.OrdineDB.str(), "C");
+    EXPECT_FALSE(fake.hourglass());
+}
+
+TEST_F(SelvaneAstrolog, ZoomsAboutAndEnd) {
+    frmMainSelvane& f = forms::get<frmMainSelvane>();
+    f.Text5->setText("1984");
+    f.mnuZN->click();
+    ASSERT_TRUE(forms::isLoaded<frmZoomN>());
+    EXPECT_EQ(forms::get<frmZoomN>().Caption(), "Selvane - Zoom  Italy");
+    EXPECT_EQ(startup.CodiceNazione, 380);
+
+    // The summer-time history of the current city, modally; for a unified
+    // code without its new-row area.
+    ModalDriver histories;
+    histories.whenShown<frmFusiEstive>([](frmFusiEstive& h) {
+        EXPECT_TRUE(h.Caption().startsWith("Selvane - Estive di   Italy - "));
+        EXPECT_EQ(h.Text5->Text(), "1984");
+        EXPECT_TRUE(h.Frame6->Visible());
+        h.Command2->click();
+    });
+    histories.whenShown<frmFusiEstive>([](frmFusiEstive& h) {
+        EXPECT_FALSE(h.Frame6->Visible());
+        EXPECT_FALSE(h.Command1->Visible());
+        EXPECT_EQ(h.Text2->Text(), "Cod $ ExtraCod , ZZonenNummer * Data [ZonaOraria]");
+        h.Command2->click();
+    });
+    f.mnuZE->click();
+    EXPECT_EQ(startup.CodiceEstive, 380);
+    EXPECT_EQ(startup.AnnoEstive, 1984);
+    // A unified summer-time code leaves the proposed year alone.
+    f.Text2->setText("Austin");
+    f.Text5->setText("1990");
+    f.mnuZE->click();
+    EXPECT_EQ(startup.CodiceEstive, 10840);
+    EXPECT_EQ(startup.AnnoEstive, 1984);
+    EXPECT_EQ(histories.pending(), 0u);
+
+    ModalDriver driver;
+    driver.whenShown<frmHelp>([](frmHelp& h) {
+        EXPECT_EQ(h.Caption(), "Selvane - About");
+        EXPECT_EQ(h.lbData->Caption(), "Versione " + VersioneProgramma());
+        EXPECT_EQ(h.lbHelpFuso->Caption(), TestoAboutSelvane());
+        h.Command1->click();
+    });
+    f.mnuAbout->click();
+    EXPECT_EQ(driver.pending(), 0u);
+
+    f.mnuFilEsci->click();
+    flushDeletes();
+    EXPECT_FALSE(forms::isLoaded<frmMainSelvane>());
+    EXPECT_TRUE(programEnded());
+}
+
+// The year proposed for a new summer-time row is the year box's, read as a
+// number (else its leading number, 0 without one), never a year of an
+// earlier call.
+TEST_F(SelvaneAstrolog, ZoomEstiveProposesTheYearOfTheBox) {
+    frmMainSelvane& f = forms::get<frmMainSelvane>();
+    FakeUi quiet;
+    quiet.setAutoOk(true);
+    for (auto [box, year] : {std::pair{"1984", 1984.0}, {"1984,6", 1985.0}, {"1984a", 1984.0}, {"", 0.0}, {"abc", 0.0}}) {
+        f.Text5->setText(box);
+        startup.AnnoEstive = 1950;
+        ModalDriver history;
+        QString shown;
+        history.whenShown<frmFusiEstive>([&shown](frmFusiEstive& h) {
+            shown = h.Text5->Text();
+            h.Command2->click();
+        });
+        f.mnuZE->click();
+        EXPECT_EQ(startup.AnnoEstive, year) << '"' << box << '"';
+        EXPECT_EQ(shown, QString::number(year)) << '"' << box << '"';
+        EXPECT_EQ(history.pending(), 0u);
+    }
+}
+
+TEST_F(SelvaneAstrolog, WindowPicture) {
+    frmMainSelvane& f = openWithSample();
+    f.Combo1->setListIndex(5);
+    f.Text17->setText("2,5");
+    f.ChkGEO->setValue(vbChecked);
+    f.Show();
+    QCoreApplication::processEvents();
+    f.grab().save(QDir::current().absoluteFilePath("app_frmMainSelvane_astrolog.png"));
+}

@@ -1,0 +1,159 @@
+// The settings file Orvandi.ini: record 1 byte for byte, the write
+// protocol, the start-up test of the two paths, the default file of a new
+// installation.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "8_selvane/SettingsFile.h"
+#include "3_shared/StartupState.h"
+#include "fixtures/TestFiles.h"
+
+using namespace orvandi;
+using orvandi::testing::readAll;
+using orvandi::testing::settingsRecord;
+using orvandi::testing::writeFile;
+
+namespace {
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetStartupState();
+        ini = dir.filePath("Orvandi.ini");
+        startup.PercorsoIni = ini;
+    }
+    void TearDown() override { resetStartupState(); }
+
+    QTemporaryDir dir;
+    QString ini;
+};
+
+}  // namespace
+
+TEST_F(SettingsFile, WriteProtocolOnAMissingFileWritesOneBlankPaddedRecord) {
+    writeSettings([](TipoImpostazioni& s) {
+        s.FileDB = "/home/ugo/Orvandi.Mdb";
+        s.FileAstrolog = "/opt/astro/astrolog ";
+        s.NazioneDefault = "Città del Vaticano";
+        s.CityDefault = "Forlì";
+        s.OrdineDB = "C";
+    });
+    const QByteArray bytes = readAll(ini);
+    ASSERT_EQ(bytes.size(), 325);
+    EXPECT_EQ(bytes, settingsRecord("/home/ugo/Orvandi.Mdb", "/opt/astro/astrolog", "Citt\xE0 del Vaticano", "Forl\xEC", "C"));
+    // The record in memory is the one written.
+    EXPECT_EQ(startup.ImpostazioniIni.CityDefault.trimmed(), "Forlì");
+    EXPECT_EQ(readSettingsRecord(ini).NazioneDefault.trimmed(), "Città del Vaticano");
+}
+
+TEST_F(SettingsFile, WriterChangesOnlyItsFieldsAndKeepsTheRestOfTheFile) {
+    // A file written by hand: record 1 and some bytes after it.
+    writeFile(ini, settingsRecord("/d/Orvandi.Mdb", "/a/astrolog", "Italy", "Padova", "C") + "TAIL");
+    startup.ImpostazioniIni.NazioneDefault = "in memory only";
+    writeSettings([](TipoImpostazioni& s) { s.OrdineDB = "N"; });
+    EXPECT_EQ(readAll(ini), settingsRecord("/d/Orvandi.Mdb", "/a/astrolog", "Italy", "Padova", "N") + "TAIL");
+    // Memory was replaced by the file's record.
+    EXPECT_EQ(startup.ImpostazioniIni.NazioneDefault.trimmed(), "Italy");
+}
+
+TEST_F(SettingsFile, ShortAndEmptyFilesReadAsBlankFieldsAndBecomeWholeRecords) {
+    writeFile(ini, QByteArray());
+    TipoImpostazioni empty = readSettingsRecord(ini);
+    EXPECT_EQ(empty.FileDB.str(), std::string(128, ' '));
+    EXPECT_EQ(empty.OrdineDB.str(), " ");
+
+    writeFile(ini, "/x/Orvandi.Mdb");
+    EXPECT_EQ(readSettingsRecord(ini).FileDB.trimmed(), "/x/Orvandi.Mdb");
+    EXPECT_EQ(readSettingsRecord(ini).FileAstrolog.trimmed(), "");
+    writeSettings([](TipoImpostazioni& s) { s.CityDefault = "Roma"; });
+    EXPECT_EQ(readAll(ini), settingsRecord("/x/Orvandi.Mdb", "", "", "Roma", ""));
+
+    // A missing file reads blank and is not created by reading.
+    const QString none = dir.filePath("none.ini");
+    EXPECT_EQ(readSettingsRecord(none).FileDB.trimmed(), "");
+    EXPECT_FALSE(QFile::exists(none));
+}
+
+TEST_F(SettingsFile, LongTextsAreCutToTheirFields) {
+    const std::string longDb = "/" + std::string(130, 'd') + "/Orvandi.Mdb";
+    const std::string nation(45, 'n');
+    const std::string city(35, 'c');
+    writeSettings([&](TipoImpostazioni& s) {
+        s.FileDB = longDb;
+        s.FileAstrolog = "/usr/bin/astrolog";
+        s.NazioneDefault = nation;
+        s.CityDefault = city;
+        s.OrdineDB = "NC";
+    });
+    const QByteArray bytes = readAll(ini);
+    ASSERT_EQ(bytes.size(), 325);
+    EXPECT_EQ(bytes.left(128), QByteArray::fromStdString(longDb.substr(0, 128)));
+    EXPECT_EQ(bytes.mid(256, 38), QByteArray(38, 'n'));
+    EXPECT_EQ(bytes.mid(294, 30), QByteArray(30, 'c'));
+    EXPECT_EQ(bytes.mid(324), QByteArray("N"));
+    // The cut took "Orvandi.Mdb" away: the next start would ask again.
+    EXPECT_FALSE(settingsUsable(readSettingsRecord(ini)));
+}
+
+TEST_F(SettingsFile, AFailedWriteLeavesFileAndMemoryAsTheyWere) {
+    // The settings path names a folder: it can be neither read nor written.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Orvandi.ini"));
+    startup.ImpostazioniIni.CityDefault = "Padova";
+    EXPECT_THROW(writeSettings([](TipoImpostazioni& s) { s.CityDefault = "Roma"; }), FileError);
+    EXPECT_EQ(startup.ImpostazioniIni.CityDefault.trimmed(), "Padova");
+
+    // A folder that does not exist: nothing is created anywhere.
+    startup.PercorsoIni = dir.filePath("none/Orvandi.ini");
+    try {
+        writeSettings([](TipoImpostazioni& s) { s.CityDefault = "Roma"; });
+        FAIL() << "the write should fail";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.number(), 75);
+        EXPECT_TRUE(settingsFileErrorText(startup.PercorsoIni, e).contains(startup.PercorsoIni));
+    }
+    EXPECT_FALSE(QFile::exists(startup.PercorsoIni));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+TEST(SettingsUsable, BothNamesAnywhereInTheirFieldsWithoutRegardToCase) {
+    struct Case {
+        const char* db;
+        const char* exe;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"/home/u/Orvandi.Mdb", "/usr/local/bin/astrolog ", true},
+        {"/HOME/U/ORVANDI.MDB", "/opt/ASTROLOG", true},
+        {"/data/orvandi.mdb.d/geo.db", "/opt/astrolog", true},  // the name inside a folder name
+        {"C:\\Orvandi\\Orvandi.Mdb", "C:\\Astrolog\\Astrolog.Exe", true},
+        {"/x/astrolog.exe.d/Orvandi.Mdb", "/w/ASTROLOG.EXE/run", true},  // the old name anywhere
+        {"/home/u/Orvandi.sqlite", "/usr/bin/astrolog", false},
+        {"/home/u/Orvandi.Mdb", "/usr/bin/astrolog-gui", false},
+        {"/home/u/Orvandi.Mdb", "/usr/bin/astrolog/", false},
+        {"", "/usr/bin/astrolog", false},
+        {"/home/u/Orvandi.Mdb", "", false},
+    };
+    for (const Case& c : cases) {
+        TipoImpostazioni s;
+        s.FileDB = c.db;
+        s.FileAstrolog = c.exe;
+        EXPECT_EQ(settingsUsable(s), c.usable) << c.db << " | " << c.exe;
+    }
+}
+
+TEST_F(SettingsFile, DefaultFileOfANewInstallationIsWrittenOnlyWhenThereIsNone) {
+    ASSERT_TRUE(writeDefaultSettings(ini, "/srv/orvandi/Orvandi.Mdb", "/usr/local/bin/astrolog"));
+    EXPECT_EQ(readAll(ini), settingsRecord("/srv/orvandi/Orvandi.Mdb", "/usr/local/bin/astrolog", "Italia", "Padova", "N"));
+    EXPECT_TRUE(settingsUsable(readSettingsRecord(ini)));
+
+    // Never over an existing file, an empty one included.
+    EXPECT_FALSE(writeDefaultSettings(ini, "/other/Orvandi.Mdb", "/other/astrolog"));
+    EXPECT_EQ(readSettingsRecord(ini).FileDB.trimmed(), "/srv/orvandi/Orvandi.Mdb");
+    writeFile(ini, QByteArray());
+    EXPECT_FALSE(writeDefaultSettings(ini, "/other/Orvandi.Mdb", "/other/astrolog"));
+    EXPECT_EQ(readAll(ini), QByteArray());
+    // Nor where no file can be made.
+    EXPECT_FALSE(writeDefaultSettings(dir.filePath("none/Orvandi.ini"), "/d/Orvandi.Mdb", "/a/astrolog"));
+}

@@ -1,0 +1,342 @@
+// Start-up (Main) through its branches, with the dialogs scripted: missing,
+// empty and usable settings files, the first-time dialog, paths that cannot
+// be used, a settings file that cannot be written.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "8_selvane/frmInputIni.h"
+#include "8_selvane/frmMainSelvane.h"
+#include "3_shared/frmUrano.h"
+#include "8_selvane/modOrvandi.h"
+#include "8_selvane/ProgramEnd.h"
+#include "8_selvane/SettingsFile.h"
+#include "3_shared/StartupState.h"
+#include "1_calc/Primitive.h"
+#include "fixtures/FakeUi.h"
+#include "fixtures/FixtureDb.h"
+#include "fixtures/FormsCleanup.h"
+#include "fixtures/ModalDriver.h"
+#include "fixtures/TestFiles.h"
+#include "2_platform/FormRegistry.h"
+#include "3_shared/VekState.h"
+
+using namespace orvandi;
+using orvandi::testing::FakeUi;
+using orvandi::testing::ModalDriver;
+using orvandi::testing::readAll;
+using orvandi::testing::settingsRecord;
+using orvandi::testing::UiCallKind;
+using orvandi::testing::unloadAllForms;
+using orvandi::testing::writeFile;
+
+namespace {
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cwd = QDir::currentPath();
+        resetStartupState();
+        resetVekState();
+        resetProgramEnd();
+        ini = program.filePath("Orvandi.ini");
+        db.nazione(380, "Italia").city(380, "Padova", -0.79, 45.4, 380, 380);
+        // Zone and summer-time rows, so that the Selvane window imports the
+        // default city without asking for its zone history.
+        db.fuso(380, 1900, 1, 1, "-01", "00").estiva(380, 1900, 1, 1, 0, 0, 0, 0);
+        db.close();
+        dbPath = QString::fromStdString(db.path());
+        QDir(tools.path()).mkdir("bin");
+        astrolog = tools.filePath("bin/astrolog");
+        writeFile(astrolog, "#!/bin/sh\n",
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    }
+    void TearDown() override {
+        unloadAllForms();
+        QDir::setCurrent(cwd);
+        resetStartupState();
+        resetVekState();
+        resetProgramEnd();
+    }
+
+    void writeIni(const QByteArray& bytes) { writeFile(ini, bytes); }
+    // Start-up went through to the Selvane window.
+    void expectStarted() {
+        EXPECT_FALSE(programEnded());
+        ASSERT_TRUE(forms::isLoaded<frmMainSelvane>());
+        EXPECT_TRUE(forms::get<frmMainSelvane>().Visible());
+        EXPECT_FALSE(forms::isLoaded<frmUrano>());
+        EXPECT_FALSE(forms::isLoaded<frmInputIni>());
+        EXPECT_FALSE(startup.DatiConfermati);
+    }
+    void expectEnded() {
+        EXPECT_TRUE(programEnded());
+        EXPECT_FALSE(forms::isLoaded<frmMainSelvane>());
+        EXPECT_FALSE(forms::isLoaded<frmUrano>());
+        EXPECT_FALSE(forms::isLoaded<frmInputIni>());
+    }
+
+    QString cwd;
+    QTemporaryDir program;
+    QTemporaryDir tools;
+    FixtureDb db;
+    QString ini, dbPath, astrolog;
+};
+
+}  // namespace
+
+TEST_F(Startup, MissingFileIsAnnouncedCreatedAndTheFirstTimeDialogWritesAWholeRecord) {
+    FakeUi fake;
+    fake.answerMessage(vbOK).answerOpen(dbPath).answerOpen(astrolog);
+    ModalDriver driver;
+    driver.whenShown<frmInputIni>([&](frmInputIni& f) {
+        // The dialog starts from its first-time texts, nation ordering selected.
+        EXPECT_EQ(f.TextDB->Text(), "/.../Orvandi.Mdb");
+        EXPECT_EQ(f.TextExe->Text(), "/.../astrolog ");
+        EXPECT_EQ(f.TextNaz->Text(), "Italia");
+        EXPECT_EQ(f.TextCity->Text(), "Padova");
+        EXPECT_TRUE(f.OptNazioni->Value());
+        EXPECT_TRUE(startup.DatiConfermati);
+        // The empty settings file already exists while the dialog runs.
+        EXPECT_EQ(readAll(ini), QByteArray());
+        f.CmdDB->click();
+        f.CmdExe->click();
+        f.OptCity->setValue(true);
+        f.CmdOk->click();
+    });
+    startFrom(program.path());
+
+    ASSERT_GE(fake.calls().size(), 1u);
+    const auto& first = fake.calls()[0];
+    EXPECT_EQ(first.kind, UiCallKind::MessageBox);
+    EXPECT_EQ(first.title, "Selvane - Avvio");
+    EXPECT_EQ(first.text, "Assente il file Orvandi.ini\r\n\r\nCreazione file  Orvandi.ini\r\n");
+    EXPECT_EQ(first.icon, MsgIcon::Information);
+    EXPECT_EQ(fake.messages().size(), 1u);
+
+    EXPECT_EQ(readAll(ini), settingsRecord(dbPath, astrolog, "Italia", "Padova", "C"));
+    expectStarted();
+    EXPECT_EQ(startup.PercorsoIni, ini);
+    EXPECT_EQ(startup.PercorsoDB, dbPath);
+    EXPECT_EQ(startup.PercorsoAstrolog, astrolog + " ");
+    EXPECT_EQ(startup.CartellaAstrolog, tools.filePath("bin"));
+    EXPECT_EQ(QDir::currentPath(), QDir(tools.filePath("bin")).canonicalPath());
+    EXPECT_EQ(startup.ImpostazioniIni.OrdineDB.str(), "C");
+}
+
+TEST_F(Startup, UsableSettingsStartWithoutDialogAndGiveTheStartValues) {
+    // Names in other letter case, padded paths, default place of the file.
+    const QString upperDb = QString::fromStdString(db.folder()) + "/ORVANDI.MDB";
+    ASSERT_TRUE(QFile::rename(dbPath, upperDb));
+    writeIni(settingsRecord("  " + upperDb, astrolog, "Italia", "Padova", "N"));
+    FakeUi fake;
+
+    const double before = GiornoGiuliano(QDate::currentDate().year(), QDate::currentDate().month(),
+                                         QDate::currentDate().day());
+    startFrom(program.path());
+    expectStarted();
+    EXPECT_TRUE(fake.calls().empty());
+
+    EXPECT_EQ(startup.PercorsoDB, upperDb);
+    EXPECT_EQ(startup.PercorsoAstrolog, astrolog + " ");
+    EXPECT_EQ(startup.CartellaAstrolog, tools.filePath("bin"));
+    EXPECT_EQ(readAll(ini), settingsRecord("  " + upperDb, astrolog));  // start-up only reads
+
+    const TipoTema& t = startup.TemaPrincipale;
+    EXPECT_EQ(t.Nome.str(), "Default Now " + std::string(18, ' '));
+    EXPECT_EQ(t.Stato.trimmed(), "Italia");
+    EXPECT_EQ(t.Stato.str().size(), 38u);
+    EXPECT_EQ(t.City.trimmed(), "Padova");
+    // The Selvane window imported the default city when it loaded: its
+    // place, and its zone and summer time at this moment.
+    EXPECT_DOUBLE_EQ(t.Lon, -0.79);
+    EXPECT_DOUBLE_EQ(t.Lat, 45.4);
+    EXPECT_EQ(t.Fuso, -1);
+    EXPECT_EQ(t.Estiva, 0);
+    // Today at this moment (a run across midnight may see the next day).
+    EXPECT_GE(t.Day, before);
+    EXPECT_LE(t.Day, before + 1);
+    EXPECT_GE(t.OraL, 0);
+    EXPECT_LT(t.OraL, 24);
+    EXPECT_EQ(t.Day, static_cast<double>(static_cast<long long>(t.Day - 0.5)) + 0.5);  // a date at 0 h
+
+    EXPECT_EQ(vek.JDRivoluzione, -1);
+    EXPECT_EQ(vek.JDRivLunare2, -1);
+    EXPECT_EQ(vek.TipoLuna, 1);
+    EXPECT_EQ(vek.TipoLilith, 1);
+}
+
+TEST_F(Startup, EmptyFileOpensTheDialogSilentlyAndEsciEndsWithoutWriting) {
+    writeIni(QByteArray());
+    FakeUi fake;
+    ModalDriver driver;
+    driver.whenShown<frmInputIni>([](frmInputIni& f) { f.cmdEsci->click(); });
+    startFrom(program.path());
+    EXPECT_TRUE(fake.calls().empty());
+    expectEnded();
+    EXPECT_EQ(readAll(ini), QByteArray());
+}
+
+TEST_F(Startup, CloseBoxOfTheFirstTimeDialogEndsTheProgramToo) {
+    writeIni(QByteArray());
+    FakeUi fake;
+    ModalDriver driver;
+    driver.whenShown<frmInputIni>([](frmInputIni& f) { f.close(); });
+    startFrom(program.path());
+    expectEnded();
+    EXPECT_EQ(readAll(ini), QByteArray());
+}
+
+TEST_F(Startup, OkAfterBrowsingOnlyTheDatabaseStoresABlankAstrologFieldAndAsksAgain) {
+    writeIni(QByteArray());
+    FakeUi fake;
+    fake.setAutoOk(true);
+    fake.answerOpen(dbPath);
+    ModalDriver driver;
+    driver.whenShown<frmInputIni>([](frmInputIni& f) {
+        f.CmdDB->click();
+        f.CmdOk->click();
+    });
+    // Asked again: the dialog now starts from the database just chosen.
+    driver.whenShown<frmInputIni>([&](frmInputIni& f) {
+        EXPECT_EQ(f.TextDB->Text(), dbPath);
+        EXPECT_EQ(f.TextExe->Text(), "");
+        EXPECT_TRUE(startup.DatiConfermati);
+        f.cmdEsci->click();
+    });
+    startFrom(program.path());
+    EXPECT_EQ(readAll(ini), settingsRecord(dbPath, ""));
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.messages()[0].title, "Selvane - Avvio");
+    EXPECT_TRUE(fake.messages()[0].text.contains("Astrolog"));
+    EXPECT_FALSE(fake.messages()[0].text.contains("database"));
+    expectEnded();
+}
+
+TEST_F(Startup, OkWithoutBrowsingStoresBlankPathsAndAsksAgainUntilThePathsAreChosen) {
+    writeIni(QByteArray());
+    FakeUi fake;
+    fake.setAutoOk(true);
+    fake.answerOpen(dbPath).answerOpen(astrolog);
+    ModalDriver driver;
+    driver.whenShown<frmInputIni>([](frmInputIni& f) { f.CmdOk->click(); });
+    driver.whenShown<frmInputIni>([&](frmInputIni& f) {
+        EXPECT_EQ(readAll(ini), settingsRecord("", ""));
+        f.CmdDB->click();
+        f.CmdExe->click();
+        f.CmdOk->click();
+    });
+    startFrom(program.path());
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_TRUE(fake.messages()[0].text.contains("Non è stato scelto il file del database"));
+    EXPECT_TRUE(fake.messages()[0].text.contains("Astrolog"));
+    EXPECT_EQ(fake.messages()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(readAll(ini), settingsRecord(dbPath, astrolog));
+    expectStarted();
+}
+
+TEST_F(Startup, DatabasesThatCannotBeUsedAreToldAndTheDialogOffered) {
+    // A text file under the database's name, and a database without the
+    // geographic tables.
+    const QString notADb = program.filePath("Orvandi.Mdb");
+    writeFile(notADb, "these are not the tables you are looking for\n");
+    FixtureDb bare(FixtureDb::Tables::None, "Orvandi.Mdb");
+    bare.close();
+    struct Case {
+        QString path;
+        QString says;
+    };
+    const Case cases[] = {
+        {program.filePath("gone/Orvandi.Mdb"), "non esiste"},
+        {notADb, "non è un database"},
+        {QString::fromStdString(bare.path()), "mancano le tabelle geografiche"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        writeIni(settingsRecord(c.path, astrolog, "Italia", "Roma", "C"));
+        FakeUi fake;
+        fake.setAutoOk(true);
+        fake.answerOpen(dbPath);
+        ModalDriver driver;
+        driver.whenShown<frmInputIni>([&](frmInputIni& f) {
+            // The paths in use and the stored place and ordering.
+            EXPECT_EQ(f.TextDB->Text(), c.path);
+            EXPECT_EQ(f.TextExe->Text(), astrolog + " ");
+            EXPECT_EQ(f.TextNaz->Text().trimmed(), "Italia");
+            EXPECT_EQ(f.TextCity->Text().trimmed(), "Roma");
+            EXPECT_TRUE(f.OptCity->Value());
+            f.CmdDB->click();
+            f.CmdOk->click();
+        });
+        startFrom(program.path());
+        ASSERT_EQ(fake.messages().size(), 1u);
+        EXPECT_TRUE(fake.messages()[0].text.contains(c.says)) << fake.messages()[0].text.toStdString();
+        EXPECT_TRUE(fake.messages()[0].text.contains(c.path));
+        expectStarted();
+        EXPECT_EQ(readAll(ini), settingsRecord(dbPath, astrolog, "Italia", "Roma", "C"));
+        unloadAllForms();
+        QDir::setCurrent(cwd);
+        resetStartupState();
+    }
+}
+
+TEST_F(Startup, DatabasePathRelativeToTheProgramFolderStaysValidInAstrologsFolder) {
+    ASSERT_TRUE(QFile::copy(dbPath, program.filePath("Orvandi.Mdb")));
+    writeIni(settingsRecord("Orvandi.Mdb", astrolog));
+    FakeUi fake;
+    startFrom(program.path());
+    expectStarted();
+    EXPECT_EQ(startup.PercorsoDB, QDir(program.path()).canonicalPath() + "/Orvandi.Mdb");
+    EXPECT_EQ(QDir::currentPath(), QDir(tools.filePath("bin")).canonicalPath());
+    EXPECT_TRUE(QFile::exists(startup.PercorsoDB));
+}
+
+TEST_F(Startup, WithoutAstrologInstalledTheProgramStillStartsInItsOwnFolder) {
+    writeIni(settingsRecord(dbPath, "/nowhere/at/all/astrolog"));
+    FakeUi fake;
+    startFrom(program.path());
+    expectStarted();
+    EXPECT_EQ(startup.PercorsoAstrolog, "/nowhere/at/all/astrolog ");
+    EXPECT_EQ(startup.CartellaAstrolog, "/nowhere/at/all");
+    EXPECT_EQ(QDir::currentPath(), QDir(program.path()).canonicalPath());
+}
+
+TEST_F(Startup, SettingsFileThatCannotBeWrittenIsToldAndTheDialogStaysOpen) {
+    // A folder where the settings file should be.
+    ASSERT_TRUE(QDir(program.path()).mkdir("Orvandi.ini"));
+    FakeUi fake;
+    fake.setAutoOk(true);
+    fake.answerOpen(dbPath).answerOpen(astrolog);
+    ModalDriver driver;
+    driver.whenShown<frmInputIni>([](frmInputIni& f) {
+        f.CmdDB->click();
+        f.CmdExe->click();
+        f.CmdOk->click();  // refused: the dialog stays
+        EXPECT_TRUE(f.Visible());
+        EXPECT_TRUE(startup.DatiConfermati);
+        f.cmdEsci->click();
+    });
+    startFrom(program.path());
+    const auto messages = fake.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].title, "Selvane - Avvio");  // reading at start
+    EXPECT_EQ(messages[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(messages[1].text.contains("Orvandi.ini"));  // writing at Ok
+    EXPECT_EQ(messages[1].icon, MsgIcon::Critical);
+    expectEnded();
+}
+
+TEST_F(Startup, SplashIsOnScreenWhileTheSettingsAreRead) {
+    writeIni(QByteArray());
+    FakeUi fake;
+    ModalDriver driver;
+    bool splash = false;
+    driver.whenShown<frmInputIni>([&](frmInputIni& f) {
+        splash = forms::isLoaded<frmUrano>() && forms::get<frmUrano>().Visible();
+        f.cmdEsci->click();
+    });
+    startFrom(program.path());
+    EXPECT_TRUE(splash);
+    EXPECT_GE(fake.doEventsCount(), 1);
+}
