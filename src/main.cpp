@@ -1,6 +1,6 @@
 // Orvandi: the program starts here. Main (the start-up module) runs first,
 // then the event loop, unless start-up ended the program. The application
-// (platform/Application.h) stops any fault that a handler left untrapped.
+// (2_platform/Application.h) stops any fault that a handler left untrapped.
 #include "8_selvane/ProgramEnd.h"
 #include "2_platform/Application.h"
 
