@@ -8,6 +8,7 @@
 #include "calc/Primitive.h"
 #include "chart/VekPictures.h"
 #include "chart/frmInDatiVek.h"
+#include "events/CaselleNumeriche.h"
 #include "events/ControlliFinestre.h"
 #include "events/FinestraRitorni.h"
 #include "events/ImmaginiRitorni.h"
@@ -330,7 +331,8 @@ void frmCheRivoluzione::RicercaFallita(const char* procedura) {
 
 void frmCheRivoluzione::MostraJD(double jd) {
     Text2->setVisible(true);
-    Text2->setText(generalNumber(jd));
+    // Rounded as shown; JDRivoluzione keeps the instant found.
+    Text2->setText(roundedNumber(jd, DecimaliJD));
 }
 
 void frmCheRivoluzione::RivSol() {
