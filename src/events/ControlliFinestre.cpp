@@ -1,5 +1,10 @@
 #include "events/ControlliFinestre.h"
 
+#include <QStyle>
+#include <QTextDocument>
+#include <cmath>
+#include <QStyleOptionFrame>
+
 namespace orvandi {
 
 Label* nuovaEtichetta(QWidget* parent, const char* nome, const QString& caption, double left, double top,
@@ -51,6 +56,47 @@ void stringiFinche(QWidget* controllo, const std::function<bool()>& troppoLargo)
         f.setPointSizeF(f.pointSizeF() - 0.25);
         controllo->setFont(f);
     }
+}
+
+int larghezzaTestoCasella(const TextBox* casella) {
+    // As the line edit lays out its text: the style's contents rectangle,
+    // less the text margins and the two pixels it keeps on either side.
+    QStyleOptionFrame opzioni;
+    opzioni.initFrom(casella);
+    opzioni.rect = casella->rect();
+    opzioni.lineWidth =
+        casella->hasFrame() ? casella->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzioni, casella) : 0;
+    opzioni.midLineWidth = 0;
+    opzioni.state |= QStyle::State_Sunken;
+    const QRect r = casella->style()
+                        ->subElementRect(QStyle::SE_LineEditContents, &opzioni, casella)
+                        .marginsRemoved(casella->textMargins());
+    return r.width() - 2 * 2;
+}
+
+void scriviIntero(TextBox* casella, const QString& testo, const QFont& progetto) {
+    casella->setFont(progetto);
+    casella->setTextFromStart(testo);
+    // One pixel more for the caret after the last letter.
+    stringiFinche(casella, [casella] {
+        return casella->fontMetrics().horizontalAdvance(casella->text()) + 1 > larghezzaTestoCasella(casella);
+    });
+}
+
+QSize areaTestoCasella(const MultiLineTextBox* casella) {
+    const int margine = static_cast<int>(std::ceil(casella->document()->documentMargin()));
+    return casella->contentsRect().size() - QSize(2 * margine, 2 * margine);
+}
+
+void scriviIntero(MultiLineTextBox* casella, const QString& testo, const QFont& progetto) {
+    casella->setFont(progetto);
+    casella->setText(testo);
+    stringiFinche(casella, [casella, testo] {
+        const QSize area = areaTestoCasella(casella);
+        const QRect usata =
+            casella->fontMetrics().boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap, testo);
+        return usata.width() > area.width() || usata.height() > area.height();
+    });
 }
 
 void stringiAllaLarghezza(Label* etichetta, double larghezza) {
