@@ -12,6 +12,7 @@
 #include "chart/frmMenu.h"
 #include "doublewheel/MappaMondo.h"
 #include "doublewheel/Rilocazione.h"
+#include "events/ControlliFinestre.h"
 #include "output/GlifoSimbolo.h"
 #include "output/PassoTempo.h"
 #include "output/frmSelAspetti.h"
@@ -739,6 +740,9 @@ void frmRuotaDoppia::RilocaRivoluzione(ToolbarButton& pulsante) {
         ui().setHourglass(false);
     }
     inRilocazione_ = false;
+    // Long names of city and nation: the lines are condensed to stand whole
+    // in the list beside the wheel.
+    elencoIntero(lstCityVicine, client()->font());
     if (lstCityVicine->ListCount() > 0) lstCityVicine->setListIndex(0);
     if (!picFusi->Visible()) {
         picFusi->setVisible(true);

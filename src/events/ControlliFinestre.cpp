@@ -99,6 +99,17 @@ void scriviIntero(MultiLineTextBox* casella, const QString& testo, const QFont& 
     });
 }
 
+int larghezzaVociElenco(const ListBox* lista) {
+    const int interna = lista->width() - 2 * lista->frameWidth();
+    const bool barra = lista->count() > 0 && lista->count() * lista->sizeHintForRow(0) > lista->height() - 2 * lista->frameWidth();
+    return barra ? interna - lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista) : interna;
+}
+
+void elencoIntero(ListBox* lista, const QFont& progetto) {
+    lista->setFont(progetto);
+    stringiFinche(lista, [lista] { return lista->sizeHintForColumn(0) > larghezzaVociElenco(lista); });
+}
+
 void stringiAllaLarghezza(Label* etichetta, double larghezza) {
     while (etichetta->Width() > larghezza && etichetta->FontSize() > 6) {
         etichetta->setFontSize(etichetta->FontSize() - 0.25);

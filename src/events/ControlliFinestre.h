@@ -38,6 +38,12 @@ void scriviIntero(TextBox* casella, const QString& testo, const QFont& progetto)
 void scriviIntero(MultiLineTextBox* casella, const QString& testo, const QFont& progetto);
 // The width and height in pixels that such a box gives its text.
 QSize areaTestoCasella(const MultiLineTextBox* casella);
+// A list filled by code: in the font `progetto` (its design font), and
+// condensed by stringiFinche while its widest entry is wider than the list
+// gives it (less the scroll bar when the entries need one).
+void elencoIntero(ListBox* lista, const QFont& progetto);
+// The width in pixels that a list gives its entries.
+int larghezzaVociElenco(const ListBox* lista);
 // A heading whose words stand over columns through runs of blanks: its
 // font is made smaller, a quarter point at a time, until the heading is no
 // wider than the window's design gave it, so that the words come back over
