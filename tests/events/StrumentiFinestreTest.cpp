@@ -162,6 +162,12 @@ TEST_F(Strumenti, SumsOfJulianDays) {
     EXPECT_EQ(f.Text9->Text().toStdString(), generalNumber(vek.Tema.giornoGiulianoUT()));
     EXPECT_EQ(f.Text10->Text().toStdString(),
               generalNumber(2451112.5 - parseLocaleNumber(f.Text9->Text().toStdString())));
+    // Julian days of fifteen digits stand whole in the sum's small boxes.
+    for (TextBox* b : {f.Text7, f.Text9, f.Text10}) {
+        const int cornice = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->Text()), b->width() - 2 * cornice - 4)
+            << b->objectName().toStdString() << ": " << b->Text().toStdString();
+    }
     salva(f, "events_frmElaJD_somma.png");
 }
 
