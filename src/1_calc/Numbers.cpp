@@ -213,6 +213,20 @@ std::string generalNumber(float x) {
 
 std::string wholeText(double x) { return generalNumber(roundHalfEven(x)); }
 
+std::string roundedNumber(double x, int decimals) {
+    // Beyond the fixed range the general form says as much as there is.
+    if (!std::isfinite(x) || std::fabs(x) >= 1e15 || decimals < 0) return generalNumber(x);
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+    std::string s(buf, r.ptr);
+    if (s.find('.') != std::string::npos) {
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.') s.pop_back();
+    }
+    if (s.find_first_not_of("-0") == std::string::npos) return "0";  // minus zero too
+    return localeForm(s);
+}
+
 std::string strNumber(double x) {
     if (x == 0) return " 0";  // minus zero too
     std::string digits = generalNumber(x);

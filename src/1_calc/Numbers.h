@@ -72,6 +72,12 @@ std::string generalNumber(T x) {
 // Whole text: the number rounded half to even, in the general form.
 std::string wholeText(double x);
 
+// A computed value as a box shows it: rounded to `decimals` places, then
+// written as the general form writes it (decimal comma, trailing zeros
+// dropped, no grouping; "0" for a value that rounds to zero). Values of
+// 1E15 and beyond keep the general form. Only the text is rounded.
+std::string roundedNumber(double x, int decimals);
+
 // The Str form of a number: a blank before a zero or positive value (a
 // minus sign before a negative one), then its digits in the general form
 // with the point as decimal separator (" 5", " 0", "-5", " 2.5").

@@ -12,6 +12,7 @@
 #include "2_platform/FaultNotice.h"
 #include "2_platform/Twips.h"
 #include "2_platform/UiServices.h"
+#include "1_calc/Numbers.h"
 
 namespace orvandi {
 
@@ -19,11 +20,9 @@ namespace {
 
 constexpr int kCacheLimit = 4096;
 
-QString numberText(double v) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(v, 'g', 15);
-}
+// Numbers in the program's own form (decimal comma, no grouping), whatever
+// the machine's locale.
+QString numberText(double v) { return QString::fromStdString(generalNumber(v)); }
 
 QString dateText(double serial) {
     int y, m, d, h, mi;
@@ -37,13 +36,18 @@ QString dateText(double serial) {
 }
 
 // A typed cell text as the value for a field: an empty text is null,
-// numbers in the system's form or with a point.
+// numbers in the program's form (as the grid shows them) or with a point.
 DbValue cellValue(const FieldDef& field, const QString& text) {
     if (text.isEmpty()) return DbValue();
     if (field.isText()) return DbValue(text.toStdString());
+    try {
+        return DbValue(parseLocaleNumber(text.trimmed().toStdString()));
+    } catch (const TypeMismatch&) {
+    }
+    QLocale point = QLocale::c();
+    point.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    double v = QLocale().toDouble(text.trimmed(), &ok);
-    if (!ok) v = QLocale::c().toDouble(text.trimmed(), &ok);
+    const double v = point.toDouble(text.trimmed(), &ok);
     if (ok) return DbValue(v);
     if (field.type == FieldType::DateTime) {
         for (const char* format : {"dd/MM/yyyy H.mm.ss", "dd/MM/yyyy H:mm:ss", "dd/MM/yyyy"}) {
@@ -206,7 +210,16 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
     const auto* row = rowValues(rowIdAt(index.row()));
     if (!row) return {};
     if (row->empty()) return role == Qt::DisplayRole ? QVariant(QStringLiteral("#Deleted")) : QVariant(QString());
-    return displayText(field, (*row)[static_cast<std::size_t>(index.column())]);
+    QString text = displayText(field, (*row)[static_cast<std::size_t>(index.column())]);
+    // Fixed-length texts are padded with blanks: the cell shows the text
+    // without them, so that a name that fits is not cut short with an
+    // ellipsis. The editor gets the stored text.
+    if (role == Qt::DisplayRole && field.isText()) {
+        qsizetype end = text.size();
+        while (end > 0 && text[end - 1] == QLatin1Char(' ')) --end;
+        text.truncate(end);
+    }
+    return text;
 }
 
 QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

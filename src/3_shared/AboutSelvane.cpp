@@ -26,11 +26,13 @@ QString TestoAboutSelvane() {
         QStringLiteral("Selvane e Vek: programma libero di astrologia."),
         QString(),
         QStringLiteral("Sviluppo, effemeridi e DataBase geografico:"),
-        QStringLiteral("    il gruppo di lavoro Orvandi  -  orvandi@example.org"),
+        QStringLiteral("    il gruppo di lavoro Orvandi"),
         QString(),
+        // The two lists by their subject: no address is shown until the
+        // project has real ones.
         QStringLiteral("Mailing List:"),
-        QStringLiteral("    utenti-orvandi@example.org  (uso del programma)"),
-        QStringLiteral("    geo-orvandi@example.org  (citt\u00E0, fusi e ore estive)"),
+        QStringLiteral("    uso del programma"),
+        QStringLiteral("    citt\u00E0, fusi e ore estive"),
         QString(),
         QStringLiteral("Condizioni d 'uso:"),
         QString(),

@@ -1,5 +1,7 @@
 #include "4_geodb/frmFusiEstive.h"
 
+#include <QStyledItemDelegate>
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,6 +31,19 @@ Label* boldLabel(QWidget* parent, const char* name, const char* caption, double 
     return x;
 }
 
+// The lines space their columns with runs of blanks for a proportional face
+// whose blank is a third of the header's fixed-pitch cell (a fifth of the
+// size). This system's face draws its blank wider, which pushes the columns
+// far right of their headings: the list shows each blank as a thin space, a
+// fifth of the size, while the lines keep their blanks.
+class SpaziStretti : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        return QStyledItemDelegate::displayText(value, locale).replace(QLatin1Char(' '), QChar(0x2009));
+    }
+};
+
 }  // namespace
 
 frmFusiEstive::frmFusiEstive() {
@@ -43,6 +58,7 @@ frmFusiEstive::frmFusiEstive() {
     List1->Move(120, 420, 7440, 2760);
     List1->setFontName("MS Sans Serif");
     List1->setFontSize(9.75);
+    List1->setItemDelegate(new SpaziStretti(List1));
     cmbZoneOrarie = new ComboBox(c, "cmbZoneOrarie", 2);
     cmbZoneOrarie->Move(120, 3240, 7440, 330);
     cmbZoneOrarie->setVisible(false);

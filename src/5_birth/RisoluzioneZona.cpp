@@ -12,7 +12,7 @@
 
 namespace orvandi {
 
-const char* const IndirizzoManutentori = "orvandi@example.org";
+const char* const IndirizzoManutentori = "";
 
 namespace {
 
@@ -719,8 +719,8 @@ std::optional<MessaggioErrore> messaggioNazioneDiversa(CopiaNascita copia, const
     if (ordineDB == "C") {
         MessaggioErrore m;
         m.titolo = vek ? "Selvane - Errori [frmInDatiVek.CaricaTemaDaDB]" : "Selvane - Errori";
-        m.testo = std::string("Errore Importa City ") + CrLf + CrLf + "CNaz <> cCity " + "mail to: " +
-                  IndirizzoManutentori;
+        m.testo = std::string("Errore Importa City ") + CrLf + CrLf + "CNaz <> cCity ";
+        if (*IndirizzoManutentori) m.testo += std::string("mail to: ") + IndirizzoManutentori;
         return m;
     }
     if (ordineDB == "N") {

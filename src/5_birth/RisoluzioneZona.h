@@ -161,7 +161,8 @@ double zonaDaTesti(const std::string& fH_h, const std::string& fH_m);
 std::string testoFusiMancanti(const std::string& city, const std::optional<std::string>& nazione);
 // Caption of the history window opened from that question.
 std::string titoloStoriaFusi(const std::optional<std::string>& nazione);
-// Contact line of the nation mismatch message.
+// Contact address of the nation mismatch message; while it is empty the
+// message names no address.
 extern const char* const IndirizzoManutentori;
 // Title and text of the nation mismatch message for the ordering
 // `ordineDB` ("C" or "N"); nothing for any other ordering. For the Vek copy

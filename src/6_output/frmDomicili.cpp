@@ -1,16 +1,25 @@
 #include "6_output/frmDomicili.h"
 
 #include <QImage>
+#include <QTextDocument>
 #include <cmath>
 
 #include "6_output/GlifoSimbolo.h"
 #include "2_platform/FontNames.h"
 #include "2_platform/ImageCanvas.h"
 #include "3_shared/VekState.h"
+#include "3_shared/ControlliFinestre.h"
 
 namespace orvandi {
 
 namespace {
+
+// Rows of the dignity frame: two lines of the window's font in each box.
+constexpr double AltezzaDignita = 495;
+constexpr double PassoDignita = 555;
+// What the frame, the window and the button below it grow by: the last
+// box ends that much lower than the designed one (top 1440, 285 high).
+constexpr double AltezzaExtra = 360 + 3 * PassoDignita + AltezzaDignita - (1440 + 285);
 
 // The window's icon: the Sun in its domicile, Leo.
 QPixmap iconaDomicili() {
@@ -42,13 +51,26 @@ TextBox* elenco(QWidget* frame, const char* nome, double top, double width) {
     return t;
 }
 
+// The dignity boxes hold two lines: a body's entry with its kind
+// ("(Diurno + Esaltazione)") is long, and six domiciles do not stand on one
+// line of the box even condensed.
+MultiLineTextBox* elencoDignita(QWidget* frame, const char* nome, double top) {
+    auto* t = new MultiLineTextBox(frame, nome);
+    t->document()->setDocumentMargin(1);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->Move(1680, top, 4455, AltezzaDignita);
+    return t;
+}
+
 }  // namespace
 
 frmDomicili::frmDomicili() {
     setCaption(TitoloDomicili);
     // 120 twips wider than designed: this system's 14-point face runs the
-    // title of the rulers to the right edge.
-    setClientSize(10290, 5880);
+    // title of the rulers to the right edge. Taller by the second line of
+    // each dignity box.
+    setClientSize(10290, 5880 + AltezzaExtra);
     // The drawing's font: the header of the table was spaced for a narrower
     // screen font, which this size matches.
     canvas().setFontSize(7);
@@ -87,22 +109,24 @@ frmDomicili::frmDomicili() {
 
     Frame3 = new Frame(client(), "Frame3");
     Frame3->setCaption("Potenza  Planetaria");
-    Frame3->Move(0, 3960, 6255, 1815);
-    Label15 = etichetta(Frame3, "Label15", "DOMICILIO", 240, 360, 975);
-    Label16 = etichetta(Frame3, "Label16", "ESILIO", 240, 720, 975);
-    Label17 = etichetta(Frame3, "Label17", "ESALTAZIONE", 120, 1080, 1095);
-    Label18 = etichetta(Frame3, "Label18", "CADUTA", 240, 1440, 975);
-    Label19 = conteggio(Frame3, "Label19", 360);
-    Label20 = conteggio(Frame3, "Label20", 720);
-    Label21 = conteggio(Frame3, "Label21", 1080);
-    Label22 = conteggio(Frame3, "Label22", 1440);
-    Text8 = elenco(Frame3, "Text8", 360, 4455);
-    Text9 = elenco(Frame3, "Text9", 720, 4455);
-    Text10 = elenco(Frame3, "Text10", 1080, 4455);
-    Text11 = elenco(Frame3, "Text11", 1440, 4455);
+    Frame3->Move(0, 3960, 6255, 1815 + AltezzaExtra);
+    const double riga[4] = {360, 360 + PassoDignita, 360 + 2 * PassoDignita, 360 + 3 * PassoDignita};
+    Label15 = etichetta(Frame3, "Label15", "DOMICILIO", 240, riga[0], 975);
+    Label16 = etichetta(Frame3, "Label16", "ESILIO", 240, riga[1], 975);
+    Label17 = etichetta(Frame3, "Label17", "ESALTAZIONE", 120, riga[2], 1095);
+    Label18 = etichetta(Frame3, "Label18", "CADUTA", 240, riga[3], 975);
+    Label19 = conteggio(Frame3, "Label19", riga[0]);
+    Label20 = conteggio(Frame3, "Label20", riga[1]);
+    Label21 = conteggio(Frame3, "Label21", riga[2]);
+    Label22 = conteggio(Frame3, "Label22", riga[3]);
+    Text8 = elencoDignita(Frame3, "Text8", riga[0]);
+    Text9 = elencoDignita(Frame3, "Text9", riga[1]);
+    Text10 = elencoDignita(Frame3, "Text10", riga[2]);
+    Text11 = elencoDignita(Frame3, "Text11", riga[3]);
 
     conteggi_ = {Label4, Label5, Label6, Label11, Label12, Label13, Label14, Label19, Label20, Label21, Label22};
-    nomi_ = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11};
+    nomi_ = {Text1, Text2, Text3, Text4, Text5, Text6, Text7};
+    dignita_ = {Text8, Text9, Text10, Text11};
 
     MSFlexGrid1 = new FlexGrid(client(), "MSFlexGrid1");
     MSFlexGrid1->Move(6100, 645, 3945, 3105);
@@ -119,7 +143,7 @@ frmDomicili::frmDomicili() {
 
     Command1 = new CommandButton(client(), "Command1");
     Command1->setCaption("&Esci ");
-    Command1->Move(8580, 5400, 1455, 375);
+    Command1->Move(8580, 5400 + AltezzaExtra, 1455, 375);
     ON_EVENT(Command1, Click);
 }
 
@@ -132,10 +156,13 @@ void frmDomicili::Riempi() {
     NumeroPunti = NumeroPuntiDomicili;
     PuntiDomicili = orvandi::PuntiDomicili(vek.PosDomicili);
     const Domiciliazioni d = CalcolaDomiciliazioni(vek.PosDomicili);
-    for (std::size_t i = 0; i < nomi_.size(); ++i) {
-        nomi_[i]->setTextFromStart(QString::fromStdString(d.testi[i]));
-        conteggi_[i]->setCaption(QString::number(d.conteggi[i]));
-    }
+    // A long list is condensed to stand whole in its box.
+    for (std::size_t i = 0; i < nomi_.size(); ++i)
+        scriviIntero(nomi_[i], QString::fromStdString(d.testi[i]), nomi_[i]->parentWidget()->font());
+    for (std::size_t i = 0; i < dignita_.size(); ++i)
+        scriviIntero(dignita_[i], QString::fromStdString(d.testi[nomi_.size() + i]),
+                     dignita_[i]->parentWidget()->font());
+    for (std::size_t i = 0; i < conteggi_.size(); ++i) conteggi_[i]->setCaption(QString::number(d.conteggi[i]));
     ReggenteDiurno = d.reggenteDiurno;
     ReggenteNotturno = d.reggenteNotturno;
     RiempiGrigliaDomicili();

@@ -45,7 +45,8 @@ public:
     TextBox *Text4, *Text5, *Text6, *Text7;
     // Frame3.
     Label *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22;
-    TextBox *Text8, *Text9, *Text10, *Text11;
+    // Two lines each: a body's entry carries its kind of dignity.
+    MultiLineTextBox *Text8, *Text9, *Text10, *Text11;
     FlexGrid* MSFlexGrid1;
     CommandButton* Command1;  // "&Esci "
     ImageList* ImageList1;
@@ -57,7 +58,8 @@ private:
     void Command1_Click();
     // The eleven classes in order: their count labels and name boxes.
     std::array<Label*, 11> conteggi_{};
-    std::array<TextBox*, 11> nomi_{};
+    std::array<TextBox*, 7> nomi_{};
+    std::array<MultiLineTextBox*, 4> dignita_{};
 };
 
 // The drawn part of the window's right half, on any canvas in twips: the

@@ -20,6 +20,7 @@
 #include "2_platform/TextBox.h"
 #include "2_platform/UpDown.h"
 #include "3_shared/VekState.h"
+#include "3_shared/ControlliFinestre.h"
 
 namespace orvandi {
 
@@ -739,6 +740,9 @@ void frmRuotaDoppia::RilocaRivoluzione(ToolbarButton& pulsante) {
         ui().setHourglass(false);
     }
     inRilocazione_ = false;
+    // Long names of city and nation: the lines are condensed to stand whole
+    // in the list beside the wheel.
+    elencoIntero(lstCityVicine, client()->font());
     if (lstCityVicine->ListCount() > 0) lstCityVicine->setListIndex(0);
     if (!picFusi->Visible()) {
         picFusi->setVisible(true);

@@ -10,6 +10,12 @@
 
 namespace orvandi {
 
+// Places to which these windows show a computed value (roundedNumber): a
+// Julian day to a tenth of a second of time, an angle in degrees to a few
+// thousandths of an arc second. The value the window keeps is not rounded.
+constexpr int DecimaliJD = 6;
+constexpr int DecimaliGradi = 6;
+
 // A box that does not hold a number: its name as the message gives it, and
 // its text.
 struct CasellaIllegibile {

@@ -8,13 +8,14 @@
 #include "1_calc/Primitive.h"
 #include "3_shared/VekPictures.h"
 #include "5_birth/frmInDatiVek.h"
-#include "7_events/ControlliFinestre.h"
+#include "3_shared/ControlliFinestre.h"
 #include "7_events/FinestraRitorni.h"
 #include "7_events/ImmaginiRitorni.h"
 #include "7_events/JDdaTema.h"
 #include "7_events/RicercheRitorni.h"
 #include "3_shared/SuffissoNomeTema.h"
 #include "3_shared/VekState.h"
+#include "7_events/CaselleNumeriche.h"
 
 namespace orvandi {
 
@@ -330,7 +331,8 @@ void frmCheRivoluzione::RicercaFallita(const char* procedura) {
 
 void frmCheRivoluzione::MostraJD(double jd) {
     Text2->setVisible(true);
-    Text2->setText(generalNumber(jd));
+    // Rounded as shown; JDRivoluzione keeps the instant found.
+    Text2->setText(roundedNumber(jd, DecimaliJD));
 }
 
 void frmCheRivoluzione::RivSol() {

@@ -4,7 +4,7 @@
 
 #include "3_shared/frmUrano.h"
 #include "1_calc/Numbers.h"
-#include "7_events/ControlliFinestre.h"
+#include "3_shared/ControlliFinestre.h"
 #include "7_events/ElaboraJD.h"
 #include "7_events/JDdaTema.h"
 #include "3_shared/VekState.h"
@@ -85,6 +85,8 @@ frmElaJD::frmElaJD() {
     Label10->Move(120, 1030, 3735, 345);
     Label10->setBackColor(Verdeacqua);
     for (QWidget* w : std::initializer_list<QWidget*>{Text7, Text8, Label10}) grassetto(w);
+    fontJD_ = Text7->font();
+    fontSomma_ = Text9->font();
 
     const double colonna[] = {480, 1170, 1860, 2550, 3240};
     Command1 = nuovoPulsante(client(), "Command1", "Tema &Natale", 6960, colonna[0], 1215, 375);
@@ -149,12 +151,16 @@ void frmElaJD::MostraTemaJD(const TipoTema& tema) {
     List1->setListIndex(c.estiva);
     Text6->setTextFromStart(c.fuso);
     List2->setListIndex(c.est ? 0 : 1);
-    Text7->setTextFromStart(testo(generalNumber(JDdaTema(mostrato))));
+    scriviIntero(Text7, testo(generalNumber(JDdaTema(mostrato))), fontJD_);
     vek.TemaX = TemaVuoto;
     vek.TemaX = mostrato;
 }
 
-void frmElaJD::PrendiOperando(const TipoTema& tema) { Text9->setTextFromStart(testo(generalNumber(JDdaTema(tema)))); }
+// A Julian day of fifteen digits does not stand in the sum's small boxes in
+// this system's font: written by the window, it is condensed to stand whole.
+void frmElaJD::PrendiOperando(const TipoTema& tema) {
+    scriviIntero(Text9, testo(generalNumber(JDdaTema(tema))), fontSomma_);
+}
 
 namespace {
 
@@ -178,7 +184,7 @@ void frmElaJD::Command12_Click() {
     const LetturaDataJD l = LeggiCampiDataJD(campiDi(*this));
     if (!l.valori) return nonNumero(*l.illeggibile);
     AggiornaJD(vek.TemaX, *l.valori);
-    Text7->setTextFromStart(testo(generalNumber(JDdaTema(vek.TemaX))));
+    scriviIntero(Text7, testo(generalNumber(JDdaTema(vek.TemaX))), fontJD_);
 }
 
 void frmElaJD::Command13_Click() {
@@ -219,7 +225,7 @@ void frmElaJD::Text9_Change() {
     }
     sommaIllegibile_.clear();
     const double r = SommaAlgebrica(*a, *b, testo(Text8));
-    Text10->setTextFromStart(testo(generalNumber(r)));
+    scriviIntero(Text10, testo(generalNumber(r)), fontSomma_);
     vek.TemaAspetti = vek.TemaX;
     DataDaJD(vek.TemaAspetti, r);
     Label10->setCaption(testo(RigaRisultato(vek.TemaAspetti)));

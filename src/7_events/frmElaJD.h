@@ -80,6 +80,8 @@ private:
 
     // The box the sum last told as holding no number; empty while it reads.
     std::string sommaIllegibile_;
+    // Design fonts of the Julian-day box and of the sum's boxes.
+    QFont fontJD_, fontSomma_;
 };
 
 }  // namespace orvandi

@@ -1,7 +1,7 @@
 #include "7_events/frmFormatiNum.h"
 
 #include "3_shared/frmUrano.h"
-#include "7_events/ControlliFinestre.h"
+#include "3_shared/ControlliFinestre.h"
 #include "7_events/FormatiNumerici.h"
 
 namespace orvandi {
@@ -33,6 +33,7 @@ frmFormatiNum::frmFormatiNum() {
     Text8 = nuova(Frame4, "Text8", 240, 855);
     Text9 = nuova(Frame5, "Text9", 240, 855);
     for (TextBox* b : {Text7, Text8, Text9}) b->setToolTipText("Il separatore decimale è la VIRGOLA");
+    fontCaselle_ = Text1->font();
 
     CommandOK = nuovoPulsante(client(), "CommandOK", " &Ok  >>", 240, 1800, 1695, 375);
     Command2 = nuovoPulsante(client(), "Command2", "&Esci", 6360, 1800, 1695, 375);
@@ -69,7 +70,11 @@ void frmFormatiNum::CommandOK_Click() {
         return;
     }
     InConversione = -1;
-    for (int k = 1; k <= 9; ++k) casella(k)->setTextFromStart(esito.caselle[static_cast<std::size_t>(k - 1)]);
+    // A long value (a negative angle, many decimals) is condensed to stand
+    // whole in its small box.
+    for (int k = 1; k <= 9; ++k)
+        scriviIntero(casella(k), QString::fromStdString(esito.caselle[static_cast<std::size_t>(k - 1)]),
+                     fontCaselle_);
     CasellaModificata.fill(0);
     InConversione = 0;
 }

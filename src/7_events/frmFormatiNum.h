@@ -42,6 +42,7 @@ protected:
 
 private:
     TextBox* casella(int k) const;
+    QFont fontCaselle_;  // the boxes' design font
     void marca(int k);
     void CommandOK_Click();
     void Command2_Click();

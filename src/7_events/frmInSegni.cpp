@@ -8,7 +8,7 @@
 #include "3_shared/frmUrano.h"
 #include "1_calc/Numbers.h"
 #include "7_events/CaselleNumeriche.h"
-#include "7_events/ControlliFinestre.h"
+#include "3_shared/ControlliFinestre.h"
 #include "7_events/IngressiPinS.h"
 #include "7_events/JDdaTema.h"
 #include "2_platform/DbError.h"
@@ -21,7 +21,10 @@ double frmInSegni::JDTrovato = 0;
 
 namespace {
 
-QString numero(double x) { return QString::fromStdString(generalNumber(x)); }
+// A Julian day and an angle as the boxes show them: rounded, while the
+// window keeps the values whole.
+QString numeroJD(double jd) { return QString::fromStdString(roundedNumber(jd, DecimaliJD)); }
+QString numeroGradi(double gradi) { return QString::fromStdString(roundedNumber(gradi, DecimaliGradi)); }
 
 constexpr VbColor GrigioUscite = 0xE0E0E0;
 constexpr VbColor RossoScuro = 0x0000C0;
@@ -40,7 +43,9 @@ public:
         case CasellaIngressi::Text7: box = f_.Text7; break;
         case CasellaIngressi::Text8: box = f_.Text8; break;
         }
-        box->setTextFromStart(numero(valore));
+        // Text4 holds a longitude, Text7 and Text8 whole counters, the
+        // others Julian days.
+        box->setTextFromStart(casella == CasellaIngressi::Text4 ? numeroGradi(valore) : numeroJD(valore));
     }
     void Stazione(std::string_view moto, std::string_view estremo) override {
         for (QWidget* w : std::initializer_list<QWidget*>{f_.Label7, f_.Label8, f_.Label9, f_.Text7, f_.Text8, f_.Text6})
@@ -171,14 +176,14 @@ frmInSegni::frmInSegni() {
 
 void frmInSegni::Form_Load() {
     setIcon(ImageList1->ListImage(1));
-    Text1->setTextFromStart(numero(GradoBersaglio));
-    txtPartenza->setTextFromStart(numero(JDTrovato));
+    Text1->setTextFromStart(numeroGradi(GradoBersaglio));
+    txtPartenza->setTextFromStart(numeroJD(JDTrovato));
 }
 
-void frmInSegni::cmdTN_Click() { txtPartenza->setTextFromStart(numero(JDdaTema(vek.Tema))); }
-void frmInSegni::cmdT_Click() { txtPartenza->setTextFromStart(numero(JDdaTema(vek.TemaTransito))); }
-void frmInSegni::cmdR_Click() { txtPartenza->setTextFromStart(numero(JDdaTema(vek.TemaRivoluzione))); }
-void frmInSegni::cmdD_Click() { txtPartenza->setTextFromStart(numero(JDdaTema(vek.TemaDirezione))); }
+void frmInSegni::cmdTN_Click() { txtPartenza->setTextFromStart(numeroJD(JDdaTema(vek.Tema))); }
+void frmInSegni::cmdT_Click() { txtPartenza->setTextFromStart(numeroJD(JDdaTema(vek.TemaTransito))); }
+void frmInSegni::cmdR_Click() { txtPartenza->setTextFromStart(numeroJD(JDdaTema(vek.TemaRivoluzione))); }
+void frmInSegni::cmdD_Click() { txtPartenza->setTextFromStart(numeroJD(JDdaTema(vek.TemaDirezione))); }
 
 void frmInSegni::Text1_LostFocus() {
     if (Text1->Text().isEmpty()) Text1->setText("0");

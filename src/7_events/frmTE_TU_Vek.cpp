@@ -1,7 +1,7 @@
 #include "7_events/frmTE_TU_Vek.h"
 
 #include "3_shared/frmUrano.h"
-#include "7_events/ControlliFinestre.h"
+#include "3_shared/ControlliFinestre.h"
 #include "7_events/DeltaT.h"
 
 namespace orvandi {

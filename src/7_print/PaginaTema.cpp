@@ -464,8 +464,9 @@ std::int16_t DisegnaReggenteCuspidiAspetti(Canvas& c, const RuotaPagina& ruota, 
     }
 
     a(c, x0, y0 + 7700);
+    // The product line only: the project has no contact address to print
+    // yet, and an empty "email:" line would look like a field left blank.
     c.Print(QStringLiteral(" Selvane - Free Astrological Program Ver. ") + VersioneProgramma());
-    c.Print(QStringLiteral(" email:  orvandi@example.org"));
     return conta;
 }
 

@@ -24,16 +24,28 @@ std::string gradiPrimiZoom(double gradi, char lettera) {
     return testo;
 }
 
+namespace {
+
+// A piece right-aligned in `larghezza` characters (a wider one stays whole).
+std::string aDestra(const std::string& testo, std::size_t larghezza) {
+    return testo.size() < larghezza ? std::string(larghezza - testo.size(), ' ') + testo : testo;
+}
+
+}  // namespace
+
 std::string rigaCityZoom(const std::string& city, double lon, double lat, std::int32_t cFusi,
                          std::int32_t cEst) {
     std::string nome = trimBlanks(city);
     const std::size_t lunghezza = utf8Length(nome);
     if (lunghezza < 30) nome.append(30 - lunghezza, ' ');
+    // The pieces are padded on the left to their widest, so that in the
+    // fixed-pitch face the letters, the minutes and the codes of every line
+    // stand in one column.
     std::string riga = nome + "  ";
-    riga += gradiPrimiZoom(std::fabs(lon) * 15, lon < 0 ? 'E' : 'W') + " ";
-    riga += gradiPrimiZoom(std::fabs(lat), lat < 0 ? 'S' : 'N') + " ";
+    riga += aDestra(gradiPrimiZoom(std::fabs(lon) * 15, lon < 0 ? 'E' : 'W'), LarghezzaLonZoom) + " ";
+    riga += aDestra(gradiPrimiZoom(std::fabs(lat), lat < 0 ? 'S' : 'N'), LarghezzaLatZoom) + " ";
     riga += " , ";
-    riga += std::to_string(cFusi) + "  " + std::to_string(cEst);
+    riga += aDestra(std::to_string(cFusi), LarghezzaCodiceZoom) + "  " + aDestra(std::to_string(cEst), LarghezzaCodiceZoom);
     return riga;
 }
 

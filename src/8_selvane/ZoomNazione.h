@@ -11,10 +11,16 @@ namespace orvandi {
 // "<degrees><letter><two-digit minutes>": 11.8833 with 'E' gives "11E53".
 std::string gradiPrimiZoom(double gradi, char lettera);
 
+// Widths of the right-aligned pieces: "180E00", "90N00", and the codes up
+// to the largest unified code, 32767.
+constexpr std::size_t LarghezzaLonZoom = 6;
+constexpr std::size_t LarghezzaLatZoom = 5;
+constexpr std::size_t LarghezzaCodiceZoom = 5;
+
 // One line of the list: the city name padded to 30 characters (a longer
 // name stays whole), two blanks, the longitude (Lon in hours, West
-// positive) and the latitude each followed by a blank, " , ", cFusi, two
-// blanks and cEst.
+// positive) and the latitude each right-aligned in its width and followed
+// by a blank, " , ", cFusi, two blanks and cEst, both right-aligned.
 std::string rigaCityZoom(const std::string& city, double lon, double lat, std::int32_t cFusi,
                          std::int32_t cEst);
 

@@ -106,6 +106,21 @@ TEST(Numbers, GeneralNumberForm) {
     EXPECT_EQ(strNumber(2.5), " 2.5");
 }
 
+TEST(Numbers, RoundedNumberForm) {
+    // Computed values shown without the noise of their last binary digits.
+    struct Case { double x; int decimals; const char* text; };
+    const std::vector<Case> cases = {
+        {2461386.30000197, 6, "2461386,300002"}, {149.999999999995, 6, "150"},
+        {240.000000000191, 6, "240"},            {2451115.06617315, 6, "2451115,066173"},
+        {-0.0000004, 6, "0"},                    {-12.3456789, 6, "-12,345679"},
+        {0.5, 6, "0,5"},                         {2451545, 6, "2451545"},
+        {1e15, 6, "1E+15"},                      {1.25, 0, "1"},
+        {0.1 + 0.2, 2, "0,3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(roundedNumber(c.x, c.decimals), c.text) << c.x;
+    EXPECT_EQ(roundedNumber(NAN, 6), "NaN");
+}
+
 TEST(Numbers, FormatPatterns) {
     struct Case { double x; const char* pattern; const char* text; };
     const std::vector<Case> cases = {

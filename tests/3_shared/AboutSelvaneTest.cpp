@@ -32,6 +32,9 @@ TEST(AboutSelvane, ShowsNameVersionCreditsAndThisSystem) {
                            "Inviare ogni aggiunta geografica al DataBase ad almeno una delle email "
                            "indicate sopra!"}));
     EXPECT_FALSE(TestoAboutSelvane().endsWith("\r\n"));
+    // No placeholder address: the box shows none rather than a made-up one.
+    EXPECT_FALSE(TestoAboutSelvane().contains("example."));
+    EXPECT_FALSE(TestoAboutSelvane().contains("@"));
     EXPECT_TRUE(QRegularExpression("^[0-9]+\\.[0-9]+\\.[0-9]+$").match(VersioneProgramma()).hasMatch());
 
     ModalDriver driver;

@@ -3,6 +3,9 @@
 // shown when no row is there, the unified history, and its look.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QStyledItemDelegate>
 #include <gtest/gtest.h>
 
 #include "3_shared/StartupState.h"
@@ -161,6 +164,46 @@ TEST_F(HistoryWindow, UnifiedHistoryWithItsZones) {
     startup.CodiceEstive = 40000;
     EXPECT_EQ(forms::get<frmFusiEstive>().List1->ListCount(), 0);
     EXPECT_EQ(ui.last().title, "Info Codici");
+}
+
+TEST_F(HistoryWindow, ColumnsStandUnderTheirHeadings) {
+    // Each word of a line, between runs of blanks, and the heading word
+    // above it: the line's word reaches into the heading's span.
+    auto parole = [](const QString& riga, const QFont& font) {
+        const QFontMetricsF fm(font);
+        std::vector<std::pair<qreal, qreal>> spazi;
+        for (qsizetype i = 0; i < riga.size();) {
+            if (riga[i].isSpace()) {
+                ++i;
+                continue;
+            }
+            qsizetype fine = i;
+            while (fine < riga.size() && !riga[fine].isSpace()) ++fine;
+            spazi.push_back({fm.horizontalAdvance(riga.left(i)), fm.horizontalAdvance(riga.left(fine))});
+            i = fine;
+        }
+        return spazi;
+    };
+    for (int mode : {0, -1}) {
+        SCOPED_TRACE(mode);
+        startup.ModoFusiEstive = static_cast<std::int16_t>(mode);
+        startup.CodiceFusi = 5;
+        startup.CodiceEstive = 12;
+        frmFusiEstive& f = forms::get<frmFusiEstive>();
+        ASSERT_GT(f.List1->ListCount(), 0);
+        const auto titoli = parole(f.Text2->Text(), f.Text2->font());
+        // The line as the list draws it.
+        const auto* delegato = qobject_cast<const QStyledItemDelegate*>(f.List1->itemDelegate());
+        ASSERT_NE(delegato, nullptr);
+        const QString mostrata = delegato->displayText(f.List1->List(0), QLocale());
+        const auto riga = parole(mostrata, f.List1->font());
+        ASSERT_EQ(riga.size(), titoli.size()) << f.List1->List(0).toStdString();
+        for (std::size_t k = 0; k < riga.size(); ++k) {
+            EXPECT_LT(riga[k].first, titoli[k].second) << k;
+            EXPECT_GT(riga[k].second, titoli[k].first) << k;
+        }
+        unloadAllForms();
+    }
 }
 
 TEST_F(HistoryWindow, Look) {

@@ -529,7 +529,8 @@ TEST_F(Storie, MessageTexts) {
     auto c = messaggioNazioneDiversa(CopiaNascita::Selvane, "C", tema, citta, nazione, natale);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->titolo, "Selvane - Errori");
-    EXPECT_EQ(c->testo, std::string("Errore Importa City \r\n\r\nCNaz <> cCity mail to: ") + IndirizzoManutentori);
+    // No made-up contact address: the line ends where the address would stand.
+    EXPECT_EQ(c->testo, "Errore Importa City \r\n\r\nCNaz <> cCity ");
     auto n = messaggioNazioneDiversa(CopiaNascita::Selvane, "N", tema, citta, nazione, natale);
     ASSERT_TRUE(n);
     EXPECT_EQ(n->testo,

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QStyle>
 
 #include "1_calc/Case.h"
 #include "1_calc/Tema.h"
@@ -58,7 +60,8 @@ TEST_F(Domicili, OpeningFillsListsCountsGridAndCaption) {
     EXPECT_TRUE(f.Visible());
     EXPECT_EQ(f.Caption(), "Vek - Domiciliazioni di [tema natale] Forli 1987" + QString(20, ' '));
     EXPECT_DOUBLE_EQ(f.ScaleWidth(), 10290);
-    EXPECT_DOUBLE_EQ(f.ScaleHeight(), 5880);
+    // Taller than designed by the second line of the four dignity boxes.
+    EXPECT_DOUBLE_EQ(f.ScaleHeight(), 6675);
     // The rulership window writes no chart record.
     EXPECT_EQ(vek.PosCorrente.Corpi(1).Longitudine, 111);
 
@@ -116,6 +119,53 @@ TEST_F(Domicili, OpeningFillsListsCountsGridAndCaption) {
 
     f.Command1->click();
     EXPECT_FALSE(forms::isLoaded<frmDomicili>());
+}
+
+TEST_F(Domicili, EveryListStandsWholeInItsBox) {
+    struct Caso {
+        const char* nome;
+        std::array<double, 12> lon;
+    };
+    const Caso casi[] = {
+        // Ten names among the cardinal signs.
+        {"ten cardinal", {5, 95, 20, 185, 275, 100, 280, 285, 40, 215, 5, 275}},
+        // Six domiciles, two of them with their kind.
+        {"six domiciles", {30, 29.9999, 160, 190, 10, 100, 305, 320, 250, 220, 95, 0}},
+        // Every body in its domicile: the longest dignity list there is.
+        {"ten domiciles", {130, 100, 160, 190, 220, 250, 280, 310, 340, 225, 95, 0}},
+        // A short list, in the window's own font.
+        {"short", {45, 200, 75, 135, 300, 160, 330, 10, 250, 190, 95, 0}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        ApriDomicili(posizioni(caso.lon), QString("[tema natale] "));
+        frmDomicili& f = forms::get<frmDomicili>();
+        QCoreApplication::processEvents();
+        for (TextBox* b : {f.Text1, f.Text2, f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}) {
+            const int cornice = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+            EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->Text()), b->width() - 2 * cornice - 4)
+                << b->objectName().toStdString() << ": " << b->Text().toStdString();
+            EXPECT_GE(b->font().pointSizeF(), 6);
+        }
+        for (MultiLineTextBox* b : {f.Text8, f.Text9, f.Text10, f.Text11}) {
+            const QRect area = b->contentsRect().adjusted(1, 1, -1, -1);  // less the document's margin
+            const QRect usata = QFontMetrics(b->font()).boundingRect(QRect(0, 0, area.width(), 10000),
+                                                                     Qt::TextWordWrap, b->Text());
+            EXPECT_LE(usata.height(), area.height()) << b->objectName().toStdString() << ": " << b->Text().toStdString();
+            EXPECT_GE(b->font().pointSizeF(), 6);
+        }
+        if (std::string(caso.nome) == "ten domiciles") {
+            EXPECT_EQ(f.Label19->Caption(), "10");
+            f.grab().save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("output_frmDomicili_lunghi.png"));
+        }
+        if (std::string(caso.nome) == "short") {
+            // Nothing to condense: the design font.
+            EXPECT_EQ(f.Text1->font(), f.Frame1->font());
+            EXPECT_EQ(f.Text8->font(), f.Frame3->font());
+        }
+        Unload(f);
+        orvandi::testing::flushDeletes();
+    }
 }
 
 TEST_F(Domicili, DrawnTableBirthLineAndRulers) {

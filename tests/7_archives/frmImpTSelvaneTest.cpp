@@ -1,8 +1,14 @@
 // The Selvane import window offscreen.
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include "7_archives/ArchiviFixture.h"
 #include "7_archives/frmImpTSelvane.h"
+#include "1_calc/Numbers.h"
 #include "fixtures/FakeUi.h"
 #include "2_platform/FormRegistry.h"
 
@@ -67,6 +73,41 @@ TEST_F(ImpTSelvane, ImportsTheTenStoredFieldsOfTheRowOntoABlankRecord) {
     EXPECT_EQ(t.SiglaZona.trimmed(), "");
     EXPECT_EQ(t.cFusi, 0);
     EXPECT_EQ(t.cEst, 0);
+}
+
+TEST_F(ImpTSelvane, TheGridShowsNumbersWithTheCommaAndPaddedNamesWhole) {
+    archivio("Amici", {temaProva("Anna", 8.25, 1, "")});
+    startup.IndiceArchivio = 0;
+    frmImpTSelvane& w = forms::get<frmImpTSelvane>();
+    w.Show();
+    QCoreApplication::processEvents();
+    const QAbstractItemModel* m = w.DBGrid1->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    // The numbers in the program's form, whatever the machine's locale:
+    // Day, OraL, Lon, Lat, Fuso, Estiva.
+    const TipoTema t = temaProva("Anna", 8.25, 1, "");
+    const double numeri[] = {t.Day, t.OraL, t.Lon, t.Lat, t.Fuso, t.Estiva};
+    for (int c = 3; c <= 8; ++c) {
+        const QString shown = m->index(0, c).data().toString();
+        EXPECT_EQ(shown.toStdString(), generalNumber(numeri[c - 3])) << c;
+        EXPECT_FALSE(shown.contains('.')) << shown.toStdString();
+    }
+    EXPECT_EQ(m->index(0, 4).data().toString(), "8,25");
+    // Nome, City and Nazione, padded with blanks in the table, stand whole
+    // in their columns, with no ellipsis.
+    QTableView* v = w.DBGrid1->view();
+    const QFontMetrics fm(v->font());
+    const int margine = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+    const QString testi[] = {"Anna", "Padova", "Italy"};
+    for (int c = 0; c <= 2; ++c) {
+        const QString shown = m->index(0, c).data().toString();
+        EXPECT_EQ(shown, testi[c]);
+        EXPECT_LE(fm.horizontalAdvance(shown), v->columnWidth(c) - margine) << shown.toStdString();
+    }
+    // The stored text is what an editor of the cell gets.
+    EXPECT_EQ(m->index(0, 2).data(Qt::EditRole).toString(), "Italy" + QString(33, ' '));
+    w.DBGrid1->view()->scrollTo(m->index(0, 6));
+    fotografa(w, "frmImpTSelvane_numeri");
 }
 
 TEST_F(ImpTSelvane, ChoosingSearchingEditingAndDoubleClicking) {

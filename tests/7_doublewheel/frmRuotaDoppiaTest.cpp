@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <cmath>
 #include <memory>
 
@@ -414,6 +416,32 @@ TEST_F(RuotaDoppiaFinestra, RotationsAndSolarArc) {
     EXPECT_EQ(ui.pendingAnswers(), 0u);
 }
 
+TEST_F(RuotaDoppiaFinestra, RelocationListStandsWhole) {
+    FakeUi ui;
+    FixtureDb& db = citta();
+    // A longer city and nation name just East of Forli: the walk lists it.
+    db.nazione(674, "San Marino").city(674, "Citta di San Marino", -0.8030, 44.23, 674, 674);
+    vek.TemaX = vek.Tema;
+    forms::get<frmMenu>().mnuRivR->click();
+    frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
+    f.mnuAspMirate->click();
+    QCoreApplication::processEvents();
+    ASSERT_GT(f.lstCityVicine->ListCount(), 0);
+    bool lunga = false;
+    const QFontMetrics fm(f.lstCityVicine->font());
+    const int cornice = f.lstCityVicine->frameWidth();
+    const int barra = f.lstCityVicine->verticalScrollBar()->isVisible() ? f.lstCityVicine->verticalScrollBar()->width() : 0;
+    for (int i = 0; i < f.lstCityVicine->ListCount(); ++i) {
+        const QString riga = f.lstCityVicine->List(i);
+        lunga = lunga || riga.startsWith("Citta di San Marino - San Marino - ");
+        EXPECT_LE(fm.horizontalAdvance(riga), f.lstCityVicine->width() - 2 * cornice - barra) << riga.toStdString();
+    }
+    EXPECT_TRUE(lunga);
+    EXPECT_GE(f.lstCityVicine->font().pointSizeF(), 6);
+    if (const char* cartella = std::getenv("ORVANDI_SHOTS"))
+        f.grab().save(QString::fromLocal8Bit(cartella) + "/frmRuotaDoppia_rilocazione_lunga.png");
+}
+
 TEST_F(RuotaDoppiaFinestra, RelocationZeroStepFromTheMenu) {
     FakeUi ui;
     citta();
@@ -445,6 +473,10 @@ TEST_F(RuotaDoppiaFinestra, RelocationZeroStepFromTheMenu) {
     ASSERT_GT(f.lstCityVicine->ListCount(), 0);
     EXPECT_EQ(f.lstCityVicine->ListIndex(), 0);
     EXPECT_EQ(f.lstCityVicine->List(0), "Forli - Italia - 12E02 26,9   44N13 21,0");
+    if (const char* cartella = std::getenv("ORVANDI_SHOTS")) {
+        QCoreApplication::processEvents();
+        f.grab().save(QString::fromLocal8Bit(cartella) + "/frmRuotaDoppia_rilocazione.png");
+    }
     EXPECT_TRUE(mostraPiana(f));
     // The menu: the save mark gone, the return frame rewritten.
     EXPECT_FALSE(menu.mnuFileSalvoR->Checked());

@@ -2,6 +2,8 @@
 // known by, refusals of boxes that hold no number, and how they look.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include "1_calc/Numbers.h"
@@ -160,6 +162,12 @@ TEST_F(Strumenti, SumsOfJulianDays) {
     EXPECT_EQ(f.Text9->Text().toStdString(), generalNumber(vek.Tema.giornoGiulianoUT()));
     EXPECT_EQ(f.Text10->Text().toStdString(),
               generalNumber(2451112.5 - parseLocaleNumber(f.Text9->Text().toStdString())));
+    // Julian days of fifteen digits stand whole in the sum's small boxes.
+    for (TextBox* b : {f.Text7, f.Text9, f.Text10}) {
+        const int cornice = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->Text()), b->width() - 2 * cornice - 4)
+            << b->objectName().toStdString() << ": " << b->Text().toStdString();
+    }
     salva(f, "events_frmElaJD_somma.png");
 }
 
@@ -332,6 +340,34 @@ TEST_F(Strumenti, EclipticAndEquatorialCoordinates) {
     EXPECT_TRUE(fake.messages()[1].text.contains("AR - Secondi"));
     f.cmdEsci->click();
     EXPECT_FALSE(forms::isLoaded<frmEclEqu_Vek>());
+}
+
+TEST_F(Strumenti, NumericFormatsStandWholeInTheirBoxes) {
+    frmFormatiNum& f = apri<frmFormatiNum>();
+    struct Caso {
+        TextBox* fonte;
+        const char* testo;
+    };
+    // Angles whose forms are the longest the boxes get: negative, near a
+    // whole turn, beyond it, with all their decimals.
+    const Caso casi[] = {
+        {f.Text7, "-359,99999"}, {f.Text7, "359,123456"}, {f.Text9, "-6,2831"},
+        {f.Text7, "-1000,55555"}, {f.Text8, "-23,99999"}, {f.Text7, "0,5"},
+    };
+    for (const Caso& c : casi) {
+        c.fonte->setText(c.testo);
+        f.CommandOK->click();
+        for (TextBox* b : {f.Text1, f.Text2, f.Text3, f.Text4, f.Text5, f.Text6, f.Text7, f.Text8, f.Text9}) {
+            if (b == c.fonte) continue;  // the typed text stays as typed
+            const int cornice = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+            EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->Text()), b->width() - 2 * cornice - 4)
+                << c.testo << " " << b->objectName().toStdString() << ": " << b->Text().toStdString();
+        }
+        if (QString(c.testo) == "-359,99999") salva(f, "events_frmFormatiNum_lunghi.png");
+    }
+    // A short value after a long one: back in the boxes' own font.
+    EXPECT_EQ(f.Text9->font(), f.Text1->font());
+    EXPECT_EQ(f.Text9->Text(), "0,00873");
 }
 
 TEST_F(Strumenti, NumericFormatsFromTheBoxEditedLast) {

@@ -285,7 +285,9 @@ TEST_F(RicercaDallaFinestra, SynodicReturnToTheNatalAngle) {
     EXPECT_GE(jd, GiornoGiuliano(2025, 3, 1) - 1);
     EXPECT_LT(jd, GiornoGiuliano(2025, 4, 1));
     EXPECT_EQ(vek.TemaX.Nome.str().substr(20, 9), " RL Sin G");
-    EXPECT_EQ(f.Text2->Text().toStdString(), generalNumber(jd));
+    // The instant found shows to 6 decimals; the return keeps it whole.
+    EXPECT_EQ(f.Text2->Text().toStdString(), roundedNumber(jd, 6));
+    EXPECT_NE(parseLocaleNumber(f.Text2->Text().toStdString()), jd);
 
     // The topocentric Moon seen from the confirmed place, a typed angle.
     vek.TipoLuna = 0;

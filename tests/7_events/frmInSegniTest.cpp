@@ -87,12 +87,39 @@ TEST_F(InSegni, OpensAsDesignedAndRemembersTheLastResult) {
     EXPECT_EQ(g.txtPartenza->Text(), "2451119,25");
 }
 
+TEST_F(InSegni, ComputedValuesShowRoundedAndStayWhole) {
+    // A target and a Julian day as a search leaves them, with the noise of
+    // their last binary digits: the boxes show them to 6 decimals.
+    frmInSegni::GradoBersaglio = 149.999999999995;
+    frmInSegni::JDTrovato = 2461386.30000197;
+    frmInSegni& f = apri();
+    EXPECT_EQ(f.Text1->Text(), "150");
+    EXPECT_EQ(f.txtPartenza->Text(), "2461386,300002");
+    EXPECT_EQ(frmInSegni::GradoBersaglio, 149.999999999995);
+    EXPECT_EQ(frmInSegni::JDTrovato, 2461386.30000197);
+
+    // The outputs of a search: Julian days and the longitude to 6 decimals
+    // at most, the Julian day kept for the menu whole.
+    FakeUi fake;
+    fake.setAutoOk(true);
+    cerca(f, 0, "240", "2451113");
+    ASSERT_TRUE(f.Command4->isVisibleTo(&f));
+    for (TextBox* b : {f.Text3, f.Text4, f.Text5}) {
+        const QString t = b->Text();
+        const qsizetype virgola = t.indexOf(',');
+        EXPECT_TRUE(virgola < 0 || t.size() - virgola - 1 <= 6) << b->objectName().toStdString() << " "
+                                                                   << t.toStdString();
+    }
+    EXPECT_EQ(f.Text5->Text().toStdString(), roundedNumber(frmInSegni::JDTrovato, 6));
+    EXPECT_NE(frmInSegni::JDTrovato, parseLocaleNumber(f.Text5->Text().toStdString()));
+}
+
 TEST_F(InSegni, SlotButtonsAndEmptiedBoxes) {
     frmInSegni& f = apri();
     // The natal chart at 0 h in a zone one hour East: 23 h UT the day before.
     vek.Tema.OraL = 0;
     f.cmdTN->click();
-    EXPECT_EQ(f.txtPartenza->Text(), QString::fromStdString(generalNumber(vek.Tema.Day - 1.0 / 24)));
+    EXPECT_EQ(f.txtPartenza->Text(), QString::fromStdString(roundedNumber(vek.Tema.Day - 1.0 / 24, 6)));
     f.cmdT->click();  // a slot never filled
     EXPECT_EQ(f.txtPartenza->Text(), "0");
     vek.TemaRivoluzione.Day = 2451000.5;
@@ -103,7 +130,7 @@ TEST_F(InSegni, SlotButtonsAndEmptiedBoxes) {
     vek.TemaDirezione.OraL = 6;
     vek.TemaDirezione.Estiva = 1;
     f.cmdD->click();
-    EXPECT_EQ(f.txtPartenza->Text(), "2451000,70833333");
+    EXPECT_EQ(f.txtPartenza->Text(), "2451000,708333");
     f.Text1->setText("");
     f.Text1->LostFocus();
     EXPECT_EQ(f.Text1->Text(), "0");

@@ -350,6 +350,11 @@ TEST_F(Pagina, RulerCuspsAspectHeaderAndFooter) {
     EXPECT_NE(testo(c, "10° 00'" + QString(10, ' ')), nullptr);
     EXPECT_NE(testo(c, "Aspetti Selezionati ( 0 ), Orbita  2,5 °"), nullptr);
     EXPECT_NE(testo(c, " Selvane - Free Astrological Program Ver. " + VersioneProgramma()), nullptr);
+    // The footer names no made-up address, nor an empty contact line.
+    for (const QString& scritto : testi(c)) {
+        EXPECT_FALSE(scritto.contains("example.")) << scritto.toStdString();
+        EXPECT_FALSE(scritto.contains("email")) << scritto.toStdString();
+    }
     // No aspect row with the aspects off: nothing drawn right of the cusp
     // rows below the header.
     for (const Primitive& p : c.primitives())

@@ -1,6 +1,9 @@
 // The nation zoom window on a fixture database.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 #include "8_selvane/frmZoomN.h"
@@ -46,9 +49,17 @@ TEST_F(ZoomN, ListsTheNationsCitiesInNameOrder) {
     EXPECT_FALSE(z.isShownModal());
     EXPECT_EQ(z.Caption(), "Selvane - Zoom  Italia");
     ASSERT_EQ(z.Combo1->ListCount(), 3);
-    EXPECT_EQ(z.Combo1->List(0), QString("Anzio") + QString(25, ' ') + "  12E38 41N27  , 1204  35");
-    EXPECT_EQ(z.Combo1->List(1), QString("Padova") + QString(24, ' ') + "  11E53 45N24  , 1204  35");
-    EXPECT_EQ(z.Combo1->List(2), QString(30, 'Z') + "  7W30 0N00  , 7  8");
+    EXPECT_EQ(z.Combo1->List(0), QString("Anzio") + QString(25, ' ') + "   12E38 41N27  ,  1204     35");
+    EXPECT_EQ(z.Combo1->List(1), QString("Padova") + QString(24, ' ') + "   11E53 45N24  ,  1204     35");
+    EXPECT_EQ(z.Combo1->List(2), QString(30, 'Z') + "    7W30  0N00  ,     7      8");
+    // In the fixed-pitch face every line stands whole in the list, columns
+    // in line.
+    const QFontMetrics fm(z.Combo1->list()->font());
+    EXPECT_TRUE(QFontInfo(z.Combo1->list()->font()).fixedPitch());
+    for (int i = 0; i < z.Combo1->ListCount(); ++i) {
+        EXPECT_LE(fm.horizontalAdvance(z.Combo1->List(i)), z.Combo1->list()->viewport()->width() - 4) << i;
+        EXPECT_EQ(z.Combo1->List(i).size(), z.Combo1->List(0).size());
+    }
     EXPECT_EQ(z.Combo1->ListIndex(), 0);
     EXPECT_EQ(z.Label1->Caption(), "3");
     EXPECT_EQ(z.Combo1->FontName(), "Courier New");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "8_selvane/ZoomNazione.h"
+#include <vector>
 
 using namespace orvandi;
 
@@ -33,11 +34,31 @@ TEST(ZoomNazione, LineLayout) {
     // 11 degrees 53 East is -11.8833/15 hours; 45 degrees 24 North.
     const std::string riga =
         rigaCityZoom("  Padova ", -(11 + 53 * min) / 15, 45 + 24 * min, 1204, 35);
-    EXPECT_EQ(riga, "Padova" + std::string(24, ' ') + "  11E53 45N24  , 1204  35");
+    EXPECT_EQ(riga, "Padova" + std::string(24, ' ') + "   11E53 45N24  ,  1204     35");
     // Longitude and latitude zero read West and North; half an hour West.
-    EXPECT_EQ(rigaCityZoom("X", 0.5, 0, 1, 2), "X" + std::string(29, ' ') + "  7W30 0N00  , 1  2");
+    EXPECT_EQ(rigaCityZoom("X", 0.5, 0, 1, 2), "X" + std::string(29, ' ') + "    7W30  0N00  ,     1      2");
     EXPECT_EQ(rigaCityZoom("X", 0, -(5 + 3 * min), 1, 2),
-              "X" + std::string(29, ' ') + "  0W00 5S03  , 1  2");
+              "X" + std::string(29, ' ') + "    0W00  5S03  ,     1      2");
+}
+
+TEST(ZoomNazione, ColumnsLineUpWhateverTheWidthOfTheNumbers) {
+    // Degrees of one to three digits, codes of one to five: the letters,
+    // the separator and the ends of the codes fall on the same characters.
+    const std::vector<std::string> righe = {
+        rigaCityZoom("Quito", 78.5 / 15, -0.2, 7, 8),
+        rigaCityZoom("Padova", -(11 + 53 * min) / 15, 45 + 24 * min, 1204, 35),
+        rigaCityZoom("Suva", -178.4 / 15, -18.1, 32767, 10001),
+        rigaCityZoom("Nord", 0, 89.9, 380, 380),
+    };
+    for (const std::string& r : righe) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(r.size(), righe[0].size());
+        EXPECT_NE(std::string("EW").find(r[35]), std::string::npos);
+        EXPECT_NE(std::string("NS").find(r[41]), std::string::npos);
+        EXPECT_EQ(r.substr(45, 3), " , ");
+        EXPECT_NE(r[52], ' ');  // last digit of cFusi
+        EXPECT_NE(r.back(), ' ');
+    }
 }
 
 TEST(ZoomNazione, NamesOfThirtyOrMoreCharacters) {

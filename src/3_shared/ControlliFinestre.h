@@ -26,6 +26,24 @@ void pulsanteSuUnaRiga(CommandButton* pulsante);
 // While `troppoLargo` holds, the control's text is drawn in the condensed
 // face, then a quarter point smaller at a time (down to 6 points).
 void stringiFinche(QWidget* controllo, const std::function<bool()>& troppoLargo);
+// The width in pixels that a one-line box gives its text (inside its frame
+// and margins).
+int larghezzaTestoCasella(const TextBox* casella);
+// A text written by code into a one-line box, shown from its start: in the
+// font `progetto` (the box's design font), and condensed by stringiFinche
+// while it is wider than the box.
+void scriviIntero(TextBox* casella, const QString& testo, const QFont& progetto);
+// The same for a box of several lines, whose text wraps at blanks: it is
+// condensed while its lines are more than the box holds.
+void scriviIntero(MultiLineTextBox* casella, const QString& testo, const QFont& progetto);
+// The width and height in pixels that such a box gives its text.
+QSize areaTestoCasella(const MultiLineTextBox* casella);
+// A list filled by code: in the font `progetto` (its design font), and
+// condensed by stringiFinche while its widest entry is wider than the list
+// gives it (less the scroll bar when the entries need one).
+void elencoIntero(ListBox* lista, const QFont& progetto);
+// The width in pixels that a list gives its entries.
+int larghezzaVociElenco(const ListBox* lista);
 // A heading whose words stand over columns through runs of blanks: its
 // font is made smaller, a quarter point at a time, until the heading is no
 // wider than the window's design gave it, so that the words come back over

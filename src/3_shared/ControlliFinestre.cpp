@@ -1,0 +1,132 @@
+#include "3_shared/ControlliFinestre.h"
+
+#include <QStyle>
+#include <QTextDocument>
+#include <cmath>
+#include <QStyleOptionFrame>
+
+namespace orvandi {
+
+Label* nuovaEtichetta(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                      double width, double height, bool grassetto) {
+    Label* l = new Label(parent, nome);
+    l->Move(left, top, width, height);
+    if (grassetto) {
+        l->setFontName("MS Sans Serif");
+        l->setFontSize(8.25);
+    }
+    l->setFontBold(grassetto);
+    l->setWordWrap(false);
+    l->setAutoSize(true);
+    l->setCaption(caption);
+    return l;
+}
+
+TextBox* nuovaCasella(QWidget* parent, const char* nome, double left, double top, double width, double height) {
+    TextBox* b = new TextBox(parent, nome);
+    b->setFontBold(false);
+    b->Move(left, top, width, height);
+    return b;
+}
+
+CommandButton* nuovoPulsante(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                             double width, double height) {
+    CommandButton* b = new CommandButton(parent, nome);
+    b->setFontBold(false);
+    b->setCaption(caption);
+    b->Move(left, top, width, height);
+    pulsanteSuUnaRiga(b);
+    return b;
+}
+
+void pulsanteSuUnaRiga(CommandButton* pulsante) {
+    // The button shows its caption broken at blanks where it does not fit
+    // its width (written again here: a hidden button has not yet been told
+    // its size).
+    pulsante->setCaption(pulsante->Caption());
+    stringiFinche(pulsante, [pulsante] { return pulsante->text().contains('\n'); });
+}
+
+void stringiFinche(QWidget* controllo, const std::function<bool()>& troppoLargo) {
+    if (!troppoLargo()) return;
+    QFont f = controllo->font();
+    f.setStretch(QFont::Condensed);
+    controllo->setFont(f);
+    while (troppoLargo() && f.pointSizeF() > 6) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        controllo->setFont(f);
+    }
+}
+
+int larghezzaTestoCasella(const TextBox* casella) {
+    // As the line edit lays out its text: the style's contents rectangle,
+    // less the text margins and the two pixels it keeps on either side.
+    QStyleOptionFrame opzioni;
+    opzioni.initFrom(casella);
+    opzioni.rect = casella->rect();
+    opzioni.lineWidth =
+        casella->hasFrame() ? casella->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzioni, casella) : 0;
+    opzioni.midLineWidth = 0;
+    opzioni.state |= QStyle::State_Sunken;
+    const QRect r = casella->style()
+                        ->subElementRect(QStyle::SE_LineEditContents, &opzioni, casella)
+                        .marginsRemoved(casella->textMargins());
+    return r.width() - 2 * 2;
+}
+
+void scriviIntero(TextBox* casella, const QString& testo, const QFont& progetto) {
+    casella->setFont(progetto);
+    casella->setTextFromStart(testo);
+    // One pixel more for the caret after the last letter.
+    stringiFinche(casella, [casella] {
+        return casella->fontMetrics().horizontalAdvance(casella->text()) + 1 > larghezzaTestoCasella(casella);
+    });
+}
+
+QSize areaTestoCasella(const MultiLineTextBox* casella) {
+    const int margine = static_cast<int>(std::ceil(casella->document()->documentMargin()));
+    return casella->contentsRect().size() - QSize(2 * margine, 2 * margine);
+}
+
+void scriviIntero(MultiLineTextBox* casella, const QString& testo, const QFont& progetto) {
+    casella->setFont(progetto);
+    casella->setText(testo);
+    stringiFinche(casella, [casella, testo] {
+        const QSize area = areaTestoCasella(casella);
+        const QRect usata =
+            casella->fontMetrics().boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap, testo);
+        return usata.width() > area.width() || usata.height() > area.height();
+    });
+}
+
+int larghezzaVociElenco(const ListBox* lista) {
+    const int interna = lista->width() - 2 * lista->frameWidth();
+    const bool barra = lista->count() > 0 && lista->count() * lista->sizeHintForRow(0) > lista->height() - 2 * lista->frameWidth();
+    return barra ? interna - lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista) : interna;
+}
+
+void elencoIntero(ListBox* lista, const QFont& progetto) {
+    lista->setFont(progetto);
+    stringiFinche(lista, [lista] { return lista->sizeHintForColumn(0) > larghezzaVociElenco(lista); });
+}
+
+void stringiAllaLarghezza(Label* etichetta, double larghezza) {
+    while (etichetta->Width() > larghezza && etichetta->FontSize() > 6) {
+        etichetta->setFontSize(etichetta->FontSize() - 0.25);
+        etichetta->setCaption(etichetta->Caption());
+    }
+}
+
+Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                    double width, double height, bool grassetto) {
+    Frame* f = new Frame(parent, nome);
+    if (grassetto) {
+        f->setFontName("MS Sans Serif");
+        f->setFontBold(true);
+    }
+    f->setCaption(caption);
+    f->Move(left, top, width, height);
+    return f;
+}
+
+}  // namespace orvandi
