@@ -103,6 +103,8 @@ bool frmMainSelvane::readChartOrTell(int icon, const QString& title, bool* cityC
         if (cityChosen) *cityChosen = read;
     } catch (const UnreadableField& e) {
         MsgBox(QString::fromStdString(e.message()), vbOKOnly + icon, title);
+        // Back into the box at fault, also when the click took the focus.
+        if (auto* box = findChild<TextBox*>(QString::fromStdString(e.box()))) box->SetFocus();
         return false;
     } catch (const TypeMismatch&) {
         MsgBox(TestoCampoIllegibile, vbOKOnly + icon, title);
@@ -145,6 +147,13 @@ void frmMainSelvane::Command6_Click() {
     const ControlloInfo controllo = ControllaCaselleInfo(caselle);
     if (!controllo.ok()) {
         MsgBox(MessaggioRifiutoInfo(controllo), vbOKOnly + vbInformation, TitoloSalvaInfo);
+        // Back into the box at fault, also when the click took the focus.
+        const std::pair<const char*, TextBox*> caselleNominate[] = {{"Giorno", Text3}, {"Mese", Text4},
+                                                                    {"Anno", Text5},   {"Ora", Text6},
+                                                                    {"Minuti", Text7}, {"ora Estiva", Text22}};
+        for (const auto& [nome, box] : caselleNominate) {
+            if (controllo.casella == QLatin1String(nome)) box->SetFocus();
+        }
         return;
     }
     if (!readChartOrTell(vbInformation, TitoloSalvaInfo)) return;
