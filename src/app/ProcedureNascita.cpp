@@ -116,7 +116,7 @@ bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema) {
         } catch (const DbError& err) {
             e = EsitoRisoluzione{};
             e.pannello2 = std::string("Fusi/Estive non leggibili (") + err.what() +
-                          "): tema non aggiornato. Time zones cannot be read.";
+                          "): tema non aggiornato.";
         }
     }
     mostraEsito(f, e);

@@ -33,8 +33,7 @@ const QString TestoSiderale = QStringLiteral(
     "Siderale Utente. Es: 2,5 ruota gli elementi della carta di un angolo pari a (Siderale - 2,5)");
 
 const QString TestoCampoIllegibile = QStringLiteral(
-    "Un campo della data, dell'ora o delle coordinate non contiene un numero.\r\n"
-    "--------------------------\r\nA date, time or coordinate field is not a number.");
+    "Un campo della data, dell'ora o delle coordinate non contiene un numero.");
 
 }  // namespace
 
@@ -171,8 +170,7 @@ void frmMainSelvane::Command6_Click() {
         QString errore;
         if (!ScriviFileInfo(scelta.fileName, righe, &errore)) {
             MsgBox(QStringLiteral("Impossibile scrivere il file:\r\n") + scelta.fileName + QStringLiteral("\r\n(") +
-                       errore + QStringLiteral(")\r\n") + QString(30, '-') +
-                       QStringLiteral("\r\nThe chart-info file could not be written.\r\n"),
+                       errore + QStringLiteral(")\r\n"),
                    vbOKOnly + vbCritical, TitoloSalvaInfo);
         }
     }

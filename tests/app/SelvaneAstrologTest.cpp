@@ -170,7 +170,7 @@ TEST_F(SelvaneAstrolog, AFailedStartIsToldWithThePath) {
     EXPECT_EQ(fake.last().title, "Selvane - Astrolog");
     EXPECT_EQ(fake.last().icon, MsgIcon::Critical);
     EXPECT_TRUE(fake.last().text.contains(missing + "\r\n"));
-    EXPECT_TRUE(fake.last().text.contains("File not found"));
+    EXPECT_TRUE(fake.last().text.contains("Impossibile trovare il file"));
     EXPECT_NE(f.WindowState(), vbMinimized);
 
     // A box that holds no number stops the launch with its message.
