@@ -28,8 +28,7 @@ EsitoPasso PassoTempo(TipoTema& tema, std::string_view chiave, double n);
 // What a window tells when its step count is not a number, or is a number
 // that takes the date beyond any finite moment.
 inline const char* const TestoPassoIllegibile =
-    "Il numero di unit\u00E0 del passo deve essere un numero, per esempio 1, -2 o 0,5\r\n"
-    "The number of units must be a number, such as 1, -2 or 0,5";
+    "Il numero di unit\u00E0 del passo deve essere un numero, per esempio 1, -2 o 0,5";
 
 // The step count after a press of one of the arrows beside its box, in the
 // positions window and the double wheel alike: the box's number (0 when it

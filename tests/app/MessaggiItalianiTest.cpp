@@ -10,7 +10,16 @@
 #include "app/SettingsFile.h"
 #include "app/StartupState.h"
 #include "app/modOrvandi.h"
+#include "archives/ArchivioTemi.h"
+#include "archives/Compleanni.h"
+#include "calc/Numbers.h"
 #include "fixtures/FixtureDb.h"
+#include "geodb/Avviso.h"
+#include "geodb/CodiciUnificati.h"
+#include "geodb/EliminaCitta.h"
+#include "geodb/RigheStoria.h"
+#include "geodb/SorgentiDbEdit.h"
+#include "output/PassoTempo.h"
 #include "platform/Database.h"
 #include "platform/DbError.h"
 #include "platform/Process.h"
@@ -89,6 +98,18 @@ TEST(MessaggiItaliani, NoOldEnglishTextIsLeft) {
     }
     for (int numero : {dberr::NoCurrentRecord, dberr::RecordDeleted, dberr::DuplicateKey, dberr::TableNotFound})
         messaggi.push_back({"database", QString::fromStdString(dbErrorText(numero, "Tabella"))});
+    messaggi.push_back({"number", QString::fromUtf8(TypeMismatch("19x0").what())});
+    // The geographic editor, the archives, the time step.
+    const auto avviso = [](const Avviso& a) { return QString::fromStdString(a.testo); };
+    const std::string manca = cartella.filePath("manca.mdb").toStdString();
+    messaggi.push_back({"refused row", QString::fromStdString(testoScritturaRifiutata("motivo"))});
+    messaggi.push_back({"delete city", avviso(avvisoEliminazioneFallita("motivo"))});
+    messaggi.push_back({"no row", avviso(avvisoNessunaRigaCorrente(TabellaStoria::Fusi))});
+    messaggi.push_back({"code", avviso(avvisoCodiceOltre32767(40000))});
+    messaggi.push_back({"editor", QString::fromStdString(testoMancanzeDbEdit(manca, mancanzeDbEdit(manca)))});
+    messaggi.push_back({"archive", TestoTemaIncompleto()});
+    messaggi.push_back({"birthdays", TestoRifiutoCompleanni(DbError(dberr::UnrecognisedFormat, "x"), "AstDbTmp.mdb")});
+    messaggi.push_back({"step", QString::fromUtf8(TestoPassoIllegibile)});
 
     const char* const vecchi[] = {
         "No city chosen", "The year is not a number", "The date or time is not valid", "Time zones cannot be read",
@@ -96,7 +117,9 @@ TEST(MessaggiItaliani, NoOldEnglishTextIsLeft) {
         "could not be started", "no program named", "sidereal offset must be", "Info not saved",
         "is not a number", "the chart was not updated", "No database file was chosen", "does not exist",
         "Please choose the paths", "The settings file cannot", "No current record", "Record is deleted",
-        "duplicate values", "Cannot find", "No such file or directory", "The field",
+        "duplicate values", "Cannot find", "No such file or directory", "The field", "Type mismatch",
+        "The database refused", "Deletion failed", "No row chosen", "Code above", "The file cannot be opened",
+        "The database cannot be edited", "holds no value", "not a database of this program", "The number of units",
     };
     for (const Messaggio& m : messaggi) {
         SCOPED_TRACE(m.origine);
