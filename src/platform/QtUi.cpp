@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,11 +55,29 @@ QString startPath(const FileDialogRequest& request) {
     return QDir(folder).filePath(request.fileName);
 }
 
+// The kind column of the file dialogs in Italian, also where the catalogue
+// lacks Qt's own words for it.
+class ItalianFileKinds : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isRoot()) return QStringLiteral("Unit\u00E0");
+        if (info.isFile()) {
+            const QString suffix = info.suffix();
+            return suffix.isEmpty() ? QStringLiteral("File") : QStringLiteral("File %1").arg(suffix);
+        }
+        if (info.isDir()) return QStringLiteral("Cartella");
+        if (info.isSymLink()) return QStringLiteral("Collegamento");
+        return QStringLiteral("Sconosciuto");
+    }
+};
+
 FileDialogResult runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    ItalianFileKinds kinds;  // outlives the dialog that uses it
     QFileDialog dialog(QApplication::activeWindow(), request.title);
     // Qt's own dialog, whose texts are ours and the Italian catalogue's,
     // never one of the desktop's.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&kinds);
     dialog.setAcceptMode(mode);
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Cerca in:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nome file:"));

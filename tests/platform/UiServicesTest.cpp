@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QAbstractFileIconProvider>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -247,7 +249,7 @@ TEST(QtUi, DialogsReadItalian) {
     for (bool save : {true, false}) {
         SCOPED_TRACE(save ? "save" : "open");
         QStringList labels;
-        QString header;
+        QString header, kind;
         bool native = true;
         whenShown<QFileDialog>([&](QFileDialog* d) {
             native = !d->testOption(QFileDialog::DontUseNativeDialog);
@@ -255,6 +257,7 @@ TEST(QtUi, DialogsReadItalian) {
                            QFileDialog::Reject})
                 labels << d->labelText(l);
             if (auto* view = d->findChild<QTreeView*>()) header = view->model()->headerData(0, Qt::Horizontal).toString();
+            if (d->iconProvider()) kind = d->iconProvider()->type(QFileInfo(folder.path()));
             d->reject();
         });
         const FileDialogRequest r{"Selvane - Salva Info Tema Natale", "Testo (*.txt)|*.txt", 1, folder.path(), {}, true};
@@ -263,5 +266,6 @@ TEST(QtUi, DialogsReadItalian) {
         EXPECT_FALSE(native);
         EXPECT_EQ(labels, QStringList({"Cerca in:", "Nome file:", "Tipo file:", save ? "&Salva" : "&Apri", "Annulla"}));
         EXPECT_EQ(header, "Nome");  // Qt's own text, from the Italian catalogue
+        EXPECT_EQ(kind, "Cartella");
     }
 }
