@@ -8,7 +8,7 @@
 namespace orvandi {
 
 TypeMismatch::TypeMismatch(const std::string& text)
-    : std::runtime_error("Type mismatch: \"" + text + "\" is not a number"), text_(text) {}
+    : std::runtime_error("Tipo non corrispondente: \"" + text + "\" non \xC3\xA8 un numero"), text_(text) {}
 
 namespace {
 

@@ -209,7 +209,7 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
     if (isNewRowLine(index.row())) return QString();
     const auto* row = rowValues(rowIdAt(index.row()));
     if (!row) return {};
-    if (row->empty()) return role == Qt::DisplayRole ? QVariant(QStringLiteral("#Deleted")) : QVariant(QString());
+    if (row->empty()) return role == Qt::DisplayRole ? QVariant(QStringLiteral("#Eliminato")) : QVariant(QString());
     QString text = displayText(field, (*row)[static_cast<std::size_t>(index.column())]);
     // Fixed-length texts are padded with blanks: the cell shows the text
     // without them, so that a name that fits is not cut short with an

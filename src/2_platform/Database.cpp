@@ -227,7 +227,8 @@ void Database::CompactDatabase(const std::string& source, const std::string& des
         std::filesystem::remove(destination, ec);
         if ((rc & 0xFF) == SQLITE_NOTADB) throw DbError(dberr::UnrecognisedFormat, source);
         if ((rc & 0xFF) == SQLITE_CANTOPEN) throw DbError(dberr::InvalidPath, destination);
-        throw DbError(dberr::EngineError, message, dbErrorText(dberr::EngineError, message));
+        const std::string reason = engineErrorReason(rc, message);
+        throw DbError(dberr::EngineError, reason, dbErrorText(dberr::EngineError, reason));
     }
 }
 

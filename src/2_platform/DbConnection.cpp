@@ -300,7 +300,8 @@ void DbConnection::fail(int rc, std::string_view item) const {
         if (message.rfind("index", 0) == 0) throw DbError(dberr::IndexExists, item);
         throw DbError(dberr::TableExists, item);
     }
-    throw DbError(dberr::EngineError, message, dbErrorText(dberr::EngineError, message));
+    const std::string reason = engineErrorReason(rc, message);
+    throw DbError(dberr::EngineError, reason, dbErrorText(dberr::EngineError, reason));
 }
 
 }  // namespace orvandi

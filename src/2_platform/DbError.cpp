@@ -1,5 +1,7 @@
 #include "2_platform/DbError.h"
 
+#include <sqlite3.h>
+
 namespace orvandi {
 
 namespace {
@@ -10,47 +12,65 @@ struct ErrorText {
 };
 
 constexpr ErrorText kTexts[] = {
-    {dberr::EngineError, "Database engine error: |"},
-    {dberr::InvalidArgument, "Invalid argument."},
-    {dberr::TableExists, "Table '|' already exists."},
-    {dberr::NotAnIndex, "'|' isn't an index in this table."},
-    {dberr::NoCurrentIndex, "Operation invalid without a current index."},
-    {dberr::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit."},
-    {dberr::NoCurrentRecord, "No current record."},
+    {dberr::EngineError, "Errore del motore di database: |"},
+    {dberr::InvalidArgument, "Argomento non valido."},
+    {dberr::TableExists, "La tabella '|' esiste gi\u00E0."},
+    {dberr::NotAnIndex, "'|' non \u00E8 un indice di questa tabella."},
+    {dberr::NoCurrentIndex, "Operazione non valida senza un indice corrente."},
+    {dberr::UpdateWithoutEdit, "Update o CancelUpdate senza AddNew o Edit."},
+    {dberr::NoCurrentRecord, "Nessun record corrente."},
     {dberr::DuplicateKey,
-     "The changes you requested to the table were not successful because they would "
-     "create duplicate values in the index or primary key."},
-    {dberr::FileNotFound, "Could not find file '|'."},
-    {dberr::ReadOnly, "Cannot update. Database or object is read-only."},
-    {dberr::CommitWithoutBegin, "You tried to commit or rollback a transaction without first beginning a transaction."},
-    {dberr::InvalidPath, "'|' isn't a valid path."},
-    {dberr::FileInUse, "Could not use '|'; file already in use."},
-    {dberr::CannotOpenDatabase, "Cannot open database '|'. It may not be a database, or the file may be corrupt."},
-    {dberr::CannotOpenFile, "Cannot open the file '|'."},
-    {dberr::NullInIndex, "Index or primary key cannot contain a Null value."},
-    {dberr::TableNotFound, "Cannot find the input table or query '|'."},
+     "Le modifiche richieste alla tabella non sono riuscite perch\u00E9 creerebbero valori duplicati "
+     "nell'indice o nella chiave primaria."},
+    {dberr::FileNotFound, "Impossibile trovare il file '|'."},
+    {dberr::ReadOnly, "Impossibile aggiornare. Database o oggetto di sola lettura."},
+    {dberr::CommitWithoutBegin, "Tentativo di confermare o annullare una transazione mai iniziata."},
+    {dberr::InvalidPath, "'|' non \u00E8 un percorso valido."},
+    {dberr::FileInUse, "Impossibile utilizzare '|': il file \u00E8 gi\u00E0 in uso."},
+    {dberr::CannotOpenDatabase,
+     "Impossibile aprire il database '|'. Potrebbe non essere un database oppure il file potrebbe essere danneggiato."},
+    {dberr::CannotOpenFile, "Impossibile aprire il file '|'."},
+    {dberr::NullInIndex, "Un indice o una chiave primaria non pu\u00F2 contenere un valore Null."},
+    {dberr::TableNotFound, "Impossibile trovare la tabella o la query di input '|'."},
     {dberr::InvalidName,
-     "'|' isn't a valid name. Make sure that it doesn't include invalid characters or "
-     "punctuation and that it isn't too long."},
-    {dberr::InvalidBookmark, "Not a valid bookmark."},
-    {dberr::FieldTooSmall, "The field '|' is too small to accept the amount of data you attempted to add."},
-    {dberr::RecordDeleted, "Record is deleted."},
-    {dberr::FieldDefinedTwice, "Cannot define field '|' more than once."},
-    {dberr::DatabaseExists, "Database '|' already exists."},
-    {dberr::ItemNotFound, "Item '|' not found in this collection."},
-    {dberr::IndexExists, "Index '|' already exists."},
-    {dberr::ZeroLengthText, "Field '|' cannot be a zero-length string."},
-    {dberr::UnrecognisedFormat, "Unrecognized database format '|'."},
-    {dberr::NumericOverflow, "Numeric field overflow."},
-    {dberr::TableDoesNotExist, "Table '|' does not exist."},
-    {dberr::ObjectInvalid, "Object invalid or no longer set."},
-    {dberr::ConversionError, "Data type conversion error."},
+     "'|' non \u00E8 un nome valido. Verificare che non contenga caratteri o segni di punteggiatura non validi "
+     "e che non sia troppo lungo."},
+    {dberr::InvalidBookmark, "Segnalibro non valido."},
+    {dberr::FieldTooSmall, "Il campo '|' \u00E8 troppo piccolo per i dati che si \u00E8 tentato di aggiungere."},
+    {dberr::RecordDeleted, "Il record \u00E8 stato eliminato."},
+    {dberr::FieldDefinedTwice, "Impossibile definire il campo '|' pi\u00F9 di una volta."},
+    {dberr::DatabaseExists, "Il database '|' esiste gi\u00E0."},
+    {dberr::ItemNotFound, "Elemento '|' non trovato nell'insieme."},
+    {dberr::IndexExists, "L'indice '|' esiste gi\u00E0."},
+    {dberr::ZeroLengthText, "Il campo '|' non pu\u00F2 contenere un testo di lunghezza zero."},
+    {dberr::UnrecognisedFormat, "Formato di database '|' non riconosciuto."},
+    {dberr::NumericOverflow, "Overflow del campo numerico."},
+    {dberr::TableDoesNotExist, "La tabella '|' non esiste."},
+    {dberr::ObjectInvalid, "Oggetto non valido o non pi\u00F9 impostato."},
+    {dberr::ConversionError, "Errore di conversione del tipo di dati."},
 };
 
 }  // namespace
 
+std::string engineErrorReason(int sqliteResult, const std::string& engineText) {
+    switch (sqliteResult & 0xFF) {
+    case SQLITE_FULL: return "database o disco pieno";
+    case SQLITE_IOERR: return "errore di lettura o scrittura sul disco";
+    case SQLITE_NOMEM: return "memoria insufficiente";
+    case SQLITE_PERM: return "accesso negato";
+    case SQLITE_CORRUPT: return "il file del database \u00E8 danneggiato";
+    case SQLITE_TOOBIG: return "dato troppo grande";
+    case SQLITE_CONSTRAINT: return "un vincolo della tabella non \u00E8 rispettato";
+    case SQLITE_INTERRUPT:
+    case SQLITE_ABORT: return "operazione interrotta";
+    case SQLITE_MISMATCH: return "tipo di dato non corrispondente";
+    case SQLITE_PROTOCOL: return "il file del database \u00E8 bloccato";
+    default: return engineText;
+    }
+}
+
 std::string dbErrorText(int number, std::string_view item) {
-    std::string text = "Database error.";
+    std::string text = "Errore del database.";
     for (const auto& t : kTexts)
         if (t.number == number) text = t.text;
     auto bar = text.find('|');

@@ -59,7 +59,11 @@ private:
     std::string item_;
 };
 
-// The standard text of an error number ("No current record.").
+// The standard text of an error number ("Nessun record corrente.").
 std::string dbErrorText(int number, std::string_view item = {});
+// The reason of a fault of the engine for the user: the common result codes
+// of SQLite (a full disk, a read or write error, ...) in Italian, any other
+// with the engine's own text.
+std::string engineErrorReason(int sqliteResult, const std::string& engineText);
 
 }  // namespace orvandi

@@ -22,8 +22,10 @@ MenuItem::MenuItem(QMenuBar* bar, MenuItem* parent, const QString& name, const Q
 
 void MenuItem::setCaption(const TextArg& caption) {
     caption_ = caption.str();
-    action_->setSeparator(caption_ == QStringLiteral("-"));
-    action_->setText(displayText(caption_));
+    const bool separator = caption_ == QStringLiteral("-");
+    action_->setSeparator(separator);
+    // A separator is a plain line: the style would draw a text beside it.
+    action_->setText(separator ? QString() : displayText(caption_));
     if (menu_) menu_->setTitle(displayText(caption_));
 }
 

@@ -4,11 +4,12 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#include "2_platform/SystemErrorText.h"
 
 namespace orvandi {
 
@@ -27,7 +28,7 @@ ProcessStart failure(int error, const QString& detail) {
     return r;
 }
 
-QString systemText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+QString systemText(int err) { return systemErrorText(err); }
 
 void writeReport(int fd, char kind, int value) {
     const Report report{kind, value};
@@ -47,23 +48,23 @@ void writeReport(int fd, char kind, int value) {
 QString ProcessStart::errorText() const {
     switch (error) {
     case 0: return QString();
-    case errInvalidCall: return QStringLiteral("Invalid procedure call or argument");
-    case errFileNotFound: return QStringLiteral("File not found");
-    case errPathNotFound: return QStringLiteral("Path not found");
-    default: return QStringLiteral("Error %1").arg(error);
+    case errInvalidCall: return QStringLiteral("Chiamata di routine o argomento non validi");
+    case errFileNotFound: return QStringLiteral("Impossibile trovare il file");
+    case errPathNotFound: return QStringLiteral("Impossibile trovare il percorso");
+    default: return QStringLiteral("Errore %1").arg(error);
     }
 }
 
 ProcessStart startProgram(const QString& program, const QStringList& arguments,
                           const QString& workingFolder) {
-    if (program.isEmpty()) return failure(errInvalidCall, QStringLiteral("no program named"));
-    if (program.contains(QChar(0))) return failure(errInvalidCall, QStringLiteral("NUL character in the program's path"));
+    if (program.isEmpty()) return failure(errInvalidCall, QStringLiteral("nessun programma indicato"));
+    if (program.contains(QChar(0))) return failure(errInvalidCall, QStringLiteral("carattere NUL nel percorso del programma"));
     for (const QString& argument : arguments) {
         if (argument.contains(QChar(0)))
-            return failure(errInvalidCall, QStringLiteral("NUL character in an argument"));
+            return failure(errInvalidCall, QStringLiteral("carattere NUL in un argomento"));
     }
     if (workingFolder.contains(QChar(0)))
-        return failure(errPathNotFound, QStringLiteral("NUL character in the working folder"));
+        return failure(errPathNotFound, QStringLiteral("carattere NUL nella cartella di lavoro"));
 
     // Everything the started side needs is prepared here: between fork and
     // exec only calls that are safe in a forked copy of a threaded program.
@@ -144,7 +145,7 @@ ProcessStart startProgram(const QString& program, const QStringList& arguments,
     ::close(fds[0]);
     if (result.pid == 0 && result.error == 0) {
         result.error = errInvalidCall;
-        result.detail = QStringLiteral("the program could not be started");
+        result.detail = QStringLiteral("il programma non \u00E8 stato avviato");
     }
     if (result.error != 0) result.pid = 0;
     return result;

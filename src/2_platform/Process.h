@@ -29,11 +29,12 @@ constexpr int errPathNotFound = 76;
 
 struct ProcessStart {
     int error = 0;       // 0 when the program was started, else 5, 53 or 76
-    QString detail;      // the system's reason when it failed
+    QString detail;      // the system's reason when it failed, in Italian
     qint64 pid = 0;      // the started program's process id
 
     bool started() const { return error == 0; }
-    // The old platform's text of the error number ("File not found").
+    // The old platform's text of the error number, in Italian ("Impossibile
+    // trovare il file" for 53).
     QString errorText() const;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,9 +55,36 @@ QString startPath(const FileDialogRequest& request) {
     return QDir(folder).filePath(request.fileName);
 }
 
+// The kind column of the file dialogs in Italian, also where the catalogue
+// lacks Qt's own words for it.
+class ItalianFileKinds : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isRoot()) return QStringLiteral("Unit\u00E0");
+        if (info.isFile()) {
+            const QString suffix = info.suffix();
+            return suffix.isEmpty() ? QStringLiteral("File") : QStringLiteral("File %1").arg(suffix);
+        }
+        if (info.isDir()) return QStringLiteral("Cartella");
+        if (info.isSymLink()) return QStringLiteral("Collegamento");
+        return QStringLiteral("Sconosciuto");
+    }
+};
+
 FileDialogResult runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    ItalianFileKinds kinds;  // outlives the dialog that uses it
     QFileDialog dialog(QApplication::activeWindow(), request.title);
+    // Qt's own dialog, whose texts are ours and the Italian catalogue's,
+    // never one of the desktop's.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&kinds);
     dialog.setAcceptMode(mode);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Cerca in:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nome file:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo file:"));
+    dialog.setLabelText(QFileDialog::Accept,
+                        mode == QFileDialog::AcceptOpen ? QStringLiteral("&Apri") : QStringLiteral("&Salva"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -84,6 +112,19 @@ FileDialogResult runFileDialog(const FileDialogRequest& request, QFileDialog::Ac
 
 }  // namespace
 
+QString buttonText(int answer) {
+    switch (answer) {
+        case vbOK: return QStringLiteral("OK");
+        case vbCancel: return QStringLiteral("Annulla");
+        case vbAbort: return QStringLiteral("Interrompi");
+        case vbRetry: return QStringLiteral("Riprova");
+        case vbIgnore: return QStringLiteral("Ignora");
+        case vbYes: return QStringLiteral("S\u00EC");
+        case vbNo: return QStringLiteral("No");
+    }
+    return QString();
+}
+
 int QtUi::messageBox(const MessageBoxRequest& request) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(request.title);
@@ -99,6 +140,9 @@ int QtUi::messageBox(const MessageBoxRequest& request) {
     QMessageBox::StandardButtons buttons;
     for (int a : answers) buttons |= standardButton(a);
     box.setStandardButtons(buttons);
+    for (int a : answers) {
+        if (QAbstractButton* b = box.button(standardButton(a))) b->setText(buttonText(a));
+    }
     const int def = std::clamp(request.defaultButton, 1, static_cast<int>(answers.size()));
     box.setDefaultButton(standardButton(answers[def - 1]));
     if (answers.contains(vbCancel)) box.setEscapeButton(QMessageBox::Cancel);
@@ -110,10 +154,15 @@ int QtUi::messageBox(const MessageBoxRequest& request) {
 }
 
 QString QtUi::inputBox(const InputBoxRequest& request) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), request.title, lineBreaks(request.prompt),
-                                               QLineEdit::Normal, request.defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(request.title);
+    dialog.setLabelText(lineBreaks(request.prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(request.defaultText);
+    dialog.setOkButtonText(buttonText(vbOK));
+    dialog.setCancelButtonText(buttonText(vbCancel));
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.textValue();
 }
 
 FileDialogResult QtUi::openFile(const FileDialogRequest& request) {

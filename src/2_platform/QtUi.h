@@ -4,6 +4,10 @@
 
 namespace orvandi {
 
+// The Italian caption of the button that gives an answer (vbOK ... vbNo):
+// "OK", "Annulla", "Interrompi", "Riprova", "Ignora", "Sì", "No".
+QString buttonText(int answer);
+
 class QtUi : public UiServices {
 public:
     int messageBox(const MessageBoxRequest& request) override;

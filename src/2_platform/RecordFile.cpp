@@ -69,9 +69,9 @@ RecordFile::~RecordFile() { close(); }
 
 void RecordFile::open(const QString& path, int recordLength) {
     close();
-    if (recordLength <= 0) throw FileError(52, "bad record length");
+    if (recordLength <= 0) throw FileError(52, "lunghezza del record non valida");
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadWrite)) throw FileError(75, "cannot open " + path.toStdString());
+    if (!file->open(QIODevice::ReadWrite)) throw FileError(75, "impossibile aprire " + path.toStdString());
     file_ = std::move(file);
     length_ = recordLength;
 }
@@ -84,13 +84,13 @@ void RecordFile::close() {
 bool RecordFile::isOpen() const { return file_ && file_->isOpen(); }
 
 int RecordFile::recordCount() const {
-    if (!isOpen()) throw FileError(52, "file not open");
+    if (!isOpen()) throw FileError(52, "file non aperto");
     return static_cast<int>((file_->size() + length_ - 1) / length_);
 }
 
 RecordBuffer RecordFile::read(int record) {
-    if (!isOpen()) throw FileError(52, "file not open");
-    if (record < 1) throw FileError(63, "bad record number");
+    if (!isOpen()) throw FileError(52, "file non aperto");
+    if (record < 1) throw FileError(63, "numero di record non valido");
     QByteArray bytes;
     const qint64 pos = static_cast<qint64>(record - 1) * length_;
     if (pos < file_->size() && file_->seek(pos)) bytes = file_->read(length_);
@@ -101,14 +101,14 @@ RecordBuffer RecordFile::read(int record) {
 void RecordFile::write(int record, const RecordBuffer& data) { write(record, data.bytes()); }
 
 void RecordFile::write(int record, const QByteArray& data) {
-    if (!isOpen()) throw FileError(52, "file not open");
-    if (record < 1) throw FileError(63, "bad record number");
+    if (!isOpen()) throw FileError(52, "file non aperto");
+    if (record < 1) throw FileError(63, "numero di record non valido");
     QByteArray bytes = data.left(length_);
     bytes.append(QByteArray(length_ - bytes.size(), ' '));
     const qint64 pos = static_cast<qint64>(record - 1) * length_;
-    if (file_->size() < pos && !file_->resize(pos)) throw FileError(75, "cannot extend the file");
+    if (file_->size() < pos && !file_->resize(pos)) throw FileError(75, "impossibile estendere il file");
     if (!file_->seek(pos) || file_->write(bytes) != bytes.size() || !file_->flush())
-        throw FileError(75, "cannot write the file");
+        throw FileError(75, "impossibile scrivere il file");
 }
 
 }  // namespace orvandi

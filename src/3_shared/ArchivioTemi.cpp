@@ -246,8 +246,7 @@ QString TestoArchiviUguali(const QString& sorgente, const QString& destinazione,
 QString TestoMancaArchivio() { return QStringLiteral("Crea un Archivio. File -> Gestione Archivi "); }
 
 QString TestoTemaIncompleto() {
-    return QStringLiteral("Il Tema ha un campo senza valore: non pu\u00F2 essere importato.\r\n") + QString(30, '-') +
-           QStringLiteral("\r\nA field of this chart holds no value: it cannot be imported.");
+    return QStringLiteral("Il Tema ha un campo senza valore: non pu\u00F2 essere importato.");
 }
 
 QString TestoRifiuto(const DbError& e) {

@@ -26,8 +26,7 @@ std::string lineeMessaggio(std::initializer_list<std::string> linee, bool crLfFi
 }
 
 std::string testoScritturaRifiutata(const std::string& motivo) {
-    return lineeMessaggio({"Il DataBase ha rifiutato la riga:", motivo, "Operazione Annullata", Trattini30,
-                           "The database refused the row"});
+    return lineeMessaggio({"Il DataBase ha rifiutato la riga:", motivo, "Operazione Annullata"});
 }
 
 }  // namespace orvandi

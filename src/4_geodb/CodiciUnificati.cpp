@@ -25,7 +25,7 @@ std::string intero(double x) { return generalNumber(x); }
 
 Avviso avvisoCodiceOltre32767(std::int64_t codice) {
     return nota({"Codice  " + std::to_string(codice) + " > " + std::to_string(MassimoCodiceUnificato), "",
-                 "Nessuna Azione", Trattini30, "Code above " + std::to_string(MassimoCodiceUnificato)});
+                 "Nessuna Azione"});
 }
 
 EsitoRigaUnificata leggiRigaUnificata(const CaselleRigaUnificata& c) {
@@ -48,7 +48,7 @@ EsitoRigaUnificata leggiRigaUnificata(const CaselleRigaUnificata& c) {
     if (!momento) {
         e.rifiuto = nota({"Data non valida: " + intero(giorno) + "/" + intero(mese) + "/" + intero(anno) + " " +
                               intero(ora) + ":" + intero(minuti),
-                          "", "Nessuna Azione", Trattini30, "Not a valid date and time"});
+                          "", "Nessuna Azione"});
         return e;
     }
     e.riga.TTN = interoEntro32(ttn);
@@ -64,8 +64,7 @@ std::optional<Avviso> zonaAssente(const Database& db, std::int32_t ZZo) {
     zone.SetIndex("PrimaryKey");
     zone.Seek("=", ZZo);
     if (!zone.NoMatch()) return std::nullopt;
-    return nota({"Zona " + std::to_string(ZZo) + " assente in ZoneOrarie", "", "Nessuna Azione", Trattini30,
-                 "No such zone in ZoneOrarie"});
+    return nota({"Zona " + std::to_string(ZZo) + " assente in ZoneOrarie", "", "Nessuna Azione"});
 }
 
 void scriviRigaUnificata(Database& db, const RigaUnificataNuova& r) {

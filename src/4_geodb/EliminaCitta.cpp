@@ -19,7 +19,7 @@ Recordset rigaDi(const Database& db, const char* tabella, const std::string& seg
     if (!conferma(rs))
         throw DbError(dberr::RecordDeleted, tabella,
                       std::string("La riga di ") + tabella +
-                          " non e' piu' quella scelta. The row was changed meanwhile.");
+                          " non e' piu' quella scelta.");
     return rs;
 }
 
@@ -113,8 +113,7 @@ Avviso domandaEliminaCitta(const std::string& percorsoDB, const std::string& cit
 
 Avviso avvisoEliminazioneFallita(const std::string& motivo) {
     return {"Selvane - Delete City",
-            lineeMessaggio({"Eliminazione NON eseguita:", motivo, "Nulla e' stato eliminato.", Trattini30,
-                   "Deletion failed: nothing was deleted."}),
+            lineeMessaggio({"Eliminazione NON eseguita:", motivo, "Nulla e' stato eliminato."}),
             vbOKOnly + vbCritical};
 }
 

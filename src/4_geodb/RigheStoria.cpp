@@ -99,13 +99,13 @@ void eliminaRiga(Recordset& rs, const std::string& segnalibro) {
 
 Avviso avvisoNessunaRigaCorrente(TabellaStoria t) {
     return {titolo(t),
-            lineeMessaggio({"Nessuna riga scelta: nulla da eliminare.", Trattini30, "No row chosen: nothing deleted."}),
+            lineeMessaggio({"Nessuna riga scelta: nulla da eliminare."}),
             vbOKOnly + vbInformation};
 }
 
 Avviso avvisoEliminazioneRigaFallita(TabellaStoria t, const std::string& motivo) {
     return {titolo(t),
-            lineeMessaggio({"Eliminazione NON eseguita:", motivo, Trattini30, "Deletion failed: nothing was deleted."}),
+            lineeMessaggio({"Eliminazione NON eseguita:", motivo}),
             vbOKOnly + vbCritical};
 }
 

@@ -27,15 +27,15 @@ std::vector<std::string> mancanzeDbEdit(const std::string& percorsoDB) {
     try {
         db = Database(percorsoDB);
     } catch (const DbError& e) {
-        return {std::string("Il file non si apre / The file cannot be opened: ") + e.what()};
+        return {std::string("Il file non si apre: ") + e.what()};
     }
     std::set<std::string> dette;
     for (const SorgenteDbEdit& s : sorgentiDbEdit()) {
         std::string manca;
         try {
-            if (!db.HasTable(s.tabella)) manca = std::string("Manca la tabella / Missing table ") + s.tabella;
+            if (!db.HasTable(s.tabella)) manca = std::string("Manca la tabella ") + s.tabella;
             else if (!db.HasIndex(s.tabella, s.indice))
-                manca = std::string("Manca l'indice / Missing index ") + s.indice + " (" + s.tabella + ")";
+                manca = std::string("Manca l'indice ") + s.indice + " (" + s.tabella + ")";
         } catch (const DbError& e) {
             manca = std::string(s.tabella) + ": " + e.what();
         }
@@ -47,8 +47,7 @@ std::vector<std::string> mancanzeDbEdit(const std::string& percorsoDB) {
 std::string testoMancanzeDbEdit(const std::string& percorsoDB, const std::vector<std::string>& mancanze) {
     std::string elenco;
     for (const std::string& m : mancanze) elenco += m + CrLf;
-    return "Il DataBase non si può modificare:" + CrLf + percorsoDB + CrLf + CrLf + elenco + Trattini30 + CrLf +
-           "The database cannot be edited." + CrLf;
+    return "Il DataBase non si può modificare:" + CrLf + percorsoDB + CrLf + CrLf + elenco;
 }
 
 }  // namespace orvandi

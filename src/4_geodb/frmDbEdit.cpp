@@ -42,13 +42,13 @@ void seekOrNoRow(Recordset& rs, const char* comparison, const std::vector<DbValu
 
 Avviso avvisoCodiceNonIntero(const std::string& testo) {
     return {"Info Codici",
-            lineeMessaggio({"Codice non valido: " + testo, "", "Nessuna Azione", Trattini30, "Not a code: " + testo}),
+            lineeMessaggio({"Codice non valido: " + testo, "", "Nessuna Azione"}),
             vbOKOnly + vbInformation};
 }
 
 Avviso avvisoDataBase(const std::string& motivo) {
     return {"Selvane - DB Edita",
-            lineeMessaggio({"Il DataBase non si legge:", motivo, Trattini30, "The database cannot be read."}),
+            lineeMessaggio({"Il DataBase non si legge:", motivo}),
             vbOKOnly + vbExclamation};
 }
 
@@ -671,8 +671,7 @@ void frmDbEdit::cmdHelpCod_Click() {
         }
         if (!libero) {
             mostraAvviso({"Info Codici",
-                          lineeMessaggio({"Nessun codice libero sotto 10000", "", "Nessuna Azione", Trattini30,
-                                          "No free code below 10000"}),
+                          lineeMessaggio({"Nessun codice libero sotto 10000", "", "Nessuna Azione"}),
                           vbOKOnly + vbInformation});
             return;
         }
@@ -1094,8 +1093,7 @@ void frmDbEdit::zoomCitta(bool perFusi) {
     auto rifai = [](const std::string& motivo) {
         mostraAvviso({"Info Codici",
                       lineeMessaggio({"Elenco non disponibile" + (motivo.empty() ? std::string() : ": " + motivo),
-                                      "Premere di nuovo \"help Codici\"", Trattini30,
-                                      "No list: press \"help Codici\" again"}),
+                                      "Premere di nuovo \"help Codici\""}),
                       vbOKOnly + vbInformation});
     };
     if (!indice || *indice >= segnalibri.size()) {

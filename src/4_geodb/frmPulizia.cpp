@@ -17,8 +17,7 @@ namespace {
 std::string percorso() { return startup.PercorsoDB.toStdString(); }
 
 void avvisoPulizia(const std::string& motivo) {
-    mostraAvviso({"Selvane - Pulizia", lineeMessaggio({"Operazione NON eseguita:", motivo, "Il DataBase e' invariato.",
-                                                       Trattini30, "Not done: the database is unchanged."}),
+    mostraAvviso({"Selvane - Pulizia", lineeMessaggio({"Operazione NON eseguita:", motivo, "Il DataBase e' invariato."}),
                   vbOKOnly + vbCritical});
 }
 
@@ -116,8 +115,7 @@ void frmPulizia::CompattaDatabase() {
     // The editor keeps the file open through its grids.
     if (forms::isLoaded<frmDbEdit>()) {
         mostraAvviso({"Selvane - Db Compact",
-                      lineeMessaggio({"Chiudere prima la finestra Db Edita,", "poi ripetere la compattazione.", Trattini30,
-                                      "Close the database editor first, then compact again."}),
+                      lineeMessaggio({"Chiudere prima la finestra Db Edita,", "poi ripetere la compattazione."}),
                       vbOKOnly + vbExclamation});
         return;
     }
@@ -133,9 +131,7 @@ void frmPulizia::CompattaDatabase() {
         const std::string copia = percorsoCopiaCompattata(db);
         const Avviso domanda{"Selvane - Db Compact",
                              lineeMessaggio({"Esiste gia' la copia", copia, "lasciata da una compattazione interrotta.",
-                                             "Il DataBase e' intatto.", "", "Sostituisco la copia?", Trattini30,
-                                             "A copy left by an interrupted compaction exists;",
-                                             "the database is intact. Replace the copy?"}),
+                                             "Il DataBase e' intatto.", "", "Sostituisco la copia?"}),
                              vbYesNo + vbQuestion};
         if (mostraAvviso(domanda) != vbYes) {
             Text1->setText("");

@@ -7,6 +7,7 @@
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 #include "2_platform/Windows1252.h"
+#include "2_platform/SystemErrorText.h"
 
 namespace orvandi {
 
@@ -215,8 +216,7 @@ AvvioAstrolog AvviaAstrolog(TipoTema& tema, const OpzioniAstrolog& opzioni,
 }
 
 QString MessaggioSideraleRifiutato() {
-    return QStringLiteral("Siderale Non default: scrivere un numero (es. 2,5).") + CrLf + Trattini +
-           CrLf + QStringLiteral("The user sidereal offset must be a number.") + CrLf;
+    return QStringLiteral("Siderale Non default: scrivere un numero (es. 2,5).") + CrLf;
 }
 
 QString MessaggioAvvioFallito(const QString& percorsoAstrolog, const ProcessStart& esito) {
@@ -224,8 +224,7 @@ QString MessaggioAvvioFallito(const QString& percorsoAstrolog, const ProcessStar
     if (!esito.detail.isEmpty()) reason += QStringLiteral(": ") + esito.detail;
     return QStringLiteral("Impossibile avviare Astrolog:") + CrLf + percorsoAstrolog.trimmed() +
            CrLf + QStringLiteral("(") + reason + QStringLiteral(")") + CrLf +
-           QStringLiteral("Controllare il percorso in \"Default  Selvane\".") + CrLf + Trattini +
-           CrLf + QStringLiteral("Astrolog could not be started.") + CrLf;
+           QStringLiteral("Controllare il percorso in \"Default  Selvane\".") + CrLf;
 }
 
 ControlloInfo ControllaCaselleInfo(const CaselleInfo& caselle) {
@@ -266,12 +265,10 @@ QString MessaggioRifiutoInfo(const ControlloInfo& controllo) {
                CrLf + impossibile + CrLf + Trattini + CrLf +
                QStringLiteral("Sorry: Not possible this Save Info :-(") + CrLf;
     case RifiutoInfo::MeseFuoriIntervallo:
-        return QStringLiteral("Il Mese deve essere compreso tra 1 e 12.") + CrLf + impossibile + CrLf +
-               Trattini + CrLf + QStringLiteral("The month must be 1 to 12: Info not saved.") + CrLf;
+        return QStringLiteral("Il Mese deve essere compreso tra 1 e 12.") + CrLf + impossibile + CrLf;
     case RifiutoInfo::CasellaIllegibile:
         return QStringLiteral("Il campo ") + controllo.casella +
-               QStringLiteral(" non contiene un numero valido.") + CrLf + impossibile + CrLf + Trattini +
-               CrLf + QStringLiteral("Not a valid number: Info not saved.") + CrLf;
+               QStringLiteral(" non contiene un numero valido.") + CrLf + impossibile + CrLf;
     }
     return QString();
 }
@@ -318,7 +315,7 @@ bool ScriviFileInfo(const QString& path, const QStringList& righe, QString* erro
     file.setDirectWriteFallback(true);
     const QByteArray bytes = TestoFileInfo(righe);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (errore) *errore = file.errorString();
+        if (errore) *errore = italianSystemText(file.errorString());
         return false;
     }
     return true;

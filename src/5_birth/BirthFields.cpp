@@ -150,8 +150,7 @@ UnreadableField::UnreadableField(std::string box, std::string label, const std::
 
 std::string UnreadableField::message() const {
     return "Il campo \"" + label_ + "\" non contiene un numero: \"" + text() + "\"\r\n" +
-           "Il separatore decimale \xC3\xA8 la VIRGOLA. Il Tema non \xC3\xA8 stato aggiornato.\r\n" +
-           "--------------------------\r\n" + "The field \"" + label_ + "\" is not a number: the chart was not updated.";
+           "Il separatore decimale \xC3\xA8 la VIRGOLA. Il Tema non \xC3\xA8 stato aggiornato.";
 }
 
 ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema) {

@@ -77,7 +77,7 @@ public:
     UnreadableField(std::string box, std::string label, const std::string& text);
     const std::string& box() const { return box_; }      // "Text3"
     const std::string& label() const { return label_; }  // "Giorno / Day"
-    // A message for the user, Italian with an English line.
+    // The message for the user.
     std::string message() const;
 
 private:

@@ -94,8 +94,7 @@ void PlaceChoice::bindSources(const QString& percorsoDB, const QString& titolo) 
     problems.removeDuplicates();
     MsgBox("Il DataBase non \xC3\xA8 utilizzabile per intero:\r\n" + percorsoDB + "\r\n\r\n" + problems.join("\r\n") +
                "\r\n\r\nLe griglie di Nazioni e City restano vuote dove manca il dato; il DataBase si sceglie con "
-               "File > Default Selvane.\r\n--------------------------\r\n"
-               "The database cannot be fully used: the grids stay empty where data is missing.",
+               "File > Default Selvane.",
            vbOKOnly + vbExclamation, titolo);
 }
 
@@ -262,7 +261,7 @@ void PlaceChoice::importCity() {
     });
     if (!citta) {
         if (f_.StatusBar1)
-            f_.StatusBar1->Panels(2).setText("Nessuna City scelta nel DataBase: il Tema resta invariato. No city chosen.");
+            f_.StatusBar1->Panels(2).setText("Nessuna City scelta nel DataBase: il Tema resta invariato.");
         return;
     }
     if (CaricaTemaDaDB(f_, *f_.tema) && f_.MostraTema) f_.MostraTema();

@@ -116,7 +116,7 @@ bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema) {
         } catch (const DbError& err) {
             e = EsitoRisoluzione{};
             e.pannello2 = std::string("Fusi/Estive non leggibili (") + err.what() +
-                          "): tema non aggiornato. Time zones cannot be read.";
+                          "): tema non aggiornato.";
         }
     }
     mostraEsito(f, e);
@@ -146,7 +146,12 @@ void AggiornaDataOra(FinestraNascita& f) {
         }
     }
     scriviPannello2(f, std::string());
-    if (f.tema) CaricaTemaDaDB(f, *f.tema);
+    // A resolution that refused the boxes (a year without a number; in the
+    // Vek copy any date or time box without one) left the record as it
+    // was: the boxes keep what was typed, with the reason in panel 2, so
+    // that reading the chart tells the box at fault instead of finding the
+    // record's old date back in it.
+    if (!f.tema || !CaricaTemaDaDB(f, *f.tema)) return;
     if (f.MostraTema) f.MostraTema();
 }
 

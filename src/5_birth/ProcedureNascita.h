@@ -130,7 +130,8 @@ bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema);
 
 // After a date or time box changed: when the nation and city boxes still
 // name the current rows, refreshes the sources, empties status panel 2,
-// resolves again into the window's record and shows it.
+// resolves again into the window's record and shows it. A resolution that
+// leaves the record as it was leaves the boxes as typed too.
 void AggiornaDataOra(FinestraNascita& f);
 
 // Places the summer-time cursor Data4 (see RisoluzioneZona.h).

@@ -44,10 +44,10 @@ EsitoRisoluzione rifiuto(const std::string& testo) {
     return e;
 }
 
-const char* const TestoSenzaCitta = "Nessuna City o Nazione corrente: tema non aggiornato. No city chosen.";
-const char* const TestoAnnoNonValido = "L'Anno non e' un numero: tema non aggiornato. The year is not a number.";
+const char* const TestoSenzaCitta = "Nessuna City o Nazione corrente: tema non aggiornato.";
+const char* const TestoAnnoNonValido = "L'Anno non \xC3\xA8 un numero: tema non aggiornato.";
 const char* const TestoDataNonValida =
-    "Data o Ora non valida: tema non aggiornato. The date or time is not valid.";
+    "Data o Ora non valida: tema non aggiornato.";
 
 // ---- per-nation histories ----------------------------------------------
 
@@ -611,7 +611,7 @@ EsitoRisoluzione CercaZonaOraria(const IngressoRisoluzione& in, const std::strin
     if (!momento) return rifiuto(TestoDataNonValida);
     if (citta.cFusi > MassimoCodice16)
         return rifiuto("Codice Zona " + std::to_string(citta.cFusi) +
-                       " oltre 32767: tema non aggiornato. Zone code above 32767.");
+                       " oltre 32767: tema non aggiornato.");
 
     EsitoZonaUnificata zona;
     try {
@@ -620,7 +620,7 @@ EsitoRisoluzione CercaZonaOraria(const IngressoRisoluzione& in, const std::strin
         db.Close();
     } catch (const DbError& err) {
         return rifiuto(std::string("Zone Orarie non leggibili (") + err.what() +
-                       "): tema non aggiornato. Time zones cannot be read.");
+                       "): tema non aggiornato.");
     }
 
     TipoTema t = tema;

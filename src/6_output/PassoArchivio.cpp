@@ -27,7 +27,7 @@ EsitoPassoArchivio PassoArchivio(VersoArchivio verso, const std::string& nomeArc
     if (nomeArchivio.empty()) return messaggio("Nessun Archivio impostato", vbInformation, titolo);
 
     const QString ricomincia =
-        "\r\nIl prossimo passo parte dal Tema mostrato.\r\nThe next step starts from the chart shown.";
+        "\r\nIl prossimo passo parte dal Tema mostrato.";
     auto dimentica = [&](const QString& testo) {
         EsitoPassoArchivio e = messaggio(testo + ricomincia, vbExclamation, titolo);
         e.segnalibro = SegnalibroTema{};
@@ -43,7 +43,7 @@ EsitoPassoArchivio PassoArchivio(VersoArchivio verso, const std::string& nomeArc
         Recordset rs = db.OpenRecordset(nomeArchivio);
         rs.SetIndex(IndiceNome);
         if (rs.RecordCount() == 0)
-            return messaggio("L'Archivio " + archivio + " non contiene Temi.\r\nThe archive holds no chart.",
+            return messaggio("L'Archivio " + archivio + " non contiene Temi.",
                              vbExclamation, titolo);
 
         if (segnalibro.vuotoONullo()) {
@@ -79,8 +79,7 @@ EsitoPassoArchivio PassoArchivio(VersoArchivio verso, const std::string& nomeArc
             esito.tema = letto;
         } else {
             esito.testo = "Il Tema " + QString::fromStdString(rs.Fields("Nome").toText()).trimmed() +
-                          " ha un campo senza valore: non pu\u00F2 essere caricato.\r\n" + QString(30, '-') +
-                          "\r\nA field of this chart holds no value: it cannot be loaded.";
+                          " ha un campo senza valore: non pu\u00F2 essere caricato.";
             esito.stile = vbExclamation;
             esito.titolo = titolo;
         }

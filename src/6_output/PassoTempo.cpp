@@ -91,6 +91,15 @@ EsitoPasso PassoTempo(TipoTema& tema, std::string_view chiave, double n) {
     return EsitoPasso::Fatto;
 }
 
+std::string stepCountAfterArrow(const std::string& testo, int verso) {
+    double n = 0;
+    try {
+        n = parseLocaleNumber(testo);
+    } catch (const TypeMismatch&) {
+    }
+    return generalNumber(n + verso);
+}
+
 std::string TestoQuando(const TipoTema& tema) {
     const Momenti t = dividi(tema);
     // Whole seconds, as the clock shows them; a time that the sum of hours,

@@ -28,8 +28,13 @@ EsitoPasso PassoTempo(TipoTema& tema, std::string_view chiave, double n);
 // What a window tells when its step count is not a number, or is a number
 // that takes the date beyond any finite moment.
 inline const char* const TestoPassoIllegibile =
-    "Il numero di unit\u00E0 del passo deve essere un numero, per esempio 1, -2 o 0,5\r\n"
-    "The number of units must be a number, such as 1, -2 or 0,5";
+    "Il numero di unit\u00E0 del passo deve essere un numero, per esempio 1, -2 o 0,5";
+
+// The step count after a press of one of the arrows beside its box, in the
+// positions window and the double wheel alike: the box's number (0 when it
+// holds none) plus `verso` (+1 up, -1 down), in the general number form
+// ("1,5" up is "2,5").
+std::string stepCountAfterArrow(const std::string& testo, int verso);
 
 // The chart's local date and clock time, "dd/mm/yyyy hh:mm:ss" in the
 // general date form (the date alone at midnight); when they form no valid

@@ -243,6 +243,8 @@ void frmOutDati::buildToolbar() {
     UpDown1 = new UpDown(Toolbar1, "UpDown1");
     UpDown1->setBuddyControl(txtTempi);
     UpDown1->Move(txtTempi->Left() + 690, 45, 255, 330);
+    ON_EVENT(UpDown1, UpClick);
+    ON_EVENT(UpDown1, DownClick);
     ON_EVENT(Toolbar1, ClickPulsante);
     Toolbar1->setVisible(false);
 }
@@ -497,6 +499,15 @@ void frmOutDati::passoArchivio(VersoArchivio verso) {
     ascendenteASinistra();
     RidisegnaRuota();
     MostraQuando(tema_);
+}
+
+// The arrows beside txtTempi step its count by one, as on the double wheel.
+void frmOutDati::UpDown1_UpClick() {
+    txtTempi->setText(QString::fromStdString(stepCountAfterArrow(txtTempi->Text().toStdString(), 1)));
+}
+
+void frmOutDati::UpDown1_DownClick() {
+    txtTempi->setText(QString::fromStdString(stepCountAfterArrow(txtTempi->Text().toStdString(), -1)));
 }
 
 // A time step of the transit shown ("UnSec" ... "UnYear"), or an archive

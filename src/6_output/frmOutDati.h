@@ -134,6 +134,8 @@ private:
     void mnFilCPrecedente_Click();
     void mnFilCSuccessivo_Click();
     void Toolbar1_ClickPulsante(ToolbarButton& Button);
+    void UpDown1_UpClick();
+    void UpDown1_DownClick();
 
     // The wheels' options from the window's fields and the Vek options.
     OpzioniRuota opzioniRuota() const;

@@ -38,8 +38,7 @@ long long CopiaCompleanni(Database& db, const std::string& sorgente, const std::
 QString TestoRifiutoCompleanni(const DbError& e, const QString& sorgente) {
     if (e.number() == dberr::UnrecognisedFormat)
         return QStringLiteral("Il file\r\n") + sorgente +
-               QStringLiteral("\r\nnon \u00E8 un DataBase di questo programma: non si pu\u00F2 importare.\r\n") +
-               QString(30, '-') + QStringLiteral("\r\nThe file is not a database of this program.\r\n");
+               QStringLiteral("\r\nnon \u00E8 un DataBase di questo programma: non si pu\u00F2 importare.\r\n");
     return TestoRifiuto(e);
 }
 

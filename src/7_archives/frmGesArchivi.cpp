@@ -15,6 +15,7 @@
 #include "2_platform/DbError.h"
 #include "2_platform/Paths.h"
 #include "2_platform/Windows1252.h"
+#include "2_platform/SystemErrorText.h"
 
 namespace orvandi {
 
@@ -311,7 +312,7 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
     QFile file(scelta.fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         MsgBox(QStringLiteral("Impossibile leggere il file\r\n") + scelta.fileName + QStringLiteral("\r\n(") +
-                   file.errorString() + QStringLiteral(")"),
+                   italianSystemText(file.errorString()) + QStringLiteral(")"),
                vbOKOnly + vbCritical, titolo);
         return;
     }
@@ -344,7 +345,7 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
     if (!scritto.open(QIODevice::WriteOnly) || scritto.write(toWindows1252(righe.join(QString()))) < 0 ||
         !scritto.commit()) {
         MsgBox(QStringLiteral("Errori! Il file degli errori non si pu\u00F2 scrivere:\r\n\r\n") + log +
-                   QStringLiteral("\r\n(") + scritto.errorString() + QStringLiteral(")"),
+                   QStringLiteral("\r\n(") + italianSystemText(scritto.errorString()) + QStringLiteral(")"),
                vbOKOnly + vbCritical, titolo);
         return;
     }
@@ -403,7 +404,7 @@ void frmGesArchivi::mnFileTT_Click() {
         if (!file.open(QIODevice::WriteOnly) || file.write(toWindows1252(righe.join(QString()))) < 0 || !file.commit()) {
             ui().setHourglass(false);
             MsgBox(QStringLiteral("Impossibile scrivere il file\r\n") + percorso + QStringLiteral("\r\n(") +
-                       file.errorString() + QStringLiteral(")"),
+                       italianSystemText(file.errorString()) + QStringLiteral(")"),
                    vbOKOnly + vbCritical, titoloExport);
             return;
         }

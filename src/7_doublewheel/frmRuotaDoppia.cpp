@@ -630,21 +630,11 @@ void frmRuotaDoppia::CaseTransitoOnOff() {
 }
 
 void frmRuotaDoppia::UpDown1_UpClick() {
-    double v = 0;
-    try {
-        v = parseLocaleNumber(txtTempi->Text().toStdString());
-    } catch (const TypeMismatch&) {
-    }
-    txtTempi->setText(QString::fromStdString(generalNumber(v + 1)));
+    txtTempi->setText(QString::fromStdString(stepCountAfterArrow(txtTempi->Text().toStdString(), 1)));
 }
 
 void frmRuotaDoppia::UpDown1_DownClick() {
-    double v = 0;
-    try {
-        v = parseLocaleNumber(txtTempi->Text().toStdString());
-    } catch (const TypeMismatch&) {
-    }
-    txtTempi->setText(QString::fromStdString(generalNumber(v - 1)));
+    txtTempi->setText(QString::fromStdString(stepCountAfterArrow(txtTempi->Text().toStdString(), -1)));
 }
 
 std::optional<double> frmRuotaDoppia::passi(const QString& titolo) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "8_selvane/modOrvandi.h"
+#include "2_platform/Translation.h"
 
 namespace orvandi {
 
@@ -23,6 +24,9 @@ bool programEnded() { return g_ended; }
 void resetProgramEnd() { g_ended = false; }
 
 int runProgram() {
+    // Qt's own texts in Italian; without the catalogue the program still
+    // starts, with the texts that QtUi sets itself.
+    installItalianTranslation();
     Main();
     if (g_ended) return 0;
     g_loopRunning = true;

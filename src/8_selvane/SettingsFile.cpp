@@ -6,6 +6,7 @@
 
 #include "3_shared/StartupState.h"
 #include "2_platform/Paths.h"
+#include "2_platform/SystemErrorText.h"
 
 namespace orvandi {
 
@@ -18,10 +19,12 @@ QByteArray readWholeFile(const QString& path) {
     QFile file(path);
     if (!file.exists()) return {};
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(75, "cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+        throw FileError(75, "impossibile leggere " + path.toStdString() + ": " +
+                                italianSystemText(file.errorString()).toStdString());
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileError(75, "cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+        throw FileError(75, "impossibile leggere " + path.toStdString() + ": " +
+                                italianSystemText(file.errorString()).toStdString());
     return bytes;
 }
 
@@ -49,9 +52,9 @@ TipoImpostazioni writeSettingsFile(const QString& path, const std::function<void
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString why = file.errorString();
+        const QString why = italianSystemText(file.errorString());
         file.cancelWriting();
-        throw FileError(75, "cannot write " + path.toStdString() + ": " + why.toStdString());
+        throw FileError(75, "impossibile scrivere " + path.toStdString() + ": " + why.toStdString());
     }
     return record;
 }
@@ -68,8 +71,7 @@ bool settingsUsable(const TipoImpostazioni& settings) {
 }
 
 QString settingsFileErrorText(const QString& path, const FileError& error) {
-    return QStringLiteral("Impossibile leggere o scrivere il file delle impostazioni:\r\n%1\r\n\r\n"
-                          "The settings file cannot be read or written.\r\n(%2)")
+    return QStringLiteral("Impossibile leggere o scrivere il file delle impostazioni:\r\n%1\r\n\r\n(%2)")
         .arg(path, QString::fromStdString(error.what()));
 }
 

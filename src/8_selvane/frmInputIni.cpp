@@ -111,8 +111,7 @@ void frmInputIni::CmdExe_Click() {
     const QFileInfo file(scelta.fileName);
     if (!file.isFile()) return;
     if (!file.isExecutable()) {
-        MsgBox("Il file scelto non è un programma eseguibile:\r\n" + scelta.fileName +
-                   "\r\n\r\nThe chosen file is not an executable program.",
+        MsgBox("Il file scelto non è un programma eseguibile:\r\n" + scelta.fileName,
                vbExclamation, "Selvane - Cerca Astrolog.Exe");
         return;
     }

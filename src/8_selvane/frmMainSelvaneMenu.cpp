@@ -33,8 +33,7 @@ const QString TestoSiderale = QStringLiteral(
     "Siderale Utente. Es: 2,5 ruota gli elementi della carta di un angolo pari a (Siderale - 2,5)");
 
 const QString TestoCampoIllegibile = QStringLiteral(
-    "Un campo della data, dell'ora o delle coordinate non contiene un numero.\r\n"
-    "--------------------------\r\nA date, time or coordinate field is not a number.");
+    "Un campo della data, dell'ora o delle coordinate non contiene un numero.");
 
 }  // namespace
 
@@ -103,6 +102,8 @@ bool frmMainSelvane::readChartOrTell(int icon, const QString& title, bool* cityC
         if (cityChosen) *cityChosen = read;
     } catch (const UnreadableField& e) {
         MsgBox(QString::fromStdString(e.message()), vbOKOnly + icon, title);
+        // Back into the box at fault, also when the click took the focus.
+        if (auto* box = findChild<TextBox*>(QString::fromStdString(e.box()))) box->SetFocus();
         return false;
     } catch (const TypeMismatch&) {
         MsgBox(TestoCampoIllegibile, vbOKOnly + icon, title);
@@ -145,6 +146,13 @@ void frmMainSelvane::Command6_Click() {
     const ControlloInfo controllo = ControllaCaselleInfo(caselle);
     if (!controllo.ok()) {
         MsgBox(MessaggioRifiutoInfo(controllo), vbOKOnly + vbInformation, TitoloSalvaInfo);
+        // Back into the box at fault, also when the click took the focus.
+        const std::pair<const char*, TextBox*> caselleNominate[] = {{"Giorno", Text3}, {"Mese", Text4},
+                                                                    {"Anno", Text5},   {"Ora", Text6},
+                                                                    {"Minuti", Text7}, {"ora Estiva", Text22}};
+        for (const auto& [nome, box] : caselleNominate) {
+            if (controllo.casella == QLatin1String(nome)) box->SetFocus();
+        }
         return;
     }
     if (!readChartOrTell(vbInformation, TitoloSalvaInfo)) return;
@@ -162,8 +170,7 @@ void frmMainSelvane::Command6_Click() {
         QString errore;
         if (!ScriviFileInfo(scelta.fileName, righe, &errore)) {
             MsgBox(QStringLiteral("Impossibile scrivere il file:\r\n") + scelta.fileName + QStringLiteral("\r\n(") +
-                       errore + QStringLiteral(")\r\n") + QString(30, '-') +
-                       QStringLiteral("\r\nThe chart-info file could not be written.\r\n"),
+                       errore + QStringLiteral(")\r\n"),
                    vbOKOnly + vbCritical, TitoloSalvaInfo);
         }
     }

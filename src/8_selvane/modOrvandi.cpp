@@ -145,12 +145,9 @@ QString unusablePathsText() {
     const QString db = startup.PercorsoDB.trimmed();
     QString problema;
     if (db.isEmpty()) {
-        problema = QStringLiteral("Non è stato scelto il file del database (Orvandi.Mdb).\r\n"
-                                  "No database file was chosen.");
+        problema = QStringLiteral("Non è stato scelto il file del database (Orvandi.Mdb).");
     } else if (!QFileInfo(db).isFile()) {
-        problema = QStringLiteral("Il file del database non esiste:\r\n%1\r\n\r\n"
-                                  "The database file does not exist.")
-                       .arg(db);
+        problema = QStringLiteral("Il file del database non esiste:\r\n%1").arg(db);
     } else {
         try {
             Database base(db.toStdString());
@@ -158,21 +155,18 @@ QString unusablePathsText() {
             for (const TableDef& t : geo::geographicTables())
                 if (!base.HasTable(t.name)) mancanti << QString::fromStdString(t.name);
             if (!mancanti.isEmpty())
-                problema = QStringLiteral("Nel database mancano le tabelle geografiche %1:\r\n%2\r\n\r\n"
-                                          "The database lacks the geographic tables.")
+                problema = QStringLiteral("Nel database mancano le tabelle geografiche %1:\r\n%2")
                                .arg(mancanti.join(", "), db);
         } catch (const DbError&) {
-            problema = QStringLiteral("Il file scelto non è un database di Orvandi:\r\n%1\r\n\r\n"
-                                      "The chosen file is not an Orvandi database.")
-                           .arg(db);
+            problema = QStringLiteral("Il file scelto non è un database di Orvandi:\r\n%1").arg(db);
         }
     }
     if (startup.PercorsoAstrolog.trimmed().isEmpty()) {
         if (!problema.isEmpty()) problema += "\r\n\r\n";
-        problema += QStringLiteral("Non è stato scelto il programma Astrolog.\r\nAstrolog was not chosen.");
+        problema += QStringLiteral("Non è stato scelto il programma Astrolog.");
     }
     if (!problema.isEmpty())
-        problema += QStringLiteral("\r\n\r\nScegliere i percorsi nelle impostazioni.\r\nPlease choose the paths in the settings.");
+        problema += QStringLiteral("\r\n\r\nScegliere i percorsi nelle impostazioni.");
     return problema;
 }
 
@@ -182,7 +176,7 @@ void startFrom(const QString& programFolder) {
     } catch (const std::exception& e) {
         // Nothing of start-up is meant to fail; should it, the user is told
         // and the program ends instead of going on half started.
-        MsgBox(QStringLiteral("Errore all'avvio:\r\n%1\r\n\r\nStart-up failed.").arg(QString::fromUtf8(e.what())),
+        MsgBox(QStringLiteral("Errore all'avvio:\r\n%1").arg(QString::fromUtf8(e.what())),
                vbCritical, TitoloAvvio);
         startup.DatiConfermati = false;
         forms::unloadAll();

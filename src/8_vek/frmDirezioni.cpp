@@ -22,9 +22,7 @@ const char* const TestoData =
     "Con \"Frazione annua di progressione\" i pianeti vengono spostati anche della frazione "
     "di anno trascorsa tra l' ultimo compleanno e la data.";
 
-QString messaggio(const char* italiano, const char* inglese) {
-    return QString::fromUtf8(italiano) + "\r\n" + QString(30, '-') + "\r\n" + QString::fromUtf8(inglese) + "\r\n";
-}
+QString messaggio(const char* testo) { return QString::fromUtf8(testo) + "\r\n"; }
 
 }  // namespace
 
@@ -111,15 +109,14 @@ void frmDirezioni::Command1_Click() {
 bool frmDirezioni::direzionePerAnni() {
     const std::optional<float> anni = LeggiAnni(Text1->Text());
     if (!anni) {
-        MsgBox(messaggio("Scrivere il numero di anni (es. 25 oppure 25,5).",
-                         "The number of years must be a number."),
+        MsgBox(messaggio("Scrivere il numero di anni (es. 25 oppure 25,5)."),
                vbOKOnly + vbExclamation, Titolo);
         Text1->SetFocus();
         return false;
     }
     FixedText<30> nome = vek.Tema.Nome;
     if (!ScriviSuffissoDirezione(nome, *anni)) {
-        MsgBox(messaggio("Numero di anni troppo grande.", "Too many years."), vbOKOnly + vbExclamation, Titolo);
+        MsgBox(messaggio("Numero di anni troppo grande."), vbOKOnly + vbExclamation, Titolo);
         Text1->SetFocus();
         return false;
     }

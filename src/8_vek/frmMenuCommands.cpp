@@ -204,8 +204,7 @@ void frmMenu::showPrintWindow(const std::function<bool()>& show) {
         show();
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("Impossibile aprire la finestra Stampe:\r\n") + QString::fromUtf8(e.what()) +
-                   QStringLiteral("\r\n") + QString(30, '-') +
-                   QStringLiteral("\r\nThe printing window could not be opened.\r\n"),
+                   QStringLiteral("\r\n"),
                vbOKOnly + vbCritical, "Vek - Stampe");
     }
 }

@@ -205,7 +205,7 @@ TEST(DBGridTest, RowsDeletedBehindTheGridShowUntilRefreshAndIndexChangesReorder)
         rs.Seek("=", "forlì");
         rs.Delete();
     }
-    EXPECT_EQ(w.shownCity(3), "#Deleted");
+    EXPECT_EQ(w.shownCity(3), "#Eliminato");
     int code = 0;
     try {
         w.Data1->Recordset().Fields("City");

@@ -258,3 +258,21 @@ TEST_F(FormTest, MenuItemsClickAndKeepTheirCheckMark) {
     c->setVisible(false);
     EXPECT_FALSE(c->Visible());
 }
+
+TEST_F(FormTest, ASeparatorIsALineWithoutText) {
+    frmProva& f = forms::get<frmProva>();
+    MenuItem* file = f.addMenu("mnuFile", "&File");
+    MenuItem* sep = f.addMenu("mnuFileSp", "-", file);
+    MenuItem* item = f.addMenu("mnuFileEsci", "&Esci", file);
+    EXPECT_TRUE(sep->isSeparator());
+    EXPECT_EQ(sep->action()->text(), "");
+    EXPECT_EQ(sep->Caption(), "-");
+    // A caption that changes turns the line into an item and back.
+    sep->setCaption("&Stampe");
+    EXPECT_FALSE(sep->isSeparator());
+    EXPECT_EQ(sep->action()->text(), "&Stampe");
+    sep->setCaption("-");
+    EXPECT_TRUE(sep->isSeparator());
+    EXPECT_EQ(sep->action()->text(), "");
+    EXPECT_EQ(item->action()->text(), "&Esci");
+}

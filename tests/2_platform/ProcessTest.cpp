@@ -67,9 +67,9 @@ TEST(Process, FailuresKeepTheirNumbersAndStartNothing) {
     EXPECT_FALSE(astrolog.hasRun());
     ProcessStart shown;
     shown.error = errInvalidCall;
-    EXPECT_EQ(shown.errorText(), "Invalid procedure call or argument");
+    EXPECT_EQ(shown.errorText(), "Chiamata di routine o argomento non validi");
     shown.error = errFileNotFound;
-    EXPECT_EQ(shown.errorText(), "File not found");
+    EXPECT_EQ(shown.errorText(), "Impossibile trovare il file");
 }
 
 TEST(Process, EmptyWorkingFolderIsTheCurrentOne) {

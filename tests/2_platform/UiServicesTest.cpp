@@ -1,10 +1,15 @@
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QAbstractFileIconProvider>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
+#include <algorithm>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -202,4 +207,65 @@ TEST(QtUi, InputBoxAndFileDialogCancel) {
     const auto r = qt.openFile({"Selvane - Cerca DataBase", "Access (*.mdb)|*.mdb|Tutti (*.*)|*.*", 1, "/tmp", {}, true});
     EXPECT_TRUE(r.cancelled);
     EXPECT_EQ(r.error(), cdlCancel);
+}
+
+// The dialogs read Italian: the buttons of every old button set, the input
+// box's and the file dialogs' texts, and Qt's own texts of the catalogue.
+TEST(QtUi, DialogsReadItalian) {
+    QtUi qt;
+    struct Case { int style; QStringList captions; };
+    const Case cases[] = {
+        {vbOKOnly, {"OK"}},
+        {vbOKCancel, {"OK", "Annulla"}},
+        {vbAbortRetryIgnore, {"Interrompi", "Riprova", "Ignora"}},
+        {vbYesNoCancel, {"S\u00EC", "No", "Annulla"}},
+        {vbYesNo, {"S\u00EC", "No"}},
+        {vbRetryCancel, {"Riprova", "Annulla"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        QStringList shown;
+        whenShown<QMessageBox>([&shown](QMessageBox* box) {
+            for (QAbstractButton* b : box->buttons()) shown << b->text();
+            box->buttons().first()->click();
+        });
+        qt.messageBox(MessageBoxRequest::fromStyle("Tema Doppio", c.style + vbQuestion, "Vek - Salvo"));
+        std::sort(shown.begin(), shown.end());
+        QStringList expected = c.captions;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected);
+    }
+
+    QStringList inputButtons;
+    whenShown<QInputDialog>([&inputButtons](QInputDialog* d) {
+        for (QPushButton* b : d->findChildren<QPushButton*>()) inputButtons << b->text();
+        d->reject();
+    });
+    qt.inputBox({"Nome?", "Titolo", ""});
+    std::sort(inputButtons.begin(), inputButtons.end());
+    EXPECT_EQ(inputButtons, QStringList({"Annulla", "OK"}));
+
+    const QTemporaryDir folder;
+    for (bool save : {true, false}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        QStringList labels;
+        QString header, kind;
+        bool native = true;
+        whenShown<QFileDialog>([&](QFileDialog* d) {
+            native = !d->testOption(QFileDialog::DontUseNativeDialog);
+            for (auto l : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType, QFileDialog::Accept,
+                           QFileDialog::Reject})
+                labels << d->labelText(l);
+            if (auto* view = d->findChild<QTreeView*>()) header = view->model()->headerData(0, Qt::Horizontal).toString();
+            if (d->iconProvider()) kind = d->iconProvider()->type(QFileInfo(folder.path()));
+            d->reject();
+        });
+        const FileDialogRequest r{"Selvane - Salva Info Tema Natale", "Testo (*.txt)|*.txt", 1, folder.path(), {}, true};
+        if (save) qt.saveFile(r);
+        else qt.openFile(r);
+        EXPECT_FALSE(native);
+        EXPECT_EQ(labels, QStringList({"Cerca in:", "Nome file:", "Tipo file:", save ? "&Salva" : "&Apri", "Annulla"}));
+        EXPECT_EQ(header, "Nome");  // Qt's own text, from the Italian catalogue
+        EXPECT_EQ(kind, "Cartella");
+    }
 }

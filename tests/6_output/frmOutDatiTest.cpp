@@ -18,6 +18,7 @@
 #include "2_platform/Clock.h"
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
+#include "2_platform/UpDown.h"
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
@@ -127,6 +128,27 @@ TEST_F(OutDati, TransitOpeningShowsTheToolbarWithItsImages) {
     EXPECT_FALSE(forms::isLoaded<frmOutDati>());
     EXPECT_FALSE(vek.PosizioniDiTransito);
     EXPECT_EQ(frmOutDati::SegnalibroArchivio.stato, SegnalibroTema::Segnalibro);
+}
+
+// The arrows beside the step count change it by one, as on the double
+// wheel; a count that is no number counts as 0.
+TEST_F(OutDati, TheArrowsBesideTheStepCountStepItByOne) {
+    ApriPosizioni(true);
+    frmOutDati& f = forms::get<frmOutDati>();
+    struct Caso { const char* prima; int frecce; const char* dopo; };
+    const Caso casi[] = {
+        {"1", +1, "2"}, {"1", +2, "3"}, {"1", -1, "0"}, {"0", -2, "-2"}, {"1,5", +1, "2,5"}, {"1,5", -2, "-0,5"},
+        {"", +1, "1"}, {"uno", -1, "-1"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.prima) + " " + std::to_string(c.frecce));
+        f.txtTempi->setText(c.prima);
+        for (int i = 0; i < std::abs(c.frecce); ++i) {
+            if (c.frecce > 0) f.UpDown1->stepUp();
+            else f.UpDown1->stepDown();
+        }
+        EXPECT_EQ(f.txtTempi->Text(), c.dopo);
+    }
 }
 
 TEST_F(OutDati, PlutoNodesAreRefusedAndTheChoiceIsKept) {

@@ -24,6 +24,7 @@
 #include "fixtures/TestFiles.h"
 #include "4_geodb/frmFusiEstive.h"
 #include "2_platform/FormRegistry.h"
+#include "fixtures/UserClick.h"
 
 using namespace orvandi;
 using orvandi::testing::FakeAstrolog;
@@ -169,7 +170,7 @@ TEST_F(SelvaneAstrolog, AFailedStartIsToldWithThePath) {
     EXPECT_EQ(fake.last().title, "Selvane - Astrolog");
     EXPECT_EQ(fake.last().icon, MsgIcon::Critical);
     EXPECT_TRUE(fake.last().text.contains(missing + "\r\n"));
-    EXPECT_TRUE(fake.last().text.contains("File not found"));
+    EXPECT_TRUE(fake.last().text.contains("Impossibile trovare il file"));
     EXPECT_NE(f.WindowState(), vbMinimized);
 
     // A box that holds no number stops the launch with its message.
@@ -188,6 +189,44 @@ TEST_F(SelvaneAstrolog, AFailedStartIsToldWithThePath) {
     f.Command1->click();
     EXPECT_EQ(fake.last().title, "Selvane - Manca Citt\xC3\xA0");
     EXPECT_TRUE(astrolog.waitForRun());
+}
+
+// A box that holds no number when a command that reads the chart is
+// clicked, the click arriving as the user's does: the focus leaves the box
+// first (a year box's LostFocus resolves zone and summer time again), then
+// the command runs. The window's message, the focus back in that box,
+// nothing started or written, TemaPrincipale as it was.
+TEST_F(SelvaneAstrolog, ABoxWithoutANumberIsToldWhenTheClickTakesTheFocus) {
+    frmMainSelvane& f = openWithSample();
+    f.Show();
+    FakeUi fake;
+    struct Comando { CommandButton* button; const char* title; };
+    const Comando comandi[] = {{f.Command1, "Selvane - Astrolog"}, {f.Command6, "Selvane - Salva Info"}};
+    struct Caso { TextBox* box; const char* testo; };
+    const Caso casi[] = {{f.Text5, "19x0"}, {f.Text9, "O"}, {f.Text10, "2o"},
+                         {f.Text11, "4s"}, {f.Text13, "4S"},  {f.Text14, "5l"}, {f.Text15, "x"}};
+    for (const Comando& comando : comandi) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(comando.title) + ": " + c.box->Name().toStdString() + " = " + c.testo);
+            const QString testoPrima = c.box->Text();
+            orvandi::testing::focusInto(c.box);
+            const TipoTema prima = startup.TemaPrincipale;
+            c.box->setText(c.testo);
+            fake.clearCalls();
+            fake.answerMessage(vbOK);
+            orvandi::testing::clickAsUser(comando.button);
+            ASSERT_EQ(fake.messages().size(), 1u);
+            EXPECT_EQ(fake.last().title, comando.title);
+            EXPECT_EQ(c.box->Text(), c.testo);
+            EXPECT_TRUE(c.box->hasFocus());
+            EXPECT_NE(f.WindowState(), vbMinimized);
+            EXPECT_EQ(startup.TemaPrincipale.Day, prima.Day);
+            EXPECT_EQ(startup.TemaPrincipale.Lon, prima.Lon);
+            EXPECT_EQ(startup.TemaPrincipale.Lat, prima.Lat);
+            c.box->setText(testoPrima);
+        }
+    }
+    EXPECT_FALSE(astrolog.hasRun());
 }
 
 TEST_F(SelvaneAstrolog, SavesTheChartInfoFile) {

@@ -31,6 +31,7 @@
 #include "2_platform/Clock.h"
 #include "2_platform/FormRegistry.h"
 #include "3_shared/VekState.h"
+#include "fixtures/UserClick.h"
 
 using namespace orvandi;
 using orvandi::testing::FakeAstrolog;
@@ -198,6 +199,50 @@ TEST_F(VekCommands, ProducersStoreOnlyAConfirmedChart) {
             vek.TemaX = nascita();
         }
     }
+}
+
+// A box that holds no number when "Ca&lcola" is clicked, the click arriving
+// as the user's does: the focus leaves the box first (its LostFocus resolves
+// zone and summer time again), then the button's Click runs. The window's
+// message, the focus back in that box, nothing taken: TemaX and the natal
+// slot stay as they were.
+TEST_F(VekCommands, ABoxWithoutANumberIsToldWhenTheClickTakesTheFocus) {
+    frmMenu& m = menu();
+    const TipoTema slot = vek.Tema;
+    driver.whenShown<frmInDatiVek>([this](frmInDatiVek& f) {
+        const TipoTema prima = vek.TemaX;
+        struct Caso { TextBox* box; const char* testo; };
+        const Caso casi[] = {{f.Text3, "1x"},  {f.Text4, "7x"},  {f.Text5, "19x0"}, {f.Text6, "12x"},
+                             {f.Text7, "3o"},  {f.Text9, "O"},   {f.Text10, "2o"}, {f.Text11, "4s"},
+                             {f.Text13, "4S"}, {f.Text14, "5l"}, {f.Text15, "x"}};
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.box->Name().toStdString() + " = " + c.testo);
+            const QString testoPrima = c.box->Text();
+            orvandi::testing::focusInto(c.box);
+            c.box->setText(c.testo);
+            ui.clearCalls();
+            ui.answerMessage(vbOK);
+            orvandi::testing::clickAsUser(f.cmdCalcola);
+            ASSERT_TRUE(forms::isLoaded<frmInDatiVek>());
+            ASSERT_EQ(ui.messages().size(), 1u);
+            EXPECT_EQ(ui.last().title, "Vek - Input Dati");
+            EXPECT_TRUE(ui.last().text.contains(QString("\"") + c.testo + "\""));
+            EXPECT_EQ(c.box->Text(), c.testo);
+            EXPECT_TRUE(c.box->hasFocus());
+            EXPECT_FALSE(startup.DatiConfermati);
+            EXPECT_EQ(vek.TemaX.Day, prima.Day);
+            EXPECT_EQ(vek.TemaX.OraL, prima.OraL);
+            EXPECT_EQ(vek.TemaX.Lon, prima.Lon);
+            EXPECT_EQ(vek.TemaX.Lat, prima.Lat);
+            c.box->setText(testoPrima);
+        }
+        f.Command2->click();
+    });
+    m.mnUnCieloNuovo->click();
+    EXPECT_FALSE(startup.DatiConfermati);
+    EXPECT_EQ(vek.Tema.Day, slot.Day);
+    EXPECT_EQ(vek.Tema.OraL, slot.OraL);
+    EXPECT_EQ(vek.Tema.Lon, slot.Lon);
 }
 
 TEST_F(VekCommands, NewTransitStartsFromTheNatalChartNowOrFromThePresentTransit) {

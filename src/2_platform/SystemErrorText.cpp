@@ -1,0 +1,63 @@
+#include "2_platform/SystemErrorText.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace orvandi {
+
+namespace {
+
+struct Reason {
+    int error;
+    const char* text;
+};
+
+constexpr Reason kReasons[] = {
+    {EPERM, "Operazione non permessa"},
+    {ENOENT, "File o cartella inesistente"},
+    {EIO, "Errore di lettura o scrittura sul dispositivo"},
+    {E2BIG, "Elenco degli argomenti troppo lungo"},
+    {ENOEXEC, "Il file non \u00E8 un programma eseguibile"},
+    {EBADF, "Descrittore di file non valido"},
+    {ENOMEM, "Memoria insufficiente"},
+    {EACCES, "Permesso negato"},
+    {EBUSY, "Dispositivo o risorsa occupati"},
+    {EEXIST, "Il file esiste gi\u00E0"},
+    {EXDEV, "Collegamento tra dispositivi diversi non valido"},
+    {ENOTDIR, "Un elemento del percorso non \u00E8 una cartella"},
+    {EISDIR, "\u00C8 una cartella"},
+    {EINVAL, "Argomento non valido"},
+    {EMFILE, "Troppi file aperti"},
+    {ETXTBSY, "Il file eseguibile \u00E8 in uso"},
+    {EFBIG, "File troppo grande"},
+    {ENOSPC, "Spazio esaurito sul disco"},
+    {EROFS, "File system in sola lettura"},
+    {ENAMETOOLONG, "Nome del file troppo lungo"},
+    {ENOTEMPTY, "La cartella non \u00E8 vuota"},
+    {ELOOP, "Troppi livelli di collegamenti simbolici"},
+    {EDQUOT, "Quota del disco superata"},
+};
+
+}  // namespace
+
+QString systemErrorText(int error) {
+    for (const Reason& r : kReasons) {
+        if (r.error == error) return QString::fromUtf8(r.text);
+    }
+    return QStringLiteral("Errore di sistema %1").arg(error);
+}
+
+QString systemErrorText(const std::error_code& error) {
+    if (error.category() == std::generic_category() || error.category() == std::system_category())
+        return systemErrorText(error.value());
+    return QString::fromLocal8Bit(error.message().c_str());
+}
+
+QString italianSystemText(const QString& text) {
+    for (const Reason& r : kReasons) {
+        if (text == QString::fromLocal8Bit(std::strerror(r.error))) return QString::fromUtf8(r.text);
+    }
+    return text;
+}
+
+}  // namespace orvandi
