@@ -396,7 +396,7 @@ TEST(DBGridTest, AFileLockedByAnotherProcessShowsTheRowsNotReadYetEmptyUntilThey
     QApplication::processEvents();
     ASSERT_EQ(fake.messages().size(), 1u);
     EXPECT_EQ(fake.last().title, "Selvane - Prova");
-    EXPECT_TRUE(fake.last().text.contains("already in use")) << fake.last().text.toStdString();
+    EXPECT_TRUE(fake.last().text.contains(QString::fromUtf8("già in uso"))) << fake.last().text.toStdString();
     EXPECT_TRUE(m->isUnreadable(last));
     EXPECT_EQ(m->data(m->index(last, 1)).toString(), "");
     EXPECT_EQ(w.shownCity(0), "Ancona");  // read before: still shown
