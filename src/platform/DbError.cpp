@@ -21,6 +21,7 @@ constexpr ErrorText kTexts[] = {
      "The changes you requested to the table were not successful because they would "
      "create duplicate values in the index or primary key."},
     {dberr::FileNotFound, "Could not find file '|'."},
+    {dberr::DiskFull, "Not enough space on disk to write '|'."},
     {dberr::ReadOnly, "Cannot update. Database or object is read-only."},
     {dberr::CommitWithoutBegin, "You tried to commit or rollback a transaction without first beginning a transaction."},
     {dberr::InvalidPath, "'|' isn't a valid path."},
