@@ -146,14 +146,17 @@ TEST_F(Compleanni, ABirthdayFileThatCannotBeReadIsNamedAndSpoilsNoLaterWrite) {
         EXPECT_EQ(righeDi("Compleanni"), 200);
         EXPECT_EQ(f.db().Query("PRAGMA database_list").size(), 1u);
 
-        // Later writes on the same open database: an import, a saved chart.
+        // Later writes on the same open database: an import, a new archive,
+        // a saved chart.
         const std::string nuova = "Dopo" + std::to_string(++dopo);
         EXPECT_EQ(CopiaCompleanni(f.db(), buona.path(), nuova, false), 200);
+        CreaTabellaArchivio(nuova + "a");
         EXPECT_EQ(SalvaTemaInArchivio("Amici", temaProva(nuova), false), EsitoSalvataggio::Scritto);
     }
     f.close();
-    EXPECT_EQ(readFromFile(f.path(), "SELECT name FROM sqlite_master WHERE type = 'table' AND name GLOB 'Dopo*'"),
-              (std::vector<std::string>{"Dopo1", "Dopo2", "Dopo3", "Dopo4"}));
+    EXPECT_EQ(readFromFile(f.path(), "SELECT name FROM sqlite_master WHERE type = 'table' AND name GLOB 'Dopo*' "
+                                     "ORDER BY name"),
+              (std::vector<std::string>{"Dopo1", "Dopo1a", "Dopo2", "Dopo2a", "Dopo3", "Dopo3a", "Dopo4", "Dopo4a"}));
     EXPECT_EQ(readFromFile(f.path(), "SELECT count(*) FROM Dopo4"), std::vector<std::string>{"200"});
     EXPECT_EQ(readFromFile(f.path(), "SELECT rtrim(Nome) FROM Amici ORDER BY rowid"),
               (std::vector<std::string>{"Dopo1", "Dopo2", "Dopo3", "Dopo4"}));
