@@ -19,12 +19,14 @@ std::string TestoStessoDatabase(const std::string& sorgente) {
 
 }  // namespace
 
+void RifiutaDatabaseStesso(const Database& db, const std::string& sorgente) {
+    if (db.SameFile(sorgente)) throw DbError(dberr::FileInUse, sorgente, TestoStessoDatabase(sorgente));
+}
+
 long long CopiaCompleanni(Database& db, const std::string& sorgente, const std::string& destinazione,
                           bool sostituisci) {
     quoteUserTableName(destinazione);
-    // The program's own database read into itself: refused before anything
-    // is touched.
-    if (db.SameFile(sorgente)) throw DbError(dberr::FileInUse, sorgente, TestoStessoDatabase(sorgente));
+    RifiutaDatabaseStesso(db, sorgente);
     if (!sostituisci && db.HasTable(destinazione)) throw DbError(dberr::TableExists, destinazione);
     // The copy stands under a name that no archive list shows until it is
     // complete; one left over by an import cut short goes first.

@@ -13,6 +13,10 @@ namespace orvandi {
 // The birthday file: "AstDbTmp.mdb" in the program's folder.
 QString PercorsoCompleanni();
 
+// Refuses a birthday file that is the program's own database `db`, by its
+// name or through a link: DbError 3045 with the text that says so.
+void RifiutaDatabaseStesso(const Database& db, const std::string& sorgente);
+
 // Copies the table Compleanni of the database file `sorgente` into `db` as
 // `destinazione`, with its fields, rows and indexes. The file is read
 // through a connection of its own, so that its faults name it (3049
