@@ -102,17 +102,18 @@ void checkFields(const std::vector<FieldDef>& fields) {
     }
 }
 
-// Runs `work` inside a savepoint: all of it or nothing.
+// Runs `work` as one transaction level: all of it or nothing. The level
+// ends whatever happens; a fault of the work or of the commit goes on.
 template <typename F>
 void atomically(DbConnection& conn, F&& work) {
-    conn.exec("SAVEPOINT orvandi_atomic");
+    const int level = conn.beginTransaction();
     try {
         work();
     } catch (...) {
-        sqlite3_exec(conn.handle(), "ROLLBACK TO orvandi_atomic; RELEASE orvandi_atomic", nullptr, nullptr, nullptr);
+        conn.rollbackTransaction(level);
         throw;
     }
-    conn.exec("RELEASE orvandi_atomic");
+    conn.commitTransaction(level);
 }
 
 std::string actualName(DbConnection& conn, std::string_view table, std::string_view schema = "main") {
@@ -312,26 +313,23 @@ void Database::DropIndex(std::string_view table, std::string_view index) {
     conn().schemaChanged();
 }
 
-void Database::BeginTrans() {
-    DbConnection& c = conn();
-    c.exec("SAVEPOINT orvandi_trans" + std::to_string(c.transactionDepth + 1));
-    ++c.transactionDepth;
-}
+void Database::BeginTrans() { conn().beginTransaction(); }
 
 void Database::CommitTrans() {
     DbConnection& c = conn();
-    if (c.transactionDepth == 0) throw DbError(dberr::CommitWithoutBegin);
-    c.exec("RELEASE orvandi_trans" + std::to_string(c.transactionDepth));
-    --c.transactionDepth;
+    if (c.transactionDepth() == 0) throw DbError(dberr::CommitWithoutBegin);
+    c.commitTransaction(c.transactionDepth());
 }
 
 void Database::Rollback() {
     DbConnection& c = conn();
-    if (c.transactionDepth == 0) throw DbError(dberr::CommitWithoutBegin);
-    std::string name = "orvandi_trans" + std::to_string(c.transactionDepth);
-    c.exec("ROLLBACK TO " + name + "; RELEASE " + name);
-    --c.transactionDepth;
-    c.schemaChanged();  // rows may have come back: caches must re-read
+    if (c.transactionDepth() == 0) throw DbError(dberr::CommitWithoutBegin);
+    c.rollbackTransaction(c.transactionDepth());
+}
+
+bool Database::SameFile(const std::string& path) const {
+    std::error_code ec;
+    return std::filesystem::equivalent(path, conn().path(), ec) && !ec;
 }
 
 long long Database::Execute(const std::string& sql, const std::vector<DbValue>& values) {
@@ -389,46 +387,38 @@ long long Database::SelectInto(std::string_view target, std::string_view source,
 long long Database::CopyTableFrom(const std::string& otherFile, std::string_view sourceTable, std::string_view target,
                                   NameCheck check) {
     std::string quotedTarget = check == NameCheck::User ? quoteUserTableName(target) : quoteTableName(target);
+    // Its own connection reads the other file, so that a fault there (a
+    // damaged page, a lock of another process) names that file; nothing is
+    // attached to this one.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(otherFile, ec)) throw DbError(dberr::FileNotFound, otherFile);
-    {
-        std::ifstream in(otherFile, std::ios::binary);
-        char head[16] = {};
-        in.read(head, sizeof head);
-        if (in.gcount() != 16 || std::string_view(head, 15) != "SQLite format 3")
-            throw DbError(dberr::UnrecognisedFormat, otherFile);
-    }
+    if (SameFile(otherFile)) throw DbError(dberr::FileInUse, otherFile);
+    const std::shared_ptr<DbConnection> source = DbConnection::openForReading(otherFile);
     if (HasTable(target)) throw DbError(dberr::TableExists, target);
+    std::string real = actualName(*source, sourceTable);
+    if (real.empty()) throw DbError(dberr::TableNotFound, sourceTable);
+    const auto fields = readFieldDefs(*source, real);
+    const auto indexes = readIndexDefs(*source, real);
+    for (const auto& idx : indexes) checkIndexDef(idx, fields);
     DbConnection& c = conn();
-    {
-        DbStatement attach(c, "ATTACH DATABASE ?1 AS orvandi_source");
-        attach.bind(1, DbValue(otherFile));
-        attach.run();
-    }
     long long copied = 0;
-    try {
-        std::string real = actualName(c, sourceTable, "orvandi_source");
-        if (real.empty()) throw DbError(dberr::TableNotFound, sourceTable);
-        auto fields = readFieldDefs(c, real, "orvandi_source");
-        auto indexes = readIndexDefs(c, real, "orvandi_source");
-        atomically(c, [&] {
-            c.exec(createTableSql("main." + quotedTarget, fields));
-            DbStatement st(c, "INSERT INTO main." + quotedTarget + " SELECT * FROM orvandi_source." +
-                                  quoteIdentifier(real));
-            copied = st.run();
-            c.renumberReusedRows();  // a table of this name had rows before
-            for (const auto& idx : indexes) {
-                checkIndexDef(idx, fields);
-                std::string sql = createIndexSql("main.", target, idx);
-                int rc = sqlite3_exec(c.handle(), sql.c_str(), nullptr, nullptr, nullptr);
-                if (rc != SQLITE_OK) c.fail(rc, idx.name);
-            }
-        });
-    } catch (...) {
-        sqlite3_exec(c.handle(), "DETACH DATABASE orvandi_source", nullptr, nullptr, nullptr);
-        throw;
-    }
-    c.exec("DETACH DATABASE orvandi_source");
+    atomically(c, [&] {
+        c.exec(createTableSql(quotedTarget, fields));
+        std::string marks;
+        for (std::size_t i = 1; i <= fields.size(); ++i) marks += (i > 1 ? ", ?" : "?") + std::to_string(i);
+        DbStatement read(*source, "SELECT * FROM " + quoteIdentifier(real));
+        DbStatement write(c, "INSERT INTO " + quotedTarget + " VALUES (" + marks + ")");
+        while (read.step()) {
+            for (int i = 0; i < read.columnCount(); ++i) write.bindColumn(i + 1, read, i);
+            copied += write.run();
+        }
+        read.reset();
+        c.renumberReusedRows();  // a table of this name had rows before
+        for (const auto& idx : indexes) {
+            int rc = sqlite3_exec(c.handle(), createIndexSql("", target, idx).c_str(), nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) c.fail(rc, idx.name);
+        }
+    });
     c.schemaChanged();
     return copied;
 }
@@ -436,6 +426,28 @@ long long Database::CopyTableFrom(const std::string& otherFile, std::string_view
 Recordset Database::OpenRecordset(std::string_view table) const {
     conn();
     return Recordset(conn_, table);
+}
+
+// ---- Transaction ---------------------------------------------------------
+
+Transaction::Transaction(Database& db) : conn_(db.conn_) {
+    if (!conn_) throw DbError(dberr::ObjectInvalid);
+    level_ = conn_->beginTransaction();
+}
+
+Transaction::~Transaction() { Rollback(); }
+
+void Transaction::Commit() {
+    const int level = level_;
+    if (level == 0) throw DbError(dberr::CommitWithoutBegin);
+    level_ = 0;
+    conn_->commitTransaction(level);
+}
+
+void Transaction::Rollback() noexcept {
+    if (level_ == 0) return;
+    conn_->rollbackTransaction(level_);
+    level_ = 0;
 }
 
 }  // namespace orvandi

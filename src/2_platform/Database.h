@@ -66,7 +66,12 @@ public:
     // 3265 when the table has no index of that name.
     void DropIndex(std::string_view table, std::string_view index);
 
-    // Transactions, nested as the old engine allowed.
+    // Transactions, nested as the old engine allowed. Each call ends or
+    // begins one level, whatever the engine answers: a commit that fails
+    // (3045 when another process reads the file until the busy timeout,
+    // 3026 for a full disk) has rolled its level back when it throws, and a
+    // rollback always ends its level. 3034 without a level open. Code that
+    // writes in a transaction uses Transaction below.
     void BeginTrans();
     void CommitTrans();
     void Rollback();
@@ -78,13 +83,20 @@ public:
     // Runs one query with bound values; every row it returns.
     std::vector<std::vector<DbValue>> Query(const std::string& sql, const std::vector<DbValue>& values = {}) const;
 
+    // Whether `path` names this database's file (through any link).
+    bool SameFile(const std::string& path) const;
+
     // Creates `target` with the fields of `source` (no indexes) and copies
     // into it the rows of `source` that meet `where` (SQL condition with ?
     // marks for `values`; empty: every row). The number of rows copied.
     long long SelectInto(std::string_view target, std::string_view source, const std::string& where = {},
                          const std::vector<DbValue>& values = {}, NameCheck check = NameCheck::User);
     // Copies a table of another database file into this one as `target`,
-    // with its fields, rows and indexes. The number of rows copied.
+    // with its fields, rows and indexes, all or nothing. The number of rows
+    // copied. The other file is read through a connection of its own, so
+    // its faults name it: 3024 missing, 3343 not a database, 3049 damaged,
+    // 3045 locked by another process, and 3045 when it is this database's
+    // own file; 3078 without that table.
     long long CopyTableFrom(const std::string& otherFile, std::string_view sourceTable, std::string_view target,
                             NameCheck check = NameCheck::User);
 
@@ -93,10 +105,36 @@ public:
     Recordset OpenRecordset(std::string_view table) const;
 
 private:
+    friend class Transaction;
     explicit Database(std::shared_ptr<DbConnection> conn);
     DbConnection& conn() const;
     std::string actualTableName(std::string_view table) const;  // "" when missing
     std::shared_ptr<DbConnection> conn_;
+};
+
+// One transaction level for a scope:
+//
+//     Transaction transaction(db);
+//     ... writes ...
+//     transaction.Commit();
+//
+// Leaving the scope without Commit (a fault, say) rolls the level back. A
+// Commit that fails has already rolled back when it throws, so a Rollback
+// after it does nothing and the commit's own fault is the one that goes on.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+    // Rolls the level back, unless it has ended; never throws.
+    void Rollback() noexcept;
+
+private:
+    std::shared_ptr<DbConnection> conn_;
+    int level_ = 0;  // 0 once ended
 };
 
 // Field and index definitions of a table through a connection (shared with

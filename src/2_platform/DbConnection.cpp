@@ -69,6 +69,11 @@ void DbStatement::bindAll(const std::vector<DbValue>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) bind(static_cast<int>(i) + 1, values[i]);
 }
 
+void DbStatement::bindColumn(int position, const DbStatement& other, int column) {
+    int rc = sqlite3_bind_value(stmt_, position, sqlite3_column_value(other.stmt_, column));
+    if (rc != SQLITE_OK) conn_.fail(rc);
+}
+
 bool DbStatement::step() {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
@@ -195,6 +200,19 @@ std::shared_ptr<DbConnection> DbConnection::createInMemory() {
     return std::shared_ptr<DbConnection>(new DbConnection(db, ":memory:", std::string()));
 }
 
+std::shared_ptr<DbConnection> DbConnection::openForReading(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) throw DbError(dberr::FileNotFound, path);
+    if (!startsWithSqliteHeader(path)) throw DbError(dberr::UnrecognisedFormat, path);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        throw DbError(dberr::CannotOpenFile, path);
+    }
+    // Not in the pool: its faults are this file's alone.
+    return std::shared_ptr<DbConnection>(new DbConnection(db, path, std::string()));
+}
+
 bool DbConnection::isOpen(const std::string& path) {
     auto it = pool().find(canonicalDbPath(path));
     return it != pool().end() && !it->second.expired();
@@ -276,32 +294,113 @@ void DbConnection::exec(const std::string& sql) {
 }
 
 void DbConnection::fail(int rc, std::string_view item) const {
+    DbError error = errorFor(rc, item);
+    // The first fault after which the engine dropped the transaction is the
+    // one that the levels still open answer.
+    if (transactionLost() && !lostBy_) lostBy_ = error;
+    throw error;
+}
+
+DbError DbConnection::errorFor(int rc, std::string_view item) const {
     std::string message = sqlite3_errmsg(db_) ? sqlite3_errmsg(db_) : "";
     switch (rc) {
     case SQLITE_CONSTRAINT_UNIQUE:
-    case SQLITE_CONSTRAINT_PRIMARYKEY: throw DbError(dberr::DuplicateKey, item);
-    case SQLITE_CONSTRAINT_NOTNULL: throw DbError(dberr::NullInIndex, item);
+    case SQLITE_CONSTRAINT_PRIMARYKEY: return DbError(dberr::DuplicateKey, item);
+    case SQLITE_CONSTRAINT_NOTNULL: return DbError(dberr::NullInIndex, item);
     default: break;
     }
     switch (rc & 0xFF) {
-    case SQLITE_READONLY: throw DbError(dberr::ReadOnly, item);
-    case SQLITE_NOTADB: throw DbError(dberr::UnrecognisedFormat, path_);
-    case SQLITE_CORRUPT: throw DbError(dberr::CannotOpenDatabase, path_);
+    case SQLITE_READONLY: return DbError(dberr::ReadOnly, item);
+    case SQLITE_NOTADB: return DbError(dberr::UnrecognisedFormat, path_);
+    case SQLITE_CORRUPT: return DbError(dberr::CannotOpenDatabase, path_);
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: throw DbError(dberr::FileInUse, path_);
-    case SQLITE_CANTOPEN: throw DbError(dberr::CannotOpenFile, item.empty() ? std::string_view(path_) : item);
+    case SQLITE_LOCKED: return DbError(dberr::FileInUse, path_);
+    case SQLITE_FULL: return DbError(dberr::DiskFull, path_);
+    case SQLITE_CANTOPEN: return DbError(dberr::CannotOpenFile, item.empty() ? std::string_view(path_) : item);
     default: break;
     }
     if (message.rfind("no such table", 0) == 0) {
         auto colon = message.find(": ");
-        throw DbError(dberr::TableNotFound, colon == std::string::npos ? item : message.substr(colon + 2));
+        return DbError(dberr::TableNotFound, colon == std::string::npos ? item : message.substr(colon + 2));
     }
     if (message.find("already exists") != std::string::npos) {
-        if (message.rfind("index", 0) == 0) throw DbError(dberr::IndexExists, item);
-        throw DbError(dberr::TableExists, item);
+        if (message.rfind("index", 0) == 0) return DbError(dberr::IndexExists, item);
+        return DbError(dberr::TableExists, item);
     }
     const std::string reason = engineErrorReason(rc, message);
-    throw DbError(dberr::EngineError, reason, dbErrorText(dberr::EngineError, reason));
+    return DbError(dberr::EngineError, reason, dbErrorText(dberr::EngineError, reason));
+}
+
+// ---- transactions ------------------------------------------------------
+
+namespace {
+
+std::string levelName(int level) { return "orvandi_trans" + std::to_string(level); }
+
+}  // namespace
+
+bool DbConnection::transactionLost() const { return depth_ > 0 && sqlite3_get_autocommit(db_) != 0; }
+
+DbError DbConnection::lostFault() const {
+    if (lostBy_) return *lostBy_;
+    const std::string message = "la transazione \u00E8 stata annullata";
+    return DbError(dberr::EngineError, message, dbErrorText(dberr::EngineError, message));
+}
+
+void DbConnection::levelsEnded(int level) {
+    depth_ = level - 1;
+    if (engineLevel_ >= level) engineLevel_ = 0;
+    if (depth_ == 0) lostBy_.reset();
+    schemaChanges_++;  // rows may have come back: caches must re-read
+}
+
+int DbConnection::beginTransaction() {
+    if (transactionLost()) throw lostFault();
+    const bool engineBegins = sqlite3_get_autocommit(db_) != 0;
+    exec("SAVEPOINT " + levelName(depth_ + 1));
+    ++depth_;
+    if (engineBegins) engineLevel_ = depth_;
+    return depth_;
+}
+
+void DbConnection::commitTransaction(int level) {
+    if (level < 1 || level > depth_) throw DbError(dberr::CommitWithoutBegin);
+    if (transactionLost()) {
+        const DbError fault = lostFault();
+        levelsEnded(level);
+        throw fault;
+    }
+    const int rc = sqlite3_exec(db_, ("RELEASE " + levelName(level)).c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        depth_ = level - 1;
+        if (engineLevel_ >= level) engineLevel_ = 0;
+        return;
+    }
+    // Not committed (busy until the timeout, a full disk): rolled back, and
+    // its own fault told.
+    const DbError fault = errorFor(rc, {});
+    rollbackTransaction(level);
+    throw fault;
+}
+
+void DbConnection::rollbackTransaction(int level) noexcept {
+    if (level < 1 || level > depth_) return;
+    if (!transactionLost()) {
+        int rc;
+        if (engineLevel_ != 0 && level <= engineLevel_) {
+            rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        } else {
+            const std::string name = levelName(level);
+            rc = sqlite3_exec(db_, ("ROLLBACK TO " + name + "; RELEASE " + name).c_str(), nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) {
+                // The level cannot be undone alone: nothing of the
+                // transaction stays, and the levels around it learn why.
+                if (!lostBy_) lostBy_ = errorFor(rc, {});
+                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+        }
+    }
+    levelsEnded(level);
 }
 
 }  // namespace orvandi

@@ -5,6 +5,7 @@
 // the old engine's table recordsets did). Not for window code.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "2_platform/DbValue.h"
+#include "2_platform/DbError.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -30,6 +32,9 @@ public:
 
     void bind(int position, const DbValue& v);  // positions from 1
     void bindAll(const std::vector<DbValue>& values);
+    // Binds column `column` of the current row of `other` (a statement of
+    // any connection) as it is stored, whatever its type.
+    void bindColumn(int position, const DbStatement& other, int column);
     // Steps once: true when a row is ready.
     bool step();
     int columnCount() const;
@@ -55,6 +60,10 @@ public:
     // A private connection to a new, empty database held in memory: shared
     // with no other handle, never written to disk, gone with its last user.
     static std::shared_ptr<DbConnection> createInMemory();
+    // A private, read-only connection to an existing file, apart from the
+    // shared one: its faults name that file. DbError 3024 when the file is
+    // missing, 3343 when it is not a database, 3051 when it cannot be opened.
+    static std::shared_ptr<DbConnection> openForReading(const std::string& path);
     // Whether this process holds the file open.
     static bool isOpen(const std::string& path);
 
@@ -74,8 +83,29 @@ public:
     // Throws the DbError that matches an engine result code.
     [[noreturn]] void fail(int rc, std::string_view item = {}) const;
 
-    // Nested transactions of BeginTrans / CommitTrans / Rollback.
-    int transactionDepth = 0;
+    // Nested transactions (BeginTrans / CommitTrans / Rollback, and the
+    // work that Database does all or nothing): each level is a savepoint,
+    // and the release of the level that began the engine's transaction
+    // commits it. A level always ends, whatever the engine answers:
+    //  - a commit that fails (busy after the busy timeout, because another
+    //    process reads the file; a full disk) rolls the level back and
+    //    throws its own fault;
+    //  - a rollback never throws: when the engine cannot roll back one
+    //    level it rolls back the whole transaction;
+    //  - when the engine has rolled back the whole transaction by itself (a
+    //    full disk, a failed write), the rollbacks of the levels still open
+    //    only end them, and a commit or a new level within them throws the
+    //    fault that ended the transaction.
+    //
+    // Begins a level: its number (1 for the outermost).
+    int beginTransaction();
+    // Commits `level` and any level left open within it.
+    void commitTransaction(int level);
+    // Rolls back `level` and any level left open within it; nothing when it
+    // has already ended.
+    void rollbackTransaction(int level) noexcept;
+    // The number of levels open.
+    int transactionDepth() const { return depth_; }
 
     // Rowids given once only. Recordsets and bookmarks name a row by its
     // rowid, and SQLite gives a new row the rowid after the highest in the
@@ -99,12 +129,23 @@ public:
 
 private:
     DbConnection(sqlite3* db, std::string path, std::string key);
+    // The DbError that matches an engine result code.
+    DbError errorFor(int rc, std::string_view item) const;
+    // Whether the engine ended the transaction while levels are open.
+    bool transactionLost() const;
+    // The fault that ended it (a generic one when none was seen).
+    DbError lostFault() const;
+    // What is left once levels from `level` on have ended.
+    void levelsEnded(int level);
     std::int64_t largestRowId(const std::string& table);
     static void rowChanged(void* self, int operation, const char* schema, const char* table, std::int64_t rowid);
     sqlite3* db_;
     std::string path_;
     std::string key_;
     std::uint64_t schemaChanges_ = 0;
+    int depth_ = 0;        // levels open
+    int engineLevel_ = 0;  // the level that began the engine's transaction (0: none)
+    mutable std::optional<DbError> lostBy_;  // the fault that ended the transaction under open levels
     struct WatchedTable {
         std::int64_t highest = 0;
         bool watched = false;  // false: the rowid is a field of the table

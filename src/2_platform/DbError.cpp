@@ -23,6 +23,7 @@ constexpr ErrorText kTexts[] = {
      "Le modifiche richieste alla tabella non sono riuscite perch\u00E9 creerebbero valori duplicati "
      "nell'indice o nella chiave primaria."},
     {dberr::FileNotFound, "Impossibile trovare il file '|'."},
+    {dberr::DiskFull, "Spazio insufficiente sul disco per scrivere '|'."},
     {dberr::ReadOnly, "Impossibile aggiornare. Database o oggetto di sola lettura."},
     {dberr::CommitWithoutBegin, "Tentativo di confermare o annullare una transazione mai iniziata."},
     {dberr::InvalidPath, "'|' non \u00E8 un percorso valido."},

@@ -23,17 +23,13 @@
 namespace orvandi {
 
 // Runs `scrivi` inside a transaction of `db`: all of it or, on a fault,
-// nothing (the fault goes on to the caller).
+// nothing (the fault goes on to the caller). The transaction ends in either
+// case, also when its commit fails.
 template <typename F>
 void InTransazione(Database& db, F&& scrivi) {
-    db.BeginTrans();
-    try {
-        scrivi();
-    } catch (...) {
-        db.Rollback();
-        throw;
-    }
-    db.CommitTrans();
+    Transaction transazione(db);
+    scrivi();
+    transazione.Commit();
 }
 
 // The index of every archive: Nome ascending, neither unique nor primary.

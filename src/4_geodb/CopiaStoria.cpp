@@ -81,7 +81,7 @@ EsitoCopia copiaStoria(Database& db, Recordset& storia, bool fuso, const std::st
         storia.MoveNext();
     }
 
-    db.BeginTrans();
+    Transaction transazione(db);
     try {
         for (const auto& r : righe) {
             storia.AddNew();
@@ -89,10 +89,10 @@ EsitoCopia copiaStoria(Database& db, Recordset& storia, bool fuso, const std::st
             for (std::size_t i = 0; i < campi.size(); ++i) storia.SetField(campi[i], r[i]);
             storia.Update();
         }
-        db.CommitTrans();
+        transazione.Commit();
     } catch (...) {
         if (storia.GetEditMode() != Recordset::EditMode::None) storia.CancelUpdate();
-        db.Rollback();
+        transazione.Rollback();
         tornaA(storia, prima);
         throw;
     }

@@ -54,23 +54,18 @@ bool altraCittaConGliStessiCodici(const Database& db, const CittaDaEliminare& c,
 }
 
 void eliminaCitta(Database& db, const CittaDaEliminare& c, const std::optional<std::string>& segnalibroNazione) {
-    db.BeginTrans();
-    try {
-        Recordset citta = rigaDi(db, "AllCity", c.segnalibro, [&c](const Recordset& rs) {
-            return rs.Fields("cCity").toInt() == c.cCity && rs.Fields("City").toText() == c.City;
+    Transaction transazione(db);
+    Recordset citta = rigaDi(db, "AllCity", c.segnalibro, [&c](const Recordset& rs) {
+        return rs.Fields("cCity").toInt() == c.cCity && rs.Fields("City").toText() == c.City;
+    });
+    citta.Delete();
+    if (segnalibroNazione) {
+        Recordset nazione = rigaDi(db, "Nazioni", *segnalibroNazione, [&c](const Recordset& rs) {
+            return rs.Fields("cNaz").toInt() == c.cCity;
         });
-        citta.Delete();
-        if (segnalibroNazione) {
-            Recordset nazione = rigaDi(db, "Nazioni", *segnalibroNazione, [&c](const Recordset& rs) {
-                return rs.Fields("cNaz").toInt() == c.cCity;
-            });
-            nazione.Delete();
-        }
-        db.CommitTrans();
-    } catch (...) {
-        db.Rollback();
-        throw;
+        nazione.Delete();
     }
+    transazione.Commit();
 }
 
 Avviso avvisoAccessoErrato() {

@@ -82,7 +82,7 @@ EsitoConfronto confrontaNazione(Recordset& nazioniPerCodice, std::int32_t codice
 
 void scriviNuovaCitta(Database& db, Recordset& citta, const NuovaCitta& c, Recordset* nazioni,
                       const NuovaNazione* n) {
-    db.BeginTrans();
+    Transaction transazione(db);
     try {
         if (nazioni && n) {
             nazioni->AddNew();
@@ -99,11 +99,11 @@ void scriviNuovaCitta(Database& db, Recordset& citta, const NuovaCitta& c, Recor
         citta.SetField("cFusi", c.cFusi);
         citta.SetField("cEst", c.cEst);
         citta.Update();
-        db.CommitTrans();
+        transazione.Commit();
     } catch (...) {
         for (Recordset* rs : {nazioni, &citta})
             if (rs && rs->GetEditMode() != Recordset::EditMode::None) rs->CancelUpdate();
-        db.Rollback();
+        transazione.Rollback();
         throw;
     }
 }

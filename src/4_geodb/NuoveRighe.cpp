@@ -87,7 +87,7 @@ PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c) {
 }
 
 void scriviNuoveRighe(Database& db, Recordset& storia, bool fuso, const PianoNuoveRighe& piano) {
-    db.BeginTrans();
+    Transaction transazione(db);
     try {
         for (std::int32_t codice : piano.codici) {
             storia.AddNew();
@@ -111,10 +111,10 @@ void scriviNuoveRighe(Database& db, Recordset& storia, bool fuso, const PianoNuo
             }
             storia.Update();
         }
-        db.CommitTrans();
+        transazione.Commit();
     } catch (...) {
         if (storia.GetEditMode() != Recordset::EditMode::None) storia.CancelUpdate();
-        db.Rollback();
+        transazione.Rollback();
         throw;
     }
 }

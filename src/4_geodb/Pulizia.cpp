@@ -49,14 +49,9 @@ long eliminaRigheOrfane(Database& db, const TabellaPulizia& t, const std::vector
     const std::string sql = "DELETE FROM " + quoteTableName(t.storia) + " WHERE " + campo + " = ?1 AND NOT EXISTS " +
                             "(SELECT 1 FROM " + quoteTableName("AllCity") + " WHERE " + campo + " = ?1)";
     long eliminate = 0;
-    db.BeginTrans();
-    try {
-        for (std::int32_t codice : codici) eliminate += static_cast<long>(db.Execute(sql, {codice}));
-        db.CommitTrans();
-    } catch (...) {
-        db.Rollback();
-        throw;
-    }
+    Transaction transazione(db);
+    for (std::int32_t codice : codici) eliminate += static_cast<long>(db.Execute(sql, {codice}));
+    transazione.Commit();
     return eliminate;
 }
 

@@ -8,9 +8,25 @@ namespace orvandi {
 
 QString PercorsoCompleanni() { return joinPath(programFolder(), QStringLiteral("AstDbTmp.mdb")); }
 
+namespace {
+
+std::string TestoStessoDatabase(const std::string& sorgente) {
+    return (QStringLiteral("Il file\r\n") + QString::fromStdString(sorgente) +
+            QStringLiteral("\r\n\u00E8 il DataBase del programma: non si pu\u00F2 importare in s\u00E9 stesso.\r\n") +
+            QString(30, '-') + QStringLiteral("\r\nThe file is the program's own database.\r\n"))
+        .toStdString();
+}
+
+}  // namespace
+
+void RifiutaDatabaseStesso(const Database& db, const std::string& sorgente) {
+    if (db.SameFile(sorgente)) throw DbError(dberr::FileInUse, sorgente, TestoStessoDatabase(sorgente));
+}
+
 long long CopiaCompleanni(Database& db, const std::string& sorgente, const std::string& destinazione,
                           bool sostituisci) {
     quoteUserTableName(destinazione);
+    RifiutaDatabaseStesso(db, sorgente);
     if (!sostituisci && db.HasTable(destinazione)) throw DbError(dberr::TableExists, destinazione);
     // The copy stands under a name that no archive list shows until it is
     // complete; one left over by an import cut short goes first.

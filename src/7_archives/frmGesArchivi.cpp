@@ -260,6 +260,8 @@ void frmGesArchivi::Command2_Click() {
     const QString sorgente = PercorsoCompleanni();
     try {
         Database db(startup.PercorsoDB.toStdString());
+        // Told before any question about the names.
+        RifiutaDatabaseStesso(db, sorgente.toStdString());
         std::string nome = "Compleanni";
         for (int n = 1; DupeTableName(db, nome); ++n) nome = "Compleanni" + std::to_string(n);
         const bool sostituisci = db.HasTable(nome);

@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+#include "fixtures/DbFaults.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/TestFiles.h"
 #include "4_geodb/Pulizia.h"
 #include "2_platform/Database.h"
+#include "2_platform/DbError.h"
 
 using namespace orvandi;
+using orvandi::testing::DbHolder;
 using orvandi::testing::readAll;
+using orvandi::testing::readFromFile;
 
 namespace {
 
@@ -59,6 +63,20 @@ TEST_F(OrphanCodes, DeletedTogetherSkippingACodeACityTookMeanwhile) {
     f.db().Execute("DELETE FROM AllCity");
     EXPECT_NE(errorOf([&] { eliminaRigheOrfane(f.db(), *tabellaPulizia(2), {9, 8}); }), 0);
     EXPECT_EQ(f.db().Query("SELECT COUNT(*) FROM Estive").at(0).at(0).toInt(), 2);
+}
+
+TEST_F(OrphanCodes, ADeletionThatCannotCommitKeepsEveryRowAndTheNextReachesTheFile) {
+    const TabellaPulizia fusi = *tabellaPulizia(1);
+    {
+        // Another process reads the file: the commit stays busy.
+        DbHolder lettore(f.path(), DbHolder::Hold::Read);
+        EXPECT_EQ(errorOf([&] { eliminaRigheOrfane(f.db(), fusi, {7, 6}); }), dberr::FileInUse);
+    }
+    EXPECT_EQ(f.db().Query("SELECT COUNT(*) FROM Fusi").at(0).at(0).toInt(), 6);
+    EXPECT_EQ(eliminaRigheOrfane(f.db(), fusi, {7, 6}), 4);
+    f.close();
+    EXPECT_EQ(readFromFile(f.path(), "SELECT cFusi FROM Fusi ORDER BY cFusi"),
+              (std::vector<std::string>{"8", "12000"}));
 }
 
 TEST(OrphanCodesEmpty, AnEmptyHistoryGivesNothing) {

@@ -8,6 +8,7 @@
 #include "3_shared/ArchivioTemi.h"
 #include "7_archives/Compleanni.h"
 #include "7_archives/frmGesArchivi.h"
+#include "fixtures/DbFaults.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/ModalDriver.h"
 #include "fixtures/TestFiles.h"
@@ -326,4 +327,38 @@ TEST_F(GesArchivi, BirthdayImportNamesEachCopyWithTheUser) {
     EXPECT_EQ(g.Command2->Caption(), "Importa");
     EXPECT_EQ(lista(g.lstArchivi).size(), 4);
     EXPECT_FALSE(fake.hourglass());
+
+    // The program's own database, through a link: told before any question,
+    // nothing changed.
+    const QString birthday = PercorsoCompleanni();
+    QFile::remove(birthday);
+    ASSERT_TRUE(QFile::link(QString::fromStdString(f.path()), birthday));
+    const auto tabelle = f.db().TableNames();
+    fake.clearCalls();
+    fake.answerMessage(vbOK);
+    g.Command2->click();
+    ASSERT_EQ(fake.calls().size(), 1u);
+    EXPECT_EQ(fake.last().title, "Selvane - Importa Compleanni");
+    EXPECT_TRUE(fake.last().text.startsWith("Errore 3045\r\n")) << fake.last().text.toStdString();
+    EXPECT_TRUE(fake.last().text.contains(birthday));
+    EXPECT_EQ(f.db().TableNames(), tabelle);
+    EXPECT_EQ(g.Command2->Caption(), "Importa");
+
+    // A damaged birthday file is the one named; a good one then imports.
+    QFile::remove(birthday);
+    file.metti();
+    damagePage(birthday.toStdString(), lastRowsPage(birthday.toStdString(), "Compleanni"));
+    fake.answerMessage(vbNo).answerMessage(vbNo).answerMessage(vbNo).answerMessage(vbOK);
+    g.Command2->click();
+    EXPECT_TRUE(fake.last().text.startsWith("Errore 3049\r\n")) << fake.last().text.toStdString();
+    EXPECT_TRUE(fake.last().text.contains(birthday));
+    EXPECT_FALSE(fake.last().text.contains(QString::fromStdString(f.path())));
+    EXPECT_EQ(f.db().TableNames(), tabelle);
+    QFile::remove(birthday);
+    file.metti();
+    fake.answerMessage(vbNo).answerMessage(vbNo).answerMessage(vbNo);
+    g.Command2->click();
+    EXPECT_EQ(g.Command2->Caption(), "25  Importati");
+    EXPECT_EQ(lista(g.lstArchivi).size(), 5);
+    EXPECT_TRUE(lista(g.lstArchivi).contains("Compleanni3"));
 }
