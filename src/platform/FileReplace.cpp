@@ -1,11 +1,13 @@
 #include "platform/FileReplace.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 #include "platform/RecordFile.h"
 
@@ -26,6 +28,51 @@ void sync(const std::string& path, int flags) {
     if (rc != 0) fail("Cannot write to disk", path, error);
 }
 
+// The folder's entries on the disk as well (best effort: the rename itself
+// has happened).
+void syncFolderOf(const std::string& path) {
+    try {
+        const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+        sync(folder.string(), O_RDONLY | O_DIRECTORY);
+    } catch (const std::exception&) {
+    }
+}
+
+// O_EXCL with O_CREAT never follows a link, a dangling one included.
+constexpr int kNewFileFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+
+// A new file beside `target` under a name of its own; its descriptor, and
+// its path in `privatePath`.
+int createPrivateFileBeside(const std::string& target, std::string& privatePath) {
+    const std::filesystem::path t(target);
+    const std::filesystem::path folder = t.has_parent_path() ? t.parent_path() : std::filesystem::path(".");
+    std::random_device random;
+    std::uniform_int_distribution<unsigned> digit(0, 35);
+    static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix;
+        for (int i = 0; i < 8; ++i) suffix += kDigits[digit(random)];
+        privatePath = (folder / ("." + t.filename().string() + "." + suffix)).string();
+        // Created as any new file is (the umask applies): the final file
+        // has the permissions of a file written in place.
+        const int fd = ::open(privatePath.c_str(), kNewFileFlags, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) fail("Cannot create a file beside", target, errno);
+    }
+    fail("Cannot create a file beside", target, EEXIST);
+}
+
+void writeAll(int fd, std::string_view bytes, const std::string& path) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("Cannot write", path, errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
 }  // namespace
 
 void flushFile(const std::string& path) { sync(path, O_RDONLY); }
@@ -39,13 +86,46 @@ void replaceFile(const std::string& replacement, const std::string& target) {
     if (ec) throw FileError(75, "Cannot set the permissions of " + replacement + ": " + ec.message());
     fs::rename(replacement, target, ec);
     if (ec) throw FileError(75, "Cannot rename " + replacement + " to " + target + ": " + ec.message());
-    // The new entry of the folder, on the disk as well (best effort: the
-    // rename itself has happened).
-    try {
-        const fs::path folder = fs::absolute(target).parent_path();
-        sync(folder.string(), O_RDONLY | O_DIRECTORY);
-    } catch (const FileError&) {
+    syncFolderOf(target);
+}
+
+void createNewFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), kNewFileFlags, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EEXIST) throw FileError(58, "File already exists: " + path);
+        fail("Cannot create", path, error);
     }
+    ::close(fd);
+}
+
+void writeFileReplacing(const std::string& target, std::string_view bytes) {
+    struct stat old {};
+    bool keepMode = false;
+    if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if (::access(target.c_str(), W_OK) != 0) fail("Cannot write", target, errno);
+        keepMode = true;
+    }
+    std::string privatePath;
+    int fd = createPrivateFileBeside(target, privatePath);
+    try {
+        writeAll(fd, bytes, privatePath);
+        if (keepMode && ::fchmod(fd, old.st_mode & 07777) != 0) fail("Cannot set the permissions of", privatePath, errno);
+        if (::fsync(fd) != 0) fail("Cannot write to disk", privatePath, errno);
+        const int rc = ::close(fd);
+        fd = -1;
+        if (rc != 0) fail("Cannot write", privatePath, errno);
+    } catch (...) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(privatePath.c_str());
+        throw;
+    }
+    if (::rename(privatePath.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(privatePath.c_str());
+        fail("Cannot rename " + privatePath + " to", target, error);
+    }
+    syncFolderOf(target);
 }
 
 }  // namespace orvandi
