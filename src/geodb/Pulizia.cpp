@@ -96,14 +96,15 @@ RisultatoCompattazione compattaDatabase(const std::string& percorsoDB, bool sost
     // The file itself, whatever links lead to it: the copy is made in its
     // folder and takes its name there.
     const fs::path file = percorsoDB.empty() ? fs::path() : fs::canonical(percorsoDB, ec);
-    if (percorsoDB.empty() || ec) return {EsitoCompattazione::Fallita, dbErrorText(dberr::FileNotFound, percorsoDB)};
+    if (percorsoDB.empty() || ec)
+        return {EsitoCompattazione::Fallita, dbErrorText(dberr::FileNotFound, percorsoDB), {}};
     const std::string db = file.string();
     const std::string copia = percorsoCopiaCompattata(db);
     if (fs::exists(fs::symlink_status(copia, ec))) {
-        if (!sostituisciCopia) return {EsitoCompattazione::CopiaPresente, {}};
+        if (!sostituisciCopia) return {EsitoCompattazione::CopiaPresente, {}, copia};
         // A link there goes, not what it names.
         if (!fs::remove(copia, ec) || ec)
-            return {EsitoCompattazione::Fallita, "Impossibile eliminare " + copia + ": " + ec.message()};
+            return {EsitoCompattazione::Fallita, "Impossibile eliminare " + copia + ": " + ec.message(), copia};
     }
     bool copiaCreata = false;
     try {
@@ -116,9 +117,9 @@ RisultatoCompattazione compattaDatabase(const std::string& percorsoDB, bool sost
         operazioni.sostituisci(copia, db);
     } catch (const std::exception& e) {
         if (copiaCreata) fs::remove(copia, ec);
-        return {EsitoCompattazione::Fallita, e.what()};
+        return {EsitoCompattazione::Fallita, e.what(), copia};
     }
-    return {EsitoCompattazione::Eseguita, {}};
+    return {EsitoCompattazione::Eseguita, {}, copia};
 }
 
 }  // namespace orvandi

@@ -74,6 +74,7 @@ enum class EsitoCompattazione {
 struct RisultatoCompattazione {
     EsitoCompattazione esito = EsitoCompattazione::Fallita;
     std::string motivo;
+    std::string copia;  // the copy's path, beside the file itself
 };
 // Compacts the database file into its copy and renames the copy over it,
 // all the while holding the file for this process alone: refused (3045)

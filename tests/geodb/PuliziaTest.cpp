@@ -287,6 +287,7 @@ TEST_F(CompactShared, ADatabasePathThatIsALinkStaysALink) {
     const QByteArray original = bytes();
     const RisultatoCompattazione r = compattaDatabase(link, false);
     ASSERT_EQ(r.esito, EsitoCompattazione::Eseguita) << r.motivo;
+    EXPECT_EQ(r.copia, percorsoCopiaCompattata(real));
     ASSERT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(std::filesystem::read_symlink(link), f.path());
     EXPECT_LT(bytes().size(), original.size());
