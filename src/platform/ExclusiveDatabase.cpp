@@ -64,8 +64,8 @@ ExclusiveDatabase::ExclusiveDatabase(const std::string& path) : path_(path) {
         exec("PRAGMA locking_mode = EXCLUSIVE");
         exec("BEGIN EXCLUSIVE");
         std::string mode;
-        const int rc = sqlite3_exec(db_, "PRAGMA journal_mode", keepFirstValue, &mode, nullptr);
-        if (rc != SQLITE_OK) fail(rc);
+        const int read = sqlite3_exec(db_, "PRAGMA journal_mode", keepFirstValue, &mode, nullptr);
+        if (read != SQLITE_OK) fail(read);
         writeAheadLog_ = mode == "wal";
         exec("COMMIT");
         // A rollback journal, should one ever be needed, stays in memory:
