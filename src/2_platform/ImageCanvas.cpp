@@ -1,11 +1,15 @@
 #include "2_platform/ImageCanvas.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <cmath>
+#include <string_view>
 
 #include "2_platform/CanvasPainter.h"
 #include "2_platform/RecordFile.h"
 #include "2_platform/Twips.h"
+#include "2_platform/FileReplace.h"
 
 namespace orvandi {
 
@@ -93,8 +97,17 @@ void SavePicture(const QImage& image, const QString& path) {
         QPainter painter(&flat);
         painter.drawImage(0, 0, image);
     }
-    if (!flat.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!flat.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
         throw FileError(75, "Impossibile scrivere il file " + path.toStdString());
+    // Written beside and renamed into place: a link at the name is replaced.
+    try {
+        writeFileReplacing(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
+    } catch (const FileError& e) {
+        throw FileError(75, "Impossibile scrivere il file " + path.toStdString() + ": " + e.what());
+    }
 }
 
 }  // namespace orvandi

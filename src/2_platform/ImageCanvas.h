@@ -50,7 +50,9 @@ private:
 
 // Writes the image to a Windows bitmap file (24 bits per pixel, what lies
 // transparent written as the background white), replacing an existing
-// file. A file that cannot be written throws FileError 75.
+// file: the file is written beside under a private name and renamed over
+// the name, so a link there is replaced, never written through. A file that
+// cannot be written throws FileError 75 (and leaves what was there).
 void SavePicture(const QImage& image, const QString& path);
 
 }  // namespace orvandi

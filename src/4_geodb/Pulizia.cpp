@@ -10,6 +10,7 @@
 #include "2_platform/FileReplace.h"
 #include "2_platform/Recordset.h"
 #include "2_platform/TableName.h"
+#include "2_platform/ExclusiveDatabase.h"
 
 namespace orvandi {
 
@@ -80,28 +81,40 @@ std::string testoDeframmentazione(const std::string& percorsoDB) {
 }
 
 OperazioniCompattazione operazioniCompattazione() {
-    return {Database::CompactDatabase, flushFile, replaceFile};
+    return {[](ExclusiveDatabase& db, const std::string& a) { db.CompactInto(a); }, flushFile, replaceFile};
 }
 
 RisultatoCompattazione compattaDatabase(const std::string& percorsoDB, bool sostituisciCopia,
                                         const OperazioniCompattazione& operazioni) {
     namespace fs = std::filesystem;
-    const std::string copia = percorsoCopiaCompattata(percorsoDB);
     std::error_code ec;
-    if (fs::exists(copia, ec)) {
-        if (!sostituisciCopia) return {EsitoCompattazione::CopiaPresente, {}};
+    // The file itself, whatever links lead to it: the copy is made in its
+    // folder and takes its name there.
+    const fs::path file = percorsoDB.empty() ? fs::path() : fs::canonical(percorsoDB, ec);
+    if (percorsoDB.empty() || ec)
+        return {EsitoCompattazione::Fallita, dbErrorText(dberr::FileNotFound, percorsoDB), {}};
+    const std::string db = file.string();
+    const std::string copia = percorsoCopiaCompattata(db);
+    if (fs::exists(fs::symlink_status(copia, ec))) {
+        if (!sostituisciCopia) return {EsitoCompattazione::CopiaPresente, {}, copia};
+        // A link there goes, not what it names.
         if (!fs::remove(copia, ec) || ec)
-            return {EsitoCompattazione::Fallita, "Impossibile eliminare " + copia + ": " + ec.message()};
+            return {EsitoCompattazione::Fallita, "Impossibile eliminare " + copia + ": " + ec.message(), copia};
     }
+    bool copiaCreata = false;
     try {
-        operazioni.compatta(percorsoDB, copia);
+        ExclusiveDatabase esclusivo(db);
+        createNewFile(copia);
+        copiaCreata = true;
+        operazioni.compatta(esclusivo, copia);
         operazioni.scriviSuDisco(copia);
-        operazioni.sostituisci(copia, percorsoDB);
+        esclusivo.RemoveLogFiles();
+        operazioni.sostituisci(copia, db);
     } catch (const std::exception& e) {
-        fs::remove(copia, ec);
-        return {EsitoCompattazione::Fallita, e.what()};
+        if (copiaCreata) fs::remove(copia, ec);
+        return {EsitoCompattazione::Fallita, e.what(), copia};
     }
-    return {EsitoCompattazione::Eseguita, {}};
+    return {EsitoCompattazione::Eseguita, {}, copia};
 }
 
 }  // namespace orvandi

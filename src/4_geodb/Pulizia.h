@@ -12,6 +12,7 @@
 namespace orvandi {
 
 class Database;
+class ExclusiveDatabase;
 
 // The table of a clean-up mode: 1 Fusi (cFusi, index IndFusi on AllCity),
 // 2 Estive (cEst, IndEstive). Nothing for any other mode.
@@ -53,27 +54,35 @@ std::string percorsoCopiaCompattata(const std::string& percorsoDB);
 // The notice of the compaction mode.
 std::string testoDeframmentazione(const std::string& percorsoDB);
 
-// The file operations of a compaction (tests put failing ones in).
+// The steps of a compaction (tests put failing ones in): the compacted
+// copy written into the new, empty file `a` from the database held by this
+// process alone, the copy written to the disk, the copy renamed over the
+// database file.
 struct OperazioniCompattazione {
-    std::function<void(const std::string& da, const std::string& a)> compatta;
+    std::function<void(ExclusiveDatabase& db, const std::string& a)> compatta;
     std::function<void(const std::string& file)> scriviSuDisco;
     std::function<void(const std::string& nuovo, const std::string& vecchio)> sostituisci;
 };
-// Database::CompactDatabase, flushFile, replaceFile.
+// ExclusiveDatabase::CompactInto, flushFile, replaceFile.
 OperazioniCompattazione operazioniCompattazione();
 
 enum class EsitoCompattazione {
     Eseguita,
-    CopiaPresente,  // a copy is there already and was not to be replaced
+    CopiaPresente,  // something stands at the copy's name and was not to be replaced
     Fallita,        // the reason in `motivo`; the file untouched, no copy left
 };
 struct RisultatoCompattazione {
     EsitoCompattazione esito = EsitoCompattazione::Fallita;
     std::string motivo;
+    std::string copia;  // the copy's path, beside the file itself
 };
-// Compacts the file into its copy, writes the copy to the disk and renames
-// it over the file. A copy already there is replaced only when
-// `sostituisciCopia`; the database file itself is never deleted.
+// Compacts the database file into its copy and renames the copy over it,
+// all the while holding the file for this process alone: refused (3045)
+// while another connection uses it. A database path that is a link is
+// followed to its file, which is compacted in its own folder, so that the
+// link stays a link. The copy is created new, never through a link; what
+// already stands at its name (a copy left over, a link) is removed first
+// only when `sostituisciCopia`. The database file itself is never deleted.
 RisultatoCompattazione compattaDatabase(const std::string& percorsoDB, bool sostituisciCopia,
                                         const OperazioniCompattazione& operazioni = operazioniCompattazione());
 

@@ -128,7 +128,7 @@ void frmPulizia::CompattaDatabase() {
         r = compattaDatabase(db, false);
     }
     if (r.esito == EsitoCompattazione::CopiaPresente) {
-        const std::string copia = percorsoCopiaCompattata(db);
+        const std::string copia = r.copia;
         const Avviso domanda{"Selvane - Db Compact",
                              lineeMessaggio({"Esiste gia' la copia", copia, "lasciata da una compattazione interrotta.",
                                              "Il DataBase e' intatto.", "", "Sostituisco la copia?"}),

@@ -2,6 +2,7 @@
 // index and deleted together; and the compaction that replaces the file
 // only with a complete copy written to the disk.
 #include <QFile>
+#include <QTemporaryDir>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -12,6 +13,8 @@
 #include "4_geodb/Pulizia.h"
 #include "2_platform/Database.h"
 #include "2_platform/DbError.h"
+#include "fixtures/DbHolder.h"
+#include "2_platform/ExclusiveDatabase.h"
 
 using namespace orvandi;
 using orvandi::testing::DbHolder;
@@ -132,7 +135,7 @@ TEST_F(CompactFile, AFailureLeavesTheFileAsItWasAndNoCopy) {
     EXPECT_FALSE(std::filesystem::exists(copy));
 
     ops = operazioniCompattazione();
-    ops.compatta = [](const std::string&, const std::string& to) {
+    ops.compatta = [](ExclusiveDatabase&, const std::string& to) {
         QFile half(QString::fromStdString(to));
         half.open(QIODevice::WriteOnly);
         half.write("SQLite format 3");
@@ -159,6 +162,154 @@ TEST_F(CompactFile, ALeftoverCopyIsReplacedOnlyWhenAsked) {
     EXPECT_EQ(readAll(QString::fromStdString(copy)), "left over");
     EXPECT_EQ(compattaDatabase(f.path(), true).esito, EsitoCompattazione::Eseguita);
     EXPECT_FALSE(std::filesystem::exists(copy));
+}
+
+// A file of 600 cities of which 300 are deleted, and a table that another
+// process writes (it knows none of our collations).
+struct FileToCompact {
+    FileToCompact() {
+        f.db().BeginTrans();
+        for (int i = 0; i < 600; ++i)
+            f.db().Execute("INSERT INTO AllCity VALUES (1, ?, 0, 0, ?, 1)", {"Citta " + std::to_string(i), i % 2});
+        f.db().CommitTrans();
+        f.db().Execute("DELETE FROM AllCity WHERE cFusi = 0");
+        f.db().Execute("CREATE TABLE Registro (n INTEGER)");
+        f.close();
+        real = std::filesystem::canonical(f.path()).string();
+        copy = percorsoCopiaCompattata(f.path());
+    }
+    const std::string& path() const { return f.path(); }
+    QByteArray bytes() const { return readAll(QString::fromStdString(f.path())); }
+    long count(const std::string& sql) const {
+        return static_cast<long>(Database(f.path()).Query(sql).at(0).at(0).toInt());
+    }
+    static bool present(const std::string& path) {
+        return std::filesystem::exists(std::filesystem::symlink_status(path));
+    }
+    bool beside(const char* suffix) const { return present(f.path() + suffix); }
+    FixtureDb f;
+    std::string real;
+    std::string copy;
+};
+
+// Another process with the file open. A transaction it holds (or, in WAL
+// mode, the file merely open) refuses the compaction, which then touches
+// nothing; once it has let go, the compacted file holds its rows too.
+TEST(CompactOtherProcess, RefusedWhileItHoldsTheFile) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> hold;    // what the other process does first
+        std::vector<std::string> finish;  // then, after the refusal
+        bool idleRefused;                 // the file still refused while merely open
+        long rows;                        // rows of Registro in the end
+        const char* journal;
+    };
+    const Case cases[] = {
+        {"read transaction", {"BEGIN", "SELECT count(*) FROM AllCity"}, {"INSERT INTO Registro VALUES (1)", "COMMIT"},
+         false, 1, "delete"},
+        {"write-ahead log with two inserts committed and one pending",
+         {"PRAGMA journal_mode=WAL", "INSERT INTO Registro VALUES (1)", "INSERT INTO Registro VALUES (2)", "BEGIN",
+          "INSERT INTO Registro VALUES (3)"},
+         {"COMMIT"}, true, 3, "wal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileToCompact file;
+        {
+            DbHolder other(file.path());
+            for (const std::string& sql : c.hold) ASSERT_TRUE(other.run(sql).ok) << sql;
+            const QByteArray held = file.bytes();
+            const RisultatoCompattazione r = compattaDatabase(file.path(), false);
+            EXPECT_EQ(r.esito, EsitoCompattazione::Fallita);
+            EXPECT_EQ(r.motivo, dbErrorText(dberr::FileInUse, file.real));
+            EXPECT_EQ(file.bytes(), held);
+            EXPECT_FALSE(FileToCompact::present(file.copy));
+            // The other process goes on as if nothing had happened.
+            for (const std::string& sql : c.finish) {
+                const DbHolder::Answer a = other.run(sql);
+                EXPECT_TRUE(a.ok) << sql << ": " << a.error;
+            }
+            EXPECT_EQ(other.run("SELECT count(*) FROM Registro").rows, std::vector<std::string>{std::to_string(c.rows)});
+            if (c.idleRefused) {
+                EXPECT_EQ(compattaDatabase(file.path(), false).esito, EsitoCompattazione::Fallita);
+            }
+            other.close();
+        }
+        const RisultatoCompattazione r = compattaDatabase(file.path(), false);
+        ASSERT_EQ(r.esito, EsitoCompattazione::Eseguita) << r.motivo;
+        EXPECT_FALSE(file.beside("-wal"));
+        EXPECT_FALSE(file.beside("-shm"));
+        EXPECT_FALSE(file.beside("-journal"));
+        EXPECT_FALSE(FileToCompact::present(file.copy));
+        EXPECT_EQ(file.count("SELECT count(*) FROM Registro"), c.rows);
+        EXPECT_EQ(file.count("SELECT count(*) FROM AllCity"), 300);
+        EXPECT_EQ(Database(file.path()).Query("PRAGMA journal_mode").at(0).at(0).toText(), c.journal);
+        EXPECT_EQ(Database(file.path()).Query("PRAGMA integrity_check").at(0).at(0).toText(), "ok");
+        // A new process finds the compacted file.
+        DbHolder later(file.path());
+        EXPECT_EQ(later.run("SELECT count(*) FROM Registro").rows, std::vector<std::string>{std::to_string(c.rows)});
+        later.close();
+    }
+}
+
+class CompactShared : public ::testing::Test, public FileToCompact {};
+
+// A process killed with committed rows still in its write-ahead log: the
+// compaction takes them in and leaves no log beside the new file.
+TEST_F(CompactShared, AWriteAheadLogLeftByACrashIsTakenIn) {
+    {
+        DbHolder other(path());
+        ASSERT_TRUE(other.run("PRAGMA journal_mode=WAL").ok);
+        ASSERT_TRUE(other.run("INSERT INTO Registro VALUES (1)").ok);
+        ASSERT_TRUE(other.run("INSERT INTO Registro VALUES (2)").ok);
+        other.kill();
+    }
+    ASSERT_TRUE(beside("-wal"));
+    const RisultatoCompattazione r = compattaDatabase(path(), false);
+    ASSERT_EQ(r.esito, EsitoCompattazione::Eseguita) << r.motivo;
+    EXPECT_FALSE(beside("-wal"));
+    EXPECT_FALSE(beside("-shm"));
+    EXPECT_EQ(Database(path()).Query("PRAGMA integrity_check").at(0).at(0).toText(), "ok");
+    DbHolder later(path());
+    EXPECT_EQ(later.run("SELECT count(*) FROM Registro").rows, std::vector<std::string>{"2"});
+    EXPECT_EQ(later.run("PRAGMA journal_mode").rows, std::vector<std::string>{"wal"});
+    later.close();
+}
+
+// Links: one planted at the copy's name is never written through, and a
+// database path that is a link stays a link to the compacted file.
+TEST_F(CompactShared, ADanglingLinkAtTheCopysNameIsNeverFollowed) {
+    QTemporaryDir outside;
+    const std::string stolen = outside.filePath("stolen.mdb").toStdString();
+    std::filesystem::create_symlink(stolen, copy);
+    const QByteArray original = bytes();
+    EXPECT_EQ(compattaDatabase(f.path(), false).esito, EsitoCompattazione::CopiaPresente);
+    EXPECT_EQ(bytes(), original);
+    EXPECT_FALSE(std::filesystem::exists(stolen));
+    // Replacing the "copy" removes the link, not what it names.
+    const RisultatoCompattazione r = compattaDatabase(f.path(), true);
+    ASSERT_EQ(r.esito, EsitoCompattazione::Eseguita) << r.motivo;
+    EXPECT_FALSE(std::filesystem::exists(stolen));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(f.path())));
+    EXPECT_FALSE(present(copy));
+    EXPECT_LT(bytes().size(), original.size());
+    EXPECT_EQ(count("SELECT count(*) FROM AllCity"), 300);
+}
+
+TEST_F(CompactShared, ADatabasePathThatIsALinkStaysALink) {
+    QTemporaryDir elsewhere;
+    const std::string link = elsewhere.filePath("Orvandi.mdb").toStdString();
+    std::filesystem::create_symlink(f.path(), link);
+    const QByteArray original = bytes();
+    const RisultatoCompattazione r = compattaDatabase(link, false);
+    ASSERT_EQ(r.esito, EsitoCompattazione::Eseguita) << r.motivo;
+    EXPECT_EQ(r.copia, percorsoCopiaCompattata(real));
+    ASSERT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::read_symlink(link), f.path());
+    EXPECT_LT(bytes().size(), original.size());
+    EXPECT_EQ(static_cast<long>(Database(link).Query("SELECT count(*) FROM AllCity").at(0).at(0).toInt()), 300);
+    EXPECT_FALSE(present(copy));
+    EXPECT_FALSE(present(percorsoCopiaCompattata(link)));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "3_shared/StartupState.h"
 #include "8_selvane/frmMainSelvane.h"
+#include "fixtures/DbHolder.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
@@ -20,8 +21,10 @@
 #include "4_geodb/frmFusiEstive.h"
 #include "4_geodb/frmPulizia.h"
 #include "2_platform/FormRegistry.h"
+#include "2_platform/DbError.h"
 
 using namespace orvandi;
+using orvandi::testing::DbHolder;
 using orvandi::testing::FakeUi;
 using orvandi::testing::flushDeletes;
 using orvandi::testing::ModalDriver;
@@ -140,6 +143,41 @@ TEST_F(CleanUpWindow, CompactionRefusedThenDone) {
     flushDeletes();
     EXPECT_FALSE(forms::isLoaded<frmPulizia>());
     EXPECT_FALSE(std::filesystem::exists(copy.toStdString()));
+    ASSERT_TRUE(forms::isLoaded<frmMainSelvane>());
+    EXPECT_EQ(forms::find<frmMainSelvane>()->Data1->Recordset().Fields("City").toText(), "Roma");
+}
+
+// Another process in a transaction on the file: the compaction is refused
+// with the in-use message, the window stays, the file is untouched; once
+// the other process has finished, the compaction goes through.
+TEST_F(CleanUpWindow, CompactionRefusedWhileAnotherProcessHoldsTheFile) {
+    const QString path = QString::fromStdString(db.path());
+    forms::get<frmMainSelvane>().mnuFilDbCt->click();
+    flushDeletes();
+    frmPulizia* f = forms::find<frmPulizia>();
+    ASSERT_NE(f, nullptr);
+    DbHolder other(db.path());
+    ASSERT_TRUE(other.run("BEGIN; SELECT count(*) FROM Fusi").ok);
+    const QByteArray original = readAll(path);
+    ui.clearCalls();
+    f->Command1->click();
+    flushDeletes();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].title, "Selvane - Pulizia");
+    EXPECT_TRUE(ui.messages()[0].text.contains("Operazione NON eseguita:"));
+    EXPECT_TRUE(ui.messages()[0].text.contains(QString::fromStdString(
+        dbErrorText(dberr::FileInUse, std::filesystem::canonical(db.path()).string()))));
+    EXPECT_EQ(ui.messages()[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(forms::isLoaded<frmPulizia>());
+    EXPECT_EQ(f->Text1->Text(), "");
+    EXPECT_EQ(readAll(path), original);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(percorsoCopiaCompattata(db.path()))));
+    EXPECT_TRUE(other.run("COMMIT").ok);
+    other.close();
+
+    f->Command1->click();
+    flushDeletes();
+    EXPECT_FALSE(forms::isLoaded<frmPulizia>());
     ASSERT_TRUE(forms::isLoaded<frmMainSelvane>());
     EXPECT_EQ(forms::find<frmMainSelvane>()->Data1->Recordset().Fields("City").toText(), "Roma");
 }

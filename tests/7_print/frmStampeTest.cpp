@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "7_events/TemaDiProva.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/TestFiles.h"
 #include "fixtures/ModalDriver.h"
 #include "6_output/frmSelAspetti.h"
 #include "2_platform/ImageCanvas.h"
@@ -328,6 +330,36 @@ TEST_F(Stampe, BitmapExport) {
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_TRUE(ui.messages()[0].text.contains(dir.filePath("manca/Tema_1.bmp")));
     EXPECT_EQ(ui.messages()[0].icon, MsgIcon::Critical);
+}
+
+// Links planted at the two names are replaced by the bitmaps, never written
+// through: the file one names keeps its content, the missing file the
+// other names is not made, and nothing else is left in the folder.
+TEST_F(Stampe, BitmapExportReplacesLinksAtItsNames) {
+    frmStampe& f = apri(&frmCheStampe::cmdTN);
+    QTemporaryDir altrove;
+    const QString prezioso = altrove.filePath("prezioso.txt");
+    const QString nessuno = altrove.filePath("nessuno.bmp");
+    orvandi::testing::writeFile(prezioso, "da non toccare");
+    const QString primo = dir.filePath("Tema_1.bmp");
+    const QString secondo = dir.filePath("Tema_2.bmp");
+    ASSERT_TRUE(QFile::link(prezioso, primo));
+    ASSERT_TRUE(QFile::link(nessuno, secondo));
+
+    ui.answerInput("Tema").answerMessage(vbOK).answerMessage(vbOK);
+    f.mnuFileStampeBmp->click();
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[1].icon, MsgIcon::Information);
+    EXPECT_EQ(orvandi::testing::readAll(prezioso), "da non toccare");
+    EXPECT_FALSE(QFileInfo::exists(nessuno));
+    for (const QString& file : {primo, secondo}) {
+        const QFileInfo info(file);
+        EXPECT_FALSE(info.isSymLink()) << file.toStdString();
+        EXPECT_TRUE(info.isFile()) << file.toStdString();
+        EXPECT_FALSE(QImage(file, "BMP").isNull()) << file.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({"Tema_1.bmp", "Tema_2.bmp"}));
 }
 
 TEST_F(Stampe, TheVekMenuOpensTheWindowOnceAndBringsItForward) {

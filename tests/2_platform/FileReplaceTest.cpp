@@ -1,0 +1,150 @@
+// Files made new and files replaced: a new file is never made over what
+// stands at its name, a link to nowhere included; a file replaced is written
+// beside and renamed into place, so a link at its name is replaced, never
+// written through, and a failure leaves the name as it was and nothing
+// beside it.
+#include <QDir>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "fixtures/TestFiles.h"
+#include "2_platform/FileReplace.h"
+#include "2_platform/RecordFile.h"
+
+namespace orvandi {
+namespace {
+
+namespace fs = std::filesystem;
+using orvandi::testing::readAll;
+using orvandi::testing::writeFile;
+
+// What a folder holds, hidden entries included.
+QStringList entries(const QTemporaryDir& dir) {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+}
+
+// The number of the FileError that f throws; 0 when it throws none.
+int fileErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const FileError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+fs::perms permissionsOf(const QString& path) { return fs::symlink_status(path.toStdString()).permissions(); }
+
+// What stands at the name before, in a folder, with another folder for the
+// files that links name.
+struct Planted {
+    const char* name;
+    std::function<void(const QString& at, const QString& elsewhere)> plant;
+};
+
+const Planted kPlanted[] = {
+    {"nothing", [](const QString&, const QString&) {}},
+    {"a file", [](const QString& at, const QString&) { writeFile(at, "old"); }},
+    {"a link to a file",
+     [](const QString& at, const QString& elsewhere) {
+         writeFile(elsewhere + "/named", "keep me");
+         fs::create_symlink((elsewhere + "/named").toStdString(), at.toStdString());
+     }},
+    {"a link to nowhere",
+     [](const QString& at, const QString& elsewhere) {
+         fs::create_symlink((elsewhere + "/named").toStdString(), at.toStdString());
+     }},
+};
+
+TEST(FileReplaceTest, ANewFileIsMadeOnlyWhereNothingStands) {
+    for (const Planted& p : kPlanted) {
+        SCOPED_TRACE(p.name);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString at = dir.filePath("Neo_Orvandi.mdb");
+        p.plant(at, elsewhere.path());
+        const QStringList before = entries(elsewhere);
+        const QByteArray content = readAll(at);
+        const bool free = std::string(p.name) == "nothing";
+        EXPECT_EQ(fileErrorOf([&] { createNewFile(at.toStdString()); }), free ? 0 : 58);
+        // What a link names is as it was; nothing is made where it points.
+        EXPECT_EQ(entries(elsewhere), before);
+        if (!before.isEmpty()) {
+            EXPECT_EQ(readAll(elsewhere.filePath("named")), "keep me");
+        }
+        if (free) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at.toStdString())));
+            EXPECT_EQ(readAll(at), QByteArray());
+            EXPECT_EQ(permissionsOf(at), fs::perms::owner_read | fs::perms::owner_write);
+        } else {
+            EXPECT_EQ(readAll(at), content);
+        }
+        EXPECT_EQ(entries(dir), QStringList{"Neo_Orvandi.mdb"});
+    }
+}
+
+TEST(FileReplaceTest, WrittenBesideAndRenamedOverWhateverStandsAtTheName) {
+    for (const Planted& p : kPlanted) {
+        SCOPED_TRACE(p.name);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString at = dir.filePath("Tema_1.bmp");
+        p.plant(at, elsewhere.path());
+        const QStringList before = entries(elsewhere);
+        writeFileReplacing(at.toStdString(), "new content");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at.toStdString())));
+        EXPECT_EQ(readAll(at), "new content");
+        // What a link named is as it was; nothing is made where it pointed.
+        EXPECT_EQ(entries(elsewhere), before);
+        if (!before.isEmpty()) {
+            EXPECT_EQ(readAll(elsewhere.filePath("named")), "keep me");
+        }
+        EXPECT_EQ(entries(dir), QStringList{"Tema_1.bmp"});
+    }
+}
+
+TEST(FileReplaceTest, AReplacedFileKeepsItsPermissionsANewOneGetsThoseOfAnyNewFile) {
+    QTemporaryDir dir;
+    const QString kept = dir.filePath("kept.bmp");
+    writeFile(kept, "old", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    writeFileReplacing(kept.toStdString(), "new");
+    EXPECT_EQ(permissionsOf(kept), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    const QString plain = dir.filePath("plain");
+    writeFile(plain, "made in place");
+    const QString made = dir.filePath("made.bmp");
+    writeFileReplacing(made.toStdString(), "new");
+    EXPECT_EQ(permissionsOf(made), permissionsOf(plain));
+}
+
+TEST(FileReplaceTest, AFailureLeavesTheNameAsItWasAndNothingBeside) {
+    QTemporaryDir dir;
+    // A folder at the name cannot be replaced by a file.
+    const QString folder = dir.filePath("Tema_2.bmp");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    writeFile(folder + "/inside", "kept");
+    EXPECT_EQ(fileErrorOf([&] { writeFileReplacing(folder.toStdString(), "new"); }), 75);
+    EXPECT_EQ(readAll(folder + "/inside"), "kept");
+    EXPECT_EQ(entries(dir), QStringList{"Tema_2.bmp"});
+    // A folder that is not there.
+    EXPECT_EQ(fileErrorOf([&] { writeFileReplacing(dir.filePath("manca/Tema_1.bmp").toStdString(), "new"); }), 75);
+    EXPECT_EQ(entries(dir), QStringList{"Tema_2.bmp"});
+}
+
+TEST(FileReplaceTest, AFileThatMayNotBeWrittenIsRefused) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+    QTemporaryDir dir;
+    const QString locked = dir.filePath("Tema_1.bmp");
+    writeFile(locked, "old", QFileDevice::ReadOwner);
+    EXPECT_EQ(fileErrorOf([&] { writeFileReplacing(locked.toStdString(), "new"); }), 75);
+    EXPECT_EQ(readAll(locked), "old");
+    EXPECT_EQ(entries(dir), QStringList{"Tema_1.bmp"});
+}
+
+}  // namespace
+}  // namespace orvandi
