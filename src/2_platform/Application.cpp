@@ -7,8 +7,7 @@ namespace orvandi {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 QString untrappedFaultText(const QString& what) {
-    return QStringLiteral("Errore non previsto:\r\n%1\r\n\r\nIl programma continua.\r\n"
-                          "--------------------------\r\nUnexpected error: the program goes on.")
+    return QStringLiteral("Errore non previsto:\r\n%1\r\n\r\nIl programma continua.\r\n")
         .arg(what);
 }
 

@@ -37,11 +37,9 @@ QString damagedFileOf(const std::exception& fault) {
 QString damagedFileText(const QString& path) {
     return QStringLiteral(
                "Il file del DataBase è danneggiato: alcuni dati non si possono leggere.\r\n%1\r\n\r\n"
-               "Le righe illeggibili restano vuote nelle griglie. Per rimediare usare \"Db Compact\" "
-               "(menu File della finestra principale di Selvane) oppure rimettere al suo posto una copia di "
-               "sicurezza del file.\r\n--------------------------\r\n"
-               "The database file is damaged: some data cannot be read and shows empty. "
-               "Use Db Compact, or restore a backup copy of the file.")
+               "Le righe illeggibili restano vuote nelle griglie. Per rimediare provare \"Db Compact\" "
+               "(menu File della finestra principale di Selvane); se non basta, rimettere al suo posto una "
+               "copia di sicurezza del file.\r\n")
         .arg(path);
 }
 

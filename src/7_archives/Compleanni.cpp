@@ -12,8 +12,7 @@ namespace {
 
 std::string TestoStessoDatabase(const std::string& sorgente) {
     return (QStringLiteral("Il file\r\n") + QString::fromStdString(sorgente) +
-            QStringLiteral("\r\n\u00E8 il DataBase del programma: non si pu\u00F2 importare in s\u00E9 stesso.\r\n") +
-            QString(30, '-') + QStringLiteral("\r\nThe file is the program's own database.\r\n"))
+            QStringLiteral("\r\n\u00E8 il DataBase del programma: non si pu\u00F2 importare in s\u00E9 stesso.\r\n"))
         .toStdString();
 }
 

@@ -20,7 +20,9 @@
 #include "4_geodb/RigheStoria.h"
 #include "4_geodb/SorgentiDbEdit.h"
 #include "6_output/PassoTempo.h"
+#include "2_platform/Application.h"
 #include "2_platform/Database.h"
+#include "2_platform/FaultNotice.h"
 #include "2_platform/DbError.h"
 #include "2_platform/Process.h"
 #include "2_platform/Recordset.h"
@@ -110,6 +112,9 @@ TEST(MessaggiItaliani, NoOldEnglishTextIsLeft) {
     messaggi.push_back({"archive", TestoTemaIncompleto()});
     messaggi.push_back({"birthdays", TestoRifiutoCompleanni(DbError(dberr::UnrecognisedFormat, "x"), "AstDbTmp.mdb")});
     messaggi.push_back({"step", QString::fromUtf8(TestoPassoIllegibile)});
+    // The guard around every event and the notice of a damaged file.
+    messaggi.push_back({"untrapped", untrappedFaultText("x")});
+    messaggi.push_back({"damaged", damagedFileText("Orvandi.mdb")});
 
     const char* const vecchi[] = {
         "No city chosen", "The year is not a number", "The date or time is not valid", "Time zones cannot be read",
@@ -120,6 +125,7 @@ TEST(MessaggiItaliani, NoOldEnglishTextIsLeft) {
         "duplicate values", "Cannot find", "No such file or directory", "The field", "Type mismatch",
         "The database refused", "Deletion failed", "No row chosen", "Code above", "The file cannot be opened",
         "The database cannot be edited", "holds no value", "not a database of this program", "The number of units",
+        "Unexpected error", "The database file is damaged", "program's own database",
     };
     for (const Messaggio& m : messaggi) {
         SCOPED_TRACE(m.origine);
