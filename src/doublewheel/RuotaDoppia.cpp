@@ -126,7 +126,7 @@ PuntiRuotaDoppia DisegnaRuotaDoppia(Canvas& c, CartaRuota interno, CartaRuota es
     CorpiSuAnello(c, cx, cy, p.interni, LongitudiniPunti(p.interni), o.angoloRuota,
                   {r1, -1, kPasso, 8, LivelloMassimo(r1, kPasso, 500)}, ColoreUnico(0));
     CorpiSuAnello(c, cx, cy, p.esterni, LongitudiniPunti(p.esterni), rotazioneEsterna,
-                  {r2, 1, kPasso, 7, NessunLimite}, ColoreUnico(kBlu));
+                  {r2, 1, kPasso, 7, LivelliEsterni}, ColoreUnico(kBlu));
     c.setForeColor(trovato.primoPiano());
 
     lineeDoppie(c, p, o, o.arcoSolare, false);
@@ -177,7 +177,7 @@ DisegnoCoincidenza DisegnaRuotaCoincidenzaCase(Canvas& c, CartaRuota interno, Ca
     CorpiSuAnello(c, cx, cy, d.punti.interni, LongitudiniPunti(d.punti.interni), rotazione,
                   {r1, -1, kPasso, 8, LivelloMassimo(r1, kPasso, 500)}, ColoreUnico(0));
     CorpiSuAnello(c, cx, cy, d.punti.esterni, LongitudiniPunti(d.punti.esterni), rotazioneEsterna,
-                  {r3, -1, kPasso, 7, LivelloMassimo(r3, kPasso, 500)}, ColoreUnico(kBlu));
+                  {r3, -1, kPasso, 7, LivelloMassimo(r3, kPasso, r2)}, ColoreUnico(kBlu));
     c.setForeColor(trovato.primoPiano());
 
     // Between the charts the separation is the one drawn: each point turned

@@ -4,6 +4,7 @@
 #include "archives/ArchiviFixture.h"
 #include "archives/RuotaAnteprima.h"
 #include "calc/Primitive.h"
+#include "fixtures/GlyphBoxes.h"
 #include "platform/RecordingCanvas.h"
 
 using namespace orvandi;
@@ -124,4 +125,16 @@ TEST(RuotaAnteprima, DrawsRingsSignsAnglesHousesAndBodies) {
     EXPECT_EQ(testi[1].state.fontSize, 8);
     EXPECT_EQ(c.FontName(), "MS Sans Serif");
     EXPECT_EQ(c.FontSize(), 8);
+}
+
+TEST(RuotaAnteprima, CrowdedChartsKeepEveryLetterApart) {
+    const TipoTema tema = temaProva("Anna", 12);
+    for (const auto& tema0 : crowdedCharts()) {
+        RecordingCanvas c(11000, 6600);
+        DisegnaAnteprima(c, tema, crowdedPositions(tema0));
+        const auto corpi = bodyGlyphBoxes(c);
+        ASSERT_EQ(corpi.size(), 11u) << tema0.name;
+        const auto sopra = overlaps(corpi);
+        EXPECT_TRUE(sopra.empty()) << tema0.name << ": " << sopra.front();
+    }
 }

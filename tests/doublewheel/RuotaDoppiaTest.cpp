@@ -5,9 +5,13 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "calc/Primitive.h"
 #include "doublewheel/RuotaDoppia.h"
+#include "fixtures/GlyphBoxes.h"
 #include "output/RuotaTema.h"
 #include "platform/RecordingCanvas.h"
 #include "shared/TabellaAspetti.h"
@@ -319,5 +323,45 @@ TEST_F(RuotaDoppia, AspectLines) {
         const TipoPuntoRuota& a = (caso.internoA ? p.interni : p.esterni)[caso.a];
         const TipoPuntoRuota& b = (caso.internoB ? p.interni : p.esterni)[caso.b];
         EXPECT_EQ(lineeTra(c, a, b, caso.colore), caso.attese) << caso.nome;
+    }
+}
+
+TEST_F(RuotaDoppia, CrowdedChartsKeepEveryGlyphApart) {
+    // Every chart of the table inside, the next one of the table outside,
+    // on the three drawings (the plain one also in its relocation layout,
+    // the coincidence of three houses, both ascensions), turned to a few
+    // angles: no body glyph of either chart paints over another.
+    const auto& carte = orvandi::testing::crowdedCharts();
+    for (std::size_t k = 0; k < carte.size(); ++k) {
+        interno.pos = orvandi::testing::crowdedPositions(carte[k]);
+        esterno.pos = orvandi::testing::crowdedPositions(carte[(k + 1) % carte.size()]);
+        for (double rotazione : {0.0, 63.0, 211.5}) {
+            opzioni.angoloRuota = static_cast<float>(rotazione);
+            opzioni.angoloRuotaAsc = static_cast<float>(rotazione);
+            std::vector<std::pair<std::string, RecordingCanvas*>> disegni;
+            RecordingCanvas piana(12000, 8300), rilocata(12000, 8300), asc(12000, 8300), obl(12000, 8300);
+            DisegnaRuotaDoppia(piana, interno.ruota(), esterno.ruota(), opzioni);
+            opzioni.rilocazione = true;
+            DisegnaRuotaDoppia(rilocata, interno.ruota(), esterno.ruota(), opzioni);
+            opzioni.rilocazione = false;
+            opzioni.modoRuota = 1;
+            DisegnaRuotAscensionaleDoppia(asc, interno.ruota(), esterno.ruota(), opzioni);
+            opzioni.modoRuota = 2;
+            DisegnaRuotAscensionaleDoppia(obl, interno.ruota(), esterno.ruota(), opzioni);
+            disegni = {{"plain", &piana}, {"relocated", &rilocata}, {"right ascension", &asc}, {"oblique", &obl}};
+            std::vector<std::unique_ptr<RecordingCanvas>> coincidenze;
+            for (int casa : {1, 4, 10}) {
+                coincidenze.push_back(std::make_unique<RecordingCanvas>(12000, 8300));
+                DisegnaRuotaCoincidenzaCase(*coincidenze.back(), interno.ruota(), esterno.ruota(), casa, opzioni);
+                disegni.emplace_back("coincidence of house " + std::to_string(casa), coincidenze.back().get());
+            }
+            for (const auto& [nome, c] : disegni) {
+                const auto corpi = orvandi::testing::bodyGlyphBoxes(*c);
+                EXPECT_EQ(corpi.size(), nome == "right ascension" || nome == "oblique" ? 36u : 24u) << nome;
+                const auto sopra = orvandi::testing::overlaps(corpi);
+                EXPECT_TRUE(sopra.empty()) << carte[k].name << ", " << nome << " at " << rotazione << ": "
+                                           << sopra.front();
+            }
+        }
     }
 }
