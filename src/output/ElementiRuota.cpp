@@ -126,6 +126,7 @@ PilaGlifi CorpiSuAnello(Canvas& c, float cx, float cy, PuntiRuota& punti, const 
     const float meta = anello.passo / 2;
     PilaGlifi pila({cx, cy, anello.raggio, anello.verso, anello.passo, anello.soglia, anello.massimo});
     if (c.ScaleWidth() > 0 && c.ScaleHeight() > 0) pila.limita(QRectF(0, 0, c.ScaleWidth(), c.ScaleHeight()));
+    for (const QRectF& coperta : anello.coperte) pila.evita(coperta);
     for (int i = 1; i <= 14; ++i) {
         const std::optional<double>& v = valori[static_cast<std::size_t>(i - 1)];
         if (!v) continue;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "calc/Records.h"
 #include "output/RuotaTema.h"
@@ -66,7 +67,9 @@ void CuspidiSuAnello(Canvas& c, float cx, float cy, const AnelloCuspidi& anello,
 // values, and its glyph of side `passo` centred `passo` x level away from
 // the ring (verso -1 inwards, +1 outwards) in its colour, turned aside
 // along its level where that place is taken (PilaGlifi); every glyph stays
-// inside the canvas's drawing area. Points 13 and 14 get their place only.
+// inside the canvas's drawing area and off the areas the ring lists as
+// covered (controls standing on the drawing). Points 13 and 14 get their
+// place only.
 // The stacking comes back, for glyphs placed after the bodies.
 struct AnelloCorpi {
     float raggio = 0;
@@ -74,6 +77,7 @@ struct AnelloCorpi {
     float passo = 350;
     double soglia = 8;
     std::int16_t massimo = 1;
+    std::vector<QRectF> coperte = {};
 };
 // The levels of a ring whose glyphs go outwards: beyond the third a glyph
 // is rather turned aside (and a glyph never leaves the drawing area).

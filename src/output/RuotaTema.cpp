@@ -115,6 +115,8 @@ bool PilaGlifi::libero(const QRectF& riquadro) const {
     if (area_ && !area_->contains(largo)) return false;
     for (const QRectF& altro : riquadri_)
         if (siToccano(largo, allargato(altro, kMargine))) return false;
+    for (const QRectF& coperta : coperte_)
+        if (siToccano(largo, coperta)) return false;
     for (const Linea& l : linee_)
         if (segmentoNelRiquadro(allargato(largo, l.mezzaLarghezza), l.a, l.b)) return false;
     return true;

@@ -100,8 +100,10 @@ public:
     // The glyphs' boxes stay inside this area (the drawing surface).
     void limita(const QRectF& area) { area_ = area; }
     // The glyphs' boxes keep clear of the line from a to b, a pen of
-    // 2 x mezzaLarghezza twips.
+    // 2 x mezzaLarghezza twips, and of an area (a control standing on the
+    // drawing).
     void evita(PuntoSchermo a, PuntoSchermo b, double mezzaLarghezza);
+    void evita(const QRectF& area) { coperte_.push_back(area); }
     // The place of the next glyph: its point's value (a longitude, or 15
     // times an ascension: degrees, for the closeness rule), its wheel angle
     // (the value turned by the wheel's rotation), the box its strokes
@@ -123,6 +125,7 @@ private:
     AnelloGlifi anello_;
     std::optional<QRectF> area_;
     std::vector<Linea> linee_;
+    std::vector<QRectF> coperte_;
     std::vector<double> valori_;
     std::vector<std::int16_t> livelli_;
     std::vector<QRectF> riquadri_;

@@ -163,11 +163,13 @@ TEST_F(RuotaDoppia, CoincidenceRotations) {
     DisegnoCoincidenza d = DisegnaRuotaCoincidenzaCase(c, interno.ruota(), esterno.ruota(), 10, opzioni);
     EXPECT_FLOAT_EQ(d.rotazioni.angoloRuota, 260);
     EXPECT_FLOAT_EQ(d.rotazioni.angoloRuotaEsterna, 220);
+    // The wheel's centre is (7800, 4150): low enough for the outer zodiac
+    // (radius 4100) to stay inside the window.
     EXPECT_NEAR(d.punti.interni[13].X, 7800, 0.01);  // both MCs straight above the centre
-    EXPECT_NEAR(d.punti.interni[13].Y, 2000, 0.01);
+    EXPECT_NEAR(d.punti.interni[13].Y, 4150 - 2000, 0.01);
     EXPECT_NEAR(d.punti.esterni[13].X, 7800, 0.01);
-    EXPECT_NEAR(d.punti.esterni[13].Y, 400, 0.01);
-    EXPECT_EQ(lineeRadiali(c, 7800, 4000, 2500, 3600, 0x800000), 12);  // outer cusps between the rings
+    EXPECT_NEAR(d.punti.esterni[13].Y, 4150 - 3600, 0.01);
+    EXPECT_EQ(lineeRadiali(c, 7800, 4150, 2500, 3600, 0x800000), 12);  // outer cusps between the rings
 
     // House 1: both Ascendants on the left; houses 4 to 9 match their opposites.
     d = DisegnaRuotaCoincidenzaCase(c, interno.ruota(), esterno.ruota(), 1, opzioni);
@@ -190,13 +192,13 @@ TEST_F(RuotaDoppia, CoincidenceRotations) {
     c.forget();
     d = DisegnaRuotaCoincidenzaCase(c, interno.ruota(), esterno.ruota(), 1, opzioni);
     EXPECT_EQ(d.punti.esterni[1].Livello, 2);
-    const PuntoSchermo luna = PuntoPolare(7800, 4000, 3600 - 700, 12 + 220 + 5);
+    const PuntoSchermo luna = PuntoPolare(7800, 4150, 3600 - 700, 12 + 220 + 5);
     bool glifo = false;
     for (const Primitive& t : c.primitives(Primitive::Circle))
         glifo = glifo || (std::fabs(t.x1 - luna.x) < 200 && std::fabs(t.y1 - luna.y) < 200 && t.color == 0x800000);
     EXPECT_TRUE(glifo);
-    const PuntoSchermo ariete3 = PuntoPolare(7800, 4000, 3600, 220);
-    const PuntoSchermo ariete4 = PuntoPolare(7800, 4000, 4100, 220);
+    const PuntoSchermo ariete3 = PuntoPolare(7800, 4150, 3600, 220);
+    const PuntoSchermo ariete4 = PuntoPolare(7800, 4150, 4100, 220);
     EXPECT_TRUE(linea(c, ariete3.x, ariete3.y, ariete4.x, ariete4.y));
 }
 
