@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -44,6 +45,64 @@ double Primitive::sweep() const {
 QPointF Primitive::pointAt(double a) const {
     // Anticlockwise on screen, where y grows downward.
     return QPointF(x1 + radiusX() * std::cos(a), y1 - radiusY() * std::sin(a));
+}
+
+QRectF Primitive::bounds(bool withPen) const {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool first = true;
+    auto add = [&](double x, double y) {
+        if (first) {
+            left = right = x;
+            top = bottom = y;
+            first = false;
+            return;
+        }
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    };
+    double pen = withPen ? state.drawWidth * static_cast<double>(TwipsPerPixel) / 2 : 0;
+    switch (kind) {
+        case Clear:
+            return {};
+        case Text:
+            return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+        case Point:
+            add(x1, y1);
+            break;
+        case Line:
+        case Box:
+            add(x1, y1);
+            add(x2, y2);
+            break;
+        case Circle: {
+            if (isFull()) {
+                add(x1 - radiusX(), y1 - radiusY());
+                add(x1 + radiusX(), y1 + radiusY());
+                break;
+            }
+            // The ends of the arc, the ends of the axes it sweeps past, and
+            // the centre when a spoke is drawn to it.
+            const double a0 = startAngle();
+            const double s = sweep();
+            const QPointF p0 = pointAt(a0);
+            const QPointF p1 = pointAt(a0 + s);
+            add(p0.x(), p0.y());
+            add(p1.x(), p1.y());
+            for (int k = 0; k < 4; ++k) {
+                double d = k * TwoPi / 4 - a0;
+                while (d < 0) d += TwoPi;
+                if (d <= s) {
+                    const QPointF q = pointAt(a0 + d);
+                    add(q.x(), q.y());
+                }
+            }
+            if (startSpoke() || endSpoke()) add(x1, y1);
+            break;
+        }
+    }
+    return QRectF(QPointF(left - pen, top - pen), QPointF(right + pen, bottom + pen));
 }
 
 CanvasState Canvas::state() const {

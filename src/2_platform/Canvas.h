@@ -38,6 +38,7 @@
 //   background.
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <optional>
 #include <span>
@@ -120,6 +121,12 @@ struct Primitive {
     bool endSpoke() const { return end && *end < 0; }
     // Circle: the point of the ellipse at parameter angle a.
     QPointF pointAt(double a) const;
+    // The part of the surface the primitive covers, in twips: its geometry
+    // (a line's ends, a box's corners, a whole ellipse, an arc's swept part
+    // with its spokes, a point, a text's cell) and, with the pen, widened by
+    // half the draw width (a point: the dot as wide as the draw width). A
+    // Clear covers nothing (an empty rectangle).
+    QRectF bounds(bool withPen = true) const;
 };
 
 class Canvas {
@@ -203,6 +210,11 @@ public:
     // keep its device open from the first call to the last. Calls nest.
     virtual void beginDrawing() {}
     virtual void endDrawing() {}
+    // A named part of a drawing, such as one glyph (see CanvasGroup): a back
+    // end that keeps its primitives may remember which ones each part drew.
+    // Calls nest; the other back ends ignore them.
+    virtual void beginGroup(const QString& name) { (void)name; }
+    virtual void endGroup() {}
 
 protected:
     // Puts one primitive on the device.
@@ -228,6 +240,19 @@ public:
     ~CanvasDrawing() { c_.endDrawing(); }
     CanvasDrawing(const CanvasDrawing&) = delete;
     CanvasDrawing& operator=(const CanvasDrawing&) = delete;
+
+private:
+    Canvas& c_;
+};
+
+// Marks the primitives drawn while it lives as one named part of the
+// drawing (a glyph). What is drawn is the same.
+class CanvasGroup {
+public:
+    CanvasGroup(Canvas& c, const QString& name) : c_(c) { c_.beginGroup(name); }
+    ~CanvasGroup() { c_.endGroup(); }
+    CanvasGroup(const CanvasGroup&) = delete;
+    CanvasGroup& operator=(const CanvasGroup&) = delete;
 
 private:
     Canvas& c_;

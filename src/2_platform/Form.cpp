@@ -134,7 +134,46 @@ void Form::setHeight(double twips) {
     placeClient();
 }
 
-void Form::placeClient() { client_->setGeometry(0, menuHeight(), width(), std::max(0, height() - menuHeight())); }
+void Form::placeClient() {
+    QWidget* centre = frame_ ? frame_ : client_;
+    centre->setGeometry(0, menuHeight(), width(), std::max(0, height() - menuHeight()));
+    if (frame_) layOutFrame();
+}
+
+int Form::barHeight() const { return bar_ && !bar_->isHidden() ? bar_->height() : 0; }
+
+void Form::layOutFrame() {
+    const int h = barHeight();
+    if (bar_) bar_->setGeometry(0, 0, frame_->width(), bar_->height());
+    client_->setGeometry(0, h, frame_->width(), std::max(0, frame_->height() - h));
+}
+
+void Form::placeAboveClient(QWidget* bar) {
+    const int altezza = client_->height();
+    frame_ = new QWidget(this);
+    takeCentralWidget();
+    client_->setParent(frame_);
+    client_->show();
+    bar_ = bar;
+    bar_->setParent(frame_);
+    bar_->installEventFilter(this);
+    frame_->installEventFilter(this);
+    setCentralWidget(frame_);
+    resize(width(), altezza + menuHeight() + barHeight());
+    placeClient();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (frame_ && watched == frame_ && event->type() == QEvent::Resize) {
+        layOutFrame();
+    } else if (bar_ && watched == bar_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        // The client area keeps its height: the window takes the bar's.
+        const int altezza = client_->height();
+        resize(width(), altezza + menuHeight() + barHeight());
+        placeClient();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void Form::Move(double left, double top, double width, double height) {
     move(twipsToPixels(left), twipsToPixels(top));
@@ -146,7 +185,7 @@ double Form::ScaleWidth() const { return pixelsToTwips(client_->width()); }
 double Form::ScaleHeight() const { return pixelsToTwips(client_->height()); }
 
 void Form::setClientSize(double width, double height) {
-    resize(twipsToPixels(width), twipsToPixels(height) + menuHeight());
+    resize(twipsToPixels(width), twipsToPixels(height) + menuHeight() + barHeight());
     placeClient();
 }
 

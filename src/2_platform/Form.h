@@ -93,6 +93,12 @@ public:
 
     // The surface the controls stand on (also the window's drawing surface).
     PictureBox* client() const { return client_; }
+    // Takes a bar (a tool bar made on the client area) off the client area
+    // into a row of its own between the menu bar and the client area, for a
+    // window that draws where the bar would stand: the bar keeps the row's
+    // full width; the client area keeps its size, and the window grows or
+    // shrinks by the bar's height as the bar is shown or hidden.
+    void placeAboveClient(QWidget* bar);
     // The window's drawing methods and state (its client area's canvas).
     Canvas& canvas() const { return client_->canvas(); }
     // Adds a menu item: on the menu bar when parent is nullptr.
@@ -114,13 +120,20 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int menuHeight() const;
+    // The height of the bar above the client area (0 without one, or hidden).
+    int barHeight() const;
+    // The bar and the client area within the frame that holds them.
+    void layOutFrame();
     // Lays the client area out at once (a hidden window lays out only when shown).
     void placeClient();
 
     PictureBox* client_;
+    QWidget* frame_ = nullptr;  // holds a bar above the client area, when there is one
+    QWidget* bar_ = nullptr;
     QString tag_;
     QEventLoop* modalLoop_ = nullptr;
     bool loaded_ = false;

@@ -3,7 +3,9 @@
 // with its parameters and the drawing state it was drawn in, in order.
 // Text is measured as on the screen, so Print moves the current position as
 // an image canvas would. Cls is recorded too and keeps what was recorded
-// before it.
+// before it. The named parts of a drawing (CanvasGroup: each glyph) are kept
+// with the range of primitives each drew.
+#include <QString>
 #include <vector>
 
 #include "2_platform/Canvas.h"
@@ -15,7 +17,16 @@ public:
     explicit RecordingCanvas(double widthTwips = 12000, double heightTwips = 9000)
         : width_(widthTwips), height_(heightTwips) {}
 
+    // A named part of the drawing: primitives first to last - 1.
+    struct Group {
+        QString name;
+        std::size_t first = 0;
+        std::size_t last = 0;
+    };
+
     const std::vector<Primitive>& primitives() const { return primitives_; }
+    // The parts, in the order they began (a part inside another after it).
+    const std::vector<Group>& groups() const { return groups_; }
     // The primitives of one kind, in order.
     std::vector<Primitive> primitives(Primitive::Kind kind) const {
         std::vector<Primitive> out;
@@ -23,16 +34,32 @@ public:
             if (p.kind == kind) out.push_back(p);
         return out;
     }
-    void forget() { primitives_.clear(); }
+    void forget() {
+        primitives_.clear();
+        groups_.clear();
+        open_.clear();
+    }
 
     double ScaleWidth() const override { return width_; }
     double ScaleHeight() const override { return height_; }
+
+    void beginGroup(const QString& name) override {
+        open_.push_back(groups_.size());
+        groups_.push_back({name, primitives_.size(), primitives_.size()});
+    }
+    void endGroup() override {
+        if (open_.empty()) return;
+        groups_[open_.back()].last = primitives_.size();
+        open_.pop_back();
+    }
 
 protected:
     void draw(const Primitive& p) override { primitives_.push_back(p); }
 
 private:
     std::vector<Primitive> primitives_;
+    std::vector<Group> groups_;
+    std::vector<std::size_t> open_;  // the parts not ended yet
     double width_;
     double height_;
 };

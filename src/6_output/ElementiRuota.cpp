@@ -120,11 +120,13 @@ ColoriCorpi ColoreUnico(VbColor colore) {
     return colori;
 }
 
-void CorpiSuAnello(Canvas& c, float cx, float cy, PuntiRuota& punti, const ValoriPunti& valori, double rotazione,
-                   const AnelloCorpi& anello, const ColoriCorpi& colori) {
+PilaGlifi CorpiSuAnello(Canvas& c, float cx, float cy, PuntiRuota& punti, const ValoriPunti& valori,
+                        double rotazione, const AnelloCorpi& anello, const ColoriCorpi& colori) {
     auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
     const float meta = anello.passo / 2;
-    PilaGlifi pila(anello.soglia, anello.massimo);
+    PilaGlifi pila({cx, cy, anello.raggio, anello.verso, anello.passo, anello.soglia, anello.massimo});
+    if (c.ScaleWidth() > 0 && c.ScaleHeight() > 0) pila.limita(QRectF(0, 0, c.ScaleWidth(), c.ScaleHeight()));
+    for (const QRectF& coperta : anello.coperte) pila.evita(coperta);
     for (int i = 1; i <= 14; ++i) {
         const std::optional<double>& v = valori[static_cast<std::size_t>(i - 1)];
         if (!v) continue;
@@ -135,12 +137,14 @@ void CorpiSuAnello(Canvas& c, float cx, float cy, PuntiRuota& punti, const Valor
         p.Y = anelloPunto.y;
         if (i > 12) continue;
         linea(c, anelloPunto, P(anello.raggio + anello.verso * meta, a));
-        p.Livello = pila.aggiungi(*v);
-        const PuntoSchermo g = P(anello.raggio + anello.verso * anello.passo * p.Livello, a);
-        c.setCurrentX(g.x - meta);
-        c.setCurrentY(g.y - meta);
-        GlifoSimbolo(c, glifoCorpo(i), anello.passo, g.x - meta, g.y - meta, colori[static_cast<std::size_t>(i - 1)]);
+        const Glifo glifo = glifoCorpo(i);
+        const PostoGlifo posto = pila.aggiungi(*v, a, EstensioneNellaCella(EstensioneGlifo(glifo), anello.passo));
+        p.Livello = posto.livello;
+        c.setCurrentX(posto.cella.x);
+        c.setCurrentY(posto.cella.y);
+        GlifoSimbolo(c, glifo, anello.passo, posto.cella.x, posto.cella.y, colori[static_cast<std::size_t>(i - 1)]);
     }
+    return pila;
 }
 
 }  // namespace orvandi

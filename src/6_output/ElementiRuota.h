@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "1_calc/Records.h"
 #include "6_output/RuotaTema.h"
@@ -64,20 +65,26 @@ void CuspidiSuAnello(Canvas& c, float cx, float cy, const AnelloCuspidi& anello,
 // the ring (X, Y), a tick of half a cell from the ring towards its glyphs
 // (in the canvas's foreground colour), its level in the stacking of the
 // values, and its glyph of side `passo` centred `passo` x level away from
-// the ring (verso -1 inwards, +1 outwards) in its colour; points 13 and 14
-// get their place only.
+// the ring (verso -1 inwards, +1 outwards) in its colour, turned aside
+// along its level where that place is taken (PilaGlifi); every glyph stays
+// inside the canvas's drawing area and off the areas the ring lists as
+// covered (controls standing on the drawing). Points 13 and 14 get their
+// place only.
+// The stacking comes back, for glyphs placed after the bodies.
 struct AnelloCorpi {
     float raggio = 0;
     float verso = -1;
     float passo = 350;
     double soglia = 8;
     std::int16_t massimo = 1;
+    std::vector<QRectF> coperte = {};
 };
-// No limit to the stacking (a ring whose glyphs go outwards).
-constexpr std::int16_t NessunLimite = 32767;
+// The levels of a ring whose glyphs go outwards: beyond the third a glyph
+// is rather turned aside (and a glyph never leaves the drawing area).
+constexpr std::int16_t LivelliEsterni = 3;
 using ColoriCorpi = std::array<VbColor, 12>;
 ColoriCorpi ColoreUnico(VbColor colore);
-void CorpiSuAnello(Canvas& c, float cx, float cy, PuntiRuota& punti, const ValoriPunti& valori, double rotazione,
-                   const AnelloCorpi& anello, const ColoriCorpi& colori);
+PilaGlifi CorpiSuAnello(Canvas& c, float cx, float cy, PuntiRuota& punti, const ValoriPunti& valori,
+                        double rotazione, const AnelloCorpi& anello, const ColoriCorpi& colori);
 
 }  // namespace orvandi

@@ -1,10 +1,12 @@
 #include "6_output/GlifoSimbolo.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
+#include "2_platform/RecordingCanvas.h"
 
 namespace orvandi {
 
@@ -250,6 +252,7 @@ VbColor coloreGlifo(float colore) {
 
 void GlifoSimbolo(Canvas& c, Glifo g, double s, double x, double y, VbColor colore, const OpzioniGlifo& opzioni) {
     const DefinizioneGlifo& d = definizioneGlifo(g);
+    const CanvasGroup glifo(c, QString::fromLatin1(d.nome));
     switch (d.famiglia) {
         case FamigliaGlifo::Segno:
             c.setCurrentX(x);
@@ -271,6 +274,31 @@ void GlifoSimbolo(Canvas& c, Glifo g, double s, double x, double y, VbColor colo
             disegnaTratti(c, d.tratti, s, x, y, 0, 0, colore, opzioni);
             break;
     }
+}
+
+QRectF EstensioneGlifo(Glifo g) {
+    // Each glyph drawn once, large, at the anchor (0, 0) of both kinds.
+    static const std::array<QRectF, NumeroGlifi> estensioni = [] {
+        constexpr double s = 1000;
+        std::array<QRectF, NumeroGlifi> e;
+        for (int i = 0; i < NumeroGlifi; ++i) {
+            RecordingCanvas r;
+            GlifoSimbolo(r, static_cast<Glifo>(i), s, 0, 0, 0);
+            double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            bool primo = true;
+            for (const Primitive& p : r.primitives()) {
+                const QRectF b = p.bounds(false);
+                x0 = primo ? b.left() : std::min(x0, b.left());
+                y0 = primo ? b.top() : std::min(y0, b.top());
+                x1 = primo ? b.right() : std::max(x1, b.right());
+                y1 = primo ? b.bottom() : std::max(y1, b.bottom());
+                primo = false;
+            }
+            e[static_cast<std::size_t>(i)] = QRectF(QPointF(x0 / s, y0 / s), QPointF(x1 / s, y1 / s));
+        }
+        return e;
+    }();
+    return estensioni[static_cast<std::size_t>(static_cast<int>(g))];
 }
 
 }  // namespace orvandi

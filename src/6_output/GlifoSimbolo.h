@@ -103,9 +103,15 @@ struct OpzioniGlifo {
     bool puntoSagittarioRosso = true;  // the Sagittarius dot in &HFF (else the glyph's colour)
 };
 
-// Draws glyph g of size s on the canvas, anchored as its kind says.
+// Draws glyph g of size s on the canvas, anchored as its kind says, as one
+// part of the drawing named after its routine ("GlifoSole"; CanvasGroup).
 void GlifoSimbolo(Canvas& c, Glifo g, double s, double x, double y, VbColor colore,
                   const OpzioniGlifo& opzioni = {});
+// The box a glyph's strokes cover, in cell units from its anchor (a glyph
+// of size s anchored at (x, y) covers x + s·left ... x + s·right, and the
+// same down), the pen's width left out. A node glyph's figure and mark
+// share the anchor.
+QRectF EstensioneGlifo(Glifo g);
 // The whole-number colour of a single-precision colour argument.
 VbColor coloreGlifo(float colore);
 

@@ -62,11 +62,131 @@ std::int16_t LivelloLibero(double angolo, std::span<const double> angoliPrima,
     return livello;
 }
 
-std::int16_t PilaGlifi::aggiungi(double angolo) {
-    const std::int16_t l = LivelloLibero(angolo, angoli_, livelli_, soglia_, massimo_);
-    angoli_.push_back(angolo);
-    livelli_.push_back(l);
-    return l;
+namespace {
+
+// Boxes keep this far from each other, from the lines they avoid and from
+// the edge of the area (twips on each side: more than half a stroke).
+constexpr double kMargine = 15;
+// The step of the turn aside, degrees.
+constexpr double kPassoScarto = 0.5;
+
+// Whether the segment a-b meets the rectangle r.
+bool segmentoNelRiquadro(const QRectF& r, PuntoSchermo a, PuntoSchermo b) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x - r.left(), r.right() - a.x, a.y - r.top(), r.bottom() - a.y};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+QRectF allargato(const QRectF& r, double d) { return r.adjusted(-d, -d, d, d); }
+
+bool siToccano(const QRectF& a, const QRectF& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+}  // namespace
+
+void PilaGlifi::evita(PuntoSchermo a, PuntoSchermo b, double mezzaLarghezza) {
+    linee_.push_back({a, b, mezzaLarghezza});
+}
+
+QRectF PilaGlifi::riquadro(std::int16_t livello, double angolo, const QRectF& estensione,
+                           PuntoSchermo* cella) const {
+    const float r = anello_.raggio + anello_.verso * anello_.passo * static_cast<float>(livello);
+    const PuntoSchermo g = PuntoPolare(anello_.cx, anello_.cy, r, angolo);
+    const PuntoSchermo c{g.x - anello_.passo / 2, g.y - anello_.passo / 2};
+    if (cella) *cella = c;
+    return estensione.translated(c.x, c.y);
+}
+
+bool PilaGlifi::libero(const QRectF& riquadro) const {
+    const QRectF largo = allargato(riquadro, kMargine);
+    if (area_ && !area_->contains(largo)) return false;
+    for (const QRectF& altro : riquadri_)
+        if (siToccano(largo, allargato(altro, kMargine))) return false;
+    for (const QRectF& coperta : coperte_)
+        if (siToccano(largo, coperta)) return false;
+    for (const Linea& l : linee_)
+        if (segmentoNelRiquadro(allargato(largo, l.mezzaLarghezza), l.a, l.b)) return false;
+    return true;
+}
+
+PostoGlifo PilaGlifi::aggiungi(double valore, double angolo, const QRectF& estensione,
+                               std::optional<std::int16_t> livelloPreferito) {
+    const std::int16_t massimo = std::max<std::int16_t>(1, anello_.massimo);
+    const std::int16_t primo =
+        livelloPreferito ? std::clamp<std::int16_t>(*livelloPreferito, 1, massimo)
+                         : LivelloLibero(valore, valori_, livelli_, anello_.soglia, massimo);
+    PostoGlifo posto{primo, angolo, {}};
+    QRectF scelto = riquadro(primo, angolo, estensione, &posto.cella);
+    if (!libero(scelto)) {
+        // The nearest free place: the way a glyph moves along its level
+        // (the arc, twips) plus half a cell for each level away.
+        double migliore = -1;
+        const double rMinimo = std::min(std::fabs(anello_.raggio + anello_.verso * anello_.passo),
+                                        std::fabs(anello_.raggio + anello_.verso * anello_.passo * massimo));
+        const int passiMassimi = static_cast<int>(180 / kPassoScarto);
+        for (int n = 0; n <= passiMassimi; ++n) {
+            const double gradi = n * kPassoScarto;
+            for (int verso : {1, -1}) {
+                if (n == 0 && verso < 0) continue;
+                for (std::int16_t l = 1; l <= massimo; ++l) {
+                    const double r = anello_.raggio + anello_.verso * anello_.passo * l;
+                    const double costo =
+                        std::fabs(r) * GradiInRadianti(gradi) + anello_.passo / 2 * std::abs(l - primo);
+                    if (migliore >= 0 && costo >= migliore) continue;
+                    PuntoSchermo cella;
+                    const QRectF q = riquadro(l, angolo + verso * gradi, estensione, &cella);
+                    if (!libero(q)) continue;
+                    migliore = costo;
+                    posto = {l, angolo + verso * gradi, cella};
+                    scelto = q;
+                }
+            }
+            // Farther turns only cost more.
+            if (migliore >= 0 && rMinimo * GradiInRadianti(gradi) >= migliore) break;
+        }
+    }
+    valori_.push_back(valore);
+    livelli_.push_back(posto.livello);
+    riquadri_.push_back(scelto);
+    return posto;
+}
+
+QRectF EstensioneNellaCella(const QRectF& e, double misura) {
+    return QRectF(QPointF(e.left() * misura, e.top() * misura), QPointF(e.right() * misura, e.bottom() * misura));
+}
+
+double MisuraTraCerchi(float cx, float cy, PuntoSchermo centro, double misura, const QRectF& estensione,
+                       double mezzaPenna, double r1, double r2) {
+    auto dentro = [&](double m) {
+        const QRectF b = allargato(EstensioneNellaCella(estensione, m).translated(centro.x - m / 2, centro.y - m / 2),
+                                   mezzaPenna + 1);
+        // The nearest point of the box to the centre, and its farthest corner.
+        const double nx = std::max({b.left() - cx, 0.0, cx - b.right()});
+        const double ny = std::max({b.top() - cy, 0.0, cy - b.bottom()});
+        const double fx = std::max(std::fabs(b.left() - cx), std::fabs(b.right() - cx));
+        const double fy = std::max(std::fabs(b.top() - cy), std::fabs(b.bottom() - cy));
+        return std::hypot(nx, ny) >= r1 && std::hypot(fx, fy) <= r2;
+    };
+    if (dentro(misura)) return misura;
+    double lo = 0, hi = misura;
+    for (int k = 0; k < 30; ++k) {
+        const double m = (lo + hi) / 2;
+        (dentro(m) ? lo : hi) = m;
+    }
+    return lo;
 }
 
 PuntoSchermo PosizioneNumeroCasa(float cx, float cy, float r, double rotazione, double a, double b,

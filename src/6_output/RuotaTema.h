@@ -8,7 +8,9 @@
 // A wheel puts angle 0 on the left of its centre, angles growing
 // anticlockwise on screen; the angle of a longitude is the wheel's rotation
 // plus the longitude, never reduced (cosine and sine take any angle).
+#include <QRectF>
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -61,20 +63,85 @@ std::int16_t LivelloMassimo(double raggio, double passo, double raggioInterno);
 std::int16_t LivelloLibero(double angolo, std::span<const double> angoliPrima,
                            std::span<const std::int16_t> livelliPrima, double soglia, std::int16_t massimo);
 
-// The stacking of glyphs placed one after the other (LivelloLibero over
-// those placed before).
+// A ring of glyphs around a centre: the glyphs of a chart's points stand
+// on `raggio`, the first level one cell (`passo`) away from it (verso -1
+// inwards, +1 outwards), each further level one cell further, down to
+// `massimo`. `soglia` is the closeness (degrees of the points' values) that
+// sends a glyph one level further on.
+struct AnelloGlifi {
+    float cx = 0, cy = 0;
+    float raggio = 0;
+    float verso = -1;
+    float passo = 350;
+    double soglia = 8;
+    std::int16_t massimo = 1;
+};
+
+// Where a glyph is drawn: its level, the wheel angle of its cell's centre
+// (its point's own angle, or turned aside where that place is taken) and
+// the top-left corner of its cell.
+struct PostoGlifo {
+    std::int16_t livello = 1;
+    double angolo = 0;
+    PuntoSchermo cella;
+};
+
+// The stacking of glyphs placed one after the other on a ring, so that no
+// glyph covers another. A glyph goes first to the level of the closeness
+// rule (LivelloLibero, or the level its caller prefers) at its point's own
+// angle; when what it would cover there (an earlier glyph's box, a line it
+// must keep clear of, the edge of the drawing area) takes that place, it
+// goes to the nearest free place: another level, or turned aside along its
+// level, whichever moves it least (a level away counts as half a cell).
+// Boxes keep a few twips apart, more than the strokes' pen.
 class PilaGlifi {
 public:
-    PilaGlifi(double soglia, std::int16_t massimo) : soglia_(soglia), massimo_(massimo) {}
-    // The ring of the next glyph, at `angolo` degrees.
-    std::int16_t aggiungi(double angolo);
+    explicit PilaGlifi(const AnelloGlifi& anello) : anello_(anello) {}
+    // The glyphs' boxes stay inside this area (the drawing surface).
+    void limita(const QRectF& area) { area_ = area; }
+    // The glyphs' boxes keep clear of the line from a to b, a pen of
+    // 2 x mezzaLarghezza twips, and of an area (a control standing on the
+    // drawing).
+    void evita(PuntoSchermo a, PuntoSchermo b, double mezzaLarghezza);
+    void evita(const QRectF& area) { coperte_.push_back(area); }
+    // The place of the next glyph: its point's value (a longitude, or 15
+    // times an ascension: degrees, for the closeness rule), its wheel angle
+    // (the value turned by the wheel's rotation), the box its strokes
+    // cover in its cell (twips from the cell's top-left corner), and the
+    // level it goes to first when that is not the closeness rule's.
+    PostoGlifo aggiungi(double valore, double angolo, const QRectF& estensione,
+                        std::optional<std::int16_t> livelloPreferito = std::nullopt);
+    // The boxes of the glyphs placed, in order.
+    const std::vector<QRectF>& riquadri() const { return riquadri_; }
 
 private:
-    double soglia_;
-    std::int16_t massimo_;
-    std::vector<double> angoli_;
+    struct Linea {
+        PuntoSchermo a, b;
+        double mezzaLarghezza;
+    };
+    QRectF riquadro(std::int16_t livello, double angolo, const QRectF& estensione, PuntoSchermo* cella) const;
+    bool libero(const QRectF& riquadro) const;
+
+    AnelloGlifi anello_;
+    std::optional<QRectF> area_;
+    std::vector<Linea> linee_;
+    std::vector<QRectF> coperte_;
+    std::vector<double> valori_;
     std::vector<std::int16_t> livelli_;
+    std::vector<QRectF> riquadri_;
 };
+
+// The box of a glyph in its cell of side `misura`: its strokes' extent
+// (EstensioneGlifo, GlifoSimbolo.h) in twips from the cell's corner.
+QRectF EstensioneNellaCella(const QRectF& estensioneInCelle, double misura);
+
+// The size at which a glyph of nominal size `misura`, whose cell is centred
+// at `centro` and whose strokes cover `estensione` (cell units, the pen
+// `mezzaPenna` twips on either side), lies wholly between the circles of
+// radius r1 and r2 around (cx, cy): `misura` where it does, else the largest
+// size, about the same centre, that does.
+double MisuraTraCerchi(float cx, float cy, PuntoSchermo centro, double misura, const QRectF& estensione,
+                       double mezzaPenna, double r1, double r2);
 
 // The current position for the number of the house between two cusp
 // angles (degrees, the next cusp b): the midpoint going anticlockwise

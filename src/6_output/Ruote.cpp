@@ -1,5 +1,6 @@
 #include "6_output/Ruote.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "6_output/GlifoSimbolo.h"
 #include "6_output/RuotaTema.h"
 #include "2_platform/FontNames.h"
+#include "2_platform/Twips.h"
 
 namespace orvandi {
 
@@ -81,8 +83,11 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
         linea(c, P(2470, a + 5), P(2600, a + 5));
         linea(c, P(2470, a + 10), P(2600, a + 10));
         linea(c, P(2470, a + 15), P(2650, a + 15));
+        // A glyph turned to a diagonal would reach past the ring's rims:
+        // there it is drawn a little smaller, about the same centre.
         const PuntoSchermo q = P(2800, a + 15);
-        GlifoSimbolo(c, glifoSegno(k), 500, q.x - 250, q.y - 250, kColoriSegni[k]);
+        const double m = MisuraTraCerchi(cx, cy, q, 500, EstensioneGlifo(glifoSegno(k)), TwipsPerPixel, 2450, 3100);
+        GlifoSimbolo(c, glifoSegno(k), m, q.x - m / 2, q.y - m / 2, kColoriSegni[k]);
         c.setDrawWidth(1);
         linea(c, P(2470, a + 20), P(2600, a + 20));
         linea(c, P(2470, a + 25), P(2600, a + 25));
@@ -117,9 +122,11 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
 
     // Bodies and Lilith, stepping inward when they crowd.
     const std::int16_t massimo = LivelloMassimo(2450, 350, 800);
-    CorpiSuAnello(c, cx, cy, punti, LongitudiniPunti(punti), o.angolo, {2450, -1, 350, 8, massimo}, kColoriCorpi);
+    PilaGlifi pila =
+        CorpiSuAnello(c, cx, cy, punti, LongitudiniPunti(punti), o.angolo, {2450, -1, 350, 8, massimo}, kColoriCorpi);
 
-    // Planetary nodes: one ring further in for every body or Lilith close by.
+    // Planetary nodes: one ring further in for every body or Lilith close
+    // by, in the same stacking, so that they cover no glyph either.
     for (const auto& [k, nord] : nodiScelti(o.sceltaNodi)) {
         const double n = pos.Corpi(static_cast<std::size_t>(k + 3)).NodoPianeta + (nord ? 0 : 180);
         const double a = o.angolo + n;
@@ -127,12 +134,12 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
         int livello = 1;
         for (std::size_t j = 0; j < 12; ++j)
             if (Vicini(n, punti[j].Corpo.Longitudine, 8)) ++livello;
-        if (livello > massimo) livello = massimo;
-        const PuntoSchermo g = P(2450 - 350.0f * static_cast<float>(livello), a);
-        c.setCurrentX(g.x - 175);
-        c.setCurrentY(g.y - 175);
-        GlifoSimbolo(c, glifoNodo(k, nord), 350, g.x - 175, g.y - 175,
-                     kColoriCorpi[static_cast<std::size_t>(k + 2)]);
+        const Glifo glifo = glifoNodo(k, nord);
+        const PostoGlifo posto = pila.aggiungi(n, a, EstensioneNellaCella(EstensioneGlifo(glifo), 350),
+                                               static_cast<std::int16_t>(std::min<int>(livello, massimo)));
+        c.setCurrentX(posto.cella.x);
+        c.setCurrentY(posto.cella.y);
+        GlifoSimbolo(c, glifo, 350, posto.cella.x, posto.cella.y, kColoriCorpi[static_cast<std::size_t>(k + 2)]);
     }
 
     if (o.aspetti) LineeAspetti(c, punti);
@@ -191,7 +198,7 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
     if (esterno) {
         c.setForeColor(0xC0);
         CorpiSuAnello(c, cx, cy, r.esterni, AscensioniPunti(r.esterni, o.modo),
-                      static_cast<double>(o.angoloAsc) + esterno->arcoSolare, {3250, 1, 300, 7, NessunLimite},
+                      static_cast<double>(o.angoloAsc) + esterno->arcoSolare, {3250, 1, 300, 7, LivelliEsterni},
                       ColoreUnico(c.ForeColor()));
     }
     c.setForeColor(primoPiano);

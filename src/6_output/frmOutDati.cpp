@@ -111,6 +111,10 @@ frmOutDati::frmOutDati() {
     buildMenus();
     setClientSize(10950, 7335);
     buildControls();
+    // The wheel fills the client area's height: the transit's tool bar has
+    // a row of its own above it, so that the Ascendant's arrow and the
+    // Midheaven's circle never run under it.
+    placeAboveClient(Toolbar1);
 }
 
 void frmOutDati::buildMenus() {
@@ -158,7 +162,9 @@ void frmOutDati::buildControls() {
     ON_EVENT(MSFlexGrid1, PremiMouse);
 
     comboNodi = new ComboBox(client(), "comboNodi", 2);
-    comboNodi->Move(8300, 435, 2590, 315);
+    // Above the table, where no wheel ever reaches (the Midheaven's circle
+    // turns through the window's upper right corner).
+    comboNodi->Move(0, 120, 2590, 315);
     comboNodi->setToolTipText(" Scegli i Pianeti dei quali visualizzare sulla Ruota i Nodi Nord e Sud ");
     for (const char* voce : kVociNodi) comboNodi->AddItem(voce);
     for (const char* pianeta : kPianetiNodi) {

@@ -7,6 +7,7 @@
 #include "1_calc/Primitive.h"
 #include "6_output/RuotaTema.h"
 #include "2_platform/FontNames.h"
+#include "6_output/GlifoSimbolo.h"
 
 namespace orvandi {
 
@@ -122,12 +123,22 @@ void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos)
         font(c, SymbolFont, PuntiSimboli);
     }
 
+    // The letters stack as their counting rule says, turned aside where a
+    // letter would cover another; each is one part of the drawing, named
+    // after the body's glyph.
     const auto livelli = LivelliAnteprima(pos);
+    PilaGlifi pila({Cx, Cy, RaggioInterno, -1, PassoLivello, Vicinanza, LivelloMassimoAnteprima});
     for (int i = 1; i <= 11; ++i) {
         const double lon = pos.Corpi(i).Longitudine;
         ruota.raggio(c, RaggioInterno, TaccaCorpo, lon);
-        ruota.posiziona(c, RaggioInterno - livelli[i - 1] * PassoLivello, lon, 175);
-        c.Print(bodyLetter(i - 1));
+        const QString lettera = bodyLetter(i - 1);
+        const PostoGlifo posto = pila.aggiungi(lon, ruota.angolo(lon),
+                                               QRectF(0, 0, c.TextWidth(lettera), c.TextHeight(lettera)),
+                                               livelli[static_cast<std::size_t>(i - 1)]);
+        const CanvasGroup glifo(c, QString::fromLatin1(definizioneGlifo(glifoCorpo(i)).nome));
+        c.setCurrentX(posto.cella.x);
+        c.setCurrentY(posto.cella.y);
+        c.Print(lettera);
     }
 
     font(c, fontFinestra, puntiFinestra);

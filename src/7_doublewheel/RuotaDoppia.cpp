@@ -123,10 +123,11 @@ PuntiRuotaDoppia DisegnaRuotaDoppia(Canvas& c, CartaRuota interno, CartaRuota es
     if (o.caseEsterne)
         CuspidiSuAnello(c, cx, cy, {r2, r2 + 500, r2 + 500}, LongitudiniCuspidi(esterne), rotazioneEsterna,
                         esterno.pos.CaseIndefinite != 0);
+    const std::vector<QRectF> coperte = o.rilocazione ? o.coperte : std::vector<QRectF>{};
     CorpiSuAnello(c, cx, cy, p.interni, LongitudiniPunti(p.interni), o.angoloRuota,
-                  {r1, -1, kPasso, 8, LivelloMassimo(r1, kPasso, 500)}, ColoreUnico(0));
+                  {r1, -1, kPasso, 8, LivelloMassimo(r1, kPasso, 500), coperte}, ColoreUnico(0));
     CorpiSuAnello(c, cx, cy, p.esterni, LongitudiniPunti(p.esterni), rotazioneEsterna,
-                  {r2, 1, kPasso, 7, NessunLimite}, ColoreUnico(kBlu));
+                  {r2, 1, kPasso, 7, LivelliEsterni, coperte}, ColoreUnico(kBlu));
     c.setForeColor(trovato.primoPiano());
 
     lineeDoppie(c, p, o, o.arcoSolare, false);
@@ -149,7 +150,9 @@ RotazioniCoincidenza CalcolaRotazioniCoincidenza(const TipoCase& interne, const 
 
 DisegnoCoincidenza DisegnaRuotaCoincidenzaCase(Canvas& c, CartaRuota interno, CartaRuota esterno, int casa,
                                                const OpzioniRuotaDoppia& o) {
-    constexpr float cx = 7800, cy = 4000;
+    // The outer zodiac reaches 4100 from the centre: the wheel stands low
+    // enough for its top to stay inside the window.
+    constexpr float cx = 7800, cy = 4150;
     constexpr float r1 = 2000, r2 = 2500, r3 = 3600, r4 = 4100;
     const TipoCase interne = CuspidiComplete(interno.tema, interno.pos);
     const TipoCase esterne = CuspidiComplete(esterno.tema, esterno.pos);
@@ -177,7 +180,7 @@ DisegnoCoincidenza DisegnaRuotaCoincidenzaCase(Canvas& c, CartaRuota interno, Ca
     CorpiSuAnello(c, cx, cy, d.punti.interni, LongitudiniPunti(d.punti.interni), rotazione,
                   {r1, -1, kPasso, 8, LivelloMassimo(r1, kPasso, 500)}, ColoreUnico(0));
     CorpiSuAnello(c, cx, cy, d.punti.esterni, LongitudiniPunti(d.punti.esterni), rotazioneEsterna,
-                  {r3, -1, kPasso, 7, LivelloMassimo(r3, kPasso, 500)}, ColoreUnico(kBlu));
+                  {r3, -1, kPasso, 7, LivelloMassimo(r3, kPasso, r2)}, ColoreUnico(kBlu));
     c.setForeColor(trovato.primoPiano());
 
     // Between the charts the separation is the one drawn: each point turned

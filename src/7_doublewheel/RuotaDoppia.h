@@ -9,7 +9,8 @@
 //   to 2600).
 // - DisegnaRuotaCoincidenzaCase: the inner chart with its Ascendant on the
 //   left, the outer chart turned so that its cusp of a chosen house lies on
-//   the inner chart's, each with a zodiac ring of its own (centre 7800, 4000).
+//   the inner chart's, each with a zodiac ring of its own (centre 7800, 4150,
+//   low enough for the outer zodiac, radius 4100, to stay in the window).
 // - DisegnaRuotAscensionaleDoppia: the ascensional wheel of the positions
 //   window with the outer chart added outside its ring (centre 7500, 3900).
 //
@@ -23,7 +24,9 @@
 // Each drawing clears the canvas first and leaves its font name and
 // foreground colour as it found them (the font size rounded to a whole size).
 #include <array>
+#include <QRectF>
 #include <cstdint>
+#include <vector>
 
 #include "1_calc/Records.h"
 #include "6_output/ElementiRuota.h"
@@ -45,6 +48,7 @@ struct OpzioniRuotaDoppia {
     std::int32_t modoRuota = 1;  // ascensional ring: 1 right, 2 oblique ascension
     bool caseEsterne = true;     // the outer chart's cusps on the plain wheel
     bool rilocazione = false;    // the relocation view is on (the map beside the wheel)
+    std::vector<QRectF> coperte; // the relocation view's controls on the drawing: the glyphs keep off them
     bool transito = false;       // opened for a transit
     // Selections of the planet lists: item 0 "TUTTI", items 1 to 14 the points.
     std::array<bool, 15> filtroInterni{};

@@ -157,8 +157,13 @@ void frmRuotaDoppia::resetCampi() {
 frmRuotaDoppia::frmRuotaDoppia() {
     setCaption(TitoloBaseRuotaDoppia);
     buildMenus();
-    setClientSize(11475, 7335);
+    // Wide and high enough for every drawing whole: the outer chart's
+    // glyphs and house numbers around the plain wheel, the coincidence
+    // wheel's outer zodiac, the ascensional ring's outer chart; the tool bar
+    // has a row of its own above the drawing.
+    setClientSize(12000, 8300);
     buildControls();
+    placeAboveClient(Toolbar1);
 }
 
 void frmRuotaDoppia::buildMenus() {
@@ -222,7 +227,7 @@ void frmRuotaDoppia::buildControls() {
 
     Frame1 = new Frame(client(), "Frame1");
     Frame1->setCaption(" Comparati ");
-    Frame1->Move(50, 7335 - 3300 - 50, 2595, 3300);
+    Frame1->Move(50, 8300 - 3300 - 50, 2595, 3300);
     Label1 = new Label(Frame1, "Label1");
     Label1->setCaption("Pianeti Interni");
     Label1->Move(60, 240, 1215, 225);
@@ -411,6 +416,10 @@ OpzioniRuotaDoppia frmRuotaDoppia::opzioni() const {
     o.modoRuota = ModoRuota;
     o.caseEsterne = CaseEsterne;
     o.rilocazione = picFusi->Visible();
+    if (o.rilocazione)
+        o.coperte = {QRectF(picFusi->Left(), picFusi->Top(), picFusi->Width(), picFusi->Height()),
+                     QRectF(lstCityVicine->Left(), lstCityVicine->Top(), lstCityVicine->Width(),
+                            lstCityVicine->Height())};
     o.transito = modo() == 1;
     for (int i = 0; i < 15; ++i) {
         o.filtroInterni[static_cast<std::size_t>(i)] = List1->Selected(i);

@@ -15,6 +15,7 @@
 #include "2_platform/RecordingCanvas.h"
 #include "7_print/GlifiPagina.h"
 #include "3_shared/VekState.h"
+#include "2_platform/Twips.h"
 
 namespace orvandi {
 
@@ -259,8 +260,11 @@ RuotaPagina DisegnaRuotaPagina(Canvas& c, const TipoTema& tema, const TipoPosizi
         linea(P(2470, lon + 5), P(2600, lon + 5));
         linea(P(2470, lon + 10), P(2600, lon + 10));
         linea(P(2470, lon + 15), P(2650, lon + 15));
+        // Smaller where a diagonal would take it past the rims.
         const PuntoSchermo g = P(2800, lon + 15);
-        GlifoSimbolo(c, glifoSegno(k), 500, g.x - 250, g.y - 250, 0, OpzioniGlifoPagina());
+        const double m = MisuraTraCerchi(kCx, kCy, g, 500, EstensioneGlifo(glifoSegno(k)),
+                                         roundHalfEven(SpessoreGlifo) * TwipsPerPixel / 2.0, 2450, 3100);
+        GlifoSimbolo(c, glifoSegno(k), m, g.x - m / 2, g.y - m / 2, 0, OpzioniGlifoPagina());
         c.setDrawWidth(1);
         linea(P(2450, lon + 20), P(2600, lon + 20));
         linea(P(2450, lon + 25), P(2600, lon + 25));
@@ -289,8 +293,13 @@ RuotaPagina DisegnaRuotaPagina(Canvas& c, const TipoTema& tema, const TipoPosizi
     }
 
     // Bodies and Lilith: a mark on the inner ring, the glyph stepping inward
-    // where glyphs crowd, never past the last ring before the centre.
-    PilaGlifi pila(8, LivelloMassimo(2450, 350, 0));
+    // where glyphs crowd, never past the last ring before the centre, and
+    // turned aside where it would cover another glyph or the MC's line.
+    PilaGlifi pila({kCx, kCy, 2450, -1, 350, 8, LivelloMassimo(2450, 350, 0)});
+    {
+        const double mc = ruota.CasePagina(10).Longitudine;
+        pila.evita(P(800, mc), P(3600, mc), roundHalfEven(SpessoreGlifo) * TwipsPerPixel / 2.0);
+    }
     for (int i = 1; i <= 14; ++i) {
         TipoPuntoRuota& p = ruota.PuntiPagina[static_cast<std::size_t>(i - 1)];
         const double lon = p.Corpo.Longitudine;
@@ -299,10 +308,11 @@ RuotaPagina DisegnaRuotaPagina(Canvas& c, const TipoTema& tema, const TipoPosizi
         p.Y = anello.y;
         if (i > 12) continue;
         linea(anello, P(2275, lon));
-        p.Livello = pila.aggiungi(lon);
-        const PuntoSchermo g = P(2450 - 350.0f * p.Livello, lon);
-        a(c, g.x - 175, g.y - 175);
-        GlifoCorpo(c, i, 350, g.x - 175, g.y - 175, 0);
+        const PostoGlifo posto =
+            pila.aggiungi(lon, o.rotazione + lon, EstensioneNellaCella(EstensioneGlifo(glifoCorpo(i)), 350));
+        p.Livello = posto.livello;
+        a(c, posto.cella.x, posto.cella.y);
+        GlifoCorpo(c, i, 350, posto.cella.x, posto.cella.y, 0);
     }
 
     if (o.aspetti) LineeAspetti(c, ruota.PuntiPagina);

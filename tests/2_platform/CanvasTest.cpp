@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "2_platform/Clipboard.h"
@@ -543,4 +544,77 @@ TEST(ImageCanvasTest, DemoWheelDrawsEverySignLetter) {
             }
         EXPECT_GT(ink, 10) << g.x() << "," << g.y();
     }
+}
+
+TEST(CanvasRecorder, BoundsOfWhatEachPrimitivePaints) {
+    struct Case {
+        std::function<void(Canvas&)> draw;
+        QRectF geometry;  // without the pen
+        double pen;       // half the draw width, twips
+    };
+    const Case cases[] = {
+        {[](Canvas& c) { c.Line(100, 400, 300, 200); }, QRectF(100, 200, 200, 200), 7.5},
+        {[](Canvas& c) { c.setDrawWidth(2); c.Line(100, 100, 100, 500); }, QRectF(100, 100, 0, 400), 15},
+        {[](Canvas& c) { c.Circle(1000, 1000, 100); }, QRectF(900, 900, 200, 200), 7.5},
+        // An ellipse twice as high as wide.
+        {[](Canvas& c) { c.Circle(1000, 1000, 100, std::nullopt, std::nullopt, std::nullopt, 2); },
+         QRectF(950, 900, 100, 200), 7.5},
+        // The upper half: from the right end over the top to the left end.
+        {[](Canvas& c) { c.Circle(1000, 1000, 100, std::nullopt, 0.0, Pi); }, QRectF(900, 900, 200, 100), 7.5},
+        // Through 0: the right half.
+        {[](Canvas& c) { c.Circle(1000, 1000, 100, std::nullopt, 1.5 * Pi, 0.5 * Pi); },
+         QRectF(1000, 900, 100, 200), 7.5},
+        // A quarter from 45 degrees with a spoke to its start: the centre too.
+        {[](Canvas& c) { c.Circle(0, 0, 100, std::nullopt, -0.25 * Pi, 0.5 * Pi); },
+         QRectF(0, -100, 100 * std::cos(Pi / 4), 100), 7.5},
+        {[](Canvas& c) { c.setDrawWidth(3); c.PSet(50, 60); }, QRectF(50, 60, 0, 0), 22.5},
+    };
+    for (const Case& k : cases) {
+        RecordingCanvas c;
+        k.draw(c);
+        const Primitive& p = c.primitives().front();
+        const QRectF g = p.bounds(false);
+        EXPECT_NEAR(g.left(), k.geometry.left(), 1e-9);
+        EXPECT_NEAR(g.top(), k.geometry.top(), 1e-9);
+        EXPECT_NEAR(g.right(), k.geometry.right(), 1e-9);
+        EXPECT_NEAR(g.bottom(), k.geometry.bottom(), 1e-9);
+        EXPECT_NEAR(p.bounds().left(), k.geometry.left() - k.pen, 1e-9);
+        EXPECT_NEAR(p.bounds().bottom(), k.geometry.bottom() + k.pen, 1e-9);
+    }
+    // A text covers its cell; a clearing covers nothing.
+    RecordingCanvas c;
+    c.Cls();
+    c.setCurrentX(100);
+    c.setCurrentY(200);
+    c.Print("Prova");
+    EXPECT_TRUE(c.primitives()[0].bounds().isEmpty());
+    const Primitive& t = c.primitives()[1];
+    EXPECT_EQ(t.bounds(), QRectF(QPointF(t.x1, t.y1), QPointF(t.x2, t.y2)));
+}
+
+TEST(CanvasRecorder, KeepsTheNamedPartsOfADrawing) {
+    RecordingCanvas c;
+    c.Line(0, 0, 10, 10);
+    {
+        const CanvasGroup glifo(c, "GlifoNodoNordMercurio");
+        c.Circle(5, 5, 2);
+        {
+            const CanvasGroup marchio(c, "GlifoNodoNord");
+            c.Line(1, 1, 2, 2);
+            c.Line(2, 2, 3, 3);
+        }
+    }
+    const CanvasGroup vuoto(c, "vuoto");
+    c.endGroup();
+    c.endGroup();  // one too many: ignored
+    ASSERT_EQ(c.groups().size(), 3u);
+    EXPECT_EQ(c.groups()[0].name, "GlifoNodoNordMercurio");
+    EXPECT_EQ(c.groups()[0].first, 1u);
+    EXPECT_EQ(c.groups()[0].last, 4u);
+    EXPECT_EQ(c.groups()[1].name, "GlifoNodoNord");
+    EXPECT_EQ(c.groups()[1].first, 2u);
+    EXPECT_EQ(c.groups()[1].last, 4u);
+    EXPECT_EQ(c.groups()[2].first, c.groups()[2].last);
+    c.forget();
+    EXPECT_TRUE(c.groups().empty());
 }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "2_platform/CommandButton.h"
 #include "2_platform/FormRegistry.h"
 #include "2_platform/TextBox.h"
+#include "2_platform/Toolbar.h"
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
@@ -89,6 +91,24 @@ protected:
     void Form_Load() override {
         if (!scelto) Unload();
     }
+};
+
+// A window with a tool bar in a row of its own above its drawing.
+class frmBarra : public Form {
+public:
+    frmBarra() {
+        setCaption("Barra");
+        addMenu("mnuFile", "&File");
+        setClientSize(6000, 3000);
+        Toolbar1 = new Toolbar(client(), "Toolbar1");
+        Toolbar1->AddButton("Uno");
+        Toolbar1->setVisible(false);
+        Text1 = new TextBox(client(), "Text1");
+        Text1->Move(0, 0, 1500, 315);
+        placeAboveClient(Toolbar1);
+    }
+    Toolbar* Toolbar1;
+    TextBox* Text1;
 };
 
 class FormTest : public ::testing::Test {
@@ -275,4 +295,38 @@ TEST_F(FormTest, ASeparatorIsALineWithoutText) {
     EXPECT_TRUE(sep->isSeparator());
     EXPECT_EQ(sep->action()->text(), "");
     EXPECT_EQ(item->action()->text(), "&Esci");
+}
+
+TEST_F(FormTest, ABarAboveTheClientAreaTakesARowOfItsOwn) {
+    frmBarra& f = forms::get<frmBarra>();
+    const QSize cliente(twipsToPixels(6000), twipsToPixels(3000));
+    EXPECT_EQ(f.client()->size(), cliente);
+    const int alta = f.height();
+    // Shown, hidden, shown again: the client area keeps its size and stays
+    // below the bar, whose row the window adds to its height.
+    for (bool visibile : {true, false, true}) {
+        f.Toolbar1->setVisible(visibile);
+        if (visibile) f.Show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.Toolbar1->Visible(), visibile);
+        EXPECT_EQ(f.client()->size(), cliente) << visibile;
+        EXPECT_DOUBLE_EQ(f.ScaleHeight(), 3000);
+        const QRect barra(f.Toolbar1->mapTo(&f, QPoint(0, 0)), f.Toolbar1->size());
+        const QRect area(f.client()->mapTo(&f, QPoint(0, 0)), f.client()->size());
+        if (visibile) {
+            EXPECT_EQ(f.height(), alta + f.Toolbar1->height());
+            EXPECT_EQ(barra.bottom() + 1, area.top());
+            EXPECT_EQ(barra.width(), area.width());
+        } else {
+            EXPECT_EQ(f.height(), alta);
+        }
+    }
+    // The controls of the client area stay where they were placed on it.
+    EXPECT_EQ(f.Text1->parentWidget(), f.client());
+    EXPECT_DOUBLE_EQ(f.Text1->Top(), 0);
+    // A new client size counts the bar's row too.
+    f.setClientSize(7200, 3600);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(f.ScaleHeight(), 3600);
+    EXPECT_DOUBLE_EQ(f.ScaleWidth(), 7200);
 }

@@ -2,6 +2,7 @@
 // wheels of the positions window on recorded primitives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -12,6 +13,8 @@
 #include "2_platform/RecordingCanvas.h"
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
+#include "fixtures/GlyphBoxes.h"
+#include "6_output/GlifoSimbolo.h"
 
 using namespace orvandi;
 
@@ -229,10 +232,15 @@ TEST_F(Ruote, EclipticWheelStacksBodiesAndNodes) {
     }
     EXPECT_EQ(soli, 1);
 
-    // Eight bodies within 8 degrees never go past ring 4 (glyph centre 1050).
+    // Eight bodies within 8 degrees never go past ring 4 (glyph centre
+    // 1050): the first four take rings 1 to 4, the others, which ring 4
+    // cannot hold at their own angles, are turned aside.
     for (std::size_t i = 1; i <= 8; ++i) pos.Corpi(i).Longitudine = 200 + 0.5 * static_cast<double>(i);
+    c.forget();
     punti = DisegnaRuota(c, tema, pos, opzioni);
-    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(punti[i].Livello, std::min<int>(static_cast<int>(i) + 1, 4));
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_LE(punti[i].Livello, 4);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(punti[i].Livello, static_cast<int>(i) + 1);
+    EXPECT_TRUE(orvandi::testing::overlaps(orvandi::testing::bodyGlyphBoxes(c)).empty());
 
     // 358 and 3 are close; exactly 8 or 352 apart they are not.
     for (std::size_t i = 1; i <= 11; ++i) pos.Corpi(i).Longitudine = 25.0 * static_cast<double>(i) + 3;
@@ -250,22 +258,40 @@ TEST_F(Ruote, EclipticWheelStacksBodiesAndNodes) {
 
 TEST_F(Ruote, EclipticWheelNodes) {
     // Three bodies round 100 on rings 1, 2, 3 and Mercury's north node at
-    // 102: ring 4, glyph centre at radius 1050.
+    // 102: ring 4, glyph centre at radius 1050, at the node's own angle
+    // where that covers no glyph (the cluster on the left, turned so the
+    // rings follow each other across), else turned aside along ring 4
+    // (the cluster below the centre, where Mercury's glyph on ring 3 would
+    // be under it).
     pos.Corpi(1).Longitudine = 100;
     pos.Corpi(2).Longitudine = 103;
     pos.Corpi(3).Longitudine = 106;
     pos.Corpi(4).Longitudine = 160;
     pos.Corpi(3).NodoPianeta = 102;
     opzioni.sceltaNodi = 5;
-    RecordingCanvas c;
-    DisegnaRuota(c, tema, pos, opzioni);
-    const PuntoSchermo g = PuntoPolare(7200, 3650, 1050, 102);
-    bool gamba = false;  // the north mark's left leg
-    for (const Primitive& p : c.primitives(Primitive::Line))
-        if (std::fabs(p.x1 - (g.x - 175 + 35)) < 0.01 && std::fabs(p.y1 - (g.y - 175 + 140)) < 0.01 &&
-            std::fabs(p.y2 - (g.y - 175 + 315)) < 0.01)
-            gamba = true;
-    EXPECT_TRUE(gamba);
+    for (float angolo : {-102.0f, 0.0f}) {
+        opzioni.angolo = angolo;
+        RecordingCanvas c;
+        DisegnaRuota(c, tema, pos, opzioni);
+        const PuntoSchermo g = PuntoPolare(7200, 3650, 1050, angolo + 102);
+        bool gamba = false;  // the north mark's left leg
+        for (const Primitive& p : c.primitives(Primitive::Line))
+            if (std::fabs(p.x1 - (g.x - 175 + 35)) < 0.01 && std::fabs(p.y1 - (g.y - 175 + 140)) < 0.01 &&
+                std::fabs(p.y2 - (g.y - 175 + 315)) < 0.01)
+                gamba = true;
+        EXPECT_EQ(gamba, angolo != 0) << angolo;
+        const auto glifi = orvandi::testing::glyphBoxes(c, [](const QString& n) {
+            return orvandi::testing::isBodyGlyph(n) || orvandi::testing::isNodeGlyph(n);
+        });
+        EXPECT_TRUE(orvandi::testing::overlaps(glifi).empty()) << angolo;
+        // The node's glyph is on ring 4 all the same: its mark's arch
+        // (centred 0.5 cell across and 0.4 down its cell) at radius 1050.
+        bool arco = false;
+        for (const Primitive& p : c.primitives(Primitive::Circle))
+            if (std::fabs(p.radius - 140) < 1e-9 && !p.isFull() && p.startAngle() == 0)
+                arco = std::fabs(std::hypot(p.x1 - 7200, p.y1 + 35 - 3650) - 1050) < 1;
+        EXPECT_TRUE(arco) << angolo;
+    }
 
     // Every node: fourteen marks, seven arches and seven cups, no Pluto.
     for (int scelta : {0, 1, 2, 3, 7, 25}) {
@@ -378,4 +404,86 @@ TEST_F(Ruote, AscensionalWheel) {
     const PuntiRuotaAscensionale rm = DisegnaRuotAscensionale(m, tema, pos, opzioni);
     EXPECT_EQ(rm.ascensionali[11].Livello, 0);
     EXPECT_GT(rm.interni[11].Livello, 0);
+}
+
+namespace {
+
+using orvandi::testing::crowdedCharts;
+using orvandi::testing::crowdedPositions;
+using orvandi::testing::GlyphBox;
+
+// The nearest point of a box to (cx, cy) and its farthest corner.
+double vicino(const QRectF& b, double cx, double cy) {
+    const double dx = std::max({b.left() - cx, 0.0, cx - b.right()});
+    const double dy = std::max({b.top() - cy, 0.0, cy - b.bottom()});
+    return std::hypot(dx, dy);
+}
+double lontano(const QRectF& b, double cx, double cy) {
+    return std::hypot(std::max(std::fabs(b.left() - cx), std::fabs(b.right() - cx)),
+                      std::max(std::fabs(b.top() - cy), std::fabs(b.bottom() - cy)));
+}
+
+const double kRotazioni[] = {0, 45, 137, 222.5, 300};
+
+}  // namespace
+
+TEST_F(Ruote, OnCrowdedChartsNoGlyphCoversAnother) {
+    // Every chart of the table, turned to a few angles, with every
+    // planetary node drawn: no body or node glyph paints over another, in
+    // the ecliptic wheel and in both rings of the ascensional wheel.
+    for (const auto& tema0 : crowdedCharts()) {
+        pos = crowdedPositions(tema0);
+        for (std::size_t i = 3; i <= 9; ++i) pos.Corpi(i).NodoPianeta = pos.Corpi(i).Longitudine + 2;
+        for (double rotazione : kRotazioni) {
+            opzioni.angolo = static_cast<float>(rotazione);
+            opzioni.angoloAsc = static_cast<float>(rotazione);
+            opzioni.sceltaNodi = 1;
+            RecordingCanvas c(10950, 7335);
+            const PuntiRuota punti = DisegnaRuota(c, tema, pos, opzioni);
+            const auto glifi = orvandi::testing::glyphBoxes(c, [](const QString& n) {
+                return orvandi::testing::isBodyGlyph(n) || orvandi::testing::isNodeGlyph(n);
+            });
+            EXPECT_EQ(glifi.size(), 26u);
+            const auto sovrapposti = orvandi::testing::overlaps(glifi);
+            EXPECT_TRUE(sovrapposti.empty()) << tema0.name << " at " << rotazione << ": " << sovrapposti.front();
+            // Never past the last ring before the hub.
+            for (std::size_t i = 0; i < 12; ++i) EXPECT_LE(punti[i].Livello, 4);
+
+            for (std::int32_t modo : {1, 2}) {
+                opzioni.modo = modo;
+                RecordingCanvas a(10950, 7335);
+                DisegnaRuotAscensionale(a, tema, pos, opzioni);
+                const auto corpi = orvandi::testing::bodyGlyphBoxes(a);
+                EXPECT_EQ(corpi.size(), 24u);
+                const auto sopra = orvandi::testing::overlaps(corpi);
+                EXPECT_TRUE(sopra.empty()) << tema0.name << " at " << rotazione << ": " << sopra.front();
+            }
+        }
+    }
+}
+
+TEST_F(Ruote, SignGlyphsStayWithinTheRingAtEveryAngle) {
+    for (double rotazione = 0; rotazione < 360; rotazione += 7.5) {
+        opzioni.angolo = static_cast<float>(rotazione);
+        RecordingCanvas c(10950, 7335);
+        DisegnaRuota(c, tema, pos, opzioni);
+        const auto segni = orvandi::testing::signGlyphBoxes(c);
+        ASSERT_EQ(segni.size(), 12u);
+        for (const GlyphBox& s : segni) {
+            EXPECT_GE(vicino(s.box, 7200, 3650), 2450) << s.name.toStdString() << " at " << rotazione;
+            EXPECT_LE(lontano(s.box, 7200, 3650), 3100) << s.name.toStdString() << " at " << rotazione;
+        }
+    }
+    // Where a glyph fits it keeps its size: Aries at 15 degrees with the
+    // wheel unturned, its cell of 500 centred at radius 2800.
+    opzioni.angolo = 0;
+    RecordingCanvas c;
+    DisegnaRuota(c, tema, pos, opzioni);
+    const QRectF ariete = orvandi::testing::signGlyphBoxes(c).front().box;
+    const PuntoSchermo centro = PuntoPolare(7200, 3650, 2800, 15);
+    const QRectF atteso = EstensioneNellaCella(EstensioneGlifo(Glifo::Ariete), 500)
+                              .translated(centro.x - 250, centro.y - 250)
+                              .adjusted(-15, -15, 15, 15);
+    EXPECT_NEAR(ariete.left(), atteso.left(), 1e-6);
+    EXPECT_NEAR(ariete.bottom(), atteso.bottom(), 1e-6);
 }

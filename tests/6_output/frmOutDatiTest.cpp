@@ -6,12 +6,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "1_calc/Case.h"
 #include "1_calc/Tema.h"
+#include "1_calc/Primitive.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/GlyphBoxes.h"
 #include "fixtures/TemaDi.h"
 #include "6_output/TabellaPosizioni.h"
 #include "6_output/frmOutDati.h"
@@ -534,4 +537,49 @@ TEST_F(OutDati, RotationMenusAndModes) {
     EXPECT_EQ(frmOutDati::ModoRuota, 0);
     EXPECT_TRUE(f.Command1->Visible());
     EXPECT_TRUE(f.Command2->Visible());
+}
+
+TEST_F(OutDati, TheNodeListAndTheToolBarStayOffTheWheel) {
+    const double asc = vek.PosCorrente.Cuspidi(1).Longitudine;
+    const double mc = vek.PosCorrente.Cuspidi(4).Longitudine;
+    // The Midheaven in the upper right quarter: its circle (radius 250 at
+    // 3380, two pixels wide) never meets the node list.
+    ApriPosizioni(false);
+    {
+        frmOutDati& f = forms::get<frmOutDati>();
+        const QRectF lista(f.comboNodi->Left(), f.comboNodi->Top(), f.comboNodi->Width(), f.comboNodi->Height());
+        for (double a = 185; a < 270; a += 10) {
+            frmOutDati::AngoloRuota = static_cast<float>(a - mc);
+            f.RidisegnaRuota();
+            const PuntoSchermo c = PuntoPolare(7200, 3650, 3380, frmOutDati::AngoloRuota + mc);
+            const double dx = std::max({lista.left() - c.x, 0.0, c.x - lista.right()});
+            const double dy = std::max({lista.top() - c.y, 0.0, c.y - lista.bottom()});
+            EXPECT_GT(std::hypot(dx, dy), 250 + 15) << "Midheaven at " << a;
+        }
+    }
+    orvandi::testing::unloadAllForms();
+
+    // A transit with the Ascendant anywhere in the upper half: its arrow
+    // (the cusp's end at 3600 and two barbs of 300) stays out of the tool
+    // bar, which stands above the drawing.
+    ApriPosizioni(true);
+    frmOutDati& f = forms::get<frmOutDati>();
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(f.ScaleHeight(), 7335);
+    const QPoint origine = f.client()->mapTo(&f, QPoint(0, 0));
+    const QPoint angolo = f.Toolbar1->mapTo(&f, QPoint(0, 0));
+    const QRectF barra((angolo.x() - origine.x()) * 15.0, (angolo.y() - origine.y()) * 15.0,
+                       f.Toolbar1->width() * 15.0, f.Toolbar1->height() * 15.0);
+    for (double a = 185; a < 360; a += 10) {
+        frmOutDati::AngoloRuota = static_cast<float>(a - asc);
+        const double angoloAsc = frmOutDati::AngoloRuota + asc;
+        const PuntoSchermo e = PuntoPolare(7200, 3650, 3600, angoloAsc);
+        const PuntoSchermo d = PuntoPolare(7200, 3650, 800, angoloAsc);
+        const double t = GradiInRadianti(angoloAsc);
+        EXPECT_FALSE(orvandi::testing::crosses(barra, {d.x, d.y}, {e.x, e.y}, 30)) << "Ascendant at " << a;
+        for (double barba : {2.199114857512855, 4.084070449666731}) {
+            const QPointF punta(CoordX(e.x, e.y, 300, t + barba), CoordY(e.x, e.y, 300, t + barba));
+            EXPECT_FALSE(orvandi::testing::crosses(barra, {e.x, e.y}, punta, 30)) << "Ascendant at " << a;
+        }
+    }
 }

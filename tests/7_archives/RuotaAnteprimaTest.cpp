@@ -5,6 +5,7 @@
 #include "7_archives/RuotaAnteprima.h"
 #include "1_calc/Primitive.h"
 #include "2_platform/RecordingCanvas.h"
+#include "fixtures/GlyphBoxes.h"
 
 using namespace orvandi;
 using namespace orvandi::testing;
@@ -124,4 +125,16 @@ TEST(RuotaAnteprima, DrawsRingsSignsAnglesHousesAndBodies) {
     EXPECT_EQ(testi[1].state.fontSize, 8);
     EXPECT_EQ(c.FontName(), "MS Sans Serif");
     EXPECT_EQ(c.FontSize(), 8);
+}
+
+TEST(RuotaAnteprima, CrowdedChartsKeepEveryLetterApart) {
+    const TipoTema tema = temaProva("Anna", 12);
+    for (const auto& tema0 : crowdedCharts()) {
+        RecordingCanvas c(11000, 6600);
+        DisegnaAnteprima(c, tema, crowdedPositions(tema0));
+        const auto corpi = bodyGlyphBoxes(c);
+        ASSERT_EQ(corpi.size(), 11u) << tema0.name;
+        const auto sopra = overlaps(corpi);
+        EXPECT_TRUE(sopra.empty()) << tema0.name << ": " << sopra.front();
+    }
 }

@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "1_calc/Primitive.h"
 #include "7_doublewheel/RuotaDoppia.h"
@@ -12,6 +15,7 @@
 #include "2_platform/RecordingCanvas.h"
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
+#include "fixtures/GlyphBoxes.h"
 
 using namespace orvandi;
 
@@ -159,11 +163,13 @@ TEST_F(RuotaDoppia, CoincidenceRotations) {
     DisegnoCoincidenza d = DisegnaRuotaCoincidenzaCase(c, interno.ruota(), esterno.ruota(), 10, opzioni);
     EXPECT_FLOAT_EQ(d.rotazioni.angoloRuota, 260);
     EXPECT_FLOAT_EQ(d.rotazioni.angoloRuotaEsterna, 220);
+    // The wheel's centre is (7800, 4150): low enough for the outer zodiac
+    // (radius 4100) to stay inside the window.
     EXPECT_NEAR(d.punti.interni[13].X, 7800, 0.01);  // both MCs straight above the centre
-    EXPECT_NEAR(d.punti.interni[13].Y, 2000, 0.01);
+    EXPECT_NEAR(d.punti.interni[13].Y, 4150 - 2000, 0.01);
     EXPECT_NEAR(d.punti.esterni[13].X, 7800, 0.01);
-    EXPECT_NEAR(d.punti.esterni[13].Y, 400, 0.01);
-    EXPECT_EQ(lineeRadiali(c, 7800, 4000, 2500, 3600, 0x800000), 12);  // outer cusps between the rings
+    EXPECT_NEAR(d.punti.esterni[13].Y, 4150 - 3600, 0.01);
+    EXPECT_EQ(lineeRadiali(c, 7800, 4150, 2500, 3600, 0x800000), 12);  // outer cusps between the rings
 
     // House 1: both Ascendants on the left; houses 4 to 9 match their opposites.
     d = DisegnaRuotaCoincidenzaCase(c, interno.ruota(), esterno.ruota(), 1, opzioni);
@@ -186,13 +192,13 @@ TEST_F(RuotaDoppia, CoincidenceRotations) {
     c.forget();
     d = DisegnaRuotaCoincidenzaCase(c, interno.ruota(), esterno.ruota(), 1, opzioni);
     EXPECT_EQ(d.punti.esterni[1].Livello, 2);
-    const PuntoSchermo luna = PuntoPolare(7800, 4000, 3600 - 700, 12 + 220 + 5);
+    const PuntoSchermo luna = PuntoPolare(7800, 4150, 3600 - 700, 12 + 220 + 5);
     bool glifo = false;
     for (const Primitive& t : c.primitives(Primitive::Circle))
         glifo = glifo || (std::fabs(t.x1 - luna.x) < 200 && std::fabs(t.y1 - luna.y) < 200 && t.color == 0x800000);
     EXPECT_TRUE(glifo);
-    const PuntoSchermo ariete3 = PuntoPolare(7800, 4000, 3600, 220);
-    const PuntoSchermo ariete4 = PuntoPolare(7800, 4000, 4100, 220);
+    const PuntoSchermo ariete3 = PuntoPolare(7800, 4150, 3600, 220);
+    const PuntoSchermo ariete4 = PuntoPolare(7800, 4150, 4100, 220);
     EXPECT_TRUE(linea(c, ariete3.x, ariete3.y, ariete4.x, ariete4.y));
 }
 
@@ -319,5 +325,45 @@ TEST_F(RuotaDoppia, AspectLines) {
         const TipoPuntoRuota& a = (caso.internoA ? p.interni : p.esterni)[caso.a];
         const TipoPuntoRuota& b = (caso.internoB ? p.interni : p.esterni)[caso.b];
         EXPECT_EQ(lineeTra(c, a, b, caso.colore), caso.attese) << caso.nome;
+    }
+}
+
+TEST_F(RuotaDoppia, CrowdedChartsKeepEveryGlyphApart) {
+    // Every chart of the table inside, the next one of the table outside,
+    // on the three drawings (the plain one also in its relocation layout,
+    // the coincidence of three houses, both ascensions), turned to a few
+    // angles: no body glyph of either chart paints over another.
+    const auto& carte = orvandi::testing::crowdedCharts();
+    for (std::size_t k = 0; k < carte.size(); ++k) {
+        interno.pos = orvandi::testing::crowdedPositions(carte[k]);
+        esterno.pos = orvandi::testing::crowdedPositions(carte[(k + 1) % carte.size()]);
+        for (double rotazione : {0.0, 63.0, 211.5}) {
+            opzioni.angoloRuota = static_cast<float>(rotazione);
+            opzioni.angoloRuotaAsc = static_cast<float>(rotazione);
+            std::vector<std::pair<std::string, RecordingCanvas*>> disegni;
+            RecordingCanvas piana(12000, 8300), rilocata(12000, 8300), asc(12000, 8300), obl(12000, 8300);
+            DisegnaRuotaDoppia(piana, interno.ruota(), esterno.ruota(), opzioni);
+            opzioni.rilocazione = true;
+            DisegnaRuotaDoppia(rilocata, interno.ruota(), esterno.ruota(), opzioni);
+            opzioni.rilocazione = false;
+            opzioni.modoRuota = 1;
+            DisegnaRuotAscensionaleDoppia(asc, interno.ruota(), esterno.ruota(), opzioni);
+            opzioni.modoRuota = 2;
+            DisegnaRuotAscensionaleDoppia(obl, interno.ruota(), esterno.ruota(), opzioni);
+            disegni = {{"plain", &piana}, {"relocated", &rilocata}, {"right ascension", &asc}, {"oblique", &obl}};
+            std::vector<std::unique_ptr<RecordingCanvas>> coincidenze;
+            for (int casa : {1, 4, 10}) {
+                coincidenze.push_back(std::make_unique<RecordingCanvas>(12000, 8300));
+                DisegnaRuotaCoincidenzaCase(*coincidenze.back(), interno.ruota(), esterno.ruota(), casa, opzioni);
+                disegni.emplace_back("coincidence of house " + std::to_string(casa), coincidenze.back().get());
+            }
+            for (const auto& [nome, c] : disegni) {
+                const auto corpi = orvandi::testing::bodyGlyphBoxes(*c);
+                EXPECT_EQ(corpi.size(), nome == "right ascension" || nome == "oblique" ? 36u : 24u) << nome;
+                const auto sopra = orvandi::testing::overlaps(corpi);
+                EXPECT_TRUE(sopra.empty()) << carte[k].name << ", " << nome << " at " << rotazione << ": "
+                                           << sopra.front();
+            }
+        }
     }
 }

@@ -8,7 +8,10 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "3_shared/StartupState.h"
 #include "1_calc/Case.h"
@@ -20,6 +23,7 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/GlyphBoxes.h"
 #include "fixtures/TemaDi.h"
 #include "6_output/PassoTempo.h"
 #include "6_output/frmSelAspetti.h"
@@ -27,6 +31,7 @@
 #include "2_platform/MessageBoxSink.h"
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
+#include "2_platform/RecordingCanvas.h"
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
@@ -771,4 +776,82 @@ TEST_F(RuotaDoppiaFinestra, TransitSteps) {
     f.UpDown1->stepDown();
     f.UpDown1->stepDown();
     EXPECT_EQ(f.txtTempi->Text(), "0,5");
+}
+
+TEST_F(RuotaDoppiaFinestra, EveryDrawingStaysWholeInsideTheClientArea) {
+    ApriRuotaDoppia(2);
+    frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
+    QCoreApplication::processEvents();
+    const double larga = f.ScaleWidth(), alta = f.ScaleHeight();
+    const QRectF area(0, 0, larga, alta);
+    // The tool bar stands above the drawing, not on it.
+    EXPECT_LE(f.Toolbar1->mapTo(&f, QPoint(0, f.Toolbar1->height())).y(), f.client()->mapTo(&f, QPoint(0, 0)).y());
+
+    // In the relocation view the map and the list of cities stand on the
+    // drawing: the glyphs keep off them.
+    f.picFusi->setVisible(true);
+    f.lstCityVicine->setVisible(true);
+    const std::vector<QRectF> coperte = f.opzioni().coperte;
+    ASSERT_EQ(coperte.size(), 2u);
+    EXPECT_EQ(coperte[0], QRectF(f.picFusi->Left(), f.picFusi->Top(), f.picFusi->Width(), f.picFusi->Height()));
+
+    // The charts of the slots and the crowded ones, each turned so that
+    // an outer house number stands straight below the centre, to the right
+    // and above, and as they come.
+    std::vector<std::pair<TipoPosizioni, TipoPosizioni>> coppie = {{vek.PosTema, vek.PosRivoluzione},
+                                                                   {vek.PosTema, vek.PosTransito}};
+    for (const auto& c : orvandi::testing::crowdedCharts())
+        coppie.emplace_back(orvandi::testing::crowdedPositions(c), orvandi::testing::crowdedPositions(c));
+    for (const auto& [dentro, fuori] : coppie) {
+        const TipoCase esterne = CuspidiComplete(vek.TemaRivoluzione, fuori);
+        std::vector<double> rotazioni = {0};
+        for (double verso : {90.0, 180.0, 270.0})
+            for (std::size_t h : {1, 4, 10}) rotazioni.push_back(verso - 3 - esterne(h).Longitudine);
+        for (double rotazione : rotazioni) {
+            OpzioniRuotaDoppia o = f.opzioni();
+            o.angoloRuota = static_cast<float>(rotazione);
+            o.angoloRuotaAsc = static_cast<float>(rotazione);
+            o.caseEsterne = true;
+            const CartaRuota interno{vek.Tema, dentro}, esterno{vek.TemaRivoluzione, fuori};
+            std::vector<std::pair<std::string, std::function<void(Canvas&)>>> disegni = {
+                {"plain", [&](Canvas& c) { DisegnaRuotaDoppia(c, interno, esterno, o); }},
+                {"relocated",
+                 [&](Canvas& c) {
+                     OpzioniRuotaDoppia r = o;
+                     r.rilocazione = true;
+                     r.coperte = coperte;
+                     DisegnaRuotaDoppia(c, interno, esterno, r);
+                 }},
+                {"coincidence", [&](Canvas& c) { DisegnaRuotaCoincidenzaCase(c, interno, esterno, 4, o); }},
+                {"right ascension",
+                 [&](Canvas& c) {
+                     OpzioniRuotaDoppia r = o;
+                     r.modoRuota = 1;
+                     DisegnaRuotAscensionaleDoppia(c, interno, esterno, r);
+                 }},
+                {"oblique ascension",
+                 [&](Canvas& c) {
+                     OpzioniRuotaDoppia r = o;
+                     r.modoRuota = 2;
+                     DisegnaRuotAscensionaleDoppia(c, interno, esterno, r);
+                 }},
+            };
+            for (const auto& [nome, disegna] : disegni) {
+                RecordingCanvas c(larga, alta);
+                disegna(c);
+                for (const Primitive& p : c.primitives()) {
+                    if (p.kind == Primitive::Clear) continue;
+                    const QRectF b = p.bounds();
+                    EXPECT_TRUE(area.contains(b)) << nome << " turned " << rotazione << ": " << p.kind << " at ("
+                                                  << b.left() << ", " << b.top() << ")-(" << b.right() << ", "
+                                                  << b.bottom() << ")";
+                }
+                if (nome != "relocated") continue;
+                for (const auto& g : orvandi::testing::bodyGlyphBoxes(c))
+                    for (const QRectF& k : coperte)
+                        EXPECT_FALSE(orvandi::testing::overlap(g.box, k)) << "turned " << rotazione << ": "
+                                                                           << g.name.toStdString();
+            }
+        }
+    }
 }

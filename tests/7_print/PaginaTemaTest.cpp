@@ -4,6 +4,7 @@
 // on recorded primitives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "7_print/PaginaTema.h"
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
+#include "fixtures/GlyphBoxes.h"
 
 using namespace orvandi;
 
@@ -452,4 +454,30 @@ TEST_F(Pagina, PageGlyphs) {
     EXPECT_FALSE(notte.primitives().empty());
     GlifoReggente(toro, "Toro", 0, 220, 0);
     EXPECT_TRUE(toro.primitives().empty());
+}
+
+TEST_F(Pagina, CrowdedWheelsKeepEveryGlyphApartAndOffTheMidheaven) {
+    // The Midheaven's line from radius 800 to 3600, two pixels wide.
+    for (const auto& tema0 : orvandi::testing::crowdedCharts()) {
+        const TipoPosizioni p = orvandi::testing::crowdedPositions(tema0);
+        opzioni.rotazione = RotazioneDi(p);
+        RecordingCanvas c;
+        const RuotaPagina r = DisegnaRuotaPagina(c, tema, p, opzioni);
+        const auto corpi = orvandi::testing::bodyGlyphBoxes(c);
+        ASSERT_EQ(corpi.size(), 12u);
+        const auto sopra = orvandi::testing::overlaps(corpi);
+        EXPECT_TRUE(sopra.empty()) << tema0.name << ": " << sopra.front();
+        const double mc = r.CasePagina(10).Longitudine;
+        const PuntoSchermo da = PuntoPolare(3700, 3650, 800, opzioni.rotazione + mc);
+        const PuntoSchermo a = PuntoPolare(3700, 3650, 3600, opzioni.rotazione + mc);
+        for (const auto& g : corpi)
+            EXPECT_FALSE(orvandi::testing::crosses(g.box, {da.x, da.y}, {a.x, a.y}, 30))
+                << tema0.name << ": " << g.name.toStdString();
+        // The signs within the ring, whatever the Ascendant turns them to.
+        for (const auto& s : orvandi::testing::signGlyphBoxes(c)) {
+            const double dx = std::max({s.box.left() - 3700, 0.0, 3700 - s.box.right()});
+            const double dy = std::max({s.box.top() - 3650, 0.0, 3650 - s.box.bottom()});
+            EXPECT_GE(std::hypot(dx, dy), 2450) << tema0.name << ": " << s.name.toStdString();
+        }
+    }
 }
