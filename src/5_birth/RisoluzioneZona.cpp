@@ -149,7 +149,8 @@ bool codiceHaRighe(Recordset& fusi, std::int32_t codice) {
     return ha;
 }
 
-// Steps 2 to 7 of the import for per-nation codes.
+// The resolution for per-nation codes: the record's date and time from the
+// boxes, then the summer time and the standard zone from their histories.
 EsitoRisoluzione storiePerNazione(const IngressoRisoluzione& in, Recordset& fusi, Recordset& estive,
                                   std::optional<std::string> pannello, TipoTema& tema) {
     const CampiNascita& c = in.campi;
