@@ -24,8 +24,8 @@
 // Before binding, the file is checked for every table and index of the
 // sources: what is missing is told once, naming the file, and the window
 // unloads itself while loading, so Show() answers false and nothing opens.
-// After a city or a history row is deleted, the Selvane window's "Aggiorna
-// DB" runs when that window is loaded (SelvaneWindowDoor).
+// After a city, a zone row or a summer-time row is deleted, the Selvane
+// window's "Aggiorna DB" runs when that window is loaded (SelvaneWindowDoor).
 //
 // The work behind the buttons lives in plain functions (NuovaCitta.h,
 // CodiciNazione.h, EliminaCitta.h, NuoveRighe.h, ListeStorie.h); this
