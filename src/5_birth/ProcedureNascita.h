@@ -131,7 +131,9 @@ bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema);
 // After a date or time box changed: when the nation and city boxes still
 // name the current rows, refreshes the sources, empties status panel 2,
 // resolves again into the window's record and shows it. A resolution that
-// leaves the record as it was leaves the boxes as typed too.
+// leaves the record as it was leaves the boxes as typed too, so that a box
+// left without a number, even by the click of a command, is told by that
+// command's own reading instead of being computed with the old date.
 void AggiornaDataOra(FinestraNascita& f);
 
 // Places the summer-time cursor Data4 (see RisoluzioneZona.h).
