@@ -13,8 +13,8 @@
 // The birthday file is refused before any question when it is the
 // program's own database (Compleanni.h). The Solar Fire import reads its
 // file as UTF-8 when it is well-formed UTF-8, else as Windows-1252, creates
-// the archive and writes its charts in one transaction, then writes the log
-// beside the program; the text export writes its lines in name order. Both
+// the archive and writes its charts in one transaction, then, when charts
+// were refused, writes their log beside the program; the text export writes its lines in name order. Both
 // files are named after the archive (FileDellArchivio) and written through
 // a save file, never left half written.
 #include <QString>
