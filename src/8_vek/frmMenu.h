@@ -18,6 +18,16 @@
 //
 // The chart commands of the menus (new charts, viewers, archives, prints,
 // returns, directions, tools, Astrolog buttons) are in frmMenuCommands.cpp.
+// A new transit with none present starts from the natal chart, named " Tra"
+// from character 25 and set to now from one reading of the clock.
+//
+// Loading shows the window before it computes the natal slot, once per
+// start of the half (NataleElaborato); a cusp iteration that does not
+// settle gives undefined houses, so nothing here ends the program. The
+// close box is refused ("Menu  File + Esci "). The exit empties slots 1 to
+// 3, unloads every window (one that refuses stays) and shows the Selvane
+// window in every case. The option labels stand over a night sky the
+// program draws (3_shared/VekPictures.h).
 #include <array>
 #include <cstdint>
 #include <functional>
