@@ -124,7 +124,8 @@ void takeControls(W& w, FinestraNascita& f) {
 // Fills `tema` from the window's boxes and the current rows of its
 // sources, resolving zone and summer time, and shows the outcome in the
 // window (status panel 2, summer-time boxes or note, LMT mark, the
-// missing-zone question, the nation check). False when the input could not
+// missing-zone question, whose Yes shows the history window of the city's
+// zone code, the nation check). False when the input could not
 // be resolved and the record kept its values (the status panel says why).
 bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema);
 
