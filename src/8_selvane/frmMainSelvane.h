@@ -207,8 +207,8 @@ private:
     // The zone and summer-time positioning for the current city.
     void PosizionaFusiEstive();
     // LeggiTema into TemaPrincipale for a command; a box that holds no
-    // number is told in a message box with this icon and title, and the
-    // command stops (false). A missing city does not stop it; cityChosen,
+    // number is told in a message box with this icon and title, the focus
+    // back in that box, and the command stops (false). A missing city does not stop it; cityChosen,
     // when given, receives what LeggiTema returned.
     bool readChartOrTell(int icon, const QString& title, bool* cityChosen = nullptr);
 
