@@ -2,15 +2,17 @@
 // The whole calculation library in one include.
 //
 // The library is plain C++ under the system's procedure names: no Qt, no
-// files, no global state but the arc-cosine flag (one per thread, so the
-// astrological query computes its charts on every core). Between the
+// files, no global state but the installed message sink and the arc-cosine
+// flag (one per thread, so the astrological query computes its charts on
+// every core). Between the
 // ephemeris routines longitudes travel in degrees and latitudes in radians;
 // the chart converts when it stores its points. Every coefficient series is
 // a static table in the order of the published theory; the lunar and
 // planetary series are compiled term by term with only the products they
 // need (AngleMultiples.h). The library is built without
-// floating-point contraction or fast-math: its searches stop on exact
-// equality of doubles, so results must not depend on the compiler's choices.
+// floating-point contraction or fast-math: the program's searches stop on
+// exact equality of doubles, so results must not depend on the compiler's
+// choices.
 // No procedure ends the program; its few messages go through Messages.h.
 //
 // Accuracy is checked against the Swiss Ephemeris in its analytical mode

@@ -377,8 +377,8 @@ private:
         }
     }
 
-    // Splicing backward: the other code's rows up to the splice moment; the splice row is
-    // taken when that code goes on beyond it.
+    // Splicing backward: the other code's rows up to the splice moment; the
+    // splice row is taken when that code goes on beyond it.
     void giuntaIndietro(std::int32_t x, Momento d, const std::string& p, const RigaUnita& giunta) {
         if (!primaRigaDi(x)) {
             fe_.SetBookmark(p);
@@ -408,8 +408,8 @@ private:
         }
     }
 
-    // Splicing forward: the other code's rows after the splice moment, through any chain
-    // of further splices.
+    // Splicing forward: the other code's rows after the splice moment,
+    // through any chain of further splices.
     void giuntaAvanti(std::int32_t x, Momento d, const std::string& p) {
         bool passaggio = true;
         while (passaggio && !fermo_) {
