@@ -208,8 +208,8 @@ private:
     void PosizionaFusiEstive();
     // LeggiTema into TemaPrincipale for a command; a box that holds no
     // number is told in a message box with this icon and title, the focus
-    // back in that box, and the command stops (false). A missing city does not stop it; cityChosen,
-    // when given, receives what LeggiTema returned.
+    // back in that box, and the command stops (false). A missing city does
+    // not stop it; cityChosen, when given, receives what LeggiTema returned.
     bool readChartOrTell(int icon, const QString& title, bool* cityChosen = nullptr);
 
     void DBGrid1_CambioRiga(const QString& LastRow, int LastCol);
