@@ -36,7 +36,10 @@ void LonAsce(double eps, double lat, double ramc, double& asc, double& angolo);
 // and eps in radians. 0 for other houses and when the cusp is undefined
 // (ErroreArcoCoseno set). When the iteration does not settle within 10000
 // steps it shows the critical message, sets ErroreArcoCoseno so that the
-// house computation records the cusps as undefined, and returns 0.
+// house computation records the cusps as undefined, and returns 0. Where the
+// step contracts strongly (|k| <= 0.9 f) the fixed point is found by Halley's
+// method and confirmed by the plain step; the cusp then differs from the
+// plain iteration's by less than 1e-10 degree.
 double CuspidePlacido(double ramc, double lat, double eps, std::int16_t casa);
 // Oblique ascension in hours (not reduced) of a point of right ascension ar
 // (hours) and declination dec (radians) at geographic latitude lat

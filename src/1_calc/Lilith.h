@@ -12,7 +12,12 @@ double LilithMedia(double jd);
 // longitude at jd (degrees), used for the first estimate of the apogee.
 // Writes the longitude (degrees, 0..360) and latitude (radians) and returns
 // true; when the search fails it shows the failure message, leaves both
-// outputs as they were and returns false.
+// outputs as they were and returns false. The apogee search halves a bracket
+// of two days; it also ends when no double lies between the bracket's ends
+// (dates so far away that the tolerance is finer than their spacing). Its
+// trial instants are evaluated by ParallaxNear, and two parallaxes too close
+// for its error are compared by the exact distances: the apogees are those
+// of the exact computation.
 bool LilithVera(double jd, double lilithMedia, double lonLuna, double& longitudine,
                 double& latitudine);
 

@@ -167,8 +167,8 @@ struct ArgomentiLunari {
     AngleMultiples<4> D, M, Mp, F;
 };
 
-// Steps 1 to 4 in degrees: the polynomials, then the arguments (radians)
-// of the four additive terms, whose sines the caller supplies.
+// The fundamental arguments in degrees: the polynomials, then the arguments
+// (radians) of the four additive terms, whose sines the caller supplies.
 struct AngoliLunari {
     double T, Lp, M, Mp, D, F, Omega;
     double xa, xv, xo, xw;
@@ -271,7 +271,8 @@ double somma(const Argomenti& a) {
 
 namespace {
 
-// Steps 5 and 6 on the arguments of step 4.
+// The longitude and latitude series on the arguments with their additive
+// terms.
 void longitudineLatitudine(const ArgomentiLunari& a, double& longitudine, double& latitudine) {
     const double sommaLongitudine = somma<kLongitudine, true>(a);
     longitudine = Riduci360(a.Lp + sommaLongitudine, 1);
@@ -306,7 +307,7 @@ double ParallasseLuna(double jd) {
 
 namespace {
 
-// The polynomials of step 2 before their reduction, and the arguments of
+// The arguments' polynomials before their reduction, and the arguments of
 // the additive terms in degrees, each evaluated as ParallasseLuna evaluates
 // it: the same double for the same jd. Their changes between two near
 // instants are then exact differences (no turn through 0 to mend).

@@ -55,8 +55,8 @@ double AnomaliaVera(double e, double E) {
 
 namespace {
 
-// Steps 1 to 7: the geometric longitude (degrees, 0..360) and the radius
-// vector.
+// The geometric longitude (degrees, 0..360) and the radius vector: the mean
+// elements, Kepler's equation, then the periodic terms.
 void soleGeometrico(double jd, double T, double& lambda, double& R) {
     const double L = Riduci360(LongMediaSole(jd, T), 1);
     const double M = AnomaliaMediaSole(jd, T);
@@ -81,7 +81,7 @@ void soleGeometrico(double jd, double T, double& lambda, double& R) {
         0.00003076 * std::cos(D) + 0.00000927 * std::sin(H);
 }
 
-// Step 8's longitude: aberration and nutation.
+// The apparent longitude: the geometric one with aberration and nutation.
 double longitudineApparente(double jd, double lambda) {
     const double omega = Riduci360(NodoMedioLuna(jd), 1);
     return Riduci360(lambda - 0.00569 - 0.00479 * std::sin(GradiInRadianti(omega)), 1);

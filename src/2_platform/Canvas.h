@@ -36,6 +36,8 @@
 // - text is drawn with the top-left corner of its cell at the current
 //   position, in the canvas's font and foreground colour, on a transparent
 //   background.
+// There are no custom scales and no draw modes: every window draws in
+// twips with the plain pen.
 #include <QImage>
 #include <QPointF>
 #include <QRectF>

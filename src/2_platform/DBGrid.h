@@ -19,6 +19,14 @@
 // After a fault that is not damage (the file locked by another process)
 // the grid reads no more rows until it reads its rows again: the rows not
 // read yet show empty instead of each waiting for the lock.
+//
+// Cells show numbers in the program's form (decimal comma) and texts
+// without their padding blanks (the cell editor gets the stored text). A
+// row deleted behind the grid shows "#Eliminato" until Refresh. A fault
+// that a RowColChange handler leaves untrapped is shown and stops there: it
+// never reaches the code that moved the source (DataSource's Reposition
+// likewise). Seeks and scrolling on 25,000 rows are timed by
+// bench/BenchRecordset.cpp.
 #include <QAbstractTableModel>
 #include <QFrame>
 #include <QHash>

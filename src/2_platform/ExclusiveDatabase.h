@@ -32,7 +32,7 @@ public:
     bool writeAheadLog() const { return writeAheadLog_; }
 
     // Writes a compacted copy of the database into `destination`, an empty
-    // file of ours (platform/FileReplace.h: createNewFile), never through a
+    // file of ours (FileReplace.h: createNewFile), never through a
     // link. A file kept in write-ahead-log mode first has its log written
     // into it (and emptied), and gives a copy in that mode too.
     void CompactInto(const std::string& destination);

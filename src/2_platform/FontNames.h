@@ -20,6 +20,8 @@
 namespace orvandi {
 
 // The symbol font of the sign and body letters, as the windows name it.
+// These letters are the one table of them: the wheels, the double wheel,
+// the rulership window and the archive preview all print from it.
 inline constexpr char SymbolFont[] = "Bookshelf Symbol 3";
 // Its letters, one character each: the signs Aries to Pisces, ...
 inline constexpr std::string_view SignLetters = "LMNOPQYZ[ab\\";
@@ -30,8 +32,9 @@ inline constexpr std::string_view BodyLetters = "C_DEGHVWX^R";
 QString signLetter(int k);
 QString bodyLetter(int i);
 
-// The installed family for an old font name ("MS Sans Serif" -> "DejaVu Sans",
-// "Ms Serif" -> "DejaVu Serif").
+// The installed family for an old font name: fixed-pitch names (Courier,
+// Terminal, ...) -> "DejaVu Sans Mono", serif names ("Ms Serif", Times, ...)
+// -> "DejaVu Serif", any other ("MS Sans Serif") -> "DejaVu Sans".
 QString localFontFamily(const QString& oldName);
 // The text to show for a text written in an old font: the letters of a
 // symbol font become what they drew; other fonts keep the text.

@@ -15,10 +15,19 @@
 //              non-zero; otherwise the window goes away (deleted once the
 //              running handlers have returned) and the next forms::get
 //              loads a fresh instance in its design state. The close box
-//              unloads with UnloadMode vbFormControlMenu.
+//              unloads with UnloadMode vbFormControlMenu. Since deletion
+//              waits for the running handlers, a handler may unload its
+//              own window, or every window, and go on.
 //
 // Controls stand on client(), the window's surface below its menu bar:
-// positions and sizes in twips from its top-left corner.
+// positions and sizes in twips from its top-left corner. A window class
+// builds them as pointer members under their old names and wires its
+// handlers in its constructor through the controls' events (Event.h): no
+// Qt signals and no Q_OBJECT in window classes. A field that must outlive
+// an unload (one that closing the old window did not reset) is a static
+// member of the class. What a window decides beyond drawing and widget glue
+// lives in plain functions of its room, testable without the window.
+// Windows write in an 8-point DejaVu Sans unless a control sets its font.
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>

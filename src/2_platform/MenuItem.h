@@ -2,7 +2,8 @@
 // Menu items of a window. An item with items under it is a menu (on the
 // menu bar or a submenu); the caption "-" makes a separator line. Click
 // fires when the user chooses the item, or opens the menu it heads, and
-// for click() from code.
+// for click() from code. A check mark is the program's to set
+// (setChecked): the user's choice of a checked item does not toggle it.
 #include <QObject>
 #include <QString>
 

@@ -5,7 +5,10 @@
 // is covered and uncovered; it may hold other controls. Its drawing
 // methods are those of its canvas (canvas(): lines, circles, points, text
 // in twips, with the drawing state), which draws on that surface; the
-// canvas's BackColor is the box's. Cls() empties the drawing.
+// canvas's BackColor is the box's. Cls() empties the drawing. A drawing
+// marked as one (CanvasDrawing) repaints only the area it changed, once at
+// its end, so that a wheel redrawn at every rotation tick leaves the
+// controls beside it alone.
 // Image: shows a picture, stretched to its size when Stretch is set.
 #include <QImage>
 #include <QLabel>

@@ -2,7 +2,8 @@
 // The printer back end of the canvas: one document of one page at a time,
 // on the system's default printer (its own paper and orientation) or in a
 // PDF file. The first drawing call opens the document; EndDoc sends it
-// (the PDF file appears only then); KillDoc throws it away. Positions are
+// (the PDF file appears only then: it is written beside its name and
+// renamed, never left half written); KillDoc throws it away. Positions are
 // twips from the top-left corner of the printable area.
 //
 // A printer that cannot be reached (no printer installed, a PDF file that

@@ -1,5 +1,7 @@
 #pragma once
-// The real dialogs of the windows on Qt Widgets.
+// The real dialogs of the windows on Qt Widgets. File dialogs are Qt's own,
+// never the desktop's, so that every label is ours or the Italian
+// catalogue's (Translation.h); the buttons' captions are set here too.
 #include "2_platform/UiServices.h"
 
 namespace orvandi {

@@ -5,14 +5,17 @@
 
 namespace orvandi {
 
-// "major.minor.revision" of this build ("0.1.0").
+// "major.minor.revision" of this build ("0.1.0"), from the project's version
+// in CMake.
 QString VersioneProgramma();
 
 // The text of the box: credits, conditions of use, the system the program
 // runs on (as this machine names itself), CR LF between the lines.
 QString TestoAboutSelvane();
 
-// Shows the box modally (help protocol) and returns when it is closed.
+// Shows the box modally (help protocol) and returns when it is closed. The
+// box is 7000 twips wide, wider when this system's font draws the longest
+// line past that.
 void MostraAboutSelvane();
 
 }  // namespace orvandi

@@ -125,9 +125,10 @@ enum class EsitoSalvataggio { Scritto, Annullato };
 // Saves a chart into an archive: the first row of its 30-character name in
 // name order is looked for; without one a new row is written, with one the
 // "Tema Doppio" question decides: Yes overwrites that row, No appends,
-// Cancel writes nothing. With `conservaCommento` an overwrite by a chart
-// without a comment keeps the stored comment. DbError when the archive
-// cannot be opened as an archive or the row is refused; nothing written.
+// Cancel writes nothing. With `conservaCommento` (the Selvane half, which
+// has no comment box) an overwrite by a chart without a comment keeps the
+// stored comment. DbError when the archive cannot be opened as an archive
+// or the row is refused; nothing written.
 EsitoSalvataggio SalvaTemaInArchivio(const std::string& archivio, const TipoTema& tema, bool conservaCommento);
 
 // The refusal of a copy or move between one archive and itself: the two

@@ -1,9 +1,11 @@
 #pragma once
 // Controls of the search and tool windows, created on their container and
-// placed in twips as the windows were laid out. Fonts are set on each
-// control (a frame with a bold caption does not make its contents bold),
-// and a label of one line takes the width of its caption, since this
-// system's fonts draw wider than the ones the windows were laid out for.
+// placed in twips as the windows were laid out; the helpers that keep a
+// text whole serve the rulership window and the double wheel's list of
+// cities too. Fonts are set on each control (a frame with a bold caption
+// does not make its contents bold), and a label of one line takes the
+// width of its caption, since this system's fonts draw wider than the ones
+// the windows were laid out for.
 #include <QString>
 #include <functional>
 

@@ -41,7 +41,9 @@ struct OpzioniAiuto {
 
 // The help protocol: loads frmHelp, sets its caption, size, title lines and
 // text (CR LF line breaks), moves its button, and shows it modally; returns
-// when the user has closed it.
+// when the user has closed it. A text whose lines would pass the window's
+// edge (the texts were written for a narrower screen font) is drawn in the
+// condensed face of its font.
 void MostraAiuto(const QString& Titolo, const QString& Testo, const OpzioniAiuto& opzioni = {});
 
 }  // namespace orvandi

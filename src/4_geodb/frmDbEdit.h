@@ -9,7 +9,8 @@
 // 1 "Delete City " (search boxes, city deletion), 2 "Fuso / Estive " (code
 // help of the zone tab, new zone and summer-time rows, history listings),
 // 3 "Delete Fuso / Estive" (single rows), 4 "Copia Fusi / Estive" (a
-// code's history copied), 5 "Zone Orarie" (unified codes and zones).
+// code's history copied), 5 "Zone Orarie" (unified codes and zones); the
+// six tabs stand in two rows of three.
 //
 // Seven hidden data sources (SorgentiDbEdit.h): Data1 AllCity by
 // IcCityCity, Data2 Nazioni by name, Data3 Fusi, Data4 Estive, Data5
@@ -17,11 +18,20 @@
 // nations, zone and summer-time grids follow the current city through the
 // grids' row changes, which also run when code moves a source; they pass
 // over faults step by step, act on 3021 and 3167 only, and a depth count
-// stops a runaway chain.
+// stops a runaway chain (3_shared/RowChain.h). Where a step tests for "no
+// row", our own seek finding nothing counts as 3021.
+//
+// Before binding, the file is checked for every table and index of the
+// sources: what is missing is told once, naming the file, and the window
+// unloads itself while loading, so Show() answers false and nothing opens.
+// After a city, a zone row or a summer-time row is deleted, the Selvane
+// window's "Aggiorna DB" runs when that window is loaded (SelvaneWindowDoor).
 //
 // The work behind the buttons lives in plain functions (NuovaCitta.h,
 // CodiciNazione.h, EliminaCitta.h, NuoveRighe.h, ListeStorie.h); this
-// class is the glue between them, the controls and the sources.
+// class is the glue between them, the controls and the sources. Opening the
+// editor and the zone tab's longest listings on the bundled database are
+// timed by bench/BenchGeoEditor.cpp.
 #include <cstdint>
 #include <string>
 #include <vector>

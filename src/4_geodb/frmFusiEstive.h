@@ -4,7 +4,13 @@
 // below 10000) or the unified history of CodiceEstive (0, from 10000) with
 // its zone list, and a new-row area that adds one row at a time. Its
 // openers load it (the listing runs while it loads), set its caption, hide
-// the new-row area for a unified code, and show it modally.
+// the new-row area for a unified code, and show it modally: the Selvane
+// window's "&Zoom Estive" and the birth-data windows' question about a zone
+// code without rows. A code with nothing to list shows "NON DISPONIBILE"
+// and the window stays usable. New rows are checked and written by
+// NuoveRighe.h. The lines space their columns with blanks meant for a
+// narrower face, so the list draws each blank as a thin space and the
+// columns stand under the fixed-pitch heading.
 #include <cstdint>
 
 #include "2_platform/Controls.h"

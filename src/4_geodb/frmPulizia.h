@@ -2,9 +2,13 @@
 // The clean-up window (ModoPulizia 1 zone codes, 2 summer-time codes, 3
 // compaction). It stands in for the Selvane main window, which the menu
 // closes before or after showing it; leaving it, by "&Esci" or by its close
-// box, shows the main window again, loaded anew. Modes 1 and 2 list the
-// codes below 10000 that no city uses (all selected) and delete the rows of
-// those left selected; mode 3 compacts the database file.
+// box, shows the main window again, loaded anew, and drops the scan's
+// temporary index. Modes 1 and 2 list the codes below 10000 that no city
+// uses (all selected) and delete the rows of those left selected; mode 3
+// compacts the database file (Pulizia.h): refused while the geographic
+// editor is loaded, since its grids hold the file open; a copy left over by
+// an interrupted compaction is replaced only when the user says so. Both
+// are timed by bench/BenchGeoMaintenance.cpp.
 #include <functional>
 
 #include "2_platform/Controls.h"

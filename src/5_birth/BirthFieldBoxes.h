@@ -5,7 +5,8 @@
 // Selvane window and in the Vek chart data-entry window. Each window fills
 // its FinestraNascita (ProcedureNascita.h) with its boxes and lists and
 // calls these from its handlers of the same role; the texts themselves are
-// the plain functions of BirthFields.h.
+// the plain functions of BirthFields.h. Boxes written here show their text
+// from its first character, as a box written by code did.
 #include <QString>
 
 #include "5_birth/BirthFields.h"

@@ -149,12 +149,12 @@ bool PlaceChoice::hasCurrentCity() const { return hasRow(f_.Data1); }
 bool PlaceChoice::hasCurrentNation() const { return hasRow(f_.Data2); }
 
 void PlaceChoice::refresh() {
-    // 1. The rows as the tables now stand.
+    // The rows as the tables now stand.
     f_.DBGrid1->Refresh();
     f_.DBGrid2->Refresh();
     setGridColumnWidths();
 
-    // 2. Back on the chart's place.
+    // Back on the chart's place.
     if (ordine() == "N") {
         runStep([&] {
             Recordset& rs = f_.Data2->Recordset();
@@ -167,7 +167,7 @@ void PlaceChoice::refresh() {
     }
     seekChartPlace(true);
 
-    // 3.-4. Zone and summer-time rows.
+    // Zone and summer-time rows.
     positionZoneRows();
 }
 

@@ -21,6 +21,11 @@
 //
 // The window owns the controls and keeps its handlers under their own
 // names; each handler calls the member of the same role here.
+//
+// The grids are bound once every source stands on its index, so that each
+// reads its table's order once. Loading either window and a keystroke in
+// its search boxes, on 25,000 cities in both orderings, are timed by
+// bench/BenchSelvane.cpp.
 #include <QString>
 #include <string>
 

@@ -124,14 +124,17 @@ void takeControls(W& w, FinestraNascita& f) {
 // Fills `tema` from the window's boxes and the current rows of its
 // sources, resolving zone and summer time, and shows the outcome in the
 // window (status panel 2, summer-time boxes or note, LMT mark, the
-// missing-zone question, the nation check). False when the input could not
+// missing-zone question, whose Yes shows the history window of the city's
+// zone code, the nation check). False when the input could not
 // be resolved and the record kept its values (the status panel says why).
 bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema);
 
 // After a date or time box changed: when the nation and city boxes still
 // name the current rows, refreshes the sources, empties status panel 2,
 // resolves again into the window's record and shows it. A resolution that
-// leaves the record as it was leaves the boxes as typed too.
+// leaves the record as it was leaves the boxes as typed too, so that a box
+// left without a number, even by the click of a command, is told by that
+// command's own reading instead of being computed with the old date.
 void AggiornaDataOra(FinestraNascita& f);
 
 // Places the summer-time cursor Data4 (see RisoluzioneZona.h).

@@ -149,7 +149,8 @@ bool codiceHaRighe(Recordset& fusi, std::int32_t codice) {
     return ha;
 }
 
-// Steps 2 to 7 of the import for per-nation codes.
+// The resolution for per-nation codes: the record's date and time from the
+// boxes, then the summer time and the standard zone from their histories.
 EsitoRisoluzione storiePerNazione(const IngressoRisoluzione& in, Recordset& fusi, Recordset& estive,
                                   std::optional<std::string> pannello, TipoTema& tema) {
     const CampiNascita& c = in.campi;
@@ -346,7 +347,7 @@ private:
     void avanza() { fe_.MoveNext(); }
 
     void cammina() {
-        // W1, W2: the code's own rows.
+        // The code's own rows, each linked row splicing in its other code.
         fe_.Seek(">=", codice_);
         while (!fermo_) {
             const std::optional<RigaUnita> r = riga();
@@ -376,8 +377,8 @@ private:
         }
     }
 
-    // W3: the other code's rows up to the splice moment; the splice row is
-    // taken when that code goes on beyond it.
+    // Splicing backward: the other code's rows up to the splice moment; the
+    // splice row is taken when that code goes on beyond it.
     void giuntaIndietro(std::int32_t x, Momento d, const std::string& p, const RigaUnita& giunta) {
         if (!primaRigaDi(x)) {
             fe_.SetBookmark(p);
@@ -407,8 +408,8 @@ private:
         }
     }
 
-    // W4: the other code's rows after the splice moment, through any chain
-    // of further splices.
+    // Splicing forward: the other code's rows after the splice moment,
+    // through any chain of further splices.
     void giuntaAvanti(std::int32_t x, Momento d, const std::string& p) {
         bool passaggio = true;
         while (passaggio && !fermo_) {
@@ -453,9 +454,9 @@ private:
         return ultimoSegno_ == " - " ? -ore : ore;
     }
 
-    // R: one row taken by the walk.
+    // One row taken by the walk.
     void passo(const RigaUnita& r) {
-        // R1: the row's zone and its sign.
+        // The row's zone and its sign.
         if (!cercaZona(r.ZZo)) {
             fermo_ = true;
             return;
@@ -469,7 +470,7 @@ private:
             fermo_ = true;
             return;
         }
-        // R2: zones 138, 139 and 140 derive their distance from the zone
+        // Zones 138, 139 and 140 derive their distance from the zone
         // taken before them.
         if (r.ZZo == 138 || r.ZZo == 139 || r.ZZo == 140) {
             const bool piuUna = r.ZZo == 139;
@@ -489,7 +490,7 @@ private:
             }
         }
         distanza = secondiDelGiorno(distanza);
-        // R3: the moment lies before the history: local mean time.
+        // The moment lies before the history: local mean time.
         if (!preso_ && momento_ < r.wdata) {
             esito_.stato = "Fusi/Estive di  " + trimBlanks(city_) + "   " + "Posteriori al " +
                            testoDataGenerale(momento_) + "     " + "LMT Impostata";
@@ -499,12 +500,12 @@ private:
             fermo_ = true;
             return;
         }
-        // R4: the row taken last is the one in force.
+        // The row taken last is the one in force.
         if (ultimaData_ <= momento_ && momento_ < r.wdata) {
             esito_.Fuso = ultimaZonaInOre();
             ++colpi_;
         }
-        // R5.
+        // This row becomes the last taken.
         preso_ = true;
         ultimaData_ = r.wdata;
         ultimaZona_ = r.ZZo;

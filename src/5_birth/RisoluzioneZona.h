@@ -121,7 +121,10 @@ EsitoRisoluzione CercaZonaOraria(const IngressoRisoluzione& in, const std::strin
                                  TipoTema& tema);
 
 // The walk itself on an open database: the zone in force at `momento` in
-// the unified history of `codice`.
+// the unified history of `codice`. A row linked to another code splices in
+// that code's rows, backward up to the link's moment or forward after it;
+// zones 138, 139 and 140 take their distance from the zone taken before
+// them.
 struct EsitoZonaUnificata {
     double Fuso = 0;                    // hours, West positive
     bool lmt = false;                   // the moment lies before the history

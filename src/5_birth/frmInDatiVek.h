@@ -17,6 +17,10 @@
 // into a record of its own and takes it over only when the reading
 // succeeds: a missing city or a box that holds no number is told and the
 // window stays open with TemaX as it was.
+//
+// Loading shows TemaX and puts the grids on its place; the city is taken
+// over (zone and summer time resolved again) only when that place is in the
+// tables, otherwise the chart stays as it came.
 #include <cstdint>
 #include <string>
 

@@ -12,6 +12,14 @@
 // keep their aspects. On the outer ring a cusp or body without a number of
 // hours (an undefined ascension, the mean Lilith) has no place: it is left
 // out of the drawing and of that ring's stacking.
+//
+// The chosen planetary nodes go one ring further in for every body close
+// by, in the bodies' own stacking, so that they cover no glyph either. A
+// sign glyph keeps its 500-twip cell where that fits between the zodiac
+// ring's rims and is drawn smaller, about the same centre, where a
+// diagonal would take it past them. Each wheel is one CanvasDrawing, so a
+// picture box repaints it once; a whole wheel and one rotation tick on the
+// window are timed by bench/BenchRuota.cpp.
 #include <array>
 #include <cstdint>
 #include <optional>

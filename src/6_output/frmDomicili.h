@@ -8,7 +8,10 @@
 // the Ascendant.
 //
 // The window reads PosDomicili only and writes no chart record. Its
-// opening, ApriDomicili, fills a window already open again.
+// opening, ApriDomicili, fills a window already open again. Its texts
+// stand whole: a long one-line box is condensed (3_shared/ControlliFinestre.h)
+// and the four dignity boxes hold two lines each. The grid shows the symbol
+// font's letters as symbols and never paints a cell as selected.
 #include <array>
 #include <cstdint>
 #include <string>

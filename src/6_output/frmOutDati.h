@@ -14,6 +14,19 @@
 // The fields that outlive a close (rotation, mode, arcs row, archive
 // bookmark) and the node choice are static members: closing the window
 // deletes it, the next opening is a fresh instance.
+//
+// The transit's tool bar has a row of its own above the wheel
+// (placeAboveClient), so the Ascendant's arrow never runs under it; the
+// node list stands above the table, out of the Midheaven circle's reach.
+// A held rotation button turns the wheel by the clock's seconds since the
+// last tick (2_platform/Clock.h), a day more when midnight came between.
+// Typed numbers (a rotation angle, a step count) that are not numbers are
+// told and change nothing. A time step works on a copy: the transit slot,
+// TemaX/PosCorrente, the window and the menu's transit frame (VekMenuDoor)
+// change together once the stepped chart is computed; one step (chart,
+// table, wheel and repaint) is timed by bench/BenchRuota.cpp (BM_PassoTempo,
+// meant to stay under 15 ms). An archive step likewise changes nothing before its
+// chart is read and computed.
 #include <cstdint>
 #include <string>
 

@@ -5,7 +5,8 @@
 // PosCorrente (rows) and TemaAspetti/PosAspetti (columns), with parallels
 // and contraparallels. The selection is read from the list at a release of
 // the left button over it, at an orb change and by the two Esci commands;
-// the grid is filled at every orb change, whatever the selection.
+// the grid is filled at every orb change, whatever the selection. An orb
+// box left empty becomes "0"; a text that is no number changes nothing.
 //
 // Closing, by any path, calls back the window that opened it (the
 // positions window, the printing window) when aspect drawing is on and

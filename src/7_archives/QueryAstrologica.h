@@ -5,11 +5,17 @@
 // sign's start, a cusp or another point (Angolo), or moving direct or
 // retrograde (Verso).
 //
-// Each chart is computed whole (CalcoloCase, then CalcolaTema). The charts
-// of a pass are computed on every core of the machine: each thread with its
+// Each chart is computed as the condition needs it: its houses always
+// (CalcoloCase, with their messages), of its bodies only those the
+// condition reads, each by the same CalcolaTema code as in the whole chart;
+// the source's last chart is computed whole, for TemaX and PosCorrente. The
+// Angolo test is the program's one aspect rule (6_output/AspettoInOrbita.h)
+// on the chosen angle and orb. The charts of a pass are computed on every
+// core of the machine: each thread with its
 // own copy of the library's flag, its messages collected and shown
 // afterwards on the calling thread, in the source's order, before the
-// charts found are appended in one transaction.
+// charts found are appended in one transaction. A pass over 100,000 charts
+// is timed by bench/BenchQuery.cpp.
 #include <QString>
 #include <cstdint>
 #include <functional>

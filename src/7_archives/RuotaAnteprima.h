@@ -3,7 +3,10 @@
 // chart under the cursor, drawn on the window beside the grid, with the
 // chart's date and local time and its summer time. Twips on the window's
 // surface, centre (7500, 3250); the Ascendant on the left; signs and bodies
-// as letters of the symbol font, house numbers in small type.
+// as letters of the symbol font, house numbers in small type. The geometry
+// is every wheel's (6_output/RuotaTema.h) with radii of its own; each body's
+// letter goes first to its counting level (LivelliAnteprima) and is turned
+// aside along it (PilaGlifi) where its text cell would cover another letter.
 #include <QString>
 #include <array>
 #include <cstdint>

@@ -9,6 +9,15 @@
 // columns) and save (ModoSalvataggio: only the archive list with
 // "&Salva  Tema" and "Esc&i", 3000 twips wide). The Selvane menu opens it
 // modeless in either mode (ApriGestioneArchivi, ApriSalvataggioArchivi).
+//
+// The birthday file is refused before any question when it is the
+// program's own database (Compleanni.h). The Solar Fire import reads its
+// file as UTF-8 when it is well-formed UTF-8, else as Windows-1252, creates
+// the archive and writes its charts in one transaction, then, when charts
+// were refused, writes their log beside the program; the text export
+// writes its lines in name order. Both files are named after the archive
+// (FileDellArchivio) and written through a save file, never left half
+// written.
 #include <QString>
 #include <cstdint>
 #include <string>

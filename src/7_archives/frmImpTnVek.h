@@ -8,7 +8,10 @@
 //
 // Every row change leaves the computed chart in TemaX and PosCorrente; a
 // row that cannot be read (no current row, a field without a value) leaves
-// both blank and cannot be imported.
+// both blank and cannot be imported. An import tells the menu which slot it
+// filled (VekMenuDoor::TemaImportato), so that only that frame is refreshed
+// when the window closes. A move to another archive copies and deletes the
+// row in one transaction.
 #include "2_platform/Controls.h"
 #include "2_platform/DBGrid.h"
 #include "2_platform/DataSource.h"

@@ -14,6 +14,17 @@
 // The three rotation angles outlive a close (static members); everything
 // else is set afresh when the window is loaded, and when the Vek menu opens
 // a window that is already open (ApriRuotaDoppia).
+//
+// The client area (12000 by 8300 twips) holds every drawing whole, and the
+// tool bar, whose pictures are our own drawings, has a row of its own
+// above it (placeAboveClient). A step count that is no number is told
+// and changes nothing. A transit step or a relocation works on a copy: the
+// outer chart, its slot, the wheel and the menu's frame (VekMenuDoor)
+// change once the new chart is computed. A relocation lists the cities
+// near the new place; a database fault is told and leaves the list empty,
+// and a click while the search builds its index is ignored. The three
+// drawings, a transit step and a relocation step are timed by
+// bench/BenchRuotaDoppia.cpp.
 #include <array>
 #include <cstdint>
 

@@ -2,7 +2,10 @@
 // How the search and tool windows read the numbers typed in their boxes,
 // as plain functions: the locale reading (decimal comma), the repair of the
 // tool windows (a box whose leading number is 0 becomes "0" and the group
-// is read again), and the message for a box that holds no number.
+// is read again), and the message for a box that holds no number. A box
+// that still holds none is named in that message and nothing is computed
+// from 0 in its place; the Julian-day sum, which runs at every key, tells a
+// box once, when it stops reading.
 #include <optional>
 #include <string>
 #include <string_view>

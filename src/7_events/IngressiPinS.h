@@ -33,6 +33,10 @@
 // MassimoValutazioni evaluations, a moment farther from the start than the
 // body's CicloGeocentrico, or a station of the node (which never turns) end
 // with the loop message.
+//
+// bench/BenchIngressi.cpp times searches with their table: the planets to
+// the next sign from starts over a year, the lunar node, a Mercury search
+// that ends at a station, and a node search that runs to the bound.
 #include <cstdint>
 #include <string>
 #include <string_view>

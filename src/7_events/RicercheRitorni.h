@@ -12,9 +12,12 @@
 // the twentieth iteration, or when an estimate leaves the search's window
 // (the typed year with a month on either side, or the chosen month with a
 // month on either side), so a runaway estimate never reaches instants far
-// outside the ephemeris' dates.
+// outside the ephemeris' dates (EquazioneKeplero is bounded besides).
 //
-// Julian days are of universal time, as everywhere in the Vek half.
+// Julian days are of universal time, as everywhere in the Vek half. The
+// instants found are checked against the Swiss Ephemeris in
+// tests/7_events/RitorniSwissEphTest.cpp; bench/BenchRitorni.cpp times a
+// search of each kind.
 #include <cstdint>
 #include <functional>
 

@@ -9,6 +9,14 @@
 // that recording on its preview and sends the same recording to the
 // printer, so the preview and the paper carry the same strokes. The bitmap
 // export draws the page's two halves with the same blocks.
+//
+// The wheel (centre 3700, 3650) stacks its bodies down to the sixth ring and
+// keeps them off the Midheaven's line (PilaGlifi); its sign glyphs shrink
+// where a diagonal would take them past the ring's rims. The aspect list is
+// the wheel's own lines (AspettiTraPunti), in their order; an aspect row too
+// long for the page is written smaller, down to two thirds, and otherwise
+// ends with "..." before the edge. Qualities, elements and dignities come
+// from 6_output/DignitaPlanetarie.h with the page's own texts.
 #include <cstdint>
 
 #include <QString>
@@ -44,6 +52,12 @@ float RotazioneDi(const TipoPosizioni& pos);
 
 // The texts of the chart data, Dati(1) to Dati(8): local date, time,
 // summer time, longitude, latitude, zone, local sidereal time, Julian day.
+// Every rounding carries (seconds into minutes, hours and degrees); a clock
+// time outside 0..24 h is written on the real date before or after, and the
+// part of a day that a direction by a fraction of a year leaves in Day goes
+// into the clock time, so that date and time name the Julian day's moment;
+// the sidereal time is brought into 0..24 h; coordinates take their E/O and
+// N/S letter and unsigned parts.
 using DatiPagina = Array1<QString, 8>;
 DatiPagina FormattaDatiTema(const TipoTema& tema);
 

@@ -8,7 +8,8 @@
 //                    Esci only closes.
 // The opener fills the four text boxes and the options before showing it.
 // The browse buttons set PercorsoDB and PercorsoAstrolog at once; Ok writes
-// all five fields of the settings file (record 1) and closes the dialog.
+// all five fields of the settings file (record 1) and closes the dialog; an
+// Ok whose write fails is told and leaves the dialog open.
 #include "2_platform/Controls.h"
 
 namespace orvandi {

@@ -286,11 +286,11 @@ void frmMainSelvane::Form_Load() {
     const bool perCity = ordine == "C";
     const bool perNazioni = ordine == "N";
 
-    // 1. First entries of the side and format lists (List3 and List5 run
+    // First entries of the side and format lists (List3 and List5 run
     // their click handlers).
     for (ListBox* list : {List2, List3, List4, List5}) list->setListIndex(0);
 
-    // 2. The ordering's check mark and the nation search box.
+    // The ordering's check mark and the nation search box.
     if (perCity) {
         mnuFilOrdC->setChecked(true);
         mnuFilOrdN->setChecked(false);
@@ -301,28 +301,28 @@ void frmMainSelvane::Form_Load() {
         Text19->setEnabled(true);
     }
 
-    // 3. Zodiac and house system.
+    // Zodiac and house system.
     Combo1->setListIndex(0);
     Combo2->setListIndex(0);
 
-    // 4.-8. The five sources.
+    // The five sources.
     DBGrid1->setMarqueeStyle(dbgHighlightRow);
     DBGrid2->setMarqueeStyle(dbgHighlightRow);
     luogo_.bindSources(startup.PercorsoDB, "Selvane - DataBase");
 
-    // 9. Status bar.
+    // Status bar.
     StatusBar1->Panels(2).setAutoSize(sbrContents);
     if (perCity) StatusBar1->Panels(1).setText(" City ");
     else if (perNazioni) StatusBar1->Panels(1).setText(" Nazioni ");
 
-    // 10. The chart into the fields: writing its city and nation already
+    // The chart into the fields: writing its city and nation already
     // moves the grids toward its place.
     MostraTema();
 
-    // 11. The count of cities.
+    // The count of cities.
     Frame5->setCaption(" DataBase (" + QString::number(luogo_.cityCount()) + " City) ");
 
-    // 12. The grids on the chart's place; 13. its city imported.
+    // The grids on the chart's place, then its city imported.
     QPointer<frmMainSelvane> self(this);
     if (perCity || perNazioni) {
         if (perNazioni && !luogo_.seekChartNation()) {

@@ -19,6 +19,19 @@
 // through Command4_Click ("Importa &City", a double click on a city, the
 // end of loading) and shows it through MostraTema. The zone and summer-time
 // resolution is the one of ProcedureNascita.h.
+//
+// Loading counts the cities into Frame5's caption and puts the grids on the
+// chart's place; in nation ordering with no nation at or before the chart's
+// the city box flashes red and nothing is imported. A database that cannot
+// be opened, or a missing table or index, is told once; the sources
+// concerned stay closed, every handler passes over them and the window
+// stays usable.
+//
+// The Astrolog frame and the menu commands are in frmMainSelvaneMenu.cpp. A
+// change of ordering is written to the settings file first; a write that
+// fails is told and changes nothing. "Avvia &Vek" hands over
+// (VekHandOver.h), unloads every window and shows the Vek menu. Loading and
+// a keystroke in the search boxes are timed by bench/BenchSelvane.cpp.
 #include <cstdint>
 #include <string>
 
@@ -194,9 +207,9 @@ private:
     // The zone and summer-time positioning for the current city.
     void PosizionaFusiEstive();
     // LeggiTema into TemaPrincipale for a command; a box that holds no
-    // number is told in a message box with this icon and title, and the
-    // command stops (false). A missing city does not stop it; cityChosen,
-    // when given, receives what LeggiTema returned.
+    // number is told in a message box with this icon and title, the focus
+    // back in that box, and the command stops (false). A missing city does
+    // not stop it; cityChosen, when given, receives what LeggiTema returned.
     bool readChartOrTell(int icon, const QString& title, bool* cityChosen = nullptr);
 
     void DBGrid1_CambioRiga(const QString& LastRow, int LastCol);

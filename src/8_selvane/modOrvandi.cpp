@@ -54,20 +54,20 @@ void chiudiSplash() {
 }
 
 void avvio(const QString& cartellaProgramma) {
-    // 1. The splash, painted once.
+    // The splash, painted once.
     forms::get<frmUrano>().Show();
     DoEvents();
 
-    // 2. The program folder is the current directory.
+    // The program folder is the current directory.
     QDir::setCurrent(cartellaProgramma);
     startup.PercorsoIni = joinPath(QDir::currentPath(), NomeFileIni);
 
-    // 3. No settings file yet.
+    // No settings file yet.
     if (!QFileInfo::exists(startup.PercorsoIni)) {
         MsgBox("Assente il file Orvandi.ini\r\n\r\nCreazione file  Orvandi.ini\r\n", vbInformation, TitoloAvvio);
     }
 
-    // 4. Record 1, the file created empty when it was missing. A file that
+    // Record 1, the file created empty when it was missing. A file that
     // cannot be created now is reported when the dialog writes it.
     createSettingsFile(startup.PercorsoIni);
     try {
@@ -77,7 +77,7 @@ void avvio(const QString& cartellaProgramma) {
         startup.ImpostazioniIni = TipoImpostazioni{};
     }
 
-    // 5.-7. Usable settings give the paths; otherwise the first-time dialog,
+    // Usable settings give the paths; otherwise the first-time dialog,
     // where only the browse buttons set them.
     if (settingsUsable(startup.ImpostazioniIni)) {
         // A database path written relative to the program folder stays
@@ -105,13 +105,13 @@ void avvio(const QString& cartellaProgramma) {
         }
     }
 
-    // 8. Astrolog's folder is the current directory, and so the working
+    // Astrolog's folder is the current directory, and so the working
     // folder of the processes started later. Without that folder (Astrolog
     // not installed) the program folder stays current.
     startup.CartellaAstrolog = astrologFolderOf(startup.PercorsoAstrolog);
     if (!startup.CartellaAstrolog.isEmpty()) QDir::setCurrent(startup.CartellaAstrolog);
 
-    // 9. The Selvane chart: now, at the default place. The clock is read
+    // The Selvane chart: now, at the default place. The clock is read
     // once, so that date and time belong to the same moment.
     TipoTema& tema = startup.TemaPrincipale;
     tema.Nome = "Default Now ";
@@ -123,13 +123,13 @@ void avvio(const QString& cartellaProgramma) {
     tema.Fuso = 0;
     tema.Estiva = 0;
 
-    // 10. The Vek options.
+    // The Vek options.
     vek.JDRivoluzione = -1;
     vek.JDRivLunare2 = -1;
     vek.TipoLuna = 1;
     vek.TipoLilith = 1;
 
-    // 11.-12. The Selvane window, then the splash goes.
+    // The Selvane window, then the splash goes.
     // A Selvane window that gave up while loading leaves nothing to work
     // with: the program ends rather than run on without a window.
     const bool mostrata = forms::get<frmMainSelvane>().Show();

@@ -11,6 +11,13 @@
 // missing, is not a database or lacks the geographic tables, no Astrolog
 // chosen) are told in a message box and the settings dialog is offered
 // again, until the paths are usable or the user leaves (End).
+//
+// A missing settings file is created empty and leads to the first-time
+// dialog: the program itself never writes default paths (DefaultIni.cpp
+// does that for a new installation). Without Astrolog's folder the program
+// folder stays current. TemaPrincipale is dated from one reading of the
+// clock (3_shared/Adesso.h). Start-up never goes on half started: an
+// unexpected fault is told and ends the program.
 #include <QString>
 
 #include "2_platform/Database.h"

@@ -8,7 +8,8 @@
 //
 // Years that are not a number, or so many that the name's suffix would
 // not fit, are refused with a message and the window stays open with
-// nothing changed.
+// nothing changed. " Data " asks the date in the data-entry window, opened
+// on the natal chart with its clock boxes disabled.
 #include "2_platform/Controls.h"
 
 namespace orvandi {

@@ -8,16 +8,26 @@
 // slot's frame ("oK" in its Tag), runs the frame refresh Command2_Click
 // (the first marked frame is rewritten from its slot record, every mark is
 // cleared, the rulership, comment and aspect windows close) and computes
-// the slot's houses and bodies. Other windows that rewrite a slot mark its
-// frame and call AggiornaFrames with the frame number (2 transit, 3
-// return); the import marks a frame and runs Command2_Click.
-//
-// Other windows also write, directly: the frames' Tag and caption, the
-// visibility of the Astrolog buttons cmdAA_Tra, cmdAA_Riv, cmdAA_Dir and
-// the check marks of the four "S&alvo" items.
+// the slot's houses and bodies. The windows of the floors below tell the
+// menu through VekMenuDoor (3_shared/Porte.h): a slot rewritten by a time
+// step or a relocation (SlotRiscritto: its save mark cleared, its frame
+// marked and rewritten through AggiornaFrames), a chart imported into a
+// slot (TemaImportato: only that frame marked, its Astrolog button shown;
+// concludeImport refreshes it once the import window has closed). The
+// comment window, on this floor, writes a frame's caption itself.
 //
 // The chart commands of the menus (new charts, viewers, archives, prints,
 // returns, directions, tools, Astrolog buttons) are in frmMenuCommands.cpp.
+// A new transit with none present starts from the natal chart, named " Tra"
+// from character 25 and set to now from one reading of the clock.
+//
+// Loading shows the window before it computes the natal slot, once per
+// start of the half (NataleElaborato); a cusp iteration that does not
+// settle gives undefined houses, so nothing here ends the program. The
+// close box is refused ("Menu  File + Esci "). The exit empties slots 1 to
+// 3, unloads every window (one that refuses stays) and shows the Selvane
+// window in every case. The option labels stand over a night sky the
+// program draws (3_shared/VekPictures.h).
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 // analytical Moshier mode: the instants of the Sun's and the Moon's
 // crossings of a longitude, and the Moon-Sun angle at a synodic return.
 //
-// As in tests/calc/SwissEphTest.cpp the reference is given the Julian day
+// As in tests/1_calc/SwissEphTest.cpp the reference is given the Julian day
 // of universal time as a Julian day of terrestrial time, so that what is
 // measured is our ephemeris and search, not DeltaT. The tolerances are the
 // ephemeris' own (the Sun 0.008 degrees, the Moon 0.015) turned into time by
