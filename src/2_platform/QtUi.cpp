@@ -6,9 +6,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QTreeView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 namespace orvandi {
 
@@ -71,6 +77,68 @@ public:
     }
 };
 
+// The file list's sizes and dates in the Italian form, whatever the
+// machine's locale: Qt's file model writes them in the system's (under the
+// C locale, "2.93 KiB" and "5 Mar 2021 14:07:00").
+class ItalianFileDetails : public QIdentityProxyModel {
+public:
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (files && role == Qt::DisplayRole && (index.column() == SizeColumn || index.column() == DateColumn)) {
+            const QLocale italian(QLocale::Italian, QLocale::Italy);
+            const QModelIndex source = mapToSource(index);
+            if (index.column() == DateColumn) return italian.toString(files->lastModified(source), QLocale::ShortFormat);
+            if (!files->isDir(source)) return italian.formattedDataSize(files->size(source));
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    // The columns of Qt's file model: name, size, kind, date.
+    static constexpr int SizeColumn = 1;
+    static constexpr int DateColumn = 3;
+};
+
+// Qt gives the list's columns the widths of English sample texts, which cut
+// the Italian headers ("Dimensione"). When the dialog shows, each column
+// becomes at least as wide as its header with the sort arrow, and the
+// dialog grows by what the columns then need beyond the list's width, so
+// that every column stands whole without scrolling sideways.
+class WholeColumns : public QObject {
+public:
+    explicit WholeColumns(QFileDialog& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &dialog_ && event->type() == QEvent::Show) {
+            dialog_.removeEventFilter(this);
+            fit();
+        }
+        return false;
+    }
+
+private:
+    void fit() {
+        auto* view = dialog_.findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!view) return;
+        QHeaderView* header = view->header();
+        int needed = 2 * view->frameWidth() + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c)) continue;
+            const int hint = header->sectionSizeHint(c);
+            // The last column is stretched over what the others leave.
+            if (c == header->count() - 1) {
+                needed += hint;
+            } else {
+                header->resizeSection(c, std::max(header->sectionSize(c), hint));
+                needed += header->sectionSize(c);
+            }
+        }
+        if (needed > view->width()) dialog_.resize(dialog_.width() + needed - view->width(), dialog_.height());
+    }
+    QFileDialog& dialog_;
+};
+
 FileDialogResult runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
     ItalianFileKinds kinds;  // outlives the dialog that uses it
     QFileDialog dialog(QApplication::activeWindow(), request.title);
@@ -78,6 +146,8 @@ FileDialogResult runFileDialog(const FileDialogRequest& request, QFileDialog::Ac
     // never one of the desktop's.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&kinds);
+    dialog.setProxyModel(new ItalianFileDetails);  // the dialog takes it as its child
+    new WholeColumns(dialog);
     dialog.setAcceptMode(mode);
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Cerca in:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nome file:"));

@@ -38,11 +38,9 @@ QString TestoAboutSelvane() {
         QString(),
         QString(),
         QString(),
+        // The last line: the note that asked for geographic additions at
+        // the addresses above is left out while no address is shown.
         QStringLiteral("Selvane gira sotto ") + sistema,
-        QString(),
-        QStringLiteral("N.B."),
-        QStringLiteral("Inviare ogni aggiunta geografica al DataBase ad almeno una delle email "
-                       "indicate sopra!"),
     };
     return righe.join(QStringLiteral("\r\n"));
 }

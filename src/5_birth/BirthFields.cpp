@@ -12,6 +12,14 @@ namespace {
 
 std::string text(double x) { return generalNumber(x); }
 
+// Seconds as the coordinate boxes show them: to a thousandth of a second.
+// The split into degrees, minutes and seconds leaves a trace in the last
+// binary digits (52.8 seconds come out as 52.7999999999989), which in the
+// general form of 15 digits runs far past the seconds box; a thousandth of
+// a second of arc is a few centimetres on the ground.
+constexpr int DecimaliSecondi = 3;
+std::string secondsText(double s) { return roundedNumber(s, DecimaliSecondi); }
+
 // Seconds cleaned for the format boxes: a trace of a second is none, a
 // trace below the next minute is that minute (not carried into the degrees).
 void cleanSeconds(double& p, double& s) {
@@ -26,14 +34,14 @@ DmsTexts sexagesimalTexts(double x) {
     double g = 0, p = 0, s = 0;
     DecimaliInGMS(x, g, p, s);
     cleanSeconds(p, s);
-    return {text(g), text(p), text(s)};
+    return {text(g), text(p), secondsText(s)};
 }
 
 DmsTexts roundedAbsoluteTexts(double x) {
     double g = 0, p = 0, s = 0;
     DecimaliInGMS(x, g, p, s);
     ArrotondaGMS(g, p, s);
-    return {text(std::fabs(g)), text(std::fabs(p)), text(std::fabs(s))};
+    return {text(std::fabs(g)), text(std::fabs(p)), secondsText(std::fabs(s))};
 }
 
 double readNumber(const std::string& value, const char* box, const char* label) {

@@ -18,7 +18,8 @@
 
 namespace orvandi {
 
-// Degrees (or hours), minutes and seconds as three box texts.
+// Degrees (or hours), minutes and seconds as three box texts; the seconds
+// to a thousandth, so that they stand whole in their box.
 struct DmsTexts {
     std::string g, p, s;
 };

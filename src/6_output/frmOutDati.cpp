@@ -1,6 +1,7 @@
 #include "6_output/frmOutDati.h"
 
 #include <QImage>
+#include <algorithm>
 #include <functional>
 
 #include "3_shared/StartupState.h"
@@ -217,7 +218,12 @@ void frmOutDati::buildControls() {
     Label2->setFontSize(6.75);
     Label2->setFontBold(true);
     Label2->setCaption("archi di longitudine, Diff.Declinazione, Asp.Sferici");
-    Label2->Move(0, 6600, 3855, 255);
+    // The text a few pixels in from the window's edge, which would cut the
+    // first letter of this bold serif face, and the label as wide as that
+    // takes.
+    Label2->setWordWrap(false);
+    Label2->setIndent(4);
+    Label2->Move(0, 6600, std::max(3855.0, pixelsToTwips(Label2->sizeHint().width())), 255);
 
     // The arcs take two lines, each whole: no wrapping, wide enough for the
     // longest names and numbers (the wheel's drawing starts further right at

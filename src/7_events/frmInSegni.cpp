@@ -28,6 +28,9 @@ QString numeroGradi(double gradi) { return QString::fromStdString(roundedNumber(
 
 constexpr VbColor GrigioUscite = 0xE0E0E0;
 constexpr VbColor RossoScuro = 0x0000C0;
+// Where the design places the two station warnings.
+constexpr double SinistraAvvisi = 3480;
+constexpr double LarghezzaAvvisi = 4575;
 
 // The window's output boxes as the search's output.
 class UsciteFinestra : public UsciteIngressi {
@@ -53,6 +56,14 @@ public:
         f_.Label7->setCaption(QString(frmInSegni::CaptionLabel7) + QString::fromUtf8(moto.data(), moto.size()));
         f_.Label8->setCaption(QString(frmInSegni::CaptionLabel8) +
                               QString::fromUtf8(estremo.data(), estremo.size()));
+        // The labels take the width of their captions; with "RETROGRADO"
+        // this system's font runs past the window's edge. Both move left
+        // together, as little as needed to end where the design ends them.
+        const double destra = SinistraAvvisi + LarghezzaAvvisi;
+        const double sinistra =
+            std::min(SinistraAvvisi, destra - std::max(f_.Label7->Width(), f_.Label8->Width()));
+        f_.Label7->setLeft(sinistra);
+        f_.Label8->setLeft(sinistra);
     }
 
 private:
@@ -132,8 +143,8 @@ frmInSegni::frmInSegni() {
     Line1->setPoints(100, 2640, 8160, 2640);
 
     Label11 = nuovaEtichetta(client(), "Label11", "Outputs", 120, 2880, 1095, 255, true);
-    Label7 = nuovaEtichetta(client(), "Label7", CaptionLabel7, 3480, 2880, 4575, 255);
-    Label8 = nuovaEtichetta(client(), "Label8", CaptionLabel8, 3480, 3120, 4575, 255);
+    Label7 = nuovaEtichetta(client(), "Label7", CaptionLabel7, SinistraAvvisi, 2880, LarghezzaAvvisi, 255);
+    Label8 = nuovaEtichetta(client(), "Label8", CaptionLabel8, SinistraAvvisi, 3120, LarghezzaAvvisi, 255);
     Label4 = nuovaEtichetta(client(), "Label4", "Giul Zero", 480, 3600, 735, 255);
     Text3 = nuovaCasella(client(), "Text3", 480, 3840, 1700, 300);
     Text7 = nuovaCasella(client(), "Text7", 120, 3840, 300, 300);

@@ -2,7 +2,12 @@
 #include <QDialogButtonBox>
 #include <QAbstractFileIconProvider>
 #include <QFileDialog>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -267,5 +272,72 @@ TEST(QtUi, DialogsReadItalian) {
         EXPECT_EQ(labels, QStringList({"Cerca in:", "Nome file:", "Tipo file:", save ? "&Salva" : "&Apri", "Annulla"}));
         EXPECT_EQ(header, "Nome");  // Qt's own text, from the Italian catalogue
         EXPECT_EQ(kind, "Cartella");
+    }
+}
+
+// The file dialogs' list in detail: every column header shown whole in its
+// column, and the dates of the files in the Italian form whatever the
+// machine's locale (the tests run under the C locale, whose dates read in
+// English).
+TEST(QtUi, FileDialogColumnsShowTheirHeadersAndItalianDates) {
+    QtUi qt;
+    const QTemporaryDir folder;
+    QFile file(folder.filePath("Orvandi.Mdb"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(3000, 'x'));
+    file.close();
+    const QDateTime modified(QDate(2021, 3, 5), QTime(14, 7));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Archivi"));
+
+    for (bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        QStringList cut;
+        QString date, size;
+        bool found = false;
+        whenShown<QFileDialog>([&](QFileDialog* d) {
+            auto* view = d->findChild<QTreeView*>("treeView");
+            ASSERT_NE(view, nullptr);
+            QAbstractItemModel* model = view->model();
+            // The folder is read by Qt's worker thread: wait for its two entries.
+            QModelIndex row;
+            for (int i = 0; i < 2000 && !row.isValid(); ++i) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+                    const QModelIndex name = model->index(r, 0, view->rootIndex());
+                    if (name.data().toString() == "Orvandi.Mdb") row = name;
+                }
+            }
+            found = row.isValid();
+            if (found) {
+                size = row.siblingAtColumn(1).data().toString();
+                date = row.siblingAtColumn(3).data().toString();
+            }
+            // Each header whole in its column (with room for the sort
+            // arrow), each column inside the list without scrolling, and
+            // the sizes and dates whole in theirs.
+            QHeaderView* header = view->header();
+            const QAbstractItemView* items = view;
+            for (int c = 0; c < header->count(); ++c) {
+                if (header->isSectionHidden(c)) continue;
+                const bool whole = header->sectionSize(c) >= header->sectionSizeHint(c) &&
+                                   header->sectionViewportPosition(c) >= 0 &&
+                                   header->sectionViewportPosition(c) + header->sectionSize(c) <= view->viewport()->width() &&
+                                   (c == 0 || items->sizeHintForColumn(c) <= header->sectionSize(c));
+                if (!whole) cut << model->headerData(c, Qt::Horizontal).toString();
+            }
+            if (!save) d->grab().save(QDir::current().absoluteFilePath("platform_file_dialog.png"));
+            d->reject();
+        });
+        const FileDialogRequest r{"Selvane - Cerca DataBase", "Tutti (*.*)|*.*", 1, folder.path(), {}, true};
+        if (save) qt.saveFile(r);
+        else qt.openFile(r);
+        EXPECT_TRUE(found);
+        EXPECT_EQ(cut.join(", ").toStdString(), "");
+        const QLocale italian(QLocale::Italian, QLocale::Italy);
+        EXPECT_EQ(date.toStdString(), italian.toString(modified, QLocale::ShortFormat).toStdString());
+        EXPECT_EQ(size.toStdString(), italian.formattedDataSize(3000).toStdString());
     }
 }

@@ -27,14 +27,15 @@ TEST(AboutSelvane, ShowsNameVersionCreditsAndThisSystem) {
     if (!QSysInfo::prettyProductName().startsWith("Unknown")) {
         EXPECT_TRUE(lines[conditions + 4].endsWith(QSysInfo::prettyProductName()));
     }
-    EXPECT_EQ(lines.mid(conditions + 5),
-              QStringList({"", "N.B.",
-                           "Inviare ogni aggiunta geografica al DataBase ad almeno una delle email "
-                           "indicate sopra!"}));
+    // The system's line is the last: no note sends the user to addresses.
+    EXPECT_EQ(lines.size(), conditions + 5);
     EXPECT_FALSE(TestoAboutSelvane().endsWith("\r\n"));
-    // No placeholder address: the box shows none rather than a made-up one.
+    // No placeholder address: the box shows none rather than a made-up one,
+    // and no line speaks of one.
     EXPECT_FALSE(TestoAboutSelvane().contains("example."));
     EXPECT_FALSE(TestoAboutSelvane().contains("@"));
+    EXPECT_FALSE(TestoAboutSelvane().contains("email", Qt::CaseInsensitive));
+    EXPECT_FALSE(TestoAboutSelvane().contains("indicat", Qt::CaseInsensitive));
     EXPECT_TRUE(QRegularExpression("^[0-9]+\\.[0-9]+\\.[0-9]+$").match(VersioneProgramma()).hasMatch());
 
     ModalDriver driver;

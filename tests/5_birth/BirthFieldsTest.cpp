@@ -84,6 +84,38 @@ TEST(BirthFields, LongitudeFormatsCleanTheirSecondsAndShowMagnitudes) {
     EXPECT_FALSE(latitudeFormatTexts(45, 2));
 }
 
+// Places as the database keeps them (longitude in hours, latitude in
+// degrees): their seconds read as they were entered, without the trace that
+// the split into degrees, minutes and seconds leaves in the last binary
+// digits, both in the record's texts and in every sexagesimal format.
+TEST(BirthFields, SecondsOfStoredPlacesShowAsEntered) {
+    struct Caso {
+        const char* luogo;
+        double lon, lat;
+        const char* lonGradi;  // degrees, minutes, seconds of the longitude
+        const char* lonOre;    // hours, minutes, seconds
+        const char* latGradi;
+    };
+    const Caso casi[] = {
+        {"Padova", -0.7932, 45.4064, "11 53 52,8", "0 47 35,52", "45 24 23,04"},
+        {"Parigi", -0.15645, 48.8566, "2 20 48,3", "0 9 23,22", "48 51 23,76"},
+        {"Austin", 6.5163, 30.2672, "97 44 40,2", "6 30 58,68", "30 16 1,92"},
+    };
+    auto unite = [](const DmsTexts& t) { return t.g + " " + t.p + " " + t.s; };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.luogo);
+        EXPECT_EQ(unite(longitudeFormatTexts(c.lon, 0)->dms), c.lonGradi);
+        EXPECT_EQ(unite(longitudeFormatTexts(c.lon, 1)->dms), c.lonOre);
+        EXPECT_EQ(unite(latitudeFormatTexts(c.lat, 0)->dms), c.latGradi);
+        TipoTema t;
+        t.Lon = c.lon;
+        t.Lat = c.lat;
+        const ChartFieldTexts x = chartFieldTexts(t);
+        EXPECT_EQ(unite(x.lon), c.lonGradi);
+        EXPECT_EQ(unite(x.lat), c.latGradi);
+    }
+}
+
 TEST(BirthFields, RecordTextsRoundCoordinatesButDropTheClockSeconds) {
     TipoTema t;
     t.Day = GiornoGiuliano(1970, 3, 15);

@@ -583,3 +583,43 @@ TEST_F(OutDati, TheNodeListAndTheToolBarStayOffTheWheel) {
         }
     }
 }
+
+namespace {
+// The columns of an image that hold anything but the background colour of
+// its top left pixel: the ink of a label's text.
+std::pair<int, int> colonneInchiostro(const QImage& im) {
+    const QRgb fondo = im.pixel(0, 0);
+    int prima = -1, ultima = -1;
+    for (int x = 0; x < im.width(); ++x)
+        for (int y = 0; y < im.height(); ++y)
+            if (im.pixel(x, y) != fondo) {
+                if (prima < 0) prima = x;
+                ultima = x;
+                break;
+            }
+    return {prima, ultima};
+}
+}  // namespace
+
+// The title of the arcs and the arcs themselves stand whole: the ink of
+// their text clear of the labels' edges (the window's left edge among them),
+// each text no wider than its label, the labels inside the window.
+TEST_F(OutDati, ArcsTitleAndTextClearOfTheWindowsEdge) {
+    ApriPosizioni(false);
+    frmOutDati& f = forms::get<frmOutDati>();
+    FlexGrid* g = f.MSFlexGrid1;
+    premi(g, 15, 0);
+    premi(g, 25, 0);
+    QCoreApplication::processEvents();
+    for (Label* l : {f.Label2, f.Label1}) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_TRUE(QRect(QPoint(0, 0), f.client()->size()).contains(l->geometry()));
+        for (const QString& riga : l->text().split('\n'))
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(riga) + std::max(0, l->indent()), l->contentsRect().width())
+                << riga.toStdString();
+        const auto [prima, ultima] = colonneInchiostro(l->grab().toImage());
+        EXPECT_GT(prima, 0);
+        EXPECT_LT(ultima, l->width() - 1);
+    }
+    f.grab().save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("output_frmOutDati_titolo_archi.png"));
+}

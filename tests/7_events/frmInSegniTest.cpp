@@ -285,3 +285,38 @@ TEST_F(InSegni, HelpShowsTheExampleInItsOwnWindow) {
     EXPECT_EQ(aperture, 2);
     EXPECT_TRUE(forms::isLoaded<frmInSegni>());
 }
+
+// The two station warnings stand whole inside the window with either word,
+// each label as wide as its text in its own font.
+TEST_F(InSegni, TheStationWarningsStandWholeWithEitherWord) {
+    struct Caso {
+        const char* bersaglio;
+        const char* partenza;
+        const char* moto;
+        const char* file;
+    };
+    const Caso casi[] = {
+        {"158,7874", "2448153,6", "DIRETTO", "events_frmInSegni_stazione_diretto.png"},
+        {"210", "2443356,48007", "RETROGRADO", "events_frmInSegni_stazione_retrogrado.png"},
+    };
+    FakeUi fake;
+    fake.setAutoOk(true);
+    frmInSegni& f = apri();
+    f.Show();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.moto);
+        cerca(f, 0, c.bersaglio, c.partenza);
+        ASSERT_TRUE(visibili({f.Label7, f.Label8}));
+        EXPECT_TRUE(f.Label7->Caption().endsWith(c.moto));
+        for (Label* l : {f.Label7, f.Label8}) {
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+                << l->objectName().toStdString();
+            EXPECT_GE(l->geometry().left(), 0) << l->objectName().toStdString();
+            EXPECT_LE(l->geometry().right(), f.client()->width() - 1) << l->objectName().toStdString();
+            // Clear of the outputs' headings below them.
+            EXPECT_FALSE(l->geometry().intersects(f.Label9->geometry())) << l->objectName().toStdString();
+        }
+        salva(f, c.file);
+    }
+    EXPECT_TRUE(fake.messages().empty());
+}

@@ -16,6 +16,7 @@
 
 #include "5_birth/BirthFields.h"
 #include "8_selvane/frmMainSelvane.h"
+#include "3_shared/ControlliFinestre.h"
 #include "3_shared/StartupState.h"
 #include "1_calc/Primitive.h"
 #include "fixtures/DamagedPages.h"
@@ -761,4 +762,29 @@ TEST_F(SelvaneWindow, DamagedCityPagesShowEmptyRowsTheFileIsToldOnceAndTheWindow
     EXPECT_EQ(cityOf(f.Data1), "Paris/250");
     QApplication::processEvents();
     EXPECT_EQ(fake.messages().size(), 1u);
+}
+
+// The coordinates of the places a user picks stand whole in their boxes, in
+// each sexagesimal format: each text no wider than its box gives it in the
+// box's own font.
+TEST_F(SelvaneWindow, CoordinateBoxesShowTheirNumbersWhole) {
+    frmMainSelvane& f = open("C", "Italy", "Padova");
+    f.Show();
+    const struct {
+        const char* city;
+        long code;
+    } places[] = {{"Padova", 380}, {"Paris", 250}, {"Austin", 840}};
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.city);
+        clickRow(f.DBGrid1, "City", p.city, p.code);
+        f.Command4->click();
+        for (int format : {0, 1}) {
+            f.List3->setListIndex(format);
+            for (TextBox* b : {f.Text9, f.Text10, f.Text11, f.Text13, f.Text14, f.Text15})
+                EXPECT_LE(b->fontMetrics().horizontalAdvance(b->Text()) + 1, larghezzaTestoCasella(b))
+                    << format << " " << b->objectName().toStdString() << ": " << b->Text().toStdString();
+        }
+    }
+    f.List3->setListIndex(0);
+    grabTo(f, "app_frmMainSelvane_secondi.png");
 }
