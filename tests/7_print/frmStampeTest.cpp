@@ -27,6 +27,7 @@
 #include "2_platform/ImageCanvas.h"
 #include "2_platform/PrinterCanvas.h"
 #include "2_platform/RecordingCanvas.h"
+#include "7_print/EsportaPagina.h"
 #include "7_print/frmCheStampe.h"
 #include "7_print/frmStampe.h"
 #include "3_shared/TabellaAspetti.h"
@@ -287,14 +288,23 @@ TEST_F(Stampe, BitmapExport) {
     f.setWindowState(vbNormal);
     f.Move(0, 0, 4000, 3000);
 
-    // The chart's name with a blank is refused; nothing drawn or written.
+    // The name proposed is the exported chart's, in the form the check
+    // accepts; "Annulla" ends the export without a word.
+    ui.answerInput("");
+    f.mnuFileStampeBmp->click();
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(ui.calls()[0].title, "Vek - Salva in 2 file per invio in Internet");
+    EXPECT_EQ(ui.calls()[0].defaultText, "TransitoRoma");
+    EXPECT_TRUE(ui.calls()[0].text.contains(dir.path() + "/(InputUtente)_1.bmp"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+    // A name typed with a blank is refused; nothing drawn or written.
+    ui.clearCalls();
     ui.answerInput("Transito Roma").answerMessage(vbOK);
     f.mnuFileStampeBmp->click();
     ASSERT_EQ(ui.calls().size(), 2u);
-    EXPECT_EQ(ui.calls()[0].title, "Vek - Salva in 2 file per invio in Internet");
-    EXPECT_EQ(ui.calls()[0].defaultText, QString::fromStdString(vek.TemaTransito.Nome.str()));
-    EXPECT_TRUE(ui.calls()[0].text.contains(dir.path() + "/(InputUtente)_1.bmp"));
     EXPECT_EQ(ui.calls()[1].title, "Vek - Salva in 2 file per invio in Internet");
+    EXPECT_TRUE(ui.calls()[1].text.contains("senza spazi"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
     // Blanks around a good name are dropped; the transit slot is exported
@@ -330,6 +340,29 @@ TEST_F(Stampe, BitmapExport) {
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_TRUE(ui.messages()[0].text.contains(dir.filePath("manca/Tema_1.bmp")));
     EXPECT_EQ(ui.messages()[0].icon, MsgIcon::Critical);
+}
+
+// The name proposed for a chart's name is always one the check accepts.
+TEST(EsportaPagina, TheProposedNameIsAccepted) {
+    struct Caso {
+        const char* nome;
+        const char* proposta;
+    };
+    const Caso casi[] = {
+        {"Buenos Aires 1975", "BuenosAires1975"},
+        {"Forl\u00EC 1987", "Forli1987"},
+        {"S\u00E3o Paulo", "SaoPaulo"},
+        {"Troms\u00F8", "Troms"},
+        {"P. 51,00", "P5100"},
+        {"Mario", "Mario"},
+        {"   ", "Tema"},
+        {"\u041C\u043E\u0441\u043A\u0432\u0430", "Tema"},
+    };
+    for (const Caso& c : casi) {
+        const QString proposta = RadiceProposta(QString::fromUtf8(c.nome));
+        EXPECT_EQ(proposta, c.proposta) << c.nome;
+        EXPECT_TRUE(RadiceValida(RadiceFile(proposta))) << c.nome;
+    }
 }
 
 // Links planted at the two names are replaced by the bitmaps, never written
