@@ -4,7 +4,15 @@
 // from the Vek menu.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +34,7 @@
 #include "6_output/frmSelAspetti.h"
 #include "2_platform/ImageCanvas.h"
 #include "2_platform/PrinterCanvas.h"
+#include "2_platform/QtUi.h"
 #include "2_platform/RecordingCanvas.h"
 #include "7_print/EsportaPagina.h"
 #include "7_print/frmCheStampe.h"
@@ -280,6 +289,80 @@ TEST_F(Stampe, AFailingPrinterOffersAPdf) {
     f.mnuFuleStampeStampo->click();
     EXPECT_TRUE(ui.calls().empty());
     EXPECT_EQ(stampanti, 2);
+}
+
+// The question after a failed print answers the mouse: through the real
+// dialogs and the window system's mouse events, the menu is opened and its
+// item chosen with clicks, and the question's buttons are clicked too.
+// "No" keeps the page pending; "Sì" offers the file dialog, whose
+// "Annulla" keeps it pending as well.
+TEST_F(Stampe, TheQuestionAfterAFailedPrintTakesMouseClicks) {
+    stampante.reset();
+    stampante = std::make_unique<ScopedDefaultPrinter>(
+        [this] { return std::make_unique<PrinterCanvas>(dir.filePath("manca/stampa.pdf")); });
+    frmStampe& f = apri(&frmCheStampe::cmdT);
+    QtUi qt;
+    ScopedUi reali(qt);
+
+    // A left click where the user makes it: on the window, at the widget's point.
+    auto clic = [](QWidget* w, QPoint dove) {
+        QWidget* finestra = w->window();
+        QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, {}, w->mapTo(finestra, dove));
+    };
+    auto clicAlCentro = [&clic](QWidget* w) { clic(w, w->rect().center()); };
+
+    for (const QMessageBox::StandardButton risposta : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(risposta == QMessageBox::Yes ? "Si" : "No");
+        QStringList visti;
+        bool rimasta = false;
+        QTimer guardia;
+        guardia.setInterval(10);
+        QObject::connect(&guardia, &QTimer::timeout, [&] {
+            QWidget* modale = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modale)) {
+                visti << box->text();
+                QAbstractButton* bottone = box->button(risposta);
+                ASSERT_NE(bottone, nullptr);
+                clicAlCentro(bottone);
+                if (box->isVisible()) {  // the click was lost: answer by key so that the test ends
+                    rimasta = true;
+                    box->reject();
+                }
+            } else if (auto* dialogo = qobject_cast<QFileDialog*>(modale)) {
+                visti << dialogo->windowTitle();
+                QDialogButtonBox* bottoni = dialogo->findChild<QDialogButtonBox*>();
+                ASSERT_NE(bottoni, nullptr);
+                clicAlCentro(bottoni->button(QDialogButtonBox::Cancel));
+                if (dialogo->isVisible()) {
+                    rimasta = true;
+                    dialogo->reject();
+                }
+            }
+        });
+        guardia.start();
+        QApplication::setActiveWindow(&f);
+        QMenuBar* barra = f.menuBar();
+        clic(barra, barra->actionGeometry(f.mnuFileStampe->action()).center());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        clic(menu, menu->actionGeometry(f.mnuFuleStampeStampo->action()).center());
+        guardia.stop();
+
+        EXPECT_FALSE(rimasta);
+        ASSERT_GE(visti.size(), 1);
+        EXPECT_TRUE(visti[0].startsWith("La pagina non \u00E8 stata stampata:\nImpossibile scrivere il file "));
+        EXPECT_TRUE(visti[0].endsWith("Salvare la pagina in un file PDF?"));
+        if (risposta == QMessageBox::Yes) {
+            ASSERT_EQ(visti.size(), 2);
+            EXPECT_EQ(visti[1], "Vek - Salva la pagina in PDF");
+        } else {
+            EXPECT_EQ(visti.size(), 1);
+        }
+        EXPECT_NE(f.paginaInAttesa(), nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("manca/stampa.pdf")));
 }
 
 TEST_F(Stampe, BitmapExport) {
