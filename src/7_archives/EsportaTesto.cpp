@@ -71,7 +71,8 @@ QString RigaEsportazione(const TipoTema& tema, double& secondiPersi) {
     DecimaliInGMS(zona, zOre, zMinuti, zSecondi);
     secondiPersi = std::fabs(zSecondi) > 1 && !lmt ? zSecondi : 0;
 
-    const std::string riga = campoTesto("* " + tema.Nome.trimmed()) + ", " + dueCifre(std::floor(gg)) + "/" + dueCifre(mese) +
+    const std::string riga = campoTesto("* " + tema.Nome.trimmed()) + ", " + dueCifre(std::floor(gg)) + "/" +
+                             dueCifre(mese) +
                              "/" + generalNumber(anno) + ", " + dueCifre(ore) + ":" + dueCifre(minuti) + ", " +
                              (lmt ? "LMT" : " ") + ", " + (zona < 0 ? "-" : "+") + dueCifre(zOre) + ":" +
                              dueCifre(zMinuti) + ", " + campoTesto(tema.City.trimmed()) + ", " +

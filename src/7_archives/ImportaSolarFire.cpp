@@ -137,7 +137,8 @@ std::vector<std::string> VociDiRiga(std::string_view riga, bool* virgolettaApert
                 fine = riga.find('"', inizio);
             }
             if (fine == std::string_view::npos && virgolettaAperta) *virgolettaAperta = true;
-            voce += std::string(riga.substr(inizio, fine == std::string_view::npos ? std::string_view::npos : fine - inizio));
+            const std::size_t lunghezza = fine == std::string_view::npos ? std::string_view::npos : fine - inizio;
+            voce += std::string(riga.substr(inizio, lunghezza));
             i = fine == std::string_view::npos ? riga.size() : fine + 1;
             const std::size_t virgola = riga.find(',', i);
             i = virgola == std::string_view::npos ? riga.size() : virgola;
