@@ -72,12 +72,11 @@ QString RigaEsportazione(const TipoTema& tema, double& secondiPersi) {
     secondiPersi = std::fabs(zSecondi) > 1 && !lmt ? zSecondi : 0;
 
     const std::string riga = campoTesto("* " + tema.Nome.trimmed()) + ", " + dueCifre(std::floor(gg)) + "/" +
-                             dueCifre(mese) +
-                             "/" + generalNumber(anno) + ", " + dueCifre(ore) + ":" + dueCifre(minuti) + ", " +
-                             (lmt ? "LMT" : " ") + ", " + (zona < 0 ? "-" : "+") + dueCifre(zOre) + ":" +
-                             dueCifre(zMinuti) + ", " + campoTesto(tema.City.trimmed()) + ", " +
-                             campoTesto(tema.Stato.trimmed()) + ", " +
-                             CoordinateInTesto(tema.Lon, tema.Lat) + ", " + ascendente(tema, zona);
+                             dueCifre(mese) + "/" + generalNumber(anno) + ", " + dueCifre(ore) + ":" +
+                             dueCifre(minuti) + ", " + (lmt ? "LMT" : " ") + ", " + (zona < 0 ? "-" : "+") +
+                             dueCifre(zOre) + ":" + dueCifre(zMinuti) + ", " + campoTesto(tema.City.trimmed()) +
+                             ", " + campoTesto(tema.Stato.trimmed()) + ", " + CoordinateInTesto(tema.Lon, tema.Lat) +
+                             ", " + ascendente(tema, zona);
     return QString::fromStdString(riga);
 }
 
