@@ -104,6 +104,13 @@ void LonAsce(double eps, double lat, double ramc, double& asc, double& angolo) {
     // A right ascension a hair past 270 degrees gives A + 360 = 360: the same
     // point as 0, kept within 0 up to 360 as every longitude of a record.
     if (asc >= 360) asc = asc - 360;
+    // The formula gives the meeting point of ecliptic and horizon where the
+    // ecliptic rises. Inside the polar circles that point can lie in the
+    // west, below the Descendant's name: the Ascendant is the other one, in
+    // the east, ahead of the Midheaven by less than half a turn. Elsewhere
+    // the rising point is always the eastern one and nothing changes.
+    const double mc = eclipticPointOfRightAscension(ramc, ChartTrig{0, std::cos(eps), 0});
+    if (Riduci360(asc - mc, 1) >= 180) asc = asc >= 180 ? asc - 180 : asc + 180;
     angolo = ArcoCoseno(std::cos(eps) * std::sin(lat) - std::cos(lat) * std::sin(ramc) * std::sin(eps));
 }
 

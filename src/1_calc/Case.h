@@ -28,8 +28,10 @@ void EclitticaInEquatoriale(double lon, double lat, double eps, double& ar, doub
 void EquatorialeInEclittica(double ar, double dec, double& lon, double& lat, double eps);
 // Direct Ascendant (degrees 0..360) and the angle between ecliptic and
 // horizon (radians) from the obliquity, the geographic latitude and the
-// right ascension of the meridian (all radians). The angle's arc cosine can
-// set ErroreArcoCoseno.
+// right ascension of the meridian (all radians). The Ascendant is the
+// meeting point of ecliptic and horizon in the east, at every latitude
+// (inside the polar circles too, where the rising point can be the western
+// one). The angle's arc cosine can set ErroreArcoCoseno.
 void LonAsce(double eps, double lat, double ramc, double& asc, double& angolo);
 // Right ascension (degrees, not reduced) of the Placidus cusp of house
 // casa (1, 2, 3, 11 or 12) by fixed-point iteration; ramc in degrees, lat

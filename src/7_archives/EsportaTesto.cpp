@@ -28,6 +28,19 @@ std::string ascendente(const TipoTema& tema, double zona) {
     return dueCifre(gradi) + segno.substr(0, 3) + dueCifre(primi);
 }
 
+// A text field as the import's item reader takes it back whole: in double
+// quotes when it holds a comma or begins with a quote, each quote within
+// it then doubled; any other text as it stands.
+std::string campoTesto(const std::string& testo) {
+    if (testo.find(',') == std::string::npos && (testo.empty() || testo.front() != '"')) return testo;
+    std::string quotato = "\"";
+    for (const char c : testo) {
+        if (c == '"') quotato += '"';
+        quotato += c;
+    }
+    return quotato + "\"";
+}
+
 }  // namespace
 
 QString RigaEsportazione(const TipoTema& tema, double& secondiPersi) {
@@ -58,11 +71,12 @@ QString RigaEsportazione(const TipoTema& tema, double& secondiPersi) {
     DecimaliInGMS(zona, zOre, zMinuti, zSecondi);
     secondiPersi = std::fabs(zSecondi) > 1 && !lmt ? zSecondi : 0;
 
-    const std::string riga = "* " + tema.Nome.trimmed() + ", " + dueCifre(std::floor(gg)) + "/" + dueCifre(mese) +
-                             "/" + generalNumber(anno) + ", " + dueCifre(ore) + ":" + dueCifre(minuti) + ", " +
-                             (lmt ? "LMT" : " ") + ", " + (zona < 0 ? "-" : "+") + dueCifre(zOre) + ":" +
-                             dueCifre(zMinuti) + ", " + tema.City.trimmed() + ", " + tema.Stato.trimmed() + ", " +
-                             CoordinateInTesto(tema.Lon, tema.Lat) + ", " + ascendente(tema, zona);
+    const std::string riga = campoTesto("* " + tema.Nome.trimmed()) + ", " + dueCifre(std::floor(gg)) + "/" +
+                             dueCifre(mese) + "/" + generalNumber(anno) + ", " + dueCifre(ore) + ":" +
+                             dueCifre(minuti) + ", " + (lmt ? "LMT" : " ") + ", " + (zona < 0 ? "-" : "+") +
+                             dueCifre(zOre) + ":" + dueCifre(zMinuti) + ", " + campoTesto(tema.City.trimmed()) +
+                             ", " + campoTesto(tema.Stato.trimmed()) + ", " + CoordinateInTesto(tema.Lon, tema.Lat) +
+                             ", " + ascendente(tema, zona);
     return QString::fromStdString(riga);
 }
 

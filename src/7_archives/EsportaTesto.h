@@ -1,7 +1,10 @@
 #pragma once
 // The text export of an archive: one line per chart, "* " then name, date,
 // local time, "LMT" or a blank, zone offset, city, nation, coordinates and
-// the Ascendant, separated by ", ".
+// the Ascendant, separated by ", ". A field of text that holds a comma (the
+// name with its "* ", the city, the nation) is written in double quotes,
+// with any quote in it doubled, so that the line keeps its nine fields for
+// the import's item reader (VociDiRiga).
 #include <QString>
 
 #include "1_calc/Records.h"

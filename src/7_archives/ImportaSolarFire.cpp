@@ -128,9 +128,17 @@ std::vector<std::string> VociDiRiga(std::string_view riga, bool* virgolettaApert
         salta();
         std::string voce;
         if (i < riga.size() && riga[i] == '"') {
-            const std::size_t fine = riga.find('"', i + 1);
+            // Two quotes within a quoted item stand for one quote of its text.
+            std::size_t inizio = i + 1;
+            std::size_t fine = riga.find('"', inizio);
+            while (fine != std::string_view::npos && fine + 1 < riga.size() && riga[fine + 1] == '"') {
+                voce += std::string(riga.substr(inizio, fine + 1 - inizio));
+                inizio = fine + 2;
+                fine = riga.find('"', inizio);
+            }
             if (fine == std::string_view::npos && virgolettaAperta) *virgolettaAperta = true;
-            voce = std::string(riga.substr(i + 1, fine == std::string_view::npos ? std::string_view::npos : fine - i - 1));
+            const std::size_t lunghezza = fine == std::string_view::npos ? std::string_view::npos : fine - inizio;
+            voce += std::string(riga.substr(inizio, lunghezza));
             i = fine == std::string_view::npos ? riga.size() : fine + 1;
             const std::size_t virgola = riga.find(',', i);
             i = virgola == std::string_view::npos ? riga.size() : virgola;

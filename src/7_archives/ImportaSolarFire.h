@@ -33,7 +33,8 @@ struct LetturaSolarFire {
 LetturaSolarFire LeggiSolarFire(std::string_view testo);
 
 // The items of one line, as a sequential input reads them: blanks before
-// an item skipped, a quoted item ending at its closing quote, an unquoted
+// an item skipped, a quoted item ending at its closing quote (two quotes
+// within it standing for one quote of its text), an unquoted
 // one at the next comma (its trailing blanks dropped); an empty line has
 // none, a line ending in a comma ends with an empty item. A quoted item
 // without its closing quote runs to the line's end and raises

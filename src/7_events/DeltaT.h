@@ -1,9 +1,12 @@
 #pragma once
 // DeltaT = TE - TU for a date, as the DeltaT tool (frmTE_TU_Vek) computes
-// it: from a table of 27 years between 1710 and 1998 (the exact row, or
-// linear interpolation on the year alone), and outside it from a quadratic
-// in Julian centuries since 1900 of the full date.
-#include <array>
+// it: an estimate in seconds from the year with its fraction, continuous
+// from one year to the next. The observed values of the IERS from 2005 to
+// 2025; before 2005 the polynomials of Espenak and Meeus, except from 1570
+// to 1720, where a correction fitted to the 2016 reconstruction of
+// Stephenson, Morrison and Hohenkerk lowers the early telescopic decades;
+// after 2025 a forecast that joins the long-term parabola by 2050. The
+// tool reads the year alone between 1710 and 1998, the full date outside.
 #include <optional>
 #include <string>
 
@@ -11,23 +14,27 @@
 
 namespace orvandi {
 
-struct TipoDeltaT {
-    float AnnoTabella;  // year
-    double DeltaT;      // minutes of time
-};
-extern const std::array<TipoDeltaT, 27> TabellaDeltaT;
+// DeltaT in seconds at a year with its fraction (1985.0 the start of 1985).
+double DeltaTSecondi(double anno);
+// The year with its fraction of a Julian day (365.25 days a year from
+// J2000.0).
+double AnnoDelGiorno(double jd);
 
-// DeltaT in minutes from the table for a year inside it (1710..1998).
-std::optional<double> DeltaTDaTabella(float anno);
-// DeltaT in minutes from the formula for a Julian day.
+// The years the tool reads without day and month.
+constexpr float PrimoAnnoSolo = 1710;
+constexpr float UltimoAnnoSolo = 1998;
+// DeltaT in minutes for a year inside PrimoAnnoSolo..UltimoAnnoSolo, at its
+// start (the fraction typed counts); nothing outside.
+std::optional<double> DeltaTDaAnno(float anno);
+// DeltaT in minutes for a Julian day.
 double DeltaTFormula(double jd);
 // "DeltaT = <s>s  = <m>m  = <h>h" from minutes.
 std::string TestoDeltaT(double minuti);
 
 // The tool's button on the texts of its three boxes: the year alone inside
-// the table, the full date outside it. A box that holds no number and
-// whose leading number is 0 is repaired to "0" as the tool does; a box
-// that still holds no number is returned instead of a result.
+// PrimoAnnoSolo..UltimoAnnoSolo, the full date outside. A box that holds
+// no number and whose leading number is 0 is repaired to "0" as the tool
+// does; a box that still holds no number is returned instead of a result.
 struct EsitoDeltaT {
     std::optional<std::string> testo;              // the result line
     std::optional<CasellaIllegibile> illeggibile;  // or the box that stopped it

@@ -3,6 +3,7 @@
 #include "3_shared/frmUrano.h"
 #include "3_shared/ControlliFinestre.h"
 #include "7_events/DeltaT.h"
+#include "1_calc/Numbers.h"
 
 namespace orvandi {
 
@@ -28,27 +29,48 @@ QString TestoSpiegazioneDeltaT() {
         "Il TDT, Tempo Dinamico Terrestre sostituisce dal 1984 il TE.",
         "Può essere considerato, per molti aspetti, la continuazione del TE.",
         "",
-        "Il pulsante OK >> calcola DeltaT interpolando la tabella per le date comprese nella stessa.",
-        "La tabella interna al computer è più estesa. Per le altre date usa una formula approssimata.",
+        "Il pulsante OK >> calcola DeltaT per la data indicata; dal 1710 al 1998 basta l'anno.",
+        "Il valore è una stima: osservato dal 2005 al 2025, altrimenti da formule approssimate.",
         "",
     });
 }
 
+namespace {
+
+// One cell of the printed table: the year, marked E when forecast, and
+// DeltaT in minutes with its sign.
+QString cella(int anno, bool stimato) {
+    const double minuti = DeltaTSecondi(anno) / 60;
+    return QStringLiteral(" %1 %2   %3")
+        .arg(stimato ? QStringLiteral("E") : QStringLiteral(" "))
+        .arg(anno)
+        .arg(QString::fromStdString((minuti < 0 ? "" : "+") + formatNumber(minuti, "0.000")));
+}
+
+}  // namespace
+
 QString TestoTabellaDeltaT() {
-    return righe({
-        "----------------|----------------------|----------------------",
-        " Anno   DeltaT   |  Anno   DeltaT       |   Anno   DeltaT",
-        "----------------|----------------------|----------------------",
-        " 1710   -0,2     |  1895    -0,1        |   1977    +0,8",
-        " 1730   -0,1     |  1903    +0,0        |   1987    +1,0",
-        " 1750   +0,0     |  1912    +0,2        |   1992    +0,9718",
-        " 1770   +0,1     |  1927    +0,4        |   1993    +0,985",
-        " 1800   +0,1     |  1940    +0,4        |   1994    +0,996",
-        " 1840   +0,0     |  1950    +0,5        |   1995    +1,013",
-        " 1870   +0,0     |  1965    +0,6        | E 1996    +1,033",
-        " 1880   -0,1     |  1971    +0,7        | E 1997    +1,05",
-        "                 |                      | E 1998    +1,066",
+    // The values are the tool's own, at the start of each year.
+    const int colonne[3][9] = {
+        {1710, 1730, 1750, 1770, 1800, 1840, 1870, 1880, 0},
+        {1895, 1903, 1912, 1927, 1940, 1950, 1965, 1971, 0},
+        {1977, 1990, 2000, 2005, 2010, 2015, 2020, 2025, 2030},
+    };
+    QString t = righe({
+        "-----------------|-----------------|-----------------",
+        "   Anno   DeltaT |   Anno   DeltaT |   Anno   DeltaT",
+        "-----------------|-----------------|-----------------",
     });
+    const QString vuota(16, QLatin1Char(' '));
+    for (int r = 0; r < 9; ++r) {
+        QStringList celle;
+        for (const auto& colonna : colonne) {
+            const int anno = colonna[r];
+            celle << (anno == 0 ? vuota : cella(anno, anno > 2025));
+        }
+        t += celle.join(QStringLiteral(" |")) + QStringLiteral("\r\n");
+    }
+    return t;
 }
 
 frmTE_TU_Vek::frmTE_TU_Vek() {

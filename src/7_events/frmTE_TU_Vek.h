@@ -1,8 +1,8 @@
 #pragma once
 // "Vek - Tempo delle Effemeridi, Tempo Universale": DeltaT = TE - TU for a
-// date, from the built-in table or the formula (DeltaT.h), with two fixed
-// texts that explain it. Modeless; it reads and writes nothing outside
-// itself.
+// date, the estimate of DeltaT.h, with two texts that explain it: a fixed
+// one, and a table of some years printed from the same estimate. Modeless;
+// it reads and writes nothing outside itself.
 #include "2_platform/Controls.h"
 
 namespace orvandi {
@@ -33,7 +33,7 @@ private:
     void Command2_Click();
 };
 
-// The two fixed texts, lines ended by CR LF.
+// The two texts, lines ended by CR LF.
 QString TestoSpiegazioneDeltaT();
 QString TestoTabellaDeltaT();
 

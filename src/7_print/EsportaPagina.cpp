@@ -47,6 +47,16 @@ bool RadiceValida(const QString& radice) {
     return true;
 }
 
+QString RadiceProposta(const QString& nome) {
+    // The decomposed form puts each accent after its letter, as a mark of
+    // its own that the filter below leaves out.
+    QString radice;
+    for (const QChar ch : nome.normalized(QString::NormalizationForm_D)) {
+        if (RadiceValida(QString(ch))) radice += ch;
+    }
+    return radice.isEmpty() ? QStringLiteral("Tema") : radice;
+}
+
 QString FileMeta(const QString& cartella, const QString& radice, int meta) {
     return joinPath(cartella, radice + QStringLiteral("_%1.bmp").arg(meta));
 }

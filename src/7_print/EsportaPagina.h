@@ -21,6 +21,10 @@ QString PromptEsportazione(const QString& cartella);
 QString RadiceFile(const QString& risposta);
 // A stem is one or more of the letters A to Z, a to z and the digits 0 to 9.
 bool RadiceValida(const QString& radice);
+// The stem the input box proposes for a chart's name: its letters and
+// digits, accents dropped ("Forlì 1987" gives "Forli1987"), the rest left
+// out; "Tema" when nothing remains. Always a valid stem.
+QString RadiceProposta(const QString& nome);
 
 // The two files of a stem in a folder: "<stem>_1.bmp" (upper half) and
 // "<stem>_2.bmp" (lower half).

@@ -209,8 +209,11 @@ bool frmStampe::salvaInPdf() {
 }
 
 void frmStampe::mnuFileStampeBmp_Click() {
-    const QString radice = RadiceFile(
-        InputBox(PromptEsportazione(CartellaBitmap), TitoloEsportazione, QString::fromStdString(vek.TemaX.Nome.str())));
+    // The name proposed is one the check accepts, from the chart exported;
+    // "Annulla" (or an answer left empty) ends the export without a word.
+    const QString proposta = RadiceProposta(QString::fromStdString(slotVek(temaSpuntato()).tema.Nome.trimmed()));
+    const QString radice = RadiceFile(InputBox(PromptEsportazione(CartellaBitmap), TitoloEsportazione, proposta));
+    if (radice.isEmpty()) return;
     if (!RadiceValida(radice)) {
         MsgBox(QStringLiteral("Il nome dei file pu\u00F2 contenere solo lettere (A-Z, a-z) e cifre (0-9), "
                               "senza spazi."),

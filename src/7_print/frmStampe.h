@@ -14,10 +14,12 @@
 // rotation): others overwrite TemaX/PosCorrente while it is open, and its
 // redraws and hand-overs read its copy. When nothing is chosen in the
 // chooser the window unloads itself while loading, and Show answers false.
-// The bitmap export draws each half of the page on an image of the whole
-// half, writes both into the export folder (EsportaPagina.h; each file
-// written beside its name and renamed, never through a link), then draws
-// the page again from the chart exported.
+// The bitmap export asks for the files' name, proposing the exported
+// chart's name in the form it accepts ("Annulla" ends it quietly), draws
+// each half of the page on an image of the whole half, writes both into
+// the export folder (EsportaPagina.h; each file written beside its name
+// and renamed, never through a link), then draws the page again from the
+// chart exported.
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -429,4 +429,84 @@ TEST_F(CaseFixture, ChartCuspsAgreeWithTheReferenceFromTheInstant) {
         }
     }
 }
+
+// Inside the polar circles the ecliptic can cross the horizon with either of
+// its two meeting points ascending; the Ascendant is the one in the east.
+// Against the reference given the same meridian and obliquity, at every
+// sidereal angle of a grid of polar latitudes of both hemispheres: the
+// direct formula and the chart's Ascendant, which takes it where the
+// Placidus iteration of the first house fails.
+TEST_F(CaseFixture, PolarAscendantIsTheEasternPointOfTheHorizon) {
+    for (double lat : {66.6, 67.0, 68.5, 69.65, 72.0, 75.0, 78.2, 80.0}) {
+        for (double segno : {1.0, -1.0}) {
+            for (double lst = 0.0125; lst < 24; lst += 1.0 / 6) {
+                const double phi = segno * lat;
+                SCOPED_TRACE(::testing::Message() << "lat " << phi << " lst " << lst);
+                recorder.messages.clear();
+                const Chart c = compute(chartAt(lst, phi));
+                double cusps[13] = {}, ascmc[10] = {};
+                swe_houses_armc(c.ramc, phi, c.eps, 'P', cusps, ascmc);
+                double asc = 0, angolo = 0;
+                LonAsce(GradiInRadianti(c.eps), GradiInRadianti(phi), GradiInRadianti(c.ramc), asc, angolo);
+                EXPECT_LT(angleDiff(asc, ascmc[0]), 1e-7);
+                EXPECT_GE(asc, 0);
+                EXPECT_LT(asc, 360);
+                EXPECT_LT(angleDiff(c.caseArr(1).Longitudine, ascmc[0]), 1e-6);
+                for (const auto& m : recorder.messages) EXPECT_NE(m.title, "Vek - CalcoloCase");
+            }
+        }
+    }
+    ErroreArcoCoseno = BoolFalse;
+}
+
+// Whole charts at polar places, in every season, against the reference
+// computing its own sidereal time and obliquity from the instant (the small
+// differences of those, some arc-seconds, move a polar Ascendant by a few
+// hundredths of a degree at most at these moments). The houses may be
+// undefined; the Ascendant never is, and no warning compares it.
+TEST_F(CaseFixture, PolarChartsHaveTheReferenceAscendant) {
+    struct Polare {
+        const char* luogo;
+        double lat, lonEst;  // degrees
+        int anno, mese, giorno;
+        double oraUT;
+    };
+    const Polare temi[] = {
+        {"Tromso", 69.65, 18.96, 2020, 1, 12, 10.5},
+        {"Tromso", 69.65, 18.96, 2020, 1, 12, 21.0},
+        {"Tromso", 69.65, 18.96, 2021, 6, 21, 12.0},
+        {"Longyearbyen", 78.22, 15.65, 2019, 4, 3, 6.25},
+        {"Longyearbyen", 78.22, 15.65, 2019, 10, 17, 18.75},
+        {"Murmansk", 68.97, 33.08, 1995, 7, 30, 2.0},
+        {"Utqiagvik", 71.29, -156.79, 2008, 12, 5, 23.5},
+        {"Alert", 80.0, -62.35, 1975, 3, 1, 14.0},
+        {"McMurdo", -77.85, 166.67, 2012, 1, 20, 3.0},
+        {"McMurdo", -77.85, 166.67, 2012, 7, 20, 15.0},
+        {"Rothera", -67.57, -68.13, 2001, 4, 14, 8.0},
+        {"Mawson", -67.6, 62.87, 1990, 10, 2, 20.0},
+        {"Halley", -75.58, -26.66, 2024, 9, 23, 11.0},
+        {"Dumont d'Urville", -66.66, 140.0, 1988, 12, 31, 5.5},
+    };
+    for (const Polare& p : temi) {
+        SCOPED_TRACE(::testing::Message() << p.luogo << " " << p.anno << "-" << p.mese << "-" << p.giorno << " "
+                                          << p.oraUT);
+        TipoTema t;
+        t.Day = swe_julday(p.anno, p.mese, p.giorno, 0, SE_GREG_CAL);
+        t.OraL = p.oraUT;
+        t.Fuso = 0;
+        t.Estiva = 0;
+        t.Lat = p.lat;
+        t.Lon = -p.lonEst / 15;
+        recorder.messages.clear();
+        TipoCase caseArr;
+        TipoPosizioni blocco;
+        CalcoloCase(t, caseArr, blocco, 1);
+        double cusps[13] = {}, ascmc[10] = {};
+        swe_houses_ex(t.Day + p.oraUT / 24, 0, p.lat, p.lonEst, 'P', cusps, ascmc);
+        EXPECT_LT(angleDiff(caseArr(1).Longitudine, ascmc[0]), 0.05)
+            << caseArr(1).Longitudine << " against " << ascmc[0];
+        EXPECT_EQ(blocco.Cuspidi(1).Longitudine, caseArr(1).Longitudine);
+        for (const auto& m : recorder.messages) EXPECT_NE(m.title, "Vek - CalcoloCase");
+    }
+}
 #endif

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "7_archives/EsportaTesto.h"
+#include "7_archives/ImportaSolarFire.h"
 #include "1_calc/Case.h"
 #include "1_calc/Primitive.h"
 
@@ -96,4 +97,46 @@ TEST(EsportaTesto, ZoneOffsetsAndLocalMeanTime) {
     EXPECT_EQ(p[3], "LMT");
     EXPECT_EQ(p[4], "-00:47");
     EXPECT_EQ(secondi, 0);
+}
+
+// A comma in a name, city or nation never splits the line: such a field is
+// quoted as the import's item reader understands it (a quote within it
+// doubled), and reading the line back gives the nine fields as written.
+// Fields without a comma are written as they stand.
+TEST(EsportaTesto, FieldsWithCommasAndQuotesReadBackWhole) {
+    struct Caso {
+        const char* nome;
+        const char* city;
+        const char* stato;
+        const char* inizio;  // how the line begins
+    };
+    const Caso casi[] = {
+        {"P. 51,00", "Padova", "Italy", "\"* P. 51,00\", 12/03/1951, "},
+        {"Mario \"Il Grande\", Rossi", "Padova", "Italy", "\"* Mario \"\"Il Grande\"\", Rossi\", "},
+        {"Anna \"Nina\" Bo", "Padova", "Italy", "* Anna \"Nina\" Bo, "},
+        {"Anna", "Reggio, Emilia", "Italia, \"Nord\"", "* Anna, 12/03/1951, "},
+        {"Anna", "\"Padova\"", "Italy", "* Anna, "},
+        {",", ",", "\"", "\"* ,\", "},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TipoTema t = tema(hms(14, 7, 29));
+        t.Nome = c.nome;
+        t.City = c.city;
+        t.Stato = c.stato;
+        double secondi = 0;
+        const QString riga = RigaEsportazione(t, secondi);
+        EXPECT_TRUE(riga.startsWith(QString::fromUtf8(c.inizio))) << riga.toStdString();
+        const std::vector<std::string> voci = VociDiRiga(riga.toStdString());
+        ASSERT_EQ(voci.size(), 9u) << riga.toStdString();
+        EXPECT_EQ(voci[0], std::string("* ") + c.nome);
+        EXPECT_EQ(voci[1], "12/03/1951");
+        EXPECT_EQ(voci[5], c.city);
+        EXPECT_EQ(voci[6], c.stato);
+        EXPECT_EQ(voci[7], "011E53 45N24");
+    }
+    // The plain line is unchanged.
+    double secondi = 0;
+    EXPECT_TRUE(RigaEsportazione(tema(hms(14, 7, 29)), secondi)
+                    .startsWith("* Anna, 12/03/1951, 14:07,  , -01:00, Padova, Italy, "));
 }

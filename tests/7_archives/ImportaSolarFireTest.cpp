@@ -66,6 +66,9 @@ TEST(SolarFire, TimesZonesAndNames) {
               "Anna");
     EXPECT_EQ(VociDiRiga("  a , \"b,c\" x ,,d,"), (std::vector<std::string>{"a", "b,c", "", "d", ""}));
     EXPECT_TRUE(VociDiRiga("   ").empty());
+    // Two quotes within a quoted item are one quote of its text.
+    EXPECT_EQ(VociDiRiga("\"Mario \"\"Il Grande\"\", Rossi\", b, \"\"\"\""),
+              (std::vector<std::string>{"Mario \"Il Grande\", Rossi", "b", "\""}));
 }
 
 // The strict forms still read every text an export writes: seconds,

@@ -8,6 +8,7 @@
 
 #include "1_calc/Numbers.h"
 #include "7_events/TemaDiProva.h"
+#include "7_events/DeltaT.h"
 #include "7_events/frmEclEqu_Vek.h"
 #include "7_events/frmElaJD.h"
 #include "7_events/frmEqT_Vek.h"
@@ -255,7 +256,7 @@ TEST_F(Strumenti, ButtonCaptionsStandOnOneLineInTheirDesignedPlaces) {
     EXPECT_NE(j.Command1->font().stretch(), j.Command12->font().stretch());
 }
 
-TEST_F(Strumenti, DeltaTFromTheTableTheFormulaOrNot) {
+TEST_F(Strumenti, DeltaTFromTheYearTheDateOrNot) {
     FakeUi fake;
     fake.setAutoOk(true);
     frmTE_TU_Vek& f = apri<frmTE_TU_Vek>();
@@ -263,21 +264,27 @@ TEST_F(Strumenti, DeltaTFromTheTableTheFormulaOrNot) {
     EXPECT_NEAR(f.Left(), 50, 15);
     EXPECT_EQ(f.Label1->Caption(), "Label1");
     EXPECT_EQ(f.Label2->Caption().count("\r\n"), 13);
-    EXPECT_TRUE(f.Label6->Caption().startsWith("----------------|"));
+    // The explanation keeps its word that the value is an estimate.
+    EXPECT_TRUE(f.Label2->Caption().contains("stima"));
+    // The printed table shows the tool's own values, the forecast marked E.
+    EXPECT_TRUE(f.Label6->Caption().startsWith("-----------------|"));
+    EXPECT_TRUE(f.Label6->Caption().contains(
+        QString::fromStdString("   1990   +" + formatNumber(DeltaTSecondi(1990) / 60, "0.000"))));
+    EXPECT_TRUE(f.Label6->Caption().contains(" E 2030   +1,1"));
     f.Text5->setText("1998");
     f.CommandOK->click();
-    EXPECT_EQ(f.Label1->Caption(), "DeltaT = 64,00s  = 1,0667m  = 0,0178h");
+    EXPECT_EQ(f.Label1->Caption(), "DeltaT = 62,95s  = 1,0491m  = 0,0175h");
     f.Text3->setText("1");
     f.Text4->setText("1");
     f.Text5->setText("2000");
     f.CommandOK->click();
-    EXPECT_EQ(f.Label1->Caption(), "DeltaT = 126,87s  = 2,1145m  = 0,0352h");
+    EXPECT_EQ(f.Label1->Caption(), "DeltaT = 63,86s  = 1,0643m  = 0,0177h");
     salva(f, "events_frmTE_TU_Vek.png");
     f.Text5->setText("19x8");
     f.CommandOK->click();
     ASSERT_EQ(fake.messages().size(), 1u);
     EXPECT_TRUE(fake.messages()[0].text.contains("Anno"));
-    EXPECT_EQ(f.Label1->Caption(), "DeltaT = 126,87s  = 2,1145m  = 0,0352h");
+    EXPECT_EQ(f.Label1->Caption(), "DeltaT = 63,86s  = 1,0643m  = 0,0177h");
     EXPECT_EQ(f.Text5->Text(), "19x8");
     f.Command2->click();
     EXPECT_FALSE(forms::isLoaded<frmTE_TU_Vek>());

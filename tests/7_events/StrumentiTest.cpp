@@ -14,6 +14,10 @@
 #include "7_events/FormatiNumerici.h"
 #include "7_events/JDdaTema.h"
 
+#ifdef ORVANDI_HAVE_SWE
+#include <swephexp.h>
+#endif
+
 using namespace orvandi;
 
 namespace {
@@ -141,27 +145,68 @@ TEST(ElaboraJD, ABoxThatHoldsNoNumberIsNamed) {
     EXPECT_EQ(LeggiCampiDataJD(c).illeggibile->nome, "Giorno");
 }
 
-TEST(DeltaT, TableFormulaAndTheResultLine) {
+TEST(DeltaT, YearAloneFullDateAndTheResultLine) {
+    // Inside 1710..1998 the year alone, at its start.
     std::string g, m, a = "1710";
-    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, "DeltaT = -12,00s  = -0,2000m  = -0,0033h");
+    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, TestoDeltaT(DeltaTSecondi(1710) / 60));
     a = "1998";
-    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, "DeltaT = 64,00s  = 1,0667m  = 0,0178h");
-    EXPECT_NEAR(*DeltaTDaTabella(1985), 0.96, 1e-12);
-    EXPECT_NEAR(*DeltaTDaTabella(1995.5f), (60.78 / 60 + 62.0 / 60) / 2, 1e-12);
-    EXPECT_FALSE(DeltaTDaTabella(1709.9f));
-    EXPECT_FALSE(DeltaTDaTabella(1998.1f));
-    // Inside the table the day and month are not read.
+    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, "DeltaT = 62,95s  = 1,0491m  = 0,0175h");
+    EXPECT_NEAR(*DeltaTDaAnno(1985), DeltaTSecondi(1985) / 60, 1e-12);
+    EXPECT_NEAR(*DeltaTDaAnno(1995.5f), DeltaTSecondi(1995.5) / 60, 1e-12);
+    EXPECT_FALSE(DeltaTDaAnno(1709.9f));
+    EXPECT_FALSE(DeltaTDaAnno(1998.1f));
+    // Inside it the day and month are not read.
     g = "pippo";
     m = "";
     a = "1985";
-    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, "DeltaT = 57,60s  = 0,9600m  = 0,0160h");
+    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, "DeltaT = 54,34s  = 0,9057m  = 0,0151h");
     EXPECT_EQ(g, "pippo");
-    // Outside it the full date: 1 January 2000, a little over 2.11 minutes.
+    // Outside it the full date: 1 January 2000, a little under 64 seconds;
+    // the start of 2026, a little over 69.
     g = "1";
     m = "1";
     a = "2000";
-    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, "DeltaT = 126,87s  = 2,1145m  = 0,0352h");
+    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, "DeltaT = 63,86s  = 1,0643m  = 0,0177h");
+    a = "2026";
+    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, TestoDeltaT(DeltaTFormula(GiornoGiuliano(2026, 1, 1))));
+    EXPECT_NEAR(DeltaTFormula(GiornoGiuliano(2026, 1, 1)) * 60, 69.1, 0.2);
 }
+
+// The estimate has no step from one year to the next (the old table and
+// formula jumped by 7.5 s between 1709 and 1710 and doubled between 1998
+// and 1999): year by year from 1620 past the forecast's end in 2050 it
+// changes by no more than the Earth's rotation does (at most 2 s a year),
+// and at a hundredth of a year by no more than the
+// steepest stretch of the long-term curve allows, from 1000 BC to AD 2500.
+TEST(DeltaT, NoStepBetweenConsecutiveYears) {
+    for (int anno = 1620; anno < 2052; ++anno) {
+        const double passo = DeltaTSecondi(anno + 1) - DeltaTSecondi(anno);
+        EXPECT_LT(std::fabs(passo), 2.1) << anno;
+    }
+    for (int k = -100000; k < 250000; ++k) {
+        const double y = k / 100.0;
+        ASSERT_LT(std::fabs(DeltaTSecondi(y + 0.01) - DeltaTSecondi(y)), 0.25) << y;
+    }
+    // The Julian day and the year agree.
+    EXPECT_NEAR(AnnoDelGiorno(GiornoGiuliano(2000, 1, 1.5f)), 2000, 1e-9);
+    EXPECT_NEAR(AnnoDelGiorno(GiornoGiuliano(1900, 7, 2)), 1900.5, 0.01);
+}
+
+#ifdef ORVANDI_HAVE_SWE
+// Against the reference library's DeltaT, four times a year: within 2 s
+// from 1900 to 2026 (observed values and the polynomials fitted to them),
+// within 10 s from 1620 to 1900 (the reconstructions of the telescopic
+// era differ by some seconds among themselves).
+TEST(DeltaT, AgreesWithTheReferenceFrom1620To2026) {
+    for (double y = 1620; y <= 2026.75; y += 0.25) {
+        const double jd = 2451545.0 + (y - 2000) * 365.25;
+        const double nostro = DeltaTFormula(jd) * 60;
+        const double riferimento = swe_deltat(jd) * 86400;
+        EXPECT_LT(std::fabs(nostro - riferimento), y >= 1900 ? 2.0 : 10.0)
+            << y << ": " << nostro << " against " << riferimento;
+    }
+}
+#endif
 
 TEST(DeltaT, BoxesReadingZeroAreRepairedOthersStopIt) {
     std::string g, m, a;

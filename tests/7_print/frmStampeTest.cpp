@@ -4,7 +4,15 @@
 // from the Vek menu.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +34,9 @@
 #include "6_output/frmSelAspetti.h"
 #include "2_platform/ImageCanvas.h"
 #include "2_platform/PrinterCanvas.h"
+#include "2_platform/QtUi.h"
 #include "2_platform/RecordingCanvas.h"
+#include "7_print/EsportaPagina.h"
 #include "7_print/frmCheStampe.h"
 #include "7_print/frmStampe.h"
 #include "3_shared/TabellaAspetti.h"
@@ -281,20 +291,103 @@ TEST_F(Stampe, AFailingPrinterOffersAPdf) {
     EXPECT_EQ(stampanti, 2);
 }
 
+// The question after a failed print answers the mouse: through the real
+// dialogs and the window system's mouse events, the menu is opened and its
+// item chosen with clicks, and the question's buttons are clicked too.
+// "No" keeps the page pending; "Sì" offers the file dialog, whose
+// "Annulla" keeps it pending as well.
+TEST_F(Stampe, TheQuestionAfterAFailedPrintTakesMouseClicks) {
+    stampante.reset();
+    stampante = std::make_unique<ScopedDefaultPrinter>(
+        [this] { return std::make_unique<PrinterCanvas>(dir.filePath("manca/stampa.pdf")); });
+    frmStampe& f = apri(&frmCheStampe::cmdT);
+    QtUi qt;
+    ScopedUi reali(qt);
+
+    // A left click where the user makes it: on the window, at the widget's point.
+    auto clic = [](QWidget* w, QPoint dove) {
+        QWidget* finestra = w->window();
+        QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, {}, w->mapTo(finestra, dove));
+    };
+    auto clicAlCentro = [&clic](QWidget* w) { clic(w, w->rect().center()); };
+
+    for (const QMessageBox::StandardButton risposta : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(risposta == QMessageBox::Yes ? "Si" : "No");
+        QStringList visti;
+        bool rimasta = false;
+        QTimer guardia;
+        guardia.setInterval(10);
+        QObject::connect(&guardia, &QTimer::timeout, [&] {
+            QWidget* modale = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modale)) {
+                visti << box->text();
+                QAbstractButton* bottone = box->button(risposta);
+                ASSERT_NE(bottone, nullptr);
+                clicAlCentro(bottone);
+                if (box->isVisible()) {  // the click was lost: answer by key so that the test ends
+                    rimasta = true;
+                    box->reject();
+                }
+            } else if (auto* dialogo = qobject_cast<QFileDialog*>(modale)) {
+                visti << dialogo->windowTitle();
+                QDialogButtonBox* bottoni = dialogo->findChild<QDialogButtonBox*>();
+                ASSERT_NE(bottoni, nullptr);
+                clicAlCentro(bottoni->button(QDialogButtonBox::Cancel));
+                if (dialogo->isVisible()) {
+                    rimasta = true;
+                    dialogo->reject();
+                }
+            }
+        });
+        guardia.start();
+        QApplication::setActiveWindow(&f);
+        QMenuBar* barra = f.menuBar();
+        clic(barra, barra->actionGeometry(f.mnuFileStampe->action()).center());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        clic(menu, menu->actionGeometry(f.mnuFuleStampeStampo->action()).center());
+        guardia.stop();
+
+        EXPECT_FALSE(rimasta);
+        ASSERT_GE(visti.size(), 1);
+        EXPECT_TRUE(visti[0].startsWith("La pagina non \u00E8 stata stampata:\nImpossibile scrivere il file "));
+        EXPECT_TRUE(visti[0].endsWith("Salvare la pagina in un file PDF?"));
+        if (risposta == QMessageBox::Yes) {
+            ASSERT_EQ(visti.size(), 2);
+            EXPECT_EQ(visti[1], "Vek - Salva la pagina in PDF");
+        } else {
+            EXPECT_EQ(visti.size(), 1);
+        }
+        EXPECT_NE(f.paginaInAttesa(), nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("manca/stampa.pdf")));
+}
+
 TEST_F(Stampe, BitmapExport) {
     frmStampe& f = apri(&frmCheStampe::cmdT);
     // A small window: the bitmaps hold the whole halves all the same.
     f.setWindowState(vbNormal);
     f.Move(0, 0, 4000, 3000);
 
-    // The chart's name with a blank is refused; nothing drawn or written.
+    // The name proposed is the exported chart's, in the form the check
+    // accepts; "Annulla" ends the export without a word.
+    ui.answerInput("");
+    f.mnuFileStampeBmp->click();
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(ui.calls()[0].title, "Vek - Salva in 2 file per invio in Internet");
+    EXPECT_EQ(ui.calls()[0].defaultText, "TransitoRoma");
+    EXPECT_TRUE(ui.calls()[0].text.contains(dir.path() + "/(InputUtente)_1.bmp"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+    // A name typed with a blank is refused; nothing drawn or written.
+    ui.clearCalls();
     ui.answerInput("Transito Roma").answerMessage(vbOK);
     f.mnuFileStampeBmp->click();
     ASSERT_EQ(ui.calls().size(), 2u);
-    EXPECT_EQ(ui.calls()[0].title, "Vek - Salva in 2 file per invio in Internet");
-    EXPECT_EQ(ui.calls()[0].defaultText, QString::fromStdString(vek.TemaTransito.Nome.str()));
-    EXPECT_TRUE(ui.calls()[0].text.contains(dir.path() + "/(InputUtente)_1.bmp"));
     EXPECT_EQ(ui.calls()[1].title, "Vek - Salva in 2 file per invio in Internet");
+    EXPECT_TRUE(ui.calls()[1].text.contains("senza spazi"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
     // Blanks around a good name are dropped; the transit slot is exported
@@ -330,6 +423,29 @@ TEST_F(Stampe, BitmapExport) {
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_TRUE(ui.messages()[0].text.contains(dir.filePath("manca/Tema_1.bmp")));
     EXPECT_EQ(ui.messages()[0].icon, MsgIcon::Critical);
+}
+
+// The name proposed for a chart's name is always one the check accepts.
+TEST(EsportaPagina, TheProposedNameIsAccepted) {
+    struct Caso {
+        const char* nome;
+        const char* proposta;
+    };
+    const Caso casi[] = {
+        {"Buenos Aires 1975", "BuenosAires1975"},
+        {"Forl\u00EC 1987", "Forli1987"},
+        {"S\u00E3o Paulo", "SaoPaulo"},
+        {"Troms\u00F8", "Troms"},
+        {"P. 51,00", "P5100"},
+        {"Mario", "Mario"},
+        {"   ", "Tema"},
+        {"\u041C\u043E\u0441\u043A\u0432\u0430", "Tema"},
+    };
+    for (const Caso& c : casi) {
+        const QString proposta = RadiceProposta(QString::fromUtf8(c.nome));
+        EXPECT_EQ(proposta, c.proposta) << c.nome;
+        EXPECT_TRUE(RadiceValida(RadiceFile(proposta))) << c.nome;
+    }
 }
 
 // Links planted at the two names are replaced by the bitmaps, never written
