@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "8_selvane/frmInputIni.h"
 #include "8_selvane/frmMainSelvane.h"
@@ -302,29 +304,54 @@ TEST_F(Startup, WithoutAstrologInstalledTheProgramStillStartsInItsOwnFolder) {
     EXPECT_EQ(QDir::currentPath(), QDir(program.path()).canonicalPath());
 }
 
+// Something other than a file at the settings file's name: read at start,
+// it is told, naming the file, rather than waited on (a pipe) or read
+// without end (a device); the dialog's Ok, which would have to read it too,
+// is refused and the dialog stays open.
 TEST_F(Startup, SettingsFileThatCannotBeWrittenIsToldAndTheDialogStaysOpen) {
-    // A folder where the settings file should be.
-    ASSERT_TRUE(QDir(program.path()).mkdir("Orvandi.ini"));
-    FakeUi fake;
-    fake.setAutoOk(true);
-    fake.answerOpen(dbPath).answerOpen(astrolog);
-    ModalDriver driver;
-    driver.whenShown<frmInputIni>([](frmInputIni& f) {
-        f.CmdDB->click();
-        f.CmdExe->click();
-        f.CmdOk->click();  // refused: the dialog stays
-        EXPECT_TRUE(f.Visible());
-        EXPECT_TRUE(startup.DatiConfermati);
-        f.cmdEsci->click();
-    });
-    startFrom(program.path());
-    const auto messages = fake.messages();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].title, "Selvane - Avvio");  // reading at start
-    EXPECT_EQ(messages[0].icon, MsgIcon::Critical);
-    EXPECT_TRUE(messages[1].text.contains("Orvandi.ini"));  // writing at Ok
-    EXPECT_EQ(messages[1].icon, MsgIcon::Critical);
-    expectEnded();
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        const char* says;
+    } cases[] = {
+        {"a folder", [&] { ASSERT_TRUE(QDir(program.path()).mkdir("Orvandi.ini")); }, "cartella"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0); },
+         "non è un file ordinario"},
+        {"a link to /dev/zero",
+         [&] { ASSERT_TRUE(QFile::link("/dev/zero", ini)); }, "non è un file ordinario"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(program.path()).removeRecursively();
+        QDir().mkpath(program.path());
+        c.plant();
+        FakeUi fake;
+        fake.setAutoOk(true);
+        fake.answerOpen(dbPath).answerOpen(astrolog);
+        ModalDriver driver;
+        driver.whenShown<frmInputIni>([](frmInputIni& f) {
+            f.CmdDB->click();
+            f.CmdExe->click();
+            f.CmdOk->click();  // refused: the dialog stays
+            EXPECT_TRUE(f.Visible());
+            EXPECT_TRUE(startup.DatiConfermati);
+            f.cmdEsci->click();
+        });
+        startFrom(program.path());
+        const auto messages = fake.messages();
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages[0].title, "Selvane - Avvio");  // reading at start
+        EXPECT_EQ(messages[0].icon, MsgIcon::Critical);
+        EXPECT_TRUE(messages[0].text.contains(ini)) << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.contains(QString::fromUtf8(c.says))) << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[1].text.contains("Orvandi.ini"));  // writing at Ok
+        EXPECT_EQ(messages[1].icon, MsgIcon::Critical);
+        expectEnded();
+        unloadAllForms();
+        QDir::setCurrent(cwd);
+        resetStartupState();
+        resetProgramEnd();
+    }
 }
 
 TEST_F(Startup, SplashIsOnScreenWhileTheSettingsAreRead) {
