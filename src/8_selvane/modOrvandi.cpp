@@ -157,8 +157,15 @@ QString unusablePathsText() {
             if (!mancanti.isEmpty())
                 problema = QStringLiteral("Nel database mancano le tabelle geografiche %1:\r\n%2")
                                .arg(mancanti.join(", "), db);
-        } catch (const DbError&) {
-            problema = QStringLiteral("Il file scelto non è un database di Orvandi:\r\n%1").arg(db);
+        } catch (const DbError& e) {
+            // Only a file of another kind, or a damaged one, is "not a
+            // database"; any other reason (a file that may not be written
+            // while it must be, one in use) is told as it is.
+            if (e.number() == dberr::UnrecognisedFormat || e.number() == dberr::CannotOpenDatabase)
+                problema = QStringLiteral("Il file scelto non è un database di Orvandi:\r\n%1").arg(db);
+            else
+                problema = QStringLiteral("Impossibile aprire il database:\r\n%1\r\n\r\n(%2)")
+                               .arg(db, QString::fromUtf8(e.what()));
         }
     }
     if (startup.PercorsoAstrolog.trimmed().isEmpty()) {

@@ -3,10 +3,12 @@
 // be used, a settings file that cannot be written.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "8_selvane/frmInputIni.h"
 #include "8_selvane/frmMainSelvane.h"
@@ -16,6 +18,7 @@
 #include "8_selvane/SettingsFile.h"
 #include "3_shared/StartupState.h"
 #include "1_calc/Primitive.h"
+#include "fixtures/DbHolder.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
@@ -281,6 +284,44 @@ TEST_F(Startup, DatabasesThatCannotBeUsedAreToldAndTheDialogOffered) {
         QDir::setCurrent(cwd);
         resetStartupState();
     }
+}
+
+// A write killed midway leaves its journal beside the database, and the
+// file is then made read-only: the start tells that, naming the journal,
+// rather than calling the file no database of ours.
+TEST_F(Startup, AHotJournalBesideAReadOnlyDatabaseIsToldAsSuch) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+    FixtureDb killed;
+    killed.db().Execute("CREATE TABLE Pesante (x BLOB)");
+    killed.db().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                        "INSERT INTO Pesante SELECT randomblob(1000) FROM n");
+    killed.close();
+    {
+        // A cache too small for the change: pages go to the file, the old
+        // ones to the journal, before the process is killed.
+        orvandi::testing::DbHolder writer(killed.path());
+        ASSERT_TRUE(writer.run("PRAGMA cache_size = 2; BEGIN; UPDATE Pesante SET x = randomblob(1000)").ok);
+        writer.kill();
+    }
+    const QString path = QString::fromStdString(killed.path());
+    ASSERT_GT(QFileInfo(path + "-journal").size(), 0);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    writeIni(settingsRecord(path, astrolog, "Italia", "Padova", "C"));
+    FakeUi fake;
+    fake.setAutoOk(true);
+    fake.answerOpen(dbPath);
+    ModalDriver driver;
+    driver.whenShown<frmInputIni>([](frmInputIni& f) {
+        f.CmdDB->click();
+        f.CmdOk->click();
+    });
+    startFrom(program.path());
+    ASSERT_EQ(fake.messages().size(), 1u);
+    const QString told = fake.messages()[0].text;
+    EXPECT_FALSE(told.contains("non è un database")) << told.toStdString();
+    EXPECT_TRUE(told.contains("sola lettura")) << told.toStdString();
+    EXPECT_TRUE(told.contains(path + "-journal")) << told.toStdString();
+    expectStarted();
 }
 
 TEST_F(Startup, DatabasePathRelativeToTheProgramFolderStaysValidInAstrologsFolder) {
