@@ -59,6 +59,15 @@ void eliminaIndiceTemporaneo(Database& db, const TabellaPulizia& t) {
     if (db.HasIndex("AllCity", t.indice)) db.DropIndex("AllCity", t.indice);
 }
 
+void eliminaIndiciTemporaneiRimasti(Database& db) {
+    for (int modo : {1, 2}) {
+        try {
+            eliminaIndiceTemporaneo(db, *tabellaPulizia(modo));
+        } catch (const DbError&) {
+        }
+    }
+}
+
 std::string testoRigheEsaminate(int modo, long righe, std::size_t codici) {
     return std::to_string(righe) + (modo == 1 ? "  Righe esaminate - " : "  Righe esaminate ") + "(" +
            std::to_string(codici) + (modo == 1 ? " Codici da Eliminare)" : " Codici da eliminare)");

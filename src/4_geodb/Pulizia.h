@@ -41,6 +41,12 @@ long eliminaRigheOrfane(Database& db, const TabellaPulizia& t, const std::vector
 // Drops the temporary index when the table has it.
 void eliminaIndiceTemporaneo(Database& db, const TabellaPulizia& t);
 
+// Drops the temporary indexes of both modes that a clean-up window left in
+// the file when its program was killed before "&Esci" (start-up runs it).
+// A file that cannot be changed now (read-only, in use) keeps them: the
+// next clean-up reuses and drops them.
+void eliminaIndiciTemporaneiRimasti(Database& db);
+
 // "12  Righe esaminate - (1 Codici da Eliminare)" and the mode 2 form.
 std::string testoRigheEsaminate(int modo, long righe, std::size_t codici);
 // "3  Righe Eliminate da Fusi".

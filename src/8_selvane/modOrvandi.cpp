@@ -10,6 +10,7 @@
 #include "8_selvane/frmInputIni.h"
 #include "8_selvane/frmMainSelvane.h"
 #include "3_shared/frmUrano.h"
+#include "4_geodb/Pulizia.h"
 #include "2_platform/Clock.h"
 #include "2_platform/Controls.h"
 #include "2_platform/Database.h"
@@ -103,6 +104,14 @@ void avvio(const QString& cartellaProgramma) {
             chiudiSplash();
             return;
         }
+    }
+
+    // The clean-up's temporary index, left in the file by a program killed
+    // while its window was open, goes now.
+    try {
+        Database base(startup.PercorsoDB.toStdString());
+        eliminaIndiciTemporaneiRimasti(base);
+    } catch (const DbError&) {
     }
 
     // Astrolog's folder is the current directory, and so the working

@@ -324,6 +324,26 @@ TEST_F(Startup, AHotJournalBesideAReadOnlyDatabaseIsToldAsSuch) {
     expectStarted();
 }
 
+// A program killed while its clean-up window was open left the window's
+// temporary index in the file: the next start drops it.
+TEST_F(Startup, AnIndexLeftByAKilledCleanUpIsDroppedAtTheNextStart) {
+    {
+        Database base(dbPath.toStdString());
+        base.CreateIndex("AllCity", IndexDef{"IndFusi", {"cFusi"}});
+        base.CreateIndex("AllCity", IndexDef{"IndEstive", {"cEst"}});
+    }
+    writeIni(settingsRecord(dbPath, astrolog));
+    FakeUi fake;
+    startFrom(program.path());
+    expectStarted();
+    EXPECT_TRUE(fake.calls().empty());
+    unloadAllForms();
+    Database base(dbPath.toStdString());
+    EXPECT_FALSE(base.HasIndex("AllCity", "IndFusi"));
+    EXPECT_FALSE(base.HasIndex("AllCity", "IndEstive"));
+    EXPECT_TRUE(base.HasIndex("AllCity", "IcCityCity"));
+}
+
 TEST_F(Startup, DatabasePathRelativeToTheProgramFolderStaysValidInAstrologsFolder) {
     ASSERT_TRUE(QFile::copy(dbPath, program.filePath("Orvandi.Mdb")));
     writeIni(settingsRecord("Orvandi.Mdb", astrolog));
