@@ -57,6 +57,7 @@ RegularFile::~RegularFile() {
 
 QByteArray RegularFile::read(qint64 count) {
     QByteArray bytes;
+    bytes.reserve(std::min(count, size_ + 1));
     while (bytes.size() < count) {
         const qint64 chunk = std::min<qint64>(count - bytes.size(), 1 << 20);
         const qsizetype at = bytes.size();
