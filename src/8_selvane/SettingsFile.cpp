@@ -1,6 +1,5 @@
 #include "8_selvane/SettingsFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <optional>
 
@@ -33,10 +32,13 @@ TipoImpostazioni readSettingsRecord(const QString& path) {
 }
 
 bool createSettingsFile(const QString& path) {
-    QFile file(path);
-    if (file.exists()) return true;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return file.exists();
-    file.close();
+    if (QFileInfo::exists(path)) return true;
+    try {
+        ReplacingFile file(path);
+        file.commitNew();
+    } catch (const FileError&) {
+        return QFileInfo::exists(path);
+    }
     return true;
 }
 
