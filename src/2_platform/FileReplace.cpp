@@ -187,8 +187,9 @@ void ReplacingFile::commit() {
     finishWriting();
     if (::rename(private_.c_str(), target_.c_str()) != 0) {
         const int error = errno;
+        const std::string what = "Impossibile rinominare " + private_ + " in";
         discard();
-        fail(("Impossibile rinominare " + private_ + " in").c_str(), target_, error);
+        fail(what, target_, error);
     }
     private_.clear();
     syncFolderOf(target_);
