@@ -349,7 +349,8 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
     if (lettura.log.empty()) return;
     try {
         ReplacingFile scritto(log);
-        for (const auto& riga : lettura.log) scritto.write(toWindows1252(QString::fromStdString(riga) + QStringLiteral("\r\n")));
+        for (const auto& riga : lettura.log)
+            scritto.write(toWindows1252(QString::fromStdString(riga) + QStringLiteral("\r\n")));
         scritto.commit();
     } catch (const FileError& e) {
         MsgBox(QStringLiteral("Errori! Il file degli errori non si pu\u00F2 scrivere:\r\n\r\n") + log +

@@ -2,7 +2,6 @@
 // index and deleted together; and the compaction of the file where it
 // stands, whole or not at all, under the other processes that have it open.
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -18,7 +17,6 @@
 #include "2_platform/Database.h"
 #include "2_platform/DbError.h"
 #include "fixtures/DbHolder.h"
-#include "2_platform/ExclusiveDatabase.h"
 
 using namespace orvandi;
 using orvandi::testing::DbHolder;
