@@ -98,7 +98,7 @@ void BM_CompactWholeFile(benchmark::State& state) {
         state.PauseTiming();
         freshCopy(false);
         state.ResumeTiming();
-        done = compattaDatabase(atlas().work, false).esito == EsitoCompattazione::Eseguita && done;
+        done = compattaDatabase(atlas().work).esito == EsitoCompattazione::Eseguita && done;
     }
     state.counters["done"] = done;
     state.counters["bytes"] = static_cast<double>(fs::file_size(atlas().work));

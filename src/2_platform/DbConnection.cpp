@@ -307,6 +307,14 @@ DbError DbConnection::errorFor(int rc, std::string_view item) const {
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY: return DbError(dberr::DuplicateKey, item);
     case SQLITE_CONSTRAINT_NOTNULL: return DbError(dberr::NullInIndex, item);
+    case SQLITE_READONLY_ROLLBACK:
+        // A write cut short (a crash) left its journal beside the file, and
+        // the file may not be written: nothing can be read until the
+        // journal has been played back into it.
+        return DbError(dberr::ReadOnly, path_,
+                       "Il database '" + path_ + "' \u00E8 di sola lettura, ma accanto ha il giornale '" + path_ +
+                           "-journal' di una scrittura interrotta, che va riportato nel file prima di poterlo "
+                           "leggere: rendere il file scrivibile e riaprirlo.");
     default: break;
     }
     switch (rc & 0xFF) {

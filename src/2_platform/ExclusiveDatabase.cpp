@@ -3,17 +3,13 @@
 #include <sqlite3.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
-#include <unistd.h>
 
 #include "2_platform/DbConnection.h"
 #include "2_platform/DbError.h"
-#include "2_platform/RecordFile.h"
 #include "2_platform/TextKey.h"
-#include "2_platform/SystemErrorText.h"
 
 namespace orvandi {
 
@@ -69,9 +65,6 @@ ExclusiveDatabase::ExclusiveDatabase(const std::string& path) : path_(path) {
         if (read != SQLITE_OK) fail(read);
         writeAheadLog_ = mode == "wal";
         exec("COMMIT");
-        // A rollback journal, should one ever be needed, stays in memory:
-        // no journal file of this connection is ever removed by name.
-        if (!writeAheadLog_) exec("PRAGMA journal_mode = MEMORY");
     } catch (...) {
         sqlite3_close_v2(db_);
         throw;
@@ -92,61 +85,25 @@ void ExclusiveDatabase::fail(int rc) const {
     case SQLITE_LOCKED: throw DbError(dberr::FileInUse, path_);
     case SQLITE_NOTADB: throw DbError(dberr::UnrecognisedFormat, path_);
     case SQLITE_READONLY: throw DbError(dberr::ReadOnly, path_);
-    default: throw DbError(dberr::EngineError, message, dbErrorText(dberr::EngineError, message));
+    case SQLITE_FULL: throw DbError(dberr::DiskFull, path_);
+    case SQLITE_IOERR: {
+        // A write refused for want of room (a quota, a limit on the size of
+        // files) is a full disk as well.
+        const int error = sqlite3_system_errno(db_);
+        if (error == ENOSPC || error == EDQUOT || error == EFBIG) throw DbError(dberr::DiskFull, path_);
+        break;
     }
+    default: break;
+    }
+    const std::string reason = engineErrorReason(rc, message);
+    throw DbError(dberr::EngineError, reason, dbErrorText(dberr::EngineError, reason));
 }
 
-void ExclusiveDatabase::CompactInto(const std::string& destination) {
-    if (writeAheadLog_) {
-        // Every committed change into the file itself, the log emptied.
-        sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(db_, "PRAGMA wal_checkpoint(TRUNCATE)", -1, &st, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_step(st);
-        const bool whole = rc == SQLITE_ROW && sqlite3_column_int(st, 0) == 0;
-        sqlite3_finalize(st);
-        if (rc != SQLITE_ROW) fail(rc);
-        if (!whole) throw DbError(dberr::FileInUse, path_);
-    }
-    sqlite3_stmt* st = nullptr;
-    // The copy is opened as this connection's files are: never through a
-    // link.
-    int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &st, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, destination.c_str(), -1, SQLITE_TRANSIENT);
-        rc = sqlite3_step(st);
-        if (rc == SQLITE_DONE) rc = SQLITE_OK;
-    }
-    sqlite3_finalize(st);
-    if (rc != SQLITE_OK) {
-        if ((rc & 0xFF) == SQLITE_CANTOPEN) throw DbError(dberr::CannotOpenFile, destination);
-        fail(rc);
-    }
-    if (!writeAheadLog_) return;
-    // The copy comes out in the rollback modes: put into write-ahead-log
-    // mode like the file it replaces (closing it removes its own log).
-    sqlite3* copy = nullptr;
-    std::string mode;
-    rc = sqlite3_open_v2(destination.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(copy, "PRAGMA journal_mode = WAL", keepFirstValue, &mode, nullptr);
-    std::string message = copy && sqlite3_errmsg(copy) ? sqlite3_errmsg(copy) : "";
-    if (sqlite3_close(copy) != SQLITE_OK && rc == SQLITE_OK) rc = SQLITE_ERROR;
-    if (rc == SQLITE_OK && mode != "wal") {
-        rc = SQLITE_ERROR;
-        message = "the copy stays in journal mode " + mode;
-    }
-    if (rc != SQLITE_OK) throw DbError(dberr::EngineError, message, dbErrorText(dberr::EngineError, message));
-}
-
-void ExclusiveDatabase::RemoveLogFiles() {
-    if (!writeAheadLog_) return;
-    // Closing then leaves the log alone: the name will be the new file's.
-    int persist = 1;
-    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        const std::string file = path_ + suffix;
-        if (::unlink(file.c_str()) != 0 && errno != ENOENT)
-            throw FileError(75, "Impossibile eliminare " + file + ": " + systemErrorText(errno).toStdString());
-    }
+void ExclusiveDatabase::Compact() {
+    // The engine copies the data into a temporary database, then writes it
+    // back over the file through the journal: on a fault the transaction is
+    // rolled back and the journal emptied, and closing removes it.
+    exec("VACUUM");
 }
 
 }  // namespace orvandi

@@ -1,15 +1,13 @@
 #pragma once
-// A database file held by this process alone, for work that replaces the
+// A database file held by this process alone, for work that rewrites the
 // whole file (the compaction): a connection of its own, outside the shared
 // ones, that takes the file's exclusive lock as it opens and keeps it until
 // it is closed. While another connection, of this process or of another,
 // holds a transaction on the file (or, for a file kept in write-ahead-log
-// mode, has it open at all) the file is refused as in use.
-//
-// The connection writes nothing into the file and, after RemoveLogFiles,
-// removes or empties no file by name when it closes: once a new file has
-// taken this one's name, closing leaves the new file and its companions
-// alone.
+// mode, has it open at all) the file is refused as in use. Other processes
+// that merely have the file open, idle, are no hindrance: the file is
+// rewritten where it stands, and they read the new content at their next
+// transaction.
 #include <string>
 
 struct sqlite3;
@@ -31,17 +29,13 @@ public:
     // Whether the file is kept in write-ahead-log mode.
     bool writeAheadLog() const { return writeAheadLog_; }
 
-    // Writes a compacted copy of the database into `destination`, an empty
-    // file of ours (FileReplace.h: createNewFile), never through a
-    // link. A file kept in write-ahead-log mode first has its log written
-    // into it (and emptied), and gives a copy in that mode too.
-    void CompactInto(const std::string& destination);
-
-    // Before a new file takes this one's name: its write-ahead log (emptied
-    // by CompactInto) and the log's index are removed, so that the new file
-    // never meets them. Nothing for a file in the other modes. FileError 75
-    // when one cannot be removed.
-    void RemoveLogFiles();
+    // Compacts the file where it stands (the engine's VACUUM): the same
+    // file, with its owner, group, permissions and links, rewritten through
+    // its rollback journal (or its write-ahead log), so that a crash or a
+    // full disk midway leaves the old content whole. DbError 3026 for a
+    // full disk (no journal is left behind), 3045 while someone else uses
+    // the file.
+    void Compact();
 
 private:
     void exec(const char* sql);

@@ -5,10 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
 
+#include <QFile>
+
+#include "2_platform/DbError.h"
 #include "2_platform/RecordFile.h"
 #include "2_platform/SystemErrorText.h"
 
@@ -63,16 +67,31 @@ int createPrivateFileBeside(const std::string& target, std::string& privatePath)
     fail("Impossibile creare un file accanto a", target, EEXIST);
 }
 
-void writeAll(int fd, std::string_view bytes, const std::string& path) {
+// A write that found no room: no space left, a quota reached, or a limit
+// on the size of the process's files.
+bool diskFull(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+
+[[noreturn]] void failWrite(const char* what, const std::string& target, int error) {
+    if (diskFull(error)) throw FileError(dberr::DiskFull, dbErrorText(dberr::DiskFull, target));
+    fail(what, target, error);
+}
+
+// Writes every byte, or throws naming `target`.
+void writeAll(int fd, std::string_view bytes, const std::string& target) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            fail("Impossibile scrivere", path, errno);
+            failWrite("Impossibile scrivere", target, errno);
         }
+        // Nothing written and no reason given: no room.
+        if (n == 0) failWrite("Impossibile scrivere", target, ENOSPC);
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
 }
+
+// Pieces are gathered up to this size before they are written.
+constexpr std::size_t kBufferSize = 64 * 1024;
 
 }  // namespace
 
@@ -100,33 +119,108 @@ void createNewFile(const std::string& path) {
     ::close(fd);
 }
 
-void writeFileReplacing(const std::string& target, std::string_view bytes) {
+ReplacingFile::ReplacingFile(const QString& target) : ReplacingFile(localFileName(target)) {}
+
+ReplacingFile::ReplacingFile(const std::string& target) : target_(target) {
     struct stat old {};
-    bool keepMode = false;
     if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         if (::access(target.c_str(), W_OK) != 0) fail("Impossibile scrivere", target, errno);
-        keepMode = true;
+        keepMode_ = true;
+        mode_ = old.st_mode & 07777;
     }
-    std::string privatePath;
-    int fd = createPrivateFileBeside(target, privatePath);
+    fd_ = createPrivateFileBeside(target, private_);
+}
+
+ReplacingFile::~ReplacingFile() { discard(); }
+
+void ReplacingFile::discard() noexcept {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!private_.empty()) ::unlink(private_.c_str());
+    private_.clear();
+    buffer_.clear();
+}
+
+void ReplacingFile::failWriting(const char* what, int error) {
+    discard();
+    failWrite(what, target_, error);
+}
+
+void ReplacingFile::flushBuffer() {
+    if (fd_ < 0) fail("Impossibile scrivere", target_, EBADF);
     try {
-        writeAll(fd, bytes, privatePath);
-        if (keepMode && ::fchmod(fd, old.st_mode & 07777) != 0) fail("Impossibile impostare i permessi di", privatePath, errno);
-        if (::fsync(fd) != 0) fail("Impossibile scrivere sul disco", privatePath, errno);
-        const int rc = ::close(fd);
-        fd = -1;
-        if (rc != 0) fail("Impossibile scrivere", privatePath, errno);
+        writeAll(fd_, buffer_, target_);
     } catch (...) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(privatePath.c_str());
+        discard();
         throw;
     }
-    if (::rename(privatePath.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(privatePath.c_str());
-        fail("Impossibile rinominare " + privatePath + " in", target, error);
-    }
-    syncFolderOf(target);
+    buffer_.clear();
 }
+
+void ReplacingFile::write(std::string_view bytes) {
+    if (fd_ < 0) fail("Impossibile scrivere", target_, EBADF);
+    if (buffer_.size() + bytes.size() > kBufferSize) {
+        flushBuffer();
+        if (bytes.size() >= kBufferSize) {
+            try {
+                writeAll(fd_, bytes, target_);
+            } catch (...) {
+                discard();
+                throw;
+            }
+            return;
+        }
+    }
+    buffer_.append(bytes);
+}
+
+void ReplacingFile::finishWriting() {
+    flushBuffer();
+    if (keepMode_ && ::fchmod(fd_, mode_) != 0) failWriting("Impossibile impostare i permessi di", errno);
+    if (::fsync(fd_) != 0) failWriting("Impossibile scrivere sul disco", errno);
+    const int rc = ::close(fd_);
+    fd_ = -1;
+    if (rc != 0) failWriting("Impossibile scrivere", errno);
+}
+
+void ReplacingFile::commit() {
+    finishWriting();
+    if (::rename(private_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        const std::string what = "Impossibile rinominare " + private_ + " in";
+        discard();
+        fail(what, target_, error);
+    }
+    private_.clear();
+    syncFolderOf(target_);
+}
+
+void ReplacingFile::commitNew() {
+    finishWriting();
+    // In place only where nothing stands, a link to nowhere included; a
+    // file system that cannot rename so gets a hard link, which fails alike.
+    bool renamed = ::renameat2(AT_FDCWD, private_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0;
+    int error = renamed ? 0 : errno;
+    if (!renamed && (error == EINVAL || error == ENOSYS)) error = ::link(private_.c_str(), target_.c_str()) == 0 ? 0 : errno;
+    if (renamed) private_.clear();
+    discard();
+    if (error == EEXIST) throw FileError(58, "Il file esiste gi\u00E0: " + target_);
+    if (error != 0) fail("Impossibile creare", target_, error);
+    syncFolderOf(target_);
+}
+
+void writeFileReplacing(const std::string& target, std::string_view bytes) {
+    ReplacingFile file(target);
+    file.write(bytes);
+    file.commit();
+}
+
+void writeFileReplacing(const QString& target, const QByteArray& bytes) {
+    ReplacingFile file(target);
+    file.write(bytes);
+    file.commit();
+}
+
+std::string localFileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace orvandi

@@ -1,7 +1,6 @@
 #include "2_platform/ImageCanvas.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QPainter>
 #include <cmath>
 #include <string_view>
@@ -103,11 +102,7 @@ void SavePicture(const QImage& image, const QString& path) {
     if (!flat.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
         throw FileError(75, "Impossibile scrivere il file " + path.toStdString());
     // Written beside and renamed into place: a link at the name is replaced.
-    try {
-        writeFileReplacing(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
-    } catch (const FileError& e) {
-        throw FileError(75, "Impossibile scrivere il file " + path.toStdString() + ": " + e.what());
-    }
+    writeFileReplacing(path, bytes);
 }
 
 }  // namespace orvandi

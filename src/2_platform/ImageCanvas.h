@@ -52,7 +52,8 @@ private:
 // transparent written as the background white), replacing an existing
 // file: the file is written beside under a private name and renamed over
 // the name, so a link there is replaced, never written through. A file that
-// cannot be written throws FileError 75 (and leaves what was there).
+// cannot be written throws FileError (FileReplace.h: 3026 for a full disk,
+// 75 otherwise) and leaves what was there.
 void SavePicture(const QImage& image, const QString& path);
 
 }  // namespace orvandi

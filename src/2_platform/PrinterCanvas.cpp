@@ -1,12 +1,15 @@
 #include "2_platform/PrinterCanvas.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <utility>
 
 #include "2_platform/CanvasPainter.h"
+#include "2_platform/FileReplace.h"
+#include "2_platform/RecordFile.h"
 #include "2_platform/FontNames.h"
 #include "2_platform/Twips.h"
 
@@ -32,13 +35,17 @@ PrinterCanvas::PrinterCanvas() : printer_(std::make_unique<QPrinter>(QPrinter::H
 PrinterCanvas::PrinterCanvas(const QString& pdfPath)
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), pdfPath_(pdfPath) {
     printer_->setFullPage(false);
+    // The page and its measures as a PDF printer has them; the document
+    // itself is made in memory (open) and written whole at EndDoc.
     printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(partialPath());
 }
 
 PrinterCanvas::~PrinterCanvas() { KillDoc(); }
 
-QString PrinterCanvas::partialPath() const { return pdfPath_ + QStringLiteral(".partial"); }
+QString PrinterCanvas::fileFaultText(const char* reason) const {
+    return QStringLiteral("Impossibile scrivere il file ") + pdfPath_ + QStringLiteral("\r\n(") +
+           QString::fromUtf8(reason) + QStringLiteral(")");
+}
 
 double PrinterCanvas::ScaleWidth() const {
     return printer_->pageLayout().paintRectPoints().width() * TwipsPerInch / 72.0;
@@ -55,15 +62,41 @@ void PrinterCanvas::fail(const QString& text) {
 
 void PrinterCanvas::open() {
     if (painter_ || dropping_) return;
-    if (!pdfPath_.isEmpty()) printer_->setOutputFileName(partialPath());
+    QPaintDevice* device = printer_.get();
+    if (!pdfPath_.isEmpty()) {
+        // The file is made beside its name at once, so that a folder that
+        // cannot take it is known before anything is drawn.
+        try {
+            pdfFile_ = std::make_unique<ReplacingFile>(pdfPath_);
+        } catch (const FileError& e) {
+            dropping_ = true;
+            fail(fileFaultText(e.what()));
+            return;
+        }
+        pdfBytes_ = std::make_unique<QByteArray>();
+        pdfBuffer_ = std::make_unique<QBuffer>(pdfBytes_.get());
+        pdfBuffer_->open(QIODevice::WriteOnly);
+        pdfWriter_ = std::make_unique<QPdfWriter>(pdfBuffer_.get());
+        pdfWriter_->setResolution(printer_->resolution());
+        pdfWriter_->setPageLayout(printer_->pageLayout());
+        device = pdfWriter_.get();
+    }
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(printer_.get())) {
+    if (!painter->begin(device)) {
+        dropPdf();
         dropping_ = true;
         fail(pdfPath_.isEmpty() ? QStringLiteral("Nessuna stampante disponibile")
                                 : QStringLiteral("Impossibile scrivere il file ") + pdfPath_);
         return;
     }
     painter_ = std::move(painter);
+}
+
+void PrinterCanvas::dropPdf() {
+    pdfWriter_.reset();
+    pdfBuffer_.reset();
+    pdfBytes_.reset();
+    pdfFile_.reset();  // the file beside the name goes with it
 }
 
 void PrinterCanvas::draw(const Primitive& p) {
@@ -96,17 +129,23 @@ bool PrinterCanvas::EndDoc() {
     const bool ended = painter_->end();
     painter_.reset();
     if (!ended) {
+        dropPdf();
         fail(QStringLiteral("La stampante ha rifiutato il documento"));
-        if (!pdfPath_.isEmpty()) QFile::remove(partialPath());
         return false;
     }
     if (!pdfPath_.isEmpty()) {
-        QFile::remove(pdfPath_);
-        if (!QFile::rename(partialPath(), pdfPath_)) {
-            QFile::remove(partialPath());
-            fail(QStringLiteral("Impossibile scrivere il file ") + pdfPath_);
+        // The whole document in place of the old file, or the old file as
+        // it was.
+        pdfWriter_.reset();
+        try {
+            pdfFile_->write(*pdfBytes_);
+            pdfFile_->commit();
+        } catch (const FileError& e) {
+            dropPdf();
+            fail(fileFaultText(e.what()));
             return false;
         }
+        dropPdf();
     }
     return true;
 }
@@ -114,10 +153,10 @@ bool PrinterCanvas::EndDoc() {
 void PrinterCanvas::KillDoc() {
     dropping_ = false;
     if (!painter_) return;
-    printer_->abort();
+    if (pdfPath_.isEmpty()) printer_->abort();
     painter_->end();
     painter_.reset();
-    if (!pdfPath_.isEmpty()) QFile::remove(partialPath());
+    dropPdf();
 }
 
 }  // namespace orvandi

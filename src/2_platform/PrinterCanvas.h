@@ -2,20 +2,27 @@
 // The printer back end of the canvas: one document of one page at a time,
 // on the system's default printer (its own paper and orientation) or in a
 // PDF file. The first drawing call opens the document; EndDoc sends it
-// (the PDF file appears only then: it is written beside its name and
-// renamed, never left half written); KillDoc throws it away. Positions are
-// twips from the top-left corner of the printable area.
+// (a PDF is made in memory and its file written only then, whole or not at
+// all: FileReplace.h); KillDoc throws it away. Positions are twips from the
+// top-left corner of the printable area.
 //
 // A printer that cannot be reached (no printer installed, a PDF file that
 // cannot be written) does not stop the drawing: the calls are dropped,
-// failed() becomes true with errorText(), and EndDoc answers false.
+// failed() becomes true with errorText(), and EndDoc answers false. A PDF
+// whose folder cannot take it is known at the first drawing call; one that
+// finds the disk full at EndDoc leaves the old file as it was, and
+// errorText() tells the full disk, naming the file.
 #include <QString>
 #include <functional>
 #include <memory>
 
 #include "2_platform/Canvas.h"
+#include "2_platform/FileReplace.h"
 
+class QBuffer;
+class QByteArray;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 namespace orvandi {
@@ -50,11 +57,17 @@ protected:
 private:
     void open();
     void fail(const QString& text);
-    QString partialPath() const;
+    void dropPdf();
+    QString fileFaultText(const char* reason) const;
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     QString pdfPath_;
+    // A PDF document being drawn: its bytes, and its file beside the name.
+    std::unique_ptr<QByteArray> pdfBytes_;
+    std::unique_ptr<QBuffer> pdfBuffer_;
+    std::unique_ptr<QPdfWriter> pdfWriter_;
+    std::unique_ptr<ReplacingFile> pdfFile_;
     bool failed_ = false;
     bool dropping_ = false;  // the current document could not be opened
     QString errorText_;

@@ -20,7 +20,8 @@ namespace orvandi {
 class FileError : public std::runtime_error {
 public:
     FileError(int number, const std::string& what) : std::runtime_error(what), number_(number) {}
-    // 52 bad file name or number, 63 bad record number, 75 path/file access error.
+    // 52 bad file name or number, 58 file already exists, 63 bad record
+    // number, 75 path/file access error, 3026 disk full (FileReplace.h).
     int number() const { return number_; }
 
 private:

@@ -34,6 +34,12 @@ QByteArray toWindows1252(const QString& text) {
     return out;
 }
 
+std::optional<char32_t> firstCharOutsideWindows1252(const QString& text) {
+    for (char32_t ch : text.toUcs4())
+        if (ch != U'?' && windows1252Code(ch) == '?') return ch;
+    return std::nullopt;
+}
+
 QString fromWindows1252(const QByteArray& bytes) {
     QString out;
     out.reserve(bytes.size());

@@ -10,6 +10,7 @@
 // byte for byte.
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ namespace orvandi {
 
 QByteArray toWindows1252(const QString& text);
 QString fromWindows1252(const QByteArray& bytes);
+// The first character of the text that the code page lacks (one that
+// toWindows1252 would turn into "?"); nothing when every one fits.
+std::optional<char32_t> firstCharOutsideWindows1252(const QString& text);
 
 // The text of a file written either in UTF-8 or in the code page: UTF-8
 // when all its bytes are well-formed UTF-8 (a byte-order mark at the start

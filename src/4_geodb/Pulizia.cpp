@@ -7,7 +7,6 @@
 #include "4_geodb/ListeStorie.h"
 #include "2_platform/Database.h"
 #include "2_platform/DbError.h"
-#include "2_platform/FileReplace.h"
 #include "2_platform/Recordset.h"
 #include "2_platform/TableName.h"
 #include "2_platform/ExclusiveDatabase.h"
@@ -60,6 +59,15 @@ void eliminaIndiceTemporaneo(Database& db, const TabellaPulizia& t) {
     if (db.HasIndex("AllCity", t.indice)) db.DropIndex("AllCity", t.indice);
 }
 
+void eliminaIndiciTemporaneiRimasti(Database& db) {
+    for (int modo : {1, 2}) {
+        try {
+            eliminaIndiceTemporaneo(db, *tabellaPulizia(modo));
+        } catch (const DbError&) {
+        }
+    }
+}
+
 std::string testoRigheEsaminate(int modo, long righe, std::size_t codici) {
     return std::to_string(righe) + (modo == 1 ? "  Righe esaminate - " : "  Righe esaminate ") + "(" +
            std::to_string(codici) + (modo == 1 ? " Codici da Eliminare)" : " Codici da eliminare)");
@@ -69,52 +77,24 @@ std::string testoRigheEliminate(int modo, long righe) {
     return std::to_string(righe) + (modo == 1 ? "  Righe Eliminate da Fusi" : "  Righe Eliminate da Estive");
 }
 
-std::string percorsoCopiaCompattata(const std::string& percorsoDB) {
-    const std::size_t separatore = percorsoDB.find_last_of("/\\");
-    const std::string cartella = separatore == std::string::npos ? std::string() : percorsoDB.substr(0, separatore + 1);
-    return cartella + "Neo_Orvandi.mdb";
-}
-
 std::string testoDeframmentazione(const std::string& percorsoDB) {
     return CrLf + std::string(10, ' ') + "Deframmentazione del Database" + CrLf + CrLf + std::string(5, ' ') + percorsoDB +
            CrLf;
 }
 
-OperazioniCompattazione operazioniCompattazione() {
-    return {[](ExclusiveDatabase& db, const std::string& a) { db.CompactInto(a); }, flushFile, replaceFile};
-}
-
-RisultatoCompattazione compattaDatabase(const std::string& percorsoDB, bool sostituisciCopia,
-                                        const OperazioniCompattazione& operazioni) {
+RisultatoCompattazione compattaDatabase(const std::string& percorsoDB) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    // The file itself, whatever links lead to it: the copy is made in its
-    // folder and takes its name there.
+    // The file itself, whatever links lead to it.
     const fs::path file = percorsoDB.empty() ? fs::path() : fs::canonical(percorsoDB, ec);
-    if (percorsoDB.empty() || ec)
-        return {EsitoCompattazione::Fallita, dbErrorText(dberr::FileNotFound, percorsoDB), {}};
-    const std::string db = file.string();
-    const std::string copia = percorsoCopiaCompattata(db);
-    if (fs::exists(fs::symlink_status(copia, ec))) {
-        if (!sostituisciCopia) return {EsitoCompattazione::CopiaPresente, {}, copia};
-        // A link there goes, not what it names.
-        if (!fs::remove(copia, ec) || ec)
-            return {EsitoCompattazione::Fallita, "Impossibile eliminare " + copia + ": " + ec.message(), copia};
-    }
-    bool copiaCreata = false;
+    if (percorsoDB.empty() || ec) return {EsitoCompattazione::Fallita, dbErrorText(dberr::FileNotFound, percorsoDB)};
     try {
-        ExclusiveDatabase esclusivo(db);
-        createNewFile(copia);
-        copiaCreata = true;
-        operazioni.compatta(esclusivo, copia);
-        operazioni.scriviSuDisco(copia);
-        esclusivo.RemoveLogFiles();
-        operazioni.sostituisci(copia, db);
+        ExclusiveDatabase esclusivo(file.string());
+        esclusivo.Compact();
     } catch (const std::exception& e) {
-        if (copiaCreata) fs::remove(copia, ec);
-        return {EsitoCompattazione::Fallita, e.what(), copia};
+        return {EsitoCompattazione::Fallita, e.what()};
     }
-    return {EsitoCompattazione::Eseguita, {}, copia};
+    return {EsitoCompattazione::Eseguita, {}};
 }
 
 }  // namespace orvandi

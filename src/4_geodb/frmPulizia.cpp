@@ -119,26 +119,12 @@ void frmPulizia::CompattaDatabase() {
                       vbOKOnly + vbExclamation});
         return;
     }
-    const std::string db = percorso();
     RisultatoCompattazione r;
     {
         HourglassScope hourglass;
         Text1->setText("Attendere... ");
         DoEvents();
-        r = compattaDatabase(db, false);
-    }
-    if (r.esito == EsitoCompattazione::CopiaPresente) {
-        const std::string copia = r.copia;
-        const Avviso domanda{"Selvane - Db Compact",
-                             lineeMessaggio({"Esiste gia' la copia", copia, "lasciata da una compattazione interrotta.",
-                                             "Il DataBase e' intatto.", "", "Sostituisco la copia?"}),
-                             vbYesNo + vbQuestion};
-        if (mostraAvviso(domanda) != vbYes) {
-            Text1->setText("");
-            return;
-        }
-        HourglassScope hourglass;
-        r = compattaDatabase(db, true);
+        r = compattaDatabase(percorso());
     }
     if (r.esito != EsitoCompattazione::Eseguita) {
         Text1->setText("");

@@ -5,9 +5,8 @@
 // box, shows the main window again, loaded anew, and drops the scan's
 // temporary index. Modes 1 and 2 list the codes below 10000 that no city
 // uses (all selected) and delete the rows of those left selected; mode 3
-// compacts the database file (Pulizia.h): refused while the geographic
-// editor is loaded, since its grids hold the file open; a copy left over by
-// an interrupted compaction is replaced only when the user says so. Both
+// compacts the database file where it stands (Pulizia.h): refused while
+// the geographic editor is loaded, since its grids hold the file open. Both
 // are timed by bench/BenchGeoMaintenance.cpp.
 #include <functional>
 

@@ -1,13 +1,13 @@
 #include "5_birth/AstrologLink.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <cmath>
 
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
+#include "2_platform/FileReplace.h"
+#include "2_platform/RecordFile.h"
 #include "2_platform/Windows1252.h"
-#include "2_platform/SystemErrorText.h"
 
 namespace orvandi {
 
@@ -311,11 +311,10 @@ QByteArray TestoFileInfo(const QStringList& righe) {
 }
 
 bool ScriviFileInfo(const QString& path, const QStringList& righe, QString* errore) {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    const QByteArray bytes = TestoFileInfo(righe);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (errore) *errore = italianSystemText(file.errorString());
+    try {
+        writeFileReplacing(path, TestoFileInfo(righe));
+    } catch (const FileError& e) {
+        if (errore) *errore = QString::fromStdString(e.what());
         return false;
     }
     return true;

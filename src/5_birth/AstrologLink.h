@@ -147,8 +147,9 @@ QStringList ComponiInfoAstrolog(const CaselleInfo& caselle, const ComandoAstrolo
 // The file's bytes: each line ended by CR LF, in Windows-1252.
 QByteArray TestoFileInfo(const QStringList& righe);
 
-// Writes the file (created, or replaced when it exists) so that a failure
-// never leaves half a file; false with the system's reason on failure.
+// Writes the file (created, or replaced when it exists) whole or not at all
+// (FileReplace.h); false with the reason on failure (for a full disk, the
+// standard text naming the file).
 bool ScriviFileInfo(const QString& path, const QStringList& righe, QString* errore = nullptr);
 
 }  // namespace orvandi

@@ -1,7 +1,6 @@
 #include "7_archives/frmGesArchivi.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "3_shared/StartupState.h"
 #include "3_shared/frmHelp.h"
@@ -13,15 +12,20 @@
 #include "1_calc/FixedText.h"
 #include "1_calc/Numbers.h"
 #include "2_platform/DbError.h"
+#include "2_platform/FileReplace.h"
 #include "2_platform/Paths.h"
+#include "2_platform/RegularFile.h"
 #include "2_platform/Windows1252.h"
-#include "2_platform/SystemErrorText.h"
 
 namespace orvandi {
 
 namespace {
 
 const QString TitoloGestione = QStringLiteral("Selvane - Gestione Archivi ");
+
+// The largest file an import reads: far beyond any archive of charts, and
+// still one that fits in memory.
+constexpr qint64 MassimoFileImportato = qint64(1) << 30;
 
 const QString AiutoTrasporta = QStringLiteral(
     "\r\nTrasporta tutti i Temi Natali contenuti nell'Archivio\r\n\r\nselezionato in Archivi Disponibili\r\n\r\n"
@@ -311,10 +315,12 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
     }
 
     const QString titolo = QStringLiteral("Selvane - frmGesArchivi.mnFileImpSFtxt");
-    QFile file(scelta.fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray testo;
+    try {
+        testo = readRegularFile(scelta.fileName, MassimoFileImportato);
+    } catch (const FileError& e) {
         MsgBox(QStringLiteral("Impossibile leggere il file\r\n") + scelta.fileName + QStringLiteral("\r\n(") +
-                   italianSystemText(file.errorString()) + QStringLiteral(")"),
+                   QString::fromStdString(e.what()) + QStringLiteral(")"),
                vbOKOnly + vbCritical, titolo);
         return;
     }
@@ -322,8 +328,8 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
     LetturaSolarFire lettura;
     {
         HourglassScope clessidra;
-        lettura = LeggiSolarFire(textOfFile(file.readAll()).toStdString());
-        file.close();
+        lettura = LeggiSolarFire(textOfFile(testo).toStdString());
+        testo.clear();
         // The archive and its charts come together, or not at all.
         try {
             Database db(startup.PercorsoDB.toStdString());
@@ -341,13 +347,14 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
         QFile::remove(log);
     }
     if (lettura.log.empty()) return;
-    QStringList righe;
-    for (const auto& riga : lettura.log) righe << QString::fromStdString(riga) + QStringLiteral("\r\n");
-    QSaveFile scritto(log);
-    if (!scritto.open(QIODevice::WriteOnly) || scritto.write(toWindows1252(righe.join(QString()))) < 0 ||
-        !scritto.commit()) {
+    try {
+        ReplacingFile scritto(log);
+        for (const auto& riga : lettura.log)
+            scritto.write(toWindows1252(QString::fromStdString(riga) + QStringLiteral("\r\n")));
+        scritto.commit();
+    } catch (const FileError& e) {
         MsgBox(QStringLiteral("Errori! Il file degli errori non si pu\u00F2 scrivere:\r\n\r\n") + log +
-                   QStringLiteral("\r\n(") + italianSystemText(scritto.errorString()) + QStringLiteral(")"),
+                   QStringLiteral("\r\n(") + QString::fromStdString(e.what()) + QStringLiteral(")"),
                vbOKOnly + vbCritical, titolo);
         return;
     }
@@ -365,10 +372,13 @@ void frmGesArchivi::mnFileTT_Click() {
     const QString percorso = FileDellArchivio(tabella, QStringLiteral(".txt"));
     if (MsgBox(QStringLiteral("Scrittura del file ") + percorso, vbOKCancel + vbQuestion, titoloExport) != vbOK) return;
 
-    QStringList righe;
+    long righe = 0;
     {
         HourglassScope clessidra;
         try {
+            // Written line by line beside the old file, and moved over it
+            // only once whole: never half a file.
+            ReplacingFile file(percorso);
             Database db(startup.PercorsoDB.toStdString());
             Recordset rs = db.OpenRecordset(tabella.toStdString());
             rs.SetIndex(IndiceNome);
@@ -383,36 +393,35 @@ void frmGesArchivi::mnFileTT_Click() {
                         return;
                     }
                     double secondi = 0;
-                    righe << RigaEsportazione(tema, secondi) + QStringLiteral("\r\n");
+                    file.write(toWindows1252(RigaEsportazione(tema, secondi) + QStringLiteral("\r\n")));
+                    ++righe;
                     if (secondi != 0)
                         MsgBox(QStringLiteral("Errore TimeZone con secondi!!! ") + QString::fromStdString(tema.Nome.str()) +
                                    QStringLiteral(", ") + QString::fromStdString(generalNumber(secondi)),
                                vbOKOnly + vbCritical, QStringLiteral("AVVISO frmGesArchivi.mnFileTT"));
                 }
             }
+            if (righe == 0) {
+                ui().setHourglass(false);
+                MsgBox(QStringLiteral("L'Archivio  ") + tabella + QStringLiteral("  \u00E8 vuoto: nessun file scritto."),
+                       vbOKOnly + vbInformation, titoloExport);
+                return;
+            }
+            file.commit();
         } catch (const DbError& e) {
             ui().setHourglass(false);
             MostraRifiuto(e, titoloExport);
             return;
-        }
-        if (righe.isEmpty()) {
-            ui().setHourglass(false);
-            MsgBox(QStringLiteral("L'Archivio  ") + tabella + QStringLiteral("  \u00E8 vuoto: nessun file scritto."),
-                   vbOKOnly + vbInformation, titoloExport);
-            return;
-        }
-        // Written beside and moved over the old file: never half a file.
-        QSaveFile file(percorso);
-        if (!file.open(QIODevice::WriteOnly) || file.write(toWindows1252(righe.join(QString()))) < 0 || !file.commit()) {
+        } catch (const FileError& e) {
             ui().setHourglass(false);
             MsgBox(QStringLiteral("Impossibile scrivere il file\r\n") + percorso + QStringLiteral("\r\n(") +
-                       italianSystemText(file.errorString()) + QStringLiteral(")"),
+                       QString::fromStdString(e.what()) + QStringLiteral(")"),
                    vbOKOnly + vbCritical, titoloExport);
             return;
         }
     }
     MsgBox(QStringLiteral("Tabella  ") + tabella + QStringLiteral("\r\n\r\nScritta nel File  \r\n") + percorso +
-               QStringLiteral("\r\nNumero di Records: ") + QString::number(righe.size()),
+               QStringLiteral("\r\nNumero di Records: ") + QString::number(righe),
            vbOKOnly + vbInformation, QStringLiteral("Selvane - Info File GesArchivi"));
 }
 

@@ -243,8 +243,10 @@ void frmStampe::mnuFileStampeBmp_Click() {
         DisegnaMetaInferiore(sotto, tema_, pos_, o);
         SavePicture(sotto.image(), secondo);
         MsgBox(TestoSalvataggio(primo, secondo), vbInformation, "Vek - info servizio");
-    } catch (const FileError&) {
-        MsgBox(QStringLiteral("Impossibile scrivere il file:") + CrLf + inScrittura, vbCritical, TitoloEsportazione);
+    } catch (const FileError& e) {
+        MsgBox(QStringLiteral("Impossibile scrivere il file:") + CrLf + inScrittura + CrLf + QStringLiteral("(") +
+                   QString::fromUtf8(e.what()) + QStringLiteral(")"),
+               vbCritical, TitoloEsportazione);
     }
 
     // The preview and the pending page follow the chart exported.

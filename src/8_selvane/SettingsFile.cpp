@@ -1,12 +1,12 @@
 #include "8_selvane/SettingsFile.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <optional>
 
 #include "3_shared/StartupState.h"
+#include "2_platform/FileReplace.h"
 #include "2_platform/Paths.h"
-#include "2_platform/SystemErrorText.h"
+#include "2_platform/RegularFile.h"
 
 namespace orvandi {
 
@@ -14,48 +14,46 @@ namespace {
 
 constexpr int Lunghezza = TipoImpostazioni::RecordLength;
 
-// The whole file as it is now; empty for a missing file.
-QByteArray readWholeFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(75, "impossibile leggere " + path.toStdString() + ": " +
-                                italianSystemText(file.errorString()).toStdString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(75, "impossibile leggere " + path.toStdString() + ": " +
-                                italianSystemText(file.errorString()).toStdString());
-    return bytes;
+// The rest of an old file, past record 1, is copied in pieces of this size.
+constexpr qint64 Pezzo = 64 * 1024;
+
+// The settings file, when there is one (a link to nowhere is none): only
+// a regular file is read.
+std::optional<RegularFile> apri(const QString& path) {
+    if (!QFileInfo::exists(path)) return std::nullopt;
+    return std::optional<RegularFile>(std::in_place, path);
 }
 
 }  // namespace
 
 TipoImpostazioni readSettingsRecord(const QString& path) {
-    return TipoImpostazioni::fromRecord(RecordBuffer(readWholeFile(path).left(Lunghezza)));
+    std::optional<RegularFile> file = apri(path);
+    return TipoImpostazioni::fromRecord(RecordBuffer(file ? file->read(Lunghezza) : QByteArray()));
 }
 
 bool createSettingsFile(const QString& path) {
-    QFile file(path);
-    if (file.exists()) return true;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return file.exists();
-    file.close();
+    if (QFileInfo::exists(path)) return true;
+    try {
+        ReplacingFile file(path);
+        file.commitNew();
+    } catch (const FileError&) {
+        return QFileInfo::exists(path);
+    }
     return true;
 }
 
 TipoImpostazioni writeSettingsFile(const QString& path, const std::function<void(TipoImpostazioni&)>& change) {
-    QByteArray bytes = readWholeFile(path);
-    TipoImpostazioni record = TipoImpostazioni::fromRecord(RecordBuffer(bytes.left(Lunghezza)));
+    std::optional<RegularFile> vecchio = apri(path);
+    const QByteArray primo = vecchio ? vecchio->read(Lunghezza) : QByteArray();
+    TipoImpostazioni record = TipoImpostazioni::fromRecord(RecordBuffer(primo));
     change(record);
-    const QByteArray recordBytes = record.toRecord().bytes();
-    if (bytes.size() < Lunghezza) bytes.resize(Lunghezza);
-    bytes.replace(0, Lunghezza, recordBytes);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString why = italianSystemText(file.errorString());
-        file.cancelWriting();
-        throw FileError(75, "impossibile scrivere " + path.toStdString() + ": " + why.toStdString());
-    }
+    // Record 1 anew, then whatever followed it in the old file.
+    ReplacingFile file(path);
+    file.write(record.toRecord().bytes());
+    if (vecchio)
+        for (QByteArray resto = vecchio->read(Pezzo); !resto.isEmpty(); resto = vecchio->read(Pezzo)) file.write(resto);
+    file.commit();
     return record;
 }
 
@@ -82,14 +80,11 @@ bool writeDefaultSettings(const QString& path, const QString& database, const QS
     record.NazioneDefault = NazionePrimaVolta;
     record.CityDefault = CityPrimaVolta;
     record.OrdineDB = "N";
-    const QByteArray bytes = record.toRecord().bytes();
-
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        file.remove();
+    try {
+        ReplacingFile file(path);
+        file.write(record.toRecord().bytes());
+        file.commitNew();
+    } catch (const FileError&) {
         return false;
     }
     return true;

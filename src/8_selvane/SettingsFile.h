@@ -5,8 +5,10 @@
 // writer's own fields, write it back).
 //
 // A write never leaves half a record behind: the new file is written
-// beside the old one and moved over it in one step, so a failure (a full
-// disk, a folder that cannot be written) leaves the old file as it was.
+// beside the old one and moved over it in one step (FileReplace.h), so a
+// failure (a full disk, a folder that cannot be written) leaves the old
+// file as it was. Only a regular file is read, and only its record (a pipe
+// or a device at the name is refused, never waited on or read without end).
 #include <QString>
 #include <functional>
 
@@ -25,7 +27,7 @@ inline constexpr const char* CityPrimaVolta = "Padova";
 
 // Record 1 of the file at `path`. A missing file reads as blank fields, and
 // so do the bytes past the end of a short one. FileError 75 when the file
-// exists but cannot be read.
+// exists but cannot be read or is no regular file.
 TipoImpostazioni readSettingsRecord(const QString& path);
 
 // Creates an empty settings file when there is none (as the old program's
@@ -35,8 +37,9 @@ bool createSettingsFile(const QString& path);
 // The write protocol on the file startup.PercorsoIni: record 1 is read into
 // a copy of the record, `change` sets the writer's fields, the record is
 // written back as record 1 (the rest of the file kept) and, once written,
-// becomes startup.ImpostazioniIni. FileError 75 when the file cannot be read
-// or written; the file and ImpostazioniIni are then unchanged.
+// becomes startup.ImpostazioniIni. FileError when the file cannot be read
+// or written (3026 for a full disk, 75 otherwise); the file and
+// ImpostazioniIni are then unchanged.
 void writeSettings(const std::function<void(TipoImpostazioni&)>& change);
 
 // The same protocol on a file of one's own choosing (tools and tests).

@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
+#include <utility>
 
 #include "8_selvane/ProgramEnd.h"
 #include "8_selvane/SettingsFile.h"
 #include "3_shared/StartupState.h"
 #include "2_platform/Paths.h"
+#include "2_platform/Windows1252.h"
 
 namespace orvandi {
 
@@ -120,6 +123,22 @@ void frmInputIni::CmdExe_Click() {
 }
 
 void frmInputIni::CmdOk_Click() {
+    // The record keeps its paths in the old single-byte code page: a path
+    // with a character it lacks would come back as another path.
+    const std::pair<const char*, QString> percorsi[] = {{"del database", startup.PercorsoDB},
+                                                        {"di Astrolog", startup.PercorsoAstrolog}};
+    for (const auto& [quale, percorso] : percorsi) {
+        if (const std::optional<char32_t> c = firstCharOutsideWindows1252(percorso)) {
+            MsgBox(QStringLiteral("Il percorso %1 contiene il carattere \"%2\" (U+%3), che il file delle "
+                                  "impostazioni non pu\u00F2 conservare:\r\n%4\r\n\r\nScegliere un file in una "
+                                  "cartella il cui nome non contenga caratteri come questo.")
+                       .arg(QString::fromUtf8(quale), QString::fromUcs4(&*c, 1),
+                            QStringLiteral("%1").arg(static_cast<uint>(*c), 4, 16, QChar('0')).toUpper(),
+                            percorso.trimmed()),
+                   vbExclamation, "Selvane - Impostazioni");
+            return;
+        }
+    }
     const QString naz = TextNaz->Text();
     const QString city = TextCity->Text();
     const bool perCity = OptCity->Value();

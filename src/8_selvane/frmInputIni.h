@@ -9,7 +9,10 @@
 // The opener fills the four text boxes and the options before showing it.
 // The browse buttons set PercorsoDB and PercorsoAstrolog at once; Ok writes
 // all five fields of the settings file (record 1) and closes the dialog; an
-// Ok whose write fails is told and leaves the dialog open.
+// Ok whose write fails is told and leaves the dialog open. So does an Ok
+// with a path holding a character that the record's code page lacks
+// (Windows-1252: "Документы", "數據"), which would be stored as another
+// path; the message names the character.
 #include "2_platform/Controls.h"
 
 namespace orvandi {

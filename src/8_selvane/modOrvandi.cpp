@@ -10,6 +10,7 @@
 #include "8_selvane/frmInputIni.h"
 #include "8_selvane/frmMainSelvane.h"
 #include "3_shared/frmUrano.h"
+#include "4_geodb/Pulizia.h"
 #include "2_platform/Clock.h"
 #include "2_platform/Controls.h"
 #include "2_platform/Database.h"
@@ -105,6 +106,14 @@ void avvio(const QString& cartellaProgramma) {
         }
     }
 
+    // The clean-up's temporary index, left in the file by a program killed
+    // while its window was open, goes now.
+    try {
+        Database base(startup.PercorsoDB.toStdString());
+        eliminaIndiciTemporaneiRimasti(base);
+    } catch (const DbError&) {
+    }
+
     // Astrolog's folder is the current directory, and so the working
     // folder of the processes started later. Without that folder (Astrolog
     // not installed) the program folder stays current.
@@ -157,8 +166,15 @@ QString unusablePathsText() {
             if (!mancanti.isEmpty())
                 problema = QStringLiteral("Nel database mancano le tabelle geografiche %1:\r\n%2")
                                .arg(mancanti.join(", "), db);
-        } catch (const DbError&) {
-            problema = QStringLiteral("Il file scelto non è un database di Orvandi:\r\n%1").arg(db);
+        } catch (const DbError& e) {
+            // Only a file of another kind, or a damaged one, is "not a
+            // database"; any other reason (a file that may not be written
+            // while it must be, one in use) is told as it is.
+            if (e.number() == dberr::UnrecognisedFormat || e.number() == dberr::CannotOpenDatabase)
+                problema = QStringLiteral("Il file scelto non è un database di Orvandi:\r\n%1").arg(db);
+            else
+                problema = QStringLiteral("Impossibile aprire il database:\r\n%1\r\n\r\n(%2)")
+                               .arg(db, QString::fromUtf8(e.what()));
         }
     }
     if (startup.PercorsoAstrolog.trimmed().isEmpty()) {

@@ -4,13 +4,16 @@
 // Main shows the splash, reads record 1 of Orvandi.ini in the program
 // folder, runs the first-time settings dialog when the file does not name
 // both a database and Astrolog, derives the module paths (StartupState.h),
-// makes Astrolog's folder the current directory, gives TemaPrincipale and
-// the Vek options their start values and shows the Selvane window.
+// drops the clean-up's temporary indexes that a killed program left in the
+// database (Pulizia.h), makes Astrolog's folder the current directory,
+// gives TemaPrincipale and the Vek options their start values and shows the
+// Selvane window.
 //
 // Paths that cannot be used (no database chosen, a database file that is
-// missing, is not a database or lacks the geographic tables, no Astrolog
-// chosen) are told in a message box and the settings dialog is offered
-// again, until the paths are usable or the user leaves (End).
+// missing, is not a database, cannot be opened or lacks the geographic
+// tables, no Astrolog chosen) are told in a message box, each with its own
+// reason, and the settings dialog is offered again, until the paths are
+// usable or the user leaves (End).
 //
 // A missing settings file is created empty and leads to the first-time
 // dialog: the program itself never writes default paths (DefaultIni.cpp

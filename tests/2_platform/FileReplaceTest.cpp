@@ -11,7 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "fixtures/FullDisk.h"
 #include "fixtures/TestFiles.h"
+#include "2_platform/DbError.h"
 #include "2_platform/FileReplace.h"
 #include "2_platform/RecordFile.h"
 
@@ -19,6 +21,7 @@ namespace orvandi {
 namespace {
 
 namespace fs = std::filesystem;
+using orvandi::testing::FullDisk;
 using orvandi::testing::readAll;
 using orvandi::testing::writeFile;
 
@@ -144,6 +147,77 @@ TEST(FileReplaceTest, AFileThatMayNotBeWrittenIsRefused) {
     EXPECT_EQ(fileErrorOf([&] { writeFileReplacing(locked.toStdString(), "new"); }), 75);
     EXPECT_EQ(readAll(locked), "old");
     EXPECT_EQ(entries(dir), QStringList{"Tema_1.bmp"});
+}
+
+// A disk that fills at any point of a file written in pieces: the old file
+// stays as it was, nothing is left beside it, and the fault is the full
+// disk's, naming the file. With room enough, the file holds every piece.
+TEST(FileReplaceTest, AFullDiskLeavesTheOldFileAndNothingBeside) {
+    std::string line = "Anna,01/02/1970,12:30,Padova\r\n";
+    std::string whole;
+    for (int i = 0; i < 4000; ++i) whole += line;  // past the pieces gathered before a write
+    const rlim_t rooms[] = {0, 1, 100, 64 * 1024, whole.size() - 1};
+    for (const rlim_t room : rooms) {
+        SCOPED_TRACE(room);
+        QTemporaryDir dir;
+        const QString at = dir.filePath("Archivio.txt");
+        writeFile(at, "old export");
+        int number = 0;
+        std::string text;
+        try {
+            FullDisk full(room);
+            ReplacingFile file(at);
+            for (int i = 0; i < 4000; ++i) file.write(line);
+            file.commit();
+        } catch (const FileError& e) {
+            number = e.number();
+            text = e.what();
+        }
+        EXPECT_EQ(number, dberr::DiskFull);
+        EXPECT_EQ(text, dbErrorText(dberr::DiskFull, at.toStdString()));
+        EXPECT_EQ(readAll(at), "old export");
+        EXPECT_EQ(entries(dir), QStringList{"Archivio.txt"});
+    }
+    QTemporaryDir dir;
+    const QString at = dir.filePath("Archivio.txt");
+    {
+        FullDisk full(whole.size());
+        ReplacingFile file(at);
+        for (int i = 0; i < 4000; ++i) file.write(line);
+        file.commit();
+    }
+    EXPECT_EQ(readAll(at).toStdString(), whole);
+    // Given up before commit: nothing written, nothing left.
+    {
+        ReplacingFile file(at);
+        file.write(std::string_view("half"));
+    }
+    EXPECT_EQ(readAll(at).toStdString(), whole);
+    EXPECT_EQ(entries(dir), QStringList{"Archivio.txt"});
+}
+
+// A file put in place only where nothing stands: whatever stands there
+// (a file, a link, a link to nowhere) is left as it was.
+TEST(FileReplaceTest, ANewFileIsPutInPlaceWholeOnlyWhereNothingStands) {
+    for (const Planted& p : kPlanted) {
+        SCOPED_TRACE(p.name);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString at = dir.filePath("Orvandi.ini");
+        p.plant(at, elsewhere.path());
+        const QStringList before = entries(elsewhere);
+        const QByteArray content = readAll(at);
+        const bool free = std::string(p.name) == "nothing";
+        EXPECT_EQ(fileErrorOf([&] {
+                      ReplacingFile file(at);
+                      file.write(QByteArray("record"));
+                      file.commitNew();
+                  }),
+                  free ? 0 : 58);
+        EXPECT_EQ(readAll(at), free ? QByteArray("record") : content);
+        EXPECT_EQ(entries(elsewhere), before);
+        EXPECT_EQ(entries(dir), QStringList{"Orvandi.ini"});
+    }
 }
 
 }  // namespace

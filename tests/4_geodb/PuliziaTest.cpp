@@ -1,23 +1,26 @@
 // The clean-up without a window: orphan codes found through the temporary
-// index and deleted together; and the compaction that replaces the file
-// only with a complete copy written to the disk.
-#include <QFile>
+// index and deleted together; and the compaction of the file where it
+// stands, whole or not at all, under the other processes that have it open.
+#include <QDir>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 #include "fixtures/DbFaults.h"
 #include "fixtures/FixtureDb.h"
+#include "fixtures/FullDisk.h"
 #include "fixtures/TestFiles.h"
 #include "4_geodb/Pulizia.h"
 #include "2_platform/Database.h"
 #include "2_platform/DbError.h"
 #include "fixtures/DbHolder.h"
-#include "2_platform/ExclusiveDatabase.h"
 
 using namespace orvandi;
 using orvandi::testing::DbHolder;
+using orvandi::testing::FullDisk;
 using orvandi::testing::readAll;
 using orvandi::testing::readFromFile;
 
@@ -89,79 +92,9 @@ TEST(OrphanCodesEmpty, AnEmptyHistoryGivesNothing) {
     EXPECT_TRUE(c.codici.empty());
 }
 
-TEST(Compaction, CopyPath) {
-    EXPECT_EQ(percorsoCopiaCompattata("/a/b/Orvandi.mdb"), "/a/b/Neo_Orvandi.mdb");
-    EXPECT_EQ(percorsoCopiaCompattata("Orvandi.mdb"), "Neo_Orvandi.mdb");
-    EXPECT_EQ(percorsoCopiaCompattata("C:\\Dati\\Orvandi.Mdb"), "C:\\Dati\\Neo_Orvandi.mdb");
+TEST(Compaction, Notice) {
     EXPECT_EQ(testoDeframmentazione("/d/O.mdb"), "\r\n" + std::string(10, ' ') + "Deframmentazione del Database\r\n\r\n" +
                                                      std::string(5, ' ') + "/d/O.mdb\r\n");
-}
-
-class CompactFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        f.db().BeginTrans();
-        for (int i = 0; i < 600; ++i)
-            f.db().Execute("INSERT INTO AllCity VALUES (1, ?, 0, 0, ?, 1)", {"Citta " + std::to_string(i), i % 2});
-        f.db().CommitTrans();
-        f.db().Execute("DELETE FROM AllCity WHERE cFusi = 0");
-        f.close();
-        copy = percorsoCopiaCompattata(f.path());
-    }
-    QByteArray bytes() const { return readAll(QString::fromStdString(f.path())); }
-    FixtureDb f;
-    std::string copy;
-};
-
-TEST_F(CompactFile, KeepsEveryRowAndShrinks) {
-    const auto before = std::filesystem::file_size(f.path());
-    const RisultatoCompattazione r = compattaDatabase(f.path(), false);
-    ASSERT_EQ(r.esito, EsitoCompattazione::Eseguita) << r.motivo;
-    EXPECT_LT(std::filesystem::file_size(f.path()), before);
-    EXPECT_FALSE(std::filesystem::exists(copy));
-    Database db(f.path());
-    EXPECT_EQ(db.OpenRecordset("AllCity").RecordCount(), 300);
-    EXPECT_TRUE(db.HasIndex("AllCity", "IcCityCity"));
-}
-
-TEST_F(CompactFile, AFailureLeavesTheFileAsItWasAndNoCopy) {
-    const QByteArray original = bytes();
-    OperazioniCompattazione ops = operazioniCompattazione();
-    ops.sostituisci = [](const std::string&, const std::string&) { throw std::runtime_error("rename refused"); };
-    RisultatoCompattazione r = compattaDatabase(f.path(), false, ops);
-    EXPECT_EQ(r.esito, EsitoCompattazione::Fallita);
-    EXPECT_EQ(r.motivo, "rename refused");
-    EXPECT_EQ(bytes(), original);
-    EXPECT_FALSE(std::filesystem::exists(copy));
-
-    ops = operazioniCompattazione();
-    ops.compatta = [](ExclusiveDatabase&, const std::string& to) {
-        QFile half(QString::fromStdString(to));
-        half.open(QIODevice::WriteOnly);
-        half.write("SQLite format 3");
-        throw std::runtime_error("disk full");
-    };
-    EXPECT_EQ(compattaDatabase(f.path(), false, ops).esito, EsitoCompattazione::Fallita);
-    EXPECT_EQ(bytes(), original);
-    EXPECT_FALSE(std::filesystem::exists(copy));
-
-    // The file open in this program: refused by the engine.
-    {
-        Database open(f.path());
-        r = compattaDatabase(f.path(), false);
-        EXPECT_EQ(r.esito, EsitoCompattazione::Fallita);
-    }
-    EXPECT_EQ(bytes(), original);
-}
-
-TEST_F(CompactFile, ALeftoverCopyIsReplacedOnlyWhenAsked) {
-    const QByteArray original = bytes();
-    orvandi::testing::writeFile(QString::fromStdString(copy), "left over");
-    EXPECT_EQ(compattaDatabase(f.path(), false).esito, EsitoCompattazione::CopiaPresente);
-    EXPECT_EQ(bytes(), original);
-    EXPECT_EQ(readAll(QString::fromStdString(copy)), "left over");
-    EXPECT_EQ(compattaDatabase(f.path(), true).esito, EsitoCompattazione::Eseguita);
-    EXPECT_FALSE(std::filesystem::exists(copy));
 }
 
 // A file of 600 cities of which 300 are deleted, and a table that another
@@ -176,7 +109,6 @@ struct FileToCompact {
         f.db().Execute("CREATE TABLE Registro (n INTEGER)");
         f.close();
         real = std::filesystem::canonical(f.path()).string();
-        copy = percorsoCopiaCompattata(f.path());
     }
     const std::string& path() const { return f.path(); }
     QByteArray bytes() const { return readAll(QString::fromStdString(f.path())); }
@@ -187,9 +119,20 @@ struct FileToCompact {
         return std::filesystem::exists(std::filesystem::symlink_status(path));
     }
     bool beside(const char* suffix) const { return present(f.path() + suffix); }
+    // What the folder holds besides the file.
+    std::vector<std::string> others() const {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(real).parent_path()))
+            if (e.path().filename() != std::filesystem::path(real).filename()) out.push_back(e.path().filename().string());
+        return out;
+    }
+    struct stat status() const {
+        struct stat st {};
+        EXPECT_EQ(::stat(real.c_str(), &st), 0);
+        return st;
+    }
     FixtureDb f;
     std::string real;
-    std::string copy;
 };
 
 // Another process with the file open. A transaction it holds (or, in WAL
@@ -219,11 +162,10 @@ TEST(CompactOtherProcess, RefusedWhileItHoldsTheFile) {
             DbHolder other(file.path());
             for (const std::string& sql : c.hold) ASSERT_TRUE(other.run(sql).ok) << sql;
             const QByteArray held = file.bytes();
-            const RisultatoCompattazione r = compattaDatabase(file.path(), false);
+            const RisultatoCompattazione r = compattaDatabase(file.path());
             EXPECT_EQ(r.esito, EsitoCompattazione::Fallita);
             EXPECT_EQ(r.motivo, dbErrorText(dberr::FileInUse, file.real));
             EXPECT_EQ(file.bytes(), held);
-            EXPECT_FALSE(FileToCompact::present(file.copy));
             // The other process goes on as if nothing had happened.
             for (const std::string& sql : c.finish) {
                 const DbHolder::Answer a = other.run(sql);
@@ -231,16 +173,13 @@ TEST(CompactOtherProcess, RefusedWhileItHoldsTheFile) {
             }
             EXPECT_EQ(other.run("SELECT count(*) FROM Registro").rows, std::vector<std::string>{std::to_string(c.rows)});
             if (c.idleRefused) {
-                EXPECT_EQ(compattaDatabase(file.path(), false).esito, EsitoCompattazione::Fallita);
+                EXPECT_EQ(compattaDatabase(file.path()).esito, EsitoCompattazione::Fallita);
             }
             other.close();
         }
-        const RisultatoCompattazione r = compattaDatabase(file.path(), false);
+        const RisultatoCompattazione r = compattaDatabase(file.path());
         ASSERT_EQ(r.esito, EsitoCompattazione::Eseguita) << r.motivo;
-        EXPECT_FALSE(file.beside("-wal"));
-        EXPECT_FALSE(file.beside("-shm"));
-        EXPECT_FALSE(file.beside("-journal"));
-        EXPECT_FALSE(FileToCompact::present(file.copy));
+        EXPECT_EQ(file.others(), std::vector<std::string>());
         EXPECT_EQ(file.count("SELECT count(*) FROM Registro"), c.rows);
         EXPECT_EQ(file.count("SELECT count(*) FROM AllCity"), 300);
         EXPECT_EQ(Database(file.path()).Query("PRAGMA journal_mode").at(0).at(0).toText(), c.journal);
@@ -252,10 +191,91 @@ TEST(CompactOtherProcess, RefusedWhileItHoldsTheFile) {
     }
 }
 
+// Other copies of the program with the file open, idle, between their
+// saves: the file is compacted where it stands, so each of them goes on
+// reading the compacted data and saving into it; the file keeps its inode,
+// owner, group and permissions, and nothing is left beside it.
+TEST(CompactOtherProcess, IdleCopiesKeepWorkingOnTheCompactedFile) {
+    FileToCompact file;
+    ASSERT_EQ(::chmod(file.real.c_str(), 0664), 0);
+    // Another user's file, in a group of theirs (only the superuser can
+    // give one away).
+    const bool giveAway = ::geteuid() == 0;
+    if (giveAway) {
+        ASSERT_EQ(::chown(file.real.c_str(), 4321, 8765), 0);
+    }
+    const struct stat before = file.status();
+    DbHolder first(file.path());
+    DbHolder second(file.path());
+    for (DbHolder* other : {&first, &second}) ASSERT_TRUE(other->run("SELECT count(*) FROM AllCity").ok);
+    const auto size = std::filesystem::file_size(file.real);
+
+    const RisultatoCompattazione r = compattaDatabase(file.path());
+    ASSERT_EQ(r.esito, EsitoCompattazione::Eseguita) << r.motivo;
+    EXPECT_LT(std::filesystem::file_size(file.real), size);
+    const struct stat after = file.status();
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(file.others(), std::vector<std::string>());
+
+    const std::pair<DbHolder*, const char*> saves[] = {{&first, "1"}, {&second, "2"}};
+    for (const auto& [other, n] : saves) {
+        const DbHolder::Answer a = other->run(std::string("INSERT INTO Registro VALUES (") + n + ")");
+        EXPECT_TRUE(a.ok) << a.error;
+        EXPECT_EQ(other->run("SELECT count(*) FROM AllCity").rows, std::vector<std::string>{"300"});
+    }
+    EXPECT_EQ(first.run("SELECT group_concat(n) FROM (SELECT n FROM Registro ORDER BY n)").rows,
+              std::vector<std::string>{"1,2"});
+    first.close();
+    second.close();
+    EXPECT_EQ(file.count("SELECT count(*) FROM Registro"), 2);
+    EXPECT_EQ(Database(file.path()).Query("PRAGMA integrity_check").at(0).at(0).toText(), "ok");
+}
+
 class CompactShared : public ::testing::Test, public FileToCompact {};
 
+TEST_F(CompactShared, KeepsEveryRowAndShrinks) {
+    const auto before = std::filesystem::file_size(path());
+    const RisultatoCompattazione r = compattaDatabase(path());
+    ASSERT_EQ(r.esito, EsitoCompattazione::Eseguita) << r.motivo;
+    EXPECT_LT(std::filesystem::file_size(path()), before);
+    EXPECT_EQ(others(), std::vector<std::string>());
+    Database db(path());
+    EXPECT_EQ(db.OpenRecordset("AllCity").RecordCount(), 300);
+    EXPECT_TRUE(db.HasIndex("AllCity", "IcCityCity"));
+}
+
+// A disk too full for the journal of the compaction, and the file open in
+// this program: refused, the file as it was, nothing beside it, the reason
+// in Italian (a full disk as such, naming the file).
+TEST_F(CompactShared, AFailureLeavesTheFileAsItWasAndNothingBeside) {
+    const QByteArray original = bytes();
+    RisultatoCompattazione r;
+    {
+        FullDisk full(static_cast<rlim_t>(original.size() / 4));
+        r = compattaDatabase(path());
+    }
+    EXPECT_EQ(r.esito, EsitoCompattazione::Fallita);
+    EXPECT_EQ(r.motivo, dbErrorText(dberr::DiskFull, real));
+    EXPECT_EQ(bytes(), original);
+    EXPECT_EQ(others(), std::vector<std::string>());
+
+    {
+        Database open(path());
+        r = compattaDatabase(path());
+        EXPECT_EQ(r.esito, EsitoCompattazione::Fallita);
+        EXPECT_EQ(r.motivo, dbErrorText(dberr::FileInUse, real));
+    }
+    EXPECT_EQ(bytes(), original);
+    EXPECT_EQ(others(), std::vector<std::string>());
+}
+
 // A process killed with committed rows still in its write-ahead log: the
-// compaction takes them in and leaves no log beside the new file.
+// compaction takes them in and leaves no log beside the file. (The index
+// of the log that the killed process left is made afresh by the next
+// process that opens the file.)
 TEST_F(CompactShared, AWriteAheadLogLeftByACrashIsTakenIn) {
     {
         DbHolder other(path());
@@ -265,10 +285,9 @@ TEST_F(CompactShared, AWriteAheadLogLeftByACrashIsTakenIn) {
         other.kill();
     }
     ASSERT_TRUE(beside("-wal"));
-    const RisultatoCompattazione r = compattaDatabase(path(), false);
+    const RisultatoCompattazione r = compattaDatabase(path());
     ASSERT_EQ(r.esito, EsitoCompattazione::Eseguita) << r.motivo;
     EXPECT_FALSE(beside("-wal"));
-    EXPECT_FALSE(beside("-shm"));
     EXPECT_EQ(Database(path()).Query("PRAGMA integrity_check").at(0).at(0).toText(), "ok");
     DbHolder later(path());
     EXPECT_EQ(later.run("SELECT count(*) FROM Registro").rows, std::vector<std::string>{"2"});
@@ -276,40 +295,21 @@ TEST_F(CompactShared, AWriteAheadLogLeftByACrashIsTakenIn) {
     later.close();
 }
 
-// Links: one planted at the copy's name is never written through, and a
-// database path that is a link stays a link to the compacted file.
-TEST_F(CompactShared, ADanglingLinkAtTheCopysNameIsNeverFollowed) {
-    QTemporaryDir outside;
-    const std::string stolen = outside.filePath("stolen.mdb").toStdString();
-    std::filesystem::create_symlink(stolen, copy);
-    const QByteArray original = bytes();
-    EXPECT_EQ(compattaDatabase(f.path(), false).esito, EsitoCompattazione::CopiaPresente);
-    EXPECT_EQ(bytes(), original);
-    EXPECT_FALSE(std::filesystem::exists(stolen));
-    // Replacing the "copy" removes the link, not what it names.
-    const RisultatoCompattazione r = compattaDatabase(f.path(), true);
-    ASSERT_EQ(r.esito, EsitoCompattazione::Eseguita) << r.motivo;
-    EXPECT_FALSE(std::filesystem::exists(stolen));
-    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(f.path())));
-    EXPECT_FALSE(present(copy));
-    EXPECT_LT(bytes().size(), original.size());
-    EXPECT_EQ(count("SELECT count(*) FROM AllCity"), 300);
-}
-
+// A database path that is a link stays a link to the compacted file.
 TEST_F(CompactShared, ADatabasePathThatIsALinkStaysALink) {
     QTemporaryDir elsewhere;
     const std::string link = elsewhere.filePath("Orvandi.mdb").toStdString();
     std::filesystem::create_symlink(f.path(), link);
     const QByteArray original = bytes();
-    const RisultatoCompattazione r = compattaDatabase(link, false);
+    const RisultatoCompattazione r = compattaDatabase(link);
     ASSERT_EQ(r.esito, EsitoCompattazione::Eseguita) << r.motivo;
-    EXPECT_EQ(r.copia, percorsoCopiaCompattata(real));
     ASSERT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(std::filesystem::read_symlink(link), f.path());
     EXPECT_LT(bytes().size(), original.size());
     EXPECT_EQ(static_cast<long>(Database(link).Query("SELECT count(*) FROM AllCity").at(0).at(0).toInt()), 300);
-    EXPECT_FALSE(present(copy));
-    EXPECT_FALSE(present(percorsoCopiaCompattata(link)));
+    EXPECT_EQ(others(), std::vector<std::string>());
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"Orvandi.mdb"});
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The clean-up window offscreen, reached from the Selvane menu as the user
 // reaches it: orphan zone and summer-time codes listed and deleted, the
 // temporary index gone however the window is left, the compaction refused
-// while the editor is open or a leftover copy is kept, and done otherwise,
-// with the main window back on the compacted file.
+// while the editor is open, told on a full disk, and done otherwise, with
+// the main window back on the compacted file.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/FullDisk.h"
 #include "fixtures/ModalDriver.h"
 #include "fixtures/TestFiles.h"
 #include "4_geodb/Pulizia.h"
@@ -109,7 +111,6 @@ TEST_F(CleanUpWindow, SummerTimeCodesLeftByTheCloseBox) {
 
 TEST_F(CleanUpWindow, CompactionRefusedThenDone) {
     const QString path = QString::fromStdString(db.path());
-    const QString copy = QString::fromStdString(percorsoCopiaCompattata(db.path()));
     forms::get<frmMainSelvane>().mnuFilDbCt->click();
     flushDeletes();
     frmPulizia* f = forms::find<frmPulizia>();
@@ -129,22 +130,45 @@ TEST_F(CleanUpWindow, CompactionRefusedThenDone) {
     flushDeletes();
     EXPECT_EQ(readAll(path), original);
 
-    // A copy left by a crash, kept: nothing changes.
-    orvandi::testing::writeFile(copy, "left over");
-    ui.answerMessage(vbNo);
-    f->Command1->click();
-    EXPECT_EQ(readAll(path), original);
-    EXPECT_EQ(readAll(copy), "left over");
-    EXPECT_TRUE(forms::isLoaded<frmPulizia>());
-
-    // Replaced: compacted, the window gone, the main window back.
-    ui.answerMessage(vbYes);
+    // Done: compacted where it stands, nothing beside it, the window gone,
+    // the main window back.
+    ui.clearCalls();
     f->Command1->click();
     flushDeletes();
+    EXPECT_TRUE(ui.messages().empty());
     EXPECT_FALSE(forms::isLoaded<frmPulizia>());
-    EXPECT_FALSE(std::filesystem::exists(copy.toStdString()));
+    EXPECT_EQ(QDir(QString::fromStdString(db.folder())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QFileInfo(path).fileName()});
     ASSERT_TRUE(forms::isLoaded<frmMainSelvane>());
     EXPECT_EQ(forms::find<frmMainSelvane>()->Data1->Recordset().Fields("City").toText(), "Roma");
+}
+
+// A disk too full for the compaction: told in Italian as a full disk,
+// naming the file; the file as it was and nothing beside it; the window
+// stays.
+TEST_F(CleanUpWindow, CompactionOnAFullDiskIsToldAndLeavesNothing) {
+    const QString path = QString::fromStdString(db.path());
+    forms::get<frmMainSelvane>().mnuFilDbCt->click();
+    flushDeletes();
+    frmPulizia* f = forms::find<frmPulizia>();
+    ASSERT_NE(f, nullptr);
+    const QByteArray original = readAll(path);
+    ui.clearCalls();
+    {
+        orvandi::testing::FullDisk full(static_cast<rlim_t>(original.size() / 4));
+        f->Command1->click();
+    }
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].title, "Selvane - Pulizia");
+    EXPECT_EQ(ui.messages()[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(ui.messages()[0].text.contains(QString::fromStdString(
+        dbErrorText(dberr::DiskFull, std::filesystem::canonical(db.path()).string()))))
+        << ui.messages()[0].text.toStdString();
+    EXPECT_FALSE(ui.messages()[0].text.contains("disk is full"));
+    EXPECT_TRUE(forms::isLoaded<frmPulizia>());
+    EXPECT_EQ(readAll(path), original);
+    EXPECT_EQ(QDir(QString::fromStdString(db.folder())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QFileInfo(path).fileName()});
 }
 
 // Another process in a transaction on the file: the compaction is refused
@@ -171,7 +195,6 @@ TEST_F(CleanUpWindow, CompactionRefusedWhileAnotherProcessHoldsTheFile) {
     EXPECT_TRUE(forms::isLoaded<frmPulizia>());
     EXPECT_EQ(f->Text1->Text(), "");
     EXPECT_EQ(readAll(path), original);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(percorsoCopiaCompattata(db.path()))));
     EXPECT_TRUE(other.run("COMMIT").ok);
     other.close();
 

@@ -2,15 +2,21 @@
 // import and the text export, with their files in the program's folder.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "7_archives/ArchiviFixture.h"
 #include "3_shared/ArchivioTemi.h"
 #include "7_archives/frmGesArchivi.h"
 #include "fixtures/FakeUi.h"
+#include "fixtures/FullDisk.h"
 #include "fixtures/TestFiles.h"
+#include "2_platform/DbError.h"
 #include "2_platform/FormRegistry.h"
 #include "2_platform/Paths.h"
 
@@ -34,6 +40,11 @@ protected:
         QStringList out;
         for (int i = 0; i < l->ListCount(); ++i) out << l->List(i);
         return out;
+    }
+    // Whatever a write left beside a file of the program's folder.
+    static QStringList accanto(const QString& file) {
+        const QFileInfo info(file);
+        return QDir(info.path()).entryList({"." + info.fileName() + ".*"}, QDir::Files | QDir::Hidden);
     }
     QStringList daTogliere;
     QTemporaryDir cartella;
@@ -281,4 +292,104 @@ TEST_F(FileArchivi, TwoArchivesThatWouldShareAFileExportToTwo) {
     }
     EXPECT_TRUE(readAll(uno).startsWith("* Primo, "));
     EXPECT_TRUE(readAll(due).startsWith("* Secondo, "));
+}
+
+// A disk that fills while the export or the import's log is written: the
+// user is told that the disk is full, naming the file, never that it was
+// written, and nothing is left beside it. The old export stays as it was;
+// the old log, which told of an earlier import, is gone as after any import,
+// and no cut one takes its place.
+TEST_F(FileArchivi, AFullDiskLeavesTheOldExportAndLogAsTheyWere) {
+    std::vector<TipoTema> mille;
+    for (int i = 0; i < 1000; ++i) mille.push_back(temaProva("Tema " + std::to_string(1000 + i)));
+    archivio("Mille", mille);
+    const QString esportato = nelProgramma("Mille.txt");
+    writeFile(esportato, "export di ieri\r\n");
+    // A Solar Fire file whose refused charts give a log far longer than the
+    // database grows.
+    QByteArray errati;
+    for (int i = 0; i < 20000; ++i)
+        errati += "\"Errato " + QByteArray::number(i) +
+                  "\",\"12 mar 1951\",\"10:05\",\"PM\",\"CET\",\"-1:00\",\"Padova\",\"Italy\",\"45N24\",\"11E53\"\r\n";
+    const QString nati = cartella.filePath("errati.txt");
+    writeFile(nati, Mario + errati);
+    const QString log = nelProgramma("erratitxt.log");
+    writeFile(log, "log di ieri\r\n");
+    frmGesArchivi& g = forms::get<frmGesArchivi>();
+    ASSERT_EQ(g.lstArchivi->List(0), "Mille");
+    g.lstArchivi->setListIndex(0);
+    const auto dimensione = static_cast<rlim_t>(std::filesystem::file_size(f.path()));
+
+    struct Caso {
+        const char* nome;
+        QString file;
+        QByteArray dopo;
+        rlim_t spazio;
+        std::function<void()> fai;
+    } casi[] = {
+        {"export", esportato, "export di ieri\r\n", 40 * 1024, [&] {
+             fake.answerMessage(vbOK);
+             g.mnFileTT->click();
+         }},
+        {"log", log, "<missing>", dimensione + 512 * 1024, [&] {
+             fake.answerOpen(nati);
+             g.mnFileImpSFtxt->click();
+         }},
+    };
+    fake.setAutoOk(true);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        fake.clearCalls();
+        {
+            FullDisk pieno(c.spazio);
+            c.fai();
+        }
+        EXPECT_EQ(fake.last().icon, MsgIcon::Critical);
+        EXPECT_TRUE(fake.last().text.contains(QString::fromStdString(dbErrorText(dberr::DiskFull, c.file.toStdString()))))
+            << fake.last().text.toStdString();
+        for (const UiCall& m : fake.messages()) EXPECT_FALSE(m.text.contains("Scritta nel File"));
+        EXPECT_EQ(readAll(c.file), c.dopo);
+        EXPECT_EQ(accanto(c.file), QStringList());
+        EXPECT_FALSE(fake.hourglass());
+    }
+    // The import itself went through: only its log could not be written.
+    EXPECT_EQ(nomiIn(f.db(), "erratitxt"), std::vector<std::string>{"Mario Rossi"});
+}
+
+// An import file that is no regular file, or one too large to be an
+// archive, is refused before anything is read from it: nothing waits on a
+// pipe or reads a device without end, and no archive is made.
+TEST_F(FileArchivi, AnImportOfSomethingOtherThanAFileIsRefused) {
+    struct Caso {
+        const char* nome;
+        std::function<void(const QString&)> metti;
+        const char* dice;
+    } casi[] = {
+        {"a pipe", [](const QString& at) { ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0600), 0); },
+         "non \u00E8 un file ordinario"},
+        {"a link to /dev/zero", [](const QString& at) { ASSERT_TRUE(QFile::link("/dev/zero", at)); },
+         "non \u00E8 un file ordinario"},
+        {"a folder", [](const QString& at) { ASSERT_TRUE(QDir().mkdir(at)); }, "cartella"},
+        {"a file past 1 GB (sparse)",
+         [](const QString& at) {
+             writeFile(at, Mario);
+             std::filesystem::resize_file(at.toStdString(), (std::uintmax_t(1) << 30) + 1);
+         },
+         "il file supera 1 GB"},
+    };
+    frmGesArchivi& g = forms::get<frmGesArchivi>();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString at = cartella.filePath(QString("nati%1.txt").arg(&c - casi));
+        c.metti(at);
+        const auto tabelle = f.db().TableNames();
+        fake.clearCalls();
+        fake.answerOpen(at).answerMessage(vbOK);
+        g.mnFileImpSFtxt->click();
+        EXPECT_EQ(fake.last().title, "Selvane - frmGesArchivi.mnFileImpSFtxt");
+        EXPECT_TRUE(fake.last().text.startsWith("Impossibile leggere il file\r\n" + at + "\r\n("));
+        EXPECT_TRUE(fake.last().text.contains(QString::fromUtf8(c.dice))) << fake.last().text.toStdString();
+        EXPECT_EQ(f.db().TableNames(), tabelle);
+        EXPECT_EQ(g.lstArchivi->ListCount(), 0);
+    }
 }

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,9 +30,11 @@
 #include "7_events/TemaDiProva.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/FullDisk.h"
 #include "fixtures/TestFiles.h"
 #include "fixtures/ModalDriver.h"
 #include "6_output/frmSelAspetti.h"
+#include "2_platform/DbError.h"
 #include "2_platform/ImageCanvas.h"
 #include "2_platform/PrinterCanvas.h"
 #include "2_platform/QtUi.h"
@@ -363,6 +366,46 @@ TEST_F(Stampe, TheQuestionAfterAFailedPrintTakesMouseClicks) {
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("manca/stampa.pdf")));
+}
+
+// A disk that fills while the page's PDF or a bitmap is written: the user
+// is told that the disk is full, naming the file; the old file stays as it
+// was and nothing is left beside it.
+TEST_F(Stampe, AFullDiskLeavesThePdfAndTheBitmapsAsTheyWere) {
+    frmStampe& f = apri(&frmCheStampe::cmdT);
+    const QString bitmap = dir.filePath("Tema_1.bmp");
+    orvandi::testing::writeFile(pdf, "old pdf");
+    orvandi::testing::writeFile(bitmap, "old bitmap");
+    struct Case {
+        const char* name;
+        QString file;
+        std::function<void()> act;
+    } cases[] = {
+        {"pdf", pdf, [&] {
+             ui.answerMessage(vbNo);
+             f.mnuFuleStampeStampo->click();
+         }},
+        {"bitmap", bitmap, [&] {
+             ui.answerInput("Tema").answerMessage(vbOK);
+             f.mnuFileStampeBmp->click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = orvandi::testing::readAll(c.file);
+        ui.clearCalls();
+        {
+            orvandi::testing::FullDisk full(1024);
+            c.act();
+        }
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_TRUE(ui.messages()[0].text.contains(
+            QString::fromStdString(dbErrorText(dberr::DiskFull, c.file.toStdString()))))
+            << ui.messages()[0].text.toStdString();
+        EXPECT_EQ(orvandi::testing::readAll(c.file), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                  QStringList({"Tema_1.bmp", "stampa.pdf"}));
+    }
 }
 
 TEST_F(Stampe, BitmapExport) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "3_shared/AboutSelvane.h"
@@ -20,15 +21,18 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/FullDisk.h"
 #include "fixtures/ModalDriver.h"
 #include "fixtures/TestFiles.h"
 #include "4_geodb/frmFusiEstive.h"
+#include "2_platform/DbError.h"
 #include "2_platform/FormRegistry.h"
 #include "fixtures/UserClick.h"
 
 using namespace orvandi;
 using orvandi::testing::FakeAstrolog;
 using orvandi::testing::FakeUi;
+using orvandi::testing::FullDisk;
 using orvandi::testing::flushDeletes;
 using orvandi::testing::ModalDriver;
 using orvandi::testing::readAll;
@@ -342,6 +346,56 @@ TEST_F(SelvaneAstrolog, OrderingCommandsRewriteOnlyTheOrderingAndReload) {
     EXPECT_TRUE(f.mnuFilOrdC->Checked());
     EXPECT_EQ(startup.ImpostazioniIni.OrdineDB.str(), "C");
     EXPECT_FALSE(fake.hourglass());
+}
+
+// A disk that fills while the chart-info file or the settings file is
+// written: the user is told that the disk is full, naming the file; the old
+// file stays as it was and nothing is left beside it; a refused ordering
+// leaves the window and the record in memory as they were.
+TEST_F(SelvaneAstrolog, AFullDiskLeavesTheChartInfoAndSettingsFilesAsTheyWere) {
+    QTemporaryDir program;
+    startup.PercorsoIni = program.filePath("Orvandi.ini");
+    writeSettingsFile(startup.PercorsoIni, [this](TipoImpostazioni& s) {
+        s.FileDB = db.path();
+        s.FileAstrolog = "/opt/astro/astrolog";
+        s.OrdineDB = "C";
+    });
+    const QString info = program.filePath("prova.dat");
+    orvandi::testing::writeFile(info, "old chart info");
+    frmMainSelvane& f = openWithSample();
+    FakeUi fake;
+    fake.setAutoOk(true);
+
+    struct Case {
+        const char* name;
+        QString file;
+        std::function<void()> act;
+    } cases[] = {
+        {"ordering", startup.PercorsoIni, [&] { f.mnuFilOrdN->click(); }},
+        {"chart info", info, [&] {
+             fake.answerSave(info);
+             f.Command6->click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = readAll(c.file);
+        fake.clearCalls();
+        {
+            FullDisk full(4);
+            c.act();
+        }
+        ASSERT_EQ(fake.messages().size(), 1u);
+        EXPECT_EQ(fake.last().icon, MsgIcon::Critical);
+        EXPECT_TRUE(fake.last().text.contains(
+            QString::fromStdString(dbErrorText(dberr::DiskFull, c.file.toStdString()))))
+            << fake.last().text.toStdString();
+        EXPECT_EQ(readAll(c.file), before);
+        EXPECT_EQ(QDir(program.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList({"Orvandi.ini", "prova.dat"}));
+    }
+    EXPECT_TRUE(f.mnuFilOrdC->Checked());
+    EXPECT_EQ(startup.ImpostazioniIni.OrdineDB.str(), "C");
 }
 
 TEST_F(SelvaneAstrolog, ZoomsAboutAndEnd) {

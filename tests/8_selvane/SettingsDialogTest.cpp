@@ -191,3 +191,55 @@ TEST_F(SettingsDialog, APathLongerThanItsFieldIsStoredCutAndUsedWholeUntilTheEnd
     EXPECT_EQ(bytes.left(128), longDb.left(128).toUtf8());
     EXPECT_FALSE(settingsUsable(readSettingsRecord(startup.PercorsoIni)));  // the next start asks again
 }
+
+// A path holding a character that the record's code page lacks would be
+// stored as another path: Ok refuses it, naming the character, and the
+// dialog stays open with the file as it was. Characters the code page has
+// ("à", "€") are stored as they stand.
+TEST_F(SettingsDialog, APathWithACharacterTheRecordCannotHoldIsRefused) {
+    struct Case {
+        const char* folder;
+        bool database;      // the database's path, else Astrolog's
+        const char* names;  // the character told; empty: stored
+    } cases[] = {
+        {"Документы", true, "\"Д\" (U+0414)"},
+        {"數據", true, "\"數\" (U+6578)"},
+        {"astro 🜁", false, "\"🜁\" (U+1F701)"},
+        {"Città €", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString folder = dir.filePath(QString::fromUtf8(c.folder));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString chosen = folder + (c.database ? "/Orvandi.Mdb" : "/astrolog");
+        writeFile(chosen, {}, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeFile(startup.PercorsoIni, stored);
+        FakeUi fake;
+        fake.setAutoOk(true);
+        fake.answerOpen(chosen);
+        ModalDriver driver;
+        bool stillOpen = false;
+        driver.whenShown<frmInputIni>([&](frmInputIni& f) {
+            (c.database ? f.CmdDB : f.CmdExe)->click();
+            f.CmdOk->click();
+            stillOpen = f.Visible();
+            if (stillOpen) f.cmdEsci->click();
+        });
+        openSettingsDialog();
+        if (*c.names) {
+            EXPECT_TRUE(stillOpen);
+            ASSERT_EQ(fake.messages().size(), 1u);
+            EXPECT_EQ(fake.messages()[0].title, "Selvane - Impostazioni");
+            EXPECT_EQ(fake.messages()[0].icon, MsgIcon::Warning);
+            EXPECT_TRUE(fake.messages()[0].text.contains(QString::fromUtf8(c.names))) << fake.messages()[0].text.toStdString();
+            EXPECT_TRUE(fake.messages()[0].text.contains(chosen));
+            EXPECT_EQ(readAll(startup.PercorsoIni), stored);
+        } else {
+            EXPECT_FALSE(stillOpen);
+            EXPECT_TRUE(fake.messages().empty());
+            EXPECT_EQ(QString::fromStdString(readSettingsRecord(startup.PercorsoIni).FileDB.trimmed()), chosen);
+        }
+        startup.PercorsoDB = "/srv/geo/Orvandi.Mdb";
+        startup.PercorsoAstrolog = "/opt/astro/astrolog ";
+    }
+}

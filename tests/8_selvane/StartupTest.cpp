@@ -3,8 +3,12 @@
 // be used, a settings file that cannot be written.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "8_selvane/frmInputIni.h"
 #include "8_selvane/frmMainSelvane.h"
@@ -14,6 +18,7 @@
 #include "8_selvane/SettingsFile.h"
 #include "3_shared/StartupState.h"
 #include "1_calc/Primitive.h"
+#include "fixtures/DbHolder.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
@@ -281,6 +286,64 @@ TEST_F(Startup, DatabasesThatCannotBeUsedAreToldAndTheDialogOffered) {
     }
 }
 
+// A write killed midway leaves its journal beside the database, and the
+// file is then made read-only: the start tells that, naming the journal,
+// rather than calling the file no database of ours.
+TEST_F(Startup, AHotJournalBesideAReadOnlyDatabaseIsToldAsSuch) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+    FixtureDb killed;
+    killed.db().Execute("CREATE TABLE Pesante (x BLOB)");
+    killed.db().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                        "INSERT INTO Pesante SELECT randomblob(1000) FROM n");
+    killed.close();
+    {
+        // A cache too small for the change: pages go to the file, the old
+        // ones to the journal, before the process is killed.
+        orvandi::testing::DbHolder writer(killed.path());
+        ASSERT_TRUE(writer.run("PRAGMA cache_size = 2; BEGIN; UPDATE Pesante SET x = randomblob(1000)").ok);
+        writer.kill();
+    }
+    const QString path = QString::fromStdString(killed.path());
+    ASSERT_GT(QFileInfo(path + "-journal").size(), 0);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    writeIni(settingsRecord(path, astrolog, "Italia", "Padova", "C"));
+    FakeUi fake;
+    fake.setAutoOk(true);
+    fake.answerOpen(dbPath);
+    ModalDriver driver;
+    driver.whenShown<frmInputIni>([](frmInputIni& f) {
+        f.CmdDB->click();
+        f.CmdOk->click();
+    });
+    startFrom(program.path());
+    ASSERT_EQ(fake.messages().size(), 1u);
+    const QString told = fake.messages()[0].text;
+    EXPECT_FALSE(told.contains("non è un database")) << told.toStdString();
+    EXPECT_TRUE(told.contains("sola lettura")) << told.toStdString();
+    EXPECT_TRUE(told.contains(path + "-journal")) << told.toStdString();
+    expectStarted();
+}
+
+// A program killed while its clean-up window was open left the window's
+// temporary index in the file: the next start drops it.
+TEST_F(Startup, AnIndexLeftByAKilledCleanUpIsDroppedAtTheNextStart) {
+    {
+        Database base(dbPath.toStdString());
+        base.CreateIndex("AllCity", IndexDef{"IndFusi", {"cFusi"}});
+        base.CreateIndex("AllCity", IndexDef{"IndEstive", {"cEst"}});
+    }
+    writeIni(settingsRecord(dbPath, astrolog));
+    FakeUi fake;
+    startFrom(program.path());
+    expectStarted();
+    EXPECT_TRUE(fake.calls().empty());
+    unloadAllForms();
+    Database base(dbPath.toStdString());
+    EXPECT_FALSE(base.HasIndex("AllCity", "IndFusi"));
+    EXPECT_FALSE(base.HasIndex("AllCity", "IndEstive"));
+    EXPECT_TRUE(base.HasIndex("AllCity", "IcCityCity"));
+}
+
 TEST_F(Startup, DatabasePathRelativeToTheProgramFolderStaysValidInAstrologsFolder) {
     ASSERT_TRUE(QFile::copy(dbPath, program.filePath("Orvandi.Mdb")));
     writeIni(settingsRecord("Orvandi.Mdb", astrolog));
@@ -302,29 +365,54 @@ TEST_F(Startup, WithoutAstrologInstalledTheProgramStillStartsInItsOwnFolder) {
     EXPECT_EQ(QDir::currentPath(), QDir(program.path()).canonicalPath());
 }
 
+// Something other than a file at the settings file's name: read at start,
+// it is told, naming the file, rather than waited on (a pipe) or read
+// without end (a device); the dialog's Ok, which would have to read it too,
+// is refused and the dialog stays open.
 TEST_F(Startup, SettingsFileThatCannotBeWrittenIsToldAndTheDialogStaysOpen) {
-    // A folder where the settings file should be.
-    ASSERT_TRUE(QDir(program.path()).mkdir("Orvandi.ini"));
-    FakeUi fake;
-    fake.setAutoOk(true);
-    fake.answerOpen(dbPath).answerOpen(astrolog);
-    ModalDriver driver;
-    driver.whenShown<frmInputIni>([](frmInputIni& f) {
-        f.CmdDB->click();
-        f.CmdExe->click();
-        f.CmdOk->click();  // refused: the dialog stays
-        EXPECT_TRUE(f.Visible());
-        EXPECT_TRUE(startup.DatiConfermati);
-        f.cmdEsci->click();
-    });
-    startFrom(program.path());
-    const auto messages = fake.messages();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].title, "Selvane - Avvio");  // reading at start
-    EXPECT_EQ(messages[0].icon, MsgIcon::Critical);
-    EXPECT_TRUE(messages[1].text.contains("Orvandi.ini"));  // writing at Ok
-    EXPECT_EQ(messages[1].icon, MsgIcon::Critical);
-    expectEnded();
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        const char* says;
+    } cases[] = {
+        {"a folder", [&] { ASSERT_TRUE(QDir(program.path()).mkdir("Orvandi.ini")); }, "cartella"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0); },
+         "non è un file ordinario"},
+        {"a link to /dev/zero",
+         [&] { ASSERT_TRUE(QFile::link("/dev/zero", ini)); }, "non è un file ordinario"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(program.path()).removeRecursively();
+        QDir().mkpath(program.path());
+        c.plant();
+        FakeUi fake;
+        fake.setAutoOk(true);
+        fake.answerOpen(dbPath).answerOpen(astrolog);
+        ModalDriver driver;
+        driver.whenShown<frmInputIni>([](frmInputIni& f) {
+            f.CmdDB->click();
+            f.CmdExe->click();
+            f.CmdOk->click();  // refused: the dialog stays
+            EXPECT_TRUE(f.Visible());
+            EXPECT_TRUE(startup.DatiConfermati);
+            f.cmdEsci->click();
+        });
+        startFrom(program.path());
+        const auto messages = fake.messages();
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages[0].title, "Selvane - Avvio");  // reading at start
+        EXPECT_EQ(messages[0].icon, MsgIcon::Critical);
+        EXPECT_TRUE(messages[0].text.contains(ini)) << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.contains(QString::fromUtf8(c.says))) << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[1].text.contains("Orvandi.ini"));  // writing at Ok
+        EXPECT_EQ(messages[1].icon, MsgIcon::Critical);
+        expectEnded();
+        unloadAllForms();
+        QDir::setCurrent(cwd);
+        resetStartupState();
+        resetProgramEnd();
+    }
 }
 
 TEST_F(Startup, SplashIsOnScreenWhileTheSettingsAreRead) {
