@@ -111,7 +111,9 @@ private:
 // wider than the screen: beyond that the names' column gives up what it has
 // over its header's need. This is done when the dialog shows and again
 // whenever the list's content changes (Qt reads a folder in a thread of its
-// own, after the dialog shows); no other column is ever narrowed.
+// own, after the dialog shows); no other column is ever narrowed, and after
+// the first time the dialog grows only when a column has just widened, so
+// that a dialog the user made narrower stays so.
 class WholeColumns : public QObject {
 public:
     explicit WholeColumns(QFileDialog& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
@@ -141,14 +143,19 @@ private:
         // Public in the base class only.
         const QAbstractItemView* items = view;
         int needed = 2 * view->frameWidth() + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        bool widened = firstFit_;
+        firstFit_ = false;
         for (int c = 0; c < header->count(); ++c) {
             if (header->isSectionHidden(c)) continue;
             int width = std::max(header->sectionSize(c), header->sectionSizeHint(c));
             if (c != NameColumn) width = std::max(width, items->sizeHintForColumn(c));
-            if (width != header->sectionSize(c)) header->resizeSection(c, width);
+            if (width > header->sectionSize(c)) {
+                header->resizeSection(c, width);
+                widened = true;
+            }
             needed += width;
         }
-        if (needed <= view->width()) return;
+        if (!widened || needed <= view->width()) return;
         const int others = dialog_.width() - view->width();  // what the dialog holds beside the list
         if (const QScreen* screen = dialog_.screen()) {
             const int excess = needed - (screen->availableGeometry().width() - others);
@@ -165,6 +172,7 @@ private:
 
     static constexpr int NameColumn = 0;
     QFileDialog& dialog_;
+    bool firstFit_ = true;
 };
 
 FileDialogResult runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
