@@ -21,13 +21,16 @@ when the process runs with an Italian message language.
 Standard library only (ctypes for libgeonames). Run from anywhere:
 
   python3 data/make_geodata.py            # regenerate the CSVs, then check them
-  python3 data/make_geodata.py --check    # check the committed CSVs only
+  python3 data/make_geodata.py --check    # check the committed CSVs, write nothing
   python3 data/make_geodata.py --sample-only  # rewrite iana_sample.csv only
 
 The check re-reads the zone and summer-time rows exactly as the birth-data
 windows do (seek "<=" on code, year and month; one change per code and month)
 and compares the offset found with the one Python's zoneinfo gives from the
 same tzdata, over a large sample of local moments from 1900 to 2030.
+Every mode reads the three packages: the check and the sample rebuild the
+histories from them to know each code's IANA zone and its inexpressible
+changes.
 
 Codes:
   cNaz      ISO 3166-1 numeric code of the nation (Italy 380); Kosovo, which
@@ -1033,9 +1036,9 @@ def write_sample(histories=None, per_code=10, seed=2030):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    ap.add_argument('--check', action='store_true', help='check the committed CSVs only')
+    ap.add_argument('--check', action='store_true', help='check the committed CSVs, write nothing')
     ap.add_argument('--sample-only', action='store_true',
-                    help='write iana_sample.csv from the committed CSVs only')
+                    help='rewrite iana_sample.csv only')
     ap.add_argument('--samples', type=int, default=400,
                     help='random moments per history code in the check')
     args = ap.parse_args()

@@ -28,6 +28,11 @@ std::string tableKey(std::string_view table) {
     return key;
 }
 
+int& busyMilliseconds() {
+    static int milliseconds = 2000;
+    return milliseconds;
+}
+
 bool startsWithSqliteHeader(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     char head[16] = {};
@@ -119,7 +124,7 @@ long long DbStatement::run() {
 DbConnection::DbConnection(sqlite3* db, std::string path, std::string key)
     : db_(db), path_(std::move(path)), key_(std::move(key)) {
     registerTextKey(db_);
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, busyMilliseconds());
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_update_hook(
         db_,
@@ -217,6 +222,14 @@ bool DbConnection::isOpen(const std::string& path) {
     auto it = pool().find(canonicalDbPath(path));
     return it != pool().end() && !it->second.expired();
 }
+
+void DbConnection::setBusyTimeout(int milliseconds) {
+    busyMilliseconds() = milliseconds;
+    for (const auto& [key, shared] : pool())
+        if (auto conn = shared.lock()) sqlite3_busy_timeout(conn->db_, milliseconds);
+}
+
+int DbConnection::busyTimeout() { return busyMilliseconds(); }
 
 std::uint64_t DbConnection::stamp() const {
     return static_cast<std::uint64_t>(sqlite3_total_changes64(db_)) + (schemaChanges_ << 40);

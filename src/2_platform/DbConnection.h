@@ -66,6 +66,12 @@ public:
     static std::shared_ptr<DbConnection> openForReading(const std::string& path);
     // Whether this process holds the file open.
     static bool isOpen(const std::string& path);
+    // How long a statement waits for a lock that another process holds
+    // before it is refused busy (3045): 2000 milliseconds. Tests shorten it
+    // where the wait itself is not what they test; a change reaches the
+    // connections already open too.
+    static void setBusyTimeout(int milliseconds);
+    static int busyTimeout();
 
     ~DbConnection();
     DbConnection(const DbConnection&) = delete;

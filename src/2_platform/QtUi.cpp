@@ -14,6 +14,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 namespace orvandi {
@@ -99,11 +100,20 @@ private:
     static constexpr int DateColumn = 3;
 };
 
-// Qt gives the list's columns the widths of English sample texts, which cut
-// the Italian headers ("Dimensione"). When the dialog shows, each column
-// becomes at least as wide as its header with the sort arrow, and the
-// dialog grows by what the columns then need beyond the list's width, so
-// that every column stands whole without scrolling sideways.
+// Qt gives the list's columns the widths of English sample texts (or those
+// its settings file kept from an earlier dialog), which cut the Italian
+// headers ("Dimensione", "Data di modifica"); and it stretches no column,
+// the last one included. So each column becomes as wide as the largest of
+// its width, its header with the sort arrow and, but for the names (which
+// Qt shortens with an ellipsis), its content; and the dialog grows by what
+// the columns then need beyond the list's width, so that every column
+// stands whole in the list without scrolling sideways. The dialog grows no
+// wider than the screen: beyond that the names' column gives up what it has
+// over its header's need. This is done when the dialog shows and again
+// whenever the list's content changes (Qt reads a folder in a thread of its
+// own, after the dialog shows); no other column is ever narrowed, and after
+// the first time the dialog grows only when a column has just widened, so
+// that a dialog the user made narrower stays so.
 class WholeColumns : public QObject {
 public:
     explicit WholeColumns(QFileDialog& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
@@ -112,31 +122,57 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &dialog_ && event->type() == QEvent::Show) {
             dialog_.removeEventFilter(this);
+            if (QTreeView* view = list()) {
+                QAbstractItemModel* files = view->model();
+                connect(files, &QAbstractItemModel::rowsInserted, this, &WholeColumns::fit);
+                connect(files, &QAbstractItemModel::dataChanged, this, &WholeColumns::fit);
+                connect(files, &QAbstractItemModel::layoutChanged, this, &WholeColumns::fit);
+            }
             fit();
         }
         return false;
     }
 
 private:
+    QTreeView* list() const { return dialog_.findChild<QTreeView*>(QStringLiteral("treeView")); }
+
     void fit() {
-        auto* view = dialog_.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QTreeView* view = list();
         if (!view) return;
         QHeaderView* header = view->header();
+        // Public in the base class only.
+        const QAbstractItemView* items = view;
         int needed = 2 * view->frameWidth() + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        bool widened = firstFit_;
+        firstFit_ = false;
         for (int c = 0; c < header->count(); ++c) {
             if (header->isSectionHidden(c)) continue;
-            const int hint = header->sectionSizeHint(c);
-            // The last column is stretched over what the others leave.
-            if (c == header->count() - 1) {
-                needed += hint;
-            } else {
-                header->resizeSection(c, std::max(header->sectionSize(c), hint));
-                needed += header->sectionSize(c);
+            int width = std::max(header->sectionSize(c), header->sectionSizeHint(c));
+            if (c != NameColumn) width = std::max(width, items->sizeHintForColumn(c));
+            if (width > header->sectionSize(c)) {
+                header->resizeSection(c, width);
+                widened = true;
             }
+            needed += width;
         }
-        if (needed > view->width()) dialog_.resize(dialog_.width() + needed - view->width(), dialog_.height());
+        if (!widened || needed <= view->width()) return;
+        const int others = dialog_.width() - view->width();  // what the dialog holds beside the list
+        if (const QScreen* screen = dialog_.screen()) {
+            const int excess = needed - (screen->availableGeometry().width() - others);
+            if (excess > 0 && !header->isSectionHidden(NameColumn)) {
+                const int names = header->sectionSize(NameColumn);
+                const int narrower = std::max(header->sectionSizeHint(NameColumn), names - excess);
+                header->resizeSection(NameColumn, narrower);
+                needed -= names - narrower;
+            }
+            needed = std::min(needed, screen->availableGeometry().width() - others);
+        }
+        if (needed > view->width()) dialog_.resize(others + needed, dialog_.height());
     }
+
+    static constexpr int NameColumn = 0;
     QFileDialog& dialog_;
+    bool firstFit_ = true;
 };
 
 FileDialogResult runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {

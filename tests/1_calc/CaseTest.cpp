@@ -8,9 +8,7 @@
 #include "1_calc/TempoSiderale.h"
 #include "MessageRecorder.h"
 
-#ifdef ORVANDI_HAVE_SWE
 #include <swephexp.h>
-#endif
 
 using namespace orvandi;
 
@@ -377,7 +375,6 @@ TEST(Case, AscendantWarningText) {
               "mantengo calcolo iterativo =  10,25");
 }
 
-#ifdef ORVANDI_HAVE_SWE
 // Placidus cusps against an independent implementation given the same
 // meridian and obliquity. Our iteration stops at 1e-11 degree of right
 // ascension, the reference at its own small tolerance; the longitudes agree
@@ -509,4 +506,3 @@ TEST_F(CaseFixture, PolarChartsHaveTheReferenceAscendant) {
         for (const auto& m : recorder.messages) EXPECT_NE(m.title, "Vek - CalcoloCase");
     }
 }
-#endif

@@ -308,7 +308,8 @@ TEST(PerturbazioniPianeta, SeriesAtTwoEpochs) {
         double dLong, dLat, dRaggio;
     };
     // Sums computed from the published tables outside this code; the Saturn
-    // latitude in radians.
+    // latitude in radians. The rows of 2000 differ from those of 1900 in
+    // every term: the series' arguments are those of the date.
     const Caso casi[] = {
         {kJD1900, 4, 4.014942835464e-03, 0, 9.109791650175e-05},
         {kJD1900, 6, 0, -4.815745170588e-06, 0},
@@ -333,15 +334,6 @@ TEST(PerturbazioniPianeta, SeriesAtTwoEpochs) {
         EXPECT_EQ(dl, 0);
         EXPECT_EQ(db, 0);
         EXPECT_EQ(dr, 0);
-    }
-}
-
-TEST(PerturbazioniPianeta, OuterPlanetsFollowTheDate) {
-    for (std::int16_t codice : {6, 7, 8}) {
-        double l1, b1, r1, l2, b2, r2;
-        PerturbazioniPianeta(kJD1900, codice, l1, b1, r1);
-        PerturbazioniPianeta(kJD1900 + 3000, codice, l2, b2, r2);
-        EXPECT_TRUE(l1 != l2 || b1 != b2 || r1 != r2) << codice;
     }
 }
 

@@ -11,7 +11,6 @@
 // nutation in longitude (under 0.005 degrees).
 #include <gtest/gtest.h>
 
-#ifdef ORVANDI_HAVE_SWE
 
 #include <swephexp.h>
 
@@ -150,4 +149,3 @@ TEST(SwissEph, EveryBodyFrom1800To2100) {
     std::printf("  true Lilith against the osculating apogee: largest difference %.3f degrees\n", oscuLon);
 }
 
-#endif  // ORVANDI_HAVE_SWE

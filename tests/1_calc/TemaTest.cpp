@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <string>
 #include <vector>
@@ -306,14 +307,27 @@ TEST(Lilith, TrueLilithStaysNearTheMeanOneAlsoAcrossZero) {
 TEST_F(TemaFixture, TrueLilithSearchEndsFarFromTheEpoch) {
     // A direction by a billion years or more: no instant between the ends
     // of the search's bracket once it is narrower than the spacing of the
-    // numbers there; the search ends all the same.
+    // numbers there; the search ends all the same, with a point the wheel
+    // can draw (a longitude within the circle; the latitude a number, though
+    // the lunar theory means nothing so far away) or with the failure told
+    // once and both values left as they were.
     for (double jd : {1000002436834.9791, 2451545.0 + 1e12, 2451545.0 - 1e12}) {
+        SCOPED_TRACE(::testing::Message() << std::setprecision(17) << jd);
+        recorder.messages.clear();
         double lon, lat, par;
         Luna(jd, lon, lat, par);
         double vLon = -1, vLat = -1;
-        LilithVera(jd, LilithMedia(jd), lon, vLon, vLat);
+        if (LilithVera(jd, LilithMedia(jd), lon, vLon, vLat)) {
+            EXPECT_GE(vLon, 0);
+            EXPECT_LT(vLon, 360);
+            EXPECT_TRUE(std::isfinite(vLat));
+            EXPECT_TRUE(recorder.messages.empty());
+        } else {
+            EXPECT_EQ(vLon, -1);
+            EXPECT_EQ(vLat, -1);
+            EXPECT_EQ(recorder.messages.size(), 1u);
+        }
     }
-    SUCCEED();
 }
 
 TEST_F(TemaFixture, FailedTrueLilithSearch) {

@@ -6,9 +6,7 @@
 #include "1_calc/Primitive.h"
 #include "1_calc/TempoSiderale.h"
 
-#ifdef ORVANDI_HAVE_SWE
 #include <swephexp.h>
-#endif
 
 using namespace orvandi;
 
@@ -87,7 +85,6 @@ TEST(TempoSiderale, LocalSiderealTimeIsCorrectedOnceEachWay) {
     EXPECT_EQ(TempoSideraleLocale(7, 3, jd0, 1, 1.5), TempoSideraleLocale(9.5, 0.5, jd0, 1, 1.5));
 }
 
-#ifdef ORVANDI_HAVE_SWE
 // Against an independent modern computation. The 1900 formulae and the
 // short nutation series differ from the modern ones by small amounts that
 // grow away from 1900; the tolerances cover the 19th to the 21st century:
@@ -114,4 +111,3 @@ TEST(TempoSiderale, AgreesWithAModernReference) {
         EXPECT_NEAR(d, 0, 0.2 / 3600) << jd;
     }
 }
-#endif

@@ -20,6 +20,9 @@
 #include "2_platform/RecordFile.h"
 #include "2_platform/RecordingCanvas.h"
 #include "2_platform/Twips.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 
@@ -479,8 +482,8 @@ TEST(SymbolFonts, OldLettersBecomeAstrologicalSymbolsOfDejaVuSans) {
 
 // A small wheel: rings, sign boundaries, the twelve sign letters of the
 // symbol font, house numbers, a shaded arc and a pie. Every sign letter
-// leaves ink in its cell; the picture is kept as canvas_demo.png in the
-// test folder to be looked at.
+// leaves ink in its cell; the picture is kept as canvas_demo.png where
+// ORVANDI_SHOTS says, to be looked at.
 TEST(ImageCanvasTest, DemoWheelDrawsEverySignLetter) {
     ImageCanvas c(6000, 6000);
     const double cx = 3000, cy = 3000;
@@ -532,7 +535,7 @@ TEST(ImageCanvasTest, DemoWheelDrawsEverySignLetter) {
     c.Circle(cx, cy, 400, vbRed, -0.25 * Pi, -0.75 * Pi);  // a pie
     c.setFillStyle(vbFSTransparent);
     c.Line(at(1900, 100).x(), at(1900, 100).y(), at(1900, 220).x(), at(1900, 220).y(), 0x808080);
-    c.image().save("canvas_demo.png");
+    keepShot(c.image(), "canvas_demo.png");
 
     for (const QPointF& g : cells) {
         const QPoint centre = twipsPoint(g.x(), g.y()).toPoint();

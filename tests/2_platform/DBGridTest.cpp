@@ -13,11 +13,15 @@
 #include <set>
 
 #include "fixtures/DamagedPages.h"
+#include "fixtures/DbFaults.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "2_platform/DBGrid.h"
 #include "2_platform/DataSource.h"
 #include "2_platform/DbError.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 namespace orvandi {
 namespace {
@@ -380,6 +384,7 @@ TEST(DBGridTest, AFileLockedByAnotherProcessShowsTheRowsNotReadYetEmptyUntilThey
     ASSERT_FALSE(v->viewport()->rect().intersects(v->visualRect(m->index(last, 1))));  // never painted yet
 
     // The command-line shell holds the file with an exclusive transaction.
+    testing::ShortBusyWait breve;
     QProcess other;
     other.start("sqlite3", {QString::fromStdString(f.path())});
     ASSERT_TRUE(other.waitForStarted()) << "the sqlite3 command line is needed (scripts/deps.sh)";
@@ -422,8 +427,7 @@ TEST(DBGridTest, LooksLikeAGrid) {
     QApplication::processEvents();
     QImage shot = w.form.grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    const char* out = std::getenv("ORVANDI_SHOTS");
-    if (out) shot.save(QString::fromLocal8Bit(out) + "/dbgrid.png");
+    keepShot(shot, "dbgrid.png");
     // The highlighted current row differs from the rows around it.
     QTableView* v = w.DBGrid1->view();
     QRect r = v->visualRect(v->model()->index(3, 1));

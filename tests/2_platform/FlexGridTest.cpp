@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "2_platform/Controls.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 
@@ -66,7 +69,7 @@ TEST(FlexGrid, FormatStringCellsAndTheCellUnderTheMouse) {
     f.Show();
     QCoreApplication::processEvents();
     const QImage shot = f.grab().toImage();
-    ASSERT_TRUE(shot.save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("platform_flexgrid.png")));
+    keepShot(shot, "platform_flexgrid.png");
 
     // A press on the row header of "Luna".
     const QRect r = g->visualItemRect(g->item(2, 0));

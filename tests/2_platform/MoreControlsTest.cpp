@@ -7,6 +7,9 @@
 
 #include "fixtures/FormsCleanup.h"
 #include "2_platform/Controls.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::unloadAllForms;
@@ -210,9 +213,7 @@ TEST_F(MoreControls, DemoWindowLooksRight) {
     QCoreApplication::processEvents();
     const QImage shot = f.grab().toImage();
     EXPECT_EQ(shot.width(), twipsToPixels(9000));
-    // Beside the test executable, for a look at the picture.
-    const QString file = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("platform_demo_form.png");
-    ASSERT_TRUE(shot.save(file));
+    keepShot(shot, "platform_demo_form.png");
     // The status bar lies along the bottom of the client area, the tool bar along its top.
     EXPECT_EQ(f.StatusBar1->geometry().bottom(), f.client()->height() - 1);
     EXPECT_EQ(f.StatusBar1->width(), f.client()->width());

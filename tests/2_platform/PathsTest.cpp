@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "2_platform/Paths.h"
@@ -16,6 +18,19 @@ TEST(Paths, ProgramAndTemporaryFolders) {
     const QString temp = tempFolder();
     EXPECT_TRUE(temp.endsWith("/Orvandi"));
     EXPECT_TRUE(QFileInfo(temp).isDir());
+}
+
+// A test run has a home of its own in the temporary folder: what Qt and the
+// program keep for the user (Qt's settings file with the file dialogs'
+// history and widths, the cache with the old "C:\Temp") is the run's, and
+// never the user's.
+TEST(Paths, ATestRunKeepsItsSettingsAndCacheInAHomeOfItsOwn) {
+    const QString home = QDir::homePath();
+    EXPECT_TRUE(home.startsWith(QDir::tempPath() + "/orvandi-test-home-")) << home.toStdString();
+    for (const QString& kept : {QSettings(QSettings::UserScope, "QtProject").fileName(), tempFolder(),
+                                QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                                QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)})
+        EXPECT_TRUE(kept.startsWith(home + "/")) << kept.toStdString();
 }
 
 TEST(Paths, TheTemporaryFolderIsTheUsersOwnAndOwnerOnly) {

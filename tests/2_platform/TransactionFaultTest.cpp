@@ -10,6 +10,7 @@
 
 #include "fixtures/DbFaults.h"
 #include "fixtures/FixtureDb.h"
+#include "2_platform/DbConnection.h"
 #include "2_platform/DbError.h"
 
 namespace orvandi {
@@ -68,6 +69,10 @@ struct Case {
 }  // namespace
 
 TEST(TransactionFaults, ACommitThatIsBusyRollsBackAndHoldsNothing) {
+    // The program waits two seconds for the other process; here the refusal
+    // is what counts, and a moment will do.
+    EXPECT_EQ(DbConnection::busyTimeout(), 2000);
+    testing::ShortBusyWait breve;
     FixtureDb altro(FixtureDb::Tables::None, "Altro.mdb");
     altro.table(amici("Amici")).row("Amici", {"Altrove"});
     const std::string altroFile = altro.path();
@@ -154,9 +159,12 @@ TEST(TransactionFaults, ACommitAfterAFaultThatEndedTheTransactionTellsThatFault)
 }
 
 TEST(TransactionFaults, ACopyFromAFileNamesThatFileAndLeavesNothingAttached) {
+    testing::ShortBusyWait breve;
     FixtureDb sorgente(FixtureDb::Tables::None, "AstDbTmp.mdb");
     sorgente.table(amici("Compleanni"));
+    sorgente.db().BeginTrans();
     for (int i = 0; i < 200; ++i) sorgente.row("Compleanni", {"Nome " + std::to_string(i), std::string(300, 'c')});
+    sorgente.db().CommitTrans();
     sorgente.close();
     const std::string danneggiato = sorgente.file("Danneggiato.mdb");
     std::filesystem::copy_file(sorgente.path(), danneggiato);

@@ -11,10 +11,15 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+#include <type_traits>
+#include <utility>
+#include <vector>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -23,9 +28,13 @@
 #include "2_platform/MessageBoxSink.h"
 #include "2_platform/QtUi.h"
 #include "2_platform/UiServices.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
+using orvandi::testing::UiCall;
 using orvandi::testing::UiCallKind;
 
 TEST(FakeUi, AnswersFromTheScriptAndRecordsEveryCall) {
@@ -56,6 +65,22 @@ TEST(FakeUi, AnswersFromTheScriptAndRecordsEveryCall) {
     EXPECT_EQ(fake.calls()[2].filter, "Access (*.mdb)|*.mdb|Tutti (*.*)|*.*");
     EXPECT_EQ(fake.calls()[3].kind, UiCallKind::SaveFile);
     EXPECT_EQ(fake.pendingAnswers(), 0u);
+}
+
+// The message boxes are the fake's own list, not a copy made for each
+// look: a message read from it stays there to be checked.
+TEST(FakeUi, MessagesAreTheFakesOwnList) {
+    static_assert(std::is_lvalue_reference_v<decltype(std::declval<const FakeUi&>().messages())>);
+    FakeUi fake;
+    fake.answerInput("Roma").answerMessage(vbOK);
+    InputBox("Nome archivio", "Vek - Nuovo", "Archivio1");
+    MsgBox("Salvato", vbOKOnly, "Vek - Salvo");
+    const UiCall& m = fake.messages()[0];
+    EXPECT_EQ(&m, &fake.messages().front());
+    EXPECT_EQ(m.title, "Vek - Salvo");
+    EXPECT_EQ(m.text, "Salvato");
+    fake.clearCalls();
+    EXPECT_TRUE(fake.messages().empty());
 }
 
 TEST(FakeUi, FailsTheTestOnAnUnscriptedOrMismatchedDialog) {
@@ -276,9 +301,12 @@ TEST(QtUi, DialogsReadItalian) {
 }
 
 // The file dialogs' list in detail: every column header shown whole in its
-// column, and the dates of the files in the Italian form whatever the
-// machine's locale (the tests run under the C locale, whose dates read in
-// English).
+// column, every column whole in the list, and the dates of the files in the
+// Italian form whatever the machine's locale (the tests run under the C
+// locale, whose dates read in English). Whatever widths Qt's settings file
+// kept from an earlier dialog (the tests' own, in their temporary home):
+// none, a date column too narrow for its header, one wide enough but
+// running past the list with the others, all of them wider than the list.
 TEST(QtUi, FileDialogColumnsShowTheirHeadersAndItalianDates) {
     QtUi qt;
     const QTemporaryDir folder;
@@ -291,53 +319,78 @@ TEST(QtUi, FileDialogColumnsShowTheirHeadersAndItalianDates) {
     ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
     file.close();
     ASSERT_TRUE(QDir(folder.path()).mkdir("Archivi"));
+    const FileDialogRequest r{"Selvane - Cerca DataBase", "Tutti (*.*)|*.*", 1, folder.path(), {}, true};
 
-    for (bool save : {false, true}) {
-        SCOPED_TRACE(save ? "save" : "open");
-        QStringList cut;
-        QString date, size;
-        bool found = false;
-        whenShown<QFileDialog>([&](QFileDialog* d) {
-            auto* view = d->findChild<QTreeView*>("treeView");
-            ASSERT_NE(view, nullptr);
-            QAbstractItemModel* model = view->model();
-            // The folder is read by Qt's worker thread: wait for its two entries.
-            QModelIndex row;
-            for (int i = 0; i < 2000 && !row.isValid(); ++i) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-                for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
-                    const QModelIndex name = model->index(r, 0, view->rootIndex());
-                    if (name.data().toString() == "Orvandi.Mdb") row = name;
+    struct Kept {
+        const char* name;
+        std::vector<int> widths;  // name, size, kind, date; none: nothing kept
+    };
+    const Kept kept[] = {
+        {"nothing kept", {}},
+        {"a narrow date column", {255, 104, 64, 60}},
+        {"a date column past the list", {255, 104, 64, 150}},
+        {"every column wide", {420, 160, 160, 200}},
+    };
+    for (const Kept& k : kept) {
+        SCOPED_TRACE(k.name);
+        // The dialog keeps its column widths in Qt's settings file when it
+        // closes, and the next one starts from them.
+        QSettings(QSettings::UserScope, "QtProject").remove("FileDialog");
+        if (!k.widths.empty()) {
+            whenShown<QFileDialog>([&](QFileDialog* d) {
+                QHeaderView* header = d->findChild<QTreeView*>("treeView")->header();
+                for (int c = 0; c < 4; ++c) header->resizeSection(c, k.widths[static_cast<std::size_t>(c)]);
+                d->reject();
+            });
+            qt.openFile(r);
+        }
+        for (bool save : {false, true}) {
+            SCOPED_TRACE(save ? "save" : "open");
+            QStringList cut;
+            QString date, size;
+            bool found = false;
+            whenShown<QFileDialog>([&](QFileDialog* d) {
+                auto* view = d->findChild<QTreeView*>("treeView");
+                ASSERT_NE(view, nullptr);
+                QAbstractItemModel* model = view->model();
+                // The folder is read by Qt's worker thread: wait for the file.
+                QModelIndex row;
+                found = QTest::qWaitFor([&] {
+                    for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+                        const QModelIndex name = model->index(r, 0, view->rootIndex());
+                        if (name.data().toString() == "Orvandi.Mdb") row = name;
+                    }
+                    return row.isValid();
+                }, 20000);
+                if (found) {
+                    size = row.siblingAtColumn(1).data().toString();
+                    date = row.siblingAtColumn(3).data().toString();
                 }
-            }
-            found = row.isValid();
-            if (found) {
-                size = row.siblingAtColumn(1).data().toString();
-                date = row.siblingAtColumn(3).data().toString();
-            }
-            // Each header whole in its column (with room for the sort
-            // arrow), each column inside the list without scrolling, and
-            // the sizes and dates whole in theirs.
-            QHeaderView* header = view->header();
-            const QAbstractItemView* items = view;
-            for (int c = 0; c < header->count(); ++c) {
-                if (header->isSectionHidden(c)) continue;
-                const bool whole = header->sectionSize(c) >= header->sectionSizeHint(c) &&
-                                   header->sectionViewportPosition(c) >= 0 &&
-                                   header->sectionViewportPosition(c) + header->sectionSize(c) <= view->viewport()->width() &&
-                                   (c == 0 || items->sizeHintForColumn(c) <= header->sectionSize(c));
-                if (!whole) cut << model->headerData(c, Qt::Horizontal).toString();
-            }
-            if (!save) d->grab().save(QDir::current().absoluteFilePath("platform_file_dialog.png"));
-            d->reject();
-        });
-        const FileDialogRequest r{"Selvane - Cerca DataBase", "Tutti (*.*)|*.*", 1, folder.path(), {}, true};
-        if (save) qt.saveFile(r);
-        else qt.openFile(r);
-        EXPECT_TRUE(found);
-        EXPECT_EQ(cut.join(", ").toStdString(), "");
-        const QLocale italian(QLocale::Italian, QLocale::Italy);
-        EXPECT_EQ(date.toStdString(), italian.toString(modified, QLocale::ShortFormat).toStdString());
-        EXPECT_EQ(size.toStdString(), italian.formattedDataSize(3000).toStdString());
+                QCoreApplication::processEvents();
+                // Each header whole in its column (with room for the sort
+                // arrow), each column inside the list without scrolling, and
+                // the sizes and dates whole in theirs.
+                QHeaderView* header = view->header();
+                const QAbstractItemView* items = view;
+                for (int c = 0; c < header->count(); ++c) {
+                    if (header->isSectionHidden(c)) continue;
+                    const bool whole = header->sectionSize(c) >= header->sectionSizeHint(c) &&
+                                       header->sectionViewportPosition(c) >= 0 &&
+                                       header->sectionViewportPosition(c) + header->sectionSize(c) <= view->viewport()->width() &&
+                                       (c == 0 || items->sizeHintForColumn(c) <= header->sectionSize(c));
+                    if (!whole) cut << model->headerData(c, Qt::Horizontal).toString();
+                }
+                if (!save) keepShot(d->grab(), QStringLiteral("platform_file_dialog_%1.png").arg(k.widths.empty() ? 0 : k.widths[3]));
+                d->reject();
+            });
+            if (save) qt.saveFile(r);
+            else qt.openFile(r);
+            EXPECT_TRUE(found);
+            EXPECT_EQ(cut.join(", ").toStdString(), "");
+            const QLocale italian(QLocale::Italian, QLocale::Italy);
+            EXPECT_EQ(date.toStdString(), italian.toString(modified, QLocale::ShortFormat).toStdString());
+            EXPECT_EQ(size.toStdString(), italian.formattedDataSize(3000).toStdString());
+        }
     }
+    QSettings(QSettings::UserScope, "QtProject").remove("FileDialog");
 }

@@ -8,6 +8,9 @@
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
 #include "2_platform/FormRegistry.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::flushDeletes;
@@ -56,7 +59,7 @@ TEST(AboutSelvane, ShowsNameVersionCreditsAndThisSystem) {
         EXPECT_NEAR(f.Command1->Top(), 5500, 15);
         // The text ends above the button.
         EXPECT_LT(f.lbHelpFuso->geometry().bottom(), f.Command1->geometry().top());
-        f.grab().save(QDir::current().absoluteFilePath("app_about_selvane.png"));
+        keepShot(f.grab(), "app_about_selvane.png");
         f.Command1->click();
     });
     MostraAboutSelvane();

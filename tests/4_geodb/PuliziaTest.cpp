@@ -23,6 +23,7 @@ using orvandi::testing::DbHolder;
 using orvandi::testing::FullDisk;
 using orvandi::testing::readAll;
 using orvandi::testing::readFromFile;
+using orvandi::testing::ShortBusyWait;
 
 namespace {
 
@@ -75,6 +76,7 @@ TEST_F(OrphanCodes, ADeletionThatCannotCommitKeepsEveryRowAndTheNextReachesTheFi
     const TabellaPulizia fusi = *tabellaPulizia(1);
     {
         // Another process reads the file: the commit stays busy.
+        ShortBusyWait breve;
         DbHolder lettore(f.path(), DbHolder::Hold::Read);
         EXPECT_EQ(errorOf([&] { eliminaRigheOrfane(f.db(), fusi, {7, 6}); }), dberr::FileInUse);
     }

@@ -16,6 +16,9 @@
 #include "fixtures/Keys.h"
 #include "4_geodb/frmDbEdit.h"
 #include "2_platform/FormRegistry.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
@@ -542,7 +545,7 @@ TEST_F(DbEditWindow, EveryTabDrawsItsControls) {
         QCoreApplication::processEvents();
         const QImage shot = f.grab().toImage();
         EXPECT_FALSE(shot.isNull());
-        shot.save(QDir::temp().absoluteFilePath(QString("frmDbEdit_tab%1.png").arg(tab)));
+        keepShot(shot, QString("frmDbEdit_tab%1.png").arg(tab));
         // Every control of the tab lies inside its page.
         QWidget* page = f.SSTabDB->page(tab);
         for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

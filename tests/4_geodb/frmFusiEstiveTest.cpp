@@ -15,6 +15,9 @@
 #include "4_geodb/ListeStorie.h"
 #include "4_geodb/frmFusiEstive.h"
 #include "2_platform/FormRegistry.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
@@ -216,7 +219,7 @@ TEST_F(HistoryWindow, Look) {
         f.setCaption("Selvane - Estive di   Italia - Roma");
         f.Show();
         QCoreApplication::processEvents();
-        f.grab().save(QDir::temp().absoluteFilePath(QString("frmFusiEstive_%1.png").arg(mode == 0 ? "estive" : "fusi")));
+        keepShot(f.grab(), QString("frmFusiEstive_%1.png").arg(mode == 0 ? "estive" : "fusi"));
         for (QWidget* w : f.Frame6->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             EXPECT_TRUE(f.Frame6->rect().contains(w->geometry())) << w->objectName().toStdString();
         unloadAllForms();

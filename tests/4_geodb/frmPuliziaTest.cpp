@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,9 @@
 #include "4_geodb/frmPulizia.h"
 #include "2_platform/FormRegistry.h"
 #include "2_platform/DbError.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::DbHolder;
@@ -241,14 +245,47 @@ TEST_F(CleanUpWindow, FromTheMenuAHistoryRowThenCleanUpAndCompaction) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM Estive"), 3);
 }
 
-TEST_F(CleanUpWindow, Look) {
-    for (MenuItem* frmMainSelvane::*item : {&frmMainSelvane::mnuFilDbPilFusi, &frmMainSelvane::mnuFilDbCt}) {
-        (forms::get<frmMainSelvane>().*item)->click();
+// How the window looks in the orphan-code mode and in the compaction mode:
+// the controls of the mode shown, inside the window and clear of one
+// another, and their texts whole (the status line, the wrapped note, the
+// compaction's report without scrolling).
+TEST_F(CleanUpWindow, EachModeShowsItsControlsWholeAndApart) {
+    for (MenuItem* frmMainSelvane::*voce : {&frmMainSelvane::mnuFilDbPilFusi, &frmMainSelvane::mnuFilDbCt}) {
+        (forms::get<frmMainSelvane>().*voce)->click();
         flushDeletes();
         frmPulizia* f = forms::find<frmPulizia>();
         ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->Caption().toStdString());
         QCoreApplication::processEvents();
-        f->grab().save(QDir::temp().absoluteFilePath(QString("frmPulizia_%1.png").arg(startup.ModoPulizia)));
+        keepShot(f->grab(), QString("frmPulizia_%1.png").arg(startup.ModoPulizia));
+
+        const bool compatta = startup.ModoPulizia == 3;
+        const std::vector<QWidget*> attesi =
+            compatta ? std::vector<QWidget*>{f->Text2, f->Text1, f->Command1, f->Command2}
+                     : std::vector<QWidget*>{f->List1, f->Text1, f->Label1, f->Command1, f->Command2};
+        std::vector<QWidget*> visti;
+        for (QWidget* w : {static_cast<QWidget*>(f->List1), static_cast<QWidget*>(f->Text2),
+                           static_cast<QWidget*>(f->Text1), static_cast<QWidget*>(f->Label1),
+                           static_cast<QWidget*>(f->Command1), static_cast<QWidget*>(f->Command2)})
+            if (w->isVisible()) visti.push_back(w);
+        EXPECT_EQ(visti, attesi);
+        for (QWidget* w : visti) {
+            EXPECT_TRUE(f->client()->rect().contains(w->geometry())) << w->objectName().toStdString();
+            for (QWidget* altro : visti) {
+                if (altro != w) {
+                    EXPECT_FALSE(w->geometry().intersects(altro->geometry()))
+                        << w->objectName().toStdString() << " over " << altro->objectName().toStdString();
+                }
+            }
+        }
+        EXPECT_LE(f->Text1->fontMetrics().horizontalAdvance(f->Text1->Text()), f->Text1->width())
+            << f->Text1->Text().toStdString();
+        if (compatta) {
+            EXPECT_FALSE(f->Text2->toPlainText().trimmed().isEmpty());
+            EXPECT_EQ(f->Text2->verticalScrollBar()->maximum(), 0);
+        } else {
+            EXPECT_LE(f->Label1->heightForWidth(f->Label1->width()), f->Label1->height());
+        }
         f->Command2->click();
         flushDeletes();
     }

@@ -17,6 +17,9 @@
 #include "fixtures/ModalDriver.h"
 #include "2_platform/FormRegistry.h"
 #include "3_shared/VekState.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
@@ -103,7 +106,7 @@ TEST_F(VekInput, OpensOnTemaXUnderTheVekOrderingAndTakesItsCityOver) {
 
     f.Show();
     QCoreApplication::processEvents();
-    f.grab().toImage().save(QDir::current().absoluteFilePath("chart_frmInDatiVek.png"));
+    keepShot(f.grab().toImage(), "chart_frmInDatiVek.png");
 }
 
 TEST_F(VekInput, NationOrderingAndAPlaceThatIsNotThere) {
@@ -262,7 +265,7 @@ TEST_F(VekInput, ReturnModesHandOverTheTypedValuesAndCancellingConfirmsNothing) 
         }
         driver.whenShown<frmInDatiVek>([c](frmInDatiVek& w) {
             if (std::string(c.tag) == "daRivSol")
-                w.grab().toImage().save(QDir::current().absoluteFilePath("chart_frmInDatiVek_solare.png"));
+                keepShot(w.grab().toImage(), "chart_frmInDatiVek_solare.png");
             w.Text3->setText("12");
             w.Text4->setText("3");
             w.Text5->setText("2005");

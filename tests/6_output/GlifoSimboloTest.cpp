@@ -11,6 +11,9 @@
 #include "6_output/GlifoSimbolo.h"
 #include "2_platform/ImageCanvas.h"
 #include "2_platform/RecordingCanvas.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 
@@ -271,18 +274,48 @@ TEST(Glifi, BodyGlyphsDrawAtTheCurrentPositionAndTheSunPutsItsWidthBack) {
     expectLine(c.primitives()[4], 1040, 2160, 1040, 2360);
 }
 
-TEST(Glifi, SheetOfEveryGlyph) {
-    // Eight glyphs a row at size 900, in black on white; kept as a picture.
+// Every glyph on the screen, eight a row at size 900, signs in blue and
+// the others in red, each in a grey box of its size: each shows, in its
+// colour, within its box (the pen's width aside; Mercury's horns rise above
+// it), leaving nothing in the rest of its cell.
+TEST(Glifi, SheetOfEveryGlyphShowsEachInItsBox) {
     const double s = 900, passo = 1200;
     ImageCanvas c(8 * passo + 300, 5 * passo + 300);
     c.setForeColor(vbBlack);
-    for (int g = 0; g < NumeroGlifi; ++g) {
+    auto scatola = [&](int g) {
         const double x = 150 + (g % 8) * passo + (passo - s) / 2;
         const double y = 150 + (g / 8) * passo + (passo - s) / 2;
+        return QRectF(x, y, s, s);
+    };
+    for (int g = 0; g < NumeroGlifi; ++g) {
+        const QRectF b = scatola(g);
         c.setDrawWidth(2);
-        c.setCurrentX(x), c.setCurrentY(y);
-        GlifoSimbolo(c, static_cast<Glifo>(g), s, x, y, g < 12 ? QBColor(1) : QBColor(4));
-        c.Line(x, y, x + s, y + s, QBColor(7), LineBox::Box);
+        c.setCurrentX(b.x()), c.setCurrentY(b.y());
+        GlifoSimbolo(c, static_cast<Glifo>(g), s, b.x(), b.y(), g < 12 ? QBColor(1) : QBColor(4));
+        c.Line(b.x(), b.y(), b.right(), b.bottom(), QBColor(7), LineBox::Box);
     }
-    EXPECT_TRUE(c.image().save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("output_glifi.png")));
+    const QImage im = c.image();
+    keepShot(im, "output_glifi.png");
+
+    // Ink: a coloured pixel (the glyph's blue or red, or a blend of it),
+    // never the white ground, the grey box or the black of a move.
+    auto inchiostro = [&](int px, int py) {
+        const QColor k = im.pixelColor(px, py);
+        return std::max({k.red(), k.green(), k.blue()}) - std::min({k.red(), k.green(), k.blue()}) > 40;
+    };
+    const int penna = 3;  // pixels beyond the box that a stroke of width 2 may colour
+    for (int g = 0; g < NumeroGlifi; ++g) {
+        const char* nome = definizioneGlifo(static_cast<Glifo>(g)).nome;
+        const QRect box = QRectF(scatola(g).topLeft() / 15, scatola(g).size() / 15).toRect();
+        const QRect cella = box.adjusted(-150 / 15, -150 / 15, 150 / 15, 150 / 15);
+        QRect tinta;
+        for (int py = cella.top(); py <= cella.bottom(); ++py)
+            for (int px = cella.left(); px <= cella.right(); ++px)
+                if (inchiostro(px, py)) tinta |= QRect(px, py, 1, 1);
+        ASSERT_FALSE(tinta.isEmpty()) << nome << " shows nothing";
+        const QRect ammesso = box.adjusted(-penna, static_cast<Glifo>(g) == Glifo::Mercurio ? -(150 / 15) : -penna, penna, penna);
+        EXPECT_TRUE(ammesso.contains(tinta)) << nome << ": ink over " << tinta.x() << "," << tinta.y() << " "
+                                             << tinta.width() << "x" << tinta.height() << ", box " << box.x() << ","
+                                             << box.y() << " " << box.width() << "x" << box.height();
+    }
 }

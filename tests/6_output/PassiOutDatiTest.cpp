@@ -18,6 +18,9 @@
 #include "6_output/frmOutDati.h"
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::calcola;
@@ -109,7 +112,7 @@ TEST_F(PassiOutDati, ATimeStepRewritesTheTransitWindowAndMenu) {
                 calcola(tema("Transito", 9, 11, 2000, 12.5)).Cuspidi(1).Longitudine, 1e-6);
 
     QCoreApplication::processEvents();
-    f.grab().save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("output_frmOutDati_transito.png"));
+    keepShot(f.grab(), "output_frmOutDati_transito.png");
 }
 
 TEST_F(PassiOutDati, AStepCountThatIsNoNumberChangesNothing) {

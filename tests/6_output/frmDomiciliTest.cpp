@@ -15,6 +15,9 @@
 #include "6_output/frmOutDati.h"
 #include "2_platform/RecordingCanvas.h"
 #include "3_shared/VekState.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 
@@ -98,7 +101,7 @@ TEST_F(Domicili, OpeningFillsListsCountsGridAndCaption) {
     EXPECT_NEAR(g->ColWidth(4), 970, 15);
 
     QCoreApplication::processEvents();
-    f.grab().save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("output_frmDomicili.png"));
+    keepShot(f.grab(), "output_frmDomicili.png");
     // The current cell is row 0, but no cell is painted as chosen: cell
     // (0, 0) has the grid's background like the others.
     EXPECT_EQ(g->Row(), 0);
@@ -156,7 +159,7 @@ TEST_F(Domicili, EveryListStandsWholeInItsBox) {
         }
         if (std::string(caso.nome) == "ten domiciles") {
             EXPECT_EQ(f.Label19->Caption(), "10");
-            f.grab().save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("output_frmDomicili_lunghi.png"));
+            keepShot(f.grab(), "output_frmDomicili_lunghi.png");
         }
         if (std::string(caso.nome) == "short") {
             // Nothing to condense: the design font.

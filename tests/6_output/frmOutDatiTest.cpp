@@ -22,6 +22,9 @@
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
 #include "2_platform/UpDown.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
@@ -105,7 +108,7 @@ TEST_F(OutDati, NatalOpeningFillsCaptionTableAndHint) {
     EXPECT_EQ(f.Command2->ToolTipText(), "Ruota in senso AntiOrario");
 
     QCoreApplication::processEvents();
-    f.grab().save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("output_frmOutDati.png"));
+    keepShot(f.grab(), "output_frmOutDati.png");
 }
 
 TEST_F(OutDati, TransitOpeningShowsTheToolbarWithItsImages) {
@@ -122,7 +125,7 @@ TEST_F(OutDati, TransitOpeningShowsTheToolbarWithItsImages) {
     EXPECT_EQ(f.txtTempi->Text(), "1");
     EXPECT_FALSE(f.windowIcon().isNull());
     QCoreApplication::processEvents();
-    f.grab().save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("output_frmOutDati_transito.png"));
+    keepShot(f.grab(), "output_frmOutDati_transito.png");
 
     // Closing by the close box ends the transit mode but keeps the bookmark.
     frmOutDati::SegnalibroArchivio = SegnalibroTema{SegnalibroTema::Segnalibro, "7", {}};
@@ -313,24 +316,7 @@ TEST_F(OutDati, ArcsLabelShowsBothLinesWhole) {
     premi(g, 25, 0);
     EXPECT_EQ(l->Caption().toStdString(), testoArchi(punti, 15, 25, "Mercurio", "Lil.Vera"));
     QCoreApplication::processEvents();
-    f.grab().save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("output_frmOutDati_archi.png"));
-}
-
-TEST_F(OutDati, WheelsAsPictures) {
-    prepareAspectTable();
-    vek.AspettiInterni = true;
-    frmOutDati::SceltaNodi = 1;
-    ApriPosizioni(false);
-    frmOutDati& f = forms::get<frmOutDati>();
-    const QDir qui(QCoreApplication::applicationDirPath());
-    QCoreApplication::processEvents();
-    f.grab().save(qui.absoluteFilePath("output_ruota_eclittica.png"));
-    f.mnuAR->click();
-    QCoreApplication::processEvents();
-    f.grab().save(qui.absoluteFilePath("output_ruota_ar.png"));
-    f.mnuAO->click();
-    QCoreApplication::processEvents();
-    f.grab().save(qui.absoluteFilePath("output_ruota_ao.png"));
+    keepShot(f.grab(), "output_frmOutDati_archi.png");
 }
 
 namespace {
@@ -342,6 +328,43 @@ bool vuota(frmOutDati& f) {
             if (qAlpha(im.pixel(x, y)) != 0) return false;
     return true;
 }
+
+}  // namespace
+
+// The three wheels of the window (ecliptic, right ascensions, oblique
+// ascensions), each chosen from the menu: each drawn, each a drawing of its
+// own, and the menu's mark on the one shown.
+TEST_F(OutDati, EachWheelFromTheMenuIsDrawnAndItsOwn) {
+    prepareAspectTable();
+    vek.AspettiInterni = true;
+    frmOutDati::SceltaNodi = 1;
+    ApriPosizioni(false);
+    frmOutDati& f = forms::get<frmOutDati>();
+    struct Ruota {
+        const char* nome;
+        MenuItem* voce;  // none: the wheel of the opening
+        bool ar, ao;     // the marks then
+    };
+    const Ruota ruote[] = {
+        {"eclittica", nullptr, false, false},
+        {"ar", f.mnuAR, true, false},
+        {"ao", f.mnuAO, false, true},
+    };
+    std::vector<QImage> disegni;
+    for (const Ruota& r : ruote) {
+        SCOPED_TRACE(r.nome);
+        if (r.voce) r.voce->click();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(vuota(f));
+        EXPECT_EQ(f.mnuAR->Checked(), r.ar);
+        EXPECT_EQ(f.mnuAO->Checked(), r.ao);
+        for (const QImage& prima : disegni) EXPECT_NE(f.client()->surface(), prima);
+        disegni.push_back(f.client()->surface().copy());
+        keepShot(f.grab(), QStringLiteral("output_ruota_%1.png").arg(r.nome));
+    }
+}
+
+namespace {
 
 void tasto(QWidget* w, QEvent::Type tipo, Qt::MouseButton b) {
     const QPointF at(5, 5);
@@ -621,5 +644,5 @@ TEST_F(OutDati, ArcsTitleAndTextClearOfTheWindowsEdge) {
         EXPECT_GT(prima, 0);
         EXPECT_LT(ultima, l->width() - 1);
     }
-    f.grab().save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("output_frmOutDati_titolo_archi.png"));
+    keepShot(f.grab(), "output_frmOutDati_titolo_archi.png");
 }

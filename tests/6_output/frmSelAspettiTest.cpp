@@ -16,6 +16,9 @@
 #include "6_output/frmSelAspetti.h"
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::calcola;
@@ -106,7 +109,7 @@ TEST_F(SelAspetti, LoadingFillsListSelectionOrbAndGrid) {
         for (int c = 0; c < 16; ++c) EXPECT_EQ(f.MSFlexGrid1->TextMatrix(r, c).toStdString(), atteso[r][c]) << r << "," << c;
 
     QCoreApplication::processEvents();
-    f.grab().save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("output_frmSelAspetti.png"));
+    keepShot(f.grab(), "output_frmSelAspetti.png");
 }
 
 TEST_F(SelAspetti, OrbBoxEmptyBecomesZeroAndANonNumberChangesNothing) {
@@ -227,7 +230,7 @@ TEST_F(SelAspetti, ComparedChartsShowTheAxesAndExamineTheDiagonal) {
     const CelleAspetti atteso = CalcolaAspetti(posNatale, posTransito, {2.5f, true, 0});
     for (int i = 1; i <= 15; ++i) EXPECT_EQ(f.MSFlexGrid1->TextMatrix(2 * i, i).toStdString(), atteso[2 * i][i]);
     QCoreApplication::processEvents();
-    f.grab().save(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("output_frmSelAspetti_comparati.png"));
+    keepShot(f.grab(), "output_frmSelAspetti_comparati.png");
 
     // An opening for one chart while it is open fills it again.
     ApriSelAspetti(natale, posNatale);

@@ -76,6 +76,7 @@ TEST_F(ArchiviFault, ACreateThatCannotCommitIsToldAndLaterSavesReachTheFile) {
     archivio("Amici");
     frmGesArchivi& g = forms::get<frmGesArchivi>();
     {
+        ShortBusyWait breve;
         DbHolder lettore(f.path(), DbHolder::Hold::Read);
         g.Text1->setText("Nuovo");
         fake.answerMessage(vbOK);
@@ -98,6 +99,7 @@ TEST_F(ArchiviFault, AnImportThatCannotCommitIsToldAndImportsAgain) {
     const QString file = esportazione(QStringLiteral("letto"), 2);
     frmGesArchivi& g = forms::get<frmGesArchivi>();
     {
+        ShortBusyWait breve;
         DbHolder lettore(f.path(), DbHolder::Hold::Read);
         fake.answerOpen(file).answerMessage(vbOK);
         g.mnFileImpSFtxt->click();

@@ -5,6 +5,9 @@
 
 #include "3_shared/ArchivioTemi.h"
 #include "1_calc/Primitive.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 namespace orvandi::testing {
 
@@ -26,7 +29,7 @@ TipoTema temaProva(const std::string& nome, double oraL, double estiva, const st
 void fotografa(Form& f, const char* nome) {
     if (!f.Visible()) f.Show();
     QCoreApplication::processEvents();
-    f.grab().save(QDir::current().absoluteFilePath(QStringLiteral("archives_%1.png").arg(nome)));
+    keepShot(f.grab(), QStringLiteral("archives_%1.png").arg(nome));
 }
 
 std::vector<std::string> nomiIn(Database& db, const std::string& archivio) {

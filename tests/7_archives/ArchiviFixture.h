@@ -20,7 +20,7 @@ TipoTema temaProva(const std::string& nome, double oraL = 14.0 + 5.0 / 60, doubl
                    const std::string& cmto = "");
 
 // Shows a window, lets it paint and keeps its picture as
-// "archives_<nome>.png" in the test folder, to be looked at.
+// "archives_<nome>.png" where ORVANDI_SHOTS says, to be looked at.
 void fotografa(Form& f, const char* nome);
 
 // The rows of an archive in name order: Nome trimmed, or "<null>".

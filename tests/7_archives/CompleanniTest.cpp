@@ -102,6 +102,7 @@ TEST_F(Compleanni, APathWithBracketsAndQuotesIsReadAsItStands) {
 }
 
 TEST_F(Compleanni, ABirthdayFileThatCannotBeReadIsNamedAndSpoilsNoLaterWrite) {
+    ShortBusyWait breve;
     archivio("Amici");
     FixtureDb buona(FixtureDb::Tables::None, "AstDbTmp.mdb");
     riempi(buona, 200);

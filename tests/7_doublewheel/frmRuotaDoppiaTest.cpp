@@ -32,6 +32,9 @@
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
 #include "2_platform/RecordingCanvas.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
@@ -179,12 +182,11 @@ TEST_F(RuotaDoppiaFinestra, Look) {
     vek.AspettiInterni = vek.AspettiEsterni = vek.AspettiComparati = true;
     ApriRuotaDoppia(2);
     frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
-    // The views as pictures (ORVANDI_SHOTS names a folder to keep them).
-    const char* cartella = std::getenv("ORVANDI_SHOTS");
+    // The views as pictures.
     auto foto = [&](const char* nome) {
         const QImage shot = f.grab().toImage();
         EXPECT_FALSE(shot.isNull());
-        if (cartella) shot.save(QString::fromLocal8Bit(cartella) + "/frmRuotaDoppia_" + nome + ".png");
+        keepShot(shot, QStringLiteral("frmRuotaDoppia_%1.png").arg(nome));
     };
     foto("piana");
     f.mnFilZ[1]->click();
@@ -443,8 +445,7 @@ TEST_F(RuotaDoppiaFinestra, RelocationListStandsWhole) {
     }
     EXPECT_TRUE(lunga);
     EXPECT_GE(f.lstCityVicine->font().pointSizeF(), 6);
-    if (const char* cartella = std::getenv("ORVANDI_SHOTS"))
-        f.grab().save(QString::fromLocal8Bit(cartella) + "/frmRuotaDoppia_rilocazione_lunga.png");
+    keepShot(f.grab(), "frmRuotaDoppia_rilocazione_lunga.png");
 }
 
 TEST_F(RuotaDoppiaFinestra, RelocationZeroStepFromTheMenu) {
@@ -478,10 +479,8 @@ TEST_F(RuotaDoppiaFinestra, RelocationZeroStepFromTheMenu) {
     ASSERT_GT(f.lstCityVicine->ListCount(), 0);
     EXPECT_EQ(f.lstCityVicine->ListIndex(), 0);
     EXPECT_EQ(f.lstCityVicine->List(0), "Forli - Italia - 12E02 26,9   44N13 21,0");
-    if (const char* cartella = std::getenv("ORVANDI_SHOTS")) {
-        QCoreApplication::processEvents();
-        f.grab().save(QString::fromLocal8Bit(cartella) + "/frmRuotaDoppia_rilocazione.png");
-    }
+    QCoreApplication::processEvents();
+    keepShot(f.grab(), "frmRuotaDoppia_rilocazione.png");
     EXPECT_TRUE(mostraPiana(f));
     // The menu: the save mark gone, the return frame rewritten.
     EXPECT_FALSE(menu.mnuFileSalvoR->Checked());

@@ -12,9 +12,7 @@
 #include "7_events/RicercheRitorni.h"
 #include "7_events/TemaDiProva.h"
 
-#ifdef ORVANDI_HAVE_SWE
 #include <swephexp.h>
-#endif
 
 using namespace orvandi;
 
@@ -154,7 +152,6 @@ TEST(IngressiPinS, TheHelpsExampleMercuryIntoSagittarius) {
     EXPECT_NEAR(longitudine(Mercurio, 2451113), 231.55, 0.005);
 }
 
-#ifdef ORVANDI_HAVE_SWE
 TEST(IngressiPinS, TheHelpsExampleAgreesWithTheReferenceEphemeris) {
     // The reference asked for the same number as a day of terrestrial time,
     // as the ephemeris comparisons do; its crossing by bisection.
@@ -179,7 +176,6 @@ TEST(IngressiPinS, TheHelpsExampleAgreesWithTheReferenceEphemeris) {
     EXPECT_LT(std::fabs(r.jd - lo), 0.035 / moto);
     EXPECT_LT(std::fabs(r.jd - lo) * 24 * 60, 35);
 }
-#endif
 
 TEST(IngressiPinS, MercuryTurningBeforeTheTargetEndsAtItsStation) {
     // Mercury, retrograde, turns direct at 159.6 degrees near JD 2448152:

@@ -17,6 +17,9 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::ModalDriver;
@@ -74,7 +77,7 @@ TEST_F(MenuVek, AConfirmedIngressBecomesTheTransitSlot) {
     EXPECT_EQ(m.Label9->Caption(), QString::fromStdString(vek.TemaTransito.Nome.str()));
     EXPECT_EQ(vek.Tema.Nome.str().substr(24, 4), std::string(4, ' '));  // the natal slot as it was
     QCoreApplication::processEvents();
-    m.grab().save(QDir::current().absoluteFilePath("events_frmMenu_ingresso.png"));
+    keepShot(m.grab(), "events_frmMenu_ingresso.png");
 }
 
 TEST_F(MenuVek, ACancelledIngressChangesNoSlot) {

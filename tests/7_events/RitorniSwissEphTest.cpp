@@ -9,7 +9,6 @@
 // the mean motions, with the search's exactness on top.
 #include <gtest/gtest.h>
 
-#ifdef ORVANDI_HAVE_SWE
 
 #include <swephexp.h>
 
@@ -93,4 +92,3 @@ TEST(RitorniSwissEph, SynodicReturnsMeetTheAngle) {
     std::printf("  synodic lunar returns: largest difference %.4f degrees\n", massimo);
 }
 
-#endif  // ORVANDI_HAVE_SWE

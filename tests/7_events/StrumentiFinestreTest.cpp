@@ -17,6 +17,9 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/Keys.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
@@ -43,7 +46,7 @@ F& apri() {
 
 void salva(Form& f, const char* file) {
     QCoreApplication::processEvents();
-    f.grab().save(QDir::current().absoluteFilePath(file));
+    keepShot(f.grab(), file);
 }
 
 QString data(const frmElaJD& f) {

@@ -14,9 +14,7 @@
 #include "7_events/FormatiNumerici.h"
 #include "7_events/JDdaTema.h"
 
-#ifdef ORVANDI_HAVE_SWE
 #include <swephexp.h>
-#endif
 
 using namespace orvandi;
 
@@ -192,7 +190,6 @@ TEST(DeltaT, NoStepBetweenConsecutiveYears) {
     EXPECT_NEAR(AnnoDelGiorno(GiornoGiuliano(1900, 7, 2)), 1900.5, 0.01);
 }
 
-#ifdef ORVANDI_HAVE_SWE
 // Against the reference library's DeltaT, four times a year: within 2 s
 // from 1900 to 2026 (observed values and the polynomials fitted to them),
 // within 10 s from 1620 to 1900 (the reconstructions of the telescopic
@@ -206,7 +203,6 @@ TEST(DeltaT, AgreesWithTheReferenceFrom1620To2026) {
             << y << ": " << nostro << " against " << riferimento;
     }
 }
-#endif
 
 TEST(DeltaT, BoxesReadingZeroAreRepairedOthersStopIt) {
     std::string g, m, a;

@@ -24,6 +24,9 @@
 #include "fixtures/ModalDriver.h"
 #include "2_platform/FormRegistry.h"
 #include "3_shared/VekState.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
@@ -82,7 +85,7 @@ protected:
 void fotografa(Form& f, const char* file) {
     f.Show();
     QCoreApplication::processEvents();
-    f.grab().toImage().save(QDir::current().absoluteFilePath(file));
+    keepShot(f.grab().toImage(), file);
     f.Hide();
 }
 
@@ -101,7 +104,7 @@ TEST_F(RicercaDallaFinestra, SolarReturnOnMarsThroughTheDataStepAndAccepted) {
         }
         EXPECT_TRUE(d.Text5->Enabled());
         EXPECT_EQ(d.Text1->Text().trimmed(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ RS4");
-        d.grab().toImage().save(QDir::current().absoluteFilePath("events_frmInDatiVek_rivoluzione.png"));
+        keepShot(d.grab().toImage(), "events_frmInDatiVek_rivoluzione.png");
     });
     f.Command2->click();
 

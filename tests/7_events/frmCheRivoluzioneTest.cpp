@@ -1,6 +1,6 @@
 // The return search window: its modes as the Vek menu leaves them, the
 // target it reads, its handlers, and how it looks (each mode grabbed
-// offscreen to a PNG in the test folder).
+// offscreen, kept as a PNG where ORVANDI_SHOTS says).
 #include <QCoreApplication>
 #include <QDir>
 #include <QScrollBar>
@@ -16,6 +16,9 @@
 #include "fixtures/ModalDriver.h"
 #include "2_platform/FormRegistry.h"
 #include "3_shared/VekState.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::apriComeIlMenu;
@@ -38,7 +41,7 @@ QImage fotografa(Form& f, const char* file) {
     f.Show();
     QCoreApplication::processEvents();
     const QImage shot = f.grab().toImage();
-    shot.save(QDir::current().absoluteFilePath(file));
+    keepShot(shot, file);
     f.Hide();
     return shot;
 }
@@ -139,7 +142,7 @@ TEST_F(RitorniFinestra, HelpOfEachModeAndAnnullaUnloadsWithoutConfirming) {
             EXPECT_NEAR(h.Command1->Top(), c.esciTop, 15);
             EXPECT_EQ(h.lbHelpFuso->Caption(), aiutoRitorno(c.modo).testo);
             if (c.modo == ModoRitorno::LunareTropico)
-                h.grab().toImage().save(QDir::current().absoluteFilePath("events_aiuto_tropiche.png"));
+                keepShot(h.grab().toImage(), "events_aiuto_tropiche.png");
             h.Command1->click();
         });
         f.Command3->click();

@@ -13,6 +13,9 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
@@ -56,7 +59,7 @@ protected:
 void salva(Form& f, const char* file) {
     f.Show();
     QCoreApplication::processEvents();
-    f.grab().save(QDir::current().absoluteFilePath(file));
+    keepShot(f.grab(), file);
 }
 
 }  // namespace

@@ -44,6 +44,10 @@
 #include "7_print/frmStampe.h"
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
+using orvandi::testing::keepFile;
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
@@ -171,8 +175,7 @@ TEST_F(Stampe, ChoosingAChartDrawsItsPageAndPrintingSendsItOnce) {
     }
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(f.paginaInAttesa(), nullptr);
-    QFile::remove(QDir::current().absoluteFilePath("print_pagina.pdf"));
-    QFile::copy(pdf, QDir::current().absoluteFilePath("print_pagina.pdf"));
+    keepFile(pdf, "print_pagina.pdf");
     QFile::remove(pdf);
     f.mnuFuleStampeStampo->click();
     EXPECT_EQ(stampanti, 1);
@@ -181,8 +184,8 @@ TEST_F(Stampe, ChoosingAChartDrawsItsPageAndPrintingSendsItOnce) {
 
     // The drawing stays on the window after printing.
     QCoreApplication::processEvents();
-    f.grab().save(QDir::current().absoluteFilePath("print_frmStampe.png"));
-    f.picPagina->Picture()->Image().save(QDir::current().absoluteFilePath("print_pagina.png"));
+    keepShot(f.grab(), "print_frmStampe.png");
+    keepShot(f.picPagina->Picture()->Image(), "print_pagina.png");
 }
 
 TEST_F(Stampe, AnotherChoiceOrClosingSendsNothing) {
@@ -211,7 +214,7 @@ TEST_F(Stampe, ClosingTheChooserUnloadsTheWindowQuietly) {
     driver.whenShown<frmCheStampe>([](frmCheStampe& c) {
         EXPECT_EQ(c.Caption(), "Orvandi - cheStampe");
         EXPECT_EQ(c.Frame1->Caption(), "Selezionare la Stampa ");
-        c.grab().save(QDir::current().absoluteFilePath("print_frmCheStampe.png"));
+        keepShot(c.grab(), "print_frmCheStampe.png");
         c.close();
     });
     EXPECT_FALSE(forms::get<frmStampe>().Show());
@@ -234,7 +237,7 @@ TEST_F(Stampe, RedrawsUseTheWindowsOwnChart) {
     EXPECT_FALSE(haTesto(*f.paginaInAttesa(), "Transito Roma"));
     EXPECT_TRUE(haTesto(*f.paginaInAttesa(), "Aspetti Selezionati ( 5 )"));
     EXPECT_EQ(f.ContaAspetti, 5);
-    f.picPagina->Picture()->Image().save(QDir::current().absoluteFilePath("print_pagina_aspetti.png"));
+    keepShot(f.picPagina->Picture()->Image(), "print_pagina_aspetti.png");
 
     // The aspect selection gets the window's chart.
     f.mnuFileStampeSelAspetti->click();
@@ -455,8 +458,8 @@ TEST_F(Stampe, BitmapExport) {
     // The preview and the pending page are the exported chart's page.
     ASSERT_NE(f.paginaInAttesa(), nullptr);
     EXPECT_TRUE(haTesto(*f.paginaInAttesa(), "Transito Roma"));
-    sopra.save(QDir::current().absoluteFilePath("print_Tema_1.png"));
-    sotto.save(QDir::current().absoluteFilePath("print_Tema_2.png"));
+    keepShot(sopra, "print_Tema_1.png");
+    keepShot(sotto, "print_Tema_2.png");
 
     // A folder that cannot be written: told, naming the file.
     f.CartellaBitmap = dir.filePath("manca");

@@ -5,6 +5,9 @@
 // box; "&Esci".
 #include <QCoreApplication>
 #include <QDir>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -28,6 +31,9 @@
 #include "2_platform/DbError.h"
 #include "2_platform/FormRegistry.h"
 #include "fixtures/UserClick.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::FakeAstrolog;
@@ -471,12 +477,41 @@ TEST_F(SelvaneAstrolog, ZoomEstiveProposesTheYearOfTheBox) {
     }
 }
 
-TEST_F(SelvaneAstrolog, WindowPicture) {
+// The Astrolog frame with every choice in view (the user's sidereal offset
+// box, the heliocentric box ticked): each control inside the frame and clear
+// of the others, and what each shows whole: the zodiac and house choices,
+// the offset typed, the box's caption.
+TEST_F(SelvaneAstrolog, TheAstrologFrameShowsEveryChoiceWholeAndApart) {
     frmMainSelvane& f = openWithSample();
     f.Combo1->setListIndex(5);
     f.Text17->setText("2,5");
     f.ChkGEO->setValue(vbChecked);
     f.Show();
     QCoreApplication::processEvents();
-    f.grab().save(QDir::current().absoluteFilePath("app_frmMainSelvane_astrolog.png"));
+    keepShot(f.grab(), "app_frmMainSelvane_astrolog.png");
+
+    const std::vector<QWidget*> scelte = {f.Combo1, f.Text17, f.Combo2, f.ChkGEO, f.Command1, f.Command6};
+    for (QWidget* w : scelte) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(f.Frame6->rect().contains(w->geometry()));
+        for (QWidget* altro : scelte)
+            if (altro != w) {
+                EXPECT_FALSE(w->geometry().intersects(altro->geometry())) << altro->objectName().toStdString();
+            }
+    }
+    for (ComboBox* c : {f.Combo1, f.Combo2}) {
+        QStyleOptionComboBox opzioni;
+        opzioni.initFrom(c);
+        opzioni.editable = c->isEditable();
+        const QRect testo = c->style()->subControlRect(QStyle::CC_ComboBox, &opzioni, QStyle::SC_ComboBoxEditField, c);
+        EXPECT_LE(c->fontMetrics().horizontalAdvance(c->currentText()), testo.width()) << c->currentText().toStdString();
+    }
+    EXPECT_EQ(f.Text17->Text(), "2,5");
+    EXPECT_LE(f.Text17->fontMetrics().horizontalAdvance(f.Text17->Text()), f.Text17->width());
+    EXPECT_EQ(f.ChkGEO->Caption(), "ELIO");
+    QStyleOptionButton casella;
+    casella.initFrom(f.ChkGEO);
+    const QRect didascalia = f.ChkGEO->style()->subElementRect(QStyle::SE_CheckBoxContents, &casella, f.ChkGEO);
+    EXPECT_LE(f.ChkGEO->fontMetrics().horizontalAdvance(f.ChkGEO->Caption()), didascalia.width());
 }

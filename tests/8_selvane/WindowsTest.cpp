@@ -1,5 +1,5 @@
 // The help window and its protocol, and how the start-up windows look
-// (each grabbed offscreen to a PNG in the test folder).
+// (each grabbed offscreen, kept as a PNG where ORVANDI_SHOTS says).
 #include <QCoreApplication>
 #include <QDir>
 #include <gtest/gtest.h>
@@ -13,6 +13,9 @@
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
 #include "2_platform/FormRegistry.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::ModalDriver;
@@ -24,7 +27,7 @@ QImage grabShown(Form& f, const char* file) {
     f.Show();
     QCoreApplication::processEvents();
     const QImage shot = f.grab().toImage();
-    shot.save(QDir::current().absoluteFilePath(file));
+    keepShot(shot, file);
     return shot;
 }
 

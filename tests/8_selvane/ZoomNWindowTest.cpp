@@ -11,6 +11,9 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::unloadAllForms;
@@ -65,7 +68,7 @@ TEST_F(ZoomN, ListsTheNationsCitiesInNameOrder) {
     EXPECT_EQ(z.Combo1->FontName(), "Courier New");
     EXPECT_FALSE(fake.hourglass());
     QCoreApplication::processEvents();
-    z.grab().save(QDir::current().absoluteFilePath("app_frmZoomN.png"));
+    keepShot(z.grab(), "app_frmZoomN.png");
 
     // Opening again for another nation while open: new caption, new list.
     ApriZoomNazione(3, "Francia");

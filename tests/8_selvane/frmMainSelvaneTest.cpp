@@ -24,6 +24,9 @@
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
 #include "2_platform/FormRegistry.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::DamagedPages;
@@ -106,12 +109,10 @@ void clickRow(DBGrid* grid, const QString& field, const QString& text, long code
     FAIL() << "no row " << text.toStdString();
 }
 
-QString grabTo(Form& f, const char* file) {
+void grabTo(Form& f, const char* file) {
     f.Show();
     QCoreApplication::processEvents();
-    const QString path = QDir::current().absoluteFilePath(file);
-    f.grab().toImage().save(path);
-    return path;
+    keepShot(f.grab(), file);
 }
 
 class SelvaneWindow : public ::testing::Test {

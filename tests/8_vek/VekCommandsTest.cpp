@@ -32,6 +32,9 @@
 #include "2_platform/FormRegistry.h"
 #include "3_shared/VekState.h"
 #include "fixtures/UserClick.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::FakeAstrolog;
@@ -407,13 +410,13 @@ TEST_F(VekCommands, SecondaryDirectionsWindow) {
         EXPECT_TRUE(f.Check1->Visible());
         EXPECT_EQ(f.Command1->Caption(), "&Input dati >>");
         QCoreApplication::processEvents();
-        f.grab().toImage().save(QDir::current().absoluteFilePath("chart_frmDirezioni_data.png"));
+        keepShot(f.grab().toImage(), "chart_frmDirezioni_data.png");
         f.Option1->setValue(true);
         f.Text1->setText("");
         f.Text1->LostFocus();
         EXPECT_EQ(f.Text1->Text(), "0");
         QCoreApplication::processEvents();
-        f.grab().toImage().save(QDir::current().absoluteFilePath("chart_frmDirezioni.png"));
+        keepShot(f.grab().toImage(), "chart_frmDirezioni.png");
 
         // Refused: not a number, beyond single precision, a suffix too long
         // for the name. The window stays open and nothing changes.
@@ -505,7 +508,7 @@ TEST_F(VekCommands, FractionOfTheYearThroughTheMenu) {
     driver.whenShown<frmInDatiVek>([](frmInDatiVek& f) {
         f.Show();
         QCoreApplication::processEvents();
-        f.grab().toImage().save(QDir::current().absoluteFilePath("chart_frmInDatiVek_frazione.png"));
+        keepShot(f.grab().toImage(), "chart_frmInDatiVek_frazione.png");
         f.Text6->setText("12");
         f.Text7->setText("0");
         dataEConferma(f, "4", "3", "1998");
@@ -539,7 +542,7 @@ TEST_F(VekCommands, FractionOfTheYearThroughTheMenu) {
         EXPECT_TRUE(testo.contains("progressa.\r\n\r\n"));
         EXPECT_TRUE(testo.contains("una Rivoluzione Solare.\r\n\r\nEsempio:\r\n"));
         EXPECT_TRUE(testo.endsWith("alla frazione di anno voluta. 'Progressione'  nr. 0,37\r\n"));
-        f.grab().toImage().save(QDir::current().absoluteFilePath("chart_frmHelp_frazione.png"));
+        keepShot(f.grab().toImage(), "chart_frmHelp_frazione.png");
         f.Command1->click();
     });
     m.mnuHeDirFrAnno->click();
@@ -594,7 +597,7 @@ TEST_F(VekCommands, AstrologButtonsStartAstrologOnTheirSlot) {
     EXPECT_EQ(vek.TemaRivoluzione.City.trimmed(), "Padova");
     EXPECT_TRUE(ui.messages().empty());
     QCoreApplication::processEvents();
-    m.grab().toImage().save(QDir::current().absoluteFilePath("chart_frmMenu_slots.png"));
+    keepShot(m.grab().toImage(), "chart_frmMenu_slots.png");
 
     // A start that failed is told, with the path.
     startup.PercorsoAstrolog = astrolog.folder() + "/manca/astrolog ";
@@ -630,7 +633,7 @@ TEST_F(VekCommands, ReturnSearchesAsTheMenuSetsThemUp) {
         EXPECT_FALSE(forms::isLoaded<frmLunaImg>() && forms::get<frmLunaImg>().isVisible());
         f.Show();
         QCoreApplication::processEvents();
-        f.grab().toImage().save(QDir::current().absoluteFilePath("chart_frmCheRivoluzione_tropica.png"));
+        keepShot(f.grab().toImage(), "chart_frmCheRivoluzione_tropica.png");
         f.Command1->click();
     });
     m.mnuRivLunT->click();
@@ -656,7 +659,7 @@ TEST_F(VekCommands, ReturnSearchesAsTheMenuSetsThemUp) {
             if (luna == 0) {
                 f.Show();
                 QCoreApplication::processEvents();
-                f.grab().toImage().save(QDir::current().absoluteFilePath("chart_frmCheRivoluzione_sinodica.png"));
+                keepShot(f.grab().toImage(), "chart_frmCheRivoluzione_sinodica.png");
             }
             f.Command1->click();
         });

@@ -19,6 +19,9 @@
 #include "fixtures/ModalDriver.h"
 #include "2_platform/FormRegistry.h"
 #include "3_shared/VekState.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
@@ -412,7 +415,7 @@ TEST_F(VekMenu, ColourModeAndHelpTexts) {
         EXPECT_TRUE(f.lbHelpFuso->Caption().startsWith("Rivoluzioni Rilocate.\r\n\r\nAttenzione:"));
         EXPECT_TRUE(f.lbHelpFuso->Caption().endsWith(
             "Cambia solo l'Ora indicata. Quella della normale rivoluzione  \xC3\xA8 Ora Locale.\r\n"));
-        f.grab().toImage().save(QDir::current().absoluteFilePath("chart_frmHelp_mirate.png"));
+        keepShot(f.grab().toImage(), "chart_frmHelp_mirate.png");
         f.Command1->click();
     });
     m.mnuHeMirate->click();
@@ -425,16 +428,16 @@ TEST_F(VekMenu, LooksAsDesigned) {
     m.storeConfirmedChart(1);
     QCoreApplication::processEvents();
     const QImage shot = m.grab().toImage();
-    shot.save(QDir::current().absoluteFilePath("chart_frmMenu.png"));
+    keepShot(shot, "chart_frmMenu.png");
     EXPECT_NEAR(m.ScaleWidth(), 9735, 15);
     EXPECT_NEAR(m.ScaleHeight(), 6615, 15);
 
     m.mnUnCieloMemo->click();
     forms::get<frmMemo>().Text1->setText("Un commento\r\nsu due righe");
-    forms::get<frmMemo>().grab().toImage().save(QDir::current().absoluteFilePath("chart_frmMemo.png"));
+    keepShot(forms::get<frmMemo>().grab().toImage(), "chart_frmMemo.png");
     ModalDriver driver;
     driver.whenShown<frmColoriRuota>([](frmColoriRuota& f) {
-        f.grab().toImage().save(QDir::current().absoluteFilePath("chart_frmColoriRuota.png"));
+        keepShot(f.grab().toImage(), "chart_frmColoriRuota.png");
         f.close();
     });
     m.mnuFileColori->click();

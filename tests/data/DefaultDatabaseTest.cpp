@@ -31,6 +31,9 @@
 #include "2_platform/DbValue.h"
 #include "2_platform/FormRegistry.h"
 #include "3_shared/VekState.h"
+#include "fixtures/Shots.h"
+
+using orvandi::testing::keepShot;
 
 namespace fs = std::filesystem;
 using namespace orvandi;
@@ -320,7 +323,7 @@ TEST_F(DefaultDatabaseTest, ItalianNamesAreFoundByTheSelvaneSearches) {
         EXPECT_EQ(startup.TemaPrincipale.City.trimmed(), c.city);
         EXPECT_EQ(startup.TemaPrincipale.Stato.trimmed(), inNation);
     }
-    f.grab().toImage().save(QDir(restore.cwd).absoluteFilePath("data_frmMainSelvane_italiano.png"));
+    keepShot(f.grab(), "data_frmMainSelvane_italiano.png");
 }
 
 TEST(DefaultDatabaseFile, AnExistingFileIsNeverReplaced) {
