@@ -1,4 +1,4 @@
-#include "8_selvane/frmMainSelvane.h"
+#include "9_selvane/frmMainSelvane.h"
 
 #include <QEventLoop>
 #include <QPointer>
