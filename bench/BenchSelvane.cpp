@@ -15,7 +15,7 @@
 
 #include "MondoCitta.h"
 #include "3_shared/StartupState.h"
-#include "8_selvane/frmMainSelvane.h"
+#include "9_selvane/frmMainSelvane.h"
 #include "5_birth/frmInDatiVek.h"
 #include "1_calc/Primitive.h"
 #include "2_platform/Database.h"

@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "8_selvane/SettingsFile.h"
+#include "9_selvane/SettingsFile.h"
 #include "2_platform/Paths.h"
 
 int main(int argc, char** argv) {

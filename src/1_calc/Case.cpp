@@ -205,7 +205,7 @@ void CalcoloCase(const TipoTema& tema, TipoCase& caseArr, TipoPosizioni& blocco,
     // chart's houses as undefined.
     ErroreArcoCoseno = BoolFalse;
 
-    const double ut = tema.OraL - tema.Estiva + tema.Fuso;
+    const double ut = tema.oraUniversale();
     double lst = TempoSiderale(tema.Day, ut, apparente) - tema.Lon;
     if (lst >= 24) lst = lst - 24;
     if (lst < 0) lst = lst + 24;

@@ -74,6 +74,12 @@ void DataDaGiuliano(double jd, float& anno, float& mese, float& giorno) {
     anno = toSingle(mese > 2.5f ? c - 4716 : c - 4715);
 }
 
+double GiornoZeroUT(double jd) {
+    float anno = 0, mese = 0, giorno = 0;
+    DataDaGiuliano(jd, anno, mese, giorno);
+    return GiornoGiuliano(anno, mese, std::floor(giorno));
+}
+
 void SegnoGradi(double lon, std::string& segno, double& gradi, double& primi, double& secondi,
                 double& gradiDec, std::int16_t arrotonda) {
     gradi = 0;

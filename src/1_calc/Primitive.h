@@ -35,6 +35,8 @@ extern const char* const SignAbbreviations[12];
 double GiornoGiuliano(float anno, float mese, float giorno);
 // Calendar date of a Julian day; giorno keeps the fraction of the day.
 void DataDaGiuliano(double jd, float& anno, float& mese, float& giorno);
+// The Julian day of 0 h UT of the calendar date of jd.
+double GiornoZeroUT(double jd);
 
 // Sign abbreviation, whole degrees and minutes and seconds within the sign,
 // and decimal degrees within the sign of an ecliptic longitude (degrees).

@@ -31,10 +31,19 @@ struct TipoTema {
     std::int32_t cEst = 0;
     std::string Cmto;
 
-    // Universal time of the chart in hours.
+    // Universal time of the chart in hours from 0 h of Day, and back: the
+    // clock time that gives `ut` in the record's own zone and summer time.
+    // Every computation of the chart goes through these two, so that the
+    // searches, which compare instants exactly, always meet the same
+    // sequence of operations.
     double oraUniversale() const { return OraL - Estiva + Fuso; }
-    // Julian day of the instant of the chart.
-    double giornoGiulianoUT() const { return Day + (OraL - Estiva + Fuso) / 24; }
+    void impostaOraUniversale(double ut) { OraL = ut + Estiva - Fuso; }
+    // Julian day of the instant of the chart, and back: Day the 0 h UT
+    // date of jd, OraL the clock time in the record's own zone and summer
+    // time, not brought into 0..24 (a time past local midnight stays above
+    // 24 with the UT date).
+    double giornoGiulianoUT() const { return Day + oraUniversale() / 24; }
+    void impostaGiornoGiulianoUT(double jd);
 };
 
 struct TipoCorpo {

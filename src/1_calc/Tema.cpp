@@ -182,7 +182,7 @@ std::int16_t CasaDelPunto(double lon, const TipoCase& caseArr) {
 void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& blocco,
                  std::int16_t opzioneLuna, std::int16_t corpo) {
     const double phi = GradiInRadianti(tema.Lat);
-    const double UT = tema.OraL - tema.Estiva + tema.Fuso;
+    const double UT = tema.oraUniversale();
     const double jd = tema.Day + UT / 24;
     const double epsilon = GradiInRadianti(ObliquitaEclittica(jd));
     const double jd2 = jd + 1;
@@ -284,11 +284,7 @@ void PosizioneCorpo(double jd, TipoTema& tema, const TipoCase& caseArr, TipoPosi
                     std::int16_t /*riservato*/, std::int16_t codice) {
     const double epsilon = GradiInRadianti(ObliquitaEclittica(jd));
 
-    float anno = 0, mese = 0, giorno = 0;
-    DataDaGiuliano(jd, anno, mese, giorno);
-    float giornoIntero = std::floor(giorno);
-    tema.Day = GiornoGiuliano(anno, mese, giornoIntero);
-    tema.OraL = (jd - tema.Day) * 24 + tema.Estiva - tema.Fuso;
+    tema.impostaGiornoGiulianoUT(jd);
 
     if (codice >= 1 && codice <= 9) {
         ArrayPianeti pianeti;

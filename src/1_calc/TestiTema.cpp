@@ -57,7 +57,7 @@ double corrected(double minutes, double correzione) {
 
 void TestoDatiTema(const TipoTema& tema, std::string& riga1, std::string& riga2, std::string& riga3,
                    std::string& riga4) {
-    const double ut = tema.OraL - tema.Estiva + tema.Fuso;
+    const double ut = tema.oraUniversale();
     double lst = TempoSiderale(tema.Day, ut, 1) - tema.Lon;
     if (lst >= 24) lst = lst - 24;
     if (lst < 0) lst = lst + 24;

@@ -350,16 +350,21 @@ long long Database::Execute(const std::string& sql, const std::vector<DbValue>& 
 }
 
 std::vector<std::vector<DbValue>> Database::Query(const std::string& sql, const std::vector<DbValue>& values) const {
+    std::vector<std::vector<DbValue>> rows;
+    QueryRows(sql, values, [&](std::vector<DbValue>& row) { rows.push_back(std::move(row)); });
+    return rows;
+}
+
+void Database::QueryRows(const std::string& sql, const std::vector<DbValue>& values,
+                         const std::function<void(std::vector<DbValue>& riga)>& riga) const {
     DbStatement st(conn(), sql);
     st.bindAll(values);
-    std::vector<std::vector<DbValue>> rows;
     while (st.step()) {
         std::vector<DbValue> row;
         for (int i = 0; i < st.columnCount(); ++i) row.push_back(st.column(i));
-        rows.push_back(std::move(row));
+        riga(row);
     }
     st.reset();
-    return rows;
 }
 
 long long Database::SelectInto(std::string_view target, std::string_view source, const std::string& where,

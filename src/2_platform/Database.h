@@ -6,6 +6,7 @@
 // Every fault is a DbError with the number the windows test. Index names
 // belong to their table (every archive has its own "indNome"); in the file
 // an index is stored as "<table>.<index>", a name no table can take.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,6 +83,9 @@ public:
     long long Execute(const std::string& sql, const std::vector<DbValue>& values = {});
     // Runs one query with bound values; every row it returns.
     std::vector<std::vector<DbValue>> Query(const std::string& sql, const std::vector<DbValue>& values = {}) const;
+    // The same, each row handed to `riga` as it comes and not kept.
+    void QueryRows(const std::string& sql, const std::vector<DbValue>& values,
+                   const std::function<void(std::vector<DbValue>& riga)>& riga) const;
 
     // Whether `path` names this database's file (through any link).
     bool SameFile(const std::string& path) const;

@@ -102,11 +102,6 @@ DbValue DbStatement::column(int i) const {
     }
 }
 
-std::string DbStatement::columnName(int i) const {
-    const char* n = sqlite3_column_name(stmt_, i);
-    return n ? n : "";
-}
-
 void DbStatement::reset() {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);

@@ -39,7 +39,6 @@ public:
     bool step();
     int columnCount() const;
     DbValue column(int i) const;
-    std::string columnName(int i) const;
     void reset();
     // Runs to the end and resets; the number of rows changed.
     long long run();

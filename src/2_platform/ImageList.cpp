@@ -4,10 +4,18 @@ namespace orvandi {
 
 ImageList::ImageList(QObject* parent, const QString& name) : QObject(parent) { setObjectName(name); }
 
+std::vector<ImageList::Entry> ImageList::Drawn(const std::function<void(ImageList&)>& draw) {
+    ImageList list(nullptr);
+    draw(list);
+    return list.images_;
+}
+
 int ImageList::Add(const QPixmap& picture, const QString& key) {
-    images_.push_back(Entry{key, picture});
+    images_.push_back(Entry{picture, key});
     return Count();
 }
+
+void ImageList::Add(const std::vector<Entry>& entries) { images_.insert(images_.end(), entries.begin(), entries.end()); }
 
 QPixmap ImageList::ListImage(int index) const {
     if (index < 1 || index > Count()) return QPixmap();

@@ -16,7 +16,6 @@ inline constexpr const char* kTextKeyCollation = "TEXTKEY";
 
 // Negative, zero or positive as a sorts before, equal to or after b.
 int compareTextKeys(std::string_view a, std::string_view b);
-inline bool textKeysEqual(std::string_view a, std::string_view b) { return compareTextKeys(a, b) == 0; }
 
 // Registers the collation (and the engine's pattern matching for Like) on a
 // connection.

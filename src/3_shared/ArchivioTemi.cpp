@@ -47,20 +47,38 @@ void CreaTabellaArchivio(const std::string& NomeTabella) {
     db.CreateTable(TabellaArchivio(NomeTabella), NameCheck::User);
 }
 
-void ScriviTemaInArchivio(Recordset& rs, const TipoTema& tema, bool nuovaRiga, bool modifica) {
-    if (nuovaRiga) rs.AddNew();
-    else if (modifica) rs.Edit();
-    rs.SetField("Nome", tema.Nome);
-    rs.SetField("City", tema.City);
-    rs.SetField("Nazione", tema.Stato);
-    rs.SetField("Day", tema.Day);
-    rs.SetField("OraL", tema.OraL);
-    rs.SetField("Lon", tema.Lon);
-    rs.SetField("Lat", tema.Lat);
-    rs.SetField("Fuso", tema.Fuso);
-    rs.SetField("Estiva", tema.Estiva);
-    rs.SetField("Cmto", tema.Cmto);
+RigaArchivio RigaDiTema(const TipoTema& tema) {
+    return {tema.Nome, tema.City, tema.Stato, tema.Day, tema.OraL, tema.Lon, tema.Lat, tema.Fuso, tema.Estiva,
+            tema.Cmto};
+}
+
+bool TemaDiRiga(const RigaArchivio& riga, TipoTema& tema) {
+    for (std::size_t i = 0; i + 1 < riga.size(); ++i)  // every field but the comment, the last
+        if (riga[i].isNull()) return false;
+    TipoTema letto;  // the blank record
+    letto.Nome = riga[0].toText();
+    letto.City = riga[1].toText();
+    letto.Stato = riga[2].toText();
+    letto.Day = riga[3].toDouble();
+    letto.OraL = riga[4].toDouble();
+    letto.Lon = riga[5].toDouble();
+    letto.Lat = riga[6].toDouble();
+    letto.Fuso = riga[7].toDouble();
+    letto.Estiva = riga[8].toDouble();
+    letto.Cmto = riga[9].toText();
+    tema = std::move(letto);
+    return true;
+}
+
+RigaArchivio LeggiRigaArchivio(const Recordset& rs) {
+    RigaArchivio riga;
+    for (std::size_t i = 0; i < riga.size(); ++i) riga[i] = rs.Fields(CampiArchivio[i]);
+    return riga;
+}
+
+void ScriviRigaArchivio(Recordset& rs, const RigaArchivio& riga) {
     try {
+        for (std::size_t i = 0; i < riga.size(); ++i) rs.SetField(CampiArchivio[i], riga[i]);
         rs.Update();
     } catch (...) {
         rs.CancelUpdate();
@@ -68,25 +86,24 @@ void ScriviTemaInArchivio(Recordset& rs, const TipoTema& tema, bool nuovaRiga, b
     }
 }
 
-bool LeggiTemaDaRiga(const Recordset& rs, TipoTema& tema) {
-    DbValue v[10];
-    for (int i = 0; i < 10; ++i) {
-        v[i] = rs.Fields(CampiArchivio[i]);
-        if (v[i].isNull() && i != 9) return false;
-    }
-    TipoTema letto;  // the blank record
-    letto.Nome = v[0].toText();
-    letto.City = v[1].toText();
-    letto.Stato = v[2].toText();
-    letto.Day = v[3].toDouble();
-    letto.OraL = v[4].toDouble();
-    letto.Lon = v[5].toDouble();
-    letto.Lat = v[6].toDouble();
-    letto.Fuso = v[7].toDouble();
-    letto.Estiva = v[8].toDouble();
-    letto.Cmto = v[9].toText();
-    tema = letto;
-    return true;
+void ScriviTemaInArchivio(Recordset& rs, const TipoTema& tema, bool nuovaRiga, bool modifica) {
+    if (nuovaRiga) rs.AddNew();
+    else if (modifica) rs.Edit();
+    ScriviRigaArchivio(rs, RigaDiTema(tema));
+}
+
+bool LeggiTemaDaRiga(const Recordset& rs, TipoTema& tema) { return TemaDiRiga(LeggiRigaArchivio(rs), tema); }
+
+void PortaCampiTema(const TipoTema& letto, TipoTema& tema) {
+    tema.Nome = letto.Nome;
+    tema.City = letto.City;
+    tema.Stato = letto.Stato;
+    tema.Day = letto.Day;
+    tema.OraL = letto.OraL;
+    tema.Lon = letto.Lon;
+    tema.Lat = letto.Lat;
+    tema.Fuso = letto.Fuso;
+    tema.Estiva = letto.Estiva;
 }
 
 bool eArchivio(std::string_view nomeTabella) {
@@ -120,20 +137,9 @@ bool stessaTabella(std::string_view a, std::string_view b) {
 }
 
 void CopiaTemaInArchivio(const Recordset& sorgente, Recordset& destinazione) {
-    std::vector<DbValue> valori;
-    for (const char* campo : CampiArchivio) valori.push_back(sorgente.Fields(campo));
-    AggiungiRigaArchivio(destinazione, valori);
-}
-
-void AggiungiRigaArchivio(Recordset& destinazione, const std::vector<DbValue>& valori) {
+    const RigaArchivio riga = LeggiRigaArchivio(sorgente);
     destinazione.AddNew();
-    try {
-        for (std::size_t i = 0; i < 10; ++i) destinazione.SetField(CampiArchivio[i], valori.at(i));
-        destinazione.Update();
-    } catch (...) {
-        destinazione.CancelUpdate();
-        throw;
-    }
+    ScriviRigaArchivio(destinazione, riga);
 }
 
 void TrasportaArchivio(const std::string& sorgente, const std::string& destinazione) {

@@ -12,6 +12,7 @@
 // leaves every table as it was. Table names given by the user pass the
 // database's user-name check before they reach any statement.
 #include <QString>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,17 +46,39 @@ TableDef TabellaArchivio(const std::string& nome);
 // throws DbError 3010 or 3125 and creates nothing.
 void CreaTabellaArchivio(const std::string& NomeTabella);
 
-// Writes the ten fields of `tema` (Nome, City as 30 characters, Stato as
-// Nazione in 38, the six numbers, Cmto) into a new row (nuovaRiga) or over
-// the current row (modifica), and saves it.
+// The fields of an archive row, in table order.
+inline constexpr std::array<const char*, 10> CampiArchivio = {"Nome", "City", "Nazione", "Day", "OraL",
+                                                             "Lon",  "Lat",  "Fuso",    "Estiva", "Cmto"};
+// The values of an archive row, in the order of CampiArchivio. Every read
+// and write of a chart row goes through the four functions below.
+using RigaArchivio = std::array<DbValue, CampiArchivio.size()>;
+
+// The values of a chart: Nome, City as 30 characters, Stato as Nazione in
+// 38, the six numbers, Cmto.
+RigaArchivio RigaDiTema(const TipoTema& tema);
+// A chart from a row's values: the blank record with the row's fields.
+// False, `tema` untouched, when a field other than Cmto holds no value (a
+// missing comment reads as an empty one).
+bool TemaDiRiga(const RigaArchivio& riga, TipoTema& tema);
+// The values of the current row as stored. DbError 3021 without a current
+// row, 3167 for a row deleted meanwhile, 3265 for a table without the
+// archive's fields.
+RigaArchivio LeggiRigaArchivio(const Recordset& rs);
+// Writes the values into the row being added or edited and saves it; a
+// refusal cancels the update and goes on to the caller.
+void ScriviRigaArchivio(Recordset& rs, const RigaArchivio& riga);
+
+// Writes the fields of `tema` into a new row (nuovaRiga) or over the
+// current row (modifica), and saves it.
 void ScriviTemaInArchivio(Recordset& rs, const TipoTema& tema, bool nuovaRiga, bool modifica);
 
-// Reads the current row into `tema`: the blank record with the ten fields
-// of the row. False, `tema` untouched, when a field other than Cmto holds
-// no value (a missing comment reads as an empty one). DbError 3021 without
-// a current row, 3167 for a row deleted meanwhile, 3265 for a table
-// without the archive's fields.
+// Reads the current row into `tema` (TemaDiRiga of LeggiRigaArchivio).
 bool LeggiTemaDaRiga(const Recordset& rs, TipoTema& tema);
+
+// What a chart read from a row brings into a record that keeps its other
+// members: the row's fields but the comment (Nome, City, Stato and the six
+// numbers).
+void PortaCampiTema(const TipoTema& letto, TipoTema& tema);
 
 // The list rule: a table is an archive unless its name, blanks around it
 // removed, is one of the six geographic tables (exact case), or its name
@@ -80,16 +103,9 @@ bool stessaTabella(std::string_view a, std::string_view b);
 // both name one table; any refusal leaves the target as it was.
 void TrasportaArchivio(const std::string& sorgente, const std::string& destinazione);
 
-// The ten fields of an archive row, in table order.
-inline constexpr const char* CampiArchivio[10] = {"Nome", "City", "Nazione", "Day", "OraL",
-                                                  "Lon",  "Lat",  "Fuso",    "Estiva", "Cmto"};
-
-// Appends to `destinazione` a row with the ten fields of the current row of
+// Appends to `destinazione` a row with the fields of the current row of
 // `sorgente` as stored.
 void CopiaTemaInArchivio(const Recordset& sorgente, Recordset& destinazione);
-// Appends to `destinazione` a row with these ten values, in the order of
-// CampiArchivio.
-void AggiungiRigaArchivio(Recordset& destinazione, const std::vector<DbValue>& valori);
 
 // A text as a pattern of the database's Like that matches exactly that
 // text: "*", "?", "#" and "[" each put in brackets.

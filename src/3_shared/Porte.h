@@ -4,7 +4,8 @@
 // so through one of these small interfaces, which the menu windows
 // implement, and never through the menu's own header. A window that must
 // call back the window that opened it (the aspect selection, the clean-up
-// window) gets a function from its opener instead.
+// window, the Vek menu on its way back to the Selvane window) gets a
+// function from its opener instead.
 #include <cstdint>
 
 #include "2_platform/FormRegistry.h"

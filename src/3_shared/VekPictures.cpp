@@ -51,6 +51,9 @@ QPixmap disegnoPianetaVek(int width, int height) {
     return pix;
 }
 
-QPixmap iconaVek() { return disegnoUrano(32); }
+QPixmap iconaVek() {
+    static const QPixmap icona = disegnoUrano(32);  // drawn once (ImageList.h)
+    return icona;
+}
 
 }  // namespace orvandi

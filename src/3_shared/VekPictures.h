@@ -10,7 +10,8 @@ namespace orvandi {
 QPixmap disegnoCieloVek(int width, int height);
 // The planet of the splash window on the same sky, centred.
 QPixmap disegnoPianetaVek(int width, int height);
-// The icon of the Vek windows (a small drawing of the planet).
+// The icon of the Vek windows (a small drawing of the planet), drawn once
+// for the whole run (2_platform/ImageList.h).
 QPixmap iconaVek();
 
 }  // namespace orvandi

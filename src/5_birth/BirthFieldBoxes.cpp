@@ -16,26 +16,6 @@ namespace {
 
 std::string textOf(const TextBox* box) { return box->Text().toStdString(); }
 
-void showLongitudeBoxes(FinestraNascita& f, int format) {
-    if (format == 0 || format == 1) {
-        for (TextBox* b : {f.Text9, f.Text10, f.Text11}) b->setVisible(true);
-        f.Text12->setVisible(false);
-    } else if (format == 2 || format == 3) {
-        for (TextBox* b : {f.Text9, f.Text10, f.Text11}) b->setVisible(false);
-        f.Text12->setVisible(true);
-    }
-}
-
-void showLatitudeBoxes(FinestraNascita& f, int format) {
-    if (format == 0) {
-        for (TextBox* b : {f.Text13, f.Text14, f.Text15}) b->setVisible(true);
-        f.Text16->setVisible(false);
-    } else if (format == 1) {
-        for (TextBox* b : {f.Text13, f.Text14, f.Text15}) b->setVisible(false);
-        f.Text16->setVisible(true);
-    }
-}
-
 }  // namespace
 
 void showChart(FinestraNascita& f) {
@@ -142,16 +122,24 @@ void showLatitudeFormat(FinestraNascita& f, int format) {
     }
 }
 
-void longitudeFormatChosen(FinestraNascita& f) {
-    const int format = f.List3->ListIndex();
-    showLongitudeFormat(f, format);
-    showLongitudeBoxes(f, format);
+void showLongitudeBoxes(FinestraNascita& f, int format) {
+    if (format == 0 || format == 1) {
+        for (TextBox* b : {f.Text9, f.Text10, f.Text11}) b->setVisible(true);
+        f.Text12->setVisible(false);
+    } else if (format == 2 || format == 3) {
+        for (TextBox* b : {f.Text9, f.Text10, f.Text11}) b->setVisible(false);
+        f.Text12->setVisible(true);
+    }
 }
 
-void latitudeFormatChosen(FinestraNascita& f) {
-    const int format = f.List5->ListIndex();
-    showLatitudeFormat(f, format);
-    showLatitudeBoxes(f, format);
+void showLatitudeBoxes(FinestraNascita& f, int format) {
+    if (format == 0) {
+        for (TextBox* b : {f.Text13, f.Text14, f.Text15}) b->setVisible(true);
+        f.Text16->setVisible(false);
+    } else if (format == 1) {
+        for (TextBox* b : {f.Text13, f.Text14, f.Text15}) b->setVisible(false);
+        f.Text16->setVisible(true);
+    }
 }
 
 void showZoneBoxes(FinestraNascita& f) {

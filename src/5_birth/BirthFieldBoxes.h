@@ -31,10 +31,11 @@ bool readChart(const FinestraNascita& f, TipoTema& tema, const QString& titolo);
 // window's chart record (any other index: nothing).
 void showLongitudeFormat(FinestraNascita& f, int format);
 void showLatitudeFormat(FinestraNascita& f, int format);
-// List3_Click / List5_Click: the boxes of the chosen format filled and
-// shown, the others hidden.
-void longitudeFormatChosen(FinestraNascita& f);
-void latitudeFormatChosen(FinestraNascita& f);
+// The boxes of a format shown, the others hidden (any other index:
+// nothing). List3_Click and List5_Click call ConvertiFormatoLon or
+// ConvertiFormatoLat, then these.
+void showLongitudeBoxes(FinestraNascita& f, int format);
+void showLatitudeBoxes(FinestraNascita& f, int format);
 
 // chkSolare_Click: ticked "99", "", "0", "0"; unticked the zone and summer
 // time of the chart record; greyed nothing.

@@ -322,9 +322,17 @@ void frmInDatiVek::ConvertiFormatoLon(std::int16_t& indice) { showLongitudeForma
 
 void frmInDatiVek::ConvertiFormatoLat(std::int16_t& indice) { showLatitudeFormat(finestra_, indice); }
 
-void frmInDatiVek::List3_Click() { longitudeFormatChosen(finestra_); }
+void frmInDatiVek::List3_Click() {
+    std::int16_t indice = static_cast<std::int16_t>(List3->ListIndex());
+    ConvertiFormatoLon(indice);
+    showLongitudeBoxes(finestra_, indice);
+}
 
-void frmInDatiVek::List5_Click() { latitudeFormatChosen(finestra_); }
+void frmInDatiVek::List5_Click() {
+    std::int16_t indice = static_cast<std::int16_t>(List5->ListIndex());
+    ConvertiFormatoLat(indice);
+    showLatitudeBoxes(finestra_, indice);
+}
 
 void frmInDatiVek::chkSolare_Click() { showZoneBoxes(finestra_); }
 

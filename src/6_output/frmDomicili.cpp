@@ -21,13 +21,16 @@ constexpr double PassoDignita = 555;
 // box ends that much lower than the designed one (top 1440, 285 high).
 constexpr double AltezzaExtra = 360 + 3 * PassoDignita + AltezzaDignita - (1440 + 285);
 
-// The window's icon: the Sun in its domicile, Leo.
+// The window's icon: the Sun in its domicile, Leo; drawn once (ImageList.h).
 QPixmap iconaDomicili() {
-    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    ImageCanvas c([&]() -> QImage& { return image; }, true);
-    GlifoLeone(c, 225, 8, 8, static_cast<std::int32_t>(QBColor(12)));
-    return QPixmap::fromImage(image);
+    static const QPixmap icona = [] {
+        QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        ImageCanvas c([&]() -> QImage& { return image; }, true);
+        GlifoLeone(c, 225, 8, 8, static_cast<std::int32_t>(QBColor(12)));
+        return QPixmap::fromImage(image);
+    }();
+    return icona;
 }
 
 Label* etichetta(QWidget* frame, const char* nome, const char* testo, double left, double top, double width) {

@@ -56,7 +56,7 @@ QPixmap icona(const std::function<void(Canvas&)>& disegna) {
 
 // The window's icon: a small wheel with the Sun; then the pictures of the
 // tool bar's buttons, keyed like them.
-void caricaImmagini(ImageList& lista) {
+void disegnaImmagini(ImageList& lista) {
     lista.Add(icona([](Canvas& c) {
         c.setFillStyle(vbFSSolid);
         c.setFillColor(QBColor(15));
@@ -93,6 +93,11 @@ void caricaImmagini(ImageList& lista) {
                   }),
                   kChiaviPassi[6 + i]);
     }
+}
+
+void caricaImmagini(ImageList& lista) {
+    static const std::vector<ImageList::Entry> disegnate = ImageList::Drawn(disegnaImmagini);  // once (ImageList.h)
+    lista.Add(disegnate);
 }
 
 }  // namespace

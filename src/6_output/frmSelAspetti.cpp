@@ -65,12 +65,16 @@ void disegnaStellaAspetti(Canvas& c, double x, double y, double lato) {
     }
 }
 
+// The window's icon, drawn once (ImageList.h).
 QPixmap iconaSelAspetti() {
-    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    ImageCanvas c([&]() -> QImage& { return image; }, true);
-    disegnaStellaAspetti(c, 0, 0, 240);
-    return QPixmap::fromImage(image);
+    static const QPixmap icona = [] {
+        QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        ImageCanvas c([&]() -> QImage& { return image; }, true);
+        disegnaStellaAspetti(c, 0, 0, 240);
+        return QPixmap::fromImage(image);
+    }();
+    return icona;
 }
 
 }  // namespace

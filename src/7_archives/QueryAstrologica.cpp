@@ -38,12 +38,12 @@ public:
     void beep() override { riga->push_back(Messaggio{{}, {}, MessageKind::Information, true}); }
 };
 
-// A source row as the pass reads it: its rowid and the six numbers that
-// place the chart in time and space.
+// A source row as the pass reads it: its rowid and its chart, without the
+// comment, which the pass neither needs nor keeps.
 struct Riga {
     std::int64_t rowid = 0;
-    bool leggibile = false;  // every number has a value
-    double numeri[6] = {};   // Day, OraL, Lon, Lat, Fuso, Estiva
+    bool leggibile = false;  // every field but the comment has a value
+    TipoTema tema;
 };
 
 // What one source row gave.
@@ -51,17 +51,6 @@ struct Esame {
     bool soddisfa = false;
     std::vector<Messaggio> messaggi;
 };
-
-TipoTema temaDi(const Riga& r) {
-    TipoTema t;
-    t.Day = r.numeri[0];
-    t.OraL = r.numeri[1];
-    t.Lon = r.numeri[2];
-    t.Lat = r.numeri[3];
-    t.Fuso = r.numeri[4];
-    t.Estiva = r.numeri[5];
-    return t;
-}
 
 // The body code of CalcolaTema that computes a point of the chart's
 // positions (index 1 to 11 of Corpi, 12 and 13 for the two Liliths): the
@@ -172,31 +161,42 @@ EsitoQuery EseguiQuery(const std::string& sorgente, const std::string& destinazi
     if (!db.HasIndex(sorgente, IndiceNome)) throw DbError(dberr::NotAnIndex, IndiceNome);
 
     // The source is read whole before anything is written, so that a target
-    // that is the source never meets the rows it gains: the numbers of every
-    // row in stored order, then the rows' order by name from the index.
+    // that is the source never meets the rows it gains: every row's chart in
+    // stored order (through the archive's row reader), then the rows' order
+    // by name from the index.
     const std::string tabella = quoteTableName(sorgente);
-    const auto numeri = db.Query("SELECT rowid, Day, OraL, Lon, Lat, Fuso, Estiva FROM " + tabella + " ORDER BY rowid");
+    std::string campi = "rowid";
+    for (const char* campo : CampiArchivio) campi += ", " + quoteIdentifier(campo);
+    std::vector<Riga> lette;
+    db.QueryRows("SELECT " + campi + " FROM " + tabella + " ORDER BY rowid", {}, [&](std::vector<DbValue>& valori) {
+        Riga r;
+        r.rowid = valori.at(0).toInt();
+        RigaArchivio riga;
+        for (std::size_t k = 0; k < riga.size(); ++k) riga[k] = std::move(valori.at(k + 1));
+        r.leggibile = TemaDiRiga(riga, r.tema);
+        r.tema.Cmto.clear();
+        r.tema.Cmto.shrink_to_fit();
+        lette.push_back(std::move(r));
+    });
     const auto ordine = db.Query("SELECT rowid FROM " + tabella + " ORDER BY Nome, rowid");
     const std::size_t n = ordine.size();
     if (n == 0) {
         esito.sorgenteVuota = true;
         return esito;
     }
-    std::vector<std::int64_t> rowids(numeri.size());
-    for (std::size_t j = 0; j < numeri.size(); ++j) rowids[j] = numeri[j][0].toInt();
     std::vector<Riga> righe(n);
     for (std::size_t i = 0; i < n; ++i) {
-        Riga& r = righe[i];
-        r.rowid = ordine[i][0].toInt();
-        const auto j = std::lower_bound(rowids.begin(), rowids.end(), r.rowid) - rowids.begin();
-        if (static_cast<std::size_t>(j) == rowids.size() || rowids[j] != r.rowid) continue;
-        r.leggibile = true;
-        for (std::size_t k = 0; k < 6; ++k) {
-            const DbValue& v = numeri[j][k + 1];
-            if (v.isNull()) r.leggibile = false;
-            r.numeri[k] = v.toDouble();
+        const std::int64_t rowid = ordine[i][0].toInt();
+        const auto j = std::lower_bound(lette.begin(), lette.end(), rowid,
+                                        [](const Riga& r, std::int64_t id) { return r.rowid < id; });
+        if (j == lette.end() || j->rowid != rowid) {
+            righe[i].rowid = rowid;  // gone from the table meanwhile: not tested
+            continue;
         }
+        righe[i] = std::move(*j);
     }
+    lette.clear();
+    lette.shrink_to_fit();
 
     esito.tabella = tabellaDiNome(db, destinazione);
     if (esito.tabella.empty()) {
@@ -227,7 +227,7 @@ EsitoQuery EseguiQuery(const std::string& sorgente, const std::string& destinazi
             for (std::size_t i = inizio; i < fine; ++i) {
                 if (!righe[i].leggibile) continue;
                 raccolta.riga = &esami[i].messaggi;
-                const TipoTema tema = temaDi(righe[i]);
+                const TipoTema& tema = righe[i].tema;
                 if (i + 1 < n) {
                     esami[i].soddisfa = esamina(c, tema, tipoLuna);
                 } else {
@@ -285,18 +285,7 @@ EsitoQuery EseguiQuery(const std::string& sorgente, const std::string& destinazi
     // The last chart stays in the current chart, as after a chart computed
     // here; its other members keep what they held.
     if (righe[n - 1].leggibile) {
-        origine.SetBookmark(std::to_string(righe[n - 1].rowid));
-        TipoTema& x = vek.TemaX;
-        x.Nome = origine.Fields("Nome").toText();
-        x.City = origine.Fields("City").toText();
-        x.Stato = origine.Fields("Nazione").toText();
-        const TipoTema ultimo = temaDi(righe[n - 1]);
-        x.Day = ultimo.Day;
-        x.OraL = ultimo.OraL;
-        x.Lon = ultimo.Lon;
-        x.Lat = ultimo.Lat;
-        x.Fuso = ultimo.Fuso;
-        x.Estiva = ultimo.Estiva;
+        PortaCampiTema(righe[n - 1].tema, vek.TemaX);
         vek.PosCorrente = ultimePosizioni;
     }
     return esito;

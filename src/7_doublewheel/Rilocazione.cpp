@@ -55,10 +55,7 @@ Rilocazione Riloca(const TipoTema& tema, const QString& chiave, double gradi, bo
     r.tema.City = "Jolly";
     r.tema.Fuso = r.tema.Lon;
     r.tema.Estiva = 0;
-    float anno = 0, mese = 0, giorno = 0;
-    DataDaGiuliano(istante, anno, mese, giorno);
-    r.tema.Day = GiornoGiuliano(anno, mese, std::floor(giorno));
-    r.tema.OraL = (istante - r.tema.Day) * 24 + r.tema.Estiva - r.tema.Fuso;
+    r.tema.impostaGiornoGiulianoUT(istante);
 
     r.pos = PosizioniTema(r.tema, tipoLuna);
     return r;

@@ -84,7 +84,7 @@ std::function<void(Canvas&)> frecciaDoppia(bool orizzontale) {
 const QColor kGrigioChiaro(0xD4, 0xD0, 0xC8);
 const QColor kGialloPallido(0xFF, 0xFF, 0xC0);
 
-void caricaImmagini(ImageList& lista) {
+void disegnaImmagini(ImageList& lista) {
     // A spanner: handle and an open ring.
     lista.Add(immagine(32, 32, Qt::transparent,
                        [](Canvas& c) {
@@ -144,6 +144,11 @@ void caricaImmagini(ImageList& lista) {
               "CaseTransito");
     for (int i = 0; i < 6; ++i)
         lista.Add(immagine(16, 16, kGrigioChiaro, lettere(kLetterePassi[i], i == 1 || i == 4 ? 7 : 9, 240)), kPassi[i]);
+}
+
+void caricaImmagini(ImageList& lista) {
+    static const std::vector<ImageList::Entry> disegnate = ImageList::Drawn(disegnaImmagini);  // once (ImageList.h)
+    lista.Add(disegnate);
 }
 
 }  // namespace

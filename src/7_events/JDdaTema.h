@@ -7,15 +7,13 @@
 
 namespace orvandi {
 
-// Day + (OraL - Estiva + Fuso) / 24.
+// Day + (OraL - Estiva + Fuso) / 24 (TipoTema::giornoGiulianoUT).
 inline double JDdaTema(const TipoTema& tema) { return tema.giornoGiulianoUT(); }
 
-// The Julian day of 0 h UT of the calendar date of jd.
-double GiornoZeroUT(double jd);
-
-// A Julian day (UT) into a record with its own zone and summer hour: Day
-// the 0 h UT date, OraL the local clock time, not brought into 0..24 (a
-// time past local midnight stays above 24 with the UT date).
+// A Julian day (UT) into a record with its own zone and summer hour
+// (TipoTema::impostaGiornoGiulianoUT): Day the 0 h UT date, OraL the local
+// clock time, not brought into 0..24 (a time past local midnight stays
+// above 24 with the UT date).
 void DataDaJD(TipoTema& tema, double jd);
 
 }  // namespace orvandi

@@ -5,7 +5,6 @@
 #include "1_calc/Luna.h"
 #include "1_calc/Primitive.h"
 #include "1_calc/Sole.h"
-#include "7_events/JDdaTema.h"
 
 namespace orvandi {
 

@@ -1,6 +1,6 @@
 #include "7_events/frmEclEqu_Vek.h"
 
-#include "3_shared/frmUrano.h"
+#include "3_shared/VekPictures.h"
 #include "3_shared/ControlliFinestre.h"
 #include "7_events/ConversioneEclEqu.h"
 
@@ -64,7 +64,7 @@ frmEclEqu_Vek::frmEclEqu_Vek() {
     setCaption("Vek -  Eclittiche <---> Equatoriali");
     setClientSize(7680, 4005);
     ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(disegnoUrano(32), "IconaUrano");
+    ImageList1->Add(iconaVek(), "IconaUrano");
 
     Frame2 = nuovaCornice(client(), "Frame2", "Data per il Calcolo", 120, 120, 2775, 855, true);
     Label3 = nuovaEtichetta(Frame2, "Label3", " Day   Mese   Anno", 120, 240, 1365, 195);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "3_shared/frmUrano.h"
+#include "3_shared/VekPictures.h"
 #include "1_calc/Numbers.h"
 #include "3_shared/ControlliFinestre.h"
 #include "7_events/ElaboraJD.h"
@@ -36,7 +36,7 @@ frmElaJD::frmElaJD() {
     setCaption("Vek - Elaborazioni di Giorni Giuliani (JD)");
     setClientSize(8295, 4800);
     ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(disegnoUrano(32), "IconaUrano");
+    ImageList1->Add(iconaVek(), "IconaUrano");
 
     Frame1 = nuovaCornice(client(), "Frame1", "[Data di  (JD)]", 120, 360, 6735, 1575);
     Label3 = nuovaEtichetta(Frame1, "Label3", "GG / MM / Anno", 240, 240, 1215, 195);

@@ -1,6 +1,6 @@
 #include "7_events/frmEqT_Vek.h"
 
-#include "3_shared/frmUrano.h"
+#include "3_shared/VekPictures.h"
 #include "3_shared/ControlliFinestre.h"
 #include "7_events/EquazioneTempo.h"
 
@@ -10,7 +10,7 @@ frmEqT_Vek::frmEqT_Vek() {
     setCaption("Vek - Equazione del Tempo");
     setClientSize(5670, 3195);
     ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(disegnoUrano(32), "IconaUrano");
+    ImageList1->Add(iconaVek(), "IconaUrano");
 
     Frame2 = nuovaCornice(client(), "Frame2", "Data del Calcolo (TU)", 0, 120, 3495, 855);
     Label3 = nuovaEtichetta(Frame2, "Label3", "   Day   Mese   Anno", 240, 240, 1935, 195);

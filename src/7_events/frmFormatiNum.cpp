@@ -1,6 +1,6 @@
 #include "7_events/frmFormatiNum.h"
 
-#include "3_shared/frmUrano.h"
+#include "3_shared/VekPictures.h"
 #include "3_shared/ControlliFinestre.h"
 #include "7_events/FormatiNumerici.h"
 
@@ -10,7 +10,7 @@ frmFormatiNum::frmFormatiNum() {
     setCaption("Vek - Formati Numerici Coordinate");
     setClientSize(8280, 2400);
     ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(disegnoUrano(32), "IconaUrano");
+    ImageList1->Add(iconaVek(), "IconaUrano");
 
     auto cornice = [this](const char* nome, const char* caption, double l, double w) {
         return nuovaCornice(client(), nome, caption, l, 360, w, 855);

@@ -5,7 +5,7 @@
 
 #include "3_shared/StartupState.h"
 #include "3_shared/frmHelp.h"
-#include "3_shared/frmUrano.h"
+#include "3_shared/VekPictures.h"
 #include "1_calc/Numbers.h"
 #include "7_events/CaselleNumeriche.h"
 #include "3_shared/ControlliFinestre.h"
@@ -109,7 +109,7 @@ frmInSegni::frmInSegni() {
     mnuGuida = addMenu("mnuGuida", "&?");
     setClientSize(8235, 5115);
     ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(disegnoUrano(32));
+    ImageList1->Add(iconaVek());
 
     Label10 = nuovaEtichetta(client(), "Label10", "Inputs", 120, 120, 1095, 255, true);
     Label2 = nuovaEtichetta(client(), "Label2", "Grado Bersaglio", 240, 600, 1215, 255);

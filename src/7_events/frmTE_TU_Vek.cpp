@@ -1,6 +1,6 @@
 #include "7_events/frmTE_TU_Vek.h"
 
-#include "3_shared/frmUrano.h"
+#include "3_shared/VekPictures.h"
 #include "3_shared/ControlliFinestre.h"
 #include "7_events/DeltaT.h"
 #include "1_calc/Numbers.h"
@@ -77,7 +77,7 @@ frmTE_TU_Vek::frmTE_TU_Vek() {
     setCaption("Vek - Tempo delle Effemeridi, Tempo Universale");
     setClientSize(7785, 7140);
     ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(disegnoUrano(32), "IconaUrano");
+    ImageList1->Add(iconaVek(), "IconaUrano");
 
     Label2 = nuovaEtichetta(client(), "Label2", "", 120, 120, 7500, 2295);
     Label6 = nuovaEtichetta(client(), "Label6", "", 120, 2520, 7500, 2295);

@@ -176,7 +176,7 @@ float RotazioneDi(const TipoPosizioni& pos) { return static_cast<float>(360 - po
 
 DatiPagina FormattaDatiTema(const TipoTema& t) {
     DatiPagina dati;
-    const double ut = t.OraL - t.Estiva + t.Fuso;
+    const double ut = t.oraUniversale();
     double tsl = std::fmod(TempoSiderale(t.Day, ut, 1) - t.Lon, 24.0);
     if (tsl < 0) tsl += 24;
 

@@ -1,6 +1,6 @@
 #include "7_print/frmCheStampe.h"
 
-#include "3_shared/frmUrano.h"
+#include "3_shared/VekPictures.h"
 #include "7_print/frmStampe.h"
 
 namespace orvandi {
@@ -9,7 +9,7 @@ frmCheStampe::frmCheStampe() {
     setCaption("Orvandi - cheStampe");
     setClientSize(3840, 1680);
     ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(disegnoUrano(32), "IconaUrano");
+    ImageList1->Add(iconaVek(), "IconaUrano");
 
     Frame1 = new Frame(client(), "Frame1");
     Frame1->setCaption("Selezionare la Stampa ");

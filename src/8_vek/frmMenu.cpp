@@ -4,7 +4,6 @@
 
 #include "3_shared/StartupState.h"
 #include "3_shared/frmHelp.h"
-#include "8_selvane/frmMainSelvane.h"
 #include "1_calc/Case.h"
 #include "1_calc/Tema.h"
 #include "1_calc/TestiTema.h"
@@ -438,10 +437,11 @@ void frmMenu::Command1_Click() { mnuFileEsci_Click(); }
 void frmMenu::mnuFileEsci_Click() {
     clearSlots();
     // Every window goes, this one included (it is deleted only once this
-    // handler has returned); a window that refuses stays, and the Selvane
-    // window comes back all the same.
+    // handler has returned, its way back kept apart first); a window that
+    // refuses stays, and the Selvane window comes back all the same.
+    const std::function<void()> ritorno = RitornoSelvane;
     forms::unloadAll();
-    forms::get<frmMainSelvane>().Show();
+    if (ritorno) ritorno();
 }
 
 void frmMenu::ScegliLuna(std::int16_t tipoLuna) {

@@ -25,8 +25,9 @@
 // start of the half (NataleElaborato); a cusp iteration that does not
 // settle gives undefined houses, so nothing here ends the program. The
 // close box is refused ("Menu  File + Esci "). The exit empties slots 1 to
-// 3, unloads every window (one that refuses stays) and shows the Selvane
-// window in every case. The option labels stand over a night sky the
+// 3, unloads every window (one that refuses stays) and goes back to the
+// Selvane window in every case, through RitornoSelvane: the Selvane half
+// sits on the floor above and gives the way back when it opens the menu. The option labels stand over a night sky the
 // program draws (3_shared/VekPictures.h).
 #include <array>
 #include <cstdint>
@@ -46,6 +47,11 @@ public:
     // ---- what the windows it opens tell it (3_shared/Porte.h) ----
     void SlotRiscritto(std::int16_t k) override;
     void TemaImportato(int k) override;
+
+    // The way back to the Selvane window, given by the Selvane half when it
+    // opens the menu ("Avvia &Vek"); the exit runs it once every window has
+    // been unloaded.
+    std::function<void()> RitornoSelvane;
 
     // ---- the slot protocol and the frames ----
     // Slot k (0 natal, 1 transit, 2 return, 3 direction) from TemaX: stored,

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "3_shared/StartupState.h"
-#include "8_selvane/frmMainSelvane.h"
+#include "9_selvane/frmMainSelvane.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"

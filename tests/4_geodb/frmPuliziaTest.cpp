@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "3_shared/StartupState.h"
-#include "8_selvane/frmMainSelvane.h"
+#include "9_selvane/frmMainSelvane.h"
 #include "fixtures/DbHolder.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"

@@ -29,6 +29,9 @@ TEST_F(Archivio, CreatesTheTenFieldsAndTheNameIndex) {
         FieldDef::of("Fuso", FieldType::Double), FieldDef::of("Estiva", FieldType::Double),
         FieldDef::memo("Cmto", true)};
     EXPECT_EQ(def.fields, attesi);
+    // The row reader and writer name the table's fields in its order.
+    ASSERT_EQ(CampiArchivio.size(), def.fields.size());
+    for (std::size_t i = 0; i < CampiArchivio.size(); ++i) EXPECT_EQ(CampiArchivio[i], def.fields[i].name);
     ASSERT_EQ(def.indexes.size(), 1u);
     EXPECT_EQ(def.indexes[0], (IndexDef{"indNome", {"Nome"}, false, false}));
 

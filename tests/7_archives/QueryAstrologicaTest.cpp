@@ -241,9 +241,46 @@ TEST_F(Query, EmptySourcesRefusedTargetsAndFailedAppendsLeaveNothing) {
     EXPECT_NE(errorOf([&] { EseguiQuery("Nati", "Q_Note", cond(TipoCondizione::Luogo, 0, 11), 1); }), 0);
     EXPECT_EQ(f.db().OpenRecordset("Q_Note").RecordCount(), 0);
 
-    // A row with a field without a value is not tested.
+    // A row with a field without a value is not tested, as the archive's
+    // row reader reads it: a missing number or name; a missing comment is
+    // an empty one.
     f.row("Nati", {"Ciro", "Padova", "Italy", 2440660.5});
+    f.row("Nati", {nullptr, "Padova", "Italy", 2440660.5, 12.0, -0.7932, 45.4064, -1.0, 0.0, "senza nome"});
+    f.row("Nati", {"Dario", "Padova", "Italy", 2440660.5, 12.0, -0.7932, 45.4064, -1.0, 0.0});
     const EsitoQuery esito = EseguiQuery("Nati", "Q_Pesci", cond(TipoCondizione::Luogo, 0, 11), 1);
-    EXPECT_EQ(esito.aggiunti, 2);
-    EXPECT_EQ(esito.illeggibili, 1);
+    EXPECT_EQ(esito.aggiunti, 3);
+    EXPECT_EQ(esito.illeggibili, 2);
+    EXPECT_EQ(nomiIn(f.db(), "Q_Pesci"), (std::vector<std::string>{"Anna", "Bruno", "Dario"}));
+}
+
+TEST_F(Query, TheLastChartInNameOrderStaysInTheCurrentChartButItsComment) {
+    TipoTema ultimo = temaProva("Zeno", 22.75, 1, "commento d'archivio");
+    ultimo.Day = GiornoGiuliano(1984, 7, 9);
+    ultimo.City = "Trieste";
+    ultimo.Stato = "Italia";
+    ultimo.Lon = -0.8;
+    ultimo.Lat = 45.65;
+    archivio("Nati", {ultimo, temaProva("Anna")});
+    vek.TemaX = temaProva("Prima", 9, 0, "commento di prima");
+    vek.TemaX.cNaz = 380;
+    vek.TemaX.SiglaZona = "CET";
+    vek.TemaX.cFusi = 7;
+
+    EseguiQuery("Nati", "Q_Tutti", cond(TipoCondizione::Luogo, 0, 0), 1);
+    const TipoTema& x = vek.TemaX;
+    EXPECT_EQ(x.Nome, ultimo.Nome);
+    EXPECT_EQ(x.City, ultimo.City);
+    EXPECT_EQ(x.Stato, ultimo.Stato);
+    EXPECT_EQ(x.Day, ultimo.Day);
+    EXPECT_EQ(x.OraL, ultimo.OraL);
+    EXPECT_EQ(x.Lon, ultimo.Lon);
+    EXPECT_EQ(x.Lat, ultimo.Lat);
+    EXPECT_EQ(x.Fuso, ultimo.Fuso);
+    EXPECT_EQ(x.Estiva, ultimo.Estiva);
+    EXPECT_EQ(x.Cmto, "commento di prima");
+    EXPECT_EQ(x.cNaz, 380);
+    EXPECT_EQ(x.SiglaZona.trimmed(), "CET");
+    EXPECT_EQ(x.cFusi, 7);
+    // Computed as the chart of that row.
+    EXPECT_EQ(vek.PosCorrente.Corpi(1).Longitudine, PosizioniTema(ultimo, 1).Corpi(1).Longitudine);
 }

@@ -1,7 +1,7 @@
 // The archive items of the Selvane menu: management, save and import.
 #include <gtest/gtest.h>
 
-#include "8_selvane/frmMainSelvane.h"
+#include "9_selvane/frmMainSelvane.h"
 #include "7_archives/ArchiviFixture.h"
 #include "7_archives/frmGesArchivi.h"
 #include "7_archives/frmImpTSelvane.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "3_shared/frmHelp.h"
-#include "8_selvane/frmMainSelvane.h"
+#include "9_selvane/frmMainSelvane.h"
 #include "7_archives/ArchiviFixture.h"
 #include "7_archives/frmQuery.h"
 #include "1_calc/Primitive.h"

@@ -7,7 +7,7 @@
 
 #include "3_shared/StartupState.h"
 #include "3_shared/frmHelp.h"
-#include "8_selvane/frmMainSelvane.h"
+#include "9_selvane/frmMainSelvane.h"
 #include "1_calc/Primitive.h"
 #include "3_shared/VekSlots.h"
 #include "8_vek/frmColoriRuota.h"

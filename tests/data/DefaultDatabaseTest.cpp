@@ -17,12 +17,12 @@
 
 #include <unistd.h>
 
-#include "8_selvane/ProgramEnd.h"
+#include "9_selvane/ProgramEnd.h"
 #include "5_birth/RisoluzioneZona.h"
-#include "8_selvane/SettingsFile.h"
+#include "9_selvane/SettingsFile.h"
 #include "3_shared/StartupState.h"
-#include "8_selvane/frmMainSelvane.h"
-#include "8_selvane/modOrvandi.h"
+#include "9_selvane/frmMainSelvane.h"
+#include "9_selvane/modOrvandi.h"
 #include "data/DefaultDatabase.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/Keys.h"

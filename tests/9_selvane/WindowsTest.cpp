@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "3_shared/frmHelp.h"
-#include "8_selvane/frmInputIni.h"
-#include "8_selvane/frmMainSelvane.h"
+#include "9_selvane/frmInputIni.h"
+#include "9_selvane/frmMainSelvane.h"
 #include "3_shared/frmUrano.h"
 #include "3_shared/StartupState.h"
 #include "fixtures/FixtureDb.h"

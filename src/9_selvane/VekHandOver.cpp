@@ -1,4 +1,4 @@
-#include "8_selvane/VekHandOver.h"
+#include "9_selvane/VekHandOver.h"
 
 #include "3_shared/StartupState.h"
 #include "3_shared/TabellaAspetti.h"

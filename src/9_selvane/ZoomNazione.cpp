@@ -1,4 +1,4 @@
-#include "8_selvane/ZoomNazione.h"
+#include "9_selvane/ZoomNazione.h"
 
 #include <cmath>
 

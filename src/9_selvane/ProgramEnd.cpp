@@ -1,8 +1,8 @@
-#include "8_selvane/ProgramEnd.h"
+#include "9_selvane/ProgramEnd.h"
 
 #include <QApplication>
 
-#include "8_selvane/modOrvandi.h"
+#include "9_selvane/modOrvandi.h"
 #include "2_platform/Translation.h"
 
 namespace orvandi {

@@ -1,12 +1,12 @@
-#include "8_selvane/frmInputIni.h"
+#include "9_selvane/frmInputIni.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <optional>
 #include <utility>
 
-#include "8_selvane/ProgramEnd.h"
-#include "8_selvane/SettingsFile.h"
+#include "9_selvane/ProgramEnd.h"
+#include "9_selvane/SettingsFile.h"
 #include "3_shared/StartupState.h"
 #include "2_platform/Paths.h"
 #include "2_platform/Windows1252.h"

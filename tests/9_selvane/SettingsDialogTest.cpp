@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "8_selvane/frmInputIni.h"
-#include "8_selvane/ProgramEnd.h"
-#include "8_selvane/SettingsFile.h"
+#include "9_selvane/frmInputIni.h"
+#include "9_selvane/ProgramEnd.h"
+#include "9_selvane/SettingsFile.h"
 #include "3_shared/StartupState.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"

@@ -1,4 +1,4 @@
-#include "8_selvane/frmMainSelvane.h"
+#include "9_selvane/frmMainSelvane.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -356,8 +356,6 @@ void frmMainSelvane::Form_Unload(int& Cancel) {
 
 // ---- place choice (PlaceChoice.h) --------------------------------------------
 
-void frmMainSelvane::PosizionaFusiEstive() { luogo_.positionZoneRows(); }
-
 void frmMainSelvane::DBGrid1_CambioRiga(const QString& LastRow, int LastCol) {
     (void)LastRow;
     (void)LastCol;
@@ -396,9 +394,17 @@ void frmMainSelvane::ConvertiFormatoLon(std::int16_t& indice) { showLongitudeFor
 
 void frmMainSelvane::ConvertiFormatoLat(std::int16_t& indice) { showLatitudeFormat(finestra_, indice); }
 
-void frmMainSelvane::List3_Click() { longitudeFormatChosen(finestra_); }
+void frmMainSelvane::List3_Click() {
+    std::int16_t indice = static_cast<std::int16_t>(List3->ListIndex());
+    ConvertiFormatoLon(indice);
+    showLongitudeBoxes(finestra_, indice);
+}
 
-void frmMainSelvane::List5_Click() { latitudeFormatChosen(finestra_); }
+void frmMainSelvane::List5_Click() {
+    std::int16_t indice = static_cast<std::int16_t>(List5->ListIndex());
+    ConvertiFormatoLat(indice);
+    showLatitudeBoxes(finestra_, indice);
+}
 
 void frmMainSelvane::chkSolare_Click() { showZoneBoxes(finestra_); }
 

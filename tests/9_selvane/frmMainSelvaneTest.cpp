@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "5_birth/BirthFields.h"
-#include "8_selvane/frmMainSelvane.h"
+#include "9_selvane/frmMainSelvane.h"
 #include "3_shared/ControlliFinestre.h"
 #include "3_shared/StartupState.h"
 #include "1_calc/Primitive.h"

@@ -204,8 +204,6 @@ private:
     void buildControls();
     void wireEvents();
     void flashCityBox();
-    // The zone and summer-time positioning for the current city.
-    void PosizionaFusiEstive();
     // LeggiTema into TemaPrincipale for a command; a box that holds no
     // number is told in a message box with this icon and title, the focus
     // back in that box, and the command stops (false). A missing city does

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "3_shared/StartupState.h"
-#include "8_selvane/VekHandOver.h"
+#include "9_selvane/VekHandOver.h"
 #include "3_shared/VekState.h"
 
 using namespace orvandi;

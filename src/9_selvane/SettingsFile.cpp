@@ -1,4 +1,4 @@
-#include "8_selvane/SettingsFile.h"
+#include "9_selvane/SettingsFile.h"
 
 #include <QFileInfo>
 #include <optional>

@@ -1,14 +1,14 @@
-#include "8_selvane/modOrvandi.h"
+#include "9_selvane/modOrvandi.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <exception>
 
-#include "8_selvane/ProgramEnd.h"
-#include "8_selvane/SettingsFile.h"
+#include "9_selvane/ProgramEnd.h"
+#include "9_selvane/SettingsFile.h"
 #include "3_shared/StartupState.h"
-#include "8_selvane/frmInputIni.h"
-#include "8_selvane/frmMainSelvane.h"
+#include "9_selvane/frmInputIni.h"
+#include "9_selvane/frmMainSelvane.h"
 #include "3_shared/frmUrano.h"
 #include "4_geodb/Pulizia.h"
 #include "2_platform/Clock.h"

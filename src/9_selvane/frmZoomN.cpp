@@ -1,7 +1,7 @@
-#include "8_selvane/frmZoomN.h"
+#include "9_selvane/frmZoomN.h"
 
 #include "3_shared/StartupState.h"
-#include "8_selvane/ZoomNazione.h"
+#include "9_selvane/ZoomNazione.h"
 #include "2_platform/Database.h"
 #include "2_platform/DbError.h"
 

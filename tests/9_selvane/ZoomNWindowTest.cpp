@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
-#include "8_selvane/frmZoomN.h"
+#include "9_selvane/frmZoomN.h"
 #include "3_shared/StartupState.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"

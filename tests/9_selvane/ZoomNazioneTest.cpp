@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "8_selvane/ZoomNazione.h"
+#include "9_selvane/ZoomNazione.h"
 #include <vector>
 
 using namespace orvandi;

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "8_selvane/SettingsFile.h"
+#include "9_selvane/SettingsFile.h"
 #include "3_shared/StartupState.h"
 #include "fixtures/TestFiles.h"
 

@@ -6,13 +6,13 @@
 
 #include "3_shared/AboutSelvane.h"
 #include "5_birth/BirthFields.h"
-#include "8_selvane/ProgramEnd.h"
-#include "8_selvane/SettingsFile.h"
+#include "9_selvane/ProgramEnd.h"
+#include "9_selvane/SettingsFile.h"
 #include "3_shared/StartupState.h"
-#include "8_selvane/VekHandOver.h"
-#include "8_selvane/frmInputIni.h"
-#include "8_selvane/frmMainSelvane.h"
-#include "8_selvane/frmZoomN.h"
+#include "9_selvane/VekHandOver.h"
+#include "9_selvane/frmInputIni.h"
+#include "9_selvane/frmMainSelvane.h"
+#include "9_selvane/frmZoomN.h"
 #include "7_archives/frmGesArchivi.h"
 #include "7_archives/frmImpTSelvane.h"
 #include "7_archives/frmQuery.h"
@@ -190,7 +190,9 @@ void frmMainSelvane::mnuFilAvvVek_Click() {
     // returned).
     forms::unloadAll();
     DoEvents();
-    forms::get<frmMenu>().Show();
+    frmMenu& menu = forms::get<frmMenu>();
+    menu.RitornoSelvane = [] { forms::get<frmMainSelvane>().Show(); };
+    menu.Show();
     ui().setHourglass(false);
 }
 

@@ -10,12 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "8_selvane/frmInputIni.h"
-#include "8_selvane/frmMainSelvane.h"
+#include "9_selvane/frmInputIni.h"
+#include "9_selvane/frmMainSelvane.h"
 #include "3_shared/frmUrano.h"
-#include "8_selvane/modOrvandi.h"
-#include "8_selvane/ProgramEnd.h"
-#include "8_selvane/SettingsFile.h"
+#include "9_selvane/modOrvandi.h"
+#include "9_selvane/ProgramEnd.h"
+#include "9_selvane/SettingsFile.h"
 #include "3_shared/StartupState.h"
 #include "1_calc/Primitive.h"
 #include "fixtures/DbHolder.h"
