@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <cstdlib>
 
 #include "3_shared/ArchivioTemi.h"
 #include "1_calc/Primitive.h"
@@ -26,7 +27,8 @@ TipoTema temaProva(const std::string& nome, double oraL, double estiva, const st
 void fotografa(Form& f, const char* nome) {
     if (!f.Visible()) f.Show();
     QCoreApplication::processEvents();
-    f.grab().save(QDir::current().absoluteFilePath(QStringLiteral("archives_%1.png").arg(nome)));
+    if (const char* cartella = std::getenv("ORVANDI_SHOTS"))
+        f.grab().save(QDir(QString::fromLocal8Bit(cartella)).absoluteFilePath(QStringLiteral("archives_%1.png").arg(nome)));
 }
 
 std::vector<std::string> nomiIn(Database& db, const std::string& archivio) {

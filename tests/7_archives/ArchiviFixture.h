@@ -19,8 +19,8 @@ namespace orvandi::testing {
 TipoTema temaProva(const std::string& nome, double oraL = 14.0 + 5.0 / 60, double estiva = 0,
                    const std::string& cmto = "");
 
-// Shows a window, lets it paint and keeps its picture as
-// "archives_<nome>.png" in the test folder, to be looked at.
+// Shows a window, lets it paint and, when ORVANDI_SHOTS names a folder,
+// keeps its picture there as "archives_<nome>.png", to be looked at.
 void fotografa(Form& f, const char* nome);
 
 // The rows of an archive in name order: Nome trimmed, or "<null>".
