@@ -1,6 +1,7 @@
 #include "2_platform/FlexGrid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace orvandi {
 
@@ -101,6 +102,20 @@ void FlexGrid::fontNameChanged() {
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
             if (QTableWidgetItem* it = item(r, c)) showText(*it);
+}
+
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    const QRect prima = visualRect(index);
+    const bool inVista = viewport()->rect().contains(prima);
+    Control<QTableWidget>::scrollTo(index, hint);
+    if (inVista || !index.isValid() || hint != EnsureVisible) return;
+    // The view moved: back to the headings when the cell is in sight with them.
+    int fino = 0;
+    for (int r = 0; r <= index.row(); ++r) fino += rowHeight(r);
+    if (fixedRows_ > 0 && fino <= viewport()->height()) verticalScrollBar()->setValue(0);
+    fino = 0;
+    for (int c = 0; c <= index.column(); ++c) fino += columnWidth(c);
+    if (fixedCols_ > 0 && fino <= viewport()->width()) horizontalScrollBar()->setValue(0);
 }
 
 void FlexGrid::setRow(int row) { setCurrentCell(row, std::max(currentColumn(), 0)); }

@@ -9,7 +9,10 @@
 // widths follow the header texts. MouseRow and MouseCol tell the cell under
 // the mouse at its last event. PremiMouse (the windows' *_PremiMouse) fires
 // with MouseDown. Cells in a symbol font ("Bookshelf Symbol 3") show what
-// its letters drew, while TextMatrix gives back the letters written.
+// its letters drew, while TextMatrix gives back the letters written. The
+// fixed rows and columns are headings: making a cell current brings it
+// into sight, and when the view has to move for it and the cell fits on
+// the first page below and beside the headings, it goes back to them.
 #include <QTableWidget>
 
 #include "2_platform/Control.h"
@@ -75,6 +78,8 @@ public:
 
     Event<> Click;
     Event<int, int, double, double> PremiMouse;
+
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     void fontNameChanged() override;

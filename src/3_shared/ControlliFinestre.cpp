@@ -117,6 +117,24 @@ void stringiAllaLarghezza(Label* etichetta, double larghezza) {
     }
 }
 
+void sottoIlBordo(Label* etichetta, double fondo) {
+    const double linea = pixelsToTwips(etichetta->parentWidget()->contentsRect().top());
+    if (etichetta->Top() < linea) {
+        etichetta->setAutoSize(false);
+        etichetta->Move(etichetta->Left(), linea, etichetta->Width(), fondo - linea);
+    }
+    auto entra = [etichetta] {
+        const QRect usata = etichetta->fontMetrics().boundingRect(
+            QRect(0, 0, etichetta->width(), 100000), etichetta->wordWrap() ? Qt::TextWordWrap : 0, etichetta->text());
+        return usata.width() <= etichetta->width() && usata.height() <= etichetta->height();
+    };
+    QFont f = etichetta->font();
+    while (!entra() && f.pointSizeF() > 6) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        etichetta->setFont(f);
+    }
+}
+
 Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, double left, double top,
                     double width, double height, bool grassetto) {
     Frame* f = new Frame(parent, nome);

@@ -51,6 +51,14 @@ int larghezzaVociElenco(const ListBox* lista);
 // wider than the window's design gave it, so that the words come back over
 // their columns.
 void stringiAllaLarghezza(Label* etichetta, double larghezza);
+// A label laid out at the top of a frame, where this system draws the
+// frame's caption and line lower than the windows were laid out for: it is
+// moved down to just under the line when it stood higher, its bottom at
+// `fondo` (twips in the frame: where the controls under it begin), and its
+// font made smaller, a quarter point at a time down to 6 points, while its
+// text (broken at blanks when it wraps) needs more room than that. The
+// face stays, so that the lines break where they did.
+void sottoIlBordo(Label* etichetta, double fondo);
 Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, double left, double top,
                     double width, double height, bool grassetto = false);
 

@@ -1,6 +1,9 @@
 #include "4_geodb/frmDbEdit.h"
 
+#include <QHeaderView>
 #include <QPointer>
+#include <QTableView>
+#include <algorithm>
 #include <optional>
 #include <tuple>
 
@@ -432,6 +435,28 @@ bool frmDbEdit::bindSources() {
     return true;
 }
 
+namespace {
+
+// This system's font draws the headings wider than the window was laid out
+// for: a column narrower than its heading is widened to it, and the column
+// named `cede` (a wide one) gives back what they gained, never below its
+// own heading, so that the columns take the room they were laid out for.
+void intestazioniIntere(DBGrid* g, const char* cede = nullptr) {
+    const QHeaderView* h = g->view()->horizontalHeader();
+    int preso = 0, largo = -1;
+    for (int i = 0; i < g->ColumnCount(); ++i) {
+        if (cede && g->model()->fieldName(i).compare(cede, Qt::CaseInsensitive) == 0) largo = i;
+        if (h->sectionSize(i) >= h->sectionSizeHint(i)) continue;
+        preso += h->sectionSizeHint(i) - h->sectionSize(i);
+        g->Columns(i).setWidth(pixelsToTwips(h->sectionSizeHint(i)));
+    }
+    if (largo >= 0 && preso > 0)
+        g->Columns(largo).setWidth(
+            pixelsToTwips(std::max(h->sectionSizeHint(largo), h->sectionSize(largo) - preso)));
+}
+
+}  // namespace
+
 void frmDbEdit::setGridLayout() {
     // Widths by field, wherever the table puts its fields.
     auto widths = [](DBGrid* g, std::initializer_list<std::pair<const char*, double>> w) {
@@ -445,6 +470,12 @@ void frmDbEdit::setGridLayout() {
     DBGrid4->setDefColWidth(670);
     widths(DBGrid5, {{"ZZonenNummer", 1500}, {"ZZonenCode", 1000}, {"ZZonenText", 4000}});
     widths(DBGrid6, {{"wdata", 1800}});
+    intestazioniIntere(DBGrid1, "City");
+    intestazioniIntere(DBGrid2, "Nazione");
+    intestazioniIntere(DBGrid3);
+    intestazioniIntere(DBGrid4);
+    intestazioniIntere(DBGrid5, "ZZonenText");
+    intestazioniIntere(DBGrid6);
 }
 
 void frmDbEdit::Form_Unload(int& Cancel) {

@@ -66,7 +66,7 @@ void FasciaZodiacale(Canvas& c, float cx, float cy, float r1, float r2, double r
 }
 
 void CuspidiInterne(Canvas& c, float cx, float cy, float r1, float r2, const TipoCase& cuspidi, double rotazione,
-                    bool caseIndefinite) {
+                    bool caseIndefinite, IngombriRuota& ingombri) {
     auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
     for (int h = 1; h <= 12; ++h) {
         if (caseIndefinite && !CuspideAngolare(h)) continue;
@@ -74,25 +74,19 @@ void CuspidiInterne(Canvas& c, float cx, float cy, float r1, float r2, const Tip
         const double a = rotazione + lon;
         if (CuspideAngolare(h)) {
             linea(c, P(500, a), P(r2 + 400, a));
-            if (h == 1) FrecciaAscendente(c, P(r2 + 400, a), 250, a);
-            if (h == 10) {
-                const PuntoSchermo m = P(r2 + 200, a);
-                c.Circle(m.x, m.y, 200);
-            }
+            if (h == 1) FrecciaAscendente(c, P(r2 + 400, a), 250, a, &ingombri);
+            if (h == 10) CerchioMezzocielo(c, P(r2 + 200, a), 200, &ingombri);
         } else {
             linea(c, P(500, a), P(r1, a));
         }
         if (caseIndefinite) continue;
         const double lonDopo = cuspidi(static_cast<std::size_t>(h % 12 + 1)).Longitudine;
-        const PuntoSchermo n = PosizioneNumeroCasa(cx, cy, 500, rotazione, lon, lonDopo, 0);
-        c.setCurrentX(n.x);
-        c.setCurrentY(n.y);
-        c.PrintNumber(h);
+        NumeroCasa(c, PosizioneNumeroCasa(cx, cy, 500, rotazione, lon, lonDopo, 0), h, &ingombri);
     }
 }
 
 void CuspidiSuAnello(Canvas& c, float cx, float cy, const AnelloCuspidi& anello, const ValoriCuspidi& valori,
-                     double rotazione, bool soloAngoli) {
+                     double rotazione, bool soloAngoli, IngombriRuota& ingombri) {
     auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
     for (int h = 1; h <= 12; ++h) {
         if (soloAngoli && !CuspideAngolare(h)) continue;
@@ -100,17 +94,12 @@ void CuspidiSuAnello(Canvas& c, float cx, float cy, const AnelloCuspidi& anello,
         if (!v) continue;
         const double t = *v + rotazione;
         linea(c, P(anello.da, t), P(anello.a, t));
-        if (h == 1) FrecciaAscendente(c, P(anello.a, t), 180, t);
-        if (h == 10) {
-            const PuntoSchermo m = P(anello.a - 180, t);
-            c.Circle(m.x, m.y, 180);
-        }
+        if (h == 1) FrecciaAscendente(c, P(anello.a, t), 180, t, &ingombri);
+        if (h == 10) CerchioMezzocielo(c, P(anello.a - 180, t), 180, &ingombri);
         if (soloAngoli) continue;
         const std::optional<double>& dopo = valori[static_cast<std::size_t>(h % 12)];
-        const PuntoSchermo n = PosizioneNumeroCasa(cx, cy, anello.raggioNumero, rotazione, *v, dopo.value_or(*v), 3);
-        c.setCurrentX(n.x);
-        c.setCurrentY(n.y);
-        c.PrintNumber(h);
+        NumeroCasa(c, PosizioneNumeroCasa(cx, cy, anello.raggioNumero, rotazione, *v, dopo.value_or(*v), 3), h,
+                   &ingombri);
     }
 }
 
@@ -121,12 +110,14 @@ ColoriCorpi ColoreUnico(VbColor colore) {
 }
 
 PilaGlifi CorpiSuAnello(Canvas& c, float cx, float cy, PuntiRuota& punti, const ValoriPunti& valori,
-                        double rotazione, const AnelloCorpi& anello, const ColoriCorpi& colori) {
+                        double rotazione, const AnelloCorpi& anello, const ColoriCorpi& colori,
+                        IngombriRuota& ingombri) {
     auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
     const float meta = anello.passo / 2;
     PilaGlifi pila({cx, cy, anello.raggio, anello.verso, anello.passo, anello.soglia, anello.massimo});
     if (c.ScaleWidth() > 0 && c.ScaleHeight() > 0) pila.limita(QRectF(0, 0, c.ScaleWidth(), c.ScaleHeight()));
     for (const QRectF& coperta : anello.coperte) pila.evita(coperta);
+    pila.evita(ingombri);
     for (int i = 1; i <= 14; ++i) {
         const std::optional<double>& v = valori[static_cast<std::size_t>(i - 1)];
         if (!v) continue;
@@ -144,6 +135,7 @@ PilaGlifi CorpiSuAnello(Canvas& c, float cx, float cy, PuntiRuota& punti, const 
         c.setCurrentY(posto.cella.y);
         GlifoSimbolo(c, glifo, anello.passo, posto.cella.x, posto.cella.y, colori[static_cast<std::size_t>(i - 1)]);
     }
+    ingombri.riquadri.insert(ingombri.riquadri.end(), pila.riquadri().begin(), pila.riquadri().end());
     return pila;
 }
 

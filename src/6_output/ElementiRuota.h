@@ -47,19 +47,21 @@ void FasciaZodiacale(Canvas& c, float cx, float cy, float r1, float r2, double r
 // angles from 500 to r2 + 400 with the Ascendant's arrow (250) and the
 // Midheaven's circle (radius 200 at r2 + 200), the others from 500 to r1,
 // the house numbers at 500 in the middle of each house (in the canvas's
-// font). Undefined houses: the four angles only, no number.
+// font). Undefined houses: the four angles only, no number. The numbers,
+// the arrow and the circle go into `ingombri`.
 void CuspidiInterne(Canvas& c, float cx, float cy, float r1, float r2, const TipoCase& cuspidi, double rotazione,
-                    bool caseIndefinite);
+                    bool caseIndefinite, IngombriRuota& ingombri);
 
 // A ring of cusps: every house from `da` to `a`, the Ascendant's arrow
 // (180) at `a`, the Midheaven's circle (radius 180 at a - 180), the house
 // number at `raggioNumero`, 3 degrees past its cusp. A house without a value
-// has no place; soloAngoli: the four angles only, no number.
+// has no place; soloAngoli: the four angles only, no number. The numbers,
+// the arrow and the circle go into `ingombri`.
 struct AnelloCuspidi {
     float da = 0, a = 0, raggioNumero = 0;
 };
 void CuspidiSuAnello(Canvas& c, float cx, float cy, const AnelloCuspidi& anello, const ValoriCuspidi& valori,
-                     double rotazione, bool soloAngoli);
+                     double rotazione, bool soloAngoli, IngombriRuota& ingombri);
 
 // Bodies on a ring: each of points 1 to 12 with a value gets its place on
 // the ring (X, Y), a tick of half a cell from the ring towards its glyphs
@@ -67,9 +69,10 @@ void CuspidiSuAnello(Canvas& c, float cx, float cy, const AnelloCuspidi& anello,
 // values, and its glyph of side `passo` centred `passo` x level away from
 // the ring (verso -1 inwards, +1 outwards) in its colour, turned aside
 // along its level where that place is taken (PilaGlifi); every glyph stays
-// inside the canvas's drawing area and off the areas the ring lists as
-// covered (controls standing on the drawing). Points 13 and 14 get their
-// place only.
+// inside the canvas's drawing area, off the areas the ring lists as
+// covered (controls standing on the drawing) and off what the wheel has
+// gathered in `ingombri`, to which the ring's glyph boxes are added. Points
+// 13 and 14 get their place only.
 // The stacking comes back, for glyphs placed after the bodies.
 struct AnelloCorpi {
     float raggio = 0;
@@ -85,6 +88,7 @@ constexpr std::int16_t LivelliEsterni = 3;
 using ColoriCorpi = std::array<VbColor, 12>;
 ColoriCorpi ColoreUnico(VbColor colore);
 PilaGlifi CorpiSuAnello(Canvas& c, float cx, float cy, PuntiRuota& punti, const ValoriPunti& valori,
-                        double rotazione, const AnelloCorpi& anello, const ColoriCorpi& colori);
+                        double rotazione, const AnelloCorpi& anello, const ColoriCorpi& colori,
+                        IngombriRuota& ingombri);
 
 }  // namespace orvandi

@@ -6,6 +6,7 @@
 #include "1_calc/Case.h"
 #include "1_calc/Primitive.h"
 #include "1_calc/TempoSiderale.h"
+#include "2_platform/Twips.h"
 
 namespace orvandi {
 
@@ -89,6 +90,13 @@ bool segmentoNelRiquadro(const QRectF& r, PuntoSchermo a, PuntoSchermo b) {
     return true;
 }
 
+// The distance from p to the nearest point of the rectangle r (0 inside).
+double distanzaDalRiquadro(const QRectF& r, PuntoSchermo p) {
+    const double dx = std::max({r.left() - p.x, 0.0, p.x - r.right()});
+    const double dy = std::max({r.top() - p.y, 0.0, p.y - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
 QRectF allargato(const QRectF& r, double d) { return r.adjusted(-d, -d, d, d); }
 
 bool siToccano(const QRectF& a, const QRectF& b) {
@@ -99,6 +107,12 @@ bool siToccano(const QRectF& a, const QRectF& b) {
 
 void PilaGlifi::evita(PuntoSchermo a, PuntoSchermo b, double mezzaLarghezza) {
     linee_.push_back({a, b, mezzaLarghezza});
+}
+
+void PilaGlifi::evita(const IngombriRuota& ingombri) {
+    for (const QRectF& r : ingombri.riquadri) coperte_.push_back(r);
+    for (const IngombriRuota::Tratto& t : ingombri.tratti) linee_.push_back({t.a, t.b, t.mezzaLarghezza});
+    cerchi_.insert(cerchi_.end(), ingombri.cerchi.begin(), ingombri.cerchi.end());
 }
 
 QRectF PilaGlifi::riquadro(std::int16_t livello, double angolo, const QRectF& estensione,
@@ -119,6 +133,8 @@ bool PilaGlifi::libero(const QRectF& riquadro) const {
         if (siToccano(largo, coperta)) return false;
     for (const Linea& l : linee_)
         if (segmentoNelRiquadro(allargato(largo, l.mezzaLarghezza), l.a, l.b)) return false;
+    for (const IngombriRuota::Cerchio& k : cerchi_)
+        if (distanzaDalRiquadro(largo, k.centro) < k.raggio) return false;
     return true;
 }
 
@@ -202,10 +218,33 @@ void OmbraAnello(Canvas& c, float cx, float cy, float r, bool incavato) {
         c.Circle(cx + t, cy + t, r, t <= 25 ? std::optional<VbColor>(vbButtonShadow) : std::nullopt, da, a);
 }
 
-void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo) {
+namespace {
+// Half the canvas's pen, twips.
+double mezzaPenna(const Canvas& c) { return c.DrawWidth() * static_cast<double>(TwipsPerPixel) / 2; }
+}  // namespace
+
+void NumeroCasa(Canvas& c, PuntoSchermo p, int h, IngombriRuota* ingombri) {
+    c.setCurrentX(p.x);
+    c.setCurrentY(p.y);
+    if (ingombri) {
+        const QString testo = Canvas::numberText(h);
+        ingombri->riquadri.emplace_back(p.x, p.y, c.TextWidth(testo), c.TextHeight(testo));
+    }
+    c.PrintNumber(h);
+}
+
+void CerchioMezzocielo(Canvas& c, PuntoSchermo centro, float r, IngombriRuota* ingombri) {
+    c.Circle(centro.x, centro.y, r);
+    if (ingombri) ingombri->cerchi.push_back({centro, r + mezzaPenna(c)});
+}
+
+void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo, IngombriRuota* ingombri) {
     const double theta = GradiInRadianti(angolo);
-    for (double barba : {kBarbaSinistra, kBarbaDestra})
-        c.Line(e.x, e.y, CoordX(e.x, e.y, lunghezza, theta + barba), CoordY(e.x, e.y, lunghezza, theta + barba));
+    for (double barba : {kBarbaSinistra, kBarbaDestra}) {
+        const PuntoSchermo b{CoordX(e.x, e.y, lunghezza, theta + barba), CoordY(e.x, e.y, lunghezza, theta + barba)};
+        c.Line(e.x, e.y, b.x, b.y);
+        if (ingombri) ingombri->tratti.push_back({e, b, mezzaPenna(c)});
+    }
 }
 
 }  // namespace orvandi

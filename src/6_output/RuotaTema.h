@@ -2,8 +2,9 @@
 // What every chart wheel of the program shares (positions window, double
 // wheel, printed page, archive preview): the point placed on a wheel, the
 // fourteen points of a chart, the polar placement, the completed cusp
-// table, the stacking of glyphs that lie close together, the place of a
-// house number, a ring's drop shadow and the Ascendant's arrow.
+// table, the stacking of glyphs that lie close together and what it keeps
+// them off, the place of a house number, a ring's drop shadow, the
+// Ascendant's arrow and the Midheaven's circle.
 //
 // A wheel puts angle 0 on the left of its centre, angles growing
 // anticlockwise on screen; the angle of a longitude is the wheel's rotation
@@ -77,6 +78,26 @@ struct AnelloGlifi {
     std::int16_t massimo = 1;
 };
 
+// What a wheel has drawn that the glyphs placed after it keep clear of:
+// the cells of the house numbers, the Midheaven's circles (as discs: no
+// glyph inside one either), the barbs of the Ascendant's arrows, and the
+// boxes of the glyphs of rings placed before. The wheel gathers them as it
+// draws its cusps (NumeroCasa, CerchioMezzocielo, FrecciaAscendente) and
+// its rings of bodies, and each ring's stacking avoids them all.
+struct IngombriRuota {
+    struct Cerchio {
+        PuntoSchermo centro;
+        double raggio = 0;  // half the pen included
+    };
+    struct Tratto {
+        PuntoSchermo a, b;
+        double mezzaLarghezza = 0;
+    };
+    std::vector<QRectF> riquadri;
+    std::vector<Cerchio> cerchi;
+    std::vector<Tratto> tratti;
+};
+
 // Where a glyph is drawn: its level, the wheel angle of its cell's centre
 // (its point's own angle, or turned aside where that place is taken) and
 // the top-left corner of its cell.
@@ -89,10 +110,11 @@ struct PostoGlifo {
 // The stacking of glyphs placed one after the other on a ring, so that no
 // glyph covers another. A glyph goes first to the level of the closeness
 // rule (LivelloLibero, or the level its caller prefers) at its point's own
-// angle; when what it would cover there (an earlier glyph's box, a line it
-// must keep clear of, the edge of the drawing area) takes that place, it
-// goes to the nearest free place: another level, or turned aside along its
-// level, whichever moves it least (a level away counts as half a cell).
+// angle; when what it would cover there (an earlier glyph's box, a line, a
+// box or a disc it must keep clear of, the edge of the drawing area) takes
+// that place, it goes to the nearest free place: another level, or turned
+// aside along its level, whichever moves it least (a level away counts as
+// half a cell).
 // Boxes keep a few twips apart, more than the strokes' pen.
 class PilaGlifi {
 public:
@@ -104,6 +126,8 @@ public:
     // drawing).
     void evita(PuntoSchermo a, PuntoSchermo b, double mezzaLarghezza);
     void evita(const QRectF& area) { coperte_.push_back(area); }
+    // ... and of everything a wheel has gathered so far.
+    void evita(const IngombriRuota& ingombri);
     // The place of the next glyph: its point's value (a longitude, or 15
     // times an ascension: degrees, for the closeness rule), its wheel angle
     // (the value turned by the wheel's rotation), the box its strokes
@@ -124,6 +148,7 @@ private:
     std::optional<QRectF> area_;
     std::vector<Linea> linee_;
     std::vector<QRectF> coperte_;
+    std::vector<IngombriRuota::Cerchio> cerchi_;
     std::vector<double> valori_;
     std::vector<std::int16_t> livelli_;
     std::vector<QRectF> riquadri_;
@@ -148,6 +173,15 @@ double MisuraTraCerchi(float cx, float cy, PuntoSchermo centro, double misura, c
 PuntoSchermo PosizioneNumeroCasa(float cx, float cy, float r, double rotazione, double a, double b,
                                  std::int16_t modo);
 
+// Prints the number of house h (as a number prints: " 7 ") with its cell's
+// corner at p, in the canvas's font and colour, and adds the cell to
+// `ingombri` when given.
+void NumeroCasa(Canvas& c, PuntoSchermo p, int h, IngombriRuota* ingombri);
+
+// The Midheaven's circle: an unfilled circle of radius r about `centro`,
+// added to `ingombri` (with half the pen) when given.
+void CerchioMezzocielo(Canvas& c, PuntoSchermo centro, float r, IngombriRuota* ingombri);
+
 // The drop shadow of a ring of radius r around (cx, cy): 40 arcs of that
 // radius with their centres moved (t, t) for t = 1 to 40, the 25 nearest
 // the ring in the button-shadow colour, the others in the foreground
@@ -157,7 +191,9 @@ void OmbraAnello(Canvas& c, float cx, float cy, float r, bool incavato = false);
 
 // The two barbs of the Ascendant's arrow: strokes of the given length from
 // the end e of the cusp line, leaning back toward the centre at 54 degrees
-// on either side of the cusp's wheel angle (degrees).
-void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo);
+// on either side of the cusp's wheel angle (degrees); added to `ingombri`
+// (with half the pen) when given.
+void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo,
+                       IngombriRuota* ingombri);
 
 }  // namespace orvandi

@@ -94,7 +94,9 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
     }
 
     // Cusps: the four angles long and thick, the Ascendant's arrow, the
-    // Midheaven's circle; house numbers between the cusps.
+    // Midheaven's circle; house numbers between the cusps. The glyphs keep
+    // clear of the numbers, the arrow and the circle.
+    IngombriRuota ingombri;
     for (int h = 1; h <= 12; ++h) {
         if (caseIndefinite && !CuspideAngolare(h)) continue;
         const double lon = cuspidi(static_cast<std::size_t>(h)).Longitudine;
@@ -102,28 +104,22 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
         if (CuspideAngolare(h)) {
             c.setDrawWidth(2);
             linea(c, P(800, a), P(3600, a));
-            if (h == 1) FrecciaAscendente(c, P(3600, a), 300, a);
-            if (h == 10) {
-                const PuntoSchermo m = P(3380, a);
-                c.Circle(m.x, m.y, 250);
-            }
+            if (h == 1) FrecciaAscendente(c, P(3600, a), 300, a, &ingombri);
+            if (h == 10) CerchioMezzocielo(c, P(3380, a), 250, &ingombri);
         } else {
             c.setDrawWidth(1);
             linea(c, P(800, a), P(2450, a));
         }
         if (caseIndefinite) continue;
         const double lonDopo = cuspidi(static_cast<std::size_t>(h % 12 + 1)).Longitudine;
-        const PuntoSchermo n = PosizioneNumeroCasa(cx, cy, 900, o.angolo, lon, lonDopo, 0);
-        c.setCurrentX(n.x);
-        c.setCurrentY(n.y);
-        c.PrintNumber(h);
+        NumeroCasa(c, PosizioneNumeroCasa(cx, cy, 900, o.angolo, lon, lonDopo, 0), h, &ingombri);
     }
     c.setDrawWidth(1);
 
     // Bodies and Lilith, stepping inward when they crowd.
     const std::int16_t massimo = LivelloMassimo(2450, 350, 800);
-    PilaGlifi pila =
-        CorpiSuAnello(c, cx, cy, punti, LongitudiniPunti(punti), o.angolo, {2450, -1, 350, 8, massimo}, kColoriCorpi);
+    PilaGlifi pila = CorpiSuAnello(c, cx, cy, punti, LongitudiniPunti(punti), o.angolo, {2450, -1, 350, 8, massimo},
+                                   kColoriCorpi, ingombri);
 
     // Planetary nodes: one ring further in for every body or Lilith close
     // by, in the same stacking, so that they cover no glyph either.
@@ -168,38 +164,42 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
     c.setFontName("Ms Serif");
     c.setFontSize(6);
 
-    // Inner cusps and house numbers.
-    CuspidiInterne(c, cx, cy, 1800, 2200, cuspidi, o.angolo, caseIndefinite);
+    // Inner cusps and house numbers; every glyph keeps clear of the numbers,
+    // arrows and circles of both charts and of the glyphs placed before it.
+    IngombriRuota ingombri;
+    CuspidiInterne(c, cx, cy, 1800, 2200, cuspidi, o.angolo, caseIndefinite, ingombri);
 
     // The cusps on the ring by their ascension, the number 3 degrees after
     // each; a second chart's outside the ring, turned by its solar arc.
     const VbColor primoPiano = c.ForeColor();
     c.setForeColor(o.coloreCuspidiAnello);
-    CuspidiSuAnello(c, cx, cy, {2200, 3250, 3050}, AscensioniCuspidi(cuspidi, o.modo), o.angoloAsc, caseIndefinite);
+    CuspidiSuAnello(c, cx, cy, {2200, 3250, 3050}, AscensioniCuspidi(cuspidi, o.modo), o.angoloAsc, caseIndefinite,
+                    ingombri);
     c.setForeColor(primoPiano);
     if (esterno) {
         const TipoCase cuspidiEsterne = CuspidiComplete(esterno->tema, esterno->pos);
         r.esterni = PuntiRuotaTema(esterno->pos, cuspidiEsterne, o.tipoLilith);
         c.setForeColor(0xC0);
         CuspidiSuAnello(c, cx, cy, {3250, 3650, 3450}, AscensioniCuspidi(cuspidiEsterne, o.modo),
-                        static_cast<double>(o.angoloAsc) + esterno->arcoSolare, esterno->pos.CaseIndefinite != 0);
+                        static_cast<double>(o.angoloAsc) + esterno->arcoSolare, esterno->pos.CaseIndefinite != 0,
+                        ingombri);
         c.setForeColor(primoPiano);
     }
 
     // Inner bodies, black.
     CorpiSuAnello(c, cx, cy, r.interni, LongitudiniPunti(r.interni), o.angolo,
-                  {1800, -1, 300, 8, LivelloMassimo(1800, 300, 500)}, ColoreUnico(0));
+                  {1800, -1, 300, 8, LivelloMassimo(1800, 300, 500)}, ColoreUnico(0), ingombri);
 
     // Bodies on the ring by their ascension, red inside the ring; a second
     // chart's dark red outside it.
     c.setForeColor(0xFF);
     CorpiSuAnello(c, cx, cy, r.ascensionali, AscensioniPunti(r.interni, o.modo), o.angoloAsc,
-                  {3250, -1, 300, 7, LivelloMassimo(3250, 300, 2200)}, ColoreUnico(c.ForeColor()));
+                  {3250, -1, 300, 7, LivelloMassimo(3250, 300, 2200)}, ColoreUnico(c.ForeColor()), ingombri);
     if (esterno) {
         c.setForeColor(0xC0);
         CorpiSuAnello(c, cx, cy, r.esterni, AscensioniPunti(r.esterni, o.modo),
                       static_cast<double>(o.angoloAsc) + esterno->arcoSolare, {3250, 1, 300, 7, LivelliEsterni},
-                      ColoreUnico(c.ForeColor()));
+                      ColoreUnico(c.ForeColor()), ingombri);
     }
     c.setForeColor(primoPiano);
 

@@ -14,7 +14,10 @@
 // out of the drawing and of that ring's stacking.
 //
 // The chosen planetary nodes go one ring further in for every body close
-// by, in the bodies' own stacking, so that they cover no glyph either. A
+// by, in the bodies' own stacking, so that they cover no glyph either.
+// Every glyph keeps clear of the house numbers, the Midheaven's circles and
+// the Ascendant's arrows, and of the glyphs of the rings placed before its
+// own (IngombriRuota, RuotaTema.h). A
 // sign glyph keeps its 500-twip cell where that fits between the zodiac
 // ring's rims and is drawn smaller, about the same centre, where a
 // diagonal would take it past them. Each wheel is one CanvasDrawing, so a

@@ -46,8 +46,18 @@ bool MostraArchivioInGriglia(DataSource* Data1, DBGrid* DBGrid1, const QString& 
         DBGrid1->Columns(0).setWidth(2200);
         DBGrid1->Columns(1).setWidth(2100);
     }
-    DBGrid1->setCaption(archivio + QStringLiteral("  ") + QString::number(Data1->Recordset().RecordCount()));
+    AggiornaTitoloGriglia(Data1, DBGrid1);
     return true;
+}
+
+void AggiornaTitoloGriglia(const DataSource* Data1, DBGrid* DBGrid1) {
+    if (!Data1->IsOpen()) return;
+    try {
+        const long righe = Data1->Recordset().RecordCount();
+        DBGrid1->setCaption(Data1->RecordSource() + QStringLiteral("  ") + QString::number(righe));
+    } catch (const DbError&) {
+        // The count could not be read: the caption stays as it was.
+    }
 }
 
 bool ScegliArchivio(ListBox* lstArchivi, DataSource* Data1, DBGrid* DBGrid1) {
@@ -86,7 +96,7 @@ bool HaTemaCorrente(const DataSource* Data1) {
     }
 }
 
-void EliminaTemaCorrente(DataSource* Data1, const QString& titolo) {
+void EliminaTemaCorrente(DataSource* Data1, DBGrid* DBGrid1, const QString& titolo) {
     Recordset& rs = Data1->Recordset();
     const QString nome = QString::fromStdString(rs.Fields("Nome").toText());
     if (MsgBox(nome + QStringLiteral("\r\n\r\nSar\u00E0 Eliminato senza possibilit\u00E0 di recupero\r\n\r\n"),
@@ -99,6 +109,7 @@ void EliminaTemaCorrente(DataSource* Data1, const QString& titolo) {
         return;
     }
     CursoreDopoEliminazione(Data1);
+    AggiornaTitoloGriglia(Data1, DBGrid1);
 }
 
 void CursoreDopoEliminazione(DataSource* Data1) {

@@ -41,6 +41,11 @@ bool MostraArchivioInGriglia(DataSource* Data1, DBGrid* DBGrid1, const QString& 
 // shown; nothing for a list without a choice.
 bool ScegliArchivio(ListBox* lstArchivi, DataSource* Data1, DBGrid* DBGrid1);
 
+// The grid's caption for the archive bound to Data1: its name, two blanks
+// and its row count as it stands (after a delete or a move, one less). A
+// count that cannot be read leaves the caption as it was.
+void AggiornaTitoloGriglia(const DataSource* Data1, DBGrid* DBGrid1);
+
 // The typed search: the first row, in name order, whose Nome is equal to or
 // greater than the text as typed; an empty text goes to the first row.
 // Nothing when no archive is bound.
@@ -55,9 +60,10 @@ bool HaTemaCorrente(const DataSource* Data1);
 
 // The delete of the current chart: asks (OK, Cancel; the row's Nome as
 // stored and "Sarà Eliminato senza possibilità di recupero") under
-// `titolo`, deletes the row on OK and moves the cursor as after a delete.
-// The caller has made sure there is a current row. A refusal is told.
-void EliminaTemaCorrente(DataSource* Data1, const QString& titolo);
+// `titolo`, deletes the row on OK, moves the cursor as after a delete and
+// counts the rows again in the grid's caption. The caller has made sure
+// there is a current row. A refusal is told.
+void EliminaTemaCorrente(DataSource* Data1, DBGrid* DBGrid1, const QString& titolo);
 
 // After the current row was deleted: the cursor to the previous row, or to
 // the first when that leaves it before the first and rows remain.

@@ -100,26 +100,24 @@ void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos)
         c.Print(signLetter(s));
     }
 
+    // The letters keep clear of the house numbers, the arrow and the circle.
+    IngombriRuota ingombri;
     for (int h = 1; h <= 12; ++h) {
         const double lon = cuspidi(h).Longitudine;
         if (h == 1 || h == 4 || h == 7 || h == 10) {
             ruota.raggio(c, RaggioCase, RaggioAngoli, lon);
             if (h == 1) {
-                FrecciaAscendente(c, ruota.punto(RaggioAngoli, lon), FrecciaAsc, ruota.angolo(lon));
+                FrecciaAscendente(c, ruota.punto(RaggioAngoli, lon), FrecciaAsc, ruota.angolo(lon), &ingombri);
             } else if (h == 10) {
-                const PuntoSchermo mc = ruota.punto(RaggioMC, lon);
-                c.Circle(mc.x, mc.y, CerchioMC);
+                CerchioMezzocielo(c, ruota.punto(RaggioMC, lon), CerchioMC, &ingombri);
             }
         } else {
             ruota.raggio(c, RaggioCase, RaggioInterno, lon);
         }
         const int prossima = h == 12 ? 1 : h + 1;
-        const PuntoSchermo numero =
-            PosizioneNumeroCasa(Cx, Cy, RaggioCase, ruota.rotazione(), lon, cuspidi(prossima).Longitudine, 0);
-        c.setCurrentX(numero.x);
-        c.setCurrentY(numero.y);
         font(c, FontCase, PuntiCase);
-        c.PrintNumber(h);
+        NumeroCasa(c, PosizioneNumeroCasa(Cx, Cy, RaggioCase, ruota.rotazione(), lon, cuspidi(prossima).Longitudine, 0),
+                   h, &ingombri);
         font(c, SymbolFont, PuntiSimboli);
     }
 
@@ -128,6 +126,7 @@ void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos)
     // after the body's glyph.
     const auto livelli = LivelliAnteprima(pos);
     PilaGlifi pila({Cx, Cy, RaggioInterno, -1, PassoLivello, Vicinanza, LivelloMassimoAnteprima});
+    pila.evita(ingombri);
     for (int i = 1; i <= 11; ++i) {
         const double lon = pos.Corpi(i).Longitudine;
         ruota.raggio(c, RaggioInterno, TaccaCorpo, lon);

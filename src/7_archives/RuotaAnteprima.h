@@ -6,7 +6,8 @@
 // as letters of the symbol font, house numbers in small type. The geometry
 // is every wheel's (6_output/RuotaTema.h) with radii of its own; each body's
 // letter goes first to its counting level (LivelliAnteprima) and is turned
-// aside along it (PilaGlifi) where its text cell would cover another letter.
+// aside along it (PilaGlifi) where its text cell would cover another letter,
+// a house number, the Midheaven's circle or the Ascendant's arrow.
 #include <QString>
 #include <array>
 #include <cstdint>

@@ -92,7 +92,7 @@ void frmImpTSelvane::cmdElimina_Click() {
         MsgBox(QStringLiteral("Archivio vuoto."), vbOKOnly + vbInformation, TitoloInfo);
         return;
     }
-    EliminaTemaCorrente(Data1, QStringLiteral("Selvane - Elimina Temi"));
+    EliminaTemaCorrente(Data1, DBGrid1, QStringLiteral("Selvane - Elimina Temi"));
 }
 
 void frmImpTSelvane::cmdImporta_Click() {

@@ -234,7 +234,7 @@ void frmImpTnVek::cmdElimina_Click() {
         archivioVuoto();
         return;
     }
-    EliminaTemaCorrente(Data1, QStringLiteral("Vek - Elimina Temi"));
+    EliminaTemaCorrente(Data1, DBGrid1, QStringLiteral("Vek - Elimina Temi"));
 }
 
 void frmImpTnVek::cmdCambiaA_Click() {
@@ -272,6 +272,7 @@ void frmImpTnVek::cmdCambiaA_Click() {
                sorgente + QStringLiteral("\r\nall' Archivio     ") + destinazione,
            vbOKOnly + vbInformation, QStringLiteral("Vek - Info Trasferimenti"));
     CursoreDopoEliminazione(Data1);
+    AggiornaTitoloGriglia(Data1, DBGrid1);
 }
 
 // ---- import --------------------------------------------------------------------------

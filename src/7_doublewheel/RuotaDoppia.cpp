@@ -117,17 +117,18 @@ PuntiRuotaDoppia DisegnaRuotaDoppia(Canvas& c, CartaRuota interno, CartaRuota es
     FasciaZodiacale(c, cx, cy, r1, r2, o.angoloRuota);
     c.setFontName("Ms Serif");
     c.setFontSize(6);
-    CuspidiInterne(c, cx, cy, r1, r2, interne, o.angoloRuota, interno.pos.CaseIndefinite != 0);
+    IngombriRuota ingombri;
+    CuspidiInterne(c, cx, cy, r1, r2, interne, o.angoloRuota, interno.pos.CaseIndefinite != 0, ingombri);
 
     c.setForeColor(kBlu);
     if (o.caseEsterne)
         CuspidiSuAnello(c, cx, cy, {r2, r2 + 500, r2 + 500}, LongitudiniCuspidi(esterne), rotazioneEsterna,
-                        esterno.pos.CaseIndefinite != 0);
+                        esterno.pos.CaseIndefinite != 0, ingombri);
     const std::vector<QRectF> coperte = o.rilocazione ? o.coperte : std::vector<QRectF>{};
     CorpiSuAnello(c, cx, cy, p.interni, LongitudiniPunti(p.interni), o.angoloRuota,
-                  {r1, -1, kPasso, 8, LivelloMassimo(r1, kPasso, 500), coperte}, ColoreUnico(0));
+                  {r1, -1, kPasso, 8, LivelloMassimo(r1, kPasso, 500), coperte}, ColoreUnico(0), ingombri);
     CorpiSuAnello(c, cx, cy, p.esterni, LongitudiniPunti(p.esterni), rotazioneEsterna,
-                  {r2, 1, kPasso, 7, LivelliEsterni, coperte}, ColoreUnico(kBlu));
+                  {r2, 1, kPasso, 7, LivelliEsterni, coperte}, ColoreUnico(kBlu), ingombri);
     c.setForeColor(trovato.primoPiano());
 
     lineeDoppie(c, p, o, o.arcoSolare, false);
@@ -172,15 +173,16 @@ DisegnoCoincidenza DisegnaRuotaCoincidenzaCase(Canvas& c, CartaRuota interno, Ca
     FasciaZodiacale(c, cx, cy, r3, r4, d.rotazioni.angoloRuotaEsterna, false);
     c.setFontName("Ms Serif");
     c.setFontSize(6);
-    CuspidiInterne(c, cx, cy, r1, r2, interne, rotazione, interno.pos.CaseIndefinite != 0);
+    IngombriRuota ingombri;
+    CuspidiInterne(c, cx, cy, r1, r2, interne, rotazione, interno.pos.CaseIndefinite != 0, ingombri);
 
     c.setForeColor(kBlu);
     CuspidiSuAnello(c, cx, cy, {r2, r3, r3 - 200}, LongitudiniCuspidi(esterne), rotazioneEsterna,
-                    esterno.pos.CaseIndefinite != 0);
+                    esterno.pos.CaseIndefinite != 0, ingombri);
     CorpiSuAnello(c, cx, cy, d.punti.interni, LongitudiniPunti(d.punti.interni), rotazione,
-                  {r1, -1, kPasso, 8, LivelloMassimo(r1, kPasso, 500)}, ColoreUnico(0));
+                  {r1, -1, kPasso, 8, LivelloMassimo(r1, kPasso, 500)}, ColoreUnico(0), ingombri);
     CorpiSuAnello(c, cx, cy, d.punti.esterni, LongitudiniPunti(d.punti.esterni), rotazioneEsterna,
-                  {r3, -1, kPasso, 7, LivelloMassimo(r3, kPasso, r2)}, ColoreUnico(kBlu));
+                  {r3, -1, kPasso, 7, LivelloMassimo(r3, kPasso, r2)}, ColoreUnico(kBlu), ingombri);
     c.setForeColor(trovato.primoPiano());
 
     // Between the charts the separation is the one drawn: each point turned

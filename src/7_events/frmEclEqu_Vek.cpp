@@ -77,6 +77,8 @@ frmEclEqu_Vek::frmEclEqu_Vek() {
     txH->setMaxLength(2);
     txMn = nuovaCasella(Frame2, "txMn", 2340, 450, 300);
     txMn->setMaxLength(2);
+    sottoIlBordo(Label3, 450);
+    sottoIlBordo(Label4, 450);
 
     frEcl2Equ = nuovaCornice(client(), "frEcl2Equ", "Eclittiche ---> Equatoriali ", 120, 1200, 7455, 1095, true);
     lbLon_txt = nuovaEtichetta(frEcl2Equ, "lbLon_txt",
@@ -97,6 +99,7 @@ frmEclEqu_Vek::frmEclEqu_Vek() {
     lbLat_txt->setAutoSize(false);
     lbLat_txt->setWordWrap(true);
     lbLat_txt->Move(4600, 180, 1335, 405);
+    sottoIlBordo(lbLat_txt, 600);
     txLat_Gradi = nuovaCasella(frEcl2Equ, "txLat_Gradi", 4800, 600, 495);
     txLat_Primi = nuovaCasella(frEcl2Equ, "txLat_Primi", 5400, 600, 495);
     cmdCal_Equ = nuovoPulsante(frEcl2Equ, "cmdCal_Equ", "---> Eq&uatoriali", 6000, 590, 1335, 350);
@@ -114,6 +117,7 @@ frmEclEqu_Vek::frmEclEqu_Vek() {
     lbDec->setAutoSize(false);
     lbDec->setWordWrap(true);
     lbDec->Move(4560, 180, 1335, 405);
+    sottoIlBordo(lbDec, 600);
     txDec_Gradi = nuovaCasella(frEqu2Ecl, "txDec_Gradi", 4800, 600, 495);
     txDec_Primi = nuovaCasella(frEqu2Ecl, "txDec_Primi", 5400, 600, 495);
     cmdCal_Ecl = nuovoPulsante(frEqu2Ecl, "cmdCal_Ecl", "---> E&clittiche", 6000, 600, 1335, 350);

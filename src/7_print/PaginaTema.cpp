@@ -271,31 +271,28 @@ RuotaPagina DisegnaRuotaPagina(Canvas& c, const TipoTema& tema, const TipoPosizi
     }
 
     // Cusps: the four angles long and thick, the Ascendant's arrow and the
-    // MC's circle; the house numbers.
+    // MC's circle; the house numbers. The glyphs keep clear of all three.
+    IngombriRuota ingombri;
     for (int h = 1; h <= 12; ++h) {
         const double lon = ruota.CasePagina(static_cast<std::size_t>(h)).Longitudine;
         if (angolare(h)) {
             c.setDrawWidth(static_cast<int>(roundHalfEven(SpessoreGlifo)));
             linea(P(800, lon), P(3600, lon));
-            if (h == 1) FrecciaAscendente(c, P(3600, lon), 300, o.rotazione + lon);
-            if (h == 10) {
-                const PuntoSchermo m = P(3380, lon);
-                c.Circle(m.x, m.y, 250);
-            }
+            if (h == 1) FrecciaAscendente(c, P(3600, lon), 300, o.rotazione + lon, &ingombri);
+            if (h == 10) CerchioMezzocielo(c, P(3380, lon), 250, &ingombri);
         } else {
             c.setDrawWidth(1);
             linea(P(800, lon), P(2450, lon));
         }
         const double dopo = ruota.CasePagina(static_cast<std::size_t>(h % 12 + 1)).Longitudine;
-        const PuntoSchermo n = PosizioneNumeroCasa(kCx, kCy, 900, o.rotazione, lon, dopo, 0);
-        a(c, n.x, n.y);
-        c.PrintNumber(h);
+        NumeroCasa(c, PosizioneNumeroCasa(kCx, kCy, 900, o.rotazione, lon, dopo, 0), h, &ingombri);
     }
 
     // Bodies and Lilith: a mark on the inner ring, the glyph stepping inward
     // where glyphs crowd, never past the last ring before the centre, and
     // turned aside where it would cover another glyph or the MC's line.
     PilaGlifi pila({kCx, kCy, 2450, -1, 350, 8, LivelloMassimo(2450, 350, 0)});
+    pila.evita(ingombri);
     {
         const double mc = ruota.CasePagina(10).Longitudine;
         pila.evita(P(800, mc), P(3600, mc), roundHalfEven(SpessoreGlifo) * TwipsPerPixel / 2.0);

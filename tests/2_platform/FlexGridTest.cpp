@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "2_platform/Controls.h"
@@ -112,4 +114,31 @@ TEST(FlexGrid, SymbolFontCellsAndLabelsShowTheSymbolsAndKeepTheLetters) {
     l->setFontName("Bookshelf Symbol 3");
     EXPECT_EQ(l->Caption(), "C_");
     EXPECT_EQ(l->text(), QString(QChar(0x2609)) + QChar(0x263D));
+}
+
+TEST(FlexGrid, TheHeadingsComeBackInSightWhenTheViewMustMoveUp) {
+    frmGriglia& f = forms::get<frmGriglia>();
+    FlexGrid* g = f.MSFlexGrid1;
+    g->setRows(40);
+    f.Show();
+    QCoreApplication::processEvents();
+    ASSERT_LT(g->rowAt(g->viewport()->height() - 1), 39);  // the rows run past the view
+
+    // Down to the last row, then back to row 1: the heading row shows.
+    g->setRow(39);
+    EXPECT_GT(g->rowAt(0), 0);
+    g->setRow(1);
+    EXPECT_EQ(g->rowAt(0), 0);
+    EXPECT_EQ(g->Row(), 1);
+
+    // A cell already in sight is made current where it stands: a click on
+    // a row the user scrolled to moves nothing.
+    g->verticalScrollBar()->setValue(5);
+    const int primaRiga = g->rowAt(0);
+    ASSERT_GT(primaRiga, 0);
+    const QRect cella = g->visualItemRect(g->item(primaRiga + 2, 1));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cella.center());
+    EXPECT_EQ(g->Row(), primaRiga + 2);
+    EXPECT_EQ(g->rowAt(0), primaRiga);
+    Unload(f);
 }

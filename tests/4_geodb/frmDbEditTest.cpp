@@ -5,8 +5,12 @@
 // summer-time rows, the listings, and the look of each tab.
 #include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
+#include <QTableView>
 #include <QImage>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "3_shared/StartupState.h"
 #include "9_selvane/frmMainSelvane.h"
@@ -529,6 +533,26 @@ TEST_F(DbEditDeletion, NoToTheConfirmationStillPutsTheMainWindowBackOnItsPlace) 
     EXPECT_EQ(cityOf(f.Data1), "Padova/380");
     EXPECT_EQ(field(main.Data2, "Nazione"), "Italia");
     EXPECT_EQ(field(main.Data1, "City"), "Roma");
+}
+
+// Every grid's headings stand whole over their columns (on the "Zone
+// Orarie" tab "ZZonenCode" was cut); the zone grid's first three columns
+// take the room they were laid out for (1500, 1000 and 4000 twips), so
+// that the fourth stays in sight.
+TEST_F(DbEditWindow, GridHeadingsStandWhole) {
+    frmDbEdit& f = open();
+    f.SSTabDB->setTab(5);
+    QCoreApplication::processEvents();
+    for (DBGrid* g : {f.DBGrid1, f.DBGrid2, f.DBGrid3, f.DBGrid4, f.DBGrid5, f.DBGrid6}) {
+        const QHeaderView* h = g->view()->horizontalHeader();
+        ASSERT_GT(g->ColumnCount(), 0) << g->objectName().toStdString();
+        for (int i = 0; i < g->ColumnCount(); ++i)
+            EXPECT_GE(h->sectionSize(i), h->sectionSizeHint(i))
+                << g->objectName().toStdString() << " " << g->model()->fieldName(i).toStdString();
+    }
+    double tre = 0;
+    for (int i = 0; i < 3; ++i) tre += f.DBGrid5->Columns(i).Width();
+    EXPECT_NEAR(tre, 6500, 15);
 }
 
 // Each tab as the user sees it, grabbed to a picture for the eye.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <cstdlib>
 
 #include "3_shared/StartupState.h"
 #include "3_shared/ArchivioTemi.h"
@@ -13,6 +14,7 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/UserClick.h"
 #include "6_output/PassoTempo.h"
 #include "6_output/PosizioniProva.h"
 #include "6_output/frmOutDati.h"
@@ -113,6 +115,28 @@ TEST_F(PassiOutDati, ATimeStepRewritesTheTransitWindowAndMenu) {
 
     QCoreApplication::processEvents();
     keepShot(f.grab(), "output_frmOutDati_transito.png");
+}
+
+TEST_F(PassiOutDati, TheTableKeepsItsHeadingsInSightAfterEachStep) {
+    // The table is filled row by row down to its last row, then row 1 made
+    // current: the view goes back up to the heading row ("Segno",
+    // "Longitudine", ...) and to the column of the names, at opening and
+    // after each step clicked with the mouse.
+    frmOutDati& f = transito(tema("Transito", 8, 11, 2000, 23.5));
+    f.show();
+    QCoreApplication::processEvents();
+    auto intestazioniInVista = [&](const char* quando) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.MSFlexGrid1->rowAt(0), 0) << quando;
+        EXPECT_EQ(f.MSFlexGrid1->columnAt(0), 0) << quando;
+        EXPECT_EQ(f.MSFlexGrid1->Row(), 1) << quando;
+    };
+    intestazioniInVista("at opening");
+    f.txtTempi->setText("1");
+    for (const char* passo : {"UnOra", "UnDay", "UnMese"}) {
+        orvandi::testing::clickAsUser(&f.Toolbar1->Buttons(passo));
+        intestazioniInVista(passo);
+    }
 }
 
 TEST_F(PassiOutDati, AStepCountThatIsNoNumberChangesNothing) {

@@ -262,7 +262,9 @@ TEST_F(Ruote, EclipticWheelNodes) {
     // where that covers no glyph (the cluster on the left, turned so the
     // rings follow each other across), else turned aside along ring 4
     // (the cluster below the centre, where Mercury's glyph on ring 3 would
-    // be under it).
+    // be under it). The houses undefined: no house number stands in the
+    // node's way, only the bodies' glyphs.
+    pos.CaseIndefinite = 1;
     pos.Corpi(1).Longitudine = 100;
     pos.Corpi(2).Longitudine = 103;
     pos.Corpi(3).Longitudine = 106;
@@ -429,36 +431,54 @@ const double kRotazioni[] = {0, 45, 137, 222.5, 300};
 
 TEST_F(Ruote, OnCrowdedChartsNoGlyphCoversAnother) {
     // Every chart of the table, turned to a few angles, with every
-    // planetary node drawn: no body or node glyph paints over another, in
-    // the ecliptic wheel and in both rings of the ascensional wheel.
+    // planetary node drawn: no body or node glyph paints over another, over
+    // a sign glyph, a house number, the Midheaven's circle or the
+    // Ascendant's arrow, in the ecliptic wheel and in both rings of the
+    // ascensional wheel.
+    auto prova = [&](const std::string& nome, double rotazione, bool foto) {
+        for (std::size_t i = 3; i <= 9; ++i) pos.Corpi(i).NodoPianeta = pos.Corpi(i).Longitudine + 2;
+        opzioni.angolo = static_cast<float>(rotazione);
+        opzioni.angoloAsc = static_cast<float>(rotazione);
+        opzioni.sceltaNodi = 1;
+        opzioni.modo = 1;
+        RecordingCanvas c(10950, 7335);
+        const PuntiRuota punti = DisegnaRuota(c, tema, pos, opzioni);
+        const auto glifi = orvandi::testing::glyphBoxes(c, [](const QString& n) {
+            return orvandi::testing::isBodyGlyph(n) || orvandi::testing::isNodeGlyph(n);
+        });
+        EXPECT_EQ(glifi.size(), 26u);
+        const auto scontri = orvandi::testing::wheelClashes(c);
+        EXPECT_TRUE(scontri.empty()) << nome << " at " << rotazione << ": " << scontri.front();
+        // Never past the last ring before the hub.
+        for (std::size_t i = 0; i < 12; ++i) EXPECT_LE(punti[i].Livello, 4);
+        if (foto) orvandi::testing::keepShot(c, QString::fromStdString("Ruota " + nome));
+
+        for (std::int32_t modo : {1, 2}) {
+            opzioni.modo = modo;
+            RecordingCanvas a(10950, 7335);
+            const PuntiRuotaAscensionale r = DisegnaRuotAscensionale(a, tema, pos, opzioni);
+            // The inner twelve and each point with an ascension on the ring.
+            const auto sulAnello = std::count_if(r.ascensionali.begin(), r.ascensionali.begin() + 12,
+                                                 [](const TipoPuntoRuota& p) { return p.Livello > 0; });
+            EXPECT_EQ(orvandi::testing::bodyGlyphBoxes(a).size(), 12u + static_cast<std::size_t>(sulAnello));
+            const auto sopra = orvandi::testing::wheelClashes(a);
+            EXPECT_TRUE(sopra.empty()) << nome << ", ascension " << modo << " at " << rotazione << ": "
+                                       << sopra.front();
+            if (foto)
+                orvandi::testing::keepShot(a, QString::fromStdString("RuotaAscensionale" + std::to_string(modo) +
+                                                                    " " + nome));
+        }
+    };
     for (const auto& tema0 : crowdedCharts()) {
         pos = crowdedPositions(tema0);
-        for (std::size_t i = 3; i <= 9; ++i) pos.Corpi(i).NodoPianeta = pos.Corpi(i).Longitudine + 2;
-        for (double rotazione : kRotazioni) {
-            opzioni.angolo = static_cast<float>(rotazione);
-            opzioni.angoloAsc = static_cast<float>(rotazione);
-            opzioni.sceltaNodi = 1;
-            RecordingCanvas c(10950, 7335);
-            const PuntiRuota punti = DisegnaRuota(c, tema, pos, opzioni);
-            const auto glifi = orvandi::testing::glyphBoxes(c, [](const QString& n) {
-                return orvandi::testing::isBodyGlyph(n) || orvandi::testing::isNodeGlyph(n);
-            });
-            EXPECT_EQ(glifi.size(), 26u);
-            const auto sovrapposti = orvandi::testing::overlaps(glifi);
-            EXPECT_TRUE(sovrapposti.empty()) << tema0.name << " at " << rotazione << ": " << sovrapposti.front();
-            // Never past the last ring before the hub.
-            for (std::size_t i = 0; i < 12; ++i) EXPECT_LE(punti[i].Livello, 4);
-
-            for (std::int32_t modo : {1, 2}) {
-                opzioni.modo = modo;
-                RecordingCanvas a(10950, 7335);
-                DisegnaRuotAscensionale(a, tema, pos, opzioni);
-                const auto corpi = orvandi::testing::bodyGlyphBoxes(a);
-                EXPECT_EQ(corpi.size(), 24u);
-                const auto sopra = orvandi::testing::overlaps(corpi);
-                EXPECT_TRUE(sopra.empty()) << tema0.name << " at " << rotazione << ": " << sopra.front();
-            }
-        }
+        for (double rotazione : kRotazioni) prova(tema0.name, rotazione, false);
+    }
+    for (const auto& reale : orvandi::testing::crowdedRealCharts()) {
+        tema = reale.tema;
+        pos = reale.pos;
+        const std::string nome = QString::fromStdString(tema.Nome.str()).trimmed().toStdString();
+        prova(nome, 360 - pos.Cuspidi(1).Longitudine, true);
+        for (double rotazione : kRotazioni) prova(nome, rotazione, false);
     }
 }
 
@@ -487,3 +507,4 @@ TEST_F(Ruote, SignGlyphsStayWithinTheRingAtEveryAngle) {
     EXPECT_NEAR(ariete.left(), atteso.left(), 1e-6);
     EXPECT_NEAR(ariete.bottom(), atteso.bottom(), 1e-6);
 }
+

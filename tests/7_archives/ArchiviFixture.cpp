@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <cstdlib>
 
 #include "3_shared/ArchivioTemi.h"
 #include "1_calc/Primitive.h"

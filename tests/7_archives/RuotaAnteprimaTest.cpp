@@ -101,11 +101,14 @@ TEST(RuotaAnteprima, DrawsRingsSignsAnglesHousesAndBodies) {
     // Ariete's letter at radius 1800, 15 degrees on, moved 160 up and left.
     EXPECT_NEAR(simboli[0].x1, CoordX(7500, 3250, 1800, GradiInRadianti(375)) - 160, 0.01);
     EXPECT_NEAR(simboli[0].y1, CoordY(7500, 3250, 1800, GradiInRadianti(375)) - 160, 0.01);
-    // The Sun at level 1, Mercury (17 degrees) at level 3.
+    // The Sun at level 1; Mercury (17 degrees) would go to level 3, on the
+    // number of house I (15 degrees, radius 500): it stands aside, off it.
     EXPECT_NEAR(simboli[12].x1, CoordX(7500, 3250, 1250, GradiInRadianti(370)) - 175, 0.01);
-    EXPECT_NEAR(simboli[14].x1, CoordX(7500, 3250, 550, GradiInRadianti(377)) - 175, 0.01);
-
     const auto numeri = testiIn(c, "Ms Serif");
+    ASSERT_FALSE(numeri.empty());
+    EXPECT_GT(std::fabs(simboli[14].x1 - (CoordX(7500, 3250, 550, GradiInRadianti(377)) - 175)), 1);
+    EXPECT_FALSE(overlap(simboli[14].bounds(), numeri[0].bounds()));
+
     ASSERT_EQ(numeri.size(), 12u);
     EXPECT_EQ(numeri[0].text, " 1 ");
     EXPECT_EQ(numeri[11].text, " 12 ");
@@ -128,13 +131,19 @@ TEST(RuotaAnteprima, DrawsRingsSignsAnglesHousesAndBodies) {
 }
 
 TEST(RuotaAnteprima, CrowdedChartsKeepEveryLetterApart) {
-    const TipoTema tema = temaProva("Anna", 12);
-    for (const auto& tema0 : crowdedCharts()) {
+    // Made-up and real crowded charts: no letter over another, over a house
+    // number, the Midheaven's circle or the Ascendant's arrow.
+    auto prova = [](const std::string& nome, const TipoTema& tema, const TipoPosizioni& pos) {
         RecordingCanvas c(11000, 6600);
-        DisegnaAnteprima(c, tema, crowdedPositions(tema0));
+        DisegnaAnteprima(c, tema, pos);
         const auto corpi = bodyGlyphBoxes(c);
-        ASSERT_EQ(corpi.size(), 11u) << tema0.name;
-        const auto sopra = overlaps(corpi);
-        EXPECT_TRUE(sopra.empty()) << tema0.name << ": " << sopra.front();
-    }
+        ASSERT_EQ(corpi.size(), 11u) << nome;
+        const auto sopra = wheelClashes(c);
+        EXPECT_TRUE(sopra.empty()) << nome << ": " << sopra.front();
+        keepShot(c, QString::fromStdString("Anteprima " + nome));
+    };
+    const TipoTema tema = temaProva("Anna", 12);
+    for (const auto& tema0 : crowdedCharts()) prova(tema0.name, tema, crowdedPositions(tema0));
+    for (const auto& reale : crowdedRealCharts())
+        prova(QString::fromStdString(reale.tema.Nome.str()).trimmed().toStdString(), reale.tema, reale.pos);
 }

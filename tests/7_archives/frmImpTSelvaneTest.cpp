@@ -139,6 +139,7 @@ TEST_F(ImpTSelvane, ChoosingSearchingEditingAndDoubleClicking) {
     fake.answerMessage(vbCancel).answerMessage(vbOK);
     w.cmdElimina->click();
     EXPECT_EQ(nomiIn(f.db(), "Amici").size(), 3u);
+    EXPECT_EQ(w.DBGrid1->Caption(), "Amici  3");
     w.cmdElimina->click();
     EXPECT_EQ(fake.last().title, "Selvane - Elimina Temi");
     EXPECT_EQ(fake.last().text, "Anna" + QString(26, ' ') +
@@ -146,6 +147,7 @@ TEST_F(ImpTSelvane, ChoosingSearchingEditingAndDoubleClicking) {
     EXPECT_EQ(fake.last().buttons, MsgButtons::OKCancel);
     EXPECT_EQ(nomiIn(f.db(), "Amici"), (std::vector<std::string>{"Bruno", "Carla"}));
     EXPECT_EQ(corrente(w), "Bruno");
+    EXPECT_EQ(w.DBGrid1->Caption(), "Amici  2");
 
     // A double click on a row imports it.
     w.Text1->setText("c");

@@ -199,6 +199,8 @@ TEST_F(ImpTnVek, DeletesAndMovesAChart) {
     EXPECT_EQ(corrente(w), "Bruno");
     EXPECT_EQ(vek.TemaX.Nome.trimmed(), "Bruno");
     EXPECT_EQ(w.DBGrid1->model()->rowCount(), 2);
+    EXPECT_EQ(w.DBGrid1->Caption(), "Amici  2");
+    fotografa(w, "frmImpTnVek_eliminato");
 
     // Moving into the same archive is refused.
     fake.answerMessage(vbOK);
@@ -227,6 +229,7 @@ TEST_F(ImpTnVek, DeletesAndMovesAChart) {
     EXPECT_EQ(fake.last().title, "Vek - Info Trasferimenti");
     EXPECT_EQ(fake.last().text, "Bruno   Trasferito\r\n\r\ndall' Archivio   Amici\r\nall' Archivio     Parenti");
     EXPECT_EQ(corrente(w), "Carla");
+    EXPECT_EQ(w.DBGrid1->Caption(), "Amici  1");
 
     // A move the target refuses (it is no archive): both tables as they were.
     f.table(TableDef{"Note", {FieldDef::text("Testo", 10)}, {}});
@@ -247,6 +250,7 @@ TEST_F(ImpTnVek, DeletesAndMovesAChart) {
     v.cmdElimina->click();
     EXPECT_EQ(corrente(v), "<none>");
     EXPECT_EQ(v.DBGrid1->model()->rowCount(), 0);
+    EXPECT_EQ(v.DBGrid1->Caption(), "Amici  0");
     EXPECT_EQ(vek.TemaX.Nome.trimmed(), "");
 }
 

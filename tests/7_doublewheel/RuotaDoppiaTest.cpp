@@ -3,6 +3,7 @@
 // three families of aspect lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -138,21 +139,23 @@ TEST_F(RuotaDoppia, PlainWheelLayoutsAndOuterHouses) {
 }
 
 TEST_F(RuotaDoppia, OuterGlyphsStackOutwardsAndTheArcTurnsThem) {
-    // Sun 10, Moon 16, Mercury 12: levels 1, 2, 3 outwards from 2900.
-    esterno.pos.Corpi(1).Longitudine = 10;
-    esterno.pos.Corpi(2).Longitudine = 16;
-    esterno.pos.Corpi(3).Longitudine = 12;
+    // Sun 100, Moon 106, Mercury 102: levels 1, 2, 3 outwards from 2900
+    // (clear of the angles' arrows and circles and of the house numbers).
+    esterno.pos.Corpi(1).Longitudine = 100;
+    esterno.pos.Corpi(2).Longitudine = 106;
+    esterno.pos.Corpi(3).Longitudine = 102;
     opzioni.arcoSolare = 10;
     RecordingCanvas c;
     const PuntiRuotaDoppia p = DisegnaRuotaDoppia(c, interno.ruota(), esterno.ruota(), opzioni);
     EXPECT_EQ(p.esterni[0].Livello, 1);
     EXPECT_EQ(p.esterni[1].Livello, 2);
     EXPECT_EQ(p.esterni[2].Livello, 3);
-    const PuntoSchermo sole = PuntoPolare(7000, 4000, 2900, 20);  // 10 + the arc
+    const PuntoSchermo sole = PuntoPolare(7000, 4000, 2900, 110);  // 100 + the arc
     EXPECT_NEAR(p.esterni[0].X, sole.x, 0.01);
     EXPECT_NEAR(p.esterni[0].Y, sole.y, 0.01);
     // The outer ticks run outwards by half a cell.
-    EXPECT_TRUE(linea(c, sole.x, sole.y, PuntoPolare(7000, 4000, 3075, 20).x, PuntoPolare(7000, 4000, 3075, 20).y));
+    EXPECT_TRUE(
+        linea(c, sole.x, sole.y, PuntoPolare(7000, 4000, 3075, 110).x, PuntoPolare(7000, 4000, 3075, 110).y));
 }
 
 TEST_F(RuotaDoppia, CoincidenceRotations) {
@@ -329,40 +332,84 @@ TEST_F(RuotaDoppia, AspectLines) {
 }
 
 TEST_F(RuotaDoppia, CrowdedChartsKeepEveryGlyphApart) {
-    // Every chart of the table inside, the next one of the table outside,
-    // on the three drawings (the plain one also in its relocation layout,
-    // the coincidence of three houses, both ascensions), turned to a few
-    // angles: no body glyph of either chart paints over another.
+    // Every chart of the table inside, the next one outside (made-up and
+    // real crowded charts), on every drawing: the plain one as for a
+    // transit (no outer houses), a return or a direction (outer houses),
+    // with a solar arc and in the relocation layout; the coincidence of the
+    // four angles' houses and of house 9; both ascensions. Turned to a few
+    // angles: no glyph of either chart paints over another, a house number,
+    // a Midheaven's circle or an Ascendant's arrow.
+    struct Coppia {
+        std::string nome;
+        TipoTema temaInterno, temaEsterno;
+        TipoPosizioni interno, esterno;
+    };
+    std::vector<Coppia> coppie;
     const auto& carte = orvandi::testing::crowdedCharts();
-    for (std::size_t k = 0; k < carte.size(); ++k) {
-        interno.pos = orvandi::testing::crowdedPositions(carte[k]);
-        esterno.pos = orvandi::testing::crowdedPositions(carte[(k + 1) % carte.size()]);
+    for (std::size_t k = 0; k < carte.size(); ++k)
+        coppie.push_back({carte[k].name, interno.tema, interno.tema, orvandi::testing::crowdedPositions(carte[k]),
+                          orvandi::testing::crowdedPositions(carte[(k + 1) % carte.size()])});
+    const auto& reali = orvandi::testing::crowdedRealCharts();
+    for (std::size_t k = 0; k < reali.size(); ++k) {
+        const auto& i = reali[k];
+        const auto& e = reali[(k + 1) % reali.size()];
+        coppie.push_back({QString::fromStdString(i.tema.Nome.str()).trimmed().toStdString(), i.tema, e.tema, i.pos,
+                          e.pos});
+    }
+    for (const Coppia& coppia : coppie) {
+        interno.tema = coppia.temaInterno;
+        interno.pos = coppia.interno;
+        esterno.tema = coppia.temaEsterno;
+        esterno.pos = coppia.esterno;
         for (double rotazione : {0.0, 63.0, 211.5}) {
             opzioni.angoloRuota = static_cast<float>(rotazione);
             opzioni.angoloRuotaAsc = static_cast<float>(rotazione);
-            std::vector<std::pair<std::string, RecordingCanvas*>> disegni;
-            RecordingCanvas piana(12000, 8300), rilocata(12000, 8300), asc(12000, 8300), obl(12000, 8300);
-            DisegnaRuotaDoppia(piana, interno.ruota(), esterno.ruota(), opzioni);
+            std::vector<std::pair<std::string, std::unique_ptr<RecordingCanvas>>> disegni;
+            auto disegno = [&](const std::string& nome, const std::function<void(RecordingCanvas&)>& disegna) {
+                disegni.emplace_back(nome, std::make_unique<RecordingCanvas>(12000, 8300));
+                disegna(*disegni.back().second);
+            };
+            auto piana = [&](RecordingCanvas& c) { DisegnaRuotaDoppia(c, interno.ruota(), esterno.ruota(), opzioni); };
+            opzioni.caseEsterne = false;
+            disegno("transit", piana);
+            opzioni.caseEsterne = true;
+            disegno("return", piana);
+            opzioni.arcoSolare = 33.5;
+            disegno("solar arc", piana);
+            opzioni.arcoSolare = 0;
             opzioni.rilocazione = true;
-            DisegnaRuotaDoppia(rilocata, interno.ruota(), esterno.ruota(), opzioni);
+            disegno("relocated", piana);
             opzioni.rilocazione = false;
-            opzioni.modoRuota = 1;
-            DisegnaRuotAscensionaleDoppia(asc, interno.ruota(), esterno.ruota(), opzioni);
-            opzioni.modoRuota = 2;
-            DisegnaRuotAscensionaleDoppia(obl, interno.ruota(), esterno.ruota(), opzioni);
-            disegni = {{"plain", &piana}, {"relocated", &rilocata}, {"right ascension", &asc}, {"oblique", &obl}};
-            std::vector<std::unique_ptr<RecordingCanvas>> coincidenze;
-            for (int casa : {1, 4, 10}) {
-                coincidenze.push_back(std::make_unique<RecordingCanvas>(12000, 8300));
-                DisegnaRuotaCoincidenzaCase(*coincidenze.back(), interno.ruota(), esterno.ruota(), casa, opzioni);
-                disegni.emplace_back("coincidence of house " + std::to_string(casa), coincidenze.back().get());
+            for (std::int32_t modo : {1, 2}) {
+                opzioni.modoRuota = modo;
+                disegno(modo == 1 ? "right ascension" : "oblique", [&](RecordingCanvas& c) {
+                    DisegnaRuotAscensionaleDoppia(c, interno.ruota(), esterno.ruota(), opzioni);
+                });
             }
+            for (int casa : {1, 4, 7, 9, 10})
+                disegno("coincidence of house " + std::to_string(casa), [&](RecordingCanvas& c) {
+                    DisegnaRuotaCoincidenzaCase(c, interno.ruota(), esterno.ruota(), casa, opzioni);
+                });
             for (const auto& [nome, c] : disegni) {
                 const auto corpi = orvandi::testing::bodyGlyphBoxes(*c);
-                EXPECT_EQ(corpi.size(), nome == "right ascension" || nome == "oblique" ? 36u : 24u) << nome;
-                const auto sopra = orvandi::testing::overlaps(corpi);
-                EXPECT_TRUE(sopra.empty()) << carte[k].name << ", " << nome << " at " << rotazione << ": "
+                std::size_t attesi = 24;
+                if (nome == "right ascension" || nome == "oblique") {
+                    // Besides the inner chart's twelve, each point with an ascension, of either chart.
+                    auto conAscensione = [&](const Carta& carta) {
+                        const ValoriPunti v = AscensioniPunti(
+                            PuntiRuotaTema(carta.pos, CuspidiComplete(carta.tema, carta.pos), opzioni.tipoLilith),
+                            nome == "oblique" ? 2 : 1);
+                        return static_cast<std::size_t>(std::count_if(v.begin(), v.begin() + 12,
+                                                                      [](const auto& x) { return x.has_value(); }));
+                    };
+                    attesi = 12 + conAscensione(interno) + conAscensione(esterno);
+                }
+                EXPECT_EQ(corpi.size(), attesi) << coppia.nome << ", " << nome;
+                const auto sopra = orvandi::testing::wheelClashes(*c);
+                EXPECT_TRUE(sopra.empty()) << coppia.nome << ", " << nome << " at " << rotazione << ": "
                                            << sopra.front();
+                if (rotazione == 0)
+                    orvandi::testing::keepShot(*c, QString::fromStdString("RuotaDoppia " + nome + " " + coppia.nome));
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QStyle>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "1_calc/Numbers.h"
@@ -350,6 +351,41 @@ TEST_F(Strumenti, EclipticAndEquatorialCoordinates) {
     EXPECT_TRUE(fake.messages()[1].text.contains("AR - Secondi"));
     f.cmdEsci->click();
     EXPECT_FALSE(forms::isLoaded<frmEclEqu_Vek>());
+}
+
+TEST_F(Strumenti, EclipticAndEquatorialLabelsStandWholeUnderTheirFramesLines) {
+    // Every label in a frame stands under the frame's caption and line,
+    // shows its text whole (broken at blanks where it wraps) and covers no
+    // other control of its frame: "Declinazione" keeps its last letter,
+    // "Latitudine" and "Day Mese Anno" stay off the line.
+    frmEclEqu_Vek& f = apri<frmEclEqu_Vek>();
+    int viste = 0;
+    for (Frame* cornice : f.findChildren<Frame*>()) {
+        const int linea = cornice->contentsRect().top();
+        for (Label* e : cornice->findChildren<Label*>(Qt::FindDirectChildrenOnly)) {
+            ++viste;
+            const std::string nome = e->objectName().toStdString();
+            EXPECT_GE(e->y(), linea) << nome;
+            const QRect usata = e->fontMetrics().boundingRect(QRect(0, 0, e->width(), 100000),
+                                                              e->wordWrap() ? Qt::TextWordWrap : 0, e->text());
+            EXPECT_LE(usata.width(), e->width()) << nome;
+            EXPECT_LE(usata.height(), e->height()) << nome;
+            for (QWidget* altro : cornice->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (altro == e || !altro->isVisible()) continue;
+                EXPECT_FALSE(e->geometry().intersects(altro->geometry()))
+                    << nome << " over " << altro->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(viste, 6);
+    // The frames one under the other, the button under them, all inside.
+    const QRect cliente = f.client()->rect();
+    EXPECT_LE(f.Frame2->geometry().bottom(), f.frEcl2Equ->geometry().top());
+    EXPECT_LE(f.frEcl2Equ->geometry().bottom(), f.frEqu2Ecl->geometry().top());
+    EXPECT_LE(f.frEqu2Ecl->geometry().bottom(), f.cmdEsci->geometry().top());
+    EXPECT_TRUE(cliente.contains(f.cmdEsci->geometry()));
+    if (const char* cartella = std::getenv("ORVANDI_SHOTS"))
+        f.grab().save(QDir(QString::fromLocal8Bit(cartella)).absoluteFilePath("events_frmEclEqu_Vek_etichette.png"));
 }
 
 TEST_F(Strumenti, NumericFormatsStandWholeInTheirBoxes) {
