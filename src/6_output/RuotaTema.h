@@ -135,6 +135,8 @@ public:
     // level it goes to first when that is not the closeness rule's.
     PostoGlifo aggiungi(double valore, double angolo, const QRectF& estensione,
                         std::optional<std::int16_t> livelloPreferito = std::nullopt);
+    // The boxes of the glyphs placed, in order.
+    const std::vector<QRectF>& riquadri() const { return riquadri_; }
 
 private:
     struct Linea {
