@@ -1,4 +1,5 @@
 #include "2_platform/TextBox.h"
+#include "2_platform/FaultNotice.h"
 
 #include <QMimeData>
 #include <QTextCursor>
@@ -20,7 +21,7 @@ bool hasLongRun(const QString& text) {
 
 TextBox::TextBox(QWidget* parent, const QString& name) : Control<QLineEdit>(parent, name) {
     QLineEdit::setMaxLength(32767);
-    QObject::connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] { atQtBoundary(this, [this] { Change(); }); });
 }
 
 void TextBox::setText(const TextArg& text) {
@@ -72,7 +73,7 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& name) : Contr
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] {
         // The text as it now stands decides, both ways.
         setWrap(hasLongRun(toPlainText()));
-        Change();
+        atQtBoundary(this, [this] { Change(); });
     });
 }
 
