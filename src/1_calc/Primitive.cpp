@@ -1,6 +1,7 @@
 #include "1_calc/Primitive.h"
 
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
 
 #include "1_calc/Records.h"
@@ -185,6 +186,47 @@ void ArrotondaGMS(double& g, double& p, double& s) {
         g = g + 1;
     }
     if (negative) placeSign(-1, g, p, s);
+}
+
+void ArrotondaSessagesimali(double& g, double& p, double& s, int decimali) {
+    const bool negative = g < 0 || (g == 0 && (p < 0 || s < 0));
+    g = std::fabs(g);
+    p = std::fabs(p);
+    s = std::fabs(s);
+    const double scala = std::pow(10.0, std::max(0, decimali));
+    s = std::round(s * scala) / scala;
+    if (s >= 60) {
+        s = s - 60;
+        p = p + 1;
+    }
+    if (p >= 60) {
+        p = p - 60;
+        g = g + 1;
+    }
+    if (negative) placeSign(-1, g, p, s);
+}
+
+void GMSMostrati(double x, int decimali, double& g, double& p, double& s) {
+    DecimaliInGMS(x, g, p, s);
+    ArrotondaSessagesimali(g, p, s, decimali);
+}
+
+bool OraMostrata(double ora, int decimali, double& h, double& m, double& s) {
+    GMSMostrati(ora, decimali, h, m, s);
+    // Only the rounding's carry: a value of 24 hours or more stays as given.
+    if (ora >= 24 || h < 24) return false;
+    h = h - 24;
+    return true;
+}
+
+void SegnoGradiMostrati(double lon, int decimali, std::string& segno, double& gradi, double& primi,
+                        double& secondi) {
+    double g = 0;
+    GMSMostrati(lon, decimali, g, primi, secondi);
+    if (g >= 360) g = g - 360;
+    gradi = std::fmod(g, 30);
+    const double n = std::trunc(g / 30);
+    if (lon >= 0 && lon < 360) segno = SignAbbreviations[static_cast<int>(n)];
 }
 
 double ArcoCoseno(double x) {

@@ -60,6 +60,27 @@ double GMSInRadianti(double g, double p, double s);
 // and degrees.
 void ArrotondaGMS(double& g, double& p, double& s);
 
+// What every text that shows degrees (or hours), minutes and seconds goes
+// through, so that none reads 60 seconds or 60 minutes: the seconds of a
+// split value rounded to the `decimali` places the text shows (halves away
+// from zero), a rounded 60 seconds carried into the minutes and 60 minutes
+// into the units. The parts keep the sign convention of DecimaliInGMS (a
+// carry that makes the units 1 moves the sign onto them).
+void ArrotondaSessagesimali(double& g, double& p, double& s, int decimali);
+// DecimaliInGMS of x, then ArrotondaSessagesimali.
+void GMSMostrati(double x, int decimali, double& g, double& p, double& s);
+// A clock time (hours from 0 up to 24) split as GMSMostrati shows it. True
+// when the rounding reaches 24 hours: the time is then 0:0:0 of the next
+// day, which the caller's date must show. (A value of 24 or more is split
+// as it is.)
+bool OraMostrata(double ora, int decimali, double& h, double& m, double& s);
+// The sign, the degrees within it, the minutes and the seconds of an
+// ecliptic longitude (0 up to 360 degrees) as GMSMostrati shows them, a
+// carry that reaches 30 degrees going on to 0 degrees of the next sign (and
+// 360 to Aries). segno is left as it was for a longitude outside 0..360.
+void SegnoGradiMostrati(double lon, int decimali, std::string& segno, double& gradi, double& primi,
+                        double& secondi);
+
 // The conversions and the reduction are inline: the ephemeris calls them
 // some hundreds of times per chart.
 inline double GradiInRadianti(double x) { return x * Pi / 180; }

@@ -11,9 +11,8 @@ namespace orvandi {
 
 namespace {
 
-// Magnitudes of units, minutes and whole seconds of a value, the seconds
-// rounded as they are shown (halves to even) and a rounded 60 carried into
-// the minutes and the units, so that no text shows 60 seconds or minutes.
+// Magnitudes of units, minutes and whole seconds of a value as a text
+// shows them (GMSMostrati: no 60 seconds or minutes).
 struct ShownParts {
     double units, minutes, seconds;
     bool negative;
@@ -26,17 +25,17 @@ struct ShownParts {
 
 ShownParts shownParts(double x) {
     double g = 0, p = 0, s = 0;
-    DecimaliInGMS(x, g, p, s);
-    ShownParts r{std::fabs(g), std::fabs(p), roundHalfEven(std::fabs(s)), x < 0};
-    if (r.seconds >= 60) {
-        r.seconds = 0;
-        r.minutes = r.minutes + 1;
-        if (r.minutes >= 60) {
-            r.minutes = 0;
-            r.units = r.units + 1;
-        }
-    }
-    return r;
+    GMSMostrati(x, 0, g, p, s);
+    return {std::fabs(g), std::fabs(p), std::fabs(s), x < 0};
+}
+
+// A clock time of 0 up to 24 hours as shown; true when it rounds up to
+// midnight of the next day.
+bool shownClock(double ora, ShownParts& parts) {
+    double h = 0, m = 0, s = 0;
+    const bool nextDay = OraMostrata(ora, 0, h, m, s);
+    parts = {h, m, s, false};
+    return nextDay;
 }
 
 // Text after the letter: the two characters that follow it and the rest.
@@ -73,13 +72,14 @@ void TestoDatiTema(const TipoTema& tema, std::string& riga1, std::string& riga2,
         ora = tema.OraL - 24;
         day = tema.Day + 1;
     }
+    ShownParts t{}, sid{};
+    if (shownClock(ora, t)) day = day + 1;
+    shownClock(lst, sid);  // 24 hours of sidereal time are 0
     float anno = 0, mese = 0, giorno = 0;
     DataDaGiuliano(day, anno, mese, giorno);
 
-    const ShownParts t = shownParts(ora);
     const ShownParts lon = shownParts(tema.Lon * 15);
     const ShownParts lat = shownParts(tema.Lat);
-    const ShownParts sid = shownParts(lst);
 
     const char* lonLetter = tema.Lon < 0 ? "E" : (tema.Lon > 0 ? "O" : " ");
     const char* latLetter = tema.Lat < 0 ? "S" : (tema.Lat > 0 ? "N" : " ");
@@ -173,6 +173,8 @@ std::string LonLatInTesto(double valore, std::int32_t inOre, std::int32_t tipo, 
         p = 0;
         g = g + 1;
     }
+    // The tenth of a second shown, carried.
+    if (!senzaSecondi) ArrotondaSessagesimali(g, p, s, 1);
     std::string text = generalNumber(g);
     if (tipo == 0) text += valore < 0 ? "E" : "W";
     if (tipo == 1) text += valore < 0 ? "S" : "N";

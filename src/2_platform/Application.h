@@ -1,14 +1,17 @@
 #pragma once
-// The program's Qt application: every event reaches its handler through
-// notify(), which is therefore the last place where a fault can stop
-// before Qt's event loop. A fault that a handler (a window's event, a
-// grid's paint, a timer) left untrapped is told there and the program goes
-// on: a damaged database file once per file (FaultNotice.h), any other
-// fault with its text, when the loop next runs. The handler's own work
-// stops where the fault arose, as it did on the old platform.
+// The program's Qt application. A fault that the program's code leaves
+// untrapped is caught where Qt called that code (atQtBoundary in
+// FaultNotice.h: the events of the controls and windows, the slots, the
+// timers) and told there; notify() catches only what still gets past
+// those, as a last resort before Qt's event loop, and tells it the same
+// way: a damaged database file once per file, any other fault with its
+// text, when the loop next runs. The handler's own work stops where the
+// fault arose, as it did on the old platform.
 //
 // main() and the tests' main create it in place of a plain QApplication.
 #include <QApplication>
+
+#include "2_platform/FaultNotice.h"
 
 namespace orvandi {
 
@@ -17,8 +20,5 @@ public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
-
-// The text of a fault that reached the event loop.
-QString untrappedFaultText(const QString& what);
 
 }  // namespace orvandi

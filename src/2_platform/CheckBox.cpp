@@ -1,9 +1,10 @@
 #include "2_platform/CheckBox.h"
+#include "2_platform/FaultNotice.h"
 
 namespace orvandi {
 
 CheckBox::CheckBox(QWidget* parent, const QString& name) : Control<QCheckBox>(parent, name) {
-    QObject::connect(this, &QCheckBox::stateChanged, this, [this] { Click(); });
+    QObject::connect(this, &QCheckBox::stateChanged, this, [this] { atQtBoundary(this, [this] { Click(); }); });
 }
 
 void CheckBox::setCaption(const TextArg& caption) {
@@ -26,7 +27,9 @@ void CheckBox::setValue(int value) {
 }
 
 OptionButton::OptionButton(QWidget* parent, const QString& name) : Control<QRadioButton>(parent, name) {
-    QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) { if (on) Click(); });
+    QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) atQtBoundary(this, [this] { Click(); });
+    });
 }
 
 void OptionButton::setCaption(const TextArg& caption) {

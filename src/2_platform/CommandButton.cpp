@@ -1,4 +1,5 @@
 #include "2_platform/CommandButton.h"
+#include "2_platform/FaultNotice.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>
@@ -41,7 +42,7 @@ QString wrapped(const QString& text, const QFontMetrics& fm, int width) {
 
 CommandButton::CommandButton(QWidget* parent, const QString& name) : Control<QPushButton>(parent, name) {
     setAutoDefault(false);
-    QObject::connect(this, &QPushButton::clicked, this, [this] { Click(); });
+    QObject::connect(this, &QPushButton::clicked, this, [this] { atQtBoundary(this, [this] { Click(); }); });
 }
 
 void CommandButton::setCaption(const TextArg& caption) {
@@ -55,13 +56,17 @@ void CommandButton::showCaption() {
 }
 
 void CommandButton::resizeEvent(QResizeEvent* e) {
-    Control<QPushButton>::resizeEvent(e);
-    showCaption();
+    atQtBoundary(this, [&] {
+        Control<QPushButton>::resizeEvent(e);
+        showCaption();
+    });
 }
 
 void CommandButton::changeEvent(QEvent* e) {
-    Control<QPushButton>::changeEvent(e);
-    if (e->type() == QEvent::FontChange) showCaption();
+    atQtBoundary(this, [&] {
+        Control<QPushButton>::changeEvent(e);
+        if (e->type() == QEvent::FontChange) showCaption();
+    });
 }
 
 void CommandButton::setDefault(bool on) {

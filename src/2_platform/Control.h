@@ -31,6 +31,7 @@
 #include <string>
 
 #include "2_platform/Event.h"
+#include "2_platform/FaultNotice.h"
 #include "2_platform/FontNames.h"
 #include "2_platform/TextArg.h"
 #include "2_platform/Twips.h"
@@ -170,15 +171,66 @@ protected:
         return W::eventFilter(watched, event);
     }
 
+    // Qt calls these: each runs within atQtBoundary, so that a fault of a
+    // handler stops there (FaultNotice.h).
     void focusInEvent(QFocusEvent* e) override {
-        W::focusInEvent(e);
-        if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) GotFocus();
+        atQtBoundary(this, [&] {
+            W::focusInEvent(e);
+            if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) GotFocus();
+        });
     }
     void focusOutEvent(QFocusEvent* e) override {
-        W::focusOutEvent(e);
-        if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) LostFocus();
+        atQtBoundary(this, [&] {
+            W::focusOutEvent(e);
+            if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) LostFocus();
+        });
     }
     void keyPressEvent(QKeyEvent* e) override {
+        atQtBoundary(this, [&] { keyPressed(e); });
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        atQtBoundary(this, [&] {
+            int code = vbKeyCode(*e);
+            if (KeyUp && code != 0) {
+                KeyUp(code, vbShiftState(e->modifiers()));
+                if (code == 0) { e->accept(); return; }
+            }
+            W::keyReleaseEvent(e);
+        });
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        atQtBoundary(this, [&] {
+            W::mousePressEvent(e);
+            MouseDown(vbMouseButton(e->button()), vbShiftState(e->modifiers()), pixelsToTwips(e->position().x()),
+                      pixelsToTwips(e->position().y()));
+        });
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        atQtBoundary(this, [&] {
+            // MouseUp comes before the Click that the release makes.
+            MouseUp(vbMouseButton(e->button()), vbShiftState(e->modifiers()), pixelsToTwips(e->position().x()),
+                    pixelsToTwips(e->position().y()));
+            W::mouseReleaseEvent(e);
+        });
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        atQtBoundary(this, [&] {
+            W::mouseMoveEvent(e);
+            MouseMove(vbMouseButton(e->buttons()), vbShiftState(e->modifiers()), pixelsToTwips(e->position().x()),
+                      pixelsToTwips(e->position().y()));
+        });
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        atQtBoundary(this, [&] {
+            W::mouseDoubleClickEvent(e);
+            DblClick();
+        });
+    }
+
+private:
+    // KeyDown and KeyPress, then the widget's own handling of the key as
+    // they leave it.
+    void keyPressed(QKeyEvent* e) {
         int code = vbKeyCode(*e);
         if (KeyDown && code != 0) {
             KeyDown(code, vbShiftState(e->modifiers()));
@@ -201,36 +253,7 @@ protected:
         }
         W::keyPressEvent(e);
     }
-    void keyReleaseEvent(QKeyEvent* e) override {
-        int code = vbKeyCode(*e);
-        if (KeyUp && code != 0) {
-            KeyUp(code, vbShiftState(e->modifiers()));
-            if (code == 0) { e->accept(); return; }
-        }
-        W::keyReleaseEvent(e);
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        W::mousePressEvent(e);
-        MouseDown(vbMouseButton(e->button()), vbShiftState(e->modifiers()), pixelsToTwips(e->position().x()),
-                  pixelsToTwips(e->position().y()));
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        // MouseUp comes before the Click that the release makes.
-        MouseUp(vbMouseButton(e->button()), vbShiftState(e->modifiers()), pixelsToTwips(e->position().x()),
-                pixelsToTwips(e->position().y()));
-        W::mouseReleaseEvent(e);
-    }
-    void mouseMoveEvent(QMouseEvent* e) override {
-        W::mouseMoveEvent(e);
-        MouseMove(vbMouseButton(e->buttons()), vbShiftState(e->modifiers()), pixelsToTwips(e->position().x()),
-                  pixelsToTwips(e->position().y()));
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override {
-        W::mouseDoubleClickEvent(e);
-        DblClick();
-    }
 
-private:
     QString tag_;
     QString fontName_;
     std::optional<VbColor> back_;

@@ -312,10 +312,14 @@ DBGrid::DBGrid(QWidget* parent, const QString& name) : Control<QFrame>(parent, n
     layout->addWidget(view_);
     model_->onWriteError = [this](const DbError& e) { writeFailed(e); };
     model_->onReadError = [this](const DbError& e) { readFailed(e); };
+    // Qt calls these (and the source's signals below): each runs within
+    // atQtBoundary (FaultNotice.h).
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& c, const QModelIndex& p) { viewRowChanged(c, p); });
-    connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { DblClick(); });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { applyColumnLayout(); });
+            [this](const QModelIndex& c, const QModelIndex& p) { atQtBoundary(this, [&] { viewRowChanged(c, p); }); });
+    connect(view_, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex&) { atQtBoundary(this, [this] { DblClick(); }); });
+    connect(model_, &QAbstractItemModel::modelReset, this,
+            [this] { atQtBoundary(this, [this] { applyColumnLayout(); }); });
 }
 
 DBGrid::~DBGrid() {
@@ -330,12 +334,17 @@ void DBGrid::setDataSource(DataSource* source) {
     readFaultTold_ = false;
     model_->setSource(source);
     if (source) {
-        connections_ << connect(source, &DataSource::positionChanged, this, [this] { sourceMoved(); });
-        connections_ << connect(source, &DataSource::rowsChanged, this, [this] { sourceRowsChanged(); });
-        connections_ << connect(source, &DataSource::orderChanged, this, [this] { sourceReordered(); });
+        connections_ << connect(source, &DataSource::positionChanged, this,
+                                [this] { atQtBoundary(this, [this] { sourceMoved(); }); });
+        connections_ << connect(source, &DataSource::rowsChanged, this,
+                                [this] { atQtBoundary(this, [this] { sourceRowsChanged(); }); });
+        connections_ << connect(source, &DataSource::orderChanged, this,
+                                [this] { atQtBoundary(this, [this] { sourceReordered(); }); });
         connections_ << connect(source, &DataSource::rebound, this, [this] {
-            ClearFields();
-            ReBind();
+            atQtBoundary(this, [this] {
+                ClearFields();
+                ReBind();
+            });
         });
         connections_ << connect(source, &QObject::destroyed, this, [this] {
             connections_.clear();
@@ -537,7 +546,7 @@ void DBGrid::viewRowChanged(const QModelIndex& current, const QModelIndex& previ
         // or key is over, the grid shows the source's row again.
         if (!tellIfDamaged(e, this, Delivery::Later))
             tellFault(QString::fromUtf8(e.what()), window() ? window()->windowTitle() : QString(), Delivery::Later);
-        QTimer::singleShot(0, this, [this] { showCurrentRow(); });
+        QTimer::singleShot(0, this, [this] { atQtBoundary(this, [this] { showCurrentRow(); }); });
     }
 }
 

@@ -373,7 +373,12 @@ void DbConnection::levelsEnded(int level) {
 int DbConnection::beginTransaction() {
     if (transactionLost()) throw lostFault();
     const bool engineBegins = sqlite3_get_autocommit(db_) != 0;
-    exec("SAVEPOINT " + levelName(depth_ + 1));
+    // The outermost level takes the file for writing at once, waiting for
+    // other writers as long as the busy timeout allows. A level that only
+    // read first would hold a read lock when its first write comes, and the
+    // engine refuses that upgrade at once, without waiting, whenever another
+    // process is writing.
+    exec(engineBegins ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT " + levelName(depth_ + 1));
     ++depth_;
     if (engineBegins) engineLevel_ = depth_;
     return depth_;
@@ -386,7 +391,8 @@ void DbConnection::commitTransaction(int level) {
         levelsEnded(level);
         throw fault;
     }
-    const int rc = sqlite3_exec(db_, ("RELEASE " + levelName(level)).c_str(), nullptr, nullptr, nullptr);
+    const std::string end = level == engineLevel_ ? std::string("COMMIT") : "RELEASE " + levelName(level);
+    const int rc = sqlite3_exec(db_, end.c_str(), nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         depth_ = level - 1;
         if (engineLevel_ >= level) engineLevel_ = 0;

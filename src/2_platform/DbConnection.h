@@ -89,9 +89,12 @@ public:
     [[noreturn]] void fail(int rc, std::string_view item = {}) const;
 
     // Nested transactions (BeginTrans / CommitTrans / Rollback, and the
-    // work that Database does all or nothing): each level is a savepoint,
-    // and the release of the level that began the engine's transaction
-    // commits it. A level always ends, whatever the engine answers:
+    // work that Database does all or nothing). The outermost level begins
+    // the engine's transaction as a writer (BEGIN IMMEDIATE): it waits, up
+    // to the busy timeout, while another process writes, and once begun no
+    // other writer comes between its reads and its writes; its commit
+    // commits the whole. Each level within it is a savepoint. A level
+    // always ends, whatever the engine answers:
     //  - a commit that fails (busy after the busy timeout, because another
     //    process reads the file; a full disk) rolls the level back and
     //    throws its own fault;

@@ -80,4 +80,24 @@ void tellFault(const QString& text, const QString& title, Delivery delivery) {
     });
 }
 
+QString untrappedFaultText(const QString& what) {
+    return QStringLiteral("Errore non previsto:\r\n%1\r\n\r\nIl programma continua.\r\n").arg(what);
+}
+
+void tellUntrapped(const std::exception_ptr& fault, const QObject* where) noexcept {
+    try {
+        try {
+            std::rethrow_exception(fault);
+        } catch (const std::exception& e) {
+            if (!tellIfDamaged(e, where, Delivery::Later))
+                tellFault(untrappedFaultText(QString::fromUtf8(e.what())), titlePrefixOf(where) + " - Errori",
+                          Delivery::Later);
+        } catch (...) {
+            tellFault(untrappedFaultText(QStringLiteral("?")), titlePrefixOf(where) + " - Errori", Delivery::Later);
+        }
+    } catch (...) {
+        // Nothing more can be told (no memory left for the text).
+    }
+}
+
 }  // namespace orvandi

@@ -1,7 +1,8 @@
 #pragma once
 // Telling the user of a fault that reached the edge of the program's event
 // handling: a grid that could not read rows while painting, a handler that
-// left a fault untrapped (Application.h). A database file whose pages
+// left a fault untrapped, caught where Qt called the program's code
+// (atQtBoundary) or, as a last resort, by the application (Application.h). A database file whose pages
 // cannot be read is told once per file for the whole run, naming the file
 // and the way out (the compaction of the Selvane menu, or a backup copy);
 // its rows are then shown empty without a word more. Other faults are told
@@ -12,6 +13,7 @@
 // loop runs next, and a text already waiting is not queued twice.
 #include <QString>
 #include <exception>
+#include <utility>
 
 class QObject;
 
@@ -39,5 +41,31 @@ bool tellIfDamaged(const std::exception& fault, const QObject* where, Delivery d
 
 // A critical message box, now or when the event loop runs next.
 void tellFault(const QString& text, const QString& title, Delivery delivery = Delivery::Now);
+
+// The text of a fault that the program's code left untrapped.
+QString untrappedFaultText(const QString& what);
+
+// Tells a fault that the program's code left untrapped where Qt called it,
+// when the event loop runs next: a damaged file once (tellIfDamaged), any
+// other fault with its text (title "<prefix> - Errori").
+void tellUntrapped(const std::exception_ptr& fault, const QObject* where) noexcept;
+
+// Runs `work`, the program's code that Qt calls (an event of a control or
+// a window, a signal's slot, a timer), and tells a fault it leaves there
+// (tellUntrapped): no exception unwinds through Qt's own frames, which do
+// not expect one and would leave their events, texts and counts behind.
+// The work stops where the fault arose, and whatever Qt would have done
+// after it in that call is not done. True when the work ended without a
+// fault.
+template <typename F>
+bool atQtBoundary(const QObject* where, F&& work) noexcept {
+    try {
+        std::forward<F>(work)();
+        return true;
+    } catch (...) {
+        tellUntrapped(std::current_exception(), where);
+        return false;
+    }
+}
 
 }  // namespace orvandi

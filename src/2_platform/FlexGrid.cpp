@@ -1,4 +1,5 @@
 #include "2_platform/FlexGrid.h"
+#include "2_platform/FaultNotice.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -28,7 +29,7 @@ FlexGrid::FlexGrid(QWidget* parent, const QString& name) : Control<QTableWidget>
     viewport()->setMouseTracking(true);
     setRows(2);
     setCols(2);
-    QObject::connect(this, &QTableWidget::cellClicked, this, [this] { Click(); });
+    QObject::connect(this, &QTableWidget::cellClicked, this, [this] { atQtBoundary(this, [this] { Click(); }); });
 }
 
 void FlexGrid::setRows(int rows) {
@@ -204,8 +205,10 @@ void FlexGrid::trackMouse(const QPoint& pos) {
 void FlexGrid::mousePressEvent(QMouseEvent* e) {
     trackMouse(e->position().toPoint());
     Control<QTableWidget>::mousePressEvent(e);
-    PremiMouse(vbMouseButton(e->button()), vbShiftState(e->modifiers()), pixelsToTwips(e->position().x()),
-               pixelsToTwips(e->position().y()));
+    atQtBoundary(this, [&] {
+        PremiMouse(vbMouseButton(e->button()), vbShiftState(e->modifiers()), pixelsToTwips(e->position().x()),
+                   pixelsToTwips(e->position().y()));
+    });
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* e) {

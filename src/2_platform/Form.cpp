@@ -1,4 +1,5 @@
 #include "2_platform/Form.h"
+#include "2_platform/FaultNotice.h"
 
 #include <QCloseEvent>
 #include <algorithm>
@@ -96,7 +97,7 @@ void Form::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    Unload(vbFormControlMenu);
+    atQtBoundary(this, [this] { Unload(vbFormControlMenu); });
 }
 
 void Form::hideEvent(QHideEvent* event) {
@@ -106,12 +107,13 @@ void Form::hideEvent(QHideEvent* event) {
 
 void Form::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (loaded_) Form_Resize();
+    if (loaded_) atQtBoundary(this, [this] { Form_Resize(); });
 }
 
 void Form::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ && !unloaded_) Form_Activate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ && !unloaded_)
+        atQtBoundary(this, [this] { Form_Activate(); });
 }
 
 int Form::menuHeight() const {

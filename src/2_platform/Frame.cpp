@@ -1,4 +1,5 @@
 #include "2_platform/Frame.h"
+#include "2_platform/FaultNotice.h"
 
 namespace orvandi {
 
@@ -11,7 +12,9 @@ void Frame::setCaption(const TextArg& caption) {
 
 void Frame::mouseReleaseEvent(QMouseEvent* e) {
     Control<QGroupBox>::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Click();
+    atQtBoundary(this, [&] {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Click();
+    });
 }
 
 }  // namespace orvandi

@@ -1,4 +1,5 @@
 #include "2_platform/Label.h"
+#include "2_platform/FaultNotice.h"
 
 namespace orvandi {
 
@@ -41,7 +42,9 @@ void Label::setBorderStyle(int style) {
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
     Control<QLabel>::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Click();
+    atQtBoundary(this, [&] {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Click();
+    });
 }
 
 }  // namespace orvandi

@@ -1,4 +1,5 @@
 #include "2_platform/ListBox.h"
+#include "2_platform/FaultNotice.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -7,9 +8,10 @@ namespace orvandi {
 
 ListBox::ListBox(QWidget* parent, const QString& name) : Control<QListWidget>(parent, name) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    QObject::connect(this, &QListWidget::itemSelectionChanged, this, [this] { selectionMoved(); });
+    QObject::connect(this, &QListWidget::itemSelectionChanged, this,
+                     [this] { atQtBoundary(this, [this] { selectionMoved(); }); });
     QObject::connect(this, &QListWidget::currentRowChanged, this, [this] {
-        if (multiSelect_ == 0) selectionMoved();
+        if (multiSelect_ == 0) atQtBoundary(this, [this] { selectionMoved(); });
     });
 }
 
@@ -128,10 +130,10 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, int style) : Control<QC
     setEditable(style == 0);
     setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_) Click();
+        if (!filling_) atQtBoundary(this, [this] { Click(); });
     });
     QObject::connect(this, &QComboBox::editTextChanged, this, [this] {
-        if (!filling_ && isEditable()) Change();
+        if (!filling_ && isEditable()) atQtBoundary(this, [this] { Change(); });
     });
 }
 

@@ -1,4 +1,5 @@
 #include "2_platform/MenuItem.h"
+#include "2_platform/FaultNotice.h"
 
 #include <QAction>
 #include <QMenu>
@@ -15,7 +16,7 @@ MenuItem::MenuItem(QMenuBar* bar, MenuItem* parent, const QString& name, const Q
     QObject::connect(action_, &QAction::triggered, this, [this] {
         // The check mark is the program's to set, not the user's click.
         if (action_->isCheckable()) action_->setChecked(checked_);
-        Click();
+        atQtBoundary(this, [this] { Click(); });
     });
     setCaption(caption);
 }
@@ -52,7 +53,7 @@ QMenu* MenuItem::menu() {
         menu_ = new QMenu(displayText(caption_), bar_);
         action_->setMenu(menu_);
         // Opening a menu runs the Click of the item that heads it.
-        QObject::connect(menu_, &QMenu::aboutToShow, this, [this] { Click(); });
+        QObject::connect(menu_, &QMenu::aboutToShow, this, [this] { atQtBoundary(this, [this] { Click(); }); });
     }
     return menu_;
 }

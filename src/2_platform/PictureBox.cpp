@@ -1,4 +1,5 @@
 #include "2_platform/PictureBox.h"
+#include "2_platform/FaultNotice.h"
 
 #include <QPainter>
 
@@ -92,17 +93,19 @@ void PictureBox::paintEvent(QPaintEvent*) {
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     p.end();
-    Paint();
+    atQtBoundary(this, [this] { Paint(); });
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     Control<QWidget>::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Click();
+    atQtBoundary(this, [&] {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Click();
+    });
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e) {
     Control<QWidget>::resizeEvent(e);
-    Resize();
+    atQtBoundary(this, [this] { Resize(); });
 }
 
 Image::Image(QWidget* parent, const QString& name) : Control<QLabel>(parent, name) {
@@ -118,7 +121,9 @@ void Image::setStretch(bool on) { setScaledContents(on); }
 
 void Image::mouseReleaseEvent(QMouseEvent* e) {
     Control<QLabel>::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Click();
+    atQtBoundary(this, [&] {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Click();
+    });
 }
 
 }  // namespace orvandi

@@ -1,4 +1,5 @@
 #include "2_platform/SSTab.h"
+#include "2_platform/FaultNotice.h"
 
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -98,7 +99,7 @@ SSTab::SSTab(QWidget* parent, const QString& name, int tabs) : Control<QTabWidge
     QObject::connect(this, &QTabWidget::currentChanged, this, [this](int now) {
         const int before = previous_;
         previous_ = now;
-        if (now != before) Click(before);
+        if (now != before) atQtBoundary(this, [this, before] { Click(before); });
     });
 }
 

@@ -1,4 +1,5 @@
 #include "2_platform/SimpleComboBox.h"
+#include "2_platform/FaultNotice.h"
 
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -19,10 +20,10 @@ SimpleComboBox::SimpleComboBox(QWidget* parent, const QString& name)
             QSignalBlocker block(edit_);
             edit_->setText(list_->item(row)->text());
         }
-        Click();
+        atQtBoundary(this, [this] { Click(); });
     });
     QObject::connect(edit_, &QLineEdit::textChanged, this, [this] {
-        if (!filling_) Change();
+        if (!filling_) atQtBoundary(this, [this] { Change(); });
     });
 }
 

@@ -1,12 +1,27 @@
 #include "2_platform/TextBox.h"
+#include "2_platform/FaultNotice.h"
 
+#include <QMimeData>
 #include <QTextCursor>
 
 namespace orvandi {
 
+namespace {
+
+bool hasLongRun(const QString& text) {
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > MultiLineTextBox::LongestRunWrappedAtWords) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 TextBox::TextBox(QWidget* parent, const QString& name) : Control<QLineEdit>(parent, name) {
     QLineEdit::setMaxLength(32767);
-    QObject::connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] { atQtBoundary(this, [this] { Change(); }); });
 }
 
 void TextBox::setText(const TextArg& text) {
@@ -54,7 +69,28 @@ void TextBox::setAlignment(int alignment) {
 }
 
 MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& name) : Control<QPlainTextEdit>(parent, name) {
-    QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { Change(); });
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        // The text as it now stands decides, both ways.
+        setWrap(hasLongRun(toPlainText()));
+        atQtBoundary(this, [this] { Change(); });
+    });
+}
+
+void MultiLineTextBox::setWrap(bool anywhere) {
+    const QTextOption::WrapMode mode =
+        anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode) setWordWrapMode(mode);
+}
+
+void MultiLineTextBox::beforeInserting(const QString& incoming) {
+    // Before the text comes in, so that it is never laid out between words.
+    if (hasLongRun(incoming)) setWrap(true);
+}
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
+    if (source && source->hasText()) beforeInserting(source->text());
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 QString MultiLineTextBox::Text() const {
@@ -66,6 +102,7 @@ QString MultiLineTextBox::Text() const {
 void MultiLineTextBox::setText(const TextArg& text) {
     const QString plain = displayText(text.str());
     if (plain == toPlainText()) return;
+    beforeInserting(plain);
     setPlainText(plain);
 }
 
@@ -107,6 +144,10 @@ QString MultiLineTextBox::SelText() const {
     return s;
 }
 
-void MultiLineTextBox::setSelText(const TextArg& text) { insertPlainText(displayText(text.str())); }
+void MultiLineTextBox::setSelText(const TextArg& text) {
+    const QString plain = displayText(text.str());
+    beforeInserting(plain);
+    insertPlainText(plain);
+}
 
 }  // namespace orvandi

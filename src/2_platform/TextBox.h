@@ -43,6 +43,10 @@ private:
 };
 
 // A text box of several lines. Its text uses the old line breaks (CR LF).
+// Lines wrap at the box's width, between words; a text with a long run of
+// characters without a blank (a comment of a megabyte without a space) wraps
+// anywhere instead, since the search for a word boundary would take a time
+// that grows with the square of the run.
 class MultiLineTextBox : public Control<QPlainTextEdit> {
 public:
     explicit MultiLineTextBox(QWidget* parent, const QString& name = QString());
@@ -59,6 +63,19 @@ public:
     void setLocked(bool on) { setReadOnly(on); }
 
     Event<> Change;
+
+    // The longest run without a blank that still wraps between words.
+    static constexpr int LongestRunWrappedAtWords = 1000;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    void setWrap(bool anywhere);
+    // Wraps anywhere when a text about to come in holds a longer run than
+    // LongestRunWrappedAtWords; once the text has changed, the whole text
+    // decides.
+    void beforeInserting(const QString& incoming);
 };
 
 }  // namespace orvandi

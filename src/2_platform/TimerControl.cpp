@@ -1,10 +1,11 @@
 #include "2_platform/TimerControl.h"
+#include "2_platform/FaultNotice.h"
 
 namespace orvandi {
 
 TimerControl::TimerControl(QObject* parent, const QString& name) : QObject(parent), timer_(new QTimer(this)) {
     setObjectName(name);
-    QObject::connect(timer_, &QTimer::timeout, this, [this] { Timer(); });
+    QObject::connect(timer_, &QTimer::timeout, this, [this] { atQtBoundary(this, [this] { Timer(); }); });
 }
 
 void TimerControl::setInterval(int milliseconds) {

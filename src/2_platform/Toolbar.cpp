@@ -1,4 +1,5 @@
 #include "2_platform/Toolbar.h"
+#include "2_platform/FaultNotice.h"
 
 #include <stdexcept>
 
@@ -19,7 +20,8 @@ ToolbarButton::ToolbarButton(Toolbar* bar, const QString& key, int style)
         setEnabled(false);
         setFixedSize(8, kButtonSize);
     }
-    QObject::connect(this, &QToolButton::clicked, this, [this] { bar_->ClickPulsante(*this); });
+    QObject::connect(this, &QToolButton::clicked, this,
+                     [this] { atQtBoundary(this, [this] { bar_->ClickPulsante(*this); }); });
 }
 
 int ToolbarButton::Index() const {

@@ -1,4 +1,5 @@
 #include "2_platform/UpDown.h"
+#include "2_platform/FaultNotice.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,8 +21,8 @@ UpDown::UpDown(QWidget* parent, const QString& name) : Control<QWidget>(parent, 
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(b);
     }
-    QObject::connect(up_, &QToolButton::clicked, this, [this] { stepUp(); });
-    QObject::connect(down_, &QToolButton::clicked, this, [this] { stepDown(); });
+    QObject::connect(up_, &QToolButton::clicked, this, [this] { atQtBoundary(this, [this] { stepUp(); }); });
+    QObject::connect(down_, &QToolButton::clicked, this, [this] { atQtBoundary(this, [this] { stepDown(); }); });
     resize(17, 26);
 }
 

@@ -224,16 +224,33 @@ QString TestoTemaDoppio(const TipoTema& tema) {
 EsitoSalvataggio SalvaTemaInArchivio(const std::string& archivio, const TipoTema& tema, bool conservaCommento) {
     Database db = apriDatabase();
     Recordset rs = apriArchivio(db, archivio);
-    rs.Seek("=", tema.Nome);
-    if (rs.NoMatch()) {
-        ScriviTemaInArchivio(rs, tema, true, false);
-        return EsitoSalvataggio::Scritto;
+    {
+        // The lookup and the write of a new name are one transaction, which
+        // no other writer enters: two copies of the program saving the same
+        // new name cannot both find it missing and both write it.
+        Transaction transazione(db);
+        rs.Seek("=", tema.Nome);
+        if (rs.NoMatch()) {
+            ScriviTemaInArchivio(rs, tema, true, false);
+            transazione.Commit();
+            return EsitoSalvataggio::Scritto;
+        }
     }
+    // The question is asked with the file left free to the others.
     switch (MsgBox(TestoTemaDoppio(tema), vbYesNoCancel + vbQuestion, QStringLiteral("Tema Doppio"))) {
     case vbYes: {
+        // The first row of the name as it stands now: another copy may have
+        // changed the archive while the question was open.
+        Transaction transazione(db);
+        rs.Seek("=", tema.Nome);
         TipoTema scritto = tema;
-        if (conservaCommento && scritto.Cmto.empty()) scritto.Cmto = rs.Fields("Cmto").toText();
-        ScriviTemaInArchivio(rs, scritto, false, true);
+        if (rs.NoMatch()) {
+            ScriviTemaInArchivio(rs, scritto, true, false);
+        } else {
+            if (conservaCommento && scritto.Cmto.empty()) scritto.Cmto = rs.Fields("Cmto").toText();
+            ScriviTemaInArchivio(rs, scritto, false, true);
+        }
+        transazione.Commit();
         return EsitoSalvataggio::Scritto;
     }
     case vbNo:

@@ -143,8 +143,12 @@ enum class EsitoSalvataggio { Scritto, Annullato };
 // "Tema Doppio" question decides: Yes overwrites that row, No appends,
 // Cancel writes nothing. With `conservaCommento` (the Selvane half, which
 // has no comment box) an overwrite by a chart without a comment keeps the
-// stored comment. DbError when the archive cannot be opened as an archive
-// or the row is refused; nothing written.
+// stored comment. The lookup and the write of a new row are one write
+// transaction, so that copies of the program saving one name at once store
+// it once; the question is asked outside it, and Yes overwrites the first
+// row of the name as the archive holds it then (a new row when it has gone
+// meanwhile). DbError when the archive cannot be opened as an archive or
+// the row is refused; nothing written.
 EsitoSalvataggio SalvaTemaInArchivio(const std::string& archivio, const TipoTema& tema, bool conservaCommento);
 
 // The refusal of a copy or move between one archive and itself: the two

@@ -21,7 +21,7 @@ constexpr int DecimaliSecondi = 3;
 std::string secondsText(double s) { return roundedNumber(s, DecimaliSecondi); }
 
 // Seconds cleaned for the format boxes: a trace of a second is none, a
-// trace below the next minute is that minute (not carried into the degrees).
+// trace below the next minute is that minute.
 void cleanSeconds(double& p, double& s) {
     if (s < 0.1) s = 0;
     if (s > 59.99) {
@@ -30,18 +30,25 @@ void cleanSeconds(double& p, double& s) {
     }
 }
 
+// The three boxes of a split value: the seconds to the thousandth they
+// show, every rounded 60 carried.
+DmsTexts boxTexts(double g, double p, double s) {
+    ArrotondaSessagesimali(g, p, s, DecimaliSecondi);
+    return {text(std::fabs(g)), text(std::fabs(p)), secondsText(std::fabs(s))};
+}
+
 DmsTexts sexagesimalTexts(double x) {
     double g = 0, p = 0, s = 0;
     DecimaliInGMS(x, g, p, s);
     cleanSeconds(p, s);
-    return {text(g), text(p), secondsText(s)};
+    return boxTexts(g, p, s);
 }
 
 DmsTexts roundedAbsoluteTexts(double x) {
     double g = 0, p = 0, s = 0;
     DecimaliInGMS(x, g, p, s);
     ArrotondaGMS(g, p, s);
-    return {text(std::fabs(g)), text(std::fabs(p)), secondsText(std::fabs(s))};
+    return boxTexts(g, p, s);
 }
 
 double readNumber(const std::string& value, const char* box, const char* label) {

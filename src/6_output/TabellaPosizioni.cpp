@@ -16,10 +16,11 @@ std::string intero(double x) { return strNumber(x); }
 // Degrees (hours) and minutes: " 12°  35'".
 std::string posizione(double g, double p) { return intero(g) + "°" + " " + intero(p) + "'"; }
 
-// Hours, minutes and the seconds with their pattern: " 5  12 34".
+// Hours, minutes and whole seconds with their pattern: " 5  12 34" (24
+// hours are 0).
 std::string ore(double valore, std::string_view modelloSecondi) {
     double g, p, s;
-    DecimaliInGMS(valore, g, p, s);
+    OraMostrata(valore, 0, g, p, s);
     return intero(g) + " " + intero(p) + " " + formatNumber(s, modelloSecondi);
 }
 
@@ -31,6 +32,7 @@ std::string oreOTesto(const Variant& v, std::string_view modelloSecondi) {
 std::string declinazione(double decl) {
     double g, p, s;
     RadiantiInGMS(decl, g, p, s);
+    ArrotondaSessagesimali(g, p, s, 0);
     return intero(g) + "° " + intero(p) + "' " + formatNumber(s, "##") + "''";
 }
 
@@ -59,7 +61,9 @@ TestiTabella testiTabellaPosizioni(const TipoTema& tema, const TipoPosizioni& po
         const bool lilithMedia = riga == RigaLilithMedia;
         const bool lilith = riga >= RigaLilithMedia;
 
-        SegnoGradi(k.Longitudine, segno, g, p, s, gd, sole ? 0 : 1);
+        // The Sun with its whole seconds, the others to the minute.
+        if (sole) SegnoGradiMostrati(k.Longitudine, 0, segno, g, p, s);
+        else SegnoGradi(k.Longitudine, segno, g, p, s, gd, 1);
         c[1] = segno;
         c[2] = sole ? posizione(g, p) + " " + formatNumber(s, "##") + "''" : posizione(g, p);
         c[3] = cuspide || sole ? "***" : lilith ? "**" : k.Retrogrado ? "R" : "";

@@ -7,7 +7,7 @@
 
 namespace orvandi {
 
-DataOraMostrata DataOraDaTema(double day, double oraL) {
+DataOraMostrata DataOraDaTema(double day, double oraL, int decimali) {
     DataOraMostrata d;
     DataDaGiuliano(day, d.anno, d.mese, d.giorno);
     double ora = oraL;
@@ -18,12 +18,12 @@ DataOraMostrata DataOraDaTema(double day, double oraL) {
         ora = oraL - 24;
         d.giorno += 1;
     }
-    DecimaliInGMS(ora, d.ore, d.minuti, d.secondi);
+    if (OraMostrata(ora, decimali, d.ore, d.minuti, d.secondi)) d.giorno += 1;
     return d;
 }
 
 CampiDataJD CampiDaTema(const TipoTema& tema) {
-    const DataOraMostrata d = DataOraDaTema(tema.Day, tema.OraL);
+    const DataOraMostrata d = DataOraDaTema(tema.Day, tema.OraL, 1);
     CampiDataJD c;
     c.giorno = generalNumber(d.giorno);
     c.mese = generalNumber(d.mese);
@@ -93,7 +93,7 @@ double SommaAlgebrica(double a, double b, std::string_view operatore) {
 }
 
 std::string RigaRisultato(const TipoTema& tema) {
-    const DataOraMostrata d = DataOraDaTema(tema.Day, tema.OraL);
+    const DataOraMostrata d = DataOraDaTema(tema.Day, tema.OraL, 0);
     std::string fuso = generalNumber(std::fabs(tema.Fuso));
     fuso.resize(5, ' ');
     if (tema.Fuso < 0)

@@ -17,14 +17,16 @@
 
 namespace orvandi {
 
-// A local date and clock time as shown: a time outside 0..24 hours moves
-// the day number by one (only the day: it may read 0 or one past the end
-// of the month, which still gives the same Julian day when read back).
+// A local date and clock time as shown, the seconds rounded to `decimali`
+// places: a time outside 0..24 hours moves the day number by one (only the
+// day: it may read 0 or one past the end of the month, which still gives
+// the same Julian day when read back), and so does a time that rounds up
+// to 24 hours, shown as 0:0:0.
 struct DataOraMostrata {
     float anno = 0, mese = 0, giorno = 0;
     double ore = 0, minuti = 0, secondi = 0;
 };
-DataOraMostrata DataOraDaTema(double day, double oraL);
+DataOraMostrata DataOraDaTema(double day, double oraL, int decimali);
 
 // The boxes and lists of the date frame.
 struct CampiDataJD {

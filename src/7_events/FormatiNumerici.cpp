@@ -47,9 +47,9 @@ std::pair<int, int> caselleDelGruppo(int gruppo) {
 }
 
 void scriviSessagesimali(CaselleFormati& c, int primo, double valore) {
+    // The seconds to the tenth the box shows, carried.
     double g = 0, p = 0, s = 0;
-    DecimaliInGMS(valore, g, p, s);
-    ArrotondaSecondiMostrati(g, p, s);
+    GMSMostrati(valore, 1, g, p, s);
     c[primo] = generalNumber(g);
     c[primo + 1] = generalNumber(p);
     c[primo + 2] = formatNumber(s, "#0.0");

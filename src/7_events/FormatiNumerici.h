@@ -11,10 +11,12 @@
 
 namespace orvandi {
 
-// The rounding of split seconds for display: seconds whose fraction is
-// above 0.99 become the next whole second, or, above 59, a minute more;
-// 60 minutes carry one unit away from zero. Negative seconds (an angle
-// below one unit) are never rounded.
+// The rounding of split seconds that the ecliptic-equatorial conversion
+// applies to the right ascension, whose seconds it shows with all their
+// digits: seconds whose fraction is above 0.99 become the next whole
+// second, or, above 59, a minute more; 60 minutes carry one unit away from
+// zero. Negative seconds (an angle below one unit) are never rounded. (The
+// boxes of this tool show a tenth of a second: GMSMostrati.)
 void ArrotondaSecondiMostrati(double& g, double& p, double& s);
 
 // The nine boxes Text1 .. Text9: degrees, minutes, seconds; hours,

@@ -36,14 +36,15 @@ void a(Canvas& c, double x, double y) {
     c.setCurrentY(y);
 }
 
-// A value of degrees (or hours) taken whole to the second, rounded half to
-// even, and split with every carry: degrees, minutes, seconds.
+// The magnitude of a value of degrees (or hours) to the whole second, as
+// GMSMostrati shows it: degrees, minutes, seconds.
 struct Sessagesimale {
     long long g = 0, p = 0, s = 0;
 };
 Sessagesimale sessagesimale(double valore) {
-    const auto totale = static_cast<long long>(roundHalfEven(std::fabs(valore) * 3600));
-    return {totale / 3600, totale % 3600 / 60, totale % 60};
+    double g = 0, p = 0, s = 0;
+    GMSMostrati(std::fabs(valore), 0, g, p, s);
+    return {std::llround(g), std::llround(p), std::llround(s)};
 }
 
 QString numero(long long n) { return QString::number(n); }
@@ -64,13 +65,11 @@ Posizione posizione(double lon, std::int16_t arrotonda) {
     SegnoGradi(lon, r.segno, r.gradi, r.primi, r.secondi, gradiDec, arrotonda);
     return r;
 }
-
-// A longitude taken whole to the second (halves up), so that its seconds
-// never show 60; 360 is 0.
-double alSecondo(double lon) {
-    double l = std::floor(lon * 3600 + 0.5) / 3600;
-    if (l >= 360) l -= 360;
-    return l;
+// A longitude with its whole seconds, as SegnoGradiMostrati shows it.
+Posizione posizioneAlSecondo(double lon) {
+    Posizione r;
+    SegnoGradiMostrati(lon, 0, r.segno, r.gradi, r.primi, r.secondi);
+    return r;
 }
 
 const char* const kQualita[] = {"Cardinale", "Fisso", "Mobile"};
@@ -185,14 +184,15 @@ DatiPagina FormattaDatiTema(const TipoTema& t) {
     // a day in it: that part goes to the clock with OraL, so date and time
     // name the moment of the Julian day below.
     const double mezzanotte = std::floor(t.Day - 0.5) + 0.5;
-    const double secondi = roundHalfEven((t.Day - mezzanotte) * 86400 + t.OraL * 3600);
-    const double giorni = std::floor(secondi / 86400);
+    const double ore = (t.Day - mezzanotte) * 24 + t.OraL;
+    double giorni = std::floor(ore / 24);
+    double h = 0, m = 0, s = 0;
+    if (OraMostrata(ore - giorni * 24, 0, h, m, s)) giorni += 1;
     float anno = 0, mese = 0, giorno = 0;
     DataDaGiuliano(mezzanotte + giorni, anno, mese, giorno);
     dati(1) = numero(static_cast<long long>(giorno)) + '/' + numero(static_cast<long long>(mese)) + '/' +
               numero(static_cast<long long>(anno));
-    const Sessagesimale ora = sessagesimale((secondi - giorni * 86400) / 3600);
-    dati(2) = numero(ora.g) + ':' + numero(ora.p) + ':' + numero(ora.s);
+    dati(2) = numero(std::llround(h)) + ':' + numero(std::llround(m)) + ':' + numero(std::llround(s));
     dati(3) = qs(generalNumber(t.Estiva));
 
     // The letter carries the direction; the parts are whole and unsigned.
@@ -208,8 +208,9 @@ DatiPagina FormattaDatiTema(const TipoTema& t) {
     if (t.Fuso > 0) zona = ('O' + zona).left(5);
     dati(6) = zona;
 
-    const Sessagesimale ts = sessagesimale(tsl);
-    dati(7) = numero(ts.g == 24 ? 0 : ts.g) + ':' + numero(ts.p) + ':' + numero(ts.s);
+    double tsH = 0, tsM = 0, tsS = 0;
+    OraMostrata(tsl, 0, tsH, tsM, tsS);  // 24 hours are 0
+    dati(7) = numero(std::llround(tsH)) + ':' + numero(std::llround(tsM)) + ':' + numero(std::llround(tsS));
     dati(8) = qs(formatNumber(t.Day + ut / 24, "#####,###.##"));
     return dati;
 }
@@ -376,7 +377,7 @@ void DisegnaPosizioni(Canvas& c, const TipoPosizioni& pos, std::int32_t tipoLili
                            : i == 13 ? pos.Cuspidi(1).Longitudine
                                      : pos.Cuspidi(4).Longitudine;
         // The Sun and the Moon with their seconds, the others to the minute.
-        const Posizione r = i <= 2 ? posizione(alSecondo(lon), 0) : posizione(lon, 1);
+        const Posizione r = i <= 2 ? posizioneAlSecondo(lon) : posizione(lon, 1);
         QString testo = QStringLiteral("  ") + dueCifre(r.gradi) + QStringLiteral("° ") + dueCifre(r.primi) + '\'';
         testo += i <= 2 ? ' ' + dueCifre(r.secondi) + QStringLiteral("''") : QStringLiteral("    ");
         if (i >= 3 && i <= 11 && pos.Corpi(static_cast<std::size_t>(i)).Retrogrado == BoolTrue) testo += 'R';

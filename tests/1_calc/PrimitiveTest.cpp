@@ -144,6 +144,69 @@ TEST(Primitive, RoundingForDisplayCarries) {
     }
 }
 
+TEST(Primitive, ShownSexagesimalValuesCarryEveryRounded60) {
+    // Values just below each carry, at the precision of the text that
+    // shows them: the parts read as that text reads them.
+    struct Case { double x; int decimali; double g, p, s; };
+    const double m = 1.0 / 60, sec = 1.0 / 3600;
+    const std::vector<Case> cases = {
+        {10 + 29 * m + 59.94 * sec, 1, 10, 29, 59.9},
+        {10 + 29 * m + 59.96 * sec, 1, 10, 30, 0},
+        {10.016658, 1, 10, 1, 0},  // 10° 0' 59.97''
+        {10 + 59 * m + 59.96 * sec, 1, 11, 0, 0},
+        {10 + 59 * m + 59.4 * sec, 0, 10, 59, 59},
+        {10 + 59 * m + 59.6 * sec, 0, 11, 0, 0},
+        {10 + 59 * m + 59.9994 * sec, 3, 10, 59, 59.999},
+        {10 + 59 * m + 59.9996 * sec, 3, 11, 0, 0},
+        {19.2 - 1e-9, 1, 19, 12, 0},
+        {-(10 + 59 * m + 59.96 * sec), 1, -11, 0, 0},
+        {-(59 * m + 59.96 * sec), 1, -1, 0, 0},  // the sign moves onto the degrees
+        {-(10 * m + 59.96 * sec), 1, 0, -11, 0},
+        {-(10 * m + 12.34 * sec), 1, 0, -10, -12.3},
+    };
+    for (const auto& c : cases) {
+        double g = 0, p = 0, s = 0;
+        GMSMostrati(c.x, c.decimali, g, p, s);
+        EXPECT_EQ(g, c.g) << c.x;
+        EXPECT_EQ(p, c.p) << c.x;
+        EXPECT_NEAR(s, c.s, 1e-9) << c.x;
+    }
+
+    // A clock time that rounds to 24 hours is 0:0:0 of the next day.
+    struct Clock { double ora; int decimali; bool nextDay; double h, m, s; };
+    const std::vector<Clock> clocks = {
+        {24 - 0.06 * sec, 1, false, 23, 59, 59.9},
+        {24 - 0.04 * sec, 1, true, 0, 0, 0},
+        {24 - 0.4 * sec, 0, true, 0, 0, 0},
+        {24 - 0.6 * sec, 0, false, 23, 59, 59},
+        {24.5, 0, false, 24, 30, 0},  // beyond the day: as given
+    };
+    for (const auto& c : clocks) {
+        double h = 0, mi = 0, s = 0;
+        EXPECT_EQ(OraMostrata(c.ora, c.decimali, h, mi, s), c.nextDay) << c.ora;
+        EXPECT_EQ(h, c.h) << c.ora;
+        EXPECT_EQ(mi, c.m) << c.ora;
+        EXPECT_NEAR(s, c.s, 1e-9) << c.ora;
+    }
+
+    // A longitude that rounds up to the next sign is 0 degrees of it.
+    struct InSign { double lon; const char* segno; double gradi, primi, secondi; };
+    const std::vector<InSign> longitudes = {
+        {59 + 59 * m + 59.4 * sec, "Toro", 29, 59, 59},
+        {59 + 59 * m + 59.6 * sec, "Gemell", 0, 0, 0},
+        {360 - 0.3 * sec, "Ariete", 0, 0, 0},
+    };
+    for (const auto& c : longitudes) {
+        std::string segno;
+        double gradi = 0, primi = 0, secondi = 0;
+        SegnoGradiMostrati(c.lon, 0, segno, gradi, primi, secondi);
+        EXPECT_EQ(segno, c.segno) << c.lon;
+        EXPECT_EQ(gradi, c.gradi) << c.lon;
+        EXPECT_EQ(primi, c.primi) << c.lon;
+        EXPECT_EQ(secondi, c.secondi) << c.lon;
+    }
+}
+
 TEST(Primitive, ReductionInto360) {
     struct Case { double x; std::int16_t inGradi; double r; };
     const std::vector<Case> cases = {

@@ -72,6 +72,11 @@ TEST(TestiTema, SecondsThatRoundTo60CarryIntoTheMinutes) {
     EXPECT_EQ(lines(t).r1.substr(0, 24), "10/4/1987       11:0:0  ");
     t.Lon = -(12 + 59.0 / 60 + 59.8 / 3600) / 15;
     EXPECT_EQ(lines(t).r2.substr(0, 5), "13E0 ");
+    // Half a second before midnight is midnight of the next day.
+    t.OraL = 24 - 0.4 / 3600;
+    EXPECT_EQ(lines(t).r1.substr(0, 23), "11/4/1987       0:0:0  ");
+    t.Day = GiornoGiuliano(1999, 12, 31);
+    EXPECT_EQ(lines(t).r1.substr(0, 22), "1/1/2000       0:0:0  ");
 }
 
 TEST(TestiTema, LettersAndZoneOfTheSummary) {
@@ -164,6 +169,8 @@ TEST(TestiTema, OneCoordinateForTheLists) {
         {-33.5, 0, 1, false, "33S30 0,0"},
         {12.5 + 7.25 / 3600, 0, 0, false, "12W30 7,3"},
         {12 + 59.0 / 60 + 59.9995 / 3600, 0, 0, false, "13W00 0,0"},  // seconds within 0.001 of 60 carry
+        {12 + 29.0 / 60 + 59.96 / 3600, 0, 0, false, "12W30 0,0"},     // and those that round to 60,0
+        {-(12 + 59.0 / 60 + 59.97 / 3600), 0, 1, false, "13S00 0,0"},
         {10 + 5.0 / 60, 0, 2, true, "1005"},                             // no letter
         {1.5, 7, 0, false, "0W00 0,0"},                                  // neither degrees nor hours
     };

@@ -1,13 +1,16 @@
-// The application's guard around every event: a fault that a handler
-// leaves untrapped (a key typed into a box, a click, a timer) is told when
-// the event loop next runs and the program goes on; a damaged database file
-// is told once for the whole run, any other fault each time with its text.
+// The guards where Qt calls the program's code, and the application's
+// around every event behind them: a fault that a handler leaves untrapped
+// (a key typed into a box, a click, a timer) is told when the event loop
+// next runs and the program goes on; a damaged database file is told once
+// for the whole run, any other fault each time with its text.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QThread>
 #include <QWidget>
 #include <functional>
+#include <stdexcept>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "fixtures/DamagedPages.h"
@@ -122,6 +125,33 @@ TEST(ApplicationTest, FaultsLeftUntrappedByHandlersAreToldAndTheProgramGoesOn) {
     EXPECT_EQ(clicked, 2);
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(box->Text(), "ab");
+}
+
+TEST(ApplicationTest, AHandlersFaultStopsWhereQtCalledItNotInQtsFrames) {
+    // A click or a change made by code reaches its handler through Qt's
+    // signal: the fault is told from there and never comes back out
+    // through Qt to the code that clicked.
+    QWidget form;
+    form.setWindowTitle("Selvane - Prova");
+    auto* box = new TextBox(&form, "Text1");
+    auto* button = new CommandButton(&form, "Command1");
+    box->Change = [] { throw std::runtime_error("cambio"); };
+    button->Click = [] { throw std::runtime_error("clic"); };
+    testing::FakeUi fake;
+    const std::pair<const char*, std::function<void()>> casi[] = {
+        {"clic", [&] { button->click(); }},
+        {"cambio", [&] { box->setText("x"); }},
+    };
+    for (const auto& [detto, azione] : casi) {
+        SCOPED_TRACE(detto);
+        fake.clearCalls();
+        fake.answerMessage(vbOK);
+        EXPECT_NO_THROW(azione());
+        QApplication::processEvents();
+        ASSERT_EQ(fake.messages().size(), 1u);
+        EXPECT_EQ(fake.last().title, "Selvane - Errori");
+        EXPECT_TRUE(fake.last().text.contains(detto));
+    }
 }
 
 }  // namespace

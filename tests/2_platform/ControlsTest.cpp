@@ -1,6 +1,11 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "fixtures/FormsCleanup.h"
@@ -314,6 +319,53 @@ TEST_F(ControlsTest, MultiLineTextKeepsTheOldLineBreaks) {
     typeText(memo, "x");
     EXPECT_EQ(memo->Text(), "prima riga\r\nx riga");
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ControlsTest, MultiLineTextWrapsALongRunWithoutBlanksAnywhere) {
+    // Qt's search for a place between words runs to the end of an unbroken
+    // run at every line it wraps: a run of a megabyte would hold the window
+    // for minutes. Such a text wraps anywhere; words wrap between words.
+    auto* memo = new MultiLineTextBox(f->client(), "txtMemo");
+    memo->Move(120, 120, 2400, 1020);
+    f->Show();
+    QString parole;
+    while (parole.size() < 20000) parole += QStringLiteral("una nota di parole ");
+    const QString lungo(5000, 'x');
+    const QString misto = QStringLiteral("inizio ") + lungo + QStringLiteral(" fine");
+    struct Caso {
+        const char* what;
+        std::function<void()> write;
+        QTextOption::WrapMode mode;
+    } casi[] = {
+        {"words", [&] { memo->setText(parole); }, QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"a long run", [&] { memo->setText(lungo); }, QTextOption::WrapAnywhere},
+        {"words again", [&] { memo->setText(QStringLiteral("breve")); }, QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"a long run among words", [&] { memo->setText(misto); }, QTextOption::WrapAnywhere},
+        {"the run typed over", [&] { memo->selectAll(); typeText(memo, "ok"); },
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"a long run written into the text", [&] { memo->setSelText(lungo); }, QTextOption::WrapAnywhere},
+        {"cleared", [&] { memo->setText(QString()); }, QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"a long run pasted",
+         [&] {
+             QApplication::clipboard()->setText(lungo);
+             memo->paste();
+             QApplication::clipboard()->clear();
+         },
+         QTextOption::WrapAnywhere},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.what);
+        c.write();
+        QApplication::processEvents();
+        EXPECT_EQ(memo->wordWrapMode(), c.mode);
+    }
+    // The run is kept whole and shown over many lines of the box's width.
+    memo->setText(lungo);
+    QApplication::processEvents();
+    EXPECT_EQ(memo->Text(), lungo);
+    const QTextLayout* righe = memo->document()->firstBlock().layout();
+    ASSERT_NE(righe, nullptr);
+    EXPECT_GT(righe->lineCount(), 10);
 }
 
 TEST_F(ControlsTest, TypingInAComboBoxChangesItsText) {

@@ -117,6 +117,44 @@ TEST(TransactionFaults, ACommitThatIsBusyRollsBackAndHoldsNothing) {
     }
 }
 
+TEST(TransactionFaults, AWriteThatMeetsAnotherProcessWritingWaitsForItInsteadOfFailingAtOnce) {
+    // Each reads the file before it writes, as the bulk copies and imports do.
+    const Case cases[] = {
+        {"a transaction",
+         [](Amici& f) {
+             f.db().BeginTrans();
+             EXPECT_EQ(f.db().Query("SELECT count(*) FROM Amici").at(0).at(0).integer(), 1);
+             f.row("Amici", {"Mia"});
+             f.db().CommitTrans();
+         }},
+        {"a scoped transaction within another",
+         [](Amici& f) {
+             Transaction esterna(f.db());
+             {
+                 Transaction interna(f.db());
+                 EXPECT_TRUE(f.db().HasTable("Amici"));
+                 f.row("Amici", {"Mia"});
+                 interna.Commit();
+             }
+             esterna.Commit();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Amici f;
+        DbHolder altro(f.path());
+        // The other process is writing, and commits a moment later.
+        const DbHolder::Answer scrive = altro.run("BEGIN IMMEDIATE; CREATE TABLE Altrove (Nome TEXT)");
+        ASSERT_TRUE(scrive.ok) << scrive.error;
+        altro.runAfter(300, "COMMIT");
+        EXPECT_EQ(errorOf([&] { c.work(f); }), 0);
+        EXPECT_TRUE(altro.answer().ok);
+        altro.close();
+        EXPECT_EQ(f.nomiNelFile(), (std::vector<std::string>{"Prima", "Mia"}));
+        EXPECT_EQ(readFromFile(f.path(), "SELECT count(*) FROM Altrove"), std::vector<std::string>{"0"});
+    }
+}
+
 TEST(TransactionFaults, AFullDiskIsToldAndTheRollbacksAfterItEndTheTransaction) {
     const std::string grande(3000, 'x');
     for (int livelli : {1, 2, 3}) {

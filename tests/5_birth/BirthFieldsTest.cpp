@@ -57,10 +57,11 @@ TEST(BirthFields, LongitudeFormatsCleanTheirSecondsAndShowMagnitudes) {
     EXPECT_EQ(t->dms.g, "10");
     EXPECT_EQ(t->dms.p, "30");
     EXPECT_EQ(t->dms.s, "0");
-    // Minutes grown to 60 are not carried into the degrees.
+    // Minutes grown to 60 are carried into the degrees.
     t = longitudeFormatTexts(hoursOfDegrees(10, 59, 59.995), 0);
-    EXPECT_EQ(t->dms.g, "10");
-    EXPECT_EQ(t->dms.p, "60");
+    EXPECT_EQ(t->dms.g, "11");
+    EXPECT_EQ(t->dms.p, "0");
+    EXPECT_EQ(t->dms.s, "0");
 
     // Hours sexagesimal, degrees and hours decimal, always the magnitude.
     t = longitudeFormatTexts(-0.75, 1);

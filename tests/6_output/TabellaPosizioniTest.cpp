@@ -110,9 +110,16 @@ TEST(TabellaPosizioni, SecondsMarksAndUndefinedAscensions) {
     EXPECT_EQ(*t(1, 4), "******");
     EXPECT_EQ(*t(7, 6), " 13  51 39");  // the opposite cusp computed from its longitude
     EXPECT_EQ(*t(RigaSole, 2), " 10°  20' ''");
-    EXPECT_EQ(*t(RigaSole, 5), "-5°  20' 60''");
-    EXPECT_EQ(*t(RigaSole, 6), " 5  12  60");
+    // Seconds that round to 60 are carried (a 0 shows no digit).
+    EXPECT_EQ(*t(RigaSole, 5), "-5°  21' ''");
+    EXPECT_EQ(*t(RigaSole, 6), " 5  13  ");
     EXPECT_EQ(*t(RigaSole, 7), "Indefinita");
+    // The Sun's seconds that round to 60 reach the next sign.
+    TipoPosizioni alConfine = pos;
+    alConfine.Corpi(1).Longitudine = 59 + 59.0 / 60 + 59.7 / 3600;
+    const TestiTabella c = testiTabellaPosizioni(tema, alConfine);
+    EXPECT_EQ(*c(RigaSole, 1), "Gemell");
+    EXPECT_EQ(*c(RigaSole, 2), " 0°  0' ''");
     EXPECT_EQ(*t(RigaSole, 4), " 11");
     EXPECT_EQ(*t(RigaSole, 9), "******");
     EXPECT_EQ(*t(RigaSole, 10), "5,216583");

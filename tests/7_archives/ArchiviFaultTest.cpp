@@ -2,15 +2,20 @@
 // another process reading it while an archive is created or a Solar Fire
 // export is imported, a full disk during an import. The fault is told as it
 // is, and what the user does next is in the file once the program closes it.
+// Two copies of the program saving one chart at once store it once.
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "7_archives/ArchiviFixture.h"
 #include "3_shared/ArchivioTemi.h"
 #include "7_archives/frmGesArchivi.h"
+#include "fixtures/ChildMode.h"
 #include "fixtures/DbFaults.h"
 #include "fixtures/FakeUi.h"
+#include "fixtures/NoDialogsUi.h"
 #include "fixtures/TestFiles.h"
 #include "2_platform/FormRegistry.h"
 #include "2_platform/Paths.h"
@@ -70,7 +75,56 @@ protected:
     FakeUi fake;
 };
 
+// Dialogs that answer every question "Annulla", counting them.
+struct AnnullaSempre : NoDialogsUi {
+    int domande = 0;
+    int messageBox(const MessageBoxRequest&) override {
+        ++domande;
+        return vbCancel;
+    }
+};
+
+// A save answering "Annulla" to the duplicate-name question, told as
+// "scritto" or "annullato" with the number of questions, or as the fault.
+std::string salvaAnnullando(const std::string& archivio, const std::string& nome) {
+    AnnullaSempre annulla;
+    ScopedUi dialoghi(annulla);
+    try {
+        const EsitoSalvataggio esito = SalvaTemaInArchivio(archivio, temaProva(nome), false);
+        return (esito == EsitoSalvataggio::Scritto ? "scritto " : "annullato ") + std::to_string(annulla.domande);
+    } catch (const DbError& e) {
+        return "errore " + std::to_string(e.number());
+    }
+}
+
+// The same save in another copy of the program: database, archive, name.
+ORVANDI_CHILD(salvaAnnullando, [](const QStringList& a) {
+    startup.PercorsoDB = a.at(0);
+    std::printf("%s\n", salvaAnnullando(a.at(1).toStdString(), a.at(2).toStdString()).c_str());
+    return 0;
+});
+
 }  // namespace
+
+TEST_F(ArchiviFault, TwoCopiesSavingOneNewNameAtOnceStoreItOnce) {
+    archivio("Amici", {temaProva("Bruno")});
+    // A third process is writing: both copies look the name up while it
+    // does, and it is done a moment later.
+    DbHolder terzo(f.path());
+    ASSERT_TRUE(terzo.run("BEGIN IMMEDIATE; CREATE TABLE Occupato (x)").ok);
+    terzo.runAfter(1000, "ROLLBACK");
+    QProcess copia;
+    startChild(copia, "salvaAnnullando", {QString::fromStdString(f.path()), "Amici", "Anna"});
+    ASSERT_TRUE(copia.waitForStarted());
+    const std::string mio = salvaAnnullando("Amici", "Anna");
+    ASSERT_TRUE(copia.waitForFinished(30000));
+    const std::string suo = copia.readAllStandardOutput().trimmed().toStdString();
+    EXPECT_TRUE(terzo.answer().ok);
+    // One wrote it without a question; the other found it, asked, and
+    // wrote nothing.
+    EXPECT_EQ((std::set<std::string>{mio, suo}), (std::set<std::string>{"scritto 0", "annullato 1"}));
+    EXPECT_EQ(nomiIn(f.db(), "Amici"), (std::vector<std::string>{"Anna", "Bruno"}));
+}
 
 TEST_F(ArchiviFault, ACreateThatCannotCommitIsToldAndLaterSavesReachTheFile) {
     archivio("Amici");

@@ -154,6 +154,18 @@ TEST_F(Archivio, SaveAsksOnADuplicateName) {
     EXPECT_EQ(nomiIn(f.db(), "Amici"), (std::vector<std::string>{"Anna", "Anna", "Bruno", "Bruno", "Carla"}));
 }
 
+TEST_F(Archivio, YesWritesTheChartEvenWhenItsRowWentWhileTheQuestionWasOpen) {
+    archivio("Amici", {temaProva("Anna", 10, 0, "prima")});
+    FakeUi fake;
+    fake.answerMessageAfter([&](const UiCall&) { f.db().Execute("DELETE FROM Amici"); }, vbYes);
+    EXPECT_EQ(SalvaTemaInArchivio("Amici", temaProva("Anna", 20, 0, "nuova"), true), EsitoSalvataggio::Scritto);
+    Recordset rs = f.db().OpenRecordset("Amici");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    rs.MoveFirst();
+    EXPECT_EQ(rs.Fields("OraL"), DbValue(20.0));
+    EXPECT_EQ(rs.Fields("Cmto"), DbValue("nuova"));
+}
+
 TEST_F(Archivio, AnOverwriteWithoutACommentKeepsTheStoredOneWhenAsked) {
     archivio("Amici", {temaProva("Anna", 10, 0, "nota")});
     FakeUi fake;

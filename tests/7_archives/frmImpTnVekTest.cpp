@@ -1,6 +1,8 @@
 // The Vek import window offscreen: opening on the natal chart's name, the
 // row change computing and drawing each chart, the four slots, searches,
 // delete and move.
+#include <QCoreApplication>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "7_archives/ArchiviFixture.h"
@@ -64,6 +66,24 @@ TEST_F(ImpTnVek, OpensOnTheNatalChartsNameAndComputesEachRow) {
               calcolato(temaProva("Anna", 9 + 5 / 60.0 + 59 / 3600.0, 1)).Corpi(2).Longitudine);
     EXPECT_EQ(w.txtCmto->Text(), "nota di Anna");
     fotografa(w, "frmImpTnVek");
+}
+
+TEST_F(ImpTnVek, ACommentWithoutBlanksIsShownWrappedAnywhere) {
+    const std::string lungo(20000, 'x');
+    archivio("Note", {temaProva("Lungo", 12, 0, lungo), temaProva("Breve", 12, 0, "una nota breve")});
+    startup.IndiceArchivio = 2;
+    vek.Tema.Nome = "Lungo";
+    frmImpTnVek& w = forms::get<frmImpTnVek>();
+    w.Show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.DBGrid1->Caption(), "Note  2");
+    EXPECT_EQ(w.txtCmto->Text().toStdString(), lungo);
+    EXPECT_EQ(w.txtCmto->wordWrapMode(), QTextOption::WrapAnywhere);
+    if (const char* cartella = std::getenv("ORVANDI_SHOTS"))
+        w.grab().save(QString::fromLocal8Bit(cartella) + "/frmImpTnVek_commento_lungo.png");
+    w.Text1->setText("Br");
+    EXPECT_EQ(w.txtCmto->Text(), "una nota breve");
+    EXPECT_EQ(w.txtCmto->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 TEST_F(ImpTnVek, ANatalNameAfterEveryNameOpensOnTheLastRow) {

@@ -95,6 +95,12 @@ TEST_F(Strumenti, JulianDaysOfTheSlotsTypedMomentsAndBack) {
     f.Text7->setText("2451113,25");
     f.Command13->click();
     EXPECT_EQ(data(f), "26/10/1998 18 0 0,0");
+    // A Julian day whose time comes back a hair below the minute.
+    f.Text7->setText("2451545,3");
+    f.Command13->click();
+    EXPECT_EQ(data(f), "1/1/2000 19 12 0,0");
+    if (const char* cartella = std::getenv("ORVANDI_SHOTS"))
+        f.grab().save(QString::fromLocal8Bit(cartella) + "/frmElaJD_jd_al_minuto.png");
 
     // A slot shown with its time past midnight: day 30 of February.
     vek.TemaTransito.Day = GiornoGiuliano(2004, 2, 29);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
@@ -129,6 +130,32 @@ TEST(ElaboraJD, TheSumAndItsResultLine) {
     DataDaGiuliano(0, a, m, g);
     EXPECT_EQ(dataOra(CampiDaTema(TipoTema{})),
               generalNumber(g) + "/" + generalNumber(m) + "/" + generalNumber(a) + " 0 0 0,0");
+}
+
+TEST(ElaboraJD, SecondsThatRoundTo60CarryIntoTheMinutesHoursAndDate) {
+    // JD 2451545,3 at zone 0: 1/1/2000 19:12 UT, carried a hair below.
+    TipoTema t;
+    DataDaJD(t, 2451545.3);
+    EXPECT_EQ(dataOra(CampiDaTema(t)), "1/1/2000 19 12 0,0");
+    DataDaJD(t, SommaAlgebrica(2451545.3, 10, "+"));
+    EXPECT_EQ(RigaRisultato(t).substr(0, 24), "11/1/2000       19:12:0 ");
+    // Local midnight in a zone East, through the Julian day and back.
+    TipoTema mezzanotte = tema(2000, 1, 12, 0, -1);
+    TipoTema y = mezzanotte;
+    DataDaJD(y, JDdaTema(mezzanotte));
+    EXPECT_EQ(dataOra(CampiDaTema(y)), "12/1/2000 0 0 0,0");
+    EXPECT_EQ(RigaRisultato(y).substr(0, 22), "12/1/2000       0:0:0 ");
+    // Every whole minute of a day, in zones West and East, reads as it
+    // was typed once taken through its Julian day (mid-month, where the
+    // day number moved across midnight is a date of its own).
+    for (double fuso : {-1.0, 0.0, 5.0}) {
+        for (int minuto = 0; minuto < 24 * 60; minuto += 7) {
+            const TipoTema a = tema(2000, 1, 12, minuto / 60.0, fuso);
+            TipoTema b = a;
+            DataDaJD(b, JDdaTema(a));
+            ASSERT_EQ(dataOra(CampiDaTema(b)), dataOra(CampiDaTema(a))) << fuso << " " << minuto;
+        }
+    }
 }
 
 TEST(ElaboraJD, ABoxThatHoldsNoNumberIsNamed) {
@@ -375,6 +402,19 @@ TEST(FormatiNumerici, SecondsRoundingTheRepairAndRefusals) {
     c[6] = "10,01277775";  // 10 0' 45.9999"
     e = ConvertiFormati(c, 3);
     EXPECT_EQ(e.caselle[2], "46,0");
+    // Seconds that round to 60,0 carry into the minutes and the degrees.
+    const std::pair<const char*, const char*> sessanta[] = {
+        {"10,016658", "10 1 0,0"},          // 10 0' 59.969"
+        {"10,0166486", "10 0 59,9"},        // 10 0' 59.935"
+        {"10,999988", "11 0 0,0"},          // 10 59' 59.957"
+        {"-0,999988", "-1 0 0,0"},          // an angle below one degree turns whole
+        {"-0,0166658", "0 -1 0,0"},
+    };
+    for (const auto& [gradi, atteso] : sessanta) {
+        c[6] = gradi;
+        e = ConvertiFormati(c, 3);
+        EXPECT_EQ(e.caselle[0] + " " + e.caselle[1] + " " + e.caselle[2], atteso) << gradi;
+    }
     // Empty boxes of the source are repaired to "0".
     CaselleFormati g{};
     g[0] = "30";

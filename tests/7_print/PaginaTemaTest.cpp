@@ -331,6 +331,11 @@ TEST_F(Pagina, PositionsQualitiesAndDignities) {
     EXPECT_EQ(box[0].x2, 10500);
     EXPECT_EQ(box[0].y2, 7600);
     EXPECT_EQ(c.DrawWidth(), 1);
+    // A whole second that the split into degrees leaves a hair below 60.
+    pos.Corpi(2).Longitudine = 32.05;  // Toro 2° 3' 0''
+    RecordingCanvas d;
+    DisegnaPosizioni(d, pos, 1, 0, 0);
+    EXPECT_NE(testo(d, "  02° 03' 00''"), nullptr);
 }
 
 TEST_F(Pagina, RulerCuspsAspectHeaderAndFooter) {
