@@ -108,6 +108,7 @@ BirthFieldInput readBoxes(const FinestraNascita& f) {
     in.latS = textOf(f.Text15);
     in.latDecimal = textOf(f.Text16);
     in.latSouth = f.List4->ListIndex() == 1;
+    if (f.parteData) in.dateRead = f.parteData();
     return in;
 }
 

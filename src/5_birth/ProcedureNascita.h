@@ -12,6 +12,7 @@
 #include <string>
 
 #include "5_birth/RisoluzioneZona.h"
+#include "1_calc/DataOraValida.h"
 #include "1_calc/Records.h"
 
 namespace orvandi {
@@ -72,6 +73,9 @@ struct FinestraNascita {
     std::function<std::string()> ordineDB;
     // The natal chart named by the Vek copy's nation mismatch message.
     const TipoTema* temaNatale = nullptr;
+    // The part of the date the window's confirmation reads (the whole date
+    // when not set; the Vek copy's return modes read less).
+    std::function<ParteData()> parteData;
 
     // The window's own "Aggiorna DB" (Command5_Click) and MostraTema.
     std::function<void()> Command5_Click;

@@ -25,6 +25,12 @@ frmInDatiVek::frmInDatiVek() {
     finestra_.ordineDB = [] { return ordineDB(); };
     finestra_.Command5_Click = [this] { Command5_Click(); };
     finestra_.MostraTema = [this] { MostraTema(); };
+    finestra_.parteData = [this] {
+        const QString modo = Command4->Tag();
+        if (modo == "daRivSol") return ParteData::AnnoRitorno;
+        if (modo == "daRivLun") return ParteData::MeseAnnoRitorno;
+        return ParteData::Tutta;
+    };
 }
 
 frmInDatiVek::~frmInDatiVek() {
