@@ -96,9 +96,15 @@ const Legend AustraliaLegend[] = {
 ChartFieldTexts chartFieldTexts(const TipoTema& tema) {
     ChartFieldTexts t;
     // A clock time past midnight (a moment found by a search keeps the date
-    // of universal time) shows on its own local date, so that the boxes
-    // hold a date and a time that reading them accepts.
-    double day = tema.Day, oraL = tema.OraL;
+    // of universal time) shows on its own local date, and a fraction of the
+    // day number (a direction by a fraction of a year) in the clock time, so
+    // that the boxes hold a date and a time that reading them accepts.
+    const double mezzanotte = std::floor(tema.Day - 0.5) + 0.5;
+    double day = mezzanotte, oraL = tema.OraL + (tema.Day - mezzanotte) * 24;
+    if (!std::isfinite(mezzanotte)) {
+        day = tema.Day;
+        oraL = tema.OraL;
+    }
     const double giorni = std::floor(oraL / 24);
     if (std::isfinite(giorni) && giorni != 0) {
         day += giorni;

@@ -2,13 +2,17 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 #include "3_shared/RowChain.h"
+#include "5_birth/BirthFieldBoxes.h"
 #include "2_platform/DBGrid.h"
+#include "2_platform/Database.h"
 #include "2_platform/DataSource.h"
 #include "2_platform/DbError.h"
 #include "2_platform/StatusBar.h"
 #include "2_platform/TextBox.h"
+#include "2_platform/TextKey.h"
 #include "2_platform/UiServices.h"
 
 namespace orvandi {
@@ -142,6 +146,46 @@ void PlaceChoice::seekChartPlace(bool lastCityAfterAll) {
             if (!citta->CurrentRowId() && citta->RecordCount() > 0) citta->MoveLast();
         });
     if (o == "C") runStep([&] { f_.Data2->Recordset().Seek("=", citta->Fields("cCity")); });
+    // A city of the same name elsewhere gives way to the chart's own.
+    followChart();
+}
+
+void PlaceChoice::followChart() {
+    const std::string o = ordine();
+    if (o != "C" && o != "N") return;
+    const TipoTema& tema = *f_.tema;
+    // Looked up apart, so that the grids move only onto the place found.
+    std::optional<std::string> nazione, citta;
+    runStep([&] {
+        const Database db(f_.Data1->DatabaseName().toStdString());
+        Recordset perNome = db.OpenRecordset("Nazioni");
+        Recordset perCodice = db.OpenRecordset("Nazioni");
+        Recordset cities = db.OpenRecordset("AllCity");
+        perNome.SetIndex("IndNazioni");
+        perCodice.SetIndex("IndCoNazi");
+        if (o == "N") {
+            perNome.Seek("=", tema.Stato);
+            if (perNome.NoMatch()) return;
+            nazione = perNome.Bookmark();
+            cities.SetIndex("IcCityCity");
+            cities.Seek("=", perNome.Fields("cNaz"), tema.City);
+            if (!cities.NoMatch()) citta = cities.Bookmark();
+            return;
+        }
+        // Order "C": of the cities of the chart's name, the one in its nation.
+        cities.SetIndex("indCity");
+        for (cities.Seek("=", tema.City); !cities.NoMatch() && !cities.Eof() &&
+                                          textKeysEqual(cities.Fields("City").toText(), tema.City.str());
+             cities.MoveNext()) {
+            perCodice.Seek("=", cities.Fields("cCity"));
+            if (!perCodice.NoMatch() && textKeysEqual(perCodice.Fields("Nazione").toText(), tema.Stato.str())) {
+                citta = cities.Bookmark();
+                return;
+            }
+        }
+    });
+    if (nazione) runStep([&] { f_.Data2->Recordset().SetBookmark(*nazione); });
+    if (citta) runStep([&] { f_.Data1->Recordset().SetBookmark(*citta); });
 }
 
 bool PlaceChoice::hasCurrentCity() const { return hasRow(f_.Data1); }
@@ -168,6 +212,13 @@ void PlaceChoice::refresh() {
     seekChartPlace(true);
 
     // Zone and summer-time rows.
+    positionZoneRows();
+}
+
+void PlaceChoice::rereadInPlace() {
+    f_.DBGrid1->Refresh();
+    f_.DBGrid2->Refresh();
+    setGridColumnWidths();
     positionZoneRows();
 }
 
@@ -253,6 +304,7 @@ void PlaceChoice::cityTyped() {
 }
 
 void PlaceChoice::importCity() {
+    if (!dateBoxesAccepted(f_)) return;
     positionZoneRows();
     bool citta = false;
     runStep([&] {

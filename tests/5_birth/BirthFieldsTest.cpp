@@ -355,6 +355,15 @@ TEST(BirthFields, AClockTimePastMidnightShowsOnItsLocalDate) {
         EXPECT_EQ(x.hour, c.hour);
         EXPECT_EQ(x.minute, c.minute);
     }
+    // A day number with a fraction (a direction by 25,5 years) shows the
+    // fraction in the clock time: 12 hours after 15 March at 10:00.
+    TipoTema t;
+    t.Day = GiornoGiuliano(1995, 3, 15) + 0.5;
+    t.OraL = 10;
+    const ChartFieldTexts x = chartFieldTexts(t);
+    EXPECT_EQ(x.day, "15");
+    EXPECT_EQ(x.hour, "22");
+    EXPECT_EQ(x.minute, "0");
 }
 
 TEST(BirthFields, AnEmptyCityLeavesTheRecordUntouched) {
