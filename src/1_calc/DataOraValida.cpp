@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "1_calc/Numbers.h"
+#include "1_calc/Primitive.h"
 
 namespace orvandi {
 
@@ -60,6 +61,22 @@ std::optional<DataOraNonValida> controllaOra(double ore, double minuti, double s
     if (!(secondi >= 0 && secondi < 60))
         return rifiuto(CampoDataOra::Secondi, "I secondi devono essere da 0 a meno di 60, non " + n(secondi) + ".");
     return std::nullopt;
+}
+
+DataOraLocale dataOraLocale(double day, double oraL) {
+    const double mezzanotte = std::floor(day - 0.5) + 0.5;
+    double giorno = day, ore = oraL;
+    if (std::isfinite(mezzanotte) && std::isfinite(oraL)) {
+        giorno = mezzanotte;
+        ore = oraL + (day - mezzanotte) * 24;
+        const double giorni = std::floor(ore / 24);
+        giorno += giorni;
+        ore -= 24 * giorni;
+    }
+    DataOraLocale d;
+    DataDaGiuliano(giorno, d.anno, d.mese, d.giorno);
+    d.ore = ore;
+    return d;
 }
 
 }  // namespace orvandi

@@ -44,4 +44,18 @@ std::optional<DataOraNonValida> controllaData(double giorno, double mese, double
 // A clock time of hours, minutes and seconds; nothing when it is valid.
 std::optional<DataOraNonValida> controllaOra(double ore, double minuti, double secondi = 0);
 
+// A chart's local moment as the windows show it: Day (the Julian day of
+// the date at 0 h) and OraL (the clock time in hours) brought to a whole
+// date and a clock time from 0 up to below 24. A clock time past midnight
+// (a moment found by a search keeps the date of universal time) moves the
+// date, and a fraction of the day number (a direction by 25,5 years) goes
+// into the clock time, so that what a window shows from a record is a date
+// and a time its own check accepts. Values beyond any date stay as they
+// are.
+struct DataOraLocale {
+    float anno = 0, mese = 0, giorno = 0;
+    double ore = 0;  // hours, 0 up to below 24
+};
+DataOraLocale dataOraLocale(double day, double oraL);
+
 }  // namespace orvandi

@@ -95,25 +95,11 @@ const Legend AustraliaLegend[] = {
 
 ChartFieldTexts chartFieldTexts(const TipoTema& tema) {
     ChartFieldTexts t;
-    // A clock time past midnight (a moment found by a search keeps the date
-    // of universal time) shows on its own local date, and a fraction of the
-    // day number (a direction by a fraction of a year) in the clock time, so
-    // that the boxes hold a date and a time that reading them accepts.
-    const double mezzanotte = std::floor(tema.Day - 0.5) + 0.5;
-    double day = mezzanotte, oraL = tema.OraL + (tema.Day - mezzanotte) * 24;
-    if (!std::isfinite(mezzanotte)) {
-        day = tema.Day;
-        oraL = tema.OraL;
-    }
-    const double giorni = std::floor(oraL / 24);
-    if (std::isfinite(giorni) && giorni != 0) {
-        day += giorni;
-        oraL -= 24 * giorni;
-    }
-    float anno = 0, mese = 0, giorno = 0;
-    DataDaGiuliano(day, anno, mese, giorno);
+    // On its local date, the clock time within the day (DataOraValida.h).
+    const DataOraLocale locale = dataOraLocale(tema.Day, tema.OraL);
+    const float anno = locale.anno, mese = locale.mese, giorno = locale.giorno;
     double h = 0, m = 0, s = 0;
-    DecimaliInGMS(oraL, h, m, s);
+    DecimaliInGMS(locale.ore, h, m, s);
     t.day = generalNumber(giorno);
     t.month = generalNumber(mese);
     t.year = generalNumber(anno);

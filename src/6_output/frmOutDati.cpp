@@ -541,6 +541,7 @@ void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton& Button) {
         n = parseLocaleNumber(txtTempi->Text().toStdString());
     } catch (const TypeMismatch&) {
         MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
+        txtTempi->SetFocus();
         return;
     }
     TipoTema tema = tema_;
@@ -549,6 +550,7 @@ void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton& Button) {
         case EsitoPasso::AltraChiave: return;
         case EsitoPasso::FuoriCalendario:
             MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
+            txtTempi->SetFocus();
             return;
     }
     const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);

@@ -653,6 +653,7 @@ std::optional<double> frmRuotaDoppia::passi(const QString& titolo) {
     } catch (const TypeMismatch&) {
     }
     MsgBox(TestoPassoIllegibile, vbExclamation, titolo);
+    txtTempi->SetFocus();
     return std::nullopt;
 }
 
@@ -665,6 +666,7 @@ void frmRuotaDoppia::PassoTransito(ToolbarButton& pulsante) {
     TipoTema tema = vek.TemaEsterno;
     if (PassoTempo(tema, pulsante.Key().toStdString(), *n) != EsitoPasso::Fatto) {
         MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
+        txtTempi->SetFocus();
         return;
     }
     const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);

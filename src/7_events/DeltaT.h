@@ -25,9 +25,9 @@ double DeltaTFormula(double jd);
 std::string TestoDeltaT(double minuti);
 
 // The tool's button on the texts of its three boxes: the year alone inside
-// the table, the full date outside it. A box that holds no number and
-// whose leading number is 0 is repaired to "0" as the tool does; a box
-// that still holds no number is returned instead of a result.
+// the table, the full date outside it. An empty box is repaired to "0" as
+// the tool does; a box that still holds no number, or the box of a date
+// its month lacks, is returned instead of a result.
 struct EsitoDeltaT {
     std::optional<std::string> testo;              // the result line
     std::optional<CasellaIllegibile> illeggibile;  // or the box that stopped it

@@ -17,9 +17,9 @@
 
 namespace orvandi {
 
-// A local date and clock time as shown: a time outside 0..24 hours moves
-// the day number by one (only the day: it may read 0 or one past the end
-// of the month, which still gives the same Julian day when read back).
+// A local date and clock time as shown: on its local date, the clock time
+// within the day (DataOraValida.h), so that reading the boxes back accepts
+// them and gives the same Julian day.
 struct DataOraMostrata {
     float anno = 0, mese = 0, giorno = 0;
     double ore = 0, minuti = 0, secondi = 0;
@@ -49,8 +49,8 @@ struct ValoriDataJD {
     int estiva = -1;
     bool est = false;
 };
-// Empty boxes read as 0; the first box that holds no number is returned
-// instead.
+// Empty boxes read as 0; the first box that holds no number, or the box of
+// a date its month lacks or a time outside the day, is returned instead.
 struct LetturaDataJD {
     std::optional<ValoriDataJD> valori;
     std::optional<CasellaIllegibile> illeggibile;
