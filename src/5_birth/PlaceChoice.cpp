@@ -12,7 +12,6 @@
 #include "2_platform/DbError.h"
 #include "2_platform/StatusBar.h"
 #include "2_platform/TextBox.h"
-#include "2_platform/TextKey.h"
 #include "2_platform/UiServices.h"
 
 namespace orvandi {
@@ -153,39 +152,14 @@ void PlaceChoice::seekChartPlace(bool lastCityAfterAll) {
 void PlaceChoice::followChart() {
     const std::string o = ordine();
     if (o != "C" && o != "N") return;
-    const TipoTema& tema = *f_.tema;
     // Looked up apart, so that the grids move only onto the place found.
-    std::optional<std::string> nazione, citta;
-    runStep([&] {
-        const Database db(f_.Data1->DatabaseName().toStdString());
-        Recordset perNome = db.OpenRecordset("Nazioni");
-        Recordset perCodice = db.OpenRecordset("Nazioni");
-        Recordset cities = db.OpenRecordset("AllCity");
-        perNome.SetIndex("IndNazioni");
-        perCodice.SetIndex("IndCoNazi");
-        if (o == "N") {
-            perNome.Seek("=", tema.Stato);
-            if (perNome.NoMatch()) return;
-            nazione = perNome.Bookmark();
-            cities.SetIndex("IcCityCity");
-            cities.Seek("=", perNome.Fields("cNaz"), tema.City);
-            if (!cities.NoMatch()) citta = cities.Bookmark();
-            return;
-        }
-        // Order "C": of the cities of the chart's name, the one in its nation.
-        cities.SetIndex("indCity");
-        for (cities.Seek("=", tema.City); !cities.NoMatch() && !cities.Eof() &&
-                                          textKeysEqual(cities.Fields("City").toText(), tema.City.str());
-             cities.MoveNext()) {
-            perCodice.Seek("=", cities.Fields("cCity"));
-            if (!perCodice.NoMatch() && textKeysEqual(perCodice.Fields("Nazione").toText(), tema.Stato.str())) {
-                citta = cities.Bookmark();
-                return;
-            }
-        }
-    });
-    if (nazione) runStep([&] { f_.Data2->Recordset().SetBookmark(*nazione); });
-    if (citta) runStep([&] { f_.Data1->Recordset().SetBookmark(*citta); });
+    std::optional<LuogoDelTema> luogo;
+    runStep([&] { luogo = cercaLuogoDelTema(Database(f_.Data1->DatabaseName().toStdString()), *f_.tema); });
+    if (!luogo) return;
+    // Order "N": the nation first (its city grid follows), then the city;
+    // order "C": the city, whose nation the nation grid follows.
+    if (o == "N") runStep([&] { f_.Data2->Recordset().SetBookmark(luogo->segnalibroNazione); });
+    runStep([&] { f_.Data1->Recordset().SetBookmark(luogo->segnalibroCitta); });
 }
 
 bool PlaceChoice::hasCurrentCity() const { return hasRow(f_.Data1); }

@@ -13,6 +13,7 @@
 #include "7_doublewheel/MappaMondo.h"
 #include "7_doublewheel/Rilocazione.h"
 #include "6_output/GlifoSimbolo.h"
+#include "5_birth/RisoluzioneZona.h"
 #include "6_output/PassoTempo.h"
 #include "6_output/frmSelAspetti.h"
 #include "2_platform/DbError.h"
@@ -669,6 +670,8 @@ void frmRuotaDoppia::PassoTransito(ToolbarButton& pulsante) {
         txtTempi->SetFocus();
         return;
     }
+    // The zone and summer time of the place at the new moment.
+    ZonaEstivaDelLuogo(tema, startup.PercorsoDB.toStdString());
     const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);
     vek.TemaEsterno = tema;
     vek.TemaTransito = tema;

@@ -311,16 +311,16 @@ bool frmCheRivoluzione::PassoDati(ModoRitorno modo, const QString& didascalia) {
 
 void frmCheRivoluzione::PassoRisultato(double jd) {
     vek.JDRivoluzione = jd;
-    DataDaJD(vek.TemaX, jd);
+    DataDaJDNelLuogo(vek.TemaX, jd, startup.PercorsoDB.toStdString());
     Label5->setVisible(true);
     Command4->setVisible(true);
 }
 
 void frmCheRivoluzione::DueRitorni(double jdPrimo, double jdSecondo) {
     vek.TemaRivLunare2 = vek.TemaX;
-    DataDaJD(vek.TemaRivLunare2, jdPrimo);
+    DataDaJDNelLuogo(vek.TemaRivLunare2, jdPrimo, startup.PercorsoDB.toStdString());
     vek.JDRivLunare2 = jdPrimo;
-    DataDaJD(vek.TemaX, jdSecondo);
+    DataDaJDNelLuogo(vek.TemaX, jdSecondo, startup.PercorsoDB.toStdString());
     vek.JDRivoluzione = jdSecondo;
 
     Label5->setCaption(kMessaggioDueRitorni);
