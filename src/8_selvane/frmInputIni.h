@@ -9,7 +9,9 @@
 // The opener fills the four text boxes and the options before showing it.
 // The browse buttons set PercorsoDB and PercorsoAstrolog at once; Ok writes
 // all five fields of the settings file (record 1) and closes the dialog; an
-// Ok whose write fails is told and leaves the dialog open.
+// Ok whose write fails is told and leaves the dialog open. Without an
+// Astrolog chosen Ok is accepted, saying that starting Astrolog will not
+// work.
 #include "2_platform/Controls.h"
 
 namespace orvandi {
@@ -48,6 +50,9 @@ private:
 
     bool chiusoDaUtente_ = false;  // closed with the close box
 };
+
+// What Ok says when no Astrolog was chosen (it is accepted all the same).
+QString TestoSenzaAstrolog();
 
 // The texts the first-time dialog starts with.
 inline constexpr const char* TextDBPrimaVolta = "/.../Orvandi.Mdb";

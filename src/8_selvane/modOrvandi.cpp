@@ -161,10 +161,8 @@ QString unusablePathsText() {
             problema = QStringLiteral("Il file scelto non è un database di Orvandi:\r\n%1").arg(db);
         }
     }
-    if (startup.PercorsoAstrolog.trimmed().isEmpty()) {
-        if (!problema.isEmpty()) problema += "\r\n\r\n";
-        problema += QStringLiteral("Non è stato scelto il programma Astrolog.");
-    }
+    // No Astrolog is no problem here: the settings dialog has said that
+    // starting it will not work.
     if (!problema.isEmpty())
         problema += QStringLiteral("\r\n\r\nScegliere i percorsi nelle impostazioni.");
     return problema;
