@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <optional>
 #include <QTimer>
+#include <optional>
 
 #include "1_calc/Numbers.h"
 #include "2_platform/CheckBox.h"
@@ -183,14 +183,22 @@ TextBox* birthBox(const FinestraNascita& f, const std::string& nome) {
     return nullptr;
 }
 
-void focusBack(TextBox* box) {
-    if (!box) return;
-    box->SetFocus();
-    // Again once the focus has finished moving away.
+namespace {
+
+// The focus into a box once the focus has finished moving away.
+void focusLater(TextBox* box) {
     QPointer<TextBox> target(box);
     QTimer::singleShot(0, box, [target] {
         if (target) target->SetFocus();
     });
+}
+
+}  // namespace
+
+void focusBack(TextBox* box) {
+    if (!box) return;
+    box->SetFocus();
+    focusLater(box);
 }
 
 std::optional<UnreadableField> dateRefusal(const FinestraNascita& f) {
@@ -222,12 +230,12 @@ void dateEditsTaken(FinestraNascita& f) {
 
 namespace {
 
-// A refusal told: the message, the reason in status panel 2 too, the focus
-// back in the box at fault.
+// A refusal told: the message, its first line in status panel 2 too (the
+// whole would not stand in the narrower window), the focus back in the box
+// at fault.
 void tellRefusal(FinestraNascita& f, const UnreadableField& e, const QString& titolo) {
     const QString testo = QString::fromStdString(e.message());
-    if (f.StatusBar1 && f.StatusBar1->PanelCount() >= 2)
-        f.StatusBar1->Panels(2).setText(QString(testo).replace("\r\n", " "));
+    if (f.StatusBar1 && f.StatusBar1->PanelCount() >= 2) f.StatusBar1->Panels(2).setText(testo.section("\r\n", 0, 0));
     MsgBox(testo, vbOKOnly + vbExclamation, titolo);
     focusBack(birthBox(f, e.box()));
 }
@@ -261,11 +269,7 @@ bool dateBoxesAccepted(FinestraNascita& f, const QString& titolo) {
 void dateBoxLeft(FinestraNascita& f, TextBox* box, std::int16_t tipo) {
     if (leadingNumber(textOf(box)) <= 0) {
         ControllaData(tipo);
-        // Back into the box once the focus has finished moving away.
-        QPointer<TextBox> target(box);
-        QTimer::singleShot(0, box, [target] {
-            if (target) target->SetFocus();
-        });
+        focusLater(box);
         return;
     }
     timeBoxLeft(f, box);
