@@ -1,7 +1,9 @@
 #include "5_birth/BirthFieldBoxes.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <optional>
 
 #include "1_calc/Numbers.h"
 #include "2_platform/CheckBox.h"
@@ -22,10 +24,10 @@ void showChart(FinestraNascita& f) {
     const TipoTema tema = *f.tema;
     const ChartFieldTexts t = chartFieldTexts(tema);
 
-    // Each name with its padding blanks.
+    // Each name with its padding blanks; the nation first.
     f.Text1->setTextFromStart(tema.Nome);
-    f.Text2->setTextFromStart(tema.City);
     f.Text19->setTextFromStart(tema.Stato);
+    f.Text2->setTextFromStart(tema.City);
 
     for (auto [box, text] : {std::pair{f.Text3, &t.day}, std::pair{f.Text4, &t.month}, std::pair{f.Text5, &t.year},
                              std::pair{f.Text6, &t.hour}, std::pair{f.Text7, &t.minute}}) {
@@ -88,6 +90,7 @@ BirthFieldInput readBoxes(const FinestraNascita& f) {
     in.latS = textOf(f.Text15);
     in.latDecimal = textOf(f.Text16);
     in.latSouth = f.List4->ListIndex() == 1;
+    if (f.parteData) in.dateRead = f.parteData();
     return in;
 }
 
@@ -158,17 +161,103 @@ void showZoneBoxes(FinestraNascita& f) {
 }
 
 void ControllaData(std::int16_t tipo) {
-    MsgBox(QString::fromStdString(controllaDataText(tipo)), vbOKOnly + vbInformation, "Selvane - data di Nascita ");
+    MsgBox(QString::fromStdString(controllaDataText(tipo)), vbOKOnly + vbInformation, TitoloDataNascita);
+}
+
+TextBox* birthBox(const FinestraNascita& f, const std::string& nome) {
+    for (TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7, f.Text8, f.Text9, f.Text10, f.Text11, f.Text12,
+                       f.Text13, f.Text14, f.Text15, f.Text16, f.Text18, f.Text22, f.Text23})
+        if (b && b->objectName().toStdString() == nome) return b;
+    return nullptr;
+}
+
+namespace {
+
+// The focus into a box once the focus has finished moving away.
+void focusLater(TextBox* box) {
+    QPointer<TextBox> target(box);
+    QTimer::singleShot(0, box, [target] {
+        if (target) target->SetFocus();
+    });
+}
+
+}  // namespace
+
+void focusBack(TextBox* box) {
+    if (!box) return;
+    box->SetFocus();
+    focusLater(box);
+}
+
+std::optional<UnreadableField> dateRefusal(const FinestraNascita& f) {
+    try {
+        checkDateFields(readBoxes(f));
+        return std::nullopt;
+    } catch (const UnreadableField& e) {
+        return e;
+    }
+}
+
+bool dateBoxesChanged(const FinestraNascita& f) {
+    for (const TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7})
+        if (b->Text() != b->Tag()) return true;
+    return false;
+}
+
+void takeDateEdits(FinestraNascita& f) {
+    for (TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}) {
+        if (b->window()->focusWidget() != b || b->Text() == b->Tag()) continue;
+        if (!dateRefusal(f) && AggiornaDataOra(f)) b->setTag(b->Text());
+        return;
+    }
+}
+
+void dateEditsTaken(FinestraNascita& f) {
+    for (TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}) b->setTag(b->Text());
+}
+
+namespace {
+
+// A refusal told: the message, its first line in status panel 2 too (the
+// whole would not stand in the narrower window), the focus back in the box
+// at fault.
+void tellRefusal(FinestraNascita& f, const UnreadableField& e, const QString& titolo) {
+    const QString testo = QString::fromStdString(e.message());
+    if (f.StatusBar1 && f.StatusBar1->PanelCount() >= 2) f.StatusBar1->Panels(2).setText(testo.section("\r\n", 0, 0));
+    MsgBox(testo, vbOKOnly + vbExclamation, titolo);
+    focusBack(birthBox(f, e.box()));
+}
+
+// A box left with a date or time that reading refuses is told once the
+// focus has finished moving, and only when nothing has told it meanwhile:
+// a command clicked with the mouse takes the focus first and tells the
+// same refusal itself (in its own message box, with the focus back in the
+// box at fault).
+void tellRefusalLater(FinestraNascita& f, TextBox* box) {
+    QTimer::singleShot(0, box, [&f, box] {
+        const std::optional<UnreadableField> e = dateRefusal(f);
+        if (!e) return;
+        const QWidget* modale = QApplication::activeModalWidget();
+        if (modale && modale != box->window()) return;
+        const TextBox* colpa = birthBox(f, e->box());
+        if (colpa && colpa->hasFocus()) return;
+        tellRefusal(f, *e, TitoloDataNascita);
+    });
+}
+
+}  // namespace
+
+bool dateBoxesAccepted(FinestraNascita& f, const QString& titolo) {
+    const std::optional<UnreadableField> e = dateRefusal(f);
+    if (!e) return true;
+    tellRefusal(f, *e, titolo);
+    return false;
 }
 
 void dateBoxLeft(FinestraNascita& f, TextBox* box, std::int16_t tipo) {
     if (leadingNumber(textOf(box)) <= 0) {
         ControllaData(tipo);
-        // Back into the box once the focus has finished moving away.
-        QPointer<TextBox> target(box);
-        QTimer::singleShot(0, box, [target] {
-            if (target) target->SetFocus();
-        });
+        focusLater(box);
         return;
     }
     timeBoxLeft(f, box);
@@ -176,8 +265,11 @@ void dateBoxLeft(FinestraNascita& f, TextBox* box, std::int16_t tipo) {
 
 void timeBoxLeft(FinestraNascita& f, TextBox* box) {
     if (box->Text() == box->Tag()) return;
-    AggiornaDataOra(f);
-    box->setTag(box->Text());
+    if (dateRefusal(f)) {
+        tellRefusalLater(f, box);
+        return;
+    }
+    if (AggiornaDataOra(f)) box->setTag(box->Text());
 }
 
 void emptyBoxToZero(TextBox* box) {

@@ -8,6 +8,7 @@
 // the plain functions of BirthFields.h. Boxes written here show their text
 // from its first character, as a box written by code did.
 #include <QString>
+#include <optional>
 
 #include "5_birth/BirthFields.h"
 #include "5_birth/ProcedureNascita.h"
@@ -17,6 +18,8 @@ namespace orvandi {
 // MostraTema: the window's chart record into the name, place, date, time,
 // zone, summer-time and coordinate boxes (both coordinates sexagesimal),
 // the LMT mark turned into the LMT box, the state legend in status panel 3.
+// The nation box is written before the city box, so that the city search
+// that writing runs looks in the chart's nation.
 void showChart(FinestraNascita& f);
 
 // The texts and choices that LeggiTema reads.
@@ -43,11 +46,44 @@ void showZoneBoxes(FinestraNascita& f);
 
 // The warning about a null or negative day (1) or month (2).
 void ControllaData(std::int16_t tipo);
+// The title of the date warnings, in both windows.
+inline const char* const TitoloDataNascita = "Selvane - data di Nascita ";
+// The date and time boxes as the commands read them (checkDateFields of
+// BirthFields.h): false when one is refused, told in a message box with
+// this title (and in status panel 2) and the focus back in the box at
+// fault.
+bool dateBoxesAccepted(FinestraNascita& f, const QString& titolo = TitoloDataNascita);
+// The refusal of the date and time boxes as they stand, if any.
+std::optional<UnreadableField> dateRefusal(const FinestraNascita& f);
+// A date or time box holds a text the chart record has not taken yet (its
+// Tag differs): the place in the boxes was not the one in the grids when
+// it was left, or it was never left.
+bool dateBoxesChanged(const FinestraNascita& f);
+// What leaving its box does, for a command that reads the chart: a menu
+// command leaves the focus in the date or time box last typed into, whose
+// LostFocus has therefore not run. When that box was changed and the boxes
+// are valid, zone and summer time are resolved again (AggiornaDataOra).
+// A refusal is left to the command's own reading, which tells it.
+void takeDateEdits(FinestraNascita& f);
+// Every date and time box taken as the record now holds it (its Tag).
+void dateEditsTaken(FinestraNascita& f);
+// The box of a window's birth fields by its name ("Text3"); nothing for
+// another name.
+TextBox* birthBox(const FinestraNascita& f, const std::string& nome);
+// The focus into a box, now and once the focus has finished moving (a box
+// left by a click or a Tab takes it back).
+void focusBack(TextBox* box);
 // The day (tipo 1) or month (tipo 2) box left: a leading number of 0 or
 // less is warned about and the focus goes back; otherwise as timeBoxLeft.
 void dateBoxLeft(FinestraNascita& f, TextBox* box, std::int16_t tipo);
-// A date or time box left with a text other than its Tag: zone and summer
-// time resolved again (AggiornaDataOra), then the Tag takes the text.
+// A date or time box left with a text other than its Tag: the boxes
+// checked as dateBoxesAccepted checks them, then zone and summer time
+// resolved again (AggiornaDataOra); the Tag takes the text once the record
+// holds it, so that a change not yet taken (the place in the boxes is not
+// the one in the grids) is still a change. A refusal is told once the
+// focus has finished moving, unless a command the click went to told it
+// already (the focus is then back in the box at fault) or is telling it
+// in a message box of its own.
 void timeBoxLeft(FinestraNascita& f, TextBox* box);
 // A coordinate box left empty becomes "0".
 void emptyBoxToZero(TextBox* box);

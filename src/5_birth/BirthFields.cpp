@@ -102,10 +102,11 @@ const Legend AustraliaLegend[] = {
 
 ChartFieldTexts chartFieldTexts(const TipoTema& tema) {
     ChartFieldTexts t;
-    float anno = 0, mese = 0, giorno = 0;
-    DataDaGiuliano(tema.Day, anno, mese, giorno);
+    // On its local date, the clock time within the day (DataOraValida.h).
+    const DataOraLocale locale = dataOraLocale(tema.Day, tema.OraL);
+    const float anno = locale.anno, mese = locale.mese, giorno = locale.giorno;
     double h = 0, m = 0, s = 0;
-    DecimaliInGMS(tema.OraL, h, m, s);
+    DecimaliInGMS(locale.ore, h, m, s);
     t.day = generalNumber(giorno);
     t.month = generalNumber(mese);
     t.year = generalNumber(anno);
@@ -163,12 +164,45 @@ std::optional<CoordinateTexts> latitudeFormatTexts(double latDegrees, int format
 UnreadableField::UnreadableField(std::string box, std::string label, const std::string& text)
     : TypeMismatch(text), box_(std::move(box)), label_(std::move(label)) {}
 
+UnreadableField::UnreadableField(std::string box, std::string label, const std::string& text, std::string reason)
+    : TypeMismatch(text), box_(std::move(box)), label_(std::move(label)), reason_(std::move(reason)) {}
+
 std::string UnreadableField::message() const {
+    if (!reason_.empty()) return reason_ + "\r\nIl Tema non \xC3\xA8 stato aggiornato.";
     return "Il campo \"" + label_ + "\" non contiene un numero: \"" + text() + "\"\r\n" +
            "Il separatore decimale \xC3\xA8 la VIRGOLA. Il Tema non \xC3\xA8 stato aggiornato.";
 }
 
+namespace {
+
+struct DateBox {
+    const char* box;
+    const char* label;
+    const std::string BirthFieldInput::*text;
+};
+// In the order of reading; indexed by CampoDataOra up to the minutes.
+const DateBox DateBoxes[] = {
+    {"Text3", "Day", &BirthFieldInput::day},  {"Text4", "Mese", &BirthFieldInput::month},
+    {"Text5", "Anno", &BirthFieldInput::year}, {"Text6", "Ora", &BirthFieldInput::hour},
+    {"Text7", "Min", &BirthFieldInput::minute},
+};
+
+[[noreturn]] void refuse(const BirthFieldInput& in, const DataOraNonValida& d) {
+    const DateBox& b = DateBoxes[static_cast<int>(d.campo)];
+    throw UnreadableField(b.box, b.label, in.*b.text, d.motivo);
+}
+
+}  // namespace
+
+void checkDateFields(const BirthFieldInput& in) {
+    double v[5];
+    for (int i = 0; i < 5; ++i) v[i] = readNumber(in.*DateBoxes[i].text, DateBoxes[i].box, DateBoxes[i].label);
+    if (auto d = controllaData(v[0], v[1], v[2], in.dateRead)) refuse(in, *d);
+    if (auto d = controllaOra(v[3], v[4])) refuse(in, *d);
+}
+
 ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema) {
+    checkDateFields(in);
     const float day = readSingle(in.day, "Text3", "Day");
     const float month = readSingle(in.month, "Text4", "Mese");
     const float year = readSingle(in.year, "Text5", "Anno");

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Records.h"
 
@@ -69,29 +70,44 @@ struct BirthFieldInput {
     int latFormat = 0;                        // List5 index, -1 none chosen
     std::string latG, latP, latS, latDecimal; // Text13, Text14, Text15, Text16
     bool latSouth = false;                    // List4 on "SUD"
+    // The part of the date that the command reads (the return searches
+    // read only the year, or the month and year, of the Vek window).
+    ParteData dateRead = ParteData::Tutta;
 };
 
-// A box whose text is not a number: the conversion fault (error 13) with
-// the name of the box and of the value it holds.
+// A box refused: its text is not a number (the conversion fault, error
+// 13), or the numbers of the date and time boxes make no date or no clock
+// time (the reason of DataOraValida.h). It names the box and the value it
+// holds.
 class UnreadableField : public TypeMismatch {
 public:
     UnreadableField(std::string box, std::string label, const std::string& text);
+    UnreadableField(std::string box, std::string label, const std::string& text, std::string reason);
     const std::string& box() const { return box_; }      // "Text3"
     const std::string& label() const { return label_; }  // "Giorno / Day"
+    // Empty for a text that is no number.
+    const std::string& reason() const { return reason_; }
     // The message for the user.
     std::string message() const;
 
 private:
     std::string box_;
     std::string label_;
+    std::string reason_;
 };
+
+// The date and clock-time boxes as every command that computes or hands
+// over a chart reads them (day, month, year, hour, minute in the locale
+// form): UnreadableField at the first box that is not a number, then at
+// the box of a date its month lacks or a time outside the day.
+void checkDateFields(const BirthFieldInput& in);
 
 enum class ReadOutcome { Read, NoCity };
 // Reads the fields into `tema` (name, city, nation, Day, OraL, Estiva, Lon,
 // Lat, Fuso; the comment emptied; cNaz and SiglaZona untouched). NoCity
 // when the city text is exactly empty: nothing written. Throws
-// UnreadableField at the first box that is not a number, before anything
-// is written. A zone of 99 or -99 hours is local mean time: Fuso = Lon.
+// UnreadableField at the first box that is not a number or that
+// checkDateFields refuses, before anything is written. A zone of 99 or -99 hours is local mean time: Fuso = Lon.
 ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema);
 
 // The state legend of status panel 3 for Canadian and Australian cities

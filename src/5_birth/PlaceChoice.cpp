@@ -2,9 +2,12 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 #include "3_shared/RowChain.h"
+#include "5_birth/BirthFieldBoxes.h"
 #include "2_platform/DBGrid.h"
+#include "2_platform/Database.h"
 #include "2_platform/DataSource.h"
 #include "2_platform/DbError.h"
 #include "2_platform/StatusBar.h"
@@ -142,6 +145,21 @@ void PlaceChoice::seekChartPlace(bool lastCityAfterAll) {
             if (!citta->CurrentRowId() && citta->RecordCount() > 0) citta->MoveLast();
         });
     if (o == "C") runStep([&] { f_.Data2->Recordset().Seek("=", citta->Fields("cCity")); });
+    // A city of the same name elsewhere gives way to the chart's own.
+    followChart();
+}
+
+void PlaceChoice::followChart() {
+    const std::string o = ordine();
+    if (o != "C" && o != "N") return;
+    // Looked up apart, so that the grids move only onto the place found.
+    std::optional<LuogoDelTema> luogo;
+    runStep([&] { luogo = cercaLuogoDelTema(Database(f_.Data1->DatabaseName().toStdString()), *f_.tema); });
+    if (!luogo) return;
+    // Order "N": the nation first (its city grid follows), then the city;
+    // order "C": the city, whose nation the nation grid follows.
+    if (o == "N") runStep([&] { f_.Data2->Recordset().SetBookmark(luogo->segnalibroNazione); });
+    runStep([&] { f_.Data1->Recordset().SetBookmark(luogo->segnalibroCitta); });
 }
 
 bool PlaceChoice::hasCurrentCity() const { return hasRow(f_.Data1); }
@@ -168,6 +186,13 @@ void PlaceChoice::refresh() {
     seekChartPlace(true);
 
     // Zone and summer-time rows.
+    positionZoneRows();
+}
+
+void PlaceChoice::rereadInPlace() {
+    f_.DBGrid1->Refresh();
+    f_.DBGrid2->Refresh();
+    setGridColumnWidths();
     positionZoneRows();
 }
 
@@ -253,6 +278,7 @@ void PlaceChoice::cityTyped() {
 }
 
 void PlaceChoice::importCity() {
+    if (!dateBoxesAccepted(f_)) return;
     positionZoneRows();
     bool citta = false;
     runStep([&] {

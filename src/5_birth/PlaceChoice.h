@@ -60,7 +60,16 @@ public:
     // after its name, then the nation of that city; order "N" the first
     // city at or after (the current nation, the chart's city). With
     // `lastCityAfterAll` a name after the last row takes the last city.
+    // Then followChart: the chart's own place, when the tables hold it,
+    // rather than a city of the same name elsewhere.
     void seekChartPlace(bool lastCityAfterAll);
+    // The grids on the chart record's own nation and city when the tables
+    // hold them (names compared as the tables compare them; order "C"
+    // the city of the chart's name whose nation is the chart's), as the
+    // window's MostraTema ends: its writing of the nation and city boxes
+    // runs the searches, which may stop elsewhere. A place the tables lack
+    // leaves the grids where they stand.
+    void followChart();
     // True when both the city and the nation source have a current row.
     bool hasCurrentCity() const;
     bool hasCurrentNation() const;
@@ -70,6 +79,11 @@ public:
     // "N" a nation gone takes the nation before it, else the first), then
     // the zone and summer-time rows.
     void refresh();
+
+    // The grids read the tables again where they stand (the user's choice
+    // is kept), then the zone and summer-time rows: the refresh of a date
+    // or time change (AggiornaDataOra).
+    void rereadInPlace();
 
     // The zone and summer-time rows for the current city.
     void positionZoneRows();
@@ -81,7 +95,9 @@ public:
     void cityTyped();         // Text2_Change
     // "Importa &City": the current city with its nation into the window's
     // chart record, zone and summer time resolved, then shown. Without a
-    // current city the record stays as it is and status panel 2 says so.
+    // current city the record stays as it is and status panel 2 says so; a
+    // date or time box that reading refuses is told (dateBoxesAccepted) and
+    // nothing is imported.
     void importCity();
 
 private:

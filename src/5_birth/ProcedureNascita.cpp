@@ -126,21 +126,21 @@ bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema) {
     return true;
 }
 
-void AggiornaDataOra(FinestraNascita& f) {
+bool AggiornaDataOra(FinestraNascita& f) {
     const std::optional<RigaCitta> citta = cittaCorrente(f);
     const std::optional<RigaNazione> nazione = nazioneCorrente(f);
-    if (!citta || !nazione || !nazione->Nazione) return;
+    if (!citta || !nazione || !nazione->Nazione) return false;
     // A null city name never matches the box either.
     try {
-        if (f.Data1->Recordset().Fields("City").isNull()) return;
+        if (f.Data1->Recordset().Fields("City").isNull()) return false;
     } catch (const DbError&) {
-        return;
+        return false;
     }
-    if (trimBlanks(testo(f.Text19)) != trimBlanks(*nazione->Nazione)) return;
-    if (trimBlanks(testo(f.Text2)) != trimBlanks(citta->City)) return;
-    if (f.Command5_Click) {
+    if (trimBlanks(testo(f.Text19)) != trimBlanks(*nazione->Nazione)) return false;
+    if (trimBlanks(testo(f.Text2)) != trimBlanks(citta->City)) return false;
+    if (f.rileggiSorgenti) {
         try {
-            f.Command5_Click();
+            f.rileggiSorgenti();
         } catch (const DbError&) {
             // the sources stay where the refresh left them
         }
@@ -151,8 +151,9 @@ void AggiornaDataOra(FinestraNascita& f) {
     // was: the boxes keep what was typed, with the reason in panel 2, so
     // that reading the chart tells the box at fault instead of finding the
     // record's old date back in it.
-    if (!f.tema || !CaricaTemaDaDB(f, *f.tema)) return;
+    if (!f.tema || !CaricaTemaDaDB(f, *f.tema)) return false;
     if (f.MostraTema) f.MostraTema();
+    return true;
 }
 
 void PosizionaEstive(FinestraNascita& f, std::int32_t codice, std::int32_t anno, std::int32_t mese) {

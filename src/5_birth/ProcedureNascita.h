@@ -12,6 +12,7 @@
 #include <string>
 
 #include "5_birth/RisoluzioneZona.h"
+#include "1_calc/DataOraValida.h"
 #include "1_calc/Records.h"
 
 namespace orvandi {
@@ -72,9 +73,14 @@ struct FinestraNascita {
     std::function<std::string()> ordineDB;
     // The natal chart named by the Vek copy's nation mismatch message.
     const TipoTema* temaNatale = nullptr;
+    // The part of the date the window's confirmation reads (the whole date
+    // when not set; the Vek copy's return modes read less).
+    std::function<ParteData()> parteData;
 
-    // The window's own "Aggiorna DB" (Command5_Click) and MostraTema.
-    std::function<void()> Command5_Click;
+    // The window's sources read again where they stand, the zone and
+    // summer-time rows placed for the boxes' year and month (the user's
+    // choice of nation and city kept); and the window's MostraTema.
+    std::function<void()> rileggiSorgenti;
     std::function<void()> MostraTema;
 };
 
@@ -130,12 +136,14 @@ void takeControls(W& w, FinestraNascita& f) {
 bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema);
 
 // After a date or time box changed: when the nation and city boxes still
-// name the current rows, refreshes the sources, empties status panel 2,
-// resolves again into the window's record and shows it. A resolution that
-// leaves the record as it was leaves the boxes as typed too, so that a box
-// left without a number, even by the click of a command, is told by that
-// command's own reading instead of being computed with the old date.
-void AggiornaDataOra(FinestraNascita& f);
+// name the current rows, reads the sources again where they stand (the
+// grids stay on the place the user chose, not back on the record's),
+// empties status panel 2, resolves again into the window's record and
+// shows it; true then. A resolution that leaves the record as it was
+// leaves the boxes as typed too (false), so that a box left without a
+// number, even by the click of a command, is told by that command's own
+// reading instead of being computed with the old date.
+bool AggiornaDataOra(FinestraNascita& f);
 
 // Places the summer-time cursor Data4 (see RisoluzioneZona.h).
 void PosizionaEstive(FinestraNascita& f, std::int32_t codice, std::int32_t anno, std::int32_t mese);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 #include "2_platform/Database.h"
@@ -562,6 +563,54 @@ std::optional<RigaNazione> leggiRigaNazione(const Recordset& nations) {
         return r;
     } catch (const DbError&) {
         return std::nullopt;
+    }
+}
+
+std::optional<LuogoDelTema> cercaLuogoDelTema(const Database& db, const TipoTema& tema) {
+    Recordset nazioni = db.OpenRecordset("Nazioni");
+    nazioni.SetIndex("IndNazioni");
+    nazioni.Seek("=", tema.Stato);
+    const std::optional<RigaNazione> nazione = nazioni.NoMatch() ? std::nullopt : leggiRigaNazione(nazioni);
+    if (!nazione) return std::nullopt;
+    Recordset citta = db.OpenRecordset("AllCity");
+    citta.SetIndex("IcCityCity");
+    citta.Seek("=", nazione->cNaz, tema.City);
+    const std::optional<RigaCitta> riga = citta.NoMatch() ? std::nullopt : leggiRigaCitta(citta);
+    if (!riga) return std::nullopt;
+    return LuogoDelTema{*nazione, *riga, nazioni.Bookmark(), citta.Bookmark()};
+}
+
+bool ZonaEstivaDelLuogo(TipoTema& tema, const std::string& percorsoDB) {
+    const DataOraLocale locale = dataOraLocale(tema.Day, tema.OraL);
+    if (!std::isfinite(locale.ore) || !std::isfinite(locale.anno)) return false;
+    try {
+        const Database db(percorsoDB);
+        std::optional<LuogoDelTema> luogo = cercaLuogoDelTema(db, tema);
+        if (!luogo) return false;
+        // The record's own longitude for local mean time (a relocated transit).
+        luogo->citta.Lon = tema.Lon;
+        double ore = 0, minuti = 0, secondi = 0;
+        DecimaliInGMS(locale.ore, ore, minuti, secondi);
+        IngressoRisoluzione in;
+        in.copia = CopiaNascita::Vek;
+        in.campi = {tema.Nome.str(),           generalNumber(locale.giorno), generalNumber(locale.mese),
+                    generalNumber(locale.anno), generalNumber(ore),           generalNumber(minuti)};
+        in.citta = luogo->citta;
+        in.nazione = luogo->nazione;
+        Recordset fusi = db.OpenRecordset("Fusi");
+        Recordset estive = db.OpenRecordset("Estive");
+        fusi.SetIndex("iFusi");
+        estive.SetIndex("IndEstiTbEstive");
+        posizionaFusiEstive(fusi, estive, luogo->citta, in.campi.Text5, in.campi.Text4);
+        TipoTema risolto = tema;
+        const EsitoRisoluzione e = risolviFusoEstiva(in, fusi, estive, percorsoDB, risolto);
+        // A code without any zone row knows no zone at all: the record's stays.
+        if (!e.temaScritto || e.fusiMancanti) return false;
+        tema.Fuso = risolto.Fuso;
+        tema.Estiva = risolto.Estiva;
+        return true;
+    } catch (const DbError&) {
+        return false;
     }
 }
 

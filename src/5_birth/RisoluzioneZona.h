@@ -68,6 +68,29 @@ struct RigaNazione {
 std::optional<RigaCitta> leggiRigaCitta(const Recordset& cities);
 std::optional<RigaNazione> leggiRigaNazione(const Recordset& nations);
 
+// A chart record's own place in the tables: the nation of its Stato and,
+// in that nation, the city of its City (names compared as the tables
+// compare them), with the bookmarks of the two rows (valid in any
+// recordset of their table). Nothing when the tables lack either. DbError
+// when a table or its index cannot be read.
+struct LuogoDelTema {
+    RigaNazione nazione;
+    RigaCitta citta;
+    std::string segnalibroNazione, segnalibroCitta;
+};
+std::optional<LuogoDelTema> cercaLuogoDelTema(const Database& db, const TipoTema& tema);
+
+// The zone and summer time in force at a chart's place at the record's
+// own local moment (Day and OraL), resolved from the geographic tables of
+// the file `percorsoDB` as the Vek data-entry window resolves a typed date
+// and time: for a transit moved by a time step, or a moment found by a
+// search, whose zone and summer time are those of another season. Only
+// Fuso and Estiva are written (local mean time where no zone is known
+// yet); false, the record as it was, for a place the tables lack (a
+// relocated "Jolly" chart, a city typed by hand) or whose zone code has no
+// row, a moment the histories cannot resolve or a file that cannot be read.
+bool ZonaEstivaDelLuogo(TipoTema& tema, const std::string& percorsoDB);
+
 // How the summer-time part of the window looks after a resolution.
 enum class RiquadroEstiva {
     Invariato,         // untouched (the record was not written)

@@ -23,8 +23,14 @@ frmInDatiVek::frmInDatiVek() {
     finestra_.tema = &vek.TemaX;
     finestra_.temaNatale = &vek.Tema;
     finestra_.ordineDB = [] { return ordineDB(); };
-    finestra_.Command5_Click = [this] { Command5_Click(); };
+    finestra_.rileggiSorgenti = [this] { luogo_.rereadInPlace(); };
     finestra_.MostraTema = [this] { MostraTema(); };
+    finestra_.parteData = [this] {
+        const QString modo = Command4->Tag();
+        if (modo == "daRivSol") return ParteData::AnnoRitorno;
+        if (modo == "daRivLun") return ParteData::MeseAnnoRitorno;
+        return ParteData::Tutta;
+    };
 }
 
 frmInDatiVek::~frmInDatiVek() {
@@ -314,7 +320,10 @@ void frmInDatiVek::PosizionaEstive(std::int32_t codice, std::int32_t anno, std::
 
 // ---- birth-data fields (BirthFieldBoxes.h) --------------------------------------------
 
-void frmInDatiVek::MostraTema() { showChart(finestra_); }
+void frmInDatiVek::MostraTema() {
+    showChart(finestra_);
+    luogo_.followChart();
+}
 
 bool frmInDatiVek::LeggiTema(TipoTema& tema) { return readChart(finestra_, tema, "Vek"); }
 

@@ -15,7 +15,9 @@
 // the return modes AnnoRivoluzione, MeseRivoluzione, GiornoRivoluzione the
 // typed values), TemaX and those return values. "Ca&lcola" reads the boxes
 // into a record of its own and takes it over only when the reading
-// succeeds: a missing city or a box that holds no number is told and the
+// succeeds: a missing city, a box that holds no number, a date its month
+// lacks or a time outside the day (in the return modes only the year, or
+// the month and year, with their fractions) is told and the
 // window stays open with TemaX as it was.
 //
 // Loading shows TemaX and puts the grids on its place; the city is taken

@@ -10,6 +10,7 @@
 #include "1_calc/Tema.h"
 #include "3_shared/Porte.h"
 #include "6_output/GlifoSimbolo.h"
+#include "5_birth/RisoluzioneZona.h"
 #include "6_output/PassoTempo.h"
 #include "6_output/Ruote.h"
 #include "6_output/TabellaPosizioni.h"
@@ -546,14 +547,19 @@ void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton& Button) {
         n = parseLocaleNumber(txtTempi->Text().toStdString());
     } catch (const TypeMismatch&) {
         MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
+        txtTempi->SetFocus();
         return;
     }
     TipoTema tema = tema_;
     switch (PassoTempo(tema, chiave.toStdString(), n)) {
-        case EsitoPasso::Fatto: break;
+        case EsitoPasso::Fatto:
+            // The zone and summer time of the place at the new moment.
+            ZonaEstivaDelLuogo(tema, startup.PercorsoDB.toStdString());
+            break;
         case EsitoPasso::AltraChiave: return;
         case EsitoPasso::FuoriCalendario:
             MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
+            txtTempi->SetFocus();
             return;
     }
     const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);

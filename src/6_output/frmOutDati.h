@@ -21,7 +21,10 @@
 // A held rotation button turns the wheel by the clock's seconds since the
 // last tick (2_platform/Clock.h), a day more when midnight came between.
 // Typed numbers (a rotation angle, a step count) that are not numbers are
-// told and change nothing. A time step works on a copy: the transit slot,
+// told, with the focus back in the step count, and change nothing. A time
+// step moves the clock time and then takes the zone and summer time of the
+// place at the new moment (ZonaEstivaDelLuogo of 5_birth/RisoluzioneZona.h),
+// as the data entry does for a typed date. It works on a copy: the transit slot,
 // TemaX/PosCorrente, the window and the menu's transit frame (VekMenuDoor)
 // change together once the stepped chart is computed; one step (chart,
 // table, wheel and repaint) is timed by bench/BenchRuota.cpp (BM_PassoTempo,

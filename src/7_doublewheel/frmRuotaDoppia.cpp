@@ -13,6 +13,7 @@
 #include "7_doublewheel/MappaMondo.h"
 #include "7_doublewheel/Rilocazione.h"
 #include "6_output/GlifoSimbolo.h"
+#include "5_birth/RisoluzioneZona.h"
 #include "6_output/PassoTempo.h"
 #include "6_output/frmSelAspetti.h"
 #include "2_platform/DbError.h"
@@ -658,6 +659,7 @@ std::optional<double> frmRuotaDoppia::passi(const QString& titolo) {
     } catch (const TypeMismatch&) {
     }
     MsgBox(TestoPassoIllegibile, vbExclamation, titolo);
+    txtTempi->SetFocus();
     return std::nullopt;
 }
 
@@ -670,8 +672,11 @@ void frmRuotaDoppia::PassoTransito(ToolbarButton& pulsante) {
     TipoTema tema = vek.TemaEsterno;
     if (PassoTempo(tema, pulsante.Key().toStdString(), *n) != EsitoPasso::Fatto) {
         MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
+        txtTempi->SetFocus();
         return;
     }
+    // The zone and summer time of the place at the new moment.
+    ZonaEstivaDelLuogo(tema, startup.PercorsoDB.toStdString());
     const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);
     vek.TemaEsterno = tema;
     vek.TemaTransito = tema;

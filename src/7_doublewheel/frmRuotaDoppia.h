@@ -17,8 +17,10 @@
 //
 // The client area (12000 by 8300 twips) holds every drawing whole, and the
 // tool bar, whose pictures are our own drawings, has a row of its own
-// above it (placeAboveClient). A step count that is no number is told
-// and changes nothing. A transit step or a relocation works on a copy: the
+// above it (placeAboveClient). A step count that is no number is told,
+// with the focus back in it, and changes nothing. A transit step takes the
+// zone and summer time of its place at the new moment, as the positions
+// window's does. A transit step or a relocation works on a copy: the
 // outer chart, its slot, the wheel and the menu's frame (VekMenuDoor)
 // change once the new chart is computed. A relocation lists the cities
 // near the new place; a database fault is told and leaves the list empty,

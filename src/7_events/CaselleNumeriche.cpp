@@ -1,5 +1,6 @@
 #include "7_events/CaselleNumeriche.h"
 
+#include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
 
 namespace orvandi {
@@ -7,6 +8,38 @@ namespace orvandi {
 std::string TestoNonNumero(const CasellaIllegibile& casella) {
     return "La casella " + casella.nome + " non contiene un numero: \"" + casella.testo +
            "\".\r\nIl separatore decimale è la VIRGOLA.";
+}
+
+std::string TestoRifiuto(const CasellaIllegibile& casella) {
+    return casella.motivo.empty() ? TestoNonNumero(casella) : casella.motivo;
+}
+
+namespace {
+
+CasellaIllegibile rifiutata(const CasellaGruppo& c, const DataOraNonValida& d) { return {c.nome, c.testo, d.motivo}; }
+
+}  // namespace
+
+std::optional<CasellaIllegibile> DataRifiutata(const CasellaGruppo& giorno, const CasellaGruppo& mese,
+                                               const CasellaGruppo& anno, double g, double m, double a) {
+    const std::optional<DataOraNonValida> d = controllaData(g, m, a);
+    if (!d) return std::nullopt;
+    switch (d->campo) {
+        case CampoDataOra::Mese: return rifiutata(mese, *d);
+        case CampoDataOra::Anno: return rifiutata(anno, *d);
+        default: return rifiutata(giorno, *d);
+    }
+}
+
+std::optional<CasellaIllegibile> OraRifiutata(const CasellaGruppo& ore, const CasellaGruppo& minuti,
+                                              const CasellaGruppo* secondi, double h, double mi, double s) {
+    const std::optional<DataOraNonValida> d = controllaOra(h, mi, secondi ? s : 0);
+    if (!d) return std::nullopt;
+    switch (d->campo) {
+        case CampoDataOra::Minuti: return rifiutata(minuti, *d);
+        case CampoDataOra::Secondi: return rifiutata(secondi ? *secondi : minuti, *d);
+        default: return rifiutata(ore, *d);
+    }
 }
 
 std::optional<double> LeggiNumero(std::string_view testo, bool vuotaZero) {
@@ -22,7 +55,7 @@ namespace {
 
 void ripara(std::vector<CasellaGruppo>& caselle) {
     for (CasellaGruppo& c : caselle)
-        if (leadingNumber(c.testo) == 0) c.testo.assign(1, '0');
+        if (c.testo.find_first_not_of(" \t") == std::string::npos) c.testo.assign(1, '0');
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #pragma once
 // How the search and tool windows read the numbers typed in their boxes,
 // as plain functions: the locale reading (decimal comma), the repair of the
-// tool windows (a box whose leading number is 0 becomes "0" and the group
-// is read again), and the message for a box that holds no number. A box
-// that still holds none is named in that message and nothing is computed
-// from 0 in its place; the Julian-day sum, which runs at every key, tells a
-// box once, when it stops reading.
+// tool windows (an empty box becomes "0" and the group is read again), the
+// check of a date and clock time (DataOraValida.h), and the message for a
+// box refused. A box that holds no number, or a date its month lacks, is
+// named in that message and nothing is computed in its place; the
+// Julian-day sum, which runs at every key, tells a box once, when it stops
+// reading.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,15 +20,19 @@ namespace orvandi {
 constexpr int DecimaliJD = 6;
 constexpr int DecimaliGradi = 6;
 
-// A box that does not hold a number: its name as the message gives it, and
-// its text.
+// A box refused: its name as the message gives it, its text, and, for a
+// box that holds a number the date or time cannot take, the reason (empty
+// for a box that holds no number).
 struct CasellaIllegibile {
     std::string nome;
     std::string testo;
+    std::string motivo = {};
 };
 
-// The text of the message for such a box.
+// The text of the message for a box that holds no number.
 std::string TestoNonNumero(const CasellaIllegibile& casella);
+// The text of the message for any refused box: the reason, or the one above.
+std::string TestoRifiuto(const CasellaIllegibile& casella);
 
 // The number in a box, with the decimal comma; an empty (or blank) box
 // reads as 0 when vuotaZero. No value when the text is no number.
@@ -39,18 +44,27 @@ struct CasellaGruppo {
     std::string testo;  // the box's text; the repair may change it
 };
 
+// The date of a tool's day, month and year boxes, read as the numbers g, m
+// and a, checked as DataOraValida.h checks it: the box at fault with the
+// reason, nothing when the date is valid.
+std::optional<CasellaIllegibile> DataRifiutata(const CasellaGruppo& giorno, const CasellaGruppo& mese,
+                                               const CasellaGruppo& anno, double g, double m, double a);
+// The same for a clock time of hours, minutes and, when the tool has a box
+// for them, seconds.
+std::optional<CasellaIllegibile> OraRifiutata(const CasellaGruppo& ore, const CasellaGruppo& minuti,
+                                              const CasellaGruppo* secondi, double h, double mi, double s);
+
 struct LetturaGruppo {
     std::vector<double> valori;                   // one per box, when every box was read
     std::optional<CasellaIllegibile> illeggibile;  // else the first box that holds no number
     bool riparato = false;                         // the repair ran on this group
 };
 
-// Reads a group of boxes. When a box holds no number, every box of the
-// group whose text reads 0 as a leading number with the decimal point (an
-// empty box, one that begins with a letter, "0", and also one that begins
-// "0,") becomes "0" and the group is read again. With `ripara` the repair
-// runs before the first reading (a click whose earlier group was repaired
-// repairs every later group).
+// Reads a group of boxes. When a box holds no number, every empty (or
+// blank) box of the group becomes "0" and the group is read again; a box
+// that holds text which is no number stays as it is and is returned. With
+// `ripara` the repair runs before the first reading (a click whose earlier
+// group was repaired repairs every later group).
 LetturaGruppo LeggiGruppo(std::vector<CasellaGruppo>& caselle, bool ripara = false);
 
 }  // namespace orvandi

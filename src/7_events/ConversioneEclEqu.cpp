@@ -17,24 +17,43 @@ const char* const SegniEclEqu[12] = {"Ariete",  "Toro",     "Gemelli",    "Cancr
 
 namespace {
 
+bool vuota(const std::string& testo) { return testo.find_first_not_of(" \t") == std::string::npos; }
+
 // The date and clock time of the boxes as a Julian day; the refusal when a
-// box is empty or no number.
-std::optional<double> istante(const CaselleEclEqu& c, EsitoEclEqu& rifiuto) {
-    const std::optional<double> g = LeggiNumero(c.giorno, false);
-    const std::optional<double> m = LeggiNumero(c.mese, false);
-    const std::optional<double> a = LeggiNumero(c.anno, false);
-    if (!g || !m || !a) {
-        rifiuto = EsitoEclEqu::NecessariaData;
+// box is empty, holds no number, or the date or time is none (the box at
+// fault in `casella`).
+std::optional<double> istante(const CaselleEclEqu& c, EsitoEclEqu& rifiuto, std::optional<CasellaIllegibile>& casella) {
+    const CasellaGruppo data[3] = {{"Day", c.giorno}, {"Mese", c.mese}, {"Anno", c.anno}};
+    const CasellaGruppo ora[2] = {{"Ora", c.ore}, {"Min", c.minuti}};
+    // Empty boxes ask for the date or the time; text that is no number is named.
+    auto leggi = [&](const CasellaGruppo* caselle, int n, EsitoEclEqu vuote, double* valori) {
+        for (int i = 0; i < n; ++i)
+            if (vuota(caselle[i].testo)) {
+                rifiuto = vuote;
+                return false;
+            }
+        for (int i = 0; i < n; ++i) {
+            const std::optional<double> v = LeggiNumero(caselle[i].testo, false);
+            if (!v) {
+                rifiuto = EsitoEclEqu::NonNumero;
+                casella = CasellaIllegibile{caselle[i].nome, caselle[i].testo};
+                return false;
+            }
+            valori[i] = *v;
+        }
+        return true;
+    };
+    double d[3], t[2];
+    if (!leggi(data, 3, EsitoEclEqu::NecessariaData, d) || !leggi(ora, 2, EsitoEclEqu::NecessariaOra, t))
+        return std::nullopt;
+    casella = DataRifiutata(data[0], data[1], data[2], d[0], d[1], d[2]);
+    if (!casella) casella = OraRifiutata(ora[0], ora[1], nullptr, t[0], t[1], 0);
+    if (casella) {
+        rifiuto = EsitoEclEqu::DataOraNonValida;
         return std::nullopt;
     }
-    const std::optional<double> h = LeggiNumero(c.ore, false);
-    const std::optional<double> mn = LeggiNumero(c.minuti, false);
-    if (!h || !mn) {
-        rifiuto = EsitoEclEqu::NecessariaOra;
-        return std::nullopt;
-    }
-    return GiornoGiuliano(static_cast<float>(*a), static_cast<float>(*m), static_cast<float>(*g)) +
-           GradiDecimali(*h, *mn, 0) / 24;
+    return GiornoGiuliano(static_cast<float>(d[2]), static_cast<float>(d[1]), static_cast<float>(d[0])) +
+           GradiDecimali(t[0], t[1], 0) / 24;
 }
 
 // A coordinate group of the boxes: each box's name and field.
@@ -52,8 +71,9 @@ ConversioneEclEqu rifiutata(const CaselleEclEqu& c, EsitoEclEqu esito,
 template <typename F>
 ConversioneEclEqu converti(const CaselleEclEqu& caselle, const Gruppo& primo, const Gruppo& secondo, F calcola) {
     EsitoEclEqu rifiuto = EsitoEclEqu::Convertito;
-    const std::optional<double> jd = istante(caselle, rifiuto);
-    if (!jd) return rifiutata(caselle, rifiuto);
+    std::optional<CasellaIllegibile> casella;
+    const std::optional<double> jd = istante(caselle, rifiuto, casella);
+    if (!jd) return rifiutata(caselle, rifiuto, casella);
     ConversioneEclEqu out{EsitoEclEqu::Convertito, caselle, std::nullopt};
     bool riparato = false;
     std::vector<double> valori[2];

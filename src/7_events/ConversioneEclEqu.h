@@ -23,16 +23,17 @@ struct CaselleEclEqu {
 };
 
 enum class EsitoEclEqu {
-    Convertito,      // the boxes hold the result
-    NecessariaData,  // a date box empty or no number: nothing converted
-    NecessariaOra,   // a time box empty or no number: nothing converted
-    NonNumero,       // a coordinate box holds no number even after the repair: nothing converted
+    Convertito,        // the boxes hold the result
+    NecessariaData,    // a date box empty: nothing converted
+    NecessariaOra,     // a time box empty: nothing converted
+    NonNumero,         // a date or time box, or a coordinate box even after the repair, holds no number
+    DataOraNonValida,  // a date its month lacks or a time outside the day: nothing converted
 };
 
 struct ConversioneEclEqu {
     EsitoEclEqu esito = EsitoEclEqu::Convertito;
     CaselleEclEqu caselle;                         // after the conversion (unchanged when refused)
-    std::optional<CasellaIllegibile> illeggibile;  // for NonNumero
+    std::optional<CasellaIllegibile> illeggibile;  // the box refused, for NonNumero and DataOraNonValida
 };
 
 // "---> Eq&uatoriali": longitude (degrees from the start of the chosen

@@ -157,6 +157,8 @@ EsitoDeltaT CalcolaDeltaT(std::string& giorno, std::string& mese, std::string& a
     mese = data[1].testo;
     giorno = data[2].testo;
     if (d.illeggibile) return {std::nullopt, d.illeggibile};
+    if (auto r = DataRifiutata(data[2], data[1], data[0], d.valori[2], d.valori[1], d.valori[0]))
+        return {std::nullopt, r};
     const double jd = GiornoGiuliano(static_cast<float>(d.valori[0]), static_cast<float>(d.valori[1]),
                                      static_cast<float>(d.valori[2]));
     return {TestoDeltaT(DeltaTFormula(jd)), std::nullopt};

@@ -32,9 +32,9 @@ double DeltaTFormula(double jd);
 std::string TestoDeltaT(double minuti);
 
 // The tool's button on the texts of its three boxes: the year alone inside
-// PrimoAnnoSolo..UltimoAnnoSolo, the full date outside. A box that holds
-// no number and whose leading number is 0 is repaired to "0" as the tool
-// does; a box that still holds no number is returned instead of a result.
+// PrimoAnnoSolo..UltimoAnnoSolo, the full date outside. An empty box is
+// repaired to "0" as the tool does; a box that still holds no number, or
+// the box of a date its month lacks, is returned instead of a result.
 struct EsitoDeltaT {
     std::optional<std::string> testo;              // the result line
     std::optional<CasellaIllegibile> illeggibile;  // or the box that stopped it

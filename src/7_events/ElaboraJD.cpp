@@ -2,23 +2,21 @@
 
 #include <cmath>
 
+#include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 
 namespace orvandi {
 
 DataOraMostrata DataOraDaTema(double day, double oraL, int decimali) {
+    const DataOraLocale locale = dataOraLocale(day, oraL);
     DataOraMostrata d;
-    DataDaGiuliano(day, d.anno, d.mese, d.giorno);
-    double ora = oraL;
-    if (oraL < 0) {
-        ora = oraL + 24;
-        d.giorno -= 1;
-    } else if (oraL >= 24) {
-        ora = oraL - 24;
-        d.giorno += 1;
-    }
-    if (OraMostrata(ora, decimali, d.ore, d.minuti, d.secondi)) d.giorno += 1;
+    d.anno = locale.anno;
+    d.mese = locale.mese;
+    d.giorno = locale.giorno;
+    // Seconds that round up to midnight show 0:0:0 of the next date.
+    if (OraMostrata(locale.ore, decimali, d.ore, d.minuti, d.secondi))
+        DataDaGiuliano(GiornoGiuliano(d.anno, d.mese, d.giorno) + 1, d.anno, d.mese, d.giorno);
     return d;
 }
 
@@ -52,6 +50,11 @@ LetturaDataJD LeggiCampiDataJD(const CampiDataJD& campi) {
         if (!n) return {std::nullopt, CasellaIllegibile{caselle[i].nome, caselle[i].testo}};
         v[i] = *n;
     }
+    const CasellaGruppo g{caselle[0].nome, caselle[0].testo}, m{caselle[1].nome, caselle[1].testo},
+        a{caselle[2].nome, caselle[2].testo}, h{caselle[3].nome, caselle[3].testo},
+        mi{caselle[4].nome, caselle[4].testo}, s{caselle[5].nome, caselle[5].testo};
+    if (auto r = DataRifiutata(g, m, a, v[0], v[1], v[2])) return {std::nullopt, r};
+    if (auto r = OraRifiutata(h, mi, &s, v[3], v[4], v[5])) return {std::nullopt, r};
     ValoriDataJD out;
     out.giorno = static_cast<float>(v[0]);
     out.mese = static_cast<float>(v[1]);

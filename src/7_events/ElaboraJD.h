@@ -18,10 +18,10 @@
 namespace orvandi {
 
 // A local date and clock time as shown, the seconds rounded to `decimali`
-// places: a time outside 0..24 hours moves the day number by one (only the
-// day: it may read 0 or one past the end of the month, which still gives
-// the same Julian day when read back), and so does a time that rounds up
-// to 24 hours, shown as 0:0:0.
+// places: on its local date, the clock time within the day
+// (DataOraValida.h), so that reading the boxes back accepts them and gives
+// the same Julian day; a time that rounds up to 24 hours is shown as 0:0:0
+// of the next date.
 struct DataOraMostrata {
     float anno = 0, mese = 0, giorno = 0;
     double ore = 0, minuti = 0, secondi = 0;
@@ -51,8 +51,8 @@ struct ValoriDataJD {
     int estiva = -1;
     bool est = false;
 };
-// Empty boxes read as 0; the first box that holds no number is returned
-// instead.
+// Empty boxes read as 0; the first box that holds no number, or the box of
+// a date its month lacks or a time outside the day, is returned instead.
 struct LetturaDataJD {
     std::optional<ValoriDataJD> valori;
     std::optional<CasellaIllegibile> illeggibile;

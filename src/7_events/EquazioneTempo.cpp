@@ -35,6 +35,9 @@ EsitoEqT CalcolaEqT(std::string& giorno, std::string& mese, std::string& anno, s
     ora = caselle[3].testo;
     minuti = caselle[4].testo;
     if (l.illeggibile) return {std::nullopt, l.illeggibile};
+    const std::vector<double>& v = l.valori;
+    if (auto r = DataRifiutata(caselle[2], caselle[1], caselle[0], v[2], v[1], v[0])) return {std::nullopt, r};
+    if (auto r = OraRifiutata(caselle[3], caselle[4], nullptr, v[3], v[4], 0)) return {std::nullopt, r};
     const double jd = GiornoGiuliano(static_cast<float>(l.valori[0]), static_cast<float>(l.valori[1]),
                                      static_cast<float>(l.valori[2])) +
                       GradiDecimali(l.valori[3], l.valori[4], 0) / 24;

@@ -16,9 +16,10 @@ double EquazioneDelTempo(double jd);
 std::string TestoEqT(double radianti);
 
 // The tool's button on the texts of its boxes (day, month, year, hour,
-// minute; the time taken as universal time). Boxes that hold no number and
-// whose leading number is 0 are repaired to "0" as the tool does; a box
-// that still holds no number is returned instead of a result.
+// minute; the time taken as universal time). Empty boxes are repaired to
+// "0" as the tool does; a box that still holds no number, or the box of a
+// date its month lacks or a time outside the day, is returned instead of
+// a result.
 struct EsitoEqT {
     std::optional<std::string> testo;
     std::optional<CasellaIllegibile> illeggibile;

@@ -57,6 +57,8 @@ void scriviSessagesimali(CaselleFormati& c, int primo, double valore) {
 
 }  // namespace
 
+const char* NomeCasellaFormati(int casella) { return NomiCaselle[casella - 1]; }
+
 EsitoFormati ConvertiFormati(const CaselleFormati& caselle, int gruppo) {
     EsitoFormati esito;
     esito.caselle = caselle;

@@ -33,5 +33,7 @@ struct EsitoFormati {
 // Reads the source group (repairing its boxes that read as 0, as the tool
 // does) and writes the other four groups; the source keeps its text.
 EsitoFormati ConvertiFormati(const CaselleFormati& caselle, int gruppo);
+// The name of a box (1 to 9) as a refusal gives it.
+const char* NomeCasellaFormati(int casella);
 
 }  // namespace orvandi

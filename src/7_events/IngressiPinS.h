@@ -121,7 +121,10 @@ struct RisultatoIngressi {
 };
 
 // Runs one search on a fresh scratch table and closes the table at every
-// ending.
+// ending. The moment found goes into vek.TemaX as the transit slot (or,
+// without one, the natal chart) at that instant, with the zone and summer
+// time of its place then, read from the geographic tables of
+// startup.PercorsoDB (DataDaJDNelLuogo of JDdaTema.h).
 RisultatoIngressi IngressiPinS(const DatiIngressi& dati, TabellaPinS& tabella, UsciteIngressi& uscite);
 
 // The message of the revisit guard (" ENTRATO IN UN LOOP SENZA FINE ").

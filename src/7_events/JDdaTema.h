@@ -3,6 +3,8 @@
 // that copy a chart slot's Julian day into a box show (the ingress window's
 // TN, T, R, D and the Julian-day tool's operand buttons), and how a moment
 // found by a search or typed as a Julian day is written into a record.
+#include <string>
+
 #include "1_calc/Records.h"
 
 namespace orvandi {
@@ -15,5 +17,16 @@ inline double JDdaTema(const TipoTema& tema) { return tema.giornoGiulianoUT(); }
 // clock time, not brought into 0..24 (a time past local midnight stays
 // above 24 with the UT date).
 void DataDaJD(TipoTema& tema, double jd);
+
+// A moment found by a search into a record as DataDaJD writes it, with the
+// zone and summer time in force at the record's place at that instant
+// (ZonaEstivaDelLuogo of RisoluzioneZona.h, on the geographic tables of
+// `percorsoDB`): a found July instant of a Sydney chart born in January
+// takes the standard time of July. The local moment depends on the zone
+// it is resolved for, so the resolution is repeated until it stands; in
+// the hour the clock repeats when summer time ends it never stands, and
+// the instant is taken after the change. A place the tables lack keeps
+// the record's own zone and summer time.
+void DataDaJDNelLuogo(TipoTema& tema, double jd, const std::string& percorsoDB);
 
 }  // namespace orvandi

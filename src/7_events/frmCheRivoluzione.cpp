@@ -1,5 +1,6 @@
 #include "7_events/frmCheRivoluzione.h"
 
+#include <tuple>
 #include <vector>
 
 #include "3_shared/StartupState.h"
@@ -9,6 +10,7 @@
 #include "3_shared/VekPictures.h"
 #include "5_birth/frmInDatiVek.h"
 #include "3_shared/ControlliFinestre.h"
+#include "7_events/AvvisoCasella.h"
 #include "7_events/FinestraRitorni.h"
 #include "7_events/ImmaginiRitorni.h"
 #include "7_events/JDdaTema.h"
@@ -182,7 +184,17 @@ frmCheRivoluzione::frmCheRivoluzione() {
 void frmCheRivoluzione::Command1_Click() { Unload(*this); }
 
 void frmCheRivoluzione::Command2_Click() {
-    switch (modoDaTag(Command2->Tag())) {
+    // A typed degree or angle that is no number is refused, not searched as 0.
+    const ModoRitorno modo = modoDaTag(Command2->Tag());
+    const bool grado = (modo == ModoRitorno::Solare || modo == ModoRitorno::LunareTropico) &&
+                       List1->ListIndex() == IndiceGradoQualsiasi;
+    const bool angolo = modo == ModoRitorno::LunareSinodico && Check1Sin->Value() != vbChecked;
+    for (auto [scelta, casella, nome] : {std::tuple{grado, Text1, "Grado"}, std::tuple{angolo, Text3Sin, "Angolo"}}) {
+        if (!scelta || LeggiNumero(casella->Text().toStdString(), true)) continue;
+        AvvisaRifiuto({nome, casella->Text().toStdString()}, Caption(), {{nome, casella}});
+        return;
+    }
+    switch (modo) {
         case ModoRitorno::Solare:
             LeggiBersaglio();
             RivSol();
@@ -299,16 +311,16 @@ bool frmCheRivoluzione::PassoDati(ModoRitorno modo, const QString& didascalia) {
 
 void frmCheRivoluzione::PassoRisultato(double jd) {
     vek.JDRivoluzione = jd;
-    DataDaJD(vek.TemaX, jd);
+    DataDaJDNelLuogo(vek.TemaX, jd, startup.PercorsoDB.toStdString());
     Label5->setVisible(true);
     Command4->setVisible(true);
 }
 
 void frmCheRivoluzione::DueRitorni(double jdPrimo, double jdSecondo) {
     vek.TemaRivLunare2 = vek.TemaX;
-    DataDaJD(vek.TemaRivLunare2, jdPrimo);
+    DataDaJDNelLuogo(vek.TemaRivLunare2, jdPrimo, startup.PercorsoDB.toStdString());
     vek.JDRivLunare2 = jdPrimo;
-    DataDaJD(vek.TemaX, jdSecondo);
+    DataDaJDNelLuogo(vek.TemaX, jdSecondo, startup.PercorsoDB.toStdString());
     vek.JDRivoluzione = jdSecondo;
 
     Label5->setCaption(kMessaggioDueRitorni);

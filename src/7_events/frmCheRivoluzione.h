@@ -19,8 +19,11 @@
 // Every search starts from the natal slot: the data step asks year (or
 // month and year), place, zone and summer time in frmInDatiVek, the search
 // (RicercheRitorni.h) finds the instant, and the result step puts it into
-// TemaX and shows the accept button. A search that gives up says so and
-// shows no accept button.
+// TemaX, with the zone and summer time in force at its place at that
+// instant (DataDaJDNelLuogo of JDdaTema.h), and shows the accept button. A
+// search that gives up says so and shows no accept button. A typed degree
+// or angle that is no number is told, with the focus back in its box, and
+// no search runs.
 #include "2_platform/Controls.h"
 
 namespace orvandi {

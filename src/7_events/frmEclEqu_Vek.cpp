@@ -2,6 +2,7 @@
 
 #include "3_shared/VekPictures.h"
 #include "3_shared/ControlliFinestre.h"
+#include "7_events/AvvisoCasella.h"
 #include "7_events/ConversioneEclEqu.h"
 
 namespace orvandi {
@@ -53,7 +54,23 @@ void mostra(frmEclEqu_Vek& f, const ConversioneEclEqu& r, const char* procedura)
     case EsitoEclEqu::NecessariaData: MsgBox("Necessaria Data!", vbInformation, procedura); break;
     case EsitoEclEqu::NecessariaOra: MsgBox("Necessaria Ora!", vbInformation, procedura); break;
     case EsitoEclEqu::NonNumero:
-        MsgBox(QString::fromStdString(TestoNonNumero(*r.illeggibile)), vbExclamation, procedura);
+    case EsitoEclEqu::DataOraNonValida:
+        AvvisaRifiuto(*r.illeggibile, procedura,
+                      {{"Day", f.txDay},
+                       {"Mese", f.txMese},
+                       {"Anno", f.txYear},
+                       {"Ora", f.txH},
+                       {"Min", f.txMn},
+                       {"Longitudine - Gradi", f.txLon_Gradi},
+                       {"Longitudine - Primi", f.txLon_Primi},
+                       {"Longitudine - Secondi", f.txLon_Sec},
+                       {"Latitudine - Gradi", f.txLat_Gradi},
+                       {"Latitudine - Primi", f.txLat_Primi},
+                       {"AR - Ore", f.txAR_h},
+                       {"AR - Minuti", f.txAR_m},
+                       {"AR - Secondi", f.txAR_s},
+                       {"Declinazione - Gradi", f.txDec_Gradi},
+                       {"Declinazione - Primi", f.txDec_Primi}});
         break;
     }
 }

@@ -5,6 +5,7 @@
 #include "3_shared/VekPictures.h"
 #include "1_calc/Numbers.h"
 #include "3_shared/ControlliFinestre.h"
+#include "7_events/AvvisoCasella.h"
 #include "7_events/ElaboraJD.h"
 #include "7_events/JDdaTema.h"
 #include "3_shared/VekState.h"
@@ -164,6 +165,20 @@ void frmElaJD::PrendiOperando(const TipoTema& tema) {
 
 namespace {
 
+// A box of the date frame (or the Julian day) refused: told, the focus
+// back in it.
+void rifiuta(const frmElaJD& f, const CasellaIllegibile& c) {
+    AvvisaRifiuto(c, Titolo,
+                  {{"Giorno", f.Text1},
+                   {"Mese", f.Text2},
+                   {"Anno", f.Text3},
+                   {"Ora", f.Text4},
+                   {"Min", f.Text5},
+                   {"Sec", f.Text11},
+                   {"Fuso Orario", f.Text6},
+                   {"JD", f.Text7}});
+}
+
 CampiDataJD campiDi(const frmElaJD& f) {
     CampiDataJD c;
     c.giorno = testo(f.Text1);
@@ -182,21 +197,21 @@ CampiDataJD campiDi(const frmElaJD& f) {
 
 void frmElaJD::Command12_Click() {
     const LetturaDataJD l = LeggiCampiDataJD(campiDi(*this));
-    if (!l.valori) return nonNumero(*l.illeggibile);
+    if (!l.valori) return rifiuta(*this, *l.illeggibile);
     AggiornaJD(vek.TemaX, *l.valori);
     scriviIntero(Text7, testo(generalNumber(JDdaTema(vek.TemaX))), fontJD_);
 }
 
 void frmElaJD::Command13_Click() {
     const std::optional<double> jd = LeggiNumero(testo(Text7), true);
-    if (!jd) return nonNumero({"JD", testo(Text7)});
+    if (!jd) return rifiuta(*this, {"JD", testo(Text7)});
     DataDaJD(vek.TemaX, *jd);
     mostraDataOra(vek.TemaX);
 }
 
 void frmElaJD::Command15_Click() {
     const LetturaDataJD l = LeggiCampiDataJD(campiDi(*this));
-    if (!l.valori) return nonNumero(*l.illeggibile);
+    if (!l.valori) return rifiuta(*this, *l.illeggibile);
     Command9->setCaption("N&uovo");
     MemorizzaNuovo(TemaNuovo, vek.TemaX, *l.valori);
 }

@@ -2,6 +2,7 @@
 
 #include "3_shared/VekPictures.h"
 #include "3_shared/ControlliFinestre.h"
+#include "7_events/AvvisoCasella.h"
 #include "7_events/EquazioneTempo.h"
 
 namespace orvandi {
@@ -44,7 +45,8 @@ void frmEqT_Vek::CommandOK_Click() {
     TextBox* boxes[5] = {Text3, Text4, Text5, Text6, Text7};
     for (int i = 0; i < 5; ++i) boxes[i]->setTextFromStart(caselle[i]);
     if (esito.illeggibile) {
-        MsgBox(QString::fromStdString(TestoNonNumero(*esito.illeggibile)), vbExclamation, "Vek - Equazione del Tempo");
+        AvvisaRifiuto(*esito.illeggibile, "Vek - Equazione del Tempo",
+                      {{"Day", Text3}, {"Mese", Text4}, {"Anno", Text5}, {"Ora", Text6}, {"Min", Text7}});
         return;
     }
     Label1->setCaption(QString::fromStdString(*esito.testo));

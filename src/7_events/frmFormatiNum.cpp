@@ -67,6 +67,8 @@ void frmFormatiNum::CommandOK_Click() {
     if (esito.illeggibile) {
         MsgBox(QString::fromStdString(TestoNonNumero(*esito.illeggibile)), vbExclamation,
                "Vek - Formati Numerici Coordinate");
+        for (int k = 1; k <= 9; ++k)
+            if (esito.illeggibile->nome == NomeCasellaFormati(k)) casella(k)->SetFocus();
         return;
     }
     InConversione = -1;

@@ -7,6 +7,7 @@
 #include "3_shared/frmHelp.h"
 #include "3_shared/VekPictures.h"
 #include "1_calc/Numbers.h"
+#include "7_events/AvvisoCasella.h"
 #include "7_events/CaselleNumeriche.h"
 #include "3_shared/ControlliFinestre.h"
 #include "7_events/IngressiPinS.h"
@@ -219,7 +220,7 @@ void frmInSegni::Command1_Click() {
     if (!bersaglio || !partenza) {
         const CasellaIllegibile c = !bersaglio ? CasellaIllegibile{"Grado Bersaglio", Text1->Text().toStdString()}
                                                : CasellaIllegibile{"JD Partenza", txtPartenza->Text().toStdString()};
-        MsgBox(QString::fromStdString(TestoNonNumero(c)), vbExclamation, "Vek - Ingressi nei Segni");
+        AvvisaRifiuto(c, "Vek - Ingressi nei Segni", {{"Grado Bersaglio", Text1}, {"JD Partenza", txtPartenza}});
         return;
     }
     dati.bersaglio = *bersaglio;

@@ -2,6 +2,7 @@
 
 #include "3_shared/VekPictures.h"
 #include "3_shared/ControlliFinestre.h"
+#include "7_events/AvvisoCasella.h"
 #include "7_events/DeltaT.h"
 #include "1_calc/Numbers.h"
 
@@ -115,7 +116,7 @@ void frmTE_TU_Vek::CommandOK_Click() {
     Text4->setTextFromStart(mese);
     Text5->setTextFromStart(anno);
     if (esito.illeggibile) {
-        MsgBox(QString::fromStdString(TestoNonNumero(*esito.illeggibile)), vbExclamation, "Vek - TE, TU");
+        AvvisaRifiuto(*esito.illeggibile, "Vek - TE, TU", {{"Day", Text3}, {"Mese", Text4}, {"Anno", Text5}});
         return;
     }
     Label1->setCaption(QString::fromStdString(*esito.testo));

@@ -64,8 +64,9 @@ void writeSettings(const std::function<void(TipoImpostazioni&)>& change) {
 bool settingsUsable(const TipoImpostazioni& settings) {
     const QString db = QString::fromStdString(settings.FileDB.str());
     const QString astrolog = QString::fromStdString(settings.FileAstrolog.str());
+    // A blank Astrolog field is Astrolog not installed: everything else works.
     return db.contains(QStringLiteral("Orvandi.Mdb"), Qt::CaseInsensitive) &&
-           pathNamesExecutable(astrolog, QStringLiteral("Astrolog.Exe"));
+           (astrolog.trimmed().isEmpty() || pathNamesExecutable(astrolog, QStringLiteral("Astrolog.Exe")));
 }
 
 QString settingsFileErrorText(const QString& path, const FileError& error) {

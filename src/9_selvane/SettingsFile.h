@@ -47,7 +47,9 @@ TipoImpostazioni writeSettingsFile(const QString& path, const std::function<void
 
 // The start-up test: the database field names "Orvandi.Mdb" and the Astrolog
 // field names "Astrolog.Exe" or the Linux executable "astrolog", each sought
-// anywhere in the whole field without regard to letter case.
+// anywhere in the whole field without regard to letter case; a blank
+// Astrolog field is usable too (Astrolog not installed: only starting it
+// does not work).
 bool settingsUsable(const TipoImpostazioni& settings);
 
 // The user's text for a settings file that could not be read or written.

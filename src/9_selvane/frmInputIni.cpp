@@ -157,8 +157,17 @@ void frmInputIni::CmdOk_Click() {
         MsgBox(settingsFileErrorText(startup.PercorsoIni, e), vbCritical, "Selvane - Impostazioni");
         return;
     }
+    if (startup.PercorsoAstrolog.trimmed().isEmpty())
+        MsgBox(TestoSenzaAstrolog(), vbInformation, "Selvane - Impostazioni");
     startup.DatiConfermati = false;
     Unload(*this);
+}
+
+QString TestoSenzaAstrolog() {
+    return QStringLiteral(
+        "Non \u00E8 stato scelto il programma Astrolog.\r\n"
+        "Tutto il resto funziona; \"Avvia Astrolog\" non potr\u00E0 avviarlo finch\u00E9 non lo si sceglie "
+        "con File > Default Selvane.");
 }
 
 void frmInputIni::cmdEsci_Click() {

@@ -12,7 +12,8 @@
 // Ok whose write fails is told and leaves the dialog open. So does an Ok
 // with a path holding a character that the record's code page lacks
 // (Windows-1252: "Документы", "數據"), which would be stored as another
-// path; the message names the character.
+// path; the message names the character. Without an Astrolog chosen Ok is
+// accepted, saying that starting Astrolog will not work.
 #include "2_platform/Controls.h"
 
 namespace orvandi {
@@ -51,6 +52,9 @@ private:
 
     bool chiusoDaUtente_ = false;  // closed with the close box
 };
+
+// What Ok says when no Astrolog was chosen (it is accepted all the same).
+QString TestoSenzaAstrolog();
 
 // The texts the first-time dialog starts with.
 inline constexpr const char* TextDBPrimaVolta = "/.../Orvandi.Mdb";

@@ -23,7 +23,7 @@ frmMainSelvane::frmMainSelvane() {
     takeControls(*this, finestra_);
     finestra_.tema = &startup.TemaPrincipale;
     finestra_.ordineDB = [] { return ordineDB(); };
-    finestra_.Command5_Click = [this] { Command5_Click(); };
+    finestra_.rileggiSorgenti = [this] { luogo_.rereadInPlace(); };
     finestra_.MostraTema = [this] { MostraTema(); };
 }
 
@@ -386,7 +386,10 @@ void frmMainSelvane::PosizionaEstive(std::int32_t codice, std::int32_t anno, std
 
 // ---- birth-data fields (BirthFieldBoxes.h) ---------------------------------
 
-void frmMainSelvane::MostraTema() { showChart(finestra_); }
+void frmMainSelvane::MostraTema() {
+    showChart(finestra_);
+    luogo_.followChart();
+}
 
 bool frmMainSelvane::LeggiTema(TipoTema& tema) { return readChart(finestra_, tema, "Selvane"); }
 

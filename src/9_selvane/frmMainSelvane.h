@@ -30,8 +30,13 @@
 // The Astrolog frame and the menu commands are in frmMainSelvaneMenu.cpp. A
 // change of ordering is written to the settings file first; a write that
 // fails is told and changes nothing. "Avvia &Vek" hands over
-// (VekHandOver.h), unloads every window and shows the Vek menu. Loading and
-// a keystroke in the search boxes are timed by bench/BenchSelvane.cpp.
+// (VekHandOver.h), unloads every window and shows the Vek menu; a date or
+// time box that reading refuses stops it, and a date or time typed and not
+// yet taken is resolved first (or, when the place in the boxes is not the
+// one in the grids, read from the boxes as "A&vvia  Astrolog" reads them).
+// The commands that read the chart resolve first the date or time box that
+// a menu left with the focus in it. Loading and a keystroke in the search
+// boxes are timed by bench/BenchSelvane.cpp.
 #include <cstdint>
 #include <string>
 
@@ -63,7 +68,8 @@ public:
     // TemaPrincipale, zone and summer time resolved, then shown.
     void Command4_Click();
 
-    // TemaPrincipale into every field.
+    // TemaPrincipale into every field; the grids then on its own nation
+    // and city when the tables hold them (an imported chart included).
     void MostraTema();
     // The fields into `tema`. False, with the message of a missing city and
     // the record untouched, when the city box is empty. A box that holds no

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "3_shared/AboutSelvane.h"
+#include "5_birth/BirthFieldBoxes.h"
 #include "5_birth/BirthFields.h"
 #include "9_selvane/ProgramEnd.h"
 #include "9_selvane/SettingsFile.h"
@@ -97,9 +98,13 @@ void frmMainSelvane::ComponiComandoAstrolog(TipoTema& tema, QString& comando) {
 }
 
 bool frmMainSelvane::readChartOrTell(int icon, const QString& title, bool* cityChosen) {
+    // A date or time typed and not yet taken (a menu leaves the focus in
+    // its box) is resolved first, as leaving the box would have done.
+    takeDateEdits(finestra_);
     try {
         const bool read = LeggiTema(startup.TemaPrincipale);
         if (cityChosen) *cityChosen = read;
+        if (read) dateEditsTaken(finestra_);
     } catch (const UnreadableField& e) {
         MsgBox(QString::fromStdString(e.message()), vbOKOnly + icon, title);
         // Back into the box at fault, also when the click took the focus.
@@ -139,6 +144,9 @@ void frmMainSelvane::Command1_Click() {
 }
 
 void frmMainSelvane::Command6_Click() {
+    // A date or time typed and not yet taken is resolved first, so that the
+    // summer time written is the one of that date.
+    takeDateEdits(finestra_);
     // The boxes are checked first: a refusal leaves the chart and the disk
     // as they are.
     const CaselleInfo caselle{Text3->Text(),  Text4->Text(),  Text5->Text(), Text6->Text(),
@@ -184,6 +192,18 @@ void frmMainSelvane::mnuFilSI_Click() { Command6_Click(); }
 // ---- other halves and windows -----------------------------------------------
 
 void frmMainSelvane::mnuFilAvvVek_Click() {
+    // Only a chart of a valid date and time goes over: a box that reading
+    // refuses is told. A date or time typed and not yet taken is resolved
+    // as leaving its box would; when it cannot be (the place in the boxes
+    // is not the one chosen in the grids), the chart goes over as the boxes
+    // show it, read as "A&vvia Astrolog" reads them.
+    const QString titolo = QStringLiteral("Selvane - Avvia Vek");
+    if (!dateBoxesAccepted(finestra_, titolo)) return;
+    takeDateEdits(finestra_);
+    if (dateBoxesChanged(finestra_)) {
+        bool cityChosen = false;
+        if (!readChartOrTell(vbExclamation, titolo, &cityChosen) || !cityChosen) return;
+    }
     ui().setHourglass(true);
     prepareVekHandOver();
     // Every window goes, this one included (deleted once this handler has

@@ -177,10 +177,8 @@ QString unusablePathsText() {
                                .arg(db, QString::fromUtf8(e.what()));
         }
     }
-    if (startup.PercorsoAstrolog.trimmed().isEmpty()) {
-        if (!problema.isEmpty()) problema += "\r\n\r\n";
-        problema += QStringLiteral("Non è stato scelto il programma Astrolog.");
-    }
+    // No Astrolog is no problem here: the settings dialog has said that
+    // starting it will not work.
     if (!problema.isEmpty())
         problema += QStringLiteral("\r\n\r\nScegliere i percorsi nelle impostazioni.");
     return problema;

@@ -274,6 +274,99 @@ TEST(BirthFields, AnUnreadableBoxStopsTheReadingBeforeTheCityTestWithNothingWrit
     EXPECT_EQ(readChartFields(in, t), ReadOutcome::Read);
 }
 
+TEST(BirthFields, ADateItsMonthLacksOrATimeOutsideTheDayIsRefusedWithNothingWritten) {
+    struct Case {
+        const char *day, *month, *year, *hour, *minute;
+        const char* box;
+        const char* reason;
+    } cases[] = {
+        {"31", "2", "1990", "14", "5", "Text3", "Il giorno 31 non esiste nel mese 2 dell'anno 1990."},
+        {"29", "2", "2023", "14", "5", "Text3", "Il giorno 29 non esiste nel mese 2 dell'anno 2023."},
+        {"0", "3", "1970", "14", "5", "Text3", "Il giorno 0 non esiste nel mese 3 dell'anno 1970."},
+        {"15", "13", "1970", "14", "5", "Text4", "Il mese deve essere un numero intero da 1 a 12, non 13."},
+        {"15", "3", "1970,5", "14", "5", "Text5", "L'anno deve essere un numero intero, non 1970,5."},
+        {"15", "3", "1970", "24", "61", "Text6", "L'ora deve essere un numero intero da 0 a 23, non 24."},
+        {"15", "3", "1970", "23", "61", "Text7", "I minuti devono essere un numero intero da 0 a 59, non 61."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        BirthFieldInput in = padova();
+        in.day = c.day;
+        in.month = c.month;
+        in.year = c.year;
+        in.hour = c.hour;
+        in.minute = c.minute;
+        in.city = "";  // the refusal comes before the missing city
+        TipoTema t;
+        t.Day = 2440000.5;
+        try {
+            readChartFields(in, t);
+            ADD_FAILURE() << "no refusal";
+        } catch (const UnreadableField& e) {
+            EXPECT_EQ(e.box(), c.box);
+            EXPECT_EQ(e.reason(), c.reason);
+            EXPECT_EQ(e.message(), std::string(c.reason) + "\r\nIl Tema non \xC3\xA8 stato aggiornato.");
+        }
+        EXPECT_EQ(t.Day, 2440000.5);
+    }
+    // A leap day of the Julian calendar before 1582 is a day.
+    BirthFieldInput in = padova();
+    in.day = "29";
+    in.month = "2";
+    in.year = "1500";
+    TipoTema t;
+    ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    EXPECT_EQ(t.Day, GiornoGiuliano(1500, 2, 29));
+
+    // A return search reads only its year (solar) or month and year (lunar),
+    // fractions included; the natal 29 February stays in its closed box.
+    in.day = "29";
+    in.month = "2";
+    in.year = "1999,5";
+    in.dateRead = ParteData::AnnoRitorno;
+    EXPECT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    in.day = "1";
+    in.month = "6,5";
+    in.year = "1999";
+    in.dateRead = ParteData::MeseAnnoRitorno;
+    EXPECT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    in.month = "13";
+    EXPECT_THROW(readChartFields(in, t), UnreadableField);
+}
+
+TEST(BirthFields, AClockTimePastMidnightShowsOnItsLocalDate) {
+    // A moment found by a search keeps the date of universal time and a
+    // clock time past 24 or below 0; the boxes show the local date.
+    struct Case {
+        double oraL;
+        const char *day, *month, *year, *hour, *minute;
+    } cases[] = {
+        {30.5, "1", "3", "2024", "6", "30"},   {-1.25, "28", "2", "2024", "22", "45"},
+        {0, "29", "2", "2024", "0", "0"},      {23.5, "29", "2", "2024", "23", "30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.oraL);
+        TipoTema t;
+        t.Day = GiornoGiuliano(2024, 2, 29);
+        t.OraL = c.oraL;
+        const ChartFieldTexts x = chartFieldTexts(t);
+        EXPECT_EQ(x.day, c.day);
+        EXPECT_EQ(x.month, c.month);
+        EXPECT_EQ(x.year, c.year);
+        EXPECT_EQ(x.hour, c.hour);
+        EXPECT_EQ(x.minute, c.minute);
+    }
+    // A day number with a fraction (a direction by 25,5 years) shows the
+    // fraction in the clock time: 12 hours after 15 March at 10:00.
+    TipoTema t;
+    t.Day = GiornoGiuliano(1995, 3, 15) + 0.5;
+    t.OraL = 10;
+    const ChartFieldTexts x = chartFieldTexts(t);
+    EXPECT_EQ(x.day, "15");
+    EXPECT_EQ(x.hour, "22");
+    EXPECT_EQ(x.minute, "0");
+}
+
 TEST(BirthFields, AnEmptyCityLeavesTheRecordUntouched) {
     BirthFieldInput in = padova();
     in.city = "";

@@ -70,7 +70,7 @@ public:
         f.SegnalibroNazione = &SegnalibroNazione;
         f.tema = &startup.TemaPrincipale;
         f.ordineDB = [] { return startup.ImpostazioniIni.OrdineDB.str(); };
-        f.Command5_Click = [this] { ++aggiornamenti; };
+        f.rileggiSorgenti = [this] { ++aggiornamenti; };
         f.MostraTema = [this] { ++mostrati; };
     }
 

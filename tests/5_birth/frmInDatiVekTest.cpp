@@ -5,6 +5,7 @@
 // that cannot be used.
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "3_shared/StartupState.h"
@@ -15,6 +16,7 @@
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/Keys.h"
 #include "fixtures/ModalDriver.h"
+#include "fixtures/UserClick.h"
 #include "2_platform/FormRegistry.h"
 #include "3_shared/VekState.h"
 #include "fixtures/Shots.h"
@@ -243,6 +245,66 @@ TEST_F(VekInput, ConfirmingTakesOnlyAWholeChart) {
     // Plain entry leaves the return values.
     EXPECT_EQ(vek.AnnoRivoluzione, 0);
     EXPECT_EQ(vek.MeseRivoluzione, 0);
+}
+
+// A date its month lacks or a time outside the day, confirmed with the
+// mouse: told once (the box's own leaving gives way to the button's
+// message), the focus back in the box, the window open, TemaX as it was.
+TEST_F(VekInput, ConfirmingRefusesADateItsMonthLacksAndATimeOutsideTheDay) {
+    frmInDatiVek& f = open();
+    f.Show();
+    struct Caso {
+        TextBox* box;
+        const char* testo;
+        const char* motivo;
+    };
+    const Caso casi[] = {
+        {f.Text4, "2", "Il giorno 31 non esiste nel mese 2 dell'anno 2020."},
+        {f.Text6, "24", "L'ora deve essere un numero intero da 0 a 23, non 24."},
+        {f.Text7, "61", "I minuti devono essere un numero intero da 0 a 59, non 61."},
+    };
+    f.Text3->setText("31");
+    f.Text4->setText("1");
+    f.Text5->setText("2020");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.box->Name().toStdString());
+        const QString testoPrima = c.box->Text();
+        orvandi::testing::focusInto(c.box);  // a valid date left meanwhile is taken
+        const TipoTema prima = vek.TemaX;
+        c.box->setText(c.testo);
+        ui.clearCalls();
+        ui.answerMessage(vbOK);
+        orvandi::testing::clickAsUser(f.cmdCalcola);
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.last().title, "Vek - Input Dati");
+        EXPECT_TRUE(ui.last().text.startsWith(QString::fromUtf8(c.motivo))) << ui.last().text.toStdString();
+        EXPECT_TRUE(forms::isLoaded<frmInDatiVek>());
+        EXPECT_FALSE(startup.DatiConfermati);
+        EXPECT_EQ(vek.TemaX.Day, prima.Day);
+        EXPECT_EQ(vek.TemaX.OraL, prima.OraL);
+        c.box->setText(testoPrima);
+    }
+    // The day at fault takes the focus back.
+    f.Text4->setText("2");
+    ui.answerMessage(vbOK);
+    orvandi::testing::clickAsUser(f.cmdCalcola);
+    EXPECT_TRUE(f.Text3->hasFocus());
+
+    // A day typed and left with Tab: told too, the reason in the status bar.
+    ui.clearCalls();
+    ui.answerMessage(vbOK);
+    QTest::keyClick(f.Text3, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.Text3, "30");
+    QTest::keyClick(f.Text3, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.last().title, "Selvane - data di Nascita ");
+    EXPECT_TRUE(f.StatusBar1->Panels(2).Text().startsWith("Il giorno 30 non esiste"));
+    EXPECT_TRUE(f.Text3->hasFocus());
+    QCoreApplication::processEvents();  // the status bar laid out for its new text
+    if (const QByteArray cartella = qgetenv("ORVANDI_SHOTS"); !cartella.isEmpty())
+        f.grab().save(QDir(QString::fromLocal8Bit(cartella)).filePath("vek_input_refused_day.png"));
+    ui.clearCalls();
 }
 
 TEST_F(VekInput, ReturnModesHandOverTheTypedValuesAndCancellingConfirmsNothing) {

@@ -2,6 +2,7 @@
 // through the current archive (menu and toolbar).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/LuogoSydney.h"
 #include "fixtures/UserClick.h"
 #include "6_output/PassoTempo.h"
 #include "6_output/PosizioniProva.h"
@@ -139,6 +141,27 @@ TEST_F(PassiOutDati, TheTableKeepsItsHeadingsInSightAfterEachStep) {
     }
 }
 
+// A step into another season takes the zone and summer time of the place
+// then, as the data entry does for a typed date: the clock time stays.
+TEST_F(PassiOutDati, AStepIntoAnotherSeasonTakesTheSummerTimeOfThePlaceThen) {
+    FixtureDb db;
+    orvandi::testing::luogoSydney(db);
+    startup.PercorsoDB = QString::fromStdString(db.path());
+    frmOutDati& f = transito(orvandi::testing::temaSydney("Transito"));
+    f.txtTempi->setText("6");
+    f.Toolbar1->Buttons("UnMese").click();
+    EXPECT_EQ(vek.TemaTransito.Day, GiornoGiuliano(2027, 7, 15));
+    EXPECT_EQ(vek.TemaTransito.OraL, 12);
+    EXPECT_EQ(vek.TemaTransito.Estiva, 0);
+    EXPECT_EQ(vek.TemaTransito.Fuso, -10);
+    EXPECT_EQ(f.chart().Estiva, 0);
+    EXPECT_EQ(f.txtQuando->Text(), "15/07/2027 12:00:00");
+    f.txtTempi->setText("-6");
+    f.Toolbar1->Buttons("UnMese").click();
+    EXPECT_EQ(vek.TemaTransito.Day, GiornoGiuliano(2027, 1, 15));
+    EXPECT_EQ(vek.TemaTransito.Estiva, 1);
+}
+
 TEST_F(PassiOutDati, AStepCountThatIsNoNumberChangesNothing) {
     frmOutDati& f = transito(tema("Transito", 8, 11, 2000, 12));
     const double day = vek.TemaTransito.Day;
@@ -150,6 +173,7 @@ TEST_F(PassiOutDati, AStepCountThatIsNoNumberChangesNothing) {
     EXPECT_EQ(vek.TemaTransito.Day, day);
     EXPECT_EQ(vek.TemaTransito.OraL, 12);
     EXPECT_EQ(f.txtQuando->Text(), "08/11/2000 12:00:00");
+    EXPECT_EQ(f.focusWidget(), f.txtTempi);  // the count to mend
 }
 
 TEST_F(PassiOutDati, AStepBeyondAnyFiniteDateIsToldAndChangesNothing) {

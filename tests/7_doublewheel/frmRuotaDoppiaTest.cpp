@@ -23,6 +23,7 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/LuogoSydney.h"
 #include "fixtures/GlyphBoxes.h"
 #include "fixtures/TemaDi.h"
 #include "6_output/PassoTempo.h"
@@ -208,6 +209,32 @@ TEST_F(RuotaDoppiaFinestra, Look) {
     f.Toolbar1->Buttons("UnDay").click();
     EXPECT_FALSE(f.lbQuando->Caption().isEmpty());
     foto("transito");
+}
+
+// A transit step into another season takes the zone and summer time of
+// its place then, as the data entry does for a typed date.
+TEST_F(RuotaDoppiaFinestra, ATransitStepIntoAnotherSeasonTakesTheSummerTimeOfThePlaceThen) {
+    FakeUi ui;
+    FixtureDb db;
+    orvandi::testing::luogoSydney(db);
+    startup.PercorsoDB = QString::fromStdString(db.path());
+    vek.TemaTransito = orvandi::testing::temaSydney("Sydney Tra");
+    vek.PosTransito = calcola(vek.TemaTransito);
+    ApriRuotaDoppia(1);
+    frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
+    f.txtTempi->setText("6");
+    premi(f, "UnMese");
+    EXPECT_EQ(vek.TemaTransito.Day, GiornoGiuliano(2027, 7, 15));
+    EXPECT_EQ(vek.TemaTransito.OraL, 12);
+    EXPECT_EQ(vek.TemaTransito.Estiva, 0);
+    EXPECT_EQ(vek.TemaEsterno.Estiva, 0);
+    EXPECT_EQ(vek.PosTransito.Corpi(2).Longitudine, calcola(vek.TemaTransito).Corpi(2).Longitudine);
+    // A count that is no number: told, the focus back in the count.
+    f.txtTempi->setText("sei");
+    ui.answerMessage(vbOK);
+    premi(f, "UnMese");
+    EXPECT_EQ(f.focusWidget(), f.txtTempi);
+    EXPECT_EQ(vek.TemaTransito.Day, GiornoGiuliano(2027, 7, 15));
 }
 
 TEST_F(RuotaDoppiaFinestra, ReopeningRefillsTheOpenWindow) {

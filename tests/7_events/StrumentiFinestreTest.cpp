@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "1_calc/Numbers.h"
@@ -19,6 +20,7 @@
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/Keys.h"
 #include "fixtures/Shots.h"
+#include "fixtures/UserClick.h"
 
 using orvandi::testing::keepShot;
 
@@ -102,11 +104,11 @@ TEST_F(Strumenti, JulianDaysOfTheSlotsTypedMomentsAndBack) {
     if (const char* cartella = std::getenv("ORVANDI_SHOTS"))
         f.grab().save(QString::fromLocal8Bit(cartella) + "/frmElaJD_jd_al_minuto.png");
 
-    // A slot shown with its time past midnight: day 30 of February.
+    // A slot shown with its time past midnight: on its local date.
     vek.TemaTransito.Day = GiornoGiuliano(2004, 2, 29);
     vek.TemaTransito.OraL = 24.5;
     f.Command2->click();
-    EXPECT_EQ(data(f), "30/2/2004 0 30 0,0");
+    EXPECT_EQ(data(f), "1/3/2004 0 30 0,0");
     const QString jd = f.Text7->Text();
     f.Command12->click();
     EXPECT_EQ(f.Text7->Text(), jd);
@@ -306,8 +308,12 @@ TEST_F(Strumenti, EquationOfTime) {
     frmEqT_Vek& f = apri<frmEqT_Vek>();
     EXPECT_EQ(f.Caption(), "Vek - Equazione del Tempo");
     EXPECT_EQ(f.Label1->Caption(), "Eqt = ");
-    f.CommandOK->click();  // empty boxes become "0"
+    f.CommandOK->click();  // empty boxes become "0", and month 0 is refused
     for (TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}) EXPECT_EQ(b->Text(), "0");
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.last().text, "Il mese deve essere un numero intero da 1 a 12, non 0.");
+    EXPECT_EQ(f.Label1->Caption(), "Eqt = ");
+    fake.clearCalls();
     f.Text3->setText("3");
     f.Text4->setText("11");
     f.Text5->setText("2004");
@@ -461,4 +467,90 @@ TEST_F(Strumenti, NumericFormatsFromTheBoxEditedLast) {
     EXPECT_EQ(f.Text8->Text(), "12,5");
     f.Command2->click();
     EXPECT_FALSE(forms::isLoaded<frmFormatiNum>());
+}
+
+// Every tool refuses a date its month lacks, a time outside the day and a
+// box that holds no number (not taken as 0), clicked as the user clicks:
+// one message with the reason, the focus back in the box at fault, the
+// result as it was.
+TEST_F(Strumenti, EveryToolRefusesImpossibleDatesAndTextsWithTheFocusBack) {
+    FakeUi fake;
+    fake.setAutoOk(true);
+    struct Caso {
+        std::function<void()> apriEScrivi;  // the window opened and its boxes written
+        std::function<TextBox*()> colpa;    // the box at fault
+        std::function<CommandButton*()> pulsante;
+        std::function<QString()> risultato;
+        const char* motivo;
+    };
+    auto eqt = [] { return &forms::get<frmEqT_Vek>(); };
+    auto tetu = [] { return &forms::get<frmTE_TU_Vek>(); };
+    auto ecl = [] { return &forms::get<frmEclEqu_Vek>(); };
+    auto jd = [] { return &forms::get<frmElaJD>(); };
+    auto num = [] { return &forms::get<frmFormatiNum>(); };
+    auto dataEqT = [&](const char* g, const char* m, const char* a, const char* h, const char* mn) {
+        frmEqT_Vek& f = apri<frmEqT_Vek>();
+        for (auto [b, t] : {std::pair{f.Text3, g}, {f.Text4, m}, {f.Text5, a}, {f.Text6, h}, {f.Text7, mn}})
+            b->setText(t);
+    };
+    auto dataEcl = [&](const char* g, const char* m, const char* lon) {
+        frmEclEqu_Vek& f = apri<frmEclEqu_Vek>();
+        for (auto [b, t] : {std::pair{f.txDay, g}, {f.txMese, m}, {f.txYear, "2000"}, {f.txH, "0"}, {f.txMn, "0"},
+                            {f.txLon_Gradi, lon}, {f.txLon_Primi, "0"}, {f.txLon_Sec, "0"}, {f.txLat_Gradi, "0"},
+                            {f.txLat_Primi, "0"}})
+            b->setText(t);
+    };
+    const Caso casi[] = {
+        {[&] { dataEqT("31", "2", "2020", "0", "0"); }, [&] { return eqt()->Text3; },
+         [&] { return eqt()->CommandOK; }, [&] { return eqt()->Label1->Caption(); },
+         "Il giorno 31 non esiste nel mese 2 dell'anno 2020."},
+        {[&] { dataEqT("x", "2", "2020", "0", "0"); }, [&] { return eqt()->Text3; },
+         [&] { return eqt()->CommandOK; }, [&] { return eqt()->Label1->Caption(); },
+         "La casella Day non contiene un numero: \"x\"."},
+        {[&] { dataEqT("1", "2", "2020", "24", "61"); }, [&] { return eqt()->Text6; },
+         [&] { return eqt()->CommandOK; }, [&] { return eqt()->Label1->Caption(); },
+         "L'ora deve essere un numero intero da 0 a 23, non 24."},
+        {[&] {
+             frmTE_TU_Vek& f = apri<frmTE_TU_Vek>();
+             f.Text3->setText("29");
+             f.Text4->setText("2");
+             f.Text5->setText("2001");
+         },
+         [&] { return tetu()->Text3; }, [&] { return tetu()->CommandOK; },
+         [&] { return tetu()->Label1->Caption(); }, "Il giorno 29 non esiste nel mese 2 dell'anno 2001."},
+        {[&] { dataEcl("31", "4", "0"); }, [&] { return ecl()->txDay; }, [&] { return ecl()->cmdCal_Equ; },
+         [&] { return ecl()->txAR_h->Text(); }, "Il giorno 31 non esiste nel mese 4 dell'anno 2000."},
+        {[&] { dataEcl("1", "1", "abc"); }, [&] { return ecl()->txLon_Gradi; }, [&] { return ecl()->cmdCal_Equ; },
+         [&] { return ecl()->txAR_h->Text(); }, "La casella Longitudine - Gradi non contiene un numero: \"abc\"."},
+        {[&] {
+             frmElaJD& f = apri<frmElaJD>();
+             scriviData(f, "31", "6", "2020", "12", "0", "0");
+         },
+         [&] { return jd()->Text1; }, [&] { return jd()->Command12; }, [&] { return jd()->Text7->Text(); },
+         "Il giorno 31 non esiste nel mese 6 dell'anno 2020."},
+        {[&] {
+             frmElaJD& f = apri<frmElaJD>();
+             scriviData(f, "30", "6", "2020", "12", "0", "60");
+         },
+         [&] { return jd()->Text11; }, [&] { return jd()->Command12; }, [&] { return jd()->Text7->Text(); },
+         "I secondi devono essere da 0 a meno di 60, non 60."},
+        {[&] {
+             frmFormatiNum& f = apri<frmFormatiNum>();
+             f.Text7->setText("abc");
+         },
+         [&] { return num()->Text7; }, [&] { return num()->CommandOK; }, [&] { return num()->Text8->Text(); },
+         "La casella Gradi Decimali non contiene un numero: \"abc\"."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.motivo);
+        c.apriEScrivi();
+        const QString prima = c.risultato();
+        fake.clearCalls();
+        orvandi::testing::clickAsUser(c.pulsante());
+        ASSERT_EQ(fake.messages().size(), 1u);
+        EXPECT_TRUE(fake.last().text.startsWith(QString::fromUtf8(c.motivo))) << fake.last().text.toStdString();
+        EXPECT_TRUE(c.colpa()->hasFocus());
+        EXPECT_EQ(c.risultato(), prima);
+        orvandi::testing::unloadAllForms();
+    }
 }

@@ -53,16 +53,22 @@ TEST(ElaboraJD, ADateAndTimeToTheJulianDayAndBack) {
     EXPECT_EQ(LeggiCampiDataJD(vuoti).valori->ore, 0);
 }
 
-TEST(ElaboraJD, TimesOutsideTheDayMoveOnlyTheDayNumber) {
+// A moment found by a search keeps the date of universal time and a clock
+// time past midnight: it shows on its local date, which reading the boxes
+// back accepts and turns into the same Julian day.
+TEST(ElaboraJD, TimesOutsideTheDayShowOnTheirLocalDate) {
     TipoTema a = tema(2004, 2, 29, 24.5);
     CampiDataJD c = CampiDaTema(a);
-    EXPECT_EQ(dataOra(c), "30/2/2004 0 30 0,0");
+    EXPECT_EQ(dataOra(c), "1/3/2004 0 30 0,0");
     TipoTema x = a;
-    AggiornaJD(x, *LeggiCampiDataJD(c).valori);
+    const LetturaDataJD l = LeggiCampiDataJD(c);
+    ASSERT_TRUE(l.valori);
+    AggiornaJD(x, *l.valori);
     EXPECT_EQ(JDdaTema(x), JDdaTema(a));
-    EXPECT_EQ(dataOra(CampiDaTema(tema(2004, 3, 1, -0.5))), "0/3/2004 23 30 0,0");
-    // The result line shifts the same way.
-    EXPECT_EQ(RigaRisultato(a).substr(0, 9), "30/2/2004");
+    EXPECT_EQ(dataOra(CampiDaTema(tema(2004, 3, 1, -0.5))), "29/2/2004 23 30 0,0");
+    EXPECT_EQ(dataOra(CampiDaTema(tema(2004, 12, 31, 49))), "2/1/2005 1 0 0,0");
+    // The result line likewise.
+    EXPECT_EQ(RigaRisultato(a).substr(0, 9), "1/3/2004 ");
 }
 
 TEST(ElaboraJD, ZonesSummerHoursAndLocalMeanTime) {
@@ -124,12 +130,9 @@ TEST(ElaboraJD, TheSumAndItsResultLine) {
     DataDaJD(t, 2451112.5);
     const std::string riga = RigaRisultato(t);
     EXPECT_EQ(riga.substr(riga.size() - 5), "0    ");
-    // A slot never filled: Julian day 0 and the date it gives.
+    // A slot never filled: Julian day 0, noon of 1 January 4713 BC.
     EXPECT_EQ(JDdaTema(TipoTema{}), 0);
-    float a = 0, m = 0, g = 0;
-    DataDaGiuliano(0, a, m, g);
-    EXPECT_EQ(dataOra(CampiDaTema(TipoTema{})),
-              generalNumber(g) + "/" + generalNumber(m) + "/" + generalNumber(a) + " 0 0 0,0");
+    EXPECT_EQ(dataOra(CampiDaTema(TipoTema{})), "1/1/-4712 12 0 0,0");
 }
 
 TEST(ElaboraJD, SecondsThatRoundTo60CarryIntoTheMinutesHoursAndDate) {
@@ -168,6 +171,35 @@ TEST(ElaboraJD, ABoxThatHoldsNoNumberIsNamed) {
     c.fuso = "1";
     c.giorno = "2,5,";
     EXPECT_EQ(LeggiCampiDataJD(c).illeggibile->nome, "Giorno");
+}
+
+TEST(ElaboraJD, ADateItsMonthLacksOrATimeOutsideTheDayIsRefused) {
+    struct Caso {
+        CampiDataJD campi;
+        const char* nome;
+        const char* motivo;
+    } casi[] = {
+        {{"31", "2", "2020", "0", "0", "0", 0, "0", false}, "Giorno",
+         "Il giorno 31 non esiste nel mese 2 dell'anno 2020."},
+        {{"", "2", "2020", "0", "0", "0", 0, "0", false}, "Giorno",
+         "Il giorno 0 non esiste nel mese 2 dell'anno 2020."},
+        {{"1", "13", "2020", "0", "0", "0", 0, "0", false}, "Mese",
+         "Il mese deve essere un numero intero da 1 a 12, non 13."},
+        {{"1", "2", "2020", "24", "0", "0", 0, "0", false}, "Ora",
+         "L'ora deve essere un numero intero da 0 a 23, non 24."},
+        {{"1", "2", "2020", "23", "61", "0", 0, "0", false}, "Min",
+         "I minuti devono essere un numero intero da 0 a 59, non 61."},
+        {{"1", "2", "2020", "23", "5", "60", 0, "0", false}, "Sec",
+         "I secondi devono essere da 0 a meno di 60, non 60."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const LetturaDataJD l = LeggiCampiDataJD(c.campi);
+        EXPECT_FALSE(l.valori);
+        ASSERT_TRUE(l.illeggibile);
+        EXPECT_EQ(l.illeggibile->nome, c.nome);
+        EXPECT_EQ(TestoRifiuto(*l.illeggibile), c.motivo);
+    }
 }
 
 TEST(DeltaT, YearAloneFullDateAndTheResultLine) {
@@ -231,13 +263,31 @@ TEST(DeltaT, AgreesWithTheReferenceFrom1620To2026) {
     }
 }
 
-TEST(DeltaT, BoxesReadingZeroAreRepairedOthersStopIt) {
+TEST(DeltaT, EmptyBoxesAreRepairedOthersStopIt) {
+    // Empty boxes become "0": day 0 of month 0 is no date, and is refused.
     std::string g, m, a;
     EsitoDeltaT e = CalcolaDeltaT(g, m, a);
     EXPECT_EQ(a, "0");
     EXPECT_EQ(m, "0");
     EXPECT_EQ(g, "0");
-    EXPECT_EQ(e.testo, TestoDeltaT(DeltaTFormula(GiornoGiuliano(0, 0, 0))));
+    EXPECT_FALSE(e.testo);
+    ASSERT_TRUE(e.illeggibile);
+    EXPECT_EQ(e.illeggibile->nome, "Mese");
+    // Outside the table a date its month lacks is refused, not moved on.
+    g = "31";
+    m = "2";
+    a = "2010";
+    e = CalcolaDeltaT(g, m, a);
+    ASSERT_TRUE(e.illeggibile);
+    EXPECT_EQ(e.illeggibile->nome, "Day");
+    EXPECT_EQ(TestoRifiuto(*e.illeggibile), "Il giorno 31 non esiste nel mese 2 dell'anno 2010.");
+    // A text that is no number is not taken as 0.
+    g = "x";
+    m = "1";
+    e = CalcolaDeltaT(g, m, a);
+    ASSERT_TRUE(e.illeggibile);
+    EXPECT_EQ(e.illeggibile->nome, "Day");
+    EXPECT_EQ(g, "x");
     // "19x8" is not 0 to the leading reading: no result from a Julian day 0.
     g = "1";
     m = "1";
@@ -276,10 +326,27 @@ TEST(EquazioneTempo, ValuesAndTheRepairOfEmptyBoxes) {
         prima = e;
     }
     EXPECT_EQ(zeri, 4);
+    // Empty boxes become "0", and day 0 of month 0 is refused.
     std::string v1, v2, v3, v4, v5;
     EsitoEqT e = CalcolaEqT(v1, v2, v3, v4, v5);
-    EXPECT_TRUE(e.testo);
+    EXPECT_FALSE(e.testo);
     for (const std::string* s : {&v1, &v2, &v3, &v4, &v5}) EXPECT_EQ(*s, "0");
+    // A day "x" is no number, not day 0; 31 February and 24:61 are no moment.
+    struct Caso {
+        const char *g, *m, *a, *h, *mn;
+        const char* nome;
+    } casi[] = {
+        {"x", "2", "2020", "0", "0", "Day"},  {"31", "2", "2020", "0", "0", "Day"},
+        {"1", "2", "2020", "24", "0", "Ora"}, {"1", "2", "2020", "23", "61", "Min"},
+    };
+    for (const Caso& c : casi) {
+        std::string g = c.g, m = c.m, a = c.a, h = c.h, mn = c.mn;
+        const EsitoEqT r = CalcolaEqT(g, m, a, h, mn);
+        EXPECT_FALSE(r.testo) << c.nome;
+        ASSERT_TRUE(r.illeggibile) << c.nome;
+        EXPECT_EQ(r.illeggibile->nome, c.nome);
+        EXPECT_EQ(g, c.g);
+    }
     v3 = "2004x";
     e = CalcolaEqT(v1, v2, v3, v4, v5);
     EXPECT_FALSE(e.testo);
@@ -341,9 +408,29 @@ TEST(ConversioneEclEqu, MissingDateOrTimeAndUnreadableBoxes) {
     CaselleEclEqu c{"1", "", "2000", "0", "0", 0, "0", "0", "0", "0", "0", "", "", "", "", ""};
     EXPECT_EQ(EclitticheInEquatoriali(c).esito, EsitoEclEqu::NecessariaData);
     c.mese = "1";
-    c.minuti = "x";
+    c.minuti = "";
     EXPECT_EQ(EquatorialiInEclittiche(c).esito, EsitoEclEqu::NecessariaOra);
+    // Text that is no number is named; a date or time that is none refused.
+    c.minuti = "x";
+    ConversioneEclEqu rifiuto = EquatorialiInEclittiche(c);
+    EXPECT_EQ(rifiuto.esito, EsitoEclEqu::NonNumero);
+    EXPECT_EQ(rifiuto.illeggibile->nome, "Min");
     c.minuti = "0";
+    c.giorno = "31";
+    c.mese = "4";
+    rifiuto = EclitticheInEquatoriali(c);
+    EXPECT_EQ(rifiuto.esito, EsitoEclEqu::DataOraNonValida);
+    EXPECT_EQ(rifiuto.illeggibile->nome, "Day");
+    EXPECT_EQ(TestoRifiuto(*rifiuto.illeggibile), "Il giorno 31 non esiste nel mese 4 dell'anno 2000.");
+    EXPECT_EQ(rifiuto.caselle.arOre, c.arOre);
+    c.giorno = "1";
+    c.mese = "1";
+    // Ecliptic degrees "abc" are no number, not 0 degrees.
+    c.lonGradi = "abc";
+    rifiuto = EclitticheInEquatoriali(c);
+    EXPECT_EQ(rifiuto.esito, EsitoEclEqu::NonNumero);
+    EXPECT_EQ(rifiuto.illeggibile->nome, "Longitudine - Gradi");
+    c.lonGradi = "0";
     // An empty seconds box is repaired to "0"; hours and minutes keep their text.
     c.arOre = "6";
     c.arMinuti = "30";
@@ -355,10 +442,10 @@ TEST(ConversioneEclEqu, MissingDateOrTimeAndUnreadableBoxes) {
     EXPECT_EQ(r.caselle.arSec, "0");
     EXPECT_EQ(r.caselle.arOre, "6");
     EXPECT_EQ(r.caselle.arMinuti, "30");
-    // Once a group was repaired, later groups are too: "0,5" reads 0 with
-    // the point and becomes "0".
+    // Once a group was repaired, later groups are too, but only their empty
+    // boxes: "0,5" is half a minute and stays.
     c.decPrimi = "0,5";
-    EXPECT_EQ(EquatorialiInEclittiche(c).caselle.decPrimi, "0");
+    EXPECT_EQ(EquatorialiInEclittiche(c).caselle.decPrimi, "0,5");
     // A box that begins with a number but is none: nothing converted or written.
     c.arSec = "";
     c.decGradi = "12abc";

@@ -21,6 +21,7 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/LuogoSydney.h"
 #include "fixtures/ModalDriver.h"
 #include "2_platform/FormRegistry.h"
 #include "3_shared/VekState.h"
@@ -90,6 +91,28 @@ void fotografa(Form& f, const char* file) {
 }
 
 }  // namespace
+
+// A return found in another season than the one the data step resolved
+// takes the zone and summer time of its place at the instant found: the
+// data step of April resolves summer time for its 1st, the Moon reaches
+// the degree on the 20th, after summer time has ended.
+TEST_F(RicercaDallaFinestra, AReturnFoundAfterTheSummerTimeEndsTakesStandardTime) {
+    orvandi::testing::luogoSydney(db);
+    vek.Tema = orvandi::testing::temaSydney("Sydney");
+    const LunaRicerca luna{vek.TipoLuna, vek.Tema.Lon, vek.Tema.Lat};
+    const double grado = LongitudineLuna(GiornoGiuliano(2027, 4, 20), luna);
+    frmCheRivoluzione& f = apri(ModoRitorno::LunareTropico, IndiceGradoQualsiasi);
+    f.Text1->setText(QString::fromStdString(generalNumber(grado)));
+    conferma("2027", "4", [](frmInDatiVek& d) { EXPECT_EQ(d.Text2->Text().trimmed(), "Sydney"); });
+    f.Command2->click();
+    ASSERT_TRUE(f.Label5->Visible());
+    const double jd = vek.JDRivoluzione;
+    EXPECT_NEAR(jd, GiornoGiuliano(2027, 4, 20), 0.05);
+    EXPECT_EQ(vek.TemaX.Estiva, 0);
+    EXPECT_EQ(vek.TemaX.Fuso, -10);
+    EXPECT_NEAR(vek.TemaX.giornoGiulianoUT(), jd, 1e-9);
+    EXPECT_EQ(vek.TemaX.City.trimmed(), "Sydney");
+}
 
 TEST_F(RicercaDallaFinestra, SolarReturnOnMarsThroughTheDataStepAndAccepted) {
     vek.Tema.Nome = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234";  // a name that fills all 30 characters

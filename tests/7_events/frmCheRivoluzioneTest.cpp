@@ -12,8 +12,10 @@
 #include "7_events/ImmaginiRitorni.h"
 #include "7_events/frmCheRivoluzione.h"
 #include "7_events/ApriComeIlMenu.h"
+#include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
+#include "fixtures/UserClick.h"
 #include "2_platform/FormRegistry.h"
 #include "3_shared/VekState.h"
 #include "fixtures/Shots.h"
@@ -22,6 +24,7 @@ using orvandi::testing::keepShot;
 
 using namespace orvandi;
 using orvandi::testing::apriComeIlMenu;
+using orvandi::testing::FakeUi;
 using orvandi::testing::flushDeletes;
 using orvandi::testing::ModalDriver;
 using orvandi::testing::unloadAllForms;
@@ -83,6 +86,33 @@ TEST_F(RitorniFinestra, EveryEntryAndTheStartButtonShowWhole) {
     EXPECT_NEAR(f.Command2->Left(), 6120, 15);
     EXPECT_NEAR(f.Command2->Width(), 1335, 15);
     EXPECT_NEAR(f.Command2->Height(), 360, 15);
+}
+
+// A typed degree or angle that is no number stops the search before the
+// data-entry window opens, told with the focus back in its box.
+TEST_F(RitorniFinestra, ATypedDegreeOrAngleThatIsNoNumberIsRefused) {
+    FakeUi fake;
+    fake.setAutoOk(true);
+    struct Caso {
+        ModoRitorno modo;
+        const char* testo;
+    };
+    for (const Caso& c : {Caso{ModoRitorno::Solare, "abc"}, Caso{ModoRitorno::LunareTropico, "1o"},
+                          Caso{ModoRitorno::LunareSinodico, "x"}}) {
+        frmCheRivoluzione& f = apriComeIlMenu(c.modo);
+        f.Show();
+        TextBox* casella = c.modo == ModoRitorno::LunareSinodico ? f.Text3Sin : f.Text1;
+        if (c.modo != ModoRitorno::LunareSinodico) f.List1->setListIndex(IndiceGradoQualsiasi);
+        if (c.modo == ModoRitorno::LunareSinodico) f.Check1Sin->setValue(vbUnchecked);
+        casella->setText(c.testo);
+        fake.clearCalls();
+        orvandi::testing::clickAsUser(f.Command2);  // no data-entry window: the guard would fail it
+        ASSERT_EQ(fake.messages().size(), 1u) << c.testo;
+        EXPECT_TRUE(fake.last().text.contains(QString("non contiene un numero: \"%1\"").arg(c.testo)));
+        EXPECT_TRUE(casella->hasFocus());
+        EXPECT_FALSE(f.Text2->Visible());
+        unloadAllForms();
+    }
 }
 
 TEST_F(RitorniFinestra, TheDegreeBoxOpensForTheLastEntryAndReadsAsTheTarget) {

@@ -133,7 +133,8 @@ TEST(SettingsUsable, BothNamesAnywhereInTheirFieldsWithoutRegardToCase) {
         {"/home/u/Orvandi.Mdb", "/usr/bin/astrolog-gui", false},
         {"/home/u/Orvandi.Mdb", "/usr/bin/astrolog/", false},
         {"", "/usr/bin/astrolog", false},
-        {"/home/u/Orvandi.Mdb", "", false},
+        {"/home/u/Orvandi.Mdb", "", true},  // Astrolog not installed
+        {"/home/u/Orvandi.Mdb", "   ", true},
     };
     for (const Case& c : cases) {
         TipoImpostazioni s;

@@ -193,7 +193,10 @@ TEST_F(Startup, CloseBoxOfTheFirstTimeDialogEndsTheProgramToo) {
     EXPECT_EQ(readAll(ini), QByteArray());
 }
 
-TEST_F(Startup, OkAfterBrowsingOnlyTheDatabaseStoresABlankAstrologFieldAndAsksAgain) {
+// Astrolog is not installed: Ok with only the database chosen is accepted,
+// saying that starting Astrolog will not work, and the program starts; so
+// does every later start from the file written.
+TEST_F(Startup, OkWithoutAstrologIsAcceptedSaysSoAndTheProgramStarts) {
     writeIni(QByteArray());
     FakeUi fake;
     fake.setAutoOk(true);
@@ -203,20 +206,24 @@ TEST_F(Startup, OkAfterBrowsingOnlyTheDatabaseStoresABlankAstrologFieldAndAsksAg
         f.CmdDB->click();
         f.CmdOk->click();
     });
-    // Asked again: the dialog now starts from the database just chosen.
-    driver.whenShown<frmInputIni>([&](frmInputIni& f) {
-        EXPECT_EQ(f.TextDB->Text(), dbPath);
-        EXPECT_EQ(f.TextExe->Text(), "");
-        EXPECT_TRUE(startup.DatiConfermati);
-        f.cmdEsci->click();
-    });
     startFrom(program.path());
     EXPECT_EQ(readAll(ini), settingsRecord(dbPath, ""));
     ASSERT_EQ(fake.messages().size(), 1u);
-    EXPECT_EQ(fake.messages()[0].title, "Selvane - Avvio");
-    EXPECT_TRUE(fake.messages()[0].text.contains("Astrolog"));
-    EXPECT_FALSE(fake.messages()[0].text.contains("database"));
-    expectEnded();
+    EXPECT_EQ(fake.messages()[0].title, "Selvane - Impostazioni");
+    EXPECT_EQ(fake.messages()[0].text, TestoSenzaAstrolog());
+    EXPECT_EQ(fake.messages()[0].icon, MsgIcon::Information);
+    expectStarted();
+    EXPECT_EQ(startup.CartellaAstrolog, "");
+    EXPECT_EQ(QDir::currentPath(), QDir(program.path()).canonicalPath());
+
+    // The next start: no dialog, no message.
+    unloadAllForms();
+    resetStartupState();
+    fake.clearCalls();
+    startFrom(program.path());
+    EXPECT_TRUE(fake.messages().empty());
+    expectStarted();
+    EXPECT_EQ(startup.PercorsoDB, dbPath);
 }
 
 TEST_F(Startup, OkWithoutBrowsingStoresBlankPathsAndAsksAgainUntilThePathsAreChosen) {
@@ -233,10 +240,12 @@ TEST_F(Startup, OkWithoutBrowsingStoresBlankPathsAndAsksAgainUntilThePathsAreCho
         f.CmdOk->click();
     });
     startFrom(program.path());
-    ASSERT_EQ(fake.messages().size(), 1u);
-    EXPECT_TRUE(fake.messages()[0].text.contains("Non è stato scelto il file del database"));
-    EXPECT_TRUE(fake.messages()[0].text.contains("Astrolog"));
-    EXPECT_EQ(fake.messages()[0].icon, MsgIcon::Warning);
+    // Ok says that Astrolog will not start, start-up that the database is missing.
+    ASSERT_EQ(fake.messages().size(), 2u);
+    EXPECT_EQ(fake.messages()[0].text, TestoSenzaAstrolog());
+    EXPECT_TRUE(fake.messages()[1].text.contains("Non è stato scelto il file del database"));
+    EXPECT_FALSE(fake.messages()[1].text.contains("Astrolog"));
+    EXPECT_EQ(fake.messages()[1].icon, MsgIcon::Warning);
     EXPECT_EQ(readAll(ini), settingsRecord(dbPath, astrolog));
     expectStarted();
 }

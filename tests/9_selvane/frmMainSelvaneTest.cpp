@@ -510,22 +510,31 @@ TEST_F(SelvaneWindow, UnreadableBoxesLeaveTheRecordAndTheDayCheckWarns) {
     fake.clearCalls();
     EXPECT_EQ(startup.TemaPrincipale.Day, before.Day);
 
-    // A bad year in the boxes: the resolution leaves the chart, says why,
-    // and nothing breaks.
+    // A bad year in the boxes: the resolution leaves the chart, says why
+    // (in a message once the focus has moved, and in the status bar), and
+    // nothing breaks; the import refuses it the same way.
     f.Text3->setText("15");
     f.Text4->setText("7");
     f.Text5->setText("19x0");
     f.Text5->LostFocus();
+    QCoreApplication::processEvents();
     EXPECT_EQ(startup.TemaPrincipale.Day, before.Day);
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.last().title, "Selvane - data di Nascita ");
+    EXPECT_TRUE(fake.last().text.contains("\"Anno\" non contiene un numero: \"19x0\""));
     EXPECT_FALSE(f.StatusBar1->Panels(2).Text().isEmpty());
+    EXPECT_TRUE(f.Text5->hasFocus());
     f.Text5->setText("19x0");
     f.Command4->click();
+    ASSERT_EQ(fake.messages().size(), 2u);
+    EXPECT_TRUE(fake.last().text.contains("\"Anno\" non contiene un numero: \"19x0\""));
     EXPECT_EQ(startup.TemaPrincipale.Day, before.Day);
     EXPECT_EQ(startup.TemaPrincipale.City, before.City);
     EXPECT_FALSE(f.StatusBar1->Panels(2).Text().isEmpty());
     EXPECT_EQ(f.Text5->Text(), "19x0");  // left for the user to mend
     f.Command5->click();
     type(f.Text2, "x");  // the searches still run
+    fake.clearCalls();
 
     // No city: the message, and the record keeps its values.
     f.Text5->setText("1980");

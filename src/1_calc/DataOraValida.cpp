@@ -1,0 +1,82 @@
+#include "1_calc/DataOraValida.h"
+
+#include <cmath>
+
+#include "1_calc/Numbers.h"
+#include "1_calc/Primitive.h"
+
+namespace orvandi {
+
+namespace {
+
+bool intero(double x) { return std::isfinite(x) && x == std::trunc(x); }
+
+// The last year read in the Julian calendar (see GiornoGiuliano).
+constexpr double UltimoAnnoGiuliano = 1582;
+
+bool bisestile(double anno) {
+    const auto multiplo = [anno](double n) { return std::fmod(anno, n) == 0; };
+    if (anno <= UltimoAnnoGiuliano) return multiplo(4);
+    return multiplo(4) && (!multiplo(100) || multiplo(400));
+}
+
+std::string n(double x) { return generalNumber(x); }
+
+DataOraNonValida rifiuto(CampoDataOra campo, std::string motivo) { return {campo, std::move(motivo)}; }
+
+}  // namespace
+
+int giorniDelMese(double anno, int mese) {
+    static const int giorni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (mese < 1 || mese > 12) return 0;
+    if (mese == 2 && bisestile(anno)) return 29;
+    return giorni[mese - 1];
+}
+
+std::optional<DataOraNonValida> controllaData(double giorno, double mese, double anno, ParteData parte) {
+    if (parte != ParteData::Tutta) {
+        // A fraction is a point inside the year or the month.
+        if (!std::isfinite(anno)) return rifiuto(CampoDataOra::Anno, "L'anno " + n(anno) + " non \xC3\xA8 valido.");
+        if (parte == ParteData::MeseAnnoRitorno && !(mese >= 1 && mese < 13))
+            return rifiuto(CampoDataOra::Mese, "Il mese deve essere da 1 a meno di 13, non " + n(mese) + ".");
+        return std::nullopt;
+    }
+    if (!intero(anno)) return rifiuto(CampoDataOra::Anno, "L'anno deve essere un numero intero, non " + n(anno) + ".");
+    if (!intero(mese) || mese < 1 || mese > 12)
+        return rifiuto(CampoDataOra::Mese, "Il mese deve essere un numero intero da 1 a 12, non " + n(mese) + ".");
+    if (!intero(giorno))
+        return rifiuto(CampoDataOra::Giorno, "Il giorno deve essere un numero intero, non " + n(giorno) + ".");
+    if (giorno < 1 || giorno > giorniDelMese(anno, static_cast<int>(mese)))
+        return rifiuto(CampoDataOra::Giorno, "Il giorno " + n(giorno) + " non esiste nel mese " + n(mese) +
+                                                 " dell'anno " + n(anno) + ".");
+    return std::nullopt;
+}
+
+std::optional<DataOraNonValida> controllaOra(double ore, double minuti, double secondi) {
+    if (!intero(ore) || ore < 0 || ore > 23)
+        return rifiuto(CampoDataOra::Ora, "L'ora deve essere un numero intero da 0 a 23, non " + n(ore) + ".");
+    if (!intero(minuti) || minuti < 0 || minuti > 59)
+        return rifiuto(CampoDataOra::Minuti,
+                       "I minuti devono essere un numero intero da 0 a 59, non " + n(minuti) + ".");
+    if (!(secondi >= 0 && secondi < 60))
+        return rifiuto(CampoDataOra::Secondi, "I secondi devono essere da 0 a meno di 60, non " + n(secondi) + ".");
+    return std::nullopt;
+}
+
+DataOraLocale dataOraLocale(double day, double oraL) {
+    const double mezzanotte = std::floor(day - 0.5) + 0.5;
+    double giorno = day, ore = oraL;
+    if (std::isfinite(mezzanotte) && std::isfinite(oraL)) {
+        giorno = mezzanotte;
+        ore = oraL + (day - mezzanotte) * 24;
+        const double giorni = std::floor(ore / 24);
+        giorno += giorni;
+        ore -= 24 * giorni;
+    }
+    DataOraLocale d;
+    DataDaGiuliano(giorno, d.anno, d.mese, d.giorno);
+    d.ore = ore;
+    return d;
+}
+
+}  // namespace orvandi

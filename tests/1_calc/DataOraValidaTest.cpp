@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "1_calc/DataOraValida.h"
+#include "1_calc/Primitive.h"
+
+using namespace orvandi;
+
+// The month lengths agree with the calendar formula itself: the day after
+// the last of each month is the first of the next, in the Julian years
+// before 1582 and the Gregorian ones after, across the leap-year rules.
+TEST(DataOraValida, MonthLengthsFollowTheCalendarTheProgramReads) {
+    for (int anno : {-4, -1, 0, 4, 900, 1300, 1500, 1580, 1581, 1582, 1583, 1600, 1700, 1800, 1900, 1990, 2000,
+                     2023, 2024, 2100}) {
+        for (int mese = 1; mese <= 11; ++mese) {
+            const int ultimo = giorniDelMese(anno, mese);
+            EXPECT_EQ(GiornoGiuliano(anno, mese, static_cast<float>(ultimo)) + 1, GiornoGiuliano(anno, mese + 1, 1))
+                << anno << "/" << mese;
+        }
+        EXPECT_EQ(giorniDelMese(anno, 12), 31);
+    }
+    // Julian leap days where the Gregorian calendar has none, and back.
+    EXPECT_EQ(giorniDelMese(1500, 2), 29);
+    EXPECT_EQ(giorniDelMese(1700, 2), 28);
+    EXPECT_EQ(giorniDelMese(2000, 2), 29);
+    EXPECT_EQ(giorniDelMese(0, 2), 29);
+    EXPECT_EQ(giorniDelMese(1990, 13), 0);
+}
+
+TEST(DataOraValida, ImpossibleDatesAreRefusedWithTheirReason) {
+    struct Caso {
+        double giorno, mese, anno;
+        std::optional<CampoDataOra> campo;
+        const char* motivo;
+    };
+    const std::vector<Caso> casi = {
+        {3, 3, 1990, std::nullopt, ""},
+        {29, 2, 2024, std::nullopt, ""},
+        {29, 2, 1500, std::nullopt, ""},
+        {10, 10, 1582, std::nullopt, ""},  // read as a Julian date, as it always was
+        {1, 1, -44, std::nullopt, ""},
+        {31, 2, 1990, CampoDataOra::Giorno, "Il giorno 31 non esiste nel mese 2 dell'anno 1990."},
+        {29, 2, 1900, CampoDataOra::Giorno, "Il giorno 29 non esiste nel mese 2 dell'anno 1900."},
+        {31, 4, 2020, CampoDataOra::Giorno, "Il giorno 31 non esiste nel mese 4 dell'anno 2020."},
+        {0, 5, 2020, CampoDataOra::Giorno, "Il giorno 0 non esiste nel mese 5 dell'anno 2020."},
+        {-3, 5, 2020, CampoDataOra::Giorno, "Il giorno -3 non esiste nel mese 5 dell'anno 2020."},
+        {15.5, 5, 2020, CampoDataOra::Giorno, "Il giorno deve essere un numero intero, non 15,5."},
+        {1, 13, 2020, CampoDataOra::Mese, "Il mese deve essere un numero intero da 1 a 12, non 13."},
+        {1, 0, 2020, CampoDataOra::Mese, "Il mese deve essere un numero intero da 1 a 12, non 0."},
+        {1, 6.5, 2020, CampoDataOra::Mese, "Il mese deve essere un numero intero da 1 a 12, non 6,5."},
+        {1, 1, 1998.5, CampoDataOra::Anno, "L'anno deve essere un numero intero, non 1998,5."},
+    };
+    for (const Caso& c : casi) {
+        const auto r = controllaData(c.giorno, c.mese, c.anno);
+        SCOPED_TRACE(std::to_string(c.giorno) + "/" + std::to_string(c.mese) + "/" + std::to_string(c.anno));
+        ASSERT_EQ(r.has_value(), c.campo.has_value());
+        if (!r) continue;
+        EXPECT_EQ(r->campo, *c.campo);
+        EXPECT_EQ(r->motivo, c.motivo);
+    }
+}
+
+TEST(DataOraValida, ReturnSearchesReadOnlyTheirYearOrMonthAndTakeFractions) {
+    // The day and month a solar return does not read, the day a lunar one does not.
+    EXPECT_FALSE(controllaData(29, 2, 1999, ParteData::AnnoRitorno));
+    EXPECT_FALSE(controllaData(29, 2, 1998.5, ParteData::AnnoRitorno));
+    EXPECT_FALSE(controllaData(1, 6.5, 1998, ParteData::MeseAnnoRitorno));
+    EXPECT_FALSE(controllaData(31, 12.9, 1998.25, ParteData::MeseAnnoRitorno));
+    for (double mese : {0.0, 0.5, 13.0, -1.0}) {
+        const auto r = controllaData(1, mese, 1998, ParteData::MeseAnnoRitorno);
+        ASSERT_TRUE(r) << mese;
+        EXPECT_EQ(r->campo, CampoDataOra::Mese);
+    }
+}
+
+TEST(DataOraValida, ClockTimesOutsideTheDayAreRefused) {
+    struct Caso {
+        double ore, minuti, secondi;
+        std::optional<CampoDataOra> campo;
+        const char* motivo;
+    };
+    const std::vector<Caso> casi = {
+        {0, 0, 0, std::nullopt, ""},
+        {23, 59, 59.999, std::nullopt, ""},
+        {12, 30, 0, std::nullopt, ""},
+        {24, 0, 0, CampoDataOra::Ora, "L'ora deve essere un numero intero da 0 a 23, non 24."},
+        {-1, 0, 0, CampoDataOra::Ora, "L'ora deve essere un numero intero da 0 a 23, non -1."},
+        {12.5, 0, 0, CampoDataOra::Ora, "L'ora deve essere un numero intero da 0 a 23, non 12,5."},
+        {23, 61, 0, CampoDataOra::Minuti, "I minuti devono essere un numero intero da 0 a 59, non 61."},
+        {23, 60, 0, CampoDataOra::Minuti, "I minuti devono essere un numero intero da 0 a 59, non 60."},
+        {23, -5, 0, CampoDataOra::Minuti, "I minuti devono essere un numero intero da 0 a 59, non -5."},
+        {23, 5, 60, CampoDataOra::Secondi, "I secondi devono essere da 0 a meno di 60, non 60."},
+        {23, 5, -0.5, CampoDataOra::Secondi, "I secondi devono essere da 0 a meno di 60, non -0,5."},
+    };
+    for (const Caso& c : casi) {
+        const auto r = controllaOra(c.ore, c.minuti, c.secondi);
+        SCOPED_TRACE(std::to_string(c.ore) + ":" + std::to_string(c.minuti) + ":" + std::to_string(c.secondi));
+        ASSERT_EQ(r.has_value(), c.campo.has_value());
+        if (!r) continue;
+        EXPECT_EQ(r->campo, *c.campo);
+        EXPECT_EQ(r->motivo, c.motivo);
+    }
+}

@@ -1,0 +1,260 @@
+// The Selvane window as a user drives it with the keyboard and the mouse:
+// a chart imported from an archive leaves the grids on its own nation and
+// city, so that later dates and times are computed; a place chosen in the
+// grids stays there while a date changes, until it is imported; and a date
+// or time the calendar lacks, or a box that holds no number, is refused by
+// leaving the box and by every command that computes or hands over the
+// chart, with its reason and the focus back in the box.
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "1_calc/Primitive.h"
+#include "2_platform/FormRegistry.h"
+#include "3_shared/ArchivioTemi.h"
+#include "3_shared/StartupState.h"
+#include "3_shared/VekState.h"
+#include "7_archives/frmImpTSelvane.h"
+#include "9_selvane/frmMainSelvane.h"
+#include "8_vek/frmMenu.h"
+#include "fixtures/FakeAstrolog.h"
+#include "fixtures/FakeUi.h"
+#include "fixtures/FixtureDb.h"
+#include "fixtures/FormsCleanup.h"
+#include "fixtures/ModalDriver.h"
+#include "fixtures/UserClick.h"
+
+using namespace orvandi;
+using orvandi::testing::clickAsUser;
+using orvandi::testing::FakeAstrolog;
+using orvandi::testing::FakeUi;
+using orvandi::testing::focusInto;
+using orvandi::testing::ModalDriver;
+
+namespace {
+
+// Argentina (32) and Italia (380). The city search for "Roma" in Argentina
+// stops on Rosario, and Rosario's name in Italia on Roseto degli Abruzzi.
+void fillTwoNations(FixtureDb& db) {
+    db.nazione(32, "Argentina").nazione(380, "Italia");
+    db.city(32, "Buenos Aires", 3.8921, -34.6037, 32, 32).city(32, "Rosario", 4.0445, -32.9468, 32, 32);
+    db.city(380, "Padova", -0.7932, 45.4064, 380, 380).city(380, "Roma", -0.8323, 41.9028, 380, 380);
+    db.city(380, "Roseto degli Abruzzi", -0.9346, 42.6763, 380, 380);
+    db.fuso(32, 1920, 5, 1, "04", "00").fuso(32, 1969, 10, 5, "03", "00");
+    db.fuso(380, 1893, 11, 1, "-01", "00");
+    db.estiva(380, 1980, 4, 6, 2, 0, 1, 0).estiva(380, 1980, 9, 28, 3, 0, 0, 0);
+}
+
+std::string rowOf(DataSource* d, const char* field) {
+    try {
+        return trimBlanks(d->Recordset().Fields(field).toText());
+    } catch (const DbError&) {
+        return "<none>";
+    }
+}
+
+// Replaces a box's text by typing, as the user does: select all, type.
+void retype(TextBox* box, const QString& text) {
+    focusInto(box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+}
+
+// Leaves a box with the Tab key, then lets the events it posts run.
+void tabOut(TextBox* box) {
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}
+
+// A picture of the window, kept only where ORVANDI_SHOTS names a folder.
+void shot(QWidget& w, const char* name) {
+    const QByteArray folder = qgetenv("ORVANDI_SHOTS");
+    if (folder.isEmpty()) return;
+    QCoreApplication::processEvents();
+    w.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
+}
+
+class SelvaneDateEntry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetStartupState();
+        resetVekState();
+        fillTwoNations(db);
+        startup.PercorsoDB = QString::fromStdString(db.path());
+        startup.PercorsoAstrolog = astrolog.program() + " ";
+        startup.CartellaAstrolog = astrolog.folder();
+        startup.ImpostazioniIni.OrdineDB = "N";
+    }
+    void TearDown() override {
+        orvandi::testing::unloadAllForms();
+        resetStartupState();
+        resetVekState();
+    }
+
+    frmMainSelvane& open(const char* stato, const char* city, float anno, float mese, float giorno, double ora) {
+        TipoTema& t = startup.TemaPrincipale;
+        t.Nome = "Default Now ";
+        t.Stato = stato;
+        t.City = city;
+        t.Day = GiornoGiuliano(anno, mese, giorno);
+        t.OraL = ora;
+        frmMainSelvane& f = forms::get<frmMainSelvane>();
+        f.Show();
+        QApplication::setActiveWindow(&f);
+        QCoreApplication::processEvents();
+        return f;
+    }
+
+    FixtureDb db;
+    FakeAstrolog astrolog;
+};
+
+}  // namespace
+
+TEST_F(SelvaneDateEntry, AChartImportedFromAnArchiveTakesItsNewDateAndTime) {
+    TipoTema roma;
+    roma.Nome = "Roma 1927";
+    roma.City = "Roma";
+    roma.Stato = "Italia";
+    roma.Day = GiornoGiuliano(1927, 4, 30);
+    roma.OraL = 23.5;
+    roma.Lon = -0.8323;
+    roma.Lat = 41.9028;
+    roma.Fuso = -1;
+    db.table(TabellaArchivio("Amici"));
+    {
+        Recordset rs = db.db().OpenRecordset("Amici");
+        ScriviTemaInArchivio(rs, roma, true, false);
+    }
+    frmMainSelvane& f = open("Argentina", "Buenos Aires", 1980, 6, 1, 12);
+    ASSERT_EQ(rowOf(f.Data1, "City"), "Buenos Aires");
+
+    ModalDriver driver;
+    driver.whenShown<frmImpTSelvane>([](frmImpTSelvane& w) { clickAsUser(w.cmdImporta); });
+    f.mnuFilImp->click();
+    EXPECT_EQ(f.Text19->Text().trimmed(), "Italia");
+    EXPECT_EQ(f.Text2->Text().trimmed(), "Roma");
+    EXPECT_EQ(rowOf(f.Data2, "Nazione"), "Italia");
+    EXPECT_EQ(rowOf(f.Data1, "City"), "Roma");
+    shot(f, "selvane_imported_chart.png");
+
+    // The day typed and left with Tab, the hour typed and left with a click.
+    retype(f.Text3, "15");
+    tabOut(f.Text3);
+    EXPECT_EQ(startup.TemaPrincipale.Day, GiornoGiuliano(1927, 4, 15));
+    retype(f.Text6, "10");
+    clickAsUser(f.Text1);
+    const TipoTema& t = startup.TemaPrincipale;
+    EXPECT_EQ(t.Day, GiornoGiuliano(1927, 4, 15));
+    EXPECT_EQ(t.OraL, 10.5);  // 10:30, the archive's minutes kept
+    EXPECT_EQ(t.City.trimmed(), "Roma");
+    EXPECT_EQ(t.Stato.trimmed(), "Italia");
+    EXPECT_EQ(t.cNaz, 380);
+    EXPECT_EQ(t.Fuso, -1);
+
+    // The hand-over carries the new moment.
+    f.mnuFilAvvVek->click();
+    ASSERT_TRUE(forms::isLoaded<frmMenu>());
+    EXPECT_EQ(vek.TemaX.Day, GiornoGiuliano(1927, 4, 15));
+    EXPECT_EQ(vek.TemaX.OraL, 10.5);
+}
+
+TEST_F(SelvaneDateEntry, APlaceChosenInTheGridsStaysThereWhileADateChangesUntilItIsImported) {
+    frmMainSelvane& f = open("Italia", "Roma", 1980, 7, 15, 12);
+    ASSERT_EQ(rowOf(f.Data1, "City"), "Roma");
+
+    retype(f.Text19, "Argentina");
+    retype(f.Text2, "Buenos Aires");
+    EXPECT_EQ(rowOf(f.Data2, "Nazione"), "Argentina");
+    EXPECT_EQ(rowOf(f.Data1, "City"), "Buenos Aires");
+
+    retype(f.Text3, "16");
+    tabOut(f.Text3);
+    EXPECT_EQ(rowOf(f.Data2, "Nazione"), "Argentina");
+    EXPECT_EQ(rowOf(f.Data1, "City"), "Buenos Aires");
+    EXPECT_EQ(f.Text2->Text().trimmed(), "Buenos Aires");
+
+    clickAsUser(f.Command4);
+    const TipoTema& t = startup.TemaPrincipale;
+    EXPECT_EQ(t.City.trimmed(), "Buenos Aires");
+    EXPECT_EQ(t.Stato.trimmed(), "Argentina");
+    EXPECT_EQ(t.Day, GiornoGiuliano(1980, 7, 16));
+    EXPECT_EQ(t.OraL, 12);
+    EXPECT_EQ(t.Fuso, 3);
+    EXPECT_EQ(t.Estiva, 0);
+}
+
+TEST_F(SelvaneDateEntry, ADateOrTimeTheCalendarLacksIsRefusedByLeavingTheBoxAndByEveryCommand) {
+    frmMainSelvane& f = open("Italia", "Roma", 1990, 2, 15, 12);
+    FakeUi fake;
+    fake.setAutoOk(true);
+    struct Caso {
+        TextBox* box;
+        const char* testo;
+        const char* motivo;
+    };
+    const Caso casi[] = {
+        {f.Text3, "31", "Il giorno 31 non esiste nel mese 2 dell'anno 1990."},
+        {f.Text3, "29", "Il giorno 29 non esiste nel mese 2 dell'anno 1990."},
+        {f.Text4, "13", "Il mese deve essere un numero intero da 1 a 12, non 13."},
+        {f.Text5, "19x0", "Il campo \"Anno\" non contiene un numero: \"19x0\""},
+        {f.Text6, "ab", "Il campo \"Ora\" non contiene un numero: \"ab\""},
+        {f.Text6, "24", "L'ora deve essere un numero intero da 0 a 23, non 24."},
+        {f.Text7, "61", "I minuti devono essere un numero intero da 0 a 59, non 61."},
+    };
+    const TipoTema prima = startup.TemaPrincipale;
+    auto invariato = [&] {
+        EXPECT_EQ(startup.TemaPrincipale.Day, prima.Day);
+        EXPECT_EQ(startup.TemaPrincipale.OraL, prima.OraL);
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.box->Name().toStdString() + " = " + c.testo);
+        const QString testoPrima = c.box->Text();
+
+        // Left with Tab: told once the focus has moved, the focus back.
+        fake.clearCalls();
+        retype(c.box, c.testo);
+        tabOut(c.box);
+        ASSERT_EQ(fake.messages().size(), 1u);
+        EXPECT_EQ(fake.last().title, "Selvane - data di Nascita ");
+        EXPECT_TRUE(fake.last().text.contains(QString::fromUtf8(c.motivo))) << fake.last().text.toStdString();
+        EXPECT_TRUE(c.box->hasFocus());
+        invariato();
+        if (c.box == f.Text3 && QString(c.testo) == "31") shot(f, "selvane_refused_day.png");
+
+        // Each command: one message of its own, nothing computed or handed over.
+        struct Comando {
+            std::function<void()> esegui;
+            const char* titolo;
+        };
+        const Comando comandi[] = {
+            {[&] { clickAsUser(f.Command1); }, "Selvane - Astrolog"},
+            {[&] { clickAsUser(f.Command6); }, "Selvane - Salva Info"},
+            {[&] { clickAsUser(f.Command4); }, "Selvane - data di Nascita "},
+            {[&] { f.mnuFilAvvVek->click(); }, "Selvane - Avvia Vek"},
+        };
+        for (const Comando& comando : comandi) {
+            SCOPED_TRACE(comando.titolo);
+            fake.clearCalls();
+            comando.esegui();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(fake.messages().size(), 1u);
+            EXPECT_EQ(fake.last().title, comando.titolo);
+            EXPECT_TRUE(c.box->hasFocus());
+            invariato();
+        }
+        EXPECT_FALSE(forms::isLoaded<frmMenu>());
+        c.box->setText(testoPrima);
+    }
+    EXPECT_FALSE(astrolog.hasRun());
+
+    // A leap day of a leap year is a day.
+    fake.clearCalls();
+    retype(f.Text5, "1992");
+    tabOut(f.Text5);
+    retype(f.Text3, "29");
+    tabOut(f.Text3);
+    EXPECT_TRUE(fake.messages().empty());
+    EXPECT_EQ(startup.TemaPrincipale.Day, GiornoGiuliano(1992, 2, 29));
+}
