@@ -4,7 +4,6 @@
 // when it reads whole, the return modes' values, cancelling, a database
 // that cannot be used.
 #include <QCoreApplication>
-#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -302,8 +301,7 @@ TEST_F(VekInput, ConfirmingRefusesADateItsMonthLacksAndATimeOutsideTheDay) {
     EXPECT_TRUE(f.StatusBar1->Panels(2).Text().startsWith("Il giorno 30 non esiste"));
     EXPECT_TRUE(f.Text3->hasFocus());
     QCoreApplication::processEvents();  // the status bar laid out for its new text
-    if (const QByteArray cartella = qgetenv("ORVANDI_SHOTS"); !cartella.isEmpty())
-        f.grab().save(QDir(QString::fromLocal8Bit(cartella)).filePath("vek_input_refused_day.png"));
+    keepShot(f.grab(), "vek_input_refused_day.png");
     ui.clearCalls();
 }
 

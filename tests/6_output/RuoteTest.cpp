@@ -14,6 +14,7 @@
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
 #include "fixtures/GlyphBoxes.h"
+#include "fixtures/Shots.h"
 #include "6_output/GlifoSimbolo.h"
 
 using namespace orvandi;

@@ -6,7 +6,6 @@
 // leaving the box and by every command that computes or hands over the
 // chart, with its reason and the focus back in the box.
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -23,6 +22,7 @@
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
+#include "fixtures/Shots.h"
 #include "fixtures/UserClick.h"
 
 using namespace orvandi;
@@ -67,12 +67,10 @@ void tabOut(TextBox* box) {
     QCoreApplication::processEvents();
 }
 
-// A picture of the window, kept only where ORVANDI_SHOTS names a folder.
+// A picture of the window once its pending events have run (fixtures/Shots.h).
 void shot(QWidget& w, const char* name) {
-    const QByteArray folder = qgetenv("ORVANDI_SHOTS");
-    if (folder.isEmpty()) return;
     QCoreApplication::processEvents();
-    w.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
+    orvandi::testing::keepShot(w.grab(), name);
 }
 
 class SelvaneDateEntry : public ::testing::Test {
