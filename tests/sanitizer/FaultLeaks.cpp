@@ -9,6 +9,8 @@
 // again with -fsanitize=address (tests/CMakeLists.txt); the exit code is
 // 0 when every fault was told and no memory leaked.
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTest>
 #include <cstdio>
 #include <functional>
@@ -19,6 +21,7 @@
 #include "bench/QuietUi.h"
 #include "fixtures/HandlerForm.h"
 #include "fixtures/Keys.h"
+#include "fixtures/TestHome.h"
 
 using namespace orvandi;
 
@@ -72,11 +75,22 @@ int faultsTold() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     int failures = 0;
     {
+        // Nothing of Qt's in the user's home or beside the temporary files.
+        const testing::TestHome home;
+        if (!home.ok()) {
+            std::fprintf(stderr, "no temporary home under %s\n", qPrintable(QDir::tempPath()));
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         Application app(argc, argv);
-        failures = faultsTold();
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.startsWith(QDir::homePath() + "/")) {
+            std::fprintf(stderr, "Qt's runtime folder %s is not in the run's home\n", qPrintable(runtime));
+            ++failures;
+        }
+        failures += faultsTold();
         QApplication::processEvents();
     }
     if (__lsan_do_recoverable_leak_check() != 0) {
