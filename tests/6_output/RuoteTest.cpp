@@ -508,4 +508,3 @@ TEST_F(Ruote, SignGlyphsStayWithinTheRingAtEveryAngle) {
     EXPECT_NEAR(ariete.left(), atteso.left(), 1e-6);
     EXPECT_NEAR(ariete.bottom(), atteso.bottom(), 1e-6);
 }
-
