@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "2_platform/TextBox.h"
 
 using namespace orvandi;
@@ -44,11 +45,4 @@ BENCHMARK(BM_CommentoDiParoleUnMega)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ORVANDI_BENCHMARK_MAIN();

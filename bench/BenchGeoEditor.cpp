@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "QuietUi.h"
 #include "3_shared/StartupState.h"
 #include "data/DefaultDatabase.h"
@@ -138,12 +139,4 @@ BENCHMARK(BM_ListingUnifiedThreeLinkedCodes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setUi(nullptr);
-    return 0;
-}
+ORVANDI_BENCHMARK_MAIN();

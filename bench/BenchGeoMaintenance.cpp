@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
+#include "BenchMain.h"
 #include "QuietUi.h"
 #include "3_shared/StartupState.h"
 #include "data/DefaultDatabase.h"
@@ -133,12 +134,4 @@ BENCHMARK(BM_HistoryWindowLongestSummerTimeCode)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setUi(nullptr);
-    return 0;
-}
+ORVANDI_BENCHMARK_MAIN();

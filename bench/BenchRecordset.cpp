@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <random>
 
+#include "BenchMain.h"
 #include "2_platform/DBGrid.h"
 #include "2_platform/DataSource.h"
 #include "2_platform/Database.h"
@@ -158,11 +159,4 @@ BENCHMARK(BM_GridBindsTheTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ORVANDI_BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "1_calc/Case.h"
 #include "1_calc/Tema.h"
 #include "6_output/Ruote.h"
@@ -111,11 +112,4 @@ BENCHMARK(BM_PassoTempo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ORVANDI_BENCHMARK_MAIN();

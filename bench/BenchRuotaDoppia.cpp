@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "MondoCitta.h"
 #include "QuietUi.h"
 #include "3_shared/StartupState.h"
@@ -145,11 +146,4 @@ BENCHMARK(BM_PassoRilocazione)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ORVANDI_BENCHMARK_MAIN();

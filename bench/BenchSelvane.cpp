@@ -13,7 +13,9 @@
 #include <ctime>
 #include <random>
 
+#include "BenchMain.h"
 #include "MondoCitta.h"
+#include "QuietUi.h"
 #include "3_shared/StartupState.h"
 #include "9_selvane/frmMainSelvane.h"
 #include "5_birth/frmInDatiVek.h"
@@ -26,29 +28,15 @@
 using namespace orvandi;
 using orvandi::bench::kCities;
 using orvandi::bench::kNations;
+using orvandi::bench::QuietUi;
 using orvandi::bench::world;
 using orvandi::bench::World;
 
 namespace {
 
-// Dialogs are not expected: each one is counted and answered No / OK.
-class QuietUi : public UiServices {
-public:
-    int messageBox(const MessageBoxRequest&) override {
-        ++dialogs;
-        return vbNo;
-    }
-    QString inputBox(const InputBoxRequest&) override { return {}; }
-    FileDialogResult openFile(const FileDialogRequest&) override { return {}; }
-    FileDialogResult saveFile(const FileDialogRequest&) override { return {}; }
-    void setHourglass(bool) override {}
-    void beep() override {}
-    void doEvents() override { QApplication::processEvents(); }
-    int dialogs = 0;
-};
-
+// Dialogs are not expected: each one is counted and answered No.
 QuietUi& quietUi() {
-    static QuietUi q;
+    static QuietUi q(vbNo);
     return q;
 }
 
@@ -166,12 +154,4 @@ BENCHMARK(BM_KeystrokeVekCityBoxByNation)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setUi(nullptr);
-    return 0;
-}
+ORVANDI_BENCHMARK_MAIN();

@@ -1,6 +1,8 @@
 #pragma once
-// Dialogs of a benchmark run: none is expected, each one is counted and
-// answered OK (or No where a question asks); pending events run as asked.
+// Dialogs of a run without the test framework (a benchmark, the program
+// the address sanitizer checks, tests/sanitizer): none is expected, each
+// one is counted, its text kept, and answered OK (or No where a question
+// asks); pending events run as asked.
 #include <QApplication>
 
 #include "2_platform/UiServices.h"
@@ -10,8 +12,9 @@ namespace orvandi::bench {
 class QuietUi : public UiServices {
 public:
     explicit QuietUi(int answer = vbOK) : answer_(answer) {}
-    int messageBox(const MessageBoxRequest&) override {
+    int messageBox(const MessageBoxRequest& request) override {
         ++dialogs;
+        lastText = request.text;
         return answer_;
     }
     QString inputBox(const InputBoxRequest&) override { return {}; }
@@ -21,6 +24,7 @@ public:
     void beep() override {}
     void doEvents() override { QApplication::processEvents(); }
     int dialogs = 0;
+    QString lastText;  // of the last message box
 
 private:
     int answer_;

@@ -11,7 +11,6 @@
 // nutation in longitude (under 0.005 degrees).
 #include <gtest/gtest.h>
 
-
 #include <swephexp.h>
 
 #include <cmath>
@@ -148,4 +147,3 @@ TEST(SwissEph, EveryBodyFrom1800To2100) {
                 plutonePrimaLon, plutonePrimaLat);
     std::printf("  true Lilith against the osculating apogee: largest difference %.3f degrees\n", oscuLon);
 }
-

@@ -4,10 +4,7 @@
 // next runs and the program goes on; a damaged database file is told once
 // for the whole run, any other fault each time with its text.
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QThread>
-#include <QWidget>
+#include <QTest>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -16,29 +13,17 @@
 #include "fixtures/DamagedPages.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
+#include "fixtures/HandlerForm.h"
+#include "fixtures/Keys.h"
 #include "2_platform/Application.h"
-#include "2_platform/CommandButton.h"
 #include "2_platform/Database.h"
-#include "2_platform/TextBox.h"
-#include "2_platform/TimerControl.h"
 
 namespace orvandi {
 namespace {
 
-void typeKey(QWidget* box, QChar c) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(box, &press);
-}
-
-void clickOn(QWidget* w) {
-    const QPoint at = w->rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-}
+using testing::clickOn;
+using testing::HandlerForm;
+using testing::typeText;
 
 TEST(ApplicationTest, FaultsLeftUntrappedByHandlersAreToldAndTheProgramGoesOn) {
     ASSERT_NE(dynamic_cast<Application*>(QCoreApplication::instance()), nullptr);
@@ -51,17 +36,10 @@ TEST(ApplicationTest, FaultsLeftUntrappedByHandlersAreToldAndTheProgramGoesOn) {
     const std::string damagedRow = std::to_string(damage.rowids.at(0));
     const QString path = QString::fromStdString(f.path());
 
-    QWidget form;
-    form.setWindowTitle("Vek - Prova");
-    form.resize(300, 100);
-    auto* box = new TextBox(&form, "Text1");
-    box->setGeometry(5, 5, 200, 24);
-    auto* button = new CommandButton(&form, "Command1");
-    button->setGeometry(5, 40, 100, 24);
-    auto* timer = new TimerControl(&form, "Timer1");
-    timer->setEnabled(false);
-    form.show();
-    QApplication::processEvents();
+    HandlerForm w("Vek - Prova");
+    TextBox* box = w.box;
+    CommandButton* button = w.button;
+    TimerControl* timer = w.timer;
 
     // Each handler reads the file as window code does, trapping nothing.
     Database db(f.path());
@@ -87,18 +65,15 @@ TEST(ApplicationTest, FaultsLeftUntrappedByHandlersAreToldAndTheProgramGoesOn) {
         const char* title;  // "" when nothing more is told
         QString says;
     } cases[] = {
-        {"a key on a damaged row", [&] { typeKey(box, 'a'); }, "Vek - DataBase", path},
-        {"again", [&] { typeKey(box, 'b'); }, "", ""},
+        {"a key on a damaged row", [&] { typeText(box, "a"); }, "Vek - DataBase", path},
+        {"again", [&] { typeText(box, "b"); }, "", ""},
         {"a click on a missing table", [&] { clickOn(button); }, "Vek - Errori", "Scomparsa"},
         {"again", [&] { clickOn(button); }, "Vek - Errori", "Scomparsa"},
         {"a timer on a missing file",
          [&] {
              timer->setInterval(1);
              timer->setEnabled(true);
-             for (int i = 0; i < 5000 && ticks == 0; ++i) {
-                 QApplication::processEvents();
-                 QThread::msleep(1);
-             }
+             EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 5000));
          },
          "Vek - Errori", "assente.mdb"},
     };
@@ -131,10 +106,9 @@ TEST(ApplicationTest, AHandlersFaultStopsWhereQtCalledItNotInQtsFrames) {
     // A click or a change made by code reaches its handler through Qt's
     // signal: the fault is told from there and never comes back out
     // through Qt to the code that clicked.
-    QWidget form;
-    form.setWindowTitle("Selvane - Prova");
-    auto* box = new TextBox(&form, "Text1");
-    auto* button = new CommandButton(&form, "Command1");
+    HandlerForm w("Selvane - Prova");
+    TextBox* box = w.box;
+    CommandButton* button = w.button;
     box->Change = [] { throw std::runtime_error("cambio"); };
     button->Click = [] { throw std::runtime_error("clic"); };
     testing::FakeUi fake;

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,30 +65,56 @@ const Planted kPlanted[] = {
      }},
 };
 
+// A new file is made only where nothing stands, in either way: empty and
+// the owner's alone (createNewFile), or written whole beside its name and
+// put in place (ReplacingFile::commitNew). Whatever stands there (a file, a
+// link, a link to nowhere) is left as it was, and nothing is made where a
+// link points.
 TEST(FileReplaceTest, ANewFileIsMadeOnlyWhereNothingStands) {
-    for (const Planted& p : kPlanted) {
-        SCOPED_TRACE(p.name);
-        QTemporaryDir dir;
-        QTemporaryDir elsewhere;
-        const QString at = dir.filePath("Neo_Orvandi.mdb");
-        p.plant(at, elsewhere.path());
-        const QStringList before = entries(elsewhere);
-        const QByteArray content = readAll(at);
-        const bool free = std::string(p.name) == "nothing";
-        EXPECT_EQ(fileErrorOf([&] { createNewFile(at.toStdString()); }), free ? 0 : 58);
-        // What a link names is as it was; nothing is made where it points.
-        EXPECT_EQ(entries(elsewhere), before);
-        if (!before.isEmpty()) {
-            EXPECT_EQ(readAll(elsewhere.filePath("named")), "keep me");
+    struct Way {
+        const char* name;
+        const char* file;
+        std::function<void(const QString& at)> make;
+        QByteArray made;                 // what a new file holds
+        std::optional<fs::perms> perms;  // its permissions, where the way sets them
+    } ways[] = {
+        {"createNewFile", "Neo_Orvandi.mdb", [](const QString& at) { createNewFile(at.toStdString()); }, {},
+         fs::perms::owner_read | fs::perms::owner_write},
+        {"commitNew", "Orvandi.ini",
+         [](const QString& at) {
+             ReplacingFile file(at);
+             file.write(QByteArray("record"));
+             file.commitNew();
+         },
+         "record", std::nullopt},
+    };
+    for (const Way& w : ways) {
+        for (const Planted& p : kPlanted) {
+            SCOPED_TRACE(std::string(w.name) + ", " + p.name);
+            QTemporaryDir dir;
+            QTemporaryDir elsewhere;
+            const QString at = dir.filePath(w.file);
+            p.plant(at, elsewhere.path());
+            const QStringList before = entries(elsewhere);
+            const QByteArray content = readAll(at);
+            const bool free = std::string(p.name) == "nothing";
+            EXPECT_EQ(fileErrorOf([&] { w.make(at); }), free ? 0 : 58);
+            // What a link names is as it was; nothing is made where it points.
+            EXPECT_EQ(entries(elsewhere), before);
+            if (!before.isEmpty()) {
+                EXPECT_EQ(readAll(elsewhere.filePath("named")), "keep me");
+            }
+            if (free) {
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at.toStdString())));
+                EXPECT_EQ(readAll(at), w.made);
+                if (w.perms) {
+                    EXPECT_EQ(permissionsOf(at), *w.perms);
+                }
+            } else {
+                EXPECT_EQ(readAll(at), content);
+            }
+            EXPECT_EQ(entries(dir), QStringList{w.file});
         }
-        if (free) {
-            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at.toStdString())));
-            EXPECT_EQ(readAll(at), QByteArray());
-            EXPECT_EQ(permissionsOf(at), fs::perms::owner_read | fs::perms::owner_write);
-        } else {
-            EXPECT_EQ(readAll(at), content);
-        }
-        EXPECT_EQ(entries(dir), QStringList{"Neo_Orvandi.mdb"});
     }
 }
 
@@ -194,30 +221,6 @@ TEST(FileReplaceTest, AFullDiskLeavesTheOldFileAndNothingBeside) {
     }
     EXPECT_EQ(readAll(at).toStdString(), whole);
     EXPECT_EQ(entries(dir), QStringList{"Archivio.txt"});
-}
-
-// A file put in place only where nothing stands: whatever stands there
-// (a file, a link, a link to nowhere) is left as it was.
-TEST(FileReplaceTest, ANewFileIsPutInPlaceWholeOnlyWhereNothingStands) {
-    for (const Planted& p : kPlanted) {
-        SCOPED_TRACE(p.name);
-        QTemporaryDir dir;
-        QTemporaryDir elsewhere;
-        const QString at = dir.filePath("Orvandi.ini");
-        p.plant(at, elsewhere.path());
-        const QStringList before = entries(elsewhere);
-        const QByteArray content = readAll(at);
-        const bool free = std::string(p.name) == "nothing";
-        EXPECT_EQ(fileErrorOf([&] {
-                      ReplacingFile file(at);
-                      file.write(QByteArray("record"));
-                      file.commitNew();
-                  }),
-                  free ? 0 : 58);
-        EXPECT_EQ(readAll(at), free ? QByteArray("record") : content);
-        EXPECT_EQ(entries(elsewhere), before);
-        EXPECT_EQ(entries(dir), QStringList{"Orvandi.ini"});
-    }
 }
 
 }  // namespace

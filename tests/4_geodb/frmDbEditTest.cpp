@@ -10,8 +10,6 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "3_shared/StartupState.h"
 #include "9_selvane/frmMainSelvane.h"
 #include "fixtures/FakeUi.h"

@@ -4,8 +4,6 @@
 // when it reads whole, the return modes' values, cancelling, a database
 // that cannot be used.
 #include <QCoreApplication>
-#include <QDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include "3_shared/StartupState.h"
@@ -293,17 +291,14 @@ TEST_F(VekInput, ConfirmingRefusesADateItsMonthLacksAndATimeOutsideTheDay) {
     // A day typed and left with Tab: told too, the reason in the status bar.
     ui.clearCalls();
     ui.answerMessage(vbOK);
-    QTest::keyClick(f.Text3, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(f.Text3, "30");
-    QTest::keyClick(f.Text3, Qt::Key_Tab);
-    QCoreApplication::processEvents();
+    orvandi::testing::retype(f.Text3, "30");
+    orvandi::testing::tabOut(f.Text3);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.last().title, "Selvane - data di Nascita ");
     EXPECT_TRUE(f.StatusBar1->Panels(2).Text().startsWith("Il giorno 30 non esiste"));
     EXPECT_TRUE(f.Text3->hasFocus());
     QCoreApplication::processEvents();  // the status bar laid out for its new text
-    if (const QByteArray cartella = qgetenv("ORVANDI_SHOTS"); !cartella.isEmpty())
-        f.grab().save(QDir(QString::fromLocal8Bit(cartella)).filePath("vek_input_refused_day.png"));
+    keepShot(f.grab(), "vek_input_refused_day.png");
     ui.clearCalls();
 }
 

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <cstdlib>
 
 #include "3_shared/StartupState.h"
 #include "3_shared/ArchivioTemi.h"

@@ -14,6 +14,7 @@
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
 #include "fixtures/GlyphBoxes.h"
+#include "fixtures/Shots.h"
 #include "6_output/GlifoSimbolo.h"
 
 using namespace orvandi;
@@ -507,4 +508,3 @@ TEST_F(Ruote, SignGlyphsStayWithinTheRingAtEveryAngle) {
     EXPECT_NEAR(ariete.left(), atteso.left(), 1e-6);
     EXPECT_NEAR(ariete.bottom(), atteso.bottom(), 1e-6);
 }
-

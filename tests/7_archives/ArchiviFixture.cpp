@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <cstdlib>
 
 #include "3_shared/ArchivioTemi.h"
 #include "1_calc/Primitive.h"

@@ -6,6 +6,7 @@
 #include "1_calc/Primitive.h"
 #include "2_platform/RecordingCanvas.h"
 #include "fixtures/GlyphBoxes.h"
+#include "fixtures/Shots.h"
 
 using namespace orvandi;
 using namespace orvandi::testing;

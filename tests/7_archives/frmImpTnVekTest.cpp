@@ -2,7 +2,6 @@
 // row change computing and drawing each chart, the four slots, searches,
 // delete and move.
 #include <QCoreApplication>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "7_archives/ArchiviFixture.h"
@@ -12,6 +11,7 @@
 #include "1_calc/Tema.h"
 #include "fixtures/FakeUi.h"
 #include "2_platform/FormRegistry.h"
+#include "fixtures/Shots.h"
 
 using namespace orvandi;
 using namespace orvandi::testing;
@@ -79,8 +79,7 @@ TEST_F(ImpTnVek, ACommentWithoutBlanksIsShownWrappedAnywhere) {
     ASSERT_EQ(w.DBGrid1->Caption(), "Note  2");
     EXPECT_EQ(w.txtCmto->Text().toStdString(), lungo);
     EXPECT_EQ(w.txtCmto->wordWrapMode(), QTextOption::WrapAnywhere);
-    if (const char* cartella = std::getenv("ORVANDI_SHOTS"))
-        w.grab().save(QString::fromLocal8Bit(cartella) + "/frmImpTnVek_commento_lungo.png");
+    keepShot(w.grab(), "frmImpTnVek_commento_lungo.png");
     w.Text1->setText("Br");
     EXPECT_EQ(w.txtCmto->Text(), "una nota breve");
     EXPECT_EQ(w.txtCmto->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -9,7 +9,6 @@
 // the mean motions, with the search's exactness on top.
 #include <gtest/gtest.h>
 
-
 #include <swephexp.h>
 
 #include <algorithm>
@@ -91,4 +90,3 @@ TEST(RitorniSwissEph, SynodicReturnsMeetTheAngle) {
     }
     std::printf("  synodic lunar returns: largest difference %.4f degrees\n", massimo);
 }
-

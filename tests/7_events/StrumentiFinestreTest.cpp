@@ -1,10 +1,8 @@
 // The five tool windows: opening, their buttons on the cases they are
 // known by, refusals of boxes that hold no number, and how they look.
 #include <QCoreApplication>
-#include <QDir>
 #include <QFontMetrics>
 #include <QStyle>
-#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -101,8 +99,7 @@ TEST_F(Strumenti, JulianDaysOfTheSlotsTypedMomentsAndBack) {
     f.Text7->setText("2451545,3");
     f.Command13->click();
     EXPECT_EQ(data(f), "1/1/2000 19 12 0,0");
-    if (const char* cartella = std::getenv("ORVANDI_SHOTS"))
-        f.grab().save(QString::fromLocal8Bit(cartella) + "/frmElaJD_jd_al_minuto.png");
+    salva(f, "frmElaJD_jd_al_minuto.png");
 
     // A slot shown with its time past midnight: on its local date.
     vek.TemaTransito.Day = GiornoGiuliano(2004, 2, 29);
@@ -396,8 +393,7 @@ TEST_F(Strumenti, EclipticAndEquatorialLabelsStandWholeUnderTheirFramesLines) {
     EXPECT_LE(f.frEcl2Equ->geometry().bottom(), f.frEqu2Ecl->geometry().top());
     EXPECT_LE(f.frEqu2Ecl->geometry().bottom(), f.cmdEsci->geometry().top());
     EXPECT_TRUE(cliente.contains(f.cmdEsci->geometry()));
-    if (const char* cartella = std::getenv("ORVANDI_SHOTS"))
-        f.grab().save(QDir(QString::fromLocal8Bit(cartella)).absoluteFilePath("events_frmEclEqu_Vek_etichette.png"));
+    salva(f, "events_frmEclEqu_Vek_etichette.png");
 }
 
 TEST_F(Strumenti, NumericFormatsStandWholeInTheirBoxes) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
@@ -263,48 +265,40 @@ TEST(DeltaT, AgreesWithTheReferenceFrom1620To2026) {
     }
 }
 
+// Empty boxes become "0" (day 0 of month 0 is then no date, and is
+// refused); any other box that holds no number, or a date its month lacks,
+// stops it with the box named and nothing else changed.
 TEST(DeltaT, EmptyBoxesAreRepairedOthersStopIt) {
-    // Empty boxes become "0": day 0 of month 0 is no date, and is refused.
-    std::string g, m, a;
-    EsitoDeltaT e = CalcolaDeltaT(g, m, a);
-    EXPECT_EQ(a, "0");
-    EXPECT_EQ(m, "0");
-    EXPECT_EQ(g, "0");
-    EXPECT_FALSE(e.testo);
-    ASSERT_TRUE(e.illeggibile);
-    EXPECT_EQ(e.illeggibile->nome, "Mese");
-    // Outside the table a date its month lacks is refused, not moved on.
-    g = "31";
-    m = "2";
-    a = "2010";
-    e = CalcolaDeltaT(g, m, a);
-    ASSERT_TRUE(e.illeggibile);
-    EXPECT_EQ(e.illeggibile->nome, "Day");
-    EXPECT_EQ(TestoRifiuto(*e.illeggibile), "Il giorno 31 non esiste nel mese 2 dell'anno 2010.");
-    // A text that is no number is not taken as 0.
-    g = "x";
-    m = "1";
-    e = CalcolaDeltaT(g, m, a);
-    ASSERT_TRUE(e.illeggibile);
-    EXPECT_EQ(e.illeggibile->nome, "Day");
-    EXPECT_EQ(g, "x");
-    // "19x8" is not 0 to the leading reading: no result from a Julian day 0.
-    g = "1";
-    m = "1";
-    a = "19x8";
-    e = CalcolaDeltaT(g, m, a);
-    EXPECT_FALSE(e.testo);
-    ASSERT_TRUE(e.illeggibile);
-    EXPECT_EQ(e.illeggibile->nome, "Anno");
-    EXPECT_EQ(a, "19x8");
-    // Outside the table a bad day stops it too, after the repair of the rest.
-    g = "1o";
-    m = "";
-    a = "1999";
-    e = CalcolaDeltaT(g, m, a);
-    ASSERT_TRUE(e.illeggibile);
-    EXPECT_EQ(e.illeggibile->nome, "Day");
-    EXPECT_EQ(m, "0");
+    struct Caso {
+        const char *giorno, *mese, *anno;
+        const char* nome;                              // the box refused
+        const char *giornoDopo, *meseDopo, *annoDopo;  // the boxes after
+        const char* motivo;                            // the reason told, where it is the date's
+    } casi[] = {
+        {"", "", "", "Mese", "0", "0", "0", nullptr},
+        // Outside the table a date its month lacks is refused, not moved on.
+        {"31", "2", "2010", "Day", "31", "2", "2010", "Il giorno 31 non esiste nel mese 2 dell'anno 2010."},
+        // A text that is no number is not taken as 0.
+        {"x", "1", "2010", "Day", "x", "1", "2010", nullptr},
+        // "19x8" is not 0 to the leading reading: no result from a Julian day 0.
+        {"1", "1", "19x8", "Anno", "1", "1", "19x8", nullptr},
+        // Outside the table a bad day stops it too, after the repair of the rest.
+        {"1o", "", "1999", "Day", "1o", "0", "1999", nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.giorno) + "/" + c.mese + "/" + c.anno);
+        std::string g = c.giorno, m = c.mese, a = c.anno;
+        const EsitoDeltaT e = CalcolaDeltaT(g, m, a);
+        EXPECT_FALSE(e.testo);
+        ASSERT_TRUE(e.illeggibile);
+        EXPECT_EQ(e.illeggibile->nome, c.nome);
+        if (c.motivo) {
+            EXPECT_EQ(TestoRifiuto(*e.illeggibile), c.motivo);
+        }
+        EXPECT_EQ(g, c.giornoDopo);
+        EXPECT_EQ(m, c.meseDopo);
+        EXPECT_EQ(a, c.annoDopo);
+    }
 }
 
 TEST(EquazioneTempo, ValuesAndTheRepairOfEmptyBoxes) {
@@ -404,39 +398,62 @@ TEST(ConversioneEclEqu, RoundingsAtTheMinuteAndAtTheHour) {
     EXPECT_EQ(h, -4);
 }
 
+// What stops a conversion either way, with nothing converted and every
+// box as it was: a date or time box left empty, text that is no number
+// (named, not read as 0), a date its month lacks.
 TEST(ConversioneEclEqu, MissingDateOrTimeAndUnreadableBoxes) {
-    CaselleEclEqu c{"1", "", "2000", "0", "0", 0, "0", "0", "0", "0", "0", "", "", "", "", ""};
-    EXPECT_EQ(EclitticheInEquatoriali(c).esito, EsitoEclEqu::NecessariaData);
-    c.mese = "1";
-    c.minuti = "";
-    EXPECT_EQ(EquatorialiInEclittiche(c).esito, EsitoEclEqu::NecessariaOra);
-    // Text that is no number is named; a date or time that is none refused.
-    c.minuti = "x";
-    ConversioneEclEqu rifiuto = EquatorialiInEclittiche(c);
-    EXPECT_EQ(rifiuto.esito, EsitoEclEqu::NonNumero);
-    EXPECT_EQ(rifiuto.illeggibile->nome, "Min");
-    c.minuti = "0";
-    c.giorno = "31";
-    c.mese = "4";
-    rifiuto = EclitticheInEquatoriali(c);
-    EXPECT_EQ(rifiuto.esito, EsitoEclEqu::DataOraNonValida);
-    EXPECT_EQ(rifiuto.illeggibile->nome, "Day");
-    EXPECT_EQ(TestoRifiuto(*rifiuto.illeggibile), "Il giorno 31 non esiste nel mese 4 dell'anno 2000.");
-    EXPECT_EQ(rifiuto.caselle.arOre, c.arOre);
-    c.giorno = "1";
-    c.mese = "1";
-    // Ecliptic degrees "abc" are no number, not 0 degrees.
-    c.lonGradi = "abc";
-    rifiuto = EclitticheInEquatoriali(c);
-    EXPECT_EQ(rifiuto.esito, EsitoEclEqu::NonNumero);
-    EXPECT_EQ(rifiuto.illeggibile->nome, "Longitudine - Gradi");
-    c.lonGradi = "0";
-    // An empty seconds box is repaired to "0"; hours and minutes keep their text.
-    c.arOre = "6";
-    c.arMinuti = "30";
-    c.arSec = "";
-    c.decGradi = "23";
-    c.decPrimi = "26";
+    const CaselleEclEqu buone{"1", "1", "2000", "0", "0", 0, "0", "0", "0", "0", "0", "6", "30", "", "23", "26"};
+    // Every box, to compare them all at once.
+    auto tutte = [](const CaselleEclEqu& x) {
+        return std::vector<std::string>{x.giorno,   x.mese,     x.anno,   x.ore,      x.minuti, std::to_string(x.segno),
+                                        x.lonGradi, x.lonPrimi, x.lonSec, x.latGradi, x.latPrimi,
+                                        x.arOre,    x.arMinuti, x.arSec,  x.decGradi, x.decPrimi};
+    };
+    struct Caso {
+        const char* cosa;
+        std::function<void(CaselleEclEqu&)> scrivi;
+        bool daEclittiche;  // "---> Equatoriali", else the way back
+        EsitoEclEqu esito;
+        const char* nome;    // the box named, if any
+        const char* motivo;  // the reason told, where it is the date's
+    } casi[] = {
+        {"no month", [](CaselleEclEqu& c) { c.mese = ""; }, true, EsitoEclEqu::NecessariaData, nullptr, nullptr},
+        {"no minutes", [](CaselleEclEqu& c) { c.minuti = ""; }, false, EsitoEclEqu::NecessariaOra, nullptr, nullptr},
+        {"minutes x", [](CaselleEclEqu& c) { c.minuti = "x"; }, false, EsitoEclEqu::NonNumero, "Min", nullptr},
+        {"31 April",
+         [](CaselleEclEqu& c) {
+             c.giorno = "31";
+             c.mese = "4";
+         },
+         true, EsitoEclEqu::DataOraNonValida, "Day", "Il giorno 31 non esiste nel mese 4 dell'anno 2000."},
+        // Ecliptic degrees "abc" are no number, not 0 degrees.
+        {"longitude abc", [](CaselleEclEqu& c) { c.lonGradi = "abc"; }, true, EsitoEclEqu::NonNumero,
+         "Longitudine - Gradi", nullptr},
+        // A box that begins with a number but is none: nothing converted
+        // or written, not even the empty seconds repaired.
+        {"declination 12abc", [](CaselleEclEqu& c) { c.decGradi = "12abc"; }, false, EsitoEclEqu::NonNumero,
+         "Declinazione - Gradi", nullptr},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.cosa);
+        CaselleEclEqu c = buone;
+        k.scrivi(c);
+        const ConversioneEclEqu r = k.daEclittiche ? EclitticheInEquatoriali(c) : EquatorialiInEclittiche(c);
+        EXPECT_EQ(r.esito, k.esito);
+        EXPECT_EQ(tutte(r.caselle), tutte(c));
+        if (k.nome) {
+            ASSERT_TRUE(r.illeggibile);
+            EXPECT_EQ(r.illeggibile->nome, k.nome);
+        }
+        if (k.motivo) {
+            EXPECT_EQ(TestoRifiuto(*r.illeggibile), k.motivo);
+        }
+    }
+
+    // An empty seconds box (6h 30m, 23 26') is repaired to "0"; hours and
+    // minutes keep their text.
+    CaselleEclEqu c = buone;
+    ASSERT_EQ(c.arSec, "");
     ConversioneEclEqu r = EquatorialiInEclittiche(c);
     ASSERT_EQ(r.esito, EsitoEclEqu::Convertito);
     EXPECT_EQ(r.caselle.arSec, "0");
@@ -446,14 +463,6 @@ TEST(ConversioneEclEqu, MissingDateOrTimeAndUnreadableBoxes) {
     // boxes: "0,5" is half a minute and stays.
     c.decPrimi = "0,5";
     EXPECT_EQ(EquatorialiInEclittiche(c).caselle.decPrimi, "0,5");
-    // A box that begins with a number but is none: nothing converted or written.
-    c.arSec = "";
-    c.decGradi = "12abc";
-    r = EquatorialiInEclittiche(c);
-    EXPECT_EQ(r.esito, EsitoEclEqu::NonNumero);
-    EXPECT_EQ(r.illeggibile->nome, "Declinazione - Gradi");
-    EXPECT_EQ(r.caselle.arSec, "");
-    EXPECT_EQ(r.caselle.lonGradi, c.lonGradi);
 }
 
 TEST(FormatiNumerici, FifteenDegreesAndTwelveHoursAndAHalf) {

@@ -17,6 +17,7 @@
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
 #include "fixtures/GlyphBoxes.h"
+#include "fixtures/Shots.h"
 
 using namespace orvandi;
 

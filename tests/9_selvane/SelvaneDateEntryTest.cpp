@@ -6,8 +6,6 @@
 // leaving the box and by every command that computes or hands over the
 // chart, with its reason and the focus back in the box.
 #include <QApplication>
-#include <QDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include "1_calc/Primitive.h"
@@ -23,14 +21,17 @@
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
+#include "fixtures/Shots.h"
+#include "fixtures/TemaDi.h"
 #include "fixtures/UserClick.h"
 
 using namespace orvandi;
 using orvandi::testing::clickAsUser;
 using orvandi::testing::FakeAstrolog;
 using orvandi::testing::FakeUi;
-using orvandi::testing::focusInto;
 using orvandi::testing::ModalDriver;
+using orvandi::testing::retype;
+using orvandi::testing::tabOut;
 
 namespace {
 
@@ -54,25 +55,10 @@ std::string rowOf(DataSource* d, const char* field) {
     }
 }
 
-// Replaces a box's text by typing, as the user does: select all, type.
-void retype(TextBox* box, const QString& text) {
-    focusInto(box);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, text);
-}
-
-// Leaves a box with the Tab key, then lets the events it posts run.
-void tabOut(TextBox* box) {
-    QTest::keyClick(box, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-}
-
-// A picture of the window, kept only where ORVANDI_SHOTS names a folder.
+// A picture of the window once its pending events have run (fixtures/Shots.h).
 void shot(QWidget& w, const char* name) {
-    const QByteArray folder = qgetenv("ORVANDI_SHOTS");
-    if (folder.isEmpty()) return;
     QCoreApplication::processEvents();
-    w.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
+    orvandi::testing::keepShot(w.grab(), name);
 }
 
 class SelvaneDateEntry : public ::testing::Test {
@@ -113,15 +99,9 @@ protected:
 }  // namespace
 
 TEST_F(SelvaneDateEntry, AChartImportedFromAnArchiveTakesItsNewDateAndTime) {
-    TipoTema roma;
-    roma.Nome = "Roma 1927";
+    TipoTema roma = orvandi::testing::temaDi("Roma 1927", GiornoGiuliano(1927, 4, 30), 23.5, -0.8323, 41.9028, -1, 0);
     roma.City = "Roma";
     roma.Stato = "Italia";
-    roma.Day = GiornoGiuliano(1927, 4, 30);
-    roma.OraL = 23.5;
-    roma.Lon = -0.8323;
-    roma.Lat = 41.9028;
-    roma.Fuso = -1;
     db.table(TabellaArchivio("Amici"));
     {
         Recordset rs = db.db().OpenRecordset("Amici");

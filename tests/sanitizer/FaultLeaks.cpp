@@ -9,66 +9,31 @@
 // again with -fsanitize=address (tests/CMakeLists.txt); the exit code is
 // 0 when every fault was told and no memory leaked.
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QThread>
-#include <QWidget>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTest>
 #include <cstdio>
 #include <functional>
 #include <sanitizer/lsan_interface.h>
 #include <stdexcept>
 
 #include "2_platform/Application.h"
-#include "2_platform/CommandButton.h"
-#include "2_platform/TextBox.h"
-#include "2_platform/TimerControl.h"
-#include "2_platform/UiServices.h"
+#include "bench/QuietUi.h"
+#include "fixtures/HandlerForm.h"
+#include "fixtures/Keys.h"
+#include "fixtures/TestHome.h"
 
 using namespace orvandi;
 
 namespace {
 
-// The dialogs: each message box is counted and answered OK.
-class CountingUi : public UiServices {
-public:
-    int messageBox(const MessageBoxRequest& request) override {
-        ++told;
-        lastText = request.text;
-        return vbOK;
-    }
-    QString inputBox(const InputBoxRequest&) override { return {}; }
-    FileDialogResult openFile(const FileDialogRequest&) override { return {}; }
-    FileDialogResult saveFile(const FileDialogRequest&) override { return {}; }
-    void setHourglass(bool) override {}
-    void beep() override {}
-    void doEvents() override { QApplication::processEvents(); }
-    int told = 0;
-    QString lastText;
-};
-
-// Runs the event loop until `done` holds, for two seconds at most.
-bool runUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 2000 && !done(); ++i) {
-        QApplication::processEvents();
-        QThread::msleep(1);
-    }
-    return done();
-}
-
 int faultsTold() {
-    CountingUi ui;
+    bench::QuietUi ui;  // each message box counted and answered OK
     ScopedUi dialogs(ui);
-    QWidget form;
-    form.setWindowTitle("Vek - Prova");
-    form.resize(300, 100);
-    auto* box = new TextBox(&form, "Text1");
-    box->setGeometry(5, 5, 200, 24);
-    auto* button = new CommandButton(&form, "Command1");
-    button->setGeometry(5, 40, 100, 24);
-    auto* timer = new TimerControl(&form, "Timer1");
-    timer->setEnabled(false);
-    form.show();
-    QApplication::processEvents();
+    testing::HandlerForm w("Vek - Prova");
+    TextBox* box = w.box;
+    CommandButton* button = w.button;
+    TimerControl* timer = w.timer;
 
     box->KeyPress = [](int&) { throw std::runtime_error("un tasto"); };
     button->Click = [] { throw std::runtime_error("un clic"); };
@@ -80,21 +45,8 @@ int faultsTold() {
         const char* what;
         std::function<void()> trigger;
     } cases[] = {
-        {"un tasto",
-         [&] {
-             QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-             QApplication::sendEvent(box, &press);
-         }},
-        {"un clic",
-         [&] {
-             const QPoint at = button->rect().center();
-             QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton,
-                               Qt::LeftButton, Qt::NoModifier);
-             QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton,
-                                 Qt::NoButton, Qt::NoModifier);
-             QApplication::sendEvent(button, &press);
-             QApplication::sendEvent(button, &release);
-         }},
+        {"un tasto", [&] { testing::typeText(box, "a"); }},
+        {"un clic", [&] { testing::clickOn(button); }},
         {"un timer",
          [&] {
              timer->setInterval(1);
@@ -104,9 +56,9 @@ int faultsTold() {
     int failures = 0;
     for (int round = 0; round < 3; ++round) {
         for (const Case& c : cases) {
-            const int before = ui.told;
+            const int before = ui.dialogs;
             c.trigger();
-            if (!runUntil([&] { return ui.told > before; }) || !ui.lastText.contains(c.what)) {
+            if (!QTest::qWaitFor([&] { return ui.dialogs > before; }, 2000) || !ui.lastText.contains(c.what)) {
                 std::fprintf(stderr, "the fault of %s was not told\n", c.what);
                 ++failures;
             }
@@ -123,11 +75,22 @@ int faultsTold() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     int failures = 0;
     {
+        // Nothing of Qt's in the user's home or beside the temporary files.
+        const testing::TestHome home;
+        if (!home.ok()) {
+            std::fprintf(stderr, "no temporary home under %s\n", qPrintable(QDir::tempPath()));
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         Application app(argc, argv);
-        failures = faultsTold();
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.startsWith(QDir::homePath() + "/")) {
+            std::fprintf(stderr, "Qt's runtime folder %s is not in the run's home\n", qPrintable(runtime));
+            ++failures;
+        }
+        failures += faultsTold();
         QApplication::processEvents();
     }
     if (__lsan_do_recoverable_leak_check() != 0) {
