@@ -39,7 +39,8 @@ EsitoPasso PassoTempo(TipoTema& tema, std::string_view chiave, double n);
 // - "UnDay", "UnMese", "UnYear" keep the clock time on the new date (the
 //   same time the next day), with the zone and summer time in force then
 //   (ZonaEstivaAllOraLocale: a time the clock repeats keeps the chart's own
-//   pass, a time the clock skips moves on by the gap).
+//   pass, a time the clock skips moves on by the gap); the fraction of a
+//   day's step moves the clock by its hours and is read the same way.
 // A clock time pushed out of 0..24 by the change comes back by one day
 // step. A place the tables lack (a relocated chart, a city typed by hand)
 // keeps its zone and summer time: the step is the clock's. The outcomes
