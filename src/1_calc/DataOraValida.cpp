@@ -79,4 +79,12 @@ DataOraLocale dataOraLocale(double day, double oraL) {
     return d;
 }
 
+DataOraMinuti dataOraMinutiLocale(double day, double oraL) {
+    const DataOraLocale locale = dataOraLocale(day, oraL);
+    DataOraMinuti d{locale.anno, locale.mese, locale.giorno};
+    if (OraMinutiMostrati(locale.ore, d.ore, d.minuti))
+        DataDaGiuliano(GiornoGiuliano(d.anno, d.mese, d.giorno) + 1, d.anno, d.mese, d.giorno);
+    return d;
+}
+
 }  // namespace orvandi

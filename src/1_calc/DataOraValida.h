@@ -58,4 +58,14 @@ struct DataOraLocale {
 };
 DataOraLocale dataOraLocale(double day, double oraL);
 
+// That local moment as a text or boxes that show hours and minutes only
+// read it (OraMinutiMostrati of Primitive.h): the seconds dropped unless a
+// hair short of the next minute, a carry to 24 hours moving the date on to
+// the next day.
+struct DataOraMinuti {
+    float anno = 0, mese = 0, giorno = 0;
+    double ore = 0, minuti = 0;
+};
+DataOraMinuti dataOraMinutiLocale(double day, double oraL);
+
 }  // namespace orvandi

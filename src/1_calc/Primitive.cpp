@@ -219,6 +219,21 @@ bool OraMostrata(double ora, int decimali, double& h, double& m, double& s) {
     return true;
 }
 
+bool OraMinutiMostrati(double ora, double& h, double& m) {
+    double s = 0;
+    DecimaliInGMS(ora, h, m, s);
+    if (ora < 0 || s < 60 - SecondiDaRiportare) return false;
+    m = m + 1;
+    if (m == 60) {
+        m = 0;
+        h = h + 1;
+    }
+    // Only the carry: a value of 24 hours or more stays as given.
+    if (ora >= 24 || h < 24) return false;
+    h = h - 24;
+    return true;
+}
+
 void SegnoGradiMostrati(double lon, int decimali, std::string& segno, double& gradi, double& primi,
                         double& secondi) {
     double g = 0;

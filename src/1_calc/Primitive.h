@@ -74,6 +74,17 @@ void GMSMostrati(double x, int decimali, double& g, double& p, double& s);
 // day, which the caller's date must show. (A value of 24 or more is split
 // as it is.)
 bool OraMostrata(double ora, int decimali, double& h, double& m, double& s);
+// A clock time as a text or a pair of boxes that show hours and minutes
+// only: the seconds are dropped, as a clock without seconds drops them, so
+// that 10:30:40 shows 10:30; but seconds within SecondiDaRiportare of the
+// next minute are that minute, as a moment taken through a Julian day
+// carries it (19:12 comes back as 19:11:59.9999, the conversion being
+// good to a millisecond), and are carried into the minutes and the hours.
+// True when that carry reaches 24 hours: the time is then 0:00 of the next
+// day, which the caller's date must show. A value of 24 or more is split
+// as it is, a negative one as DecimaliInGMS splits it.
+inline constexpr double SecondiDaRiportare = 0.01;
+bool OraMinutiMostrati(double ora, double& h, double& m);
 // The sign, the degrees within it, the minutes and the seconds of an
 // ecliptic longitude (0 up to 360 degrees) as GMSMostrati shows them, a
 // carry that reaches 30 degrees going on to 0 degrees of the next sign (and

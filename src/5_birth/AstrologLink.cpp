@@ -65,12 +65,6 @@ QString coordinate(double magnitude, QChar side, LatoAstrolog lato) {
     return plain(d) + side + twoDigits(m);
 }
 
-QString timeValue(double oraL) {
-    double h, m, s;
-    DecimaliInGMS(oraL, h, m, s);
-    return plain(h) + ':' + twoDigits(m);
-}
-
 // The Vek line's clock time: one day step at most, into the chart.
 void wrapClockTime(TipoTema& tema) {
     if (tema.OraL >= 24) {
@@ -138,12 +132,17 @@ ComandoAstrolog ComponiComando(TipoTema& tema, const OpzioniAstrolog& opzioni) {
     a << QStringLiteral("-zl") << lon << lat;
 
     if (lato == LatoAstrolog::Vek) wrapClockTime(tema);
-    const QString ora = timeValue(tema.OraL);
+    // Hours and minutes, the seconds dropped unless a hair short of the
+    // next minute (a moment found by a search): 23:59:59.9999 is 0:00 of
+    // the next day.
+    double h = 0, m = 0;
+    const bool giornoDopo = OraMinutiMostrati(tema.OraL, h, m);
+    const QString ora = plain(h) + ':' + twoDigits(m);
     c.Ora = QStringLiteral("-zt ") + ora + ' ';
     a << QStringLiteral("-zt") << ora;
 
     float anno, mese, giorno;
-    DataDaGiuliano(tema.Day, anno, mese, giorno);
+    DataDaGiuliano(giornoDopo ? tema.Day + 1 : tema.Day, anno, mese, giorno);
     c.Giorno = QStringLiteral("-zd ") + plain(giorno) + ' ';
     c.Mese = QStringLiteral("-zm ") + plain(mese) + ' ';
     c.Anno = QStringLiteral("-zy ") + plain(anno) + ' ';

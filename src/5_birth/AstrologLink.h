@@ -77,7 +77,9 @@ std::optional<QString> LeggiSideraleUtente(const QString& text);
 // Builds the command from a chart. The chart's Nome and City are rewritten
 // without blanks at either end (left-aligned, padded again to 30); on the
 // Vek side a clock time outside 0 to 24 is brought back by one day step
-// into the chart.
+// into the chart. The time goes as hours and minutes (OraMinutiMostrati
+// of 1_calc/Primitive.h: the seconds dropped, a whole minute that came
+// back a hair short of itself carried, into the next date at midnight).
 ComandoAstrolog ComponiComando(TipoTema& tema, const OpzioniAstrolog& opzioni);
 
 // The retry's shortening: Nome and City become their first character

@@ -103,15 +103,14 @@ const Legend AustraliaLegend[] = {
 ChartFieldTexts chartFieldTexts(const TipoTema& tema) {
     ChartFieldTexts t;
     // On its local date, the clock time within the day (DataOraValida.h).
-    const DataOraLocale locale = dataOraLocale(tema.Day, tema.OraL);
-    const float anno = locale.anno, mese = locale.mese, giorno = locale.giorno;
-    double h = 0, m = 0, s = 0;
-    DecimaliInGMS(locale.ore, h, m, s);
-    t.day = generalNumber(giorno);
-    t.month = generalNumber(mese);
-    t.year = generalNumber(anno);
-    t.hour = text(h);
-    t.minute = text(m);  // the seconds are dropped
+    // The seconds are dropped, but a whole minute that came back a hair
+    // short of itself (a moment found by a search) is that minute.
+    const DataOraMinuti locale = dataOraMinutiLocale(tema.Day, tema.OraL);
+    t.day = generalNumber(locale.giorno);
+    t.month = generalNumber(locale.mese);
+    t.year = generalNumber(locale.anno);
+    t.hour = text(locale.ore);
+    t.minute = text(locale.minuti);
 
     double eh = 0, em = 0, es = 0;
     DecimaliInGMS(tema.Estiva, eh, em, es);

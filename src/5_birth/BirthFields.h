@@ -29,7 +29,7 @@ struct DmsTexts {
 // the sexagesimal coordinate boxes.
 struct ChartFieldTexts {
     std::string day, month, year;      // Text3, Text4, Text5
-    std::string hour, minute;          // Text6, Text7 (the seconds dropped)
+    std::string hour, minute;          // Text6, Text7 (dataOraMinutiLocale: the seconds dropped)
     std::string summerHours, summerMinutes;  // Text22, Text23
     DmsTexts lon;  // absolute longitude in degrees, minutes, seconds (Text9-Text11)
     DmsTexts lat;  // absolute latitude (Text13-Text15)

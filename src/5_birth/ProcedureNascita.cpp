@@ -126,6 +126,19 @@ bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema) {
     return true;
 }
 
+void MostraStatoDelLuogo(FinestraNascita& f) {
+    scriviPannello2(f, std::string());
+    if (!f.tema) return;
+    TipoTema risolto = *f.tema;
+    std::optional<EsitoRisoluzione> e;
+    try {
+        e = risolviLuogoDelTema(*f.tema, f.copia, startup.PercorsoDB.toStdString(), risolto);
+    } catch (const DbError&) {
+        return;  // the grids tell a damaged file themselves
+    }
+    if (e && e->pannello2) scriviPannello2(f, *e->pannello2);
+}
+
 bool AggiornaDataOra(FinestraNascita& f) {
     const std::optional<RigaCitta> citta = cittaCorrente(f);
     const std::optional<RigaNazione> nazione = nazioneCorrente(f);

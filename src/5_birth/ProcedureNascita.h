@@ -135,6 +135,15 @@ void takeControls(W& w, FinestraNascita& f) {
 // be resolved and the record kept its values (the status panel says why).
 bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema);
 
+// Status panel 2 for the window's chart record at its own place and
+// moment, as importing that city with the record's date and time in the
+// boxes writes it (risolviLuogoDelTema): after a chart is imported from an
+// archive the panel describes the chart's place, not the place before.
+// The panel is emptied first and stays empty for a place the tables lack
+// or tables that cannot be read; the record (a chart keeps its own zone
+// and summer time) and the rest of the window are left as they are.
+void MostraStatoDelLuogo(FinestraNascita& f);
+
 // After a date or time box changed: when the nation and city boxes still
 // name the current rows, reads the sources again where they stand (the
 // grids stay on the place the user chose, not back on the record's),

@@ -1,8 +1,11 @@
 #include "5_birth/RisoluzioneZona.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
@@ -580,38 +583,123 @@ std::optional<LuogoDelTema> cercaLuogoDelTema(const Database& db, const TipoTema
     return LuogoDelTema{*nazione, *riga, nazioni.Bookmark(), citta.Bookmark()};
 }
 
+std::optional<EsitoRisoluzione> risolviLuogoDelTema(const TipoTema& tema, CopiaNascita copia,
+                                                    const std::string& percorsoDB, TipoTema& risolto) {
+    const DataOraMinuti locale = dataOraMinutiLocale(tema.Day, tema.OraL);
+    if (!std::isfinite(locale.ore) || !std::isfinite(locale.anno)) return rifiuto(TestoDataNonValida);
+    const Database db(percorsoDB);
+    std::optional<LuogoDelTema> luogo = cercaLuogoDelTema(db, tema);
+    if (!luogo) return std::nullopt;
+    // The record's own longitude for local mean time (a relocated transit).
+    luogo->citta.Lon = tema.Lon;
+    IngressoRisoluzione in;
+    in.copia = copia;
+    in.campi = {tema.Nome.str(),           generalNumber(locale.giorno), generalNumber(locale.mese),
+                generalNumber(locale.anno), generalNumber(locale.ore),    generalNumber(locale.minuti)};
+    in.citta = luogo->citta;
+    in.nazione = luogo->nazione;
+    Recordset fusi = db.OpenRecordset("Fusi");
+    Recordset estive = db.OpenRecordset("Estive");
+    fusi.SetIndex("iFusi");
+    estive.SetIndex("IndEstiTbEstive");
+    posizionaFusiEstive(fusi, estive, luogo->citta, in.campi.Text5, in.campi.Text4);
+    return risolviFusoEstiva(in, fusi, estive, percorsoDB, risolto);
+}
+
 bool ZonaEstivaDelLuogo(TipoTema& tema, const std::string& percorsoDB) {
-    const DataOraLocale locale = dataOraLocale(tema.Day, tema.OraL);
-    if (!std::isfinite(locale.ore) || !std::isfinite(locale.anno)) return false;
     try {
-        const Database db(percorsoDB);
-        std::optional<LuogoDelTema> luogo = cercaLuogoDelTema(db, tema);
-        if (!luogo) return false;
-        // The record's own longitude for local mean time (a relocated transit).
-        luogo->citta.Lon = tema.Lon;
-        double ore = 0, minuti = 0, secondi = 0;
-        DecimaliInGMS(locale.ore, ore, minuti, secondi);
-        IngressoRisoluzione in;
-        in.copia = CopiaNascita::Vek;
-        in.campi = {tema.Nome.str(),           generalNumber(locale.giorno), generalNumber(locale.mese),
-                    generalNumber(locale.anno), generalNumber(ore),           generalNumber(minuti)};
-        in.citta = luogo->citta;
-        in.nazione = luogo->nazione;
-        Recordset fusi = db.OpenRecordset("Fusi");
-        Recordset estive = db.OpenRecordset("Estive");
-        fusi.SetIndex("iFusi");
-        estive.SetIndex("IndEstiTbEstive");
-        posizionaFusiEstive(fusi, estive, luogo->citta, in.campi.Text5, in.campi.Text4);
         TipoTema risolto = tema;
-        const EsitoRisoluzione e = risolviFusoEstiva(in, fusi, estive, percorsoDB, risolto);
+        const std::optional<EsitoRisoluzione> e = risolviLuogoDelTema(tema, CopiaNascita::Vek, percorsoDB, risolto);
         // A code without any zone row knows no zone at all: the record's stays.
-        if (!e.temaScritto || e.fusiMancanti) return false;
+        if (!e || !e->temaScritto || e->fusiMancanti) return false;
         tema.Fuso = risolto.Fuso;
         tema.Estiva = risolto.Estiva;
         return true;
     } catch (const DbError&) {
         return false;
     }
+}
+
+namespace {
+
+using Zona = std::pair<double, double>;  // Fuso, Estiva
+
+Zona zonaDi(const TipoTema& tema) { return {tema.Fuso, tema.Estiva}; }
+
+// The record's instant on the clock of another zone and summer time.
+void portaAllaZona(TipoTema& tema, Zona z) {
+    const double ut = tema.oraUniversale();
+    tema.Fuso = z.first;
+    tema.Estiva = z.second;
+    tema.impostaOraUniversale(ut);
+}
+
+// The local moment of a record as one number, to compare clocks.
+double orologio(const TipoTema& tema) { return tema.Day + tema.OraL / 24; }
+
+}  // namespace
+
+bool ZonaEstivaAllIstante(TipoTema& tema, const std::string& percorsoDB) {
+    const TipoTema proprio = tema;
+    // From standard time: the histories give the start of summer time on
+    // the standard clock, so that the first reading of a moment near it is
+    // the right one.
+    portaAllaZona(tema, {tema.Fuso, 0});
+    std::optional<Zona> prima;
+    for (int giro = 0; giro < 4; ++giro) {
+        const Zona ora = zonaDi(tema);
+        TipoTema letto = tema;
+        if (!ZonaEstivaDelLuogo(letto, percorsoDB)) {
+            if (giro > 0) return true;
+            tema = proprio;
+            return false;
+        }
+        const Zona nuova = zonaDi(letto);
+        if (nuova == ora) return true;
+        portaAllaZona(tema, nuova);
+        if (prima && nuova == *prima) {
+            // The hour the clock repeats when summer time ends reads as
+            // summer time to the histories whichever of the two it is: the
+            // instant is the one after the change, of the smaller summer time.
+            if (ora.second < nuova.second) portaAllaZona(tema, ora);
+            return true;
+        }
+        prima = ora;
+    }
+    return true;
+}
+
+bool ZonaEstivaAllOraLocale(TipoTema& tema, const std::string& percorsoDB) {
+    const TipoTema proprio = tema;
+    // Each zone tried reads the clock time as an instant; the zone the place
+    // has at that instant is tried next, until one stands.
+    std::vector<TipoTema> letti;
+    std::vector<Zona> provate;
+    Zona prova = zonaDi(proprio);
+    for (int giro = 0; giro < 3; ++giro) {
+        TipoTema letto = proprio;
+        letto.Fuso = prova.first;
+        letto.Estiva = prova.second;
+        if (!ZonaEstivaAllIstante(letto, percorsoDB)) {
+            if (giro == 0) return false;
+            break;
+        }
+        if (zonaDi(letto) == prova) {
+            tema.Fuso = prova.first;
+            tema.Estiva = prova.second;
+            return true;
+        }
+        provate.push_back(prova);
+        letti.push_back(letto);
+        prova = zonaDi(letto);
+        if (std::find(provate.begin(), provate.end(), prova) != provate.end()) break;
+    }
+    // No zone stands: the clock skips this time (the hour lost when summer
+    // time begins). The instant is the one the clock before the change
+    // names, which the clock after it reads later by the length of the gap.
+    tema = *std::max_element(letti.begin(), letti.end(),
+                             [](const TipoTema& a, const TipoTema& b) { return orologio(a) < orologio(b); });
+    return true;
 }
 
 bool codiciUnificati(std::int32_t cFusi, std::int32_t cEst) {

@@ -81,7 +81,8 @@ struct LuogoDelTema {
 std::optional<LuogoDelTema> cercaLuogoDelTema(const Database& db, const TipoTema& tema);
 
 // The zone and summer time in force at a chart's place at the record's
-// own local moment (Day and OraL), resolved from the geographic tables of
+// own local moment (Day and OraL, in hours and minutes as the data entry
+// shows them: dataOraMinutiLocale), resolved from the geographic tables of
 // the file `percorsoDB` as the Vek data-entry window resolves a typed date
 // and time: for a transit moved by a time step, or a moment found by a
 // search, whose zone and summer time are those of another season. Only
@@ -89,7 +90,35 @@ std::optional<LuogoDelTema> cercaLuogoDelTema(const Database& db, const TipoTema
 // yet); false, the record as it was, for a place the tables lack (a
 // relocated "Jolly" chart, a city typed by hand) or whose zone code has no
 // row, a moment the histories cannot resolve or a file that cannot be read.
+// A clock time the place's clock skips or repeats is read as the histories
+// read it (summer time, for a history whose rows start summer time on the
+// standard clock and end it on the summer clock): the two functions below
+// say which instant a record names.
 bool ZonaEstivaDelLuogo(TipoTema& tema, const std::string& percorsoDB);
+
+// The instant the record names (Day and OraL on its own Fuso and Estiva)
+// kept, on the clock of its place at that instant: Fuso and Estiva those
+// in force then, OraL moved by their change (Day kept, OraL not brought
+// into 0..24). The local moment depends on the zone it is read with, so
+// the reading is repeated, from standard time, until it stands; in the
+// hour the clock repeats when summer time ends it never stands for the
+// second pass, and the instant is taken after the change, of the smaller
+// summer time. False, the record as it was, where ZonaEstivaDelLuogo
+// resolves nothing: a place the tables lack keeps its own zone.
+bool ZonaEstivaAllIstante(TipoTema& tema, const std::string& percorsoDB);
+
+// The record's local date and clock time kept, with the zone and summer
+// time the place's clock reads them in. Where the clock reads that time
+// twice (the hour repeated when summer time ends), the record keeps its
+// own zone and summer time when they are one of the two, so that a step
+// of nothing, or there and back, keeps the instant; else the one in force
+// at the instant its own names. Where the clock never reads it (the hour
+// skipped when summer time begins), the instant is the one the clock
+// before the change would name, and the clock time moves on by the
+// length of the gap (2:30 becomes 3:30 of summer time; Day kept, OraL not
+// brought into 0..24). False, the record as it was, where
+// ZonaEstivaAllIstante resolves nothing.
+bool ZonaEstivaAllOraLocale(TipoTema& tema, const std::string& percorsoDB);
 
 // How the summer-time part of the window looks after a resolution.
 enum class RiquadroEstiva {
@@ -142,6 +171,15 @@ EsitoRisoluzione risolviFusoEstiva(const IngressoRisoluzione& in, Recordset& fus
 // whole record; summer time is inside the zone found (`Estiva` 0).
 EsitoRisoluzione CercaZonaOraria(const IngressoRisoluzione& in, const std::string& percorsoDB,
                                  TipoTema& tema);
+
+// The resolution of a chart record's own place (cercaLuogoDelTema) at
+// its own local moment, in hours and minutes (dataOraMinutiLocale), on the
+// tables of `percorsoDB`, as the window of `copia` resolves that place
+// and that date and time in its boxes: into `risolto`, with the status
+// text that window would show. Nothing for a place the tables lack.
+// DbError when the file or a table cannot be read.
+std::optional<EsitoRisoluzione> risolviLuogoDelTema(const TipoTema& tema, CopiaNascita copia,
+                                                    const std::string& percorsoDB, TipoTema& risolto);
 
 // The walk itself on an open database: the zone in force at `momento` in
 // the unified history of `codice`. A row linked to another code splices in

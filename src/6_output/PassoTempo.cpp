@@ -6,6 +6,7 @@
 #include "3_shared/Momento.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
+#include "5_birth/RisoluzioneZona.h"
 
 namespace orvandi {
 
@@ -88,6 +89,25 @@ EsitoPasso PassoTempo(TipoTema& tema, std::string_view chiave, double n) {
     if (!std::isfinite(ora) || !std::isfinite(giorno)) return EsitoPasso::FuoriCalendario;
     tema.OraL = ora;
     tema.Day = giorno;
+    return EsitoPasso::Fatto;
+}
+
+EsitoPasso PassoTempoNelLuogo(TipoTema& tema, std::string_view chiave, double n, const std::string& percorsoDB) {
+    TipoTema passo = tema;
+    const EsitoPasso esito = PassoTempo(passo, chiave, n);
+    if (esito != EsitoPasso::Fatto) return esito;
+    const bool istante = chiave == "UnSec" || chiave == "UnMin" || chiave == "UnOra";
+    if (istante) ZonaEstivaAllIstante(passo, percorsoDB);
+    else ZonaEstivaAllOraLocale(passo, percorsoDB);
+    // Back into the day after a change of the clock across midnight.
+    if (passo.OraL >= 24) {
+        passo.OraL -= 24;
+        passo.Day += 1;
+    } else if (passo.OraL < 0) {
+        passo.OraL += 24;
+        passo.Day -= 1;
+    }
+    tema = passo;
     return EsitoPasso::Fatto;
 }
 

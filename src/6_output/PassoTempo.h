@@ -1,7 +1,8 @@
 #pragma once
 // A time step of a chart: its local date and clock time moved forward or
 // back by n seconds, minutes, hours, days, months or years, the place, the
-// zone and the summer time kept; and the text of a chart's moment as the
+// zone and the summer time kept, or at its place with the zone and summer
+// time in force after the step; and the text of a chart's moment as the
 // positions window's date box shows it. Plain functions: the positions
 // window and the double wheel step their transit with them.
 #include <string>
@@ -24,6 +25,27 @@ namespace orvandi {
 // day or the seconds overflow, or a count that is itself infinite).
 enum class EsitoPasso { Fatto, AltraChiave, FuoriCalendario };
 EsitoPasso PassoTempo(TipoTema& tema, std::string_view chiave, double n);
+
+// A time step of a chart at its place, as the positions window and the
+// double wheel step their transit: PassoTempo, then the zone and summer
+// time of the place after the step from the geographic tables of
+// `percorsoDB` (5_birth/RisoluzioneZona.h). The unit decides what a step
+// keeps:
+// - "UnSec", "UnMin", "UnOra" move the instant: the step is taken on the
+//   chart's own clock, and the clock then reads as the place's clock reads
+//   at the new instant (ZonaEstivaAllIstante), so that each step of an hour
+//   is an hour of real time and the clock jumps or repeats an hour where
+//   the place's clock does, no instant repeated or skipped;
+// - "UnDay", "UnMese", "UnYear" keep the clock time on the new date (the
+//   same time the next day), with the zone and summer time in force then
+//   (ZonaEstivaAllOraLocale: a time the clock repeats keeps the chart's own
+//   pass, a time the clock skips moves on by the gap); the fraction of a
+//   day's step moves the clock by its hours and is read the same way.
+// A clock time pushed out of 0..24 by the change comes back by one day
+// step. A place the tables lack (a relocated chart, a city typed by hand)
+// keeps its zone and summer time: the step is the clock's. The outcomes
+// are PassoTempo's, the chart left as it was unless Fatto.
+EsitoPasso PassoTempoNelLuogo(TipoTema& tema, std::string_view chiave, double n, const std::string& percorsoDB);
 
 // What a window tells when its step count is not a number, or is a number
 // that takes the date beyond any finite moment.

@@ -22,9 +22,11 @@
 // last tick (2_platform/Clock.h), a day more when midnight came between.
 // Typed numbers (a rotation angle, a step count) that are not numbers are
 // told, with the focus back in the step count, and change nothing. A time
-// step moves the clock time and then takes the zone and summer time of the
-// place at the new moment (ZonaEstivaDelLuogo of 5_birth/RisoluzioneZona.h),
-// as the data entry does for a typed date. It works on a copy: the transit slot,
+// step takes the zone and summer time of the place at the new moment
+// (PassoTempoNelLuogo of PassoTempo.h): steps of seconds, minutes and hours
+// move the instant, the clock jumping or repeating an hour where the
+// place's does; steps of days, months and years keep the clock time. It
+// works on a copy: the transit slot,
 // TemaX/PosCorrente, the window and the menu's transit frame (VekMenuDoor)
 // change together once the stepped chart is computed; one step (chart,
 // table, wheel and repaint) is timed by bench/BenchRuota.cpp (BM_PassoTempo,

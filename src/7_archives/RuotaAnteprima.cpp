@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 #include "6_output/RuotaTema.h"
@@ -74,12 +75,10 @@ std::array<std::int16_t, 11> LivelliAnteprima(const TipoPosizioni& pos) {
 }
 
 QString TestoDataAnteprima(const TipoTema& tema) {
-    float anno = 0, mese = 0, giorno = 0;
-    DataDaGiuliano(tema.Day, anno, mese, giorno);
-    double ore = 0, minuti = 0, secondi = 0;
-    DecimaliInGMS(tema.OraL, ore, minuti, secondi);
-    return QString::fromStdString(generalNumber(giorno) + "/" + generalNumber(mese) + "/" + generalNumber(anno) +
-                                  "  " + generalNumber(ore) + ":" + generalNumber(minuti));
+    const DataOraMinuti d = dataOraMinutiLocale(tema.Day, tema.OraL);
+    return QString::fromStdString(generalNumber(d.giorno) + "/" + generalNumber(d.mese) + "/" +
+                                  generalNumber(d.anno) + "  " + generalNumber(d.ore) + ":" +
+                                  generalNumber(d.minuti));
 }
 
 void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos) {

@@ -23,7 +23,9 @@ namespace orvandi {
 std::array<std::int16_t, 11> LivelliAnteprima(const TipoPosizioni& pos);
 
 // "d/m/y  h:m" of the chart's local date and clock time: numbers as the
-// program writes them, no leading zeros, the seconds dropped.
+// program writes them, no leading zeros, the seconds dropped unless a hair
+// short of the next minute (dataOraMinutiLocale of 1_calc/DataOraValida.h:
+// a clock time past midnight, as a found return keeps it, on its own date).
 QString TestoDataAnteprima(const TipoTema& tema);
 
 // Clears the canvas and draws the wheel of `tema` with its computed

@@ -20,13 +20,11 @@ void DataDaJD(TipoTema& tema, double jd);
 
 // A moment found by a search into a record as DataDaJD writes it, with the
 // zone and summer time in force at the record's place at that instant
-// (ZonaEstivaDelLuogo of RisoluzioneZona.h, on the geographic tables of
+// (ZonaEstivaAllIstante of RisoluzioneZona.h, on the geographic tables of
 // `percorsoDB`): a found July instant of a Sydney chart born in January
-// takes the standard time of July. The local moment depends on the zone
-// it is resolved for, so the resolution is repeated until it stands; in
-// the hour the clock repeats when summer time ends it never stands, and
-// the instant is taken after the change. A place the tables lack keeps
-// the record's own zone and summer time.
+// takes the standard time of July, and an instant in the hour the clock
+// repeats when summer time ends is told apart by its pass. A place the
+// tables lack keeps the record's own zone and summer time.
 void DataDaJDNelLuogo(TipoTema& tema, double jd, const std::string& percorsoDB);
 
 }  // namespace orvandi

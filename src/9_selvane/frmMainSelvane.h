@@ -18,7 +18,10 @@
 // Row changes are not the import: the chart record takes a place only
 // through Command4_Click ("Importa &City", a double click on a city, the
 // end of loading) and shows it through MostraTema. The zone and summer-time
-// resolution is the one of ProcedureNascita.h.
+// resolution is the one of ProcedureNascita.h. A chart imported from an
+// archive ("I&mporta  Tema") keeps its own zone and summer time; status
+// panel 2 then describes its own place as importing that city would
+// (MostraStatoDelLuogo).
 //
 // Loading counts the cities into Frame5's caption and puts the grids on the
 // chart's place; in nation ordering with no nation at or before the chart's

@@ -221,6 +221,8 @@ void frmMainSelvane::mnuFilGes_Click() { ApriGestioneArchivi(); }
 void frmMainSelvane::mnuFilImp_Click() {
     forms::get<frmImpTSelvane>().Show(vbModal);
     MostraTema();
+    // The status bar on the chart's own place, as after importing a city.
+    MostraStatoDelLuogo(finestra_);
 }
 
 void frmMainSelvane::mnuFilSalva_Click() {

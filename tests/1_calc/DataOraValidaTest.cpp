@@ -103,3 +103,32 @@ TEST(DataOraValida, ClockTimesOutsideTheDayAreRefused) {
         EXPECT_EQ(r->motivo, c.motivo);
     }
 }
+
+// A chart's local date and clock time in hours and minutes: a clock time
+// past midnight on its own date, a whole minute that came back short
+// carried, into the next year at the last minute of one.
+TEST(DataOraValida, LocalDateWithHoursAndMinutesCarriesAWholeMinuteIntoItsDate) {
+    const double sec = 1.0 / 3600;
+    struct Caso {
+        const char* nome;
+        double day, oraL;
+        float anno, mese, giorno;
+        double ore, minuti;
+    };
+    const std::vector<Caso> casi = {
+        {"a found return", GiornoGiuliano(2027, 7, 15), 19.2 - 0.0001 * sec, 2027, 7, 15, 19, 12},
+        {"real seconds", GiornoGiuliano(2027, 7, 15), 10.5 + 40 * sec, 2027, 7, 15, 10, 30},
+        {"the last minute of the year", GiornoGiuliano(2027, 12, 31), 24 - 0.0001 * sec, 2028, 1, 1, 0, 0},
+        {"past midnight on the date of universal time", GiornoGiuliano(2027, 12, 31), 24.5, 2028, 1, 1, 0, 30},
+        {"before midnight", GiornoGiuliano(2027, 3, 1), -0.5, 2027, 2, 28, 23, 30},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const DataOraMinuti d = dataOraMinutiLocale(c.day, c.oraL);
+        EXPECT_EQ(d.anno, c.anno);
+        EXPECT_EQ(d.mese, c.mese);
+        EXPECT_EQ(d.giorno, c.giorno);
+        EXPECT_EQ(d.ore, c.ore);
+        EXPECT_EQ(d.minuti, c.minuti);
+    }
+}

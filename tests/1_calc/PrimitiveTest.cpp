@@ -329,3 +329,39 @@ TEST(Primitive, WheelGeometry) {
     EXPECT_DOUBLE_EQ(PuntoMedio(10, 50, 5), 15);
     EXPECT_DOUBLE_EQ(PuntoMedio(350, 10, 5), 715);
 }
+
+// A clock time shown as hours and minutes only drops its seconds, except
+// those a hair short of the next minute, which are that minute come back
+// through a Julian day: 19:12 read back as 19:11:59.9999 shows 19:12, a
+// chart whose seconds are real (10:30:40) is not moved.
+TEST(Primitive, HoursAndMinutesCarryOnlyAWholeMinuteThatCameBackShort) {
+    const double sec = 1.0 / 3600;
+    struct Clock {
+        const char* nome;
+        double ora;
+        bool nextDay;
+        double h, m;
+    };
+    const std::vector<Clock> clocks = {
+        {"a whole minute", 19.2, false, 19, 12},
+        {"a millisecond short", GradiDecimali(19, 11, 59.999), false, 19, 12},
+        {"a tenth of a millisecond short", GradiDecimali(19, 11, 59.9999), false, 19, 12},
+        {"within a hundredth", GradiDecimali(19, 11, 59.991), false, 19, 12},
+        {"real seconds, a fiftieth short", GradiDecimali(19, 11, 59.98), false, 19, 11},
+        {"real seconds", GradiDecimali(10, 30, 40), false, 10, 30},
+        {"half a minute", GradiDecimali(10, 30, 30), false, 10, 30},
+        {"a few hundred-thousandths of an hour short", 11 - 3e-5, false, 10, 59},
+        {"into the hour", 11 - 0.0001 * sec, false, 11, 0},
+        {"into the next day", 24 - 0.0001 * sec, true, 0, 0},
+        {"a second short of midnight", 24 - sec, false, 23, 59},
+        {"beyond the day, as given", 24.5 - 0.0001 * sec, false, 24, 30},
+        {"midnight", 0, false, 0, 0},
+    };
+    for (const auto& c : clocks) {
+        SCOPED_TRACE(c.nome);
+        double h = -1, m = -1;
+        EXPECT_EQ(OraMinutiMostrati(c.ora, h, m), c.nextDay);
+        EXPECT_EQ(h, c.h);
+        EXPECT_EQ(m, c.m);
+    }
+}

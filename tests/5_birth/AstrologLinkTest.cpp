@@ -196,6 +196,11 @@ TEST(ComandoAstrologVek, GroupsAgainstTheSelvaneLine) {
         {"minutes carried", 0, 0, -GradiDecimali(11, 59, 45), 12, "-zl 12E00 45N24 ", "-zl 11E60 45N24 "},
         {"past midnight", 0, 0, 0, 24.5, "-zt 0:30 -zd 11 ", "-zt 24:30 -zd 10 "},
         {"before midnight", 0, 0, 0, -0.5, "-zt 23:30 -zd 9 ", nullptr},
+        // A found moment a hair short of its minute is that minute; real
+        // seconds are dropped.
+        {"a whole minute come back short", 0, 0, 0, 19.2 - 0.0001 / 3600, "-zt 19:12 -zd 10 ", "-zt 19:12 -zd 10 "},
+        {"real seconds", 0, 0, 0, GradiDecimali(10, 30, 40), "-zt 10:30 -zd 10 ", "-zt 10:30 -zd 10 "},
+        {"midnight come back short", 0, 0, 0, 24 - 0.0001 / 3600, "-zt 0:00 -zd 11 ", "-zt 0:00 -zd 11 "},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.nome);

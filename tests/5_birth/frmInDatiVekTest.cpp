@@ -109,6 +109,42 @@ TEST_F(VekInput, OpensOnTemaXUnderTheVekOrderingAndTakesItsCityOver) {
     keepShot(f.grab().toImage(), "chart_frmInDatiVek.png");
 }
 
+// A moment found by a search comes back from its Julian day a hair short
+// of its minute: the boxes show that minute and confirming stores it, not
+// the minute before. Real seconds are dropped as the boxes always did.
+TEST_F(VekInput, AWholeMinuteThatCameBackShortIsShownAndStoredAsThatMinute) {
+    struct Caso {
+        const char* nome;
+        double oraL;
+        const char* ore;
+        const char* minuti;
+        double salvata;
+    };
+    const Caso casi[] = {
+        {"a found moment", GradiDecimali(19, 11, 59.9999), "19", "12", 19.2},
+        {"a millisecond short", GradiDecimali(19, 11, 59.999), "19", "12", 19.2},
+        {"real seconds", GradiDecimali(10, 30, 40), "10", "30", 10.5},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        vek.TemaX.OraL = c.oraL;
+        frmInDatiVek& f = open();
+        EXPECT_EQ(f.Text6->Text(), c.ore);
+        EXPECT_EQ(f.Text7->Text(), c.minuti);
+        if (c.salvata == 19.2) {
+            f.Show();
+            QCoreApplication::processEvents();
+            keepShot(f.grab().toImage(), "chart_frmInDatiVek_minuto.png");
+        }
+        f.cmdCalcola->click();
+        EXPECT_TRUE(startup.DatiConfermati);
+        EXPECT_DOUBLE_EQ(vek.TemaX.OraL, c.salvata);
+        EXPECT_EQ(vek.TemaX.Day, GiornoGiuliano(1980, 7, 15));
+        unloadAllForms();
+        startup.DatiConfermati = false;
+    }
+}
+
 TEST_F(VekInput, NationOrderingAndAPlaceThatIsNotThere) {
     vek.ImpostazioniVek.OrdineDB = "N";
     {

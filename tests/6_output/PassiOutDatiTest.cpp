@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <string>
+#include <vector>
 
 #include "3_shared/StartupState.h"
 #include "3_shared/ArchivioTemi.h"
@@ -159,6 +161,137 @@ TEST_F(PassiOutDati, AStepIntoAnotherSeasonTakesTheSummerTimeOfThePlaceThen) {
     f.Toolbar1->Buttons("UnMese").click();
     EXPECT_EQ(vek.TemaTransito.Day, GiornoGiuliano(2027, 1, 15));
     EXPECT_EQ(vek.TemaTransito.Estiva, 1);
+}
+
+namespace {
+
+// A transit at Sydney on a local date and clock time, in summer time or not.
+TipoTema sydney(int g, int m, int a, double ora, double estiva) {
+    TipoTema t = orvandi::testing::temaSydney("Transito");
+    t.Day = GiornoGiuliano(static_cast<float>(a), static_cast<float>(m), static_cast<float>(g));
+    t.OraL = ora;
+    t.Estiva = estiva;
+    return t;
+}
+
+}  // namespace
+
+// Steps of seconds, minutes and hours move the real instant by the step,
+// whatever the clock does: across the end of summer time the clock reads
+// 2:30 twice, across its start it jumps from 2:00 to 3:00; stepping back
+// retraces the same instants. Clicked with the mouse, as a user steps.
+TEST_F(PassiOutDati, StepsOfHoursAcrossAChangeOfTheClockMoveTheInstantByTheirLength) {
+    FixtureDb db;
+    orvandi::testing::luogoSydney(db);
+    startup.PercorsoDB = QString::fromStdString(db.path());
+    struct Passo {
+        const char* chiave;
+        const char* conteggio;
+        double minuti;  // of real time
+        const char* quando;
+        double estiva;
+    };
+    struct Caso {
+        const char* nome;
+        TipoTema inizio;
+        std::vector<Passo> passi;
+    };
+    const std::vector<Caso> casi = {
+        {"summer time ends on 4 April 2027 at 3:00",
+         sydney(4, 4, 2027, 0.5, 1),
+         {{"UnOra", "1", 60, "04/04/2027 01:30:00", 1},
+          {"UnOra", "1", 60, "04/04/2027 02:30:00", 1},
+          {"UnOra", "1", 60, "04/04/2027 02:30:00", 0},
+          {"UnOra", "1", 60, "04/04/2027 03:30:00", 0},
+          {"UnOra", "-1", -60, "04/04/2027 02:30:00", 0},
+          {"UnOra", "-1", -60, "04/04/2027 02:30:00", 1},
+          {"UnOra", "-1", -60, "04/04/2027 01:30:00", 1},
+          {"UnMin", "90", 90, "04/04/2027 02:00:00", 0},
+          {"UnSec", "-1", -1.0 / 60, "04/04/2027 02:59:59", 1}}},
+        {"summer time begins on 3 October 2027 at 2:00",
+         sydney(3, 10, 2027, 0.5, 0),
+         {{"UnOra", "1", 60, "03/10/2027 01:30:00", 0},
+          {"UnOra", "1", 60, "03/10/2027 03:30:00", 1},
+          {"UnOra", "1", 60, "03/10/2027 04:30:00", 1},
+          {"UnOra", "-1", -60, "03/10/2027 03:30:00", 1},
+          {"UnOra", "-1", -60, "03/10/2027 01:30:00", 0},
+          {"UnMin", "30", 30, "03/10/2027 03:00:00", 1},
+          {"UnSec", "-1", -1.0 / 60, "03/10/2027 01:59:59", 0},
+          {"UnOra", "-2,5", -150, "02/10/2027 23:29:59", 0}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        frmOutDati& f = transito(c.inizio);
+        f.show();
+        for (const Passo& p : c.passi) {
+            SCOPED_TRACE(std::string(p.chiave) + " " + p.conteggio + " to " + p.quando);
+            const double prima = vek.TemaTransito.giornoGiulianoUT();
+            f.txtTempi->setText(p.conteggio);
+            orvandi::testing::clickAsUser(&f.Toolbar1->Buttons(p.chiave));
+            EXPECT_EQ(f.txtQuando->Text(), p.quando);
+            EXPECT_EQ(vek.TemaTransito.Estiva, p.estiva);
+            EXPECT_EQ(vek.TemaTransito.Fuso, -10);
+            EXPECT_NEAR((vek.TemaTransito.giornoGiulianoUT() - prima) * 24 * 60, p.minuti, 1e-5);
+            EXPECT_EQ(f.chart().Estiva, p.estiva);
+            EXPECT_EQ(vek.PosTransito.Cuspidi(1).Longitudine, calcola(vek.TemaTransito).Cuspidi(1).Longitudine);
+        }
+        QCoreApplication::processEvents();
+        keepShot(f.grab(), QStringLiteral("output_frmOutDati_passi_%1.png").arg(c.inizio.Estiva == 1 ? "aprile" : "ottobre"));
+        orvandi::testing::unloadAllForms();
+    }
+}
+
+// Steps of days, months and years keep the clock time on the new date. A
+// time the clock repeats keeps the pass the transit was on (a step of
+// nothing keeps its instant); a time the clock skips moves on by the hour
+// lost, to the instant the clock before the change would name.
+TEST_F(PassiOutDati, StepsOfDaysKeepTheClockTimeAndASoundPassWhereTheClockSkipsOrRepeatsIt) {
+    FixtureDb db;
+    orvandi::testing::luogoSydney(db);
+    startup.PercorsoDB = QString::fromStdString(db.path());
+    struct Caso {
+        const char* nome;
+        TipoTema inizio;
+        const char* chiave;
+        const char* conteggio;
+        const char* quando;
+        double estiva;
+    };
+    const Caso casi[] = {
+        {"into the skipped hour from the day before", sydney(2, 10, 2027, 2.5, 0), "UnDay", "1",
+         "03/10/2027 03:30:00", 1},
+        {"into the skipped hour from the day after", sydney(4, 10, 2027, 2.5, 1), "UnDay", "-1",
+         "03/10/2027 03:30:00", 1},
+        {"into the skipped hour by a month", sydney(3, 9, 2027, 2.5, 0), "UnMese", "1", "03/10/2027 03:30:00", 1},
+        {"into the skipped hour by a year", sydney(4, 10, 2027, 2.5, 1), "UnYear", "-1", "04/10/2026 03:30:00", 1},
+        {"into the repeated hour from summer time", sydney(3, 4, 2027, 2.5, 1), "UnDay", "1",
+         "04/04/2027 02:30:00", 1},
+        {"into the repeated hour from standard time", sydney(5, 4, 2027, 2.5, 0), "UnDay", "-1",
+         "04/04/2027 02:30:00", 0},
+        {"into the repeated hour by a month from summer time", sydney(4, 3, 2027, 2.5, 1), "UnMese", "1",
+         "04/04/2027 02:30:00", 1},
+        {"nothing, on the second pass", sydney(4, 4, 2027, 2.5, 0), "UnDay", "0", "04/04/2027 02:30:00", 0},
+        {"nothing, on the first pass", sydney(4, 4, 2027, 2.5, 1), "UnDay", "0", "04/04/2027 02:30:00", 1},
+        {"out of the skipped day", sydney(3, 10, 2027, 3.5, 1), "UnDay", "1", "04/10/2027 03:30:00", 1},
+        {"into winter", sydney(15, 1, 2027, 12, 1), "UnMese", "6", "15/07/2027 12:00:00", 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        frmOutDati& f = transito(c.inizio);
+        f.show();
+        f.txtTempi->setText(c.conteggio);
+        orvandi::testing::clickAsUser(&f.Toolbar1->Buttons(c.chiave));
+        EXPECT_EQ(f.txtQuando->Text(), c.quando);
+        EXPECT_EQ(vek.TemaTransito.Estiva, c.estiva);
+        EXPECT_EQ(vek.TemaTransito.Fuso, -10);
+        orvandi::testing::unloadAllForms();
+    }
+    // The clock skips 2:30 of 3 October: the instant is 2:30 of the clock
+    // before the change, 16:30 UT of the day before.
+    frmOutDati& f = transito(sydney(2, 10, 2027, 2.5, 0));
+    f.txtTempi->setText("1");
+    f.Toolbar1->Buttons("UnDay").click();
+    EXPECT_NEAR(vek.TemaTransito.giornoGiulianoUT(), GiornoGiuliano(2027, 10, 2) + 16.5 / 24, 1e-9);
 }
 
 TEST_F(PassiOutDati, AStepCountThatIsNoNumberChangesNothing) {

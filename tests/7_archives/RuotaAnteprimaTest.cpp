@@ -51,6 +51,29 @@ TEST(RuotaAnteprima, DateAndTimeWithoutLeadingZerosOrSeconds) {
     EXPECT_EQ(TestoDataAnteprima(t), "1/12/2001  23:30");
 }
 
+// A return found by a search comes back from its Julian day a hair short
+// of its minute, and keeps universal time's date past local midnight: the
+// preview shows the minute and the local date, and real seconds dropped.
+TEST(RuotaAnteprima, AWholeMinuteThatCameBackShortIsThatMinuteOnItsLocalDate) {
+    const double sec = 1.0 / 3600;
+    struct Caso {
+        float anno, mese, giorno;
+        double oraL;
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {1970, 3, 15, 19.2 - 0.0001 * sec, "15/3/1970  19:12"},
+        {1970, 3, 15, GradiDecimali(10, 30, 40), "15/3/1970  10:30"},
+        {2001, 12, 31, 24 - 0.0001 * sec, "1/1/2002  0:0"},
+        {2001, 12, 31, 25.5, "1/1/2002  1:30"},
+    };
+    for (const Caso& c : casi) {
+        TipoTema t = temaProva("Anna", c.oraL);
+        t.Day = GiornoGiuliano(c.anno, c.mese, c.giorno);
+        EXPECT_EQ(TestoDataAnteprima(t), c.testo) << c.oraL;
+    }
+}
+
 TEST(RuotaAnteprima, DrawsRingsSignsAnglesHousesAndBodies) {
     RecordingCanvas c;
     c.setFontName("MS Sans Serif");

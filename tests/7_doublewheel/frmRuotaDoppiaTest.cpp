@@ -24,6 +24,7 @@
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/LuogoSydney.h"
+#include "fixtures/UserClick.h"
 #include "fixtures/GlyphBoxes.h"
 #include "fixtures/TemaDi.h"
 #include "6_output/PassoTempo.h"
@@ -235,6 +236,53 @@ TEST_F(RuotaDoppiaFinestra, ATransitStepIntoAnotherSeasonTakesTheSummerTimeOfThe
     premi(f, "UnMese");
     EXPECT_EQ(f.focusWidget(), f.txtTempi);
     EXPECT_EQ(vek.TemaTransito.Day, GiornoGiuliano(2027, 7, 15));
+}
+
+// Stepping the transit an hour at a time across the end of summer time
+// moves the real instant by an hour each time: the clock reads 2:30 twice,
+// once in summer time, once in standard time. A day's step keeps the clock
+// time, and one into the hour the clock skips moves on by that hour.
+TEST_F(RuotaDoppiaFinestra, TransitStepsOfAnHourAcrossAChangeOfTheClockAreHoursOfRealTime) {
+    FakeUi ui;
+    FixtureDb db;
+    orvandi::testing::luogoSydney(db);
+    startup.PercorsoDB = QString::fromStdString(db.path());
+    TipoTema t = orvandi::testing::temaSydney("Sydney Tra");
+    t.Day = GiornoGiuliano(2027, 4, 4);
+    t.OraL = 1.5;
+    vek.TemaTransito = t;
+    vek.PosTransito = calcola(vek.TemaTransito);
+    ApriRuotaDoppia(1);
+    frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
+    f.show();
+    struct Passo {
+        const char* chiave;
+        const char* conteggio;
+        double ore;  // of real time
+        const char* quando;
+        double estiva;
+    };
+    const Passo passi[] = {
+        {"UnOra", "1", 1, "04/04/2027 02:30:00", 1},
+        {"UnOra", "1", 1, "04/04/2027 02:30:00", 0},
+        {"UnOra", "1", 1, "04/04/2027 03:30:00", 0},
+        {"UnOra", "-2", -2, "04/04/2027 02:30:00", 1},
+        {"UnMese", "6", 183 * 24, "04/10/2027 02:30:00", 1},
+        {"UnDay", "-1", -23, "03/10/2027 03:30:00", 1},  // the clock skips 2:30
+    };
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(std::string(p.chiave) + " " + p.conteggio + " to " + p.quando);
+        const double prima = vek.TemaTransito.giornoGiulianoUT();
+        f.txtTempi->setText(p.conteggio);
+        orvandi::testing::clickAsUser(&f.Toolbar1->Buttons(p.chiave));
+        EXPECT_EQ(f.lbQuando->Caption(), p.quando);
+        EXPECT_EQ(vek.TemaTransito.Estiva, p.estiva);
+        EXPECT_EQ(vek.TemaEsterno.Estiva, p.estiva);
+        EXPECT_NEAR((vek.TemaTransito.giornoGiulianoUT() - prima) * 24, p.ore, 1e-6);
+        EXPECT_EQ(vek.PosEsterno.Cuspidi(1).Longitudine, calcola(vek.TemaTransito).Cuspidi(1).Longitudine);
+    }
+    QCoreApplication::processEvents();
+    keepShot(f.grab().toImage(), "frmRuotaDoppia_passi_sydney.png");
 }
 
 TEST_F(RuotaDoppiaFinestra, ReopeningRefillsTheOpenWindow) {

@@ -140,6 +140,64 @@ TEST_F(SelvaneDateEntry, AChartImportedFromAnArchiveTakesItsNewDateAndTime) {
     EXPECT_EQ(vek.TemaX.OraL, 10.5);
 }
 
+// After a chart is imported from an archive, status panel 2 describes the
+// chart's own place at its own date, as importing that city with the
+// chart's date writes it, not the place shown before; the chart keeps its
+// own zone and summer time.
+TEST_F(SelvaneDateEntry, AChartImportedFromAnArchiveHasItsOwnPlaceInTheStatusBar) {
+    struct Caso {
+        const char* nome;
+        const char* city;
+        float anno, mese, giorno;
+        double estiva;
+        const char* pannello;
+        bool comeImportaCity;  // the grids hold the place: "Importa City" writes the same
+    };
+    const Caso casi[] = {
+        {"before the summer-time rows", "Roma", 1927, 4, 30, 0,
+         "Estive di  ITALIA non disponibili o con inizio posteriore al 30/4/1927 ", true},
+        {"in a summer the rows know", "Padova", 1980, 7, 15, 0, "", true},
+        {"a place the tables lack", "Jolly", 1980, 7, 15, 1, "", false},
+    };
+    db.table(TabellaArchivio("Amici"));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        db.db().Execute("DELETE FROM Amici");
+        TipoTema tema;
+        tema.Nome = c.nome;
+        tema.City = c.city;
+        tema.Stato = "Italia";
+        tema.Day = GiornoGiuliano(c.anno, c.mese, c.giorno);
+        tema.OraL = 23.5;
+        tema.Lon = -0.8323;
+        tema.Lat = 41.9028;
+        tema.Fuso = -1;
+        tema.Estiva = c.estiva;
+        {
+            Recordset rs = db.db().OpenRecordset("Amici");
+            ScriviTemaInArchivio(rs, tema, true, false);
+        }
+        frmMainSelvane& f = open("Argentina", "Buenos Aires", 1980, 6, 1, 12);
+        ASSERT_EQ(f.StatusBar1->Panels(2).Text().toStdString(),
+                  "Estive di  ARGENTINA non disponibili o con inizio posteriore al 1/6/1980 ");
+
+        ModalDriver driver;
+        driver.whenShown<frmImpTSelvane>([](frmImpTSelvane& w) { clickAsUser(w.cmdImporta); });
+        f.mnuFilImp->click();
+        ASSERT_EQ(startup.TemaPrincipale.City.trimmed(), c.city);
+        EXPECT_EQ(f.StatusBar1->Panels(2).Text().toStdString(), c.pannello);
+        EXPECT_EQ(startup.TemaPrincipale.Estiva, c.estiva);
+        EXPECT_EQ(startup.TemaPrincipale.Fuso, -1);
+        if (c.city == std::string("Roma")) shot(f, "selvane_imported_chart_status.png");
+
+        if (c.comeImportaCity) {
+            clickAsUser(f.Command4);
+            EXPECT_EQ(f.StatusBar1->Panels(2).Text().toStdString(), c.pannello);
+        }
+        orvandi::testing::unloadAllForms();
+    }
+}
+
 TEST_F(SelvaneDateEntry, APlaceChosenInTheGridsStaysThereWhileADateChangesUntilItIsImported) {
     frmMainSelvane& f = open("Italia", "Roma", 1980, 7, 15, 12);
     ASSERT_EQ(rowOf(f.Data1, "City"), "Roma");
