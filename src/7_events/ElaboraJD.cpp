@@ -8,20 +8,8 @@
 
 namespace orvandi {
 
-DataOraMostrata DataOraDaTema(double day, double oraL, int decimali) {
-    const DataOraLocale locale = dataOraLocale(day, oraL);
-    DataOraMostrata d;
-    d.anno = locale.anno;
-    d.mese = locale.mese;
-    d.giorno = locale.giorno;
-    // Seconds that round up to midnight show 0:0:0 of the next date.
-    if (OraMostrata(locale.ore, decimali, d.ore, d.minuti, d.secondi))
-        DataDaGiuliano(GiornoGiuliano(d.anno, d.mese, d.giorno) + 1, d.anno, d.mese, d.giorno);
-    return d;
-}
-
 CampiDataJD CampiDaTema(const TipoTema& tema) {
-    const DataOraMostrata d = DataOraDaTema(tema.Day, tema.OraL, 1);
+    const DataOraMostrata d = dataOraMostrata(tema.Day, tema.OraL, 1);
     CampiDataJD c;
     c.giorno = generalNumber(d.giorno);
     c.mese = generalNumber(d.mese);
@@ -96,7 +84,7 @@ double SommaAlgebrica(double a, double b, std::string_view operatore) {
 }
 
 std::string RigaRisultato(const TipoTema& tema) {
-    const DataOraMostrata d = DataOraDaTema(tema.Day, tema.OraL, 0);
+    const DataOraMostrata d = dataOraMostrata(tema.Day, tema.OraL, 0);
     std::string fuso = generalNumber(std::fabs(tema.Fuso));
     fuso.resize(5, ' ');
     if (tema.Fuso < 0)
