@@ -67,12 +67,8 @@ int createPrivateFileBeside(const std::string& target, std::string& privatePath)
     fail("Impossibile creare un file accanto a", target, EEXIST);
 }
 
-// A write that found no room: no space left, a quota reached, or a limit
-// on the size of the process's files.
-bool diskFull(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
-
 [[noreturn]] void failWrite(const char* what, const std::string& target, int error) {
-    if (diskFull(error)) throw FileError(dberr::DiskFull, dbErrorText(dberr::DiskFull, target));
+    if (isDiskFullError(error)) throw FileError(dberr::DiskFull, dbErrorText(dberr::DiskFull, target));
     fail(what, target, error);
 }
 
