@@ -91,20 +91,6 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 
 }  // namespace
 
-void flushFile(const std::string& path) { sync(path, O_RDONLY); }
-
-void replaceFile(const std::string& replacement, const std::string& target) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::perms perms = fs::status(target, ec).permissions();
-    if (ec) throw FileError(75, "Impossibile leggere " + target + ": " + systemErrorText(ec).toStdString());
-    fs::permissions(replacement, perms, fs::perm_options::replace, ec);
-    if (ec) throw FileError(75, "Impossibile impostare i permessi di " + replacement + ": " + systemErrorText(ec).toStdString());
-    fs::rename(replacement, target, ec);
-    if (ec) throw FileError(75, "Impossibile rinominare " + replacement + " in " + target + ": " + systemErrorText(ec).toStdString());
-    syncFolderOf(target);
-}
-
 void createNewFile(const std::string& path) {
     const int fd = ::open(path.c_str(), kNewFileFlags, 0600);
     if (fd < 0) {
