@@ -128,14 +128,18 @@ void ReplacingFile::failWriting(const char* what, int error) {
     failWrite(what, target_, error);
 }
 
-void ReplacingFile::flushBuffer() {
+void ReplacingFile::writeOut(std::string_view bytes) {
     if (fd_ < 0) fail("Impossibile scrivere", target_, EBADF);
     try {
-        writeAll(fd_, buffer_, target_);
+        writeAll(fd_, bytes, target_);
     } catch (...) {
         discard();
         throw;
     }
+}
+
+void ReplacingFile::flushBuffer() {
+    writeOut(buffer_);
     buffer_.clear();
 }
 
@@ -144,12 +148,7 @@ void ReplacingFile::write(std::string_view bytes) {
     if (buffer_.size() + bytes.size() > kBufferSize) {
         flushBuffer();
         if (bytes.size() >= kBufferSize) {
-            try {
-                writeAll(fd_, bytes, target_);
-            } catch (...) {
-                discard();
-                throw;
-            }
+            writeOut(bytes);
             return;
         }
     }

@@ -53,6 +53,8 @@ public:
     void commitNew();
 
 private:
+    // Writes the bytes to the private file; on a fault it is dropped.
+    void writeOut(std::string_view bytes);
     void flushBuffer();
     void finishWriting();
     void discard() noexcept;
