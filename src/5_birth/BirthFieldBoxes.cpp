@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <array>
 #include <optional>
 
 #include "1_calc/Numbers.h"
@@ -173,6 +174,9 @@ TextBox* birthBox(const FinestraNascita& f, const std::string& nome) {
 
 namespace {
 
+// The date and time boxes: day, month, year, hour, minute.
+std::array<TextBox*, 5> dateBoxes(const FinestraNascita& f) { return {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}; }
+
 // The focus into a box once the focus has finished moving away.
 void focusLater(TextBox* box) {
     QPointer<TextBox> target(box);
@@ -199,13 +203,13 @@ std::optional<UnreadableField> dateRefusal(const FinestraNascita& f) {
 }
 
 bool dateBoxesChanged(const FinestraNascita& f) {
-    for (const TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7})
+    for (const TextBox* b : dateBoxes(f))
         if (b->Text() != b->Tag()) return true;
     return false;
 }
 
 void takeDateEdits(FinestraNascita& f) {
-    for (TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}) {
+    for (TextBox* b : dateBoxes(f)) {
         if (b->window()->focusWidget() != b || b->Text() == b->Tag()) continue;
         if (!dateRefusal(f) && AggiornaDataOra(f)) b->setTag(b->Text());
         return;
@@ -213,7 +217,7 @@ void takeDateEdits(FinestraNascita& f) {
 }
 
 void dateEditsTaken(FinestraNascita& f) {
-    for (TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}) b->setTag(b->Text());
+    for (TextBox* b : dateBoxes(f)) b->setTag(b->Text());
 }
 
 namespace {
