@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "3_shared/Momento.h"
+#include "5_birth/RisoluzioneZona.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 
@@ -89,6 +90,12 @@ EsitoPasso PassoTempo(TipoTema& tema, std::string_view chiave, double n) {
     tema.OraL = ora;
     tema.Day = giorno;
     return EsitoPasso::Fatto;
+}
+
+EsitoPasso PassoTempoNelLuogo(TipoTema& tema, std::string_view chiave, double n, const std::string& percorsoDB) {
+    const EsitoPasso esito = PassoTempo(tema, chiave, n);
+    if (esito == EsitoPasso::Fatto) ZonaEstivaDelLuogo(tema, percorsoDB);
+    return esito;
 }
 
 std::string stepCountAfterArrow(const std::string& testo, int verso) {

@@ -1,7 +1,8 @@
 #pragma once
 // A time step of a chart: its local date and clock time moved forward or
 // back by n seconds, minutes, hours, days, months or years, the place, the
-// zone and the summer time kept; and the text of a chart's moment as the
+// zone and the summer time kept, or with the zone and summer time of the
+// place at the new moment; and the text of a chart's moment as the
 // positions window's date box shows it. Plain functions: the positions
 // window and the double wheel step their transit with them.
 #include <string>
@@ -24,6 +25,11 @@ namespace orvandi {
 // day or the seconds overflow, or a count that is itself infinite).
 enum class EsitoPasso { Fatto, AltraChiave, FuoriCalendario };
 EsitoPasso PassoTempo(TipoTema& tema, std::string_view chiave, double n);
+// The step of the windows: PassoTempo and then, when it is done, the zone
+// and summer time in force at the chart's place at the new moment, from the
+// geographic tables of the file `percorsoDB` (ZonaEstivaDelLuogo of
+// 5_birth/RisoluzioneZona.h: a place the tables lack keeps its own).
+EsitoPasso PassoTempoNelLuogo(TipoTema& tema, std::string_view chiave, double n, const std::string& percorsoDB);
 
 // What a window tells when its step count is not a number, or is a number
 // that takes the date beyond any finite moment.

@@ -10,7 +10,6 @@
 #include "1_calc/Tema.h"
 #include "3_shared/Porte.h"
 #include "6_output/GlifoSimbolo.h"
-#include "5_birth/RisoluzioneZona.h"
 #include "6_output/PassoTempo.h"
 #include "6_output/Ruote.h"
 #include "6_output/TabellaPosizioni.h"
@@ -551,11 +550,8 @@ void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton& Button) {
         return;
     }
     TipoTema tema = tema_;
-    switch (PassoTempo(tema, chiave.toStdString(), n)) {
-        case EsitoPasso::Fatto:
-            // The zone and summer time of the place at the new moment.
-            ZonaEstivaDelLuogo(tema, startup.PercorsoDB.toStdString());
-            break;
+    switch (PassoTempoNelLuogo(tema, chiave.toStdString(), n, startup.PercorsoDB.toStdString())) {
+        case EsitoPasso::Fatto: break;
         case EsitoPasso::AltraChiave: return;
         case EsitoPasso::FuoriCalendario:
             MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");

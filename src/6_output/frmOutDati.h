@@ -23,13 +23,13 @@
 // Typed numbers (a rotation angle, a step count) that are not numbers are
 // told, with the focus back in the step count, and change nothing. A time
 // step moves the clock time and then takes the zone and summer time of the
-// place at the new moment (ZonaEstivaDelLuogo of 5_birth/RisoluzioneZona.h),
-// as the data entry does for a typed date. It works on a copy: the transit slot,
+// place at the new moment (PassoTempoNelLuogo of PassoTempo.h), as the data
+// entry does for a typed date. It works on a copy: the transit slot,
 // TemaX/PosCorrente, the window and the menu's transit frame (VekMenuDoor)
 // change together once the stepped chart is computed; one step (chart,
 // table, wheel and repaint) is timed by bench/BenchRuota.cpp (BM_PassoTempo,
-// meant to stay under 15 ms). An archive step likewise changes nothing before its
-// chart is read and computed.
+// meant to stay under 15 ms). An archive step likewise changes nothing
+// before its chart is read and computed.
 #include <cstdint>
 #include <string>
 

@@ -13,7 +13,6 @@
 #include "7_doublewheel/MappaMondo.h"
 #include "7_doublewheel/Rilocazione.h"
 #include "6_output/GlifoSimbolo.h"
-#include "5_birth/RisoluzioneZona.h"
 #include "6_output/PassoTempo.h"
 #include "6_output/frmSelAspetti.h"
 #include "2_platform/DbError.h"
@@ -670,13 +669,12 @@ void frmRuotaDoppia::PassoTransito(ToolbarButton& pulsante) {
     const std::optional<double> n = passi("Vek - Passo Temporale");
     if (!n) return;
     TipoTema tema = vek.TemaEsterno;
-    if (PassoTempo(tema, pulsante.Key().toStdString(), *n) != EsitoPasso::Fatto) {
+    if (PassoTempoNelLuogo(tema, pulsante.Key().toStdString(), *n, startup.PercorsoDB.toStdString()) !=
+        EsitoPasso::Fatto) {
         MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
         txtTempi->SetFocus();
         return;
     }
-    // The zone and summer time of the place at the new moment.
-    ZonaEstivaDelLuogo(tema, startup.PercorsoDB.toStdString());
     const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);
     vek.TemaEsterno = tema;
     vek.TemaTransito = tema;
