@@ -187,10 +187,9 @@ void focusLater(TextBox* box) {
 
 }  // namespace
 
-void focusBack(TextBox* box) {
-    if (!box) return;
-    box->SetFocus();
-    focusLater(box);
+void tellUnreadable(const FinestraNascita& f, const UnreadableField& e, int icon, const QString& titolo) {
+    MsgBox(QString::fromStdString(e.message()), vbOKOnly + icon, titolo);
+    if (TextBox* box = birthBox(f, e.box())) box->SetFocus();
 }
 
 std::optional<UnreadableField> dateRefusal(const FinestraNascita& f) {
@@ -222,14 +221,15 @@ void dateEditsTaken(FinestraNascita& f) {
 
 namespace {
 
-// A refusal told: the message, its first line in status panel 2 too (the
-// whole would not stand in the narrower window), the focus back in the box
-// at fault.
+// A refusal told: its first line in status panel 2 (the whole would not
+// stand in the narrower window), then as tellUnreadable tells it, the focus
+// going back in the box at fault once more when the focus has finished
+// moving (a box left by a click or a Tab takes it back).
 void tellRefusal(FinestraNascita& f, const UnreadableField& e, const QString& titolo) {
     const QString testo = QString::fromStdString(e.message());
     if (f.StatusBar1 && f.StatusBar1->PanelCount() >= 2) f.StatusBar1->Panels(2).setText(testo.section("\r\n", 0, 0));
-    MsgBox(testo, vbOKOnly + vbExclamation, titolo);
-    focusBack(birthBox(f, e.box()));
+    tellUnreadable(f, e, vbExclamation, titolo);
+    if (TextBox* box = birthBox(f, e.box())) focusLater(box);
 }
 
 // A box left with a date or time that reading refuses is told once the
