@@ -63,9 +63,14 @@ std::optional<DataOraNonValida> controllaOra(double ore, double minuti, double s
     return std::nullopt;
 }
 
-DataOraLocale dataOraLocale(double day, double oraL) {
+namespace {
+
+// The Julian day of 0 h of the local date, and the clock time within it,
+// of Day and OraL; values beyond any date as they are.
+void giornoEOra(double day, double oraL, double& giorno, double& ore) {
     const double mezzanotte = std::floor(day - 0.5) + 0.5;
-    double giorno = day, ore = oraL;
+    giorno = day;
+    ore = oraL;
     if (std::isfinite(mezzanotte) && std::isfinite(oraL)) {
         giorno = mezzanotte;
         ore = oraL + (day - mezzanotte) * 24;
@@ -73,9 +78,25 @@ DataOraLocale dataOraLocale(double day, double oraL) {
         giorno += giorni;
         ore -= 24 * giorni;
     }
+}
+
+}  // namespace
+
+DataOraLocale dataOraLocale(double day, double oraL) {
+    double giorno = 0;
     DataOraLocale d;
+    giornoEOra(day, oraL, giorno, d.ore);
     DataDaGiuliano(giorno, d.anno, d.mese, d.giorno);
-    d.ore = ore;
+    return d;
+}
+
+DataOraMostrata dataOraMostrata(double day, double oraL, int decimali) {
+    double giorno = 0, ore = 0;
+    giornoEOra(day, oraL, giorno, ore);
+    DataOraMostrata d;
+    // Seconds that round up to midnight show 0:0:0 of the next date.
+    if (OraMostrata(ore, decimali, d.ore, d.minuti, d.secondi)) giorno += 1;
+    DataDaGiuliano(giorno, d.anno, d.mese, d.giorno);
     return d;
 }
 

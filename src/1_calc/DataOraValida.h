@@ -68,4 +68,14 @@ struct DataOraMinuti {
 };
 DataOraMinuti dataOraMinutiLocale(double day, double oraL);
 
+// The same moment as a text shows it, the seconds rounded to `decimali`
+// places (OraMostrata): a time that rounds up to 24 hours is 0:0:0 of the
+// next date. What a window writes from a record its own check accepts, and
+// reading it back gives the same Julian day.
+struct DataOraMostrata {
+    float anno = 0, mese = 0, giorno = 0;
+    double ore = 0, minuti = 0, secondi = 0;
+};
+DataOraMostrata dataOraMostrata(double day, double oraL, int decimali);
+
 }  // namespace orvandi

@@ -168,15 +168,18 @@ double GMSInRadianti(double g, double p, double s) {
     return g != 0 ? sgn(g) * v : v;
 }
 
-void ArrotondaGMS(double& g, double& p, double& s) {
-    // A negative value is rounded on its magnitude and its sign is put back
-    // where the split places it (degrees, or minutes and seconds).
+namespace {
+
+// A split value rounded on its magnitude: `arrotonda` rounds the seconds, a
+// rounded 60 seconds is carried into the minutes and 60 minutes into the
+// units, and the sign is put back where the split places it (the units, or
+// the minutes and seconds).
+template <typename F>
+void arrotondaConRiporto(double& g, double& p, double& s, F arrotonda) {
     const bool negative = g < 0 || (g == 0 && (p < 0 || s < 0));
     g = std::fabs(g);
     p = std::fabs(p);
-    s = std::fabs(s);
-    if (s - std::trunc(s) < 0.01) s = std::trunc(s);
-    if (s - std::trunc(s) > 0.99) s = std::trunc(s) + 1;
+    s = arrotonda(std::fabs(s));
     if (s >= 60) {
         s = s - 60;
         p = p + 1;
@@ -188,22 +191,19 @@ void ArrotondaGMS(double& g, double& p, double& s) {
     if (negative) placeSign(-1, g, p, s);
 }
 
+}  // namespace
+
+void ArrotondaGMS(double& g, double& p, double& s) {
+    arrotondaConRiporto(g, p, s, [](double x) {
+        if (x - std::trunc(x) < 0.01) x = std::trunc(x);
+        if (x - std::trunc(x) > 0.99) x = std::trunc(x) + 1;
+        return x;
+    });
+}
+
 void ArrotondaSessagesimali(double& g, double& p, double& s, int decimali) {
-    const bool negative = g < 0 || (g == 0 && (p < 0 || s < 0));
-    g = std::fabs(g);
-    p = std::fabs(p);
-    s = std::fabs(s);
     const double scala = std::pow(10.0, std::max(0, decimali));
-    s = std::round(s * scala) / scala;
-    if (s >= 60) {
-        s = s - 60;
-        p = p + 1;
-    }
-    if (p >= 60) {
-        p = p - 60;
-        g = g + 1;
-    }
-    if (negative) placeSign(-1, g, p, s);
+    arrotondaConRiporto(g, p, s, [scala](double x) { return std::round(x * scala) / scala; });
 }
 
 void GMSMostrati(double x, int decimali, double& g, double& p, double& s) {

@@ -356,13 +356,13 @@ std::vector<std::vector<DbValue>> Database::Query(const std::string& sql, const 
 }
 
 void Database::QueryRows(const std::string& sql, const std::vector<DbValue>& values,
-                         const std::function<void(std::vector<DbValue>& riga)>& riga) const {
+                         const std::function<void(std::vector<DbValue>& row)>& each) const {
     DbStatement st(conn(), sql);
     st.bindAll(values);
     while (st.step()) {
         std::vector<DbValue> row;
         for (int i = 0; i < st.columnCount(); ++i) row.push_back(st.column(i));
-        riga(row);
+        each(row);
     }
     st.reset();
 }

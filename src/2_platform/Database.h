@@ -83,9 +83,9 @@ public:
     long long Execute(const std::string& sql, const std::vector<DbValue>& values = {});
     // Runs one query with bound values; every row it returns.
     std::vector<std::vector<DbValue>> Query(const std::string& sql, const std::vector<DbValue>& values = {}) const;
-    // The same, each row handed to `riga` as it comes and not kept.
+    // The same, each row handed to `each` as it comes, and not kept.
     void QueryRows(const std::string& sql, const std::vector<DbValue>& values,
-                   const std::function<void(std::vector<DbValue>& riga)>& riga) const;
+                   const std::function<void(std::vector<DbValue>& row)>& each) const;
 
     // Whether `path` names this database's file (through any link).
     bool SameFile(const std::string& path) const;

@@ -2,13 +2,13 @@
 
 #include <sqlite3.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 
 #include "2_platform/DbConnection.h"
 #include "2_platform/DbError.h"
+#include "2_platform/SystemErrorText.h"
 #include "2_platform/TextKey.h"
 
 namespace orvandi {
@@ -89,8 +89,7 @@ void ExclusiveDatabase::fail(int rc) const {
     case SQLITE_IOERR: {
         // A write refused for want of room (a quota, a limit on the size of
         // files) is a full disk as well.
-        const int error = sqlite3_system_errno(db_);
-        if (error == ENOSPC || error == EDQUOT || error == EFBIG) throw DbError(dberr::DiskFull, path_);
+        if (isDiskFullError(sqlite3_system_errno(db_))) throw DbError(dberr::DiskFull, path_);
         break;
     }
     default: break;

@@ -2,11 +2,11 @@
 // Telling the user of a fault that reached the edge of the program's event
 // handling: a grid that could not read rows while painting, a handler that
 // left a fault untrapped, caught where Qt called the program's code
-// (atQtBoundary) or, as a last resort, by the application (Application.h). A database file whose pages
-// cannot be read is told once per file for the whole run, naming the file
-// and the way out (the compaction of the Selvane menu, or a backup copy);
-// its rows are then shown empty without a word more. Other faults are told
-// with their own text.
+// (atQtBoundary) or, as a last resort, by the application (Application.h).
+// A database file whose pages cannot be read is told once per file for the
+// whole run, naming the file and the way out (the compaction of the
+// Selvane menu, or a backup copy); its rows are then shown empty without a
+// word more. Other faults are told with their own text.
 //
 // A notice may be asked for where a modal box must not open (inside a
 // paint, inside a model's read): `Delivery::Later` shows it when the event

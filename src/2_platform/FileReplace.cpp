@@ -67,12 +67,8 @@ int createPrivateFileBeside(const std::string& target, std::string& privatePath)
     fail("Impossibile creare un file accanto a", target, EEXIST);
 }
 
-// A write that found no room: no space left, a quota reached, or a limit
-// on the size of the process's files.
-bool diskFull(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
-
 [[noreturn]] void failWrite(const char* what, const std::string& target, int error) {
-    if (diskFull(error)) throw FileError(dberr::DiskFull, dbErrorText(dberr::DiskFull, target));
+    if (isDiskFullError(error)) throw FileError(dberr::DiskFull, dbErrorText(dberr::DiskFull, target));
     fail(what, target, error);
 }
 
@@ -94,20 +90,6 @@ void writeAll(int fd, std::string_view bytes, const std::string& target) {
 constexpr std::size_t kBufferSize = 64 * 1024;
 
 }  // namespace
-
-void flushFile(const std::string& path) { sync(path, O_RDONLY); }
-
-void replaceFile(const std::string& replacement, const std::string& target) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::perms perms = fs::status(target, ec).permissions();
-    if (ec) throw FileError(75, "Impossibile leggere " + target + ": " + systemErrorText(ec).toStdString());
-    fs::permissions(replacement, perms, fs::perm_options::replace, ec);
-    if (ec) throw FileError(75, "Impossibile impostare i permessi di " + replacement + ": " + systemErrorText(ec).toStdString());
-    fs::rename(replacement, target, ec);
-    if (ec) throw FileError(75, "Impossibile rinominare " + replacement + " in " + target + ": " + systemErrorText(ec).toStdString());
-    syncFolderOf(target);
-}
 
 void createNewFile(const std::string& path) {
     const int fd = ::open(path.c_str(), kNewFileFlags, 0600);
@@ -146,14 +128,18 @@ void ReplacingFile::failWriting(const char* what, int error) {
     failWrite(what, target_, error);
 }
 
-void ReplacingFile::flushBuffer() {
+void ReplacingFile::writeOut(std::string_view bytes) {
     if (fd_ < 0) fail("Impossibile scrivere", target_, EBADF);
     try {
-        writeAll(fd_, buffer_, target_);
+        writeAll(fd_, bytes, target_);
     } catch (...) {
         discard();
         throw;
     }
+}
+
+void ReplacingFile::flushBuffer() {
+    writeOut(buffer_);
     buffer_.clear();
 }
 
@@ -162,12 +148,7 @@ void ReplacingFile::write(std::string_view bytes) {
     if (buffer_.size() + bytes.size() > kBufferSize) {
         flushBuffer();
         if (bytes.size() >= kBufferSize) {
-            try {
-                writeAll(fd_, bytes, target_);
-            } catch (...) {
-                discard();
-                throw;
-            }
+            writeOut(bytes);
             return;
         }
     }

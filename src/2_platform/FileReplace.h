@@ -19,14 +19,6 @@
 
 namespace orvandi {
 
-// Writes a file's data through to the disk.
-void flushFile(const std::string& path);
-
-// Gives `replacement` the permissions of `target` and renames it over
-// `target`; the folder's entry is then written to the disk too. On a fault
-// both files are as they were.
-void replaceFile(const std::string& replacement, const std::string& target);
-
 // Creates `path` as a new, empty file that only its owner may read and
 // write. Nothing may stand at that name, not even a link to nowhere:
 // FileError 58 when something does.
@@ -61,6 +53,8 @@ public:
     void commitNew();
 
 private:
+    // Writes the bytes to the private file; on a fault it is dropped.
+    void writeOut(std::string_view bytes);
     void flushBuffer();
     void finishWriting();
     void discard() noexcept;

@@ -106,17 +106,16 @@ void FlexGrid::fontNameChanged() {
 }
 
 void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    const QRect prima = visualRect(index);
-    const bool inVista = viewport()->rect().contains(prima);
+    const bool inSight = viewport()->rect().contains(visualRect(index));
     Control<QTableWidget>::scrollTo(index, hint);
-    if (inVista || !index.isValid() || hint != EnsureVisible) return;
+    if (inSight || !index.isValid() || hint != EnsureVisible) return;
     // The view moved: back to the headings when the cell is in sight with them.
-    int fino = 0;
-    for (int r = 0; r <= index.row(); ++r) fino += rowHeight(r);
-    if (fixedRows_ > 0 && fino <= viewport()->height()) verticalScrollBar()->setValue(0);
-    fino = 0;
-    for (int c = 0; c <= index.column(); ++c) fino += columnWidth(c);
-    if (fixedCols_ > 0 && fino <= viewport()->width()) horizontalScrollBar()->setValue(0);
+    int end = 0;
+    for (int r = 0; r <= index.row(); ++r) end += rowHeight(r);
+    if (fixedRows_ > 0 && end <= viewport()->height()) verticalScrollBar()->setValue(0);
+    end = 0;
+    for (int c = 0; c <= index.column(); ++c) end += columnWidth(c);
+    if (fixedCols_ > 0 && end <= viewport()->width()) horizontalScrollBar()->setValue(0);
 }
 
 void FlexGrid::setRow(int row) { setCurrentCell(row, std::max(currentColumn(), 0)); }

@@ -89,6 +89,14 @@ void ImageCanvas::draw(const Primitive& p) {
     else drawn_(area);
 }
 
+QPixmap drawnPicture(int width, int height, const QColor& ground, const std::function<void(Canvas&)>& draw) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(ground);
+    ImageCanvas c([&]() -> QImage& { return image; }, true);
+    draw(c);
+    return QPixmap::fromImage(image);
+}
+
 void SavePicture(const QImage& image, const QString& path) {
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);

@@ -2,9 +2,11 @@
 // The image back end of the canvas: draws on a QImage at screen resolution
 // (15 twips per pixel, fonts at 96 dots per inch). A picture box's drawing
 // goes through one (PictureBox::canvas()); a canvas may also own its image.
-// SavePicture writes an image as a Windows bitmap file.
+// drawnPicture makes a small picture from a drawing; SavePicture writes an
+// image as a Windows bitmap file.
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <functional>
 #include <memory>
 
@@ -47,6 +49,11 @@ private:
     bool clearToTransparent_ = false;
     std::function<void(const QRect&)> drawn_;
 };
+
+// A picture of width x height pixels on a flat ground (transparent, or a
+// colour), with what `draw` draws on it in twips: the icons and tool-bar
+// pictures the program draws itself.
+QPixmap drawnPicture(int width, int height, const QColor& ground, const std::function<void(Canvas&)>& draw);
 
 // Writes the image to a Windows bitmap file (24 bits per pixel, what lies
 // transparent written as the background white), replacing an existing

@@ -60,4 +60,6 @@ QString italianSystemText(const QString& text) {
     return text;
 }
 
+bool isDiskFullError(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+
 }  // namespace orvandi

@@ -19,4 +19,9 @@ QString systemErrorText(const std::error_code& error);
 // text is kept (Qt's own texts come from the Italian catalogue).
 QString italianSystemText(const QString& text);
 
+// Whether an errno value tells a write that found no room: no space left
+// on the device, a quota reached, or a limit on the size of the process's
+// files. The program tells all three as a full disk (3026).
+bool isDiskFullError(int error);
+
 }  // namespace orvandi

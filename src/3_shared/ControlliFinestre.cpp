@@ -47,15 +47,25 @@ void pulsanteSuUnaRiga(CommandButton* pulsante) {
     stringiFinche(pulsante, [pulsante] { return pulsante->text().contains('\n'); });
 }
 
+namespace {
+
+// The control's font `f` a quarter point smaller at a time, down to 6
+// points, while the text needs more room.
+void rimpicciolisciFinche(QWidget* controllo, QFont f, const std::function<bool()>& troppoLargo) {
+    while (troppoLargo() && f.pointSizeF() > 6) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        controllo->setFont(f);
+    }
+}
+
+}  // namespace
+
 void stringiFinche(QWidget* controllo, const std::function<bool()>& troppoLargo) {
     if (!troppoLargo()) return;
     QFont f = controllo->font();
     f.setStretch(QFont::Condensed);
     controllo->setFont(f);
-    while (troppoLargo() && f.pointSizeF() > 6) {
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-        controllo->setFont(f);
-    }
+    rimpicciolisciFinche(controllo, f, troppoLargo);
 }
 
 int larghezzaTestoCasella(const TextBox* casella) {
@@ -123,16 +133,12 @@ void sottoIlBordo(Label* etichetta, double fondo) {
         etichetta->setAutoSize(false);
         etichetta->Move(etichetta->Left(), linea, etichetta->Width(), fondo - linea);
     }
-    auto entra = [etichetta] {
+    // The face stays: the lines break where they did.
+    rimpicciolisciFinche(etichetta, etichetta->font(), [etichetta] {
         const QRect usata = etichetta->fontMetrics().boundingRect(
             QRect(0, 0, etichetta->width(), 100000), etichetta->wordWrap() ? Qt::TextWordWrap : 0, etichetta->text());
-        return usata.width() <= etichetta->width() && usata.height() <= etichetta->height();
-    };
-    QFont f = etichetta->font();
-    while (!entra() && f.pointSizeF() > 6) {
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-        etichetta->setFont(f);
-    }
+        return usata.width() > etichetta->width() || usata.height() > etichetta->height();
+    });
 }
 
 Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, double left, double top,

@@ -4,7 +4,6 @@
 // through a temporary index on AllCity and deleted with all their rows;
 // and the compaction of the database file where it stands.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +11,6 @@
 namespace orvandi {
 
 class Database;
-class ExclusiveDatabase;
 
 // The table of a clean-up mode: 1 Fusi (cFusi, index IndFusi on AllCity),
 // 2 Estive (cEst, IndEstive). Nothing for any other mode.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <array>
 #include <optional>
 
 #include "1_calc/Numbers.h"
@@ -173,6 +174,9 @@ TextBox* birthBox(const FinestraNascita& f, const std::string& nome) {
 
 namespace {
 
+// The date and time boxes: day, month, year, hour, minute.
+std::array<TextBox*, 5> dateBoxes(const FinestraNascita& f) { return {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}; }
+
 // The focus into a box once the focus has finished moving away.
 void focusLater(TextBox* box) {
     QPointer<TextBox> target(box);
@@ -183,10 +187,9 @@ void focusLater(TextBox* box) {
 
 }  // namespace
 
-void focusBack(TextBox* box) {
-    if (!box) return;
-    box->SetFocus();
-    focusLater(box);
+void tellUnreadable(const FinestraNascita& f, const UnreadableField& e, int icon, const QString& titolo) {
+    MsgBox(QString::fromStdString(e.message()), vbOKOnly + icon, titolo);
+    if (TextBox* box = birthBox(f, e.box())) box->SetFocus();
 }
 
 std::optional<UnreadableField> dateRefusal(const FinestraNascita& f) {
@@ -199,13 +202,13 @@ std::optional<UnreadableField> dateRefusal(const FinestraNascita& f) {
 }
 
 bool dateBoxesChanged(const FinestraNascita& f) {
-    for (const TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7})
+    for (const TextBox* b : dateBoxes(f))
         if (b->Text() != b->Tag()) return true;
     return false;
 }
 
 void takeDateEdits(FinestraNascita& f) {
-    for (TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}) {
+    for (TextBox* b : dateBoxes(f)) {
         if (b->window()->focusWidget() != b || b->Text() == b->Tag()) continue;
         if (!dateRefusal(f) && AggiornaDataOra(f)) b->setTag(b->Text());
         return;
@@ -213,19 +216,20 @@ void takeDateEdits(FinestraNascita& f) {
 }
 
 void dateEditsTaken(FinestraNascita& f) {
-    for (TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}) b->setTag(b->Text());
+    for (TextBox* b : dateBoxes(f)) b->setTag(b->Text());
 }
 
 namespace {
 
-// A refusal told: the message, its first line in status panel 2 too (the
-// whole would not stand in the narrower window), the focus back in the box
-// at fault.
+// A refusal told: its first line in status panel 2 (the whole would not
+// stand in the narrower window), then as tellUnreadable tells it, the focus
+// going back in the box at fault once more when the focus has finished
+// moving (a box left by a click or a Tab takes it back).
 void tellRefusal(FinestraNascita& f, const UnreadableField& e, const QString& titolo) {
     const QString testo = QString::fromStdString(e.message());
     if (f.StatusBar1 && f.StatusBar1->PanelCount() >= 2) f.StatusBar1->Panels(2).setText(testo.section("\r\n", 0, 0));
-    MsgBox(testo, vbOKOnly + vbExclamation, titolo);
-    focusBack(birthBox(f, e.box()));
+    tellUnreadable(f, e, vbExclamation, titolo);
+    if (TextBox* box = birthBox(f, e.box())) focusLater(box);
 }
 
 // A box left with a date or time that reading refuses is told once the

@@ -70,9 +70,10 @@ void dateEditsTaken(FinestraNascita& f);
 // The box of a window's birth fields by its name ("Text3"); nothing for
 // another name.
 TextBox* birthBox(const FinestraNascita& f, const std::string& nome);
-// The focus into a box, now and once the focus has finished moving (a box
-// left by a click or a Tab takes it back).
-void focusBack(TextBox* box);
+// A box that reading refused (readChart, checkDateFields), told as the
+// commands tell it: the message in a message box with this icon and title,
+// the focus back in the box at fault.
+void tellUnreadable(const FinestraNascita& f, const UnreadableField& e, int icon, const QString& titolo);
 // The day (tipo 1) or month (tipo 2) box left: a leading number of 0 or
 // less is warned about and the focus goes back; otherwise as timeBoxLeft.
 void dateBoxLeft(FinestraNascita& f, TextBox* box, std::int16_t tipo);

@@ -107,7 +107,8 @@ enum class ReadOutcome { Read, NoCity };
 // Lat, Fuso; the comment emptied; cNaz and SiglaZona untouched). NoCity
 // when the city text is exactly empty: nothing written. Throws
 // UnreadableField at the first box that is not a number or that
-// checkDateFields refuses, before anything is written. A zone of 99 or -99 hours is local mean time: Fuso = Lon.
+// checkDateFields refuses, before anything is written. A zone of 99 or -99
+// hours is local mean time: Fuso = Lon.
 ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema);
 
 // The state legend of status panel 3 for Canadian and Australian cities

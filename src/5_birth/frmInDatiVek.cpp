@@ -362,8 +362,7 @@ void frmInDatiVek::cmdCalcola_Click() {
     try {
         if (!LeggiTema(letto)) return;  // no city: told, the window stays open
     } catch (const UnreadableField& e) {
-        MsgBox(QString::fromStdString(e.message()), vbOKOnly + vbExclamation, TitoloInput);
-        if (auto* box = findChild<TextBox*>(QString::fromStdString(e.box()))) box->SetFocus();
+        tellUnreadable(finestra_, e, vbExclamation, TitoloInput);
         return;
     }
     vek.TemaX = letto;

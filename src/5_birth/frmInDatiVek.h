@@ -17,8 +17,8 @@
 // into a record of its own and takes it over only when the reading
 // succeeds: a missing city, a box that holds no number, a date its month
 // lacks or a time outside the day (in the return modes only the year, or
-// the month and year, with their fractions) is told and the
-// window stays open with TemaX as it was.
+// the month and year, with their fractions) is told and the window stays
+// open with TemaX as it was.
 //
 // Loading shows TemaX and puts the grids on its place; the city is taken
 // over (zone and summer time resolved again) only when that place is in the

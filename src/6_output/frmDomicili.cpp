@@ -1,6 +1,5 @@
 #include "6_output/frmDomicili.h"
 
-#include <QImage>
 #include <QTextDocument>
 #include <cmath>
 
@@ -23,13 +22,9 @@ constexpr double AltezzaExtra = 360 + 3 * PassoDignita + AltezzaDignita - (1440 
 
 // The window's icon: the Sun in its domicile, Leo; drawn once (ImageList.h).
 QPixmap iconaDomicili() {
-    static const QPixmap icona = [] {
-        QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        ImageCanvas c([&]() -> QImage& { return image; }, true);
+    static const QPixmap icona = drawnPicture(16, 16, Qt::transparent, [](Canvas& c) {
         GlifoLeone(c, 225, 8, 8, static_cast<std::int32_t>(QBColor(12)));
-        return QPixmap::fromImage(image);
-    }();
+    });
     return icona;
 }
 

@@ -1,6 +1,5 @@
 #include "6_output/frmSelAspetti.h"
 
-#include <QImage>
 
 #include "3_shared/frmHelp.h"
 #include "1_calc/Numbers.h"
@@ -67,13 +66,8 @@ void disegnaStellaAspetti(Canvas& c, double x, double y, double lato) {
 
 // The window's icon, drawn once (ImageList.h).
 QPixmap iconaSelAspetti() {
-    static const QPixmap icona = [] {
-        QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        ImageCanvas c([&]() -> QImage& { return image; }, true);
-        disegnaStellaAspetti(c, 0, 0, 240);
-        return QPixmap::fromImage(image);
-    }();
+    static const QPixmap icona =
+        drawnPicture(16, 16, Qt::transparent, [](Canvas& c) { disegnaStellaAspetti(c, 0, 0, 240); });
     return icona;
 }
 

@@ -108,11 +108,10 @@ void EliminaTemaCorrente(DataSource* Data1, DBGrid* DBGrid1, const QString& tito
         MostraRifiuto(e, titolo);
         return;
     }
-    CursoreDopoEliminazione(Data1);
-    AggiornaTitoloGriglia(Data1, DBGrid1);
+    CursoreDopoEliminazione(Data1, DBGrid1);
 }
 
-void CursoreDopoEliminazione(DataSource* Data1) {
+void CursoreDopoEliminazione(DataSource* Data1, DBGrid* DBGrid1) {
     Recordset& rs = Data1->Recordset();
     try {
         rs.MovePrevious();
@@ -120,6 +119,7 @@ void CursoreDopoEliminazione(DataSource* Data1) {
     } catch (const DbError&) {
         // No row left: the grid is empty.
     }
+    AggiornaTitoloGriglia(Data1, DBGrid1);
 }
 
 }  // namespace orvandi

@@ -60,13 +60,14 @@ bool HaTemaCorrente(const DataSource* Data1);
 
 // The delete of the current chart: asks (OK, Cancel; the row's Nome as
 // stored and "Sarà Eliminato senza possibilità di recupero") under
-// `titolo`, deletes the row on OK, moves the cursor as after a delete and
-// counts the rows again in the grid's caption. The caller has made sure
+// `titolo`, deletes the row on OK and moves the cursor and counts the rows
+// as after a delete (CursoreDopoEliminazione). The caller has made sure
 // there is a current row. A refusal is told.
 void EliminaTemaCorrente(DataSource* Data1, DBGrid* DBGrid1, const QString& titolo);
 
 // After the current row was deleted: the cursor to the previous row, or to
-// the first when that leaves it before the first and rows remain.
-void CursoreDopoEliminazione(DataSource* Data1);
+// the first when that leaves it before the first and rows remain; then the
+// grid's caption counts the rows again (AggiornaTitoloGriglia).
+void CursoreDopoEliminazione(DataSource* Data1, DBGrid* DBGrid1);
 
 }  // namespace orvandi

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "1_calc/DataOraValida.h"
 #include "1_calc/Primitive.h"
 #include "1_calc/TestiTema.h"
 
@@ -53,17 +54,6 @@ std::optional<long> intero(std::string_view t, bool conSegno = false) {
 std::optional<long> dueCifre(std::string_view testo) {
     if (testo.size() != 2 || !cifra(testo[0]) || !cifra(testo[1])) return std::nullopt;
     return (testo[0] - '0') * 10 + (testo[1] - '0');
-}
-
-bool bisestile(long anno) {
-    // The Julian calendar before the Gregorian reform, as GiornoGiuliano reads dates.
-    if (anno < 1583) return anno % 4 == 0;
-    return (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
-}
-
-int giorniDelMese(long anno, int mese) {
-    constexpr int giorni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return mese == 2 && bisestile(anno) ? 29 : giorni[mese - 1];
 }
 
 struct Ora {
@@ -185,7 +175,7 @@ std::optional<TipoTema> TemaSolarFire(const std::vector<std::string>& voci, std:
     const auto anno = separato ? intero(trimBlanks(dopoIlMese), true) : std::nullopt;
     if (!giorno || !anno) return rifiuta("Numero", voceData);
     if (*anno < PrimoAnno || *anno > UltimoAnno) return rifiuta("Anno", voceData);
-    if (*giorno < 1 || *giorno > giorniDelMese(*anno, mese)) return rifiuta("Numero", voceData);
+    if (*giorno < 1 || *giorno > giorniDelMese(static_cast<double>(*anno), mese)) return rifiuta("Numero", voceData);
     tema.Day = GiornoGiuliano(static_cast<float>(*anno), static_cast<float>(mese), static_cast<float>(*giorno));
 
     // The clock time, with the half-day marker.

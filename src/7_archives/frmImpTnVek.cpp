@@ -271,8 +271,7 @@ void frmImpTnVek::cmdCambiaA_Click() {
     MsgBox(QString::fromStdString(trimBlanks(nome)) + QStringLiteral("   Trasferito\r\n\r\ndall' Archivio   ") +
                sorgente + QStringLiteral("\r\nall' Archivio     ") + destinazione,
            vbOKOnly + vbInformation, QStringLiteral("Vek - Info Trasferimenti"));
-    CursoreDopoEliminazione(Data1);
-    AggiornaTitoloGriglia(Data1, DBGrid1);
+    CursoreDopoEliminazione(Data1, DBGrid1);
 }
 
 // ---- import --------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 namespace orvandi {
 
 void AvvisaRifiuto(const CasellaIllegibile& rifiutata, const QString& titolo,
-                   std::initializer_list<CasellaNominata> caselle) {
+                   const std::vector<CasellaNominata>& caselle) {
     MsgBox(QString::fromStdString(TestoRifiuto(rifiutata)), vbExclamation, titolo);
     for (const CasellaNominata& c : caselle)
         if (c.casella && rifiutata.nome == c.nome) {

@@ -4,7 +4,7 @@
 // title and the exclamation icon, and the focus back into the box, found
 // by the name the reading gave it.
 #include <QString>
-#include <initializer_list>
+#include <vector>
 
 #include "7_events/CaselleNumeriche.h"
 
@@ -18,6 +18,6 @@ struct CasellaNominata {
 };
 
 void AvvisaRifiuto(const CasellaIllegibile& rifiutata, const QString& titolo,
-                   std::initializer_list<CasellaNominata> caselle);
+                   const std::vector<CasellaNominata>& caselle);
 
 }  // namespace orvandi

@@ -42,8 +42,10 @@ std::optional<CasellaIllegibile> OraRifiutata(const CasellaGruppo& ore, const Ca
     }
 }
 
+bool CasellaVuota(std::string_view testo) { return testo.find_first_not_of(" \t") == std::string_view::npos; }
+
 std::optional<double> LeggiNumero(std::string_view testo, bool vuotaZero) {
-    if (vuotaZero && testo.find_first_not_of(" \t") == std::string_view::npos) return 0.0;
+    if (vuotaZero && CasellaVuota(testo)) return 0.0;
     try {
         return parseLocaleNumber(testo);
     } catch (const TypeMismatch&) {
@@ -55,7 +57,7 @@ namespace {
 
 void ripara(std::vector<CasellaGruppo>& caselle) {
     for (CasellaGruppo& c : caselle)
-        if (c.testo.find_first_not_of(" \t") == std::string::npos) c.testo.assign(1, '0');
+        if (CasellaVuota(c.testo)) c.testo.assign(1, '0');
 }
 
 }  // namespace

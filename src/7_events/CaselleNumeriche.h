@@ -34,6 +34,9 @@ std::string TestoNonNumero(const CasellaIllegibile& casella);
 // The text of the message for any refused box: the reason, or the one above.
 std::string TestoRifiuto(const CasellaIllegibile& casella);
 
+// A box that is empty or holds only blanks (spaces, tabs).
+bool CasellaVuota(std::string_view testo);
+
 // The number in a box, with the decimal comma; an empty (or blank) box
 // reads as 0 when vuotaZero. No value when the text is no number.
 std::optional<double> LeggiNumero(std::string_view testo, bool vuotaZero);

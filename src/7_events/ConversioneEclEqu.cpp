@@ -17,8 +17,6 @@ const char* const SegniEclEqu[12] = {"Ariete",  "Toro",     "Gemelli",    "Cancr
 
 namespace {
 
-bool vuota(const std::string& testo) { return testo.find_first_not_of(" \t") == std::string::npos; }
-
 // The date and clock time of the boxes as a Julian day; the refusal when a
 // box is empty, holds no number, or the date or time is none (the box at
 // fault in `casella`).
@@ -28,7 +26,7 @@ std::optional<double> istante(const CaselleEclEqu& c, EsitoEclEqu& rifiuto, std:
     // Empty boxes ask for the date or the time; text that is no number is named.
     auto leggi = [&](const CasellaGruppo* caselle, int n, EsitoEclEqu vuote, double* valori) {
         for (int i = 0; i < n; ++i)
-            if (vuota(caselle[i].testo)) {
+            if (CasellaVuota(caselle[i].testo)) {
                 rifiuto = vuote;
                 return false;
             }

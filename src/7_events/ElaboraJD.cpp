@@ -8,20 +8,8 @@
 
 namespace orvandi {
 
-DataOraMostrata DataOraDaTema(double day, double oraL, int decimali) {
-    const DataOraLocale locale = dataOraLocale(day, oraL);
-    DataOraMostrata d;
-    d.anno = locale.anno;
-    d.mese = locale.mese;
-    d.giorno = locale.giorno;
-    // Seconds that round up to midnight show 0:0:0 of the next date.
-    if (OraMostrata(locale.ore, decimali, d.ore, d.minuti, d.secondi))
-        DataDaGiuliano(GiornoGiuliano(d.anno, d.mese, d.giorno) + 1, d.anno, d.mese, d.giorno);
-    return d;
-}
-
 CampiDataJD CampiDaTema(const TipoTema& tema) {
-    const DataOraMostrata d = DataOraDaTema(tema.Day, tema.OraL, 1);
+    const DataOraMostrata d = dataOraMostrata(tema.Day, tema.OraL, 1);
     CampiDataJD c;
     c.giorno = generalNumber(d.giorno);
     c.mese = generalNumber(d.mese);
@@ -37,24 +25,17 @@ CampiDataJD CampiDaTema(const TipoTema& tema) {
 }
 
 LetturaDataJD LeggiCampiDataJD(const CampiDataJD& campi) {
-    struct Casella {
-        const char* nome;
-        const std::string& testo;
-    };
-    const Casella caselle[] = {{"Giorno", campi.giorno}, {"Mese", campi.mese},       {"Anno", campi.anno},
-                               {"Ora", campi.ore},       {"Min", campi.minuti},      {"Sec", campi.secondi},
-                               {"Fuso Orario", campi.fuso}};
+    const CasellaGruppo caselle[] = {{"Giorno", campi.giorno}, {"Mese", campi.mese}, {"Anno", campi.anno},
+                                     {"Ora", campi.ore},       {"Min", campi.minuti}, {"Sec", campi.secondi},
+                                     {"Fuso Orario", campi.fuso}};
     double v[7];
     for (int i = 0; i < 7; ++i) {
         const std::optional<double> n = LeggiNumero(caselle[i].testo, true);
         if (!n) return {std::nullopt, CasellaIllegibile{caselle[i].nome, caselle[i].testo}};
         v[i] = *n;
     }
-    const CasellaGruppo g{caselle[0].nome, caselle[0].testo}, m{caselle[1].nome, caselle[1].testo},
-        a{caselle[2].nome, caselle[2].testo}, h{caselle[3].nome, caselle[3].testo},
-        mi{caselle[4].nome, caselle[4].testo}, s{caselle[5].nome, caselle[5].testo};
-    if (auto r = DataRifiutata(g, m, a, v[0], v[1], v[2])) return {std::nullopt, r};
-    if (auto r = OraRifiutata(h, mi, &s, v[3], v[4], v[5])) return {std::nullopt, r};
+    if (auto r = DataRifiutata(caselle[0], caselle[1], caselle[2], v[0], v[1], v[2])) return {std::nullopt, r};
+    if (auto r = OraRifiutata(caselle[3], caselle[4], &caselle[5], v[3], v[4], v[5])) return {std::nullopt, r};
     ValoriDataJD out;
     out.giorno = static_cast<float>(v[0]);
     out.mese = static_cast<float>(v[1]);
@@ -96,7 +77,7 @@ double SommaAlgebrica(double a, double b, std::string_view operatore) {
 }
 
 std::string RigaRisultato(const TipoTema& tema) {
-    const DataOraMostrata d = DataOraDaTema(tema.Day, tema.OraL, 0);
+    const DataOraMostrata d = dataOraMostrata(tema.Day, tema.OraL, 0);
     std::string fuso = generalNumber(std::fabs(tema.Fuso));
     fuso.resize(5, ' ');
     if (tema.Fuso < 0)

@@ -17,17 +17,6 @@
 
 namespace orvandi {
 
-// A local date and clock time as shown, the seconds rounded to `decimali`
-// places: on its local date, the clock time within the day
-// (DataOraValida.h), so that reading the boxes back accepts them and gives
-// the same Julian day; a time that rounds up to 24 hours is shown as 0:0:0
-// of the next date.
-struct DataOraMostrata {
-    float anno = 0, mese = 0, giorno = 0;
-    double ore = 0, minuti = 0, secondi = 0;
-};
-DataOraMostrata DataOraDaTema(double day, double oraL, int decimali);
-
 // The boxes and lists of the date frame.
 struct CampiDataJD {
     std::string giorno, mese, anno;     // Text1, Text2, Text3

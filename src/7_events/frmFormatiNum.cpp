@@ -2,6 +2,7 @@
 
 #include "3_shared/VekPictures.h"
 #include "3_shared/ControlliFinestre.h"
+#include "7_events/AvvisoCasella.h"
 #include "7_events/FormatiNumerici.h"
 
 namespace orvandi {
@@ -65,10 +66,9 @@ void frmFormatiNum::CommandOK_Click() {
     for (int k = 1; k <= 9; ++k) testi[static_cast<std::size_t>(k - 1)] = casella(k)->Text().toStdString();
     const EsitoFormati esito = ConvertiFormati(testi, GruppoFormati(marcata));
     if (esito.illeggibile) {
-        MsgBox(QString::fromStdString(TestoNonNumero(*esito.illeggibile)), vbExclamation,
-               "Vek - Formati Numerici Coordinate");
-        for (int k = 1; k <= 9; ++k)
-            if (esito.illeggibile->nome == NomeCasellaFormati(k)) casella(k)->SetFocus();
+        std::vector<CasellaNominata> caselle;
+        for (int k = 1; k <= 9; ++k) caselle.push_back({NomeCasellaFormati(k), casella(k)});
+        AvvisaRifiuto(*esito.illeggibile, "Vek - Formati Numerici Coordinate", caselle);
         return;
     }
     InConversione = -1;

@@ -3,11 +3,12 @@
 // Moon's mean north node stand at a given ecliptic longitude, searched
 // around a start Julian day. Shown modally by the Vek menu; a search that
 // finds the moment leaves it in vek.TemaX (with the zone and summer time in
-// force at its place then) and shows "&Calcola ", which
-// raises DatiConfermati for the menu to store the transit slot. "A&nnulla"
-// and the close box leave DatiConfermati as it was. A target or a start
-// that is no number is told, the focus back in its box, and nothing runs; a search that starts hides
-// what an earlier one showed (its result and the station's warnings).
+// force at its place then) and shows "&Calcola ", which raises
+// DatiConfermati for the menu to store the transit slot. "A&nnulla" and the
+// close box leave DatiConfermati as it was. A target or a start that is no
+// number is told, the focus back in its box, and nothing runs; a search
+// that starts hides what an earlier one showed (its result and the
+// station's warnings).
 #include "2_platform/Controls.h"
 
 namespace orvandi {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "3_shared/AboutSelvane.h"
+#include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 #include "1_calc/TempoSiderale.h"
@@ -182,17 +183,12 @@ DatiPagina FormattaDatiTema(const TipoTema& t) {
     // The clock time within its day, and the date of that day. Day is the
     // date at 0 h, but a direction by a fraction of a year carries a part of
     // a day in it: that part goes to the clock with OraL, so date and time
-    // name the moment of the Julian day below.
-    const double mezzanotte = std::floor(t.Day - 0.5) + 0.5;
-    const double ore = (t.Day - mezzanotte) * 24 + t.OraL;
-    double giorni = std::floor(ore / 24);
-    double h = 0, m = 0, s = 0;
-    if (OraMostrata(ore - giorni * 24, 0, h, m, s)) giorni += 1;
-    float anno = 0, mese = 0, giorno = 0;
-    DataDaGiuliano(mezzanotte + giorni, anno, mese, giorno);
-    dati(1) = numero(static_cast<long long>(giorno)) + '/' + numero(static_cast<long long>(mese)) + '/' +
-              numero(static_cast<long long>(anno));
-    dati(2) = numero(std::llround(h)) + ':' + numero(std::llround(m)) + ':' + numero(std::llround(s));
+    // name the moment of the Julian day below (DataOraValida.h).
+    const DataOraMostrata quando = dataOraMostrata(t.Day, t.OraL, 0);
+    dati(1) = numero(static_cast<long long>(quando.giorno)) + '/' + numero(static_cast<long long>(quando.mese)) +
+              '/' + numero(static_cast<long long>(quando.anno));
+    dati(2) = numero(std::llround(quando.ore)) + ':' + numero(std::llround(quando.minuti)) + ':' +
+              numero(std::llround(quando.secondi));
     dati(3) = qs(generalNumber(t.Estiva));
 
     // The letter carries the direction; the parts are whole and unsigned.

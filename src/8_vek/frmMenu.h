@@ -27,8 +27,9 @@
 // close box is refused ("Menu  File + Esci "). The exit empties slots 1 to
 // 3, unloads every window (one that refuses stays) and goes back to the
 // Selvane window in every case, through RitornoSelvane: the Selvane half
-// sits on the floor above and gives the way back when it opens the menu. The option labels stand over a night sky the
-// program draws (3_shared/VekPictures.h).
+// sits on the floor above and gives the way back when it opens the menu.
+// The option labels stand over a night sky the program draws
+// (3_shared/VekPictures.h).
 #include <array>
 #include <cstdint>
 #include <functional>

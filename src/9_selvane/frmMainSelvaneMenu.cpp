@@ -106,9 +106,8 @@ bool frmMainSelvane::readChartOrTell(int icon, const QString& title, bool* cityC
         if (cityChosen) *cityChosen = read;
         if (read) dateEditsTaken(finestra_);
     } catch (const UnreadableField& e) {
-        MsgBox(QString::fromStdString(e.message()), vbOKOnly + icon, title);
         // Back into the box at fault, also when the click took the focus.
-        if (auto* box = findChild<TextBox*>(QString::fromStdString(e.box()))) box->SetFocus();
+        tellUnreadable(finestra_, e, icon, title);
         return false;
     } catch (const TypeMismatch&) {
         MsgBox(TestoCampoIllegibile, vbOKOnly + icon, title);

@@ -3,17 +3,20 @@
 //
 // Main shows the splash, reads record 1 of Orvandi.ini in the program
 // folder, runs the first-time settings dialog when the file does not name
-// both a database and Astrolog, derives the module paths (StartupState.h),
+// a database, or names an Astrolog that is not the program (a blank
+// Astrolog field is accepted: SettingsFile.h), derives the module paths
+// (StartupState.h),
 // drops the clean-up's temporary indexes that a killed program left in the
 // database (Pulizia.h), makes Astrolog's folder the current directory,
 // gives TemaPrincipale and the Vek options their start values and shows the
 // Selvane window.
 //
-// Paths that cannot be used (no database chosen, a database file that is
-// missing, is not a database, cannot be opened or lacks the geographic
-// tables, no Astrolog chosen) are told in a message box, each with its own
-// reason, and the settings dialog is offered again, until the paths are
-// usable or the user leaves (End).
+// Database paths that cannot be used (none chosen, a file that is missing,
+// is not a database, cannot be opened or lacks the geographic tables) are
+// told in a message box, each with its own reason, and the settings dialog
+// is offered again, until the path is usable or the user leaves (End). No
+// Astrolog chosen is no such problem: the dialog has said that starting it
+// will not work.
 //
 // A missing settings file is created empty and leads to the first-time
 // dialog: the program itself never writes default paths (DefaultIni.cpp
