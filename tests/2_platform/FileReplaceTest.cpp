@@ -9,10 +9,9 @@
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "fixtures/FullDisk.h"
+#include "fixtures/OrdinaryUser.h"
 #include "fixtures/TestFiles.h"
 #include "2_platform/DbError.h"
 #include "2_platform/FileReplace.h"
@@ -167,7 +166,8 @@ TEST(FileReplaceTest, AFailureLeavesTheNameAsItWasAndNothingBeside) {
 }
 
 TEST(FileReplaceTest, AFileThatMayNotBeWrittenIsRefused) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+    // The superuser may write any file: run as an ordinary user.
+    if (orvandi::testing::ranAsOrdinaryUser()) return;
     QTemporaryDir dir;
     const QString locked = dir.filePath("Tema_1.bmp");
     writeFile(locked, "old", QFileDevice::ReadOwner);

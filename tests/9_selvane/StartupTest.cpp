@@ -8,7 +8,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "9_selvane/frmInputIni.h"
 #include "9_selvane/frmMainSelvane.h"
@@ -23,6 +22,7 @@
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
+#include "fixtures/OrdinaryUser.h"
 #include "fixtures/TestFiles.h"
 #include "2_platform/FormRegistry.h"
 #include "3_shared/VekState.h"
@@ -299,7 +299,8 @@ TEST_F(Startup, DatabasesThatCannotBeUsedAreToldAndTheDialogOffered) {
 // file is then made read-only: the start tells that, naming the journal,
 // rather than calling the file no database of ours.
 TEST_F(Startup, AHotJournalBesideAReadOnlyDatabaseIsToldAsSuch) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+    // The superuser may write any file: run as an ordinary user.
+    if (orvandi::testing::ranAsOrdinaryUser()) return;
     FixtureDb killed;
     killed.db().Execute("CREATE TABLE Pesante (x BLOB)");
     killed.db().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
