@@ -66,6 +66,16 @@ protected:
     }
 
     void writeIni(const QByteArray& bytes) { writeFile(ini, bytes); }
+    // The settings dialog, when it shows, answered by choosing the fixture's
+    // database and Ok; every message answered Ok.
+    void okWithTheDatabaseChosen(FakeUi& fake, ModalDriver& driver) {
+        fake.setAutoOk(true);
+        fake.answerOpen(dbPath);
+        driver.whenShown<frmInputIni>([](frmInputIni& f) {
+            f.CmdDB->click();
+            f.CmdOk->click();
+        });
+    }
     // Start-up went through to the Selvane window.
     void expectStarted() {
         EXPECT_FALSE(programEnded());
@@ -199,13 +209,8 @@ TEST_F(Startup, CloseBoxOfTheFirstTimeDialogEndsTheProgramToo) {
 TEST_F(Startup, OkWithoutAstrologIsAcceptedSaysSoAndTheProgramStarts) {
     writeIni(QByteArray());
     FakeUi fake;
-    fake.setAutoOk(true);
-    fake.answerOpen(dbPath);
     ModalDriver driver;
-    driver.whenShown<frmInputIni>([](frmInputIni& f) {
-        f.CmdDB->click();
-        f.CmdOk->click();
-    });
+    okWithTheDatabaseChosen(fake, driver);
     startFrom(program.path());
     EXPECT_EQ(readAll(ini), settingsRecord(dbPath, ""));
     ASSERT_EQ(fake.messages().size(), 1u);
@@ -318,13 +323,8 @@ TEST_F(Startup, AHotJournalBesideAReadOnlyDatabaseIsToldAsSuch) {
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     writeIni(settingsRecord(path, astrolog, "Italia", "Padova", "C"));
     FakeUi fake;
-    fake.setAutoOk(true);
-    fake.answerOpen(dbPath);
     ModalDriver driver;
-    driver.whenShown<frmInputIni>([](frmInputIni& f) {
-        f.CmdDB->click();
-        f.CmdOk->click();
-    });
+    okWithTheDatabaseChosen(fake, driver);
     startFrom(program.path());
     ASSERT_EQ(fake.messages().size(), 1u);
     const QString told = fake.messages()[0].text;
