@@ -101,10 +101,12 @@ DataOraMostrata dataOraMostrata(double day, double oraL, int decimali) {
 }
 
 DataOraMinuti dataOraMinutiLocale(double day, double oraL) {
-    const DataOraLocale locale = dataOraLocale(day, oraL);
-    DataOraMinuti d{locale.anno, locale.mese, locale.giorno};
-    if (OraMinutiMostrati(locale.ore, d.ore, d.minuti))
-        DataDaGiuliano(GiornoGiuliano(d.anno, d.mese, d.giorno) + 1, d.anno, d.mese, d.giorno);
+    double giorno = 0, ore = 0;
+    giornoEOra(day, oraL, giorno, ore);
+    DataOraMinuti d;
+    // A carry that reaches midnight shows 0:00 of the next date.
+    if (OraMinutiMostrati(ore, d.ore, d.minuti)) giorno += 1;
+    DataDaGiuliano(giorno, d.anno, d.mese, d.giorno);
     return d;
 }
 
