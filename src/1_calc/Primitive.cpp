@@ -191,6 +191,15 @@ void arrotondaConRiporto(double& g, double& p, double& s, F arrotonda) {
     if (negative) placeSign(-1, g, p, s);
 }
 
+// Hours that a carry took to 24 or more brought back to the next day's
+// clock; true when so. Only the carry: a value `ora` of 24 hours or more
+// stays as given.
+bool riportoAlGiornoDopo(double ora, double& h) {
+    if (ora >= 24 || h < 24) return false;
+    h = h - 24;
+    return true;
+}
+
 }  // namespace
 
 void ArrotondaGMS(double& g, double& p, double& s) {
@@ -213,10 +222,7 @@ void GMSMostrati(double x, int decimali, double& g, double& p, double& s) {
 
 bool OraMostrata(double ora, int decimali, double& h, double& m, double& s) {
     GMSMostrati(ora, decimali, h, m, s);
-    // Only the rounding's carry: a value of 24 hours or more stays as given.
-    if (ora >= 24 || h < 24) return false;
-    h = h - 24;
-    return true;
+    return riportoAlGiornoDopo(ora, h);
 }
 
 bool OraMinutiMostrati(double ora, double& h, double& m) {
@@ -228,10 +234,7 @@ bool OraMinutiMostrati(double ora, double& h, double& m) {
         m = 0;
         h = h + 1;
     }
-    // Only the carry: a value of 24 hours or more stays as given.
-    if (ora >= 24 || h < 24) return false;
-    h = h - 24;
-    return true;
+    return riportoAlGiornoDopo(ora, h);
 }
 
 void SegnoGradiMostrati(double lon, int decimali, std::string& segno, double& gradi, double& primi,
