@@ -1,5 +1,7 @@
 #include "2_platform/Application.h"
 
+#include "2_platform/FaultNotice.h"
+
 namespace orvandi {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}

@@ -11,8 +11,6 @@
 // main() and the tests' main create it in place of a plain QApplication.
 #include <QApplication>
 
-#include "2_platform/FaultNotice.h"
-
 namespace orvandi {
 
 class Application : public QApplication {
