@@ -17,7 +17,6 @@
 #include <memory>
 
 #include "2_platform/Canvas.h"
-#include "2_platform/FileReplace.h"
 
 class QBuffer;
 class QByteArray;
@@ -26,6 +25,8 @@ class QPdfWriter;
 class QPrinter;
 
 namespace orvandi {
+
+class ReplacingFile;
 
 class PrinterCanvas : public Canvas {
 public:
