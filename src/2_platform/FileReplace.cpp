@@ -89,6 +89,9 @@ void writeAll(int fd, std::string_view bytes, const std::string& target) {
 // Pieces are gathered up to this size before they are written.
 constexpr std::size_t kBufferSize = 64 * 1024;
 
+// The name of a file for the system calls.
+std::string localFileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
 }  // namespace
 
 void createNewFile(const std::string& path) {
@@ -201,7 +204,5 @@ void writeFileReplacing(const QString& target, const QByteArray& bytes) {
     file.write(bytes);
     file.commit();
 }
-
-std::string localFileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace orvandi

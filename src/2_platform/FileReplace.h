@@ -72,7 +72,4 @@ private:
 void writeFileReplacing(const std::string& target, std::string_view bytes);
 void writeFileReplacing(const QString& target, const QByteArray& bytes);
 
-// The name of a file for the system calls.
-std::string localFileName(const QString& path);
-
 }  // namespace orvandi
