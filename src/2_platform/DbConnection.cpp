@@ -33,14 +33,14 @@ int& busyMilliseconds() {
     return milliseconds;
 }
 
+}  // namespace
+
 bool startsWithSqliteHeader(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     char head[16] = {};
     in.read(head, sizeof head);
     return in.gcount() == 16 && std::string_view(head, 15) == "SQLite format 3";
 }
-
-}  // namespace
 
 std::string canonicalDbPath(const std::string& path) {
     std::error_code ec;

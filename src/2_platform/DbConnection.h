@@ -165,5 +165,7 @@ private:
 
 // The canonical form of a path, by which connections are shared.
 std::string canonicalDbPath(const std::string& path);
+// Whether the file at `path` begins with the header of an SQLite database.
+bool startsWithSqliteHeader(const std::string& path);
 
 }  // namespace orvandi

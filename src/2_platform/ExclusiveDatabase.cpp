@@ -3,8 +3,6 @@
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <fstream>
-#include <string_view>
 
 #include "2_platform/DbConnection.h"
 #include "2_platform/DbError.h"
@@ -17,13 +15,6 @@ namespace {
 
 // Another user gets this long to let go before the file is refused.
 constexpr int kBusyMilliseconds = 250;
-
-bool startsWithSqliteHeader(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    char head[16] = {};
-    in.read(head, sizeof head);
-    return in.gcount() == 16 && std::string_view(head, 15) == "SQLite format 3";
-}
 
 // Keeps the first value of the last row a statement gives.
 int keepFirstValue(void* kept, int columns, char** values, char**) {
