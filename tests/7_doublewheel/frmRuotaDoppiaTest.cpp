@@ -282,7 +282,7 @@ TEST_F(RuotaDoppiaFinestra, TransitStepsOfAnHourAcrossAChangeOfTheClockAreHoursO
         EXPECT_EQ(vek.PosEsterno.Cuspidi(1).Longitudine, calcola(vek.TemaTransito).Cuspidi(1).Longitudine);
     }
     QCoreApplication::processEvents();
-    keepShot(f.grab().toImage(), "frmRuotaDoppia_passi_sydney.png");
+    keepShot(f.grab(), "frmRuotaDoppia_passi_sydney.png");
 }
 
 TEST_F(RuotaDoppiaFinestra, ReopeningRefillsTheOpenWindow) {
