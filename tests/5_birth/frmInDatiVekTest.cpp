@@ -106,7 +106,7 @@ TEST_F(VekInput, OpensOnTemaXUnderTheVekOrderingAndTakesItsCityOver) {
 
     f.Show();
     QCoreApplication::processEvents();
-    keepShot(f.grab().toImage(), "chart_frmInDatiVek.png");
+    keepShot(f.grab(), "chart_frmInDatiVek.png");
 }
 
 // A moment found by a search comes back from its Julian day a hair short
@@ -134,7 +134,7 @@ TEST_F(VekInput, AWholeMinuteThatCameBackShortIsShownAndStoredAsThatMinute) {
         if (c.salvata == 19.2) {
             f.Show();
             QCoreApplication::processEvents();
-            keepShot(f.grab().toImage(), "chart_frmInDatiVek_minuto.png");
+            keepShot(f.grab(), "chart_frmInDatiVek_minuto.png");
         }
         f.cmdCalcola->click();
         EXPECT_TRUE(startup.DatiConfermati);
@@ -358,7 +358,7 @@ TEST_F(VekInput, ReturnModesHandOverTheTypedValuesAndCancellingConfirmsNothing) 
         }
         driver.whenShown<frmInDatiVek>([c](frmInDatiVek& w) {
             if (std::string(c.tag) == "daRivSol")
-                keepShot(w.grab().toImage(), "chart_frmInDatiVek_solare.png");
+                keepShot(w.grab(), "chart_frmInDatiVek_solare.png");
             w.Text3->setText("12");
             w.Text4->setText("3");
             w.Text5->setText("2005");

@@ -145,9 +145,7 @@ TEST_F(PassiOutDati, TheTableKeepsItsHeadingsInSightAfterEachStep) {
 // A step into another season takes the zone and summer time of the place
 // then, as the data entry does for a typed date: the clock time stays.
 TEST_F(PassiOutDati, AStepIntoAnotherSeasonTakesTheSummerTimeOfThePlaceThen) {
-    FixtureDb db;
-    orvandi::testing::luogoSydney(db);
-    startup.PercorsoDB = QString::fromStdString(db.path());
+    const orvandi::testing::DbSydney sydneyDb;
     frmOutDati& f = transito(orvandi::testing::temaSydney("Transito"));
     f.txtTempi->setText("6");
     f.Toolbar1->Buttons("UnMese").click();
@@ -167,11 +165,7 @@ namespace {
 
 // A transit at Sydney on a local date and clock time, in summer time or not.
 TipoTema sydney(int g, int m, int a, double ora, double estiva) {
-    TipoTema t = orvandi::testing::temaSydney("Transito");
-    t.Day = GiornoGiuliano(static_cast<float>(a), static_cast<float>(m), static_cast<float>(g));
-    t.OraL = ora;
-    t.Estiva = estiva;
-    return t;
+    return orvandi::testing::temaSydney("Transito", g, m, a, ora, estiva);
 }
 
 }  // namespace
@@ -181,9 +175,7 @@ TipoTema sydney(int g, int m, int a, double ora, double estiva) {
 // 2:30 twice, across its start it jumps from 2:00 to 3:00; stepping back
 // retraces the same instants. Clicked with the mouse, as a user steps.
 TEST_F(PassiOutDati, StepsOfHoursAcrossAChangeOfTheClockMoveTheInstantByTheirLength) {
-    FixtureDb db;
-    orvandi::testing::luogoSydney(db);
-    startup.PercorsoDB = QString::fromStdString(db.path());
+    const orvandi::testing::DbSydney sydneyDb;
     struct Passo {
         const char* chiave;
         const char* conteggio;
@@ -246,9 +238,7 @@ TEST_F(PassiOutDati, StepsOfHoursAcrossAChangeOfTheClockMoveTheInstantByTheirLen
 // nothing keeps its instant); a time the clock skips moves on by the hour
 // lost, to the instant the clock before the change would name.
 TEST_F(PassiOutDati, StepsOfDaysKeepTheClockTimeAndASoundPassWhereTheClockSkipsOrRepeatsIt) {
-    FixtureDb db;
-    orvandi::testing::luogoSydney(db);
-    startup.PercorsoDB = QString::fromStdString(db.path());
+    const orvandi::testing::DbSydney sydneyDb;
     struct Caso {
         const char* nome;
         TipoTema inizio;

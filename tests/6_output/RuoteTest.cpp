@@ -477,9 +477,8 @@ TEST_F(Ruote, OnCrowdedChartsNoGlyphCoversAnother) {
     for (const auto& reale : orvandi::testing::crowdedRealCharts()) {
         tema = reale.tema;
         pos = reale.pos;
-        const std::string nome = QString::fromStdString(tema.Nome.str()).trimmed().toStdString();
-        prova(nome, 360 - pos.Cuspidi(1).Longitudine, true);
-        for (double rotazione : kRotazioni) prova(nome, rotazione, false);
+        prova(reale.name, 360 - pos.Cuspidi(1).Longitudine, true);
+        for (double rotazione : kRotazioni) prova(reale.name, rotazione, false);
     }
 }
 

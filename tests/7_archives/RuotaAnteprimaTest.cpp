@@ -168,6 +168,5 @@ TEST(RuotaAnteprima, CrowdedChartsKeepEveryLetterApart) {
     };
     const TipoTema tema = temaProva("Anna", 12);
     for (const auto& tema0 : crowdedCharts()) prova(tema0.name, tema, crowdedPositions(tema0));
-    for (const auto& reale : crowdedRealCharts())
-        prova(QString::fromStdString(reale.tema.Nome.str()).trimmed().toStdString(), reale.tema, reale.pos);
+    for (const auto& reale : crowdedRealCharts()) prova(reale.name, reale.tema, reale.pos);
 }

@@ -354,8 +354,7 @@ TEST_F(RuotaDoppia, CrowdedChartsKeepEveryGlyphApart) {
     for (std::size_t k = 0; k < reali.size(); ++k) {
         const auto& i = reali[k];
         const auto& e = reali[(k + 1) % reali.size()];
-        coppie.push_back({QString::fromStdString(i.tema.Nome.str()).trimmed().toStdString(), i.tema, e.tema, i.pos,
-                          e.pos});
+        coppie.push_back({i.name, i.tema, e.tema, i.pos, e.pos});
     }
     for (const Coppia& coppia : coppie) {
         interno.tema = coppia.temaInterno;

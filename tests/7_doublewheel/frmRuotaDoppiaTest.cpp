@@ -216,9 +216,7 @@ TEST_F(RuotaDoppiaFinestra, Look) {
 // its place then, as the data entry does for a typed date.
 TEST_F(RuotaDoppiaFinestra, ATransitStepIntoAnotherSeasonTakesTheSummerTimeOfThePlaceThen) {
     FakeUi ui;
-    FixtureDb db;
-    orvandi::testing::luogoSydney(db);
-    startup.PercorsoDB = QString::fromStdString(db.path());
+    const orvandi::testing::DbSydney sydneyDb;
     vek.TemaTransito = orvandi::testing::temaSydney("Sydney Tra");
     vek.PosTransito = calcola(vek.TemaTransito);
     ApriRuotaDoppia(1);
@@ -244,13 +242,8 @@ TEST_F(RuotaDoppiaFinestra, ATransitStepIntoAnotherSeasonTakesTheSummerTimeOfThe
 // time, and one into the hour the clock skips moves on by that hour.
 TEST_F(RuotaDoppiaFinestra, TransitStepsOfAnHourAcrossAChangeOfTheClockAreHoursOfRealTime) {
     FakeUi ui;
-    FixtureDb db;
-    orvandi::testing::luogoSydney(db);
-    startup.PercorsoDB = QString::fromStdString(db.path());
-    TipoTema t = orvandi::testing::temaSydney("Sydney Tra");
-    t.Day = GiornoGiuliano(2027, 4, 4);
-    t.OraL = 1.5;
-    vek.TemaTransito = t;
+    const orvandi::testing::DbSydney sydneyDb;
+    vek.TemaTransito = orvandi::testing::temaSydney("Sydney Tra", 4, 4, 2027, 1.5, 1);
     vek.PosTransito = calcola(vek.TemaTransito);
     ApriRuotaDoppia(1);
     frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
@@ -282,7 +275,7 @@ TEST_F(RuotaDoppiaFinestra, TransitStepsOfAnHourAcrossAChangeOfTheClockAreHoursO
         EXPECT_EQ(vek.PosEsterno.Cuspidi(1).Longitudine, calcola(vek.TemaTransito).Cuspidi(1).Longitudine);
     }
     QCoreApplication::processEvents();
-    keepShot(f.grab().toImage(), "frmRuotaDoppia_passi_sydney.png");
+    keepShot(f.grab(), "frmRuotaDoppia_passi_sydney.png");
 }
 
 TEST_F(RuotaDoppiaFinestra, ReopeningRefillsTheOpenWindow) {

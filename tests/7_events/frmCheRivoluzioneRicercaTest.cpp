@@ -86,7 +86,7 @@ protected:
 void fotografa(Form& f, const char* file) {
     f.Show();
     QCoreApplication::processEvents();
-    keepShot(f.grab().toImage(), file);
+    keepShot(f.grab(), file);
     f.Hide();
 }
 
@@ -127,7 +127,7 @@ TEST_F(RicercaDallaFinestra, SolarReturnOnMarsThroughTheDataStepAndAccepted) {
         }
         EXPECT_TRUE(d.Text5->Enabled());
         EXPECT_EQ(d.Text1->Text().trimmed(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ RS4");
-        keepShot(d.grab().toImage(), "events_frmInDatiVek_rivoluzione.png");
+        keepShot(d.grab(), "events_frmInDatiVek_rivoluzione.png");
     });
     f.Command2->click();
 

@@ -172,7 +172,7 @@ TEST_F(RitorniFinestra, HelpOfEachModeAndAnnullaUnloadsWithoutConfirming) {
             EXPECT_NEAR(h.Command1->Top(), c.esciTop, 15);
             EXPECT_EQ(h.lbHelpFuso->Caption(), aiutoRitorno(c.modo).testo);
             if (c.modo == ModoRitorno::LunareTropico)
-                keepShot(h.grab().toImage(), "events_aiuto_tropiche.png");
+                keepShot(h.grab(), "events_aiuto_tropiche.png");
             h.Command1->click();
         });
         f.Command3->click();

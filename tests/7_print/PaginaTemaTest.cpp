@@ -491,6 +491,5 @@ TEST_F(Pagina, CrowdedWheelsKeepEveryGlyphApartAndOffTheMidheaven) {
     };
     for (const auto& tema0 : orvandi::testing::crowdedCharts())
         prova(tema0.name, tema, orvandi::testing::crowdedPositions(tema0));
-    for (const auto& reale : orvandi::testing::crowdedRealCharts())
-        prova(QString::fromStdString(reale.tema.Nome.str()).trimmed().toStdString(), reale.tema, reale.pos);
+    for (const auto& reale : orvandi::testing::crowdedRealCharts()) prova(reale.name, reale.tema, reale.pos);
 }

@@ -410,13 +410,13 @@ TEST_F(VekCommands, SecondaryDirectionsWindow) {
         EXPECT_TRUE(f.Check1->Visible());
         EXPECT_EQ(f.Command1->Caption(), "&Input dati >>");
         QCoreApplication::processEvents();
-        keepShot(f.grab().toImage(), "chart_frmDirezioni_data.png");
+        keepShot(f.grab(), "chart_frmDirezioni_data.png");
         f.Option1->setValue(true);
         f.Text1->setText("");
         f.Text1->LostFocus();
         EXPECT_EQ(f.Text1->Text(), "0");
         QCoreApplication::processEvents();
-        keepShot(f.grab().toImage(), "chart_frmDirezioni.png");
+        keepShot(f.grab(), "chart_frmDirezioni.png");
 
         // Refused: not a number, beyond single precision, a suffix too long
         // for the name. The window stays open and nothing changes.
@@ -508,7 +508,7 @@ TEST_F(VekCommands, FractionOfTheYearThroughTheMenu) {
     driver.whenShown<frmInDatiVek>([](frmInDatiVek& f) {
         f.Show();
         QCoreApplication::processEvents();
-        keepShot(f.grab().toImage(), "chart_frmInDatiVek_frazione.png");
+        keepShot(f.grab(), "chart_frmInDatiVek_frazione.png");
         f.Text6->setText("12");
         f.Text7->setText("0");
         dataEConferma(f, "4", "3", "1998");
@@ -542,7 +542,7 @@ TEST_F(VekCommands, FractionOfTheYearThroughTheMenu) {
         EXPECT_TRUE(testo.contains("progressa.\r\n\r\n"));
         EXPECT_TRUE(testo.contains("una Rivoluzione Solare.\r\n\r\nEsempio:\r\n"));
         EXPECT_TRUE(testo.endsWith("alla frazione di anno voluta. 'Progressione'  nr. 0,37\r\n"));
-        keepShot(f.grab().toImage(), "chart_frmHelp_frazione.png");
+        keepShot(f.grab(), "chart_frmHelp_frazione.png");
         f.Command1->click();
     });
     m.mnuHeDirFrAnno->click();
@@ -597,7 +597,7 @@ TEST_F(VekCommands, AstrologButtonsStartAstrologOnTheirSlot) {
     EXPECT_EQ(vek.TemaRivoluzione.City.trimmed(), "Padova");
     EXPECT_TRUE(ui.messages().empty());
     QCoreApplication::processEvents();
-    keepShot(m.grab().toImage(), "chart_frmMenu_slots.png");
+    keepShot(m.grab(), "chart_frmMenu_slots.png");
 
     // A start that failed is told, with the path.
     startup.PercorsoAstrolog = astrolog.folder() + "/manca/astrolog ";
@@ -633,7 +633,7 @@ TEST_F(VekCommands, ReturnSearchesAsTheMenuSetsThemUp) {
         EXPECT_FALSE(forms::isLoaded<frmLunaImg>() && forms::get<frmLunaImg>().isVisible());
         f.Show();
         QCoreApplication::processEvents();
-        keepShot(f.grab().toImage(), "chart_frmCheRivoluzione_tropica.png");
+        keepShot(f.grab(), "chart_frmCheRivoluzione_tropica.png");
         f.Command1->click();
     });
     m.mnuRivLunT->click();
@@ -659,7 +659,7 @@ TEST_F(VekCommands, ReturnSearchesAsTheMenuSetsThemUp) {
             if (luna == 0) {
                 f.Show();
                 QCoreApplication::processEvents();
-                keepShot(f.grab().toImage(), "chart_frmCheRivoluzione_sinodica.png");
+                keepShot(f.grab(), "chart_frmCheRivoluzione_sinodica.png");
             }
             f.Command1->click();
         });

@@ -415,7 +415,7 @@ TEST_F(VekMenu, ColourModeAndHelpTexts) {
         EXPECT_TRUE(f.lbHelpFuso->Caption().startsWith("Rivoluzioni Rilocate.\r\n\r\nAttenzione:"));
         EXPECT_TRUE(f.lbHelpFuso->Caption().endsWith(
             "Cambia solo l'Ora indicata. Quella della normale rivoluzione  \xC3\xA8 Ora Locale.\r\n"));
-        keepShot(f.grab().toImage(), "chart_frmHelp_mirate.png");
+        keepShot(f.grab(), "chart_frmHelp_mirate.png");
         f.Command1->click();
     });
     m.mnuHeMirate->click();
@@ -434,10 +434,10 @@ TEST_F(VekMenu, LooksAsDesigned) {
 
     m.mnUnCieloMemo->click();
     forms::get<frmMemo>().Text1->setText("Un commento\r\nsu due righe");
-    keepShot(forms::get<frmMemo>().grab().toImage(), "chart_frmMemo.png");
+    keepShot(forms::get<frmMemo>().grab(), "chart_frmMemo.png");
     ModalDriver driver;
     driver.whenShown<frmColoriRuota>([](frmColoriRuota& f) {
-        keepShot(f.grab().toImage(), "chart_frmColoriRuota.png");
+        keepShot(f.grab(), "chart_frmColoriRuota.png");
         f.close();
     });
     m.mnuFileColori->click();

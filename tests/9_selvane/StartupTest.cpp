@@ -57,7 +57,10 @@ protected:
         writeFile(astrolog, "#!/bin/sh\n",
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
     }
-    void TearDown() override {
+    void TearDown() override { undoTheStart(); }
+    // The windows unloaded, the working folder and the program's state as
+    // before a start.
+    void undoTheStart() {
         unloadAllForms();
         QDir::setCurrent(cwd);
         resetStartupState();
@@ -222,8 +225,7 @@ TEST_F(Startup, OkWithoutAstrologIsAcceptedSaysSoAndTheProgramStarts) {
     EXPECT_EQ(QDir::currentPath(), QDir(program.path()).canonicalPath());
 
     // The next start: no dialog, no message.
-    unloadAllForms();
-    resetStartupState();
+    undoTheStart();
     fake.clearCalls();
     startFrom(program.path());
     EXPECT_TRUE(fake.messages().empty());
@@ -294,9 +296,7 @@ TEST_F(Startup, DatabasesThatCannotBeUsedAreToldAndTheDialogOffered) {
         EXPECT_TRUE(fake.messages()[0].text.contains(c.path));
         expectStarted();
         EXPECT_EQ(readAll(ini), settingsRecord(dbPath, astrolog, "Italia", "Roma", "C"));
-        unloadAllForms();
-        QDir::setCurrent(cwd);
-        resetStartupState();
+        undoTheStart();
     }
 }
 
@@ -418,10 +418,7 @@ TEST_F(Startup, SettingsFileThatCannotBeWrittenIsToldAndTheDialogStaysOpen) {
         EXPECT_TRUE(messages[1].text.contains("Orvandi.ini"));  // writing at Ok
         EXPECT_EQ(messages[1].icon, MsgIcon::Critical);
         expectEnded();
-        unloadAllForms();
-        QDir::setCurrent(cwd);
-        resetStartupState();
-        resetProgramEnd();
+        undoTheStart();
     }
 }
 

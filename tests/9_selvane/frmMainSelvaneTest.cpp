@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <set>
@@ -23,6 +22,7 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/Keys.h"
 #include "2_platform/FormRegistry.h"
 #include "fixtures/Shots.h"
 
@@ -33,6 +33,7 @@ using orvandi::testing::DamagedPages;
 using orvandi::testing::damageTablePages;
 using orvandi::testing::FakeUi;
 using orvandi::testing::flushDeletes;
+using orvandi::testing::typeText;
 using orvandi::testing::unloadAllForms;
 
 namespace {
@@ -54,14 +55,6 @@ void fillWorld(FixtureDb& f) {
     f.estiva(250, 1980, 4, 6, 2, 0, 1, 0).estiva(250, 1980, 9, 28, 3, 0, 0, 0);
     f.estiva(380, 1980, 4, 6, 2, 0, 1, 0).estiva(380, 1980, 9, 28, 3, 0, 0, 0);
     f.estiva(840, 1980, 4, 27, 2, 0, 1, 0).estiva(840, 1980, 10, 26, 2, 0, 0, 0);
-}
-
-// Keys typed into a box, one by one, as the user types them.
-void type(QWidget* box, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(box, &press);
-    }
 }
 
 void clear(TextBox* box) { box->setText(""); }
@@ -190,10 +183,10 @@ TEST_F(SelvaneWindow, CityOrderingTypingFindsTheCityAndItsNationAndATextAfterThe
     clear(f.Text2);
     EXPECT_EQ(cityOf(f.Data1), "Austin/840");  // an empty text finds the first row
     EXPECT_EQ(nationOf(f.Data2), "United States");
-    type(f.Text2, "P");
+    typeText(f.Text2, "P");
     EXPECT_EQ(cityOf(f.Data1), "Padova/380");
     EXPECT_EQ(nationOf(f.Data2), "Italy");
-    type(f.Text2, "ar");
+    typeText(f.Text2, "ar");
     EXPECT_EQ(cityOf(f.Data1), "Paris/250");
     EXPECT_EQ(nationOf(f.Data2), "France");
     EXPECT_EQ(codeOf(f.Data3, "cFusi"), 250);
@@ -211,7 +204,7 @@ TEST_F(SelvaneWindow, CityOrderingTypingFindsTheCityAndItsNationAndATextAfterThe
 
     // Clicking another nation does not move the city grid; browsing never
     // changes the chart.
-    type(f.Text2, QString());
+    typeText(f.Text2, QString());
     f.Text2->setText("Roma");
     clickRow(f.DBGrid2, "Nazione", "France");
     EXPECT_EQ(nationOf(f.Data2), "France");
@@ -257,7 +250,7 @@ TEST_F(SelvaneWindow, NationOrderingANationChangeKeepsTheCityNameWhereItCan) {
     EXPECT_EQ(nationOf(f.Data2), "France");
     EXPECT_EQ(nationMoves, 0);  // not even sought again
     clear(f.Text2);
-    type(f.Text2, "Q");
+    typeText(f.Text2, "Q");
     EXPECT_EQ(cityOf(f.Data1), "Milano/380");
     EXPECT_EQ(nationOf(f.Data2), "Italy");
     EXPECT_EQ(nationMoves, 1);
@@ -265,17 +258,17 @@ TEST_F(SelvaneWindow, NationOrderingANationChangeKeepsTheCityNameWhereItCan) {
 
     // The nation search: letters, then a text after the last name.
     clear(f.Text19);
-    type(f.Text19, "Uni");
+    typeText(f.Text19, "Uni");
     EXPECT_EQ(nationOf(f.Data2), "United States");
     EXPECT_EQ(codeOf(f.Data1, "cCity"), 840);
-    type(f.Text19, "zz");
+    typeText(f.Text19, "zz");
     EXPECT_EQ(nationOf(f.Data2), "France");  // the first nation
     EXPECT_EQ(codeOf(f.Data1, "cCity"), 250);
 
     // A city text after the last city of the last nation: the table's last row.
     clickRow(f.DBGrid2, "Nazione", "United States");
     clear(f.Text2);
-    type(f.Text2, "Zz");
+    typeText(f.Text2, "Zz");
     EXPECT_EQ(cityOf(f.Data1), "Zanesville/840");
 }
 
@@ -307,7 +300,7 @@ TEST_F(SelvaneWindow, ImportResolvesZoneAndSummerTimeAndTheDateBoxesResolveAgain
     f.Text1->setText("Prova");
     f.Text4->setText("1");  // January: no summer time
     clear(f.Text2);
-    type(f.Text2, "Paris");
+    typeText(f.Text2, "Paris");
     f.Command4->click();
     TipoTema t = startup.TemaPrincipale;
     EXPECT_EQ(t.Nome.trimmed(), "Prova");
@@ -533,7 +526,7 @@ TEST_F(SelvaneWindow, UnreadableBoxesLeaveTheRecordAndTheDayCheckWarns) {
     EXPECT_FALSE(f.StatusBar1->Panels(2).Text().isEmpty());
     EXPECT_EQ(f.Text5->Text(), "19x0");  // left for the user to mend
     f.Command5->click();
-    type(f.Text2, "x");  // the searches still run
+    typeText(f.Text2, "x");  // the searches still run
     fake.clearCalls();
 
     // No city: the message, and the record keeps its values.
@@ -578,7 +571,7 @@ TEST_F(SelvaneWindow, ADatabaseThatCannotBeUsedIsToldAndTheWindowStaysUsable) {
 
         // Typing, importing, refreshing and reading the fields all still work.
         clear(f.Text2);
-        type(f.Text2, "Pad");
+        typeText(f.Text2, "Pad");
         f.Command4->click();
         f.Command5->click();
         f.DBGrid2->view()->setFocus();
@@ -621,11 +614,11 @@ TEST_F(SelvaneWindow, ANewUserPicksNationCityDateAndTimeAndSeesEveryFormat) {
     frmMainSelvane& f = open("N", "Italy", "Padova");
     grabTo(f, "app_frmMainSelvane_1_start.png");
     clear(f.Text1);
-    type(f.Text1, "Maria Rossi");
+    typeText(f.Text1, "Maria Rossi");
     clear(f.Text19);
-    type(f.Text19, "Fr");
+    typeText(f.Text19, "Fr");
     clear(f.Text2);
-    type(f.Text2, "Par");
+    typeText(f.Text2, "Par");
     EXPECT_EQ(cityOf(f.Data1), "Paris/250");
     f.Command4->click();
     grabTo(f, "app_frmMainSelvane_2_city.png");
@@ -744,7 +737,7 @@ TEST_F(SelvaneWindow, DamagedCityPagesShowEmptyRowsTheFileIsToldOnceAndTheWindow
     // Typing the name of a damaged city, then of cities around the damage.
     for (const QString& text : {firstDamaged, nameOfRow(*unreadable.rbegin()), QString("Borgo"), firstDamaged}) {
         clear(f.Text2);
-        type(f.Text2, text);
+        typeText(f.Text2, text);
         QApplication::processEvents();
         f.grab();
     }
@@ -762,13 +755,13 @@ TEST_F(SelvaneWindow, DamagedCityPagesShowEmptyRowsTheFileIsToldOnceAndTheWindow
     // The window still answers: a readable city is found and imported.
     const std::int64_t readable = *unreadable.begin() - 1;
     clear(f.Text2);
-    type(f.Text2, nameOfRow(readable));
+    typeText(f.Text2, nameOfRow(readable));
     EXPECT_EQ(cityOf(f.Data1), nameOfRow(readable).toStdString() + "/380");
     EXPECT_EQ(nationOf(f.Data2), "Italy");
     f.Command4->click();
     EXPECT_EQ(QString::fromStdString(startup.TemaPrincipale.City.trimmed()), nameOfRow(readable));
     clear(f.Text2);
-    type(f.Text2, "Par");
+    typeText(f.Text2, "Par");
     EXPECT_EQ(cityOf(f.Data1), "Paris/250");
     QApplication::processEvents();
     EXPECT_EQ(fake.messages().size(), 1u);
