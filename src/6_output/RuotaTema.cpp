@@ -223,27 +223,25 @@ namespace {
 double mezzaPenna(const Canvas& c) { return c.DrawWidth() * static_cast<double>(TwipsPerPixel) / 2; }
 }  // namespace
 
-void NumeroCasa(Canvas& c, PuntoSchermo p, int h, IngombriRuota* ingombri) {
+void NumeroCasa(Canvas& c, PuntoSchermo p, int h, IngombriRuota& ingombri) {
     c.setCurrentX(p.x);
     c.setCurrentY(p.y);
-    if (ingombri) {
-        const QString testo = Canvas::numberText(h);
-        ingombri->riquadri.emplace_back(p.x, p.y, c.TextWidth(testo), c.TextHeight(testo));
-    }
+    const QString testo = Canvas::numberText(h);
+    ingombri.riquadri.emplace_back(p.x, p.y, c.TextWidth(testo), c.TextHeight(testo));
     c.PrintNumber(h);
 }
 
-void CerchioMezzocielo(Canvas& c, PuntoSchermo centro, float r, IngombriRuota* ingombri) {
+void CerchioMezzocielo(Canvas& c, PuntoSchermo centro, float r, IngombriRuota& ingombri) {
     c.Circle(centro.x, centro.y, r);
-    if (ingombri) ingombri->cerchi.push_back({centro, r + mezzaPenna(c)});
+    ingombri.cerchi.push_back({centro, r + mezzaPenna(c)});
 }
 
-void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo, IngombriRuota* ingombri) {
+void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo, IngombriRuota& ingombri) {
     const double theta = GradiInRadianti(angolo);
     for (double barba : {kBarbaSinistra, kBarbaDestra}) {
         const PuntoSchermo b{CoordX(e.x, e.y, lunghezza, theta + barba), CoordY(e.x, e.y, lunghezza, theta + barba)};
         c.Line(e.x, e.y, b.x, b.y);
-        if (ingombri) ingombri->tratti.push_back({e, b, mezzaPenna(c)});
+        ingombri.tratti.push_back({e, b, mezzaPenna(c)});
     }
 }
 

@@ -177,12 +177,12 @@ PuntoSchermo PosizioneNumeroCasa(float cx, float cy, float r, double rotazione, 
 
 // Prints the number of house h (as a number prints: " 7 ") with its cell's
 // corner at p, in the canvas's font and colour, and adds the cell to
-// `ingombri` when given.
-void NumeroCasa(Canvas& c, PuntoSchermo p, int h, IngombriRuota* ingombri);
+// `ingombri`.
+void NumeroCasa(Canvas& c, PuntoSchermo p, int h, IngombriRuota& ingombri);
 
 // The Midheaven's circle: an unfilled circle of radius r about `centro`,
-// added to `ingombri` (with half the pen) when given.
-void CerchioMezzocielo(Canvas& c, PuntoSchermo centro, float r, IngombriRuota* ingombri);
+// added to `ingombri` (with half the pen).
+void CerchioMezzocielo(Canvas& c, PuntoSchermo centro, float r, IngombriRuota& ingombri);
 
 // The drop shadow of a ring of radius r around (cx, cy): 40 arcs of that
 // radius with their centres moved (t, t) for t = 1 to 40, the 25 nearest
@@ -194,8 +194,7 @@ void OmbraAnello(Canvas& c, float cx, float cy, float r, bool incavato = false);
 // The two barbs of the Ascendant's arrow: strokes of the given length from
 // the end e of the cusp line, leaning back toward the centre at 54 degrees
 // on either side of the cusp's wheel angle (degrees); added to `ingombri`
-// (with half the pen) when given.
-void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo,
-                       IngombriRuota* ingombri);
+// (with half the pen).
+void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo, IngombriRuota& ingombri);
 
 }  // namespace orvandi
