@@ -106,13 +106,14 @@ bool siToccano(const QRectF& a, const QRectF& b) {
 }  // namespace
 
 void PilaGlifi::evita(PuntoSchermo a, PuntoSchermo b, double mezzaLarghezza) {
-    linee_.push_back({a, b, mezzaLarghezza});
+    evitati_.tratti.push_back({a, b, mezzaLarghezza});
 }
 
 void PilaGlifi::evita(const IngombriRuota& ingombri) {
-    for (const QRectF& r : ingombri.riquadri) coperte_.push_back(r);
-    for (const IngombriRuota::Tratto& t : ingombri.tratti) linee_.push_back({t.a, t.b, t.mezzaLarghezza});
-    cerchi_.insert(cerchi_.end(), ingombri.cerchi.begin(), ingombri.cerchi.end());
+    auto aggiungi = [](auto& a, const auto& b) { a.insert(a.end(), b.begin(), b.end()); };
+    aggiungi(evitati_.riquadri, ingombri.riquadri);
+    aggiungi(evitati_.tratti, ingombri.tratti);
+    aggiungi(evitati_.cerchi, ingombri.cerchi);
 }
 
 QRectF PilaGlifi::riquadro(std::int16_t livello, double angolo, const QRectF& estensione,
@@ -129,11 +130,11 @@ bool PilaGlifi::libero(const QRectF& riquadro) const {
     if (area_ && !area_->contains(largo)) return false;
     for (const QRectF& altro : riquadri_)
         if (siToccano(largo, allargato(altro, kMargine))) return false;
-    for (const QRectF& coperta : coperte_)
+    for (const QRectF& coperta : evitati_.riquadri)
         if (siToccano(largo, coperta)) return false;
-    for (const Linea& l : linee_)
+    for (const IngombriRuota::Tratto& l : evitati_.tratti)
         if (segmentoNelRiquadro(allargato(largo, l.mezzaLarghezza), l.a, l.b)) return false;
-    for (const IngombriRuota::Cerchio& k : cerchi_)
+    for (const IngombriRuota::Cerchio& k : evitati_.cerchi)
         if (distanzaDalRiquadro(largo, k.centro) < k.raggio) return false;
     return true;
 }

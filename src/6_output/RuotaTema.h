@@ -125,7 +125,7 @@ public:
     // 2 x mezzaLarghezza twips, and of an area (a control standing on the
     // drawing).
     void evita(PuntoSchermo a, PuntoSchermo b, double mezzaLarghezza);
-    void evita(const QRectF& area) { coperte_.push_back(area); }
+    void evita(const QRectF& area) { evitati_.riquadri.push_back(area); }
     // ... and of everything a wheel has gathered so far.
     void evita(const IngombriRuota& ingombri);
     // The place of the next glyph: its point's value (a longitude, or 15
@@ -139,18 +139,12 @@ public:
     const std::vector<QRectF>& riquadri() const { return riquadri_; }
 
 private:
-    struct Linea {
-        PuntoSchermo a, b;
-        double mezzaLarghezza;
-    };
     QRectF riquadro(std::int16_t livello, double angolo, const QRectF& estensione, PuntoSchermo* cella) const;
     bool libero(const QRectF& riquadro) const;
 
     AnelloGlifi anello_;
     std::optional<QRectF> area_;
-    std::vector<Linea> linee_;
-    std::vector<QRectF> coperte_;
-    std::vector<IngombriRuota::Cerchio> cerchi_;
+    IngombriRuota evitati_;  // what the glyphs keep clear of, besides each other
     std::vector<double> valori_;
     std::vector<std::int16_t> livelli_;
     std::vector<QRectF> riquadri_;
