@@ -162,25 +162,41 @@ EsitoQuery EseguiQuery(const std::string& sorgente, const std::string& destinazi
 
     // The source is read whole before anything is written, so that a target
     // that is the source never meets the rows it gains: every row's chart in
-    // name order (through the archive's row reader), the comment, which the
-    // pass neither needs nor keeps, left unread.
+    // stored order (through the archive's row reader), then the rows' order
+    // by name from the index.
+    const std::string tabella = quoteTableName(sorgente);
     std::string campi = "rowid";
-    for (std::size_t k = 0; k + 1 < CampiArchivio.size(); ++k) campi += ", " + quoteIdentifier(CampiArchivio[k]);
-    std::vector<Riga> righe;
-    db.QueryRows("SELECT " + campi + " FROM " + quoteTableName(sorgente) + " ORDER BY Nome, rowid", {},
-                 [&](std::vector<DbValue>& valori) {
-                     Riga r;
-                     r.rowid = valori.at(0).toInt();
-                     RigaArchivio riga;  // Cmto, the last, stays null: an empty comment
-                     for (std::size_t k = 0; k + 1 < riga.size(); ++k) riga[k] = std::move(valori.at(k + 1));
-                     r.leggibile = TemaDiRiga(riga, r.tema);
-                     righe.push_back(std::move(r));
-                 });
-    const std::size_t n = righe.size();
+    for (const char* campo : CampiArchivio) campi += ", " + quoteIdentifier(campo);
+    std::vector<Riga> lette;
+    db.QueryRows("SELECT " + campi + " FROM " + tabella + " ORDER BY rowid", {}, [&](std::vector<DbValue>& valori) {
+        Riga r;
+        r.rowid = valori.at(0).toInt();
+        RigaArchivio riga;
+        for (std::size_t k = 0; k < riga.size(); ++k) riga[k] = std::move(valori.at(k + 1));
+        r.leggibile = TemaDiRiga(riga, r.tema);
+        r.tema.Cmto.clear();
+        r.tema.Cmto.shrink_to_fit();
+        lette.push_back(std::move(r));
+    });
+    const auto ordine = db.Query("SELECT rowid FROM " + tabella + " ORDER BY Nome, rowid");
+    const std::size_t n = ordine.size();
     if (n == 0) {
         esito.sorgenteVuota = true;
         return esito;
     }
+    std::vector<Riga> righe(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int64_t rowid = ordine[i][0].toInt();
+        const auto j = std::lower_bound(lette.begin(), lette.end(), rowid,
+                                        [](const Riga& r, std::int64_t id) { return r.rowid < id; });
+        if (j == lette.end() || j->rowid != rowid) {
+            righe[i].rowid = rowid;  // gone from the table meanwhile: not tested
+            continue;
+        }
+        righe[i] = std::move(*j);
+    }
+    lette.clear();
+    lette.shrink_to_fit();
 
     esito.tabella = tabellaDiNome(db, destinazione);
     if (esito.tabella.empty()) {
