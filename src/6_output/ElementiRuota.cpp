@@ -74,14 +74,14 @@ void CuspidiInterne(Canvas& c, float cx, float cy, float r1, float r2, const Tip
         const double a = rotazione + lon;
         if (CuspideAngolare(h)) {
             linea(c, P(500, a), P(r2 + 400, a));
-            if (h == 1) FrecciaAscendente(c, P(r2 + 400, a), 250, a, &ingombri);
-            if (h == 10) CerchioMezzocielo(c, P(r2 + 200, a), 200, &ingombri);
+            if (h == 1) FrecciaAscendente(c, P(r2 + 400, a), 250, a, ingombri);
+            if (h == 10) CerchioMezzocielo(c, P(r2 + 200, a), 200, ingombri);
         } else {
             linea(c, P(500, a), P(r1, a));
         }
         if (caseIndefinite) continue;
         const double lonDopo = cuspidi(static_cast<std::size_t>(h % 12 + 1)).Longitudine;
-        NumeroCasa(c, PosizioneNumeroCasa(cx, cy, 500, rotazione, lon, lonDopo, 0), h, &ingombri);
+        NumeroCasa(c, PosizioneNumeroCasa(cx, cy, 500, rotazione, lon, lonDopo, 0), h, ingombri);
     }
 }
 
@@ -94,12 +94,12 @@ void CuspidiSuAnello(Canvas& c, float cx, float cy, const AnelloCuspidi& anello,
         if (!v) continue;
         const double t = *v + rotazione;
         linea(c, P(anello.da, t), P(anello.a, t));
-        if (h == 1) FrecciaAscendente(c, P(anello.a, t), 180, t, &ingombri);
-        if (h == 10) CerchioMezzocielo(c, P(anello.a - 180, t), 180, &ingombri);
+        if (h == 1) FrecciaAscendente(c, P(anello.a, t), 180, t, ingombri);
+        if (h == 10) CerchioMezzocielo(c, P(anello.a - 180, t), 180, ingombri);
         if (soloAngoli) continue;
         const std::optional<double>& dopo = valori[static_cast<std::size_t>(h % 12)];
         NumeroCasa(c, PosizioneNumeroCasa(cx, cy, anello.raggioNumero, rotazione, *v, dopo.value_or(*v), 3), h,
-                   &ingombri);
+                   ingombri);
     }
 }
 

@@ -106,13 +106,14 @@ bool siToccano(const QRectF& a, const QRectF& b) {
 }  // namespace
 
 void PilaGlifi::evita(PuntoSchermo a, PuntoSchermo b, double mezzaLarghezza) {
-    linee_.push_back({a, b, mezzaLarghezza});
+    evitati_.tratti.push_back({a, b, mezzaLarghezza});
 }
 
 void PilaGlifi::evita(const IngombriRuota& ingombri) {
-    for (const QRectF& r : ingombri.riquadri) coperte_.push_back(r);
-    for (const IngombriRuota::Tratto& t : ingombri.tratti) linee_.push_back({t.a, t.b, t.mezzaLarghezza});
-    cerchi_.insert(cerchi_.end(), ingombri.cerchi.begin(), ingombri.cerchi.end());
+    auto aggiungi = [](auto& a, const auto& b) { a.insert(a.end(), b.begin(), b.end()); };
+    aggiungi(evitati_.riquadri, ingombri.riquadri);
+    aggiungi(evitati_.tratti, ingombri.tratti);
+    aggiungi(evitati_.cerchi, ingombri.cerchi);
 }
 
 QRectF PilaGlifi::riquadro(std::int16_t livello, double angolo, const QRectF& estensione,
@@ -129,11 +130,11 @@ bool PilaGlifi::libero(const QRectF& riquadro) const {
     if (area_ && !area_->contains(largo)) return false;
     for (const QRectF& altro : riquadri_)
         if (siToccano(largo, allargato(altro, kMargine))) return false;
-    for (const QRectF& coperta : coperte_)
+    for (const QRectF& coperta : evitati_.riquadri)
         if (siToccano(largo, coperta)) return false;
-    for (const Linea& l : linee_)
+    for (const IngombriRuota::Tratto& l : evitati_.tratti)
         if (segmentoNelRiquadro(allargato(largo, l.mezzaLarghezza), l.a, l.b)) return false;
-    for (const IngombriRuota::Cerchio& k : cerchi_)
+    for (const IngombriRuota::Cerchio& k : evitati_.cerchi)
         if (distanzaDalRiquadro(largo, k.centro) < k.raggio) return false;
     return true;
 }
@@ -223,27 +224,25 @@ namespace {
 double mezzaPenna(const Canvas& c) { return c.DrawWidth() * static_cast<double>(TwipsPerPixel) / 2; }
 }  // namespace
 
-void NumeroCasa(Canvas& c, PuntoSchermo p, int h, IngombriRuota* ingombri) {
+void NumeroCasa(Canvas& c, PuntoSchermo p, int h, IngombriRuota& ingombri) {
     c.setCurrentX(p.x);
     c.setCurrentY(p.y);
-    if (ingombri) {
-        const QString testo = Canvas::numberText(h);
-        ingombri->riquadri.emplace_back(p.x, p.y, c.TextWidth(testo), c.TextHeight(testo));
-    }
+    const QString testo = Canvas::numberText(h);
+    ingombri.riquadri.emplace_back(p.x, p.y, c.TextWidth(testo), c.TextHeight(testo));
     c.PrintNumber(h);
 }
 
-void CerchioMezzocielo(Canvas& c, PuntoSchermo centro, float r, IngombriRuota* ingombri) {
+void CerchioMezzocielo(Canvas& c, PuntoSchermo centro, float r, IngombriRuota& ingombri) {
     c.Circle(centro.x, centro.y, r);
-    if (ingombri) ingombri->cerchi.push_back({centro, r + mezzaPenna(c)});
+    ingombri.cerchi.push_back({centro, r + mezzaPenna(c)});
 }
 
-void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo, IngombriRuota* ingombri) {
+void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo, IngombriRuota& ingombri) {
     const double theta = GradiInRadianti(angolo);
     for (double barba : {kBarbaSinistra, kBarbaDestra}) {
         const PuntoSchermo b{CoordX(e.x, e.y, lunghezza, theta + barba), CoordY(e.x, e.y, lunghezza, theta + barba)};
         c.Line(e.x, e.y, b.x, b.y);
-        if (ingombri) ingombri->tratti.push_back({e, b, mezzaPenna(c)});
+        ingombri.tratti.push_back({e, b, mezzaPenna(c)});
     }
 }
 

@@ -125,7 +125,7 @@ public:
     // 2 x mezzaLarghezza twips, and of an area (a control standing on the
     // drawing).
     void evita(PuntoSchermo a, PuntoSchermo b, double mezzaLarghezza);
-    void evita(const QRectF& area) { coperte_.push_back(area); }
+    void evita(const QRectF& area) { evitati_.riquadri.push_back(area); }
     // ... and of everything a wheel has gathered so far.
     void evita(const IngombriRuota& ingombri);
     // The place of the next glyph: its point's value (a longitude, or 15
@@ -139,18 +139,12 @@ public:
     const std::vector<QRectF>& riquadri() const { return riquadri_; }
 
 private:
-    struct Linea {
-        PuntoSchermo a, b;
-        double mezzaLarghezza;
-    };
     QRectF riquadro(std::int16_t livello, double angolo, const QRectF& estensione, PuntoSchermo* cella) const;
     bool libero(const QRectF& riquadro) const;
 
     AnelloGlifi anello_;
     std::optional<QRectF> area_;
-    std::vector<Linea> linee_;
-    std::vector<QRectF> coperte_;
-    std::vector<IngombriRuota::Cerchio> cerchi_;
+    IngombriRuota evitati_;  // what the glyphs keep clear of, besides each other
     std::vector<double> valori_;
     std::vector<std::int16_t> livelli_;
     std::vector<QRectF> riquadri_;
@@ -177,12 +171,12 @@ PuntoSchermo PosizioneNumeroCasa(float cx, float cy, float r, double rotazione, 
 
 // Prints the number of house h (as a number prints: " 7 ") with its cell's
 // corner at p, in the canvas's font and colour, and adds the cell to
-// `ingombri` when given.
-void NumeroCasa(Canvas& c, PuntoSchermo p, int h, IngombriRuota* ingombri);
+// `ingombri`.
+void NumeroCasa(Canvas& c, PuntoSchermo p, int h, IngombriRuota& ingombri);
 
 // The Midheaven's circle: an unfilled circle of radius r about `centro`,
-// added to `ingombri` (with half the pen) when given.
-void CerchioMezzocielo(Canvas& c, PuntoSchermo centro, float r, IngombriRuota* ingombri);
+// added to `ingombri` (with half the pen).
+void CerchioMezzocielo(Canvas& c, PuntoSchermo centro, float r, IngombriRuota& ingombri);
 
 // The drop shadow of a ring of radius r around (cx, cy): 40 arcs of that
 // radius with their centres moved (t, t) for t = 1 to 40, the 25 nearest
@@ -194,8 +188,7 @@ void OmbraAnello(Canvas& c, float cx, float cy, float r, bool incavato = false);
 // The two barbs of the Ascendant's arrow: strokes of the given length from
 // the end e of the cusp line, leaning back toward the centre at 54 degrees
 // on either side of the cusp's wheel angle (degrees); added to `ingombri`
-// (with half the pen) when given.
-void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo,
-                       IngombriRuota* ingombri);
+// (with half the pen).
+void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo, IngombriRuota& ingombri);
 
 }  // namespace orvandi

@@ -104,15 +104,15 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
         if (CuspideAngolare(h)) {
             c.setDrawWidth(2);
             linea(c, P(800, a), P(3600, a));
-            if (h == 1) FrecciaAscendente(c, P(3600, a), 300, a, &ingombri);
-            if (h == 10) CerchioMezzocielo(c, P(3380, a), 250, &ingombri);
+            if (h == 1) FrecciaAscendente(c, P(3600, a), 300, a, ingombri);
+            if (h == 10) CerchioMezzocielo(c, P(3380, a), 250, ingombri);
         } else {
             c.setDrawWidth(1);
             linea(c, P(800, a), P(2450, a));
         }
         if (caseIndefinite) continue;
         const double lonDopo = cuspidi(static_cast<std::size_t>(h % 12 + 1)).Longitudine;
-        NumeroCasa(c, PosizioneNumeroCasa(cx, cy, 900, o.angolo, lon, lonDopo, 0), h, &ingombri);
+        NumeroCasa(c, PosizioneNumeroCasa(cx, cy, 900, o.angolo, lon, lonDopo, 0), h, ingombri);
     }
     c.setDrawWidth(1);
 

@@ -21,17 +21,17 @@
 // A held rotation button turns the wheel by the clock's seconds since the
 // last tick (2_platform/Clock.h), a day more when midnight came between.
 // Typed numbers (a rotation angle, a step count) that are not numbers are
-// told, with the focus back in the step count, and change nothing. A time
-// step takes the zone and summer time of the place at the new moment
+// told and change nothing; a step count gets the focus back. A time step
+// takes the zone and summer time of the place at the new moment
 // (PassoTempoNelLuogo of PassoTempo.h): steps of seconds, minutes and hours
 // move the instant, the clock jumping or repeating an hour where the
 // place's does; steps of days, months and years keep the clock time. It
-// works on a copy: the transit slot,
-// TemaX/PosCorrente, the window and the menu's transit frame (VekMenuDoor)
-// change together once the stepped chart is computed; one step (chart,
-// table, wheel and repaint) is timed by bench/BenchRuota.cpp (BM_PassoTempo,
-// meant to stay under 15 ms). An archive step likewise changes nothing before its
-// chart is read and computed.
+// works on a copy: the transit slot, TemaX/PosCorrente, the window and the
+// menu's transit frame (VekMenuDoor) change together once the stepped chart
+// is computed; one step (chart, table, wheel and repaint) is timed by
+// bench/BenchRuota.cpp (BM_PassoTempo, meant to stay under 15 ms). An
+// archive step likewise changes nothing before its chart is read and
+// computed.
 #include <cstdint>
 #include <string>
 

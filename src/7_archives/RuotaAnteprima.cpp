@@ -106,9 +106,9 @@ void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos)
         if (h == 1 || h == 4 || h == 7 || h == 10) {
             ruota.raggio(c, RaggioCase, RaggioAngoli, lon);
             if (h == 1) {
-                FrecciaAscendente(c, ruota.punto(RaggioAngoli, lon), FrecciaAsc, ruota.angolo(lon), &ingombri);
+                FrecciaAscendente(c, ruota.punto(RaggioAngoli, lon), FrecciaAsc, ruota.angolo(lon), ingombri);
             } else if (h == 10) {
-                CerchioMezzocielo(c, ruota.punto(RaggioMC, lon), CerchioMC, &ingombri);
+                CerchioMezzocielo(c, ruota.punto(RaggioMC, lon), CerchioMC, ingombri);
             }
         } else {
             ruota.raggio(c, RaggioCase, RaggioInterno, lon);
@@ -116,7 +116,7 @@ void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos)
         const int prossima = h == 12 ? 1 : h + 1;
         font(c, FontCase, PuntiCase);
         NumeroCasa(c, PosizioneNumeroCasa(Cx, Cy, RaggioCase, ruota.rotazione(), lon, cuspidi(prossima).Longitudine, 0),
-                   h, &ingombri);
+                   h, ingombri);
         font(c, SymbolFont, PuntiSimboli);
     }
 

@@ -32,6 +32,12 @@ const QString AiutoTrasporta = QStringLiteral(
     "dentro l'Archivio selezionato in Trasporta Archivi\r\n") +
     QString(59, '-') + QStringLiteral("\r\nCopy FROM  Archivi Disponibili   TO   Trasporta Archivi\r\n");
 
+// A file fault told: what failed (naming the file), then the system's
+// reason in brackets on a line of its own.
+QString conMotivo(const QString& testo, const FileError& e) {
+    return testo + QStringLiteral("\r\n(") + QString::fromStdString(e.what()) + QStringLiteral(")");
+}
+
 const QString AiutoCompleanni =
     QStringLiteral("\r\nAstDbTmp.mdb  DEVE  essere presente\r\n\r\nnella stessa cartella di Selvane.exe\r\n");
 
@@ -319,8 +325,7 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
     try {
         testo = readRegularFile(scelta.fileName, MassimoFileImportato);
     } catch (const FileError& e) {
-        MsgBox(QStringLiteral("Impossibile leggere il file\r\n") + scelta.fileName + QStringLiteral("\r\n(") +
-                   QString::fromStdString(e.what()) + QStringLiteral(")"),
+        MsgBox(conMotivo(QStringLiteral("Impossibile leggere il file\r\n") + scelta.fileName, e),
                vbOKOnly + vbCritical, titolo);
         return;
     }
@@ -353,8 +358,7 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
             scritto.write(toWindows1252(QString::fromStdString(riga) + QStringLiteral("\r\n")));
         scritto.commit();
     } catch (const FileError& e) {
-        MsgBox(QStringLiteral("Errori! Il file degli errori non si pu\u00F2 scrivere:\r\n\r\n") + log +
-                   QStringLiteral("\r\n(") + QString::fromStdString(e.what()) + QStringLiteral(")"),
+        MsgBox(conMotivo(QStringLiteral("Errori! Il file degli errori non si pu\u00F2 scrivere:\r\n\r\n") + log, e),
                vbOKOnly + vbCritical, titolo);
         return;
     }
@@ -414,9 +418,8 @@ void frmGesArchivi::mnFileTT_Click() {
             return;
         } catch (const FileError& e) {
             ui().setHourglass(false);
-            MsgBox(QStringLiteral("Impossibile scrivere il file\r\n") + percorso + QStringLiteral("\r\n(") +
-                       QString::fromStdString(e.what()) + QStringLiteral(")"),
-                   vbOKOnly + vbCritical, titoloExport);
+            MsgBox(conMotivo(QStringLiteral("Impossibile scrivere il file\r\n") + percorso, e), vbOKOnly + vbCritical,
+                   titoloExport);
             return;
         }
     }

@@ -21,9 +21,10 @@
 // with the focus back in it, and changes nothing. A transit step takes the
 // zone and summer time of its place at the new moment, as the positions
 // window's does (PassoTempoNelLuogo of 6_output/PassoTempo.h: an hour's
-// step is an hour of real time, a day's keeps the clock time). A transit step or a relocation works on a copy: the
-// outer chart, its slot, the wheel and the menu's frame (VekMenuDoor)
-// change once the new chart is computed. A relocation lists the cities
+// step is an hour of real time, a day's keeps the clock time). A transit
+// step or a relocation works on a copy: the outer chart, its slot, the
+// wheel and the menu's frame (VekMenuDoor) change once the new chart is
+// computed. A relocation lists the cities
 // near the new place; a database fault is told and leaves the list empty,
 // and a click while the search builds its index is ignored. The three
 // drawings, a transit step and a relocation step are timed by

@@ -100,7 +100,8 @@ constexpr std::array<double, 21> kOsservati = {
     64.69, 64.85, 65.15, 65.46, 65.78, 66.07, 66.32, 66.60, 66.91, 67.28, 67.64,
     68.10, 68.59, 68.97, 69.22, 69.36, 69.36, 69.29, 69.20, 69.17, 69.14,
 };
-constexpr double kUltimoOsservato = kPrimoOsservato + static_cast<double>(kOsservati.size()) - 1;
+constexpr double kUltimoOsservato = UltimoAnnoOsservato;
+static_assert(kPrimoOsservato + static_cast<double>(kOsservati.size()) - 1 == kUltimoOsservato);
 
 // From the last observed year to 2050 a cubic that leaves it with its last
 // yearly change and meets the parabola's span with its value and slope.

@@ -16,6 +16,8 @@ namespace orvandi {
 
 // DeltaT in seconds at a year with its fraction (1985.0 the start of 1985).
 double DeltaTSecondi(double anno);
+// The last year with an observed value; the years after it are forecast.
+constexpr int UltimoAnnoOsservato = 2025;
 // The year with its fraction of a Julian day (365.25 days a year from
 // J2000.0).
 double AnnoDelGiorno(double jd);

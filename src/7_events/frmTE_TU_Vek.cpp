@@ -67,7 +67,7 @@ QString TestoTabellaDeltaT() {
         QStringList celle;
         for (const auto& colonna : colonne) {
             const int anno = colonna[r];
-            celle << (anno == 0 ? vuota : cella(anno, anno > 2025));
+            celle << (anno == 0 ? vuota : cella(anno, anno > UltimoAnnoOsservato));
         }
         t += celle.join(QStringLiteral(" |")) + QStringLiteral("\r\n");
     }

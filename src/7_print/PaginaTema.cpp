@@ -275,14 +275,14 @@ RuotaPagina DisegnaRuotaPagina(Canvas& c, const TipoTema& tema, const TipoPosizi
         if (angolare(h)) {
             c.setDrawWidth(static_cast<int>(roundHalfEven(SpessoreGlifo)));
             linea(P(800, lon), P(3600, lon));
-            if (h == 1) FrecciaAscendente(c, P(3600, lon), 300, o.rotazione + lon, &ingombri);
-            if (h == 10) CerchioMezzocielo(c, P(3380, lon), 250, &ingombri);
+            if (h == 1) FrecciaAscendente(c, P(3600, lon), 300, o.rotazione + lon, ingombri);
+            if (h == 10) CerchioMezzocielo(c, P(3380, lon), 250, ingombri);
         } else {
             c.setDrawWidth(1);
             linea(P(800, lon), P(2450, lon));
         }
         const double dopo = ruota.CasePagina(static_cast<std::size_t>(h % 12 + 1)).Longitudine;
-        NumeroCasa(c, PosizioneNumeroCasa(kCx, kCy, 900, o.rotazione, lon, dopo, 0), h, &ingombri);
+        NumeroCasa(c, PosizioneNumeroCasa(kCx, kCy, 900, o.rotazione, lon, dopo, 0), h, ingombri);
     }
 
     // Bodies and Lilith: a mark on the inner ring, the glyph stepping inward

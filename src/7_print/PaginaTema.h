@@ -12,11 +12,11 @@
 //
 // The wheel (centre 3700, 3650) stacks its bodies down to the sixth ring and
 // keeps them off the Midheaven's line and circle, the Ascendant's arrow and
-// the house numbers (PilaGlifi); its sign glyphs shrink
-// where a diagonal would take them past the ring's rims. The aspect list is
-// the wheel's own lines (AspettiTraPunti), in their order; an aspect row too
-// long for the page is written smaller, down to two thirds, and otherwise
-// ends with "..." before the edge. Qualities, elements and dignities come
+// the house numbers (PilaGlifi); its sign glyphs shrink where a diagonal
+// would take them past the ring's rims. The aspect list is the wheel's own
+// lines (AspettiTraPunti), in their order; an aspect row too long for the
+// page is written smaller, down to two thirds, and otherwise ends with
+// "..." before the edge. Qualities, elements and dignities come
 // from 6_output/DignitaPlanetarie.h with the page's own texts.
 #include <cstdint>
 
