@@ -226,8 +226,8 @@ namespace {
 // going back in the box at fault once more when the focus has finished
 // moving (a box left by a click or a Tab takes it back).
 void tellRefusal(FinestraNascita& f, const UnreadableField& e, const QString& titolo) {
-    const QString testo = QString::fromStdString(e.message());
-    if (f.StatusBar1 && f.StatusBar1->PanelCount() >= 2) f.StatusBar1->Panels(2).setText(testo.section("\r\n", 0, 0));
+    const std::string testo = e.message();
+    scriviPannello2(f, testo.substr(0, testo.find("\r\n")));
     tellUnreadable(f, e, vbExclamation, titolo);
     if (TextBox* box = birthBox(f, e.box())) focusLater(box);
 }
