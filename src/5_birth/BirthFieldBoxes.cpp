@@ -31,10 +31,10 @@ void showChart(FinestraNascita& f) {
     f.Text2->setTextFromStart(tema.City);
 
     for (auto [box, text] : {std::pair{f.Text3, &t.day}, std::pair{f.Text4, &t.month}, std::pair{f.Text5, &t.year},
-                             std::pair{f.Text6, &t.hour}, std::pair{f.Text7, &t.minute}}) {
+                             std::pair{f.Text6, &t.hour}, std::pair{f.Text7, &t.minute}})
         box->setTextFromStart(*text);
-        box->setTag(box->Text());
-    }
+    // The record holds what they show.
+    dateEditsTaken(f);
     f.Text22->setTextFromStart(t.summerHours);
     f.Text23->setTextFromStart(t.summerMinutes);
 
