@@ -165,6 +165,10 @@ void ControllaData(std::int16_t tipo) {
     MsgBox(QString::fromStdString(controllaDataText(tipo)), vbOKOnly + vbInformation, TitoloDataNascita);
 }
 
+namespace {
+
+// The box of a window's birth fields by its name ("Text3"); nothing for
+// another name.
 TextBox* birthBox(const FinestraNascita& f, const std::string& nome) {
     for (TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7, f.Text8, f.Text9, f.Text10, f.Text11, f.Text12,
                        f.Text13, f.Text14, f.Text15, f.Text16, f.Text18, f.Text22, f.Text23})
@@ -172,10 +176,18 @@ TextBox* birthBox(const FinestraNascita& f, const std::string& nome) {
     return nullptr;
 }
 
-namespace {
-
 // The date and time boxes: day, month, year, hour, minute.
 std::array<TextBox*, 5> dateBoxes(const FinestraNascita& f) { return {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}; }
+
+// The refusal of the date and time boxes as they stand, if any.
+std::optional<UnreadableField> dateRefusal(const FinestraNascita& f) {
+    try {
+        checkDateFields(readBoxes(f));
+        return std::nullopt;
+    } catch (const UnreadableField& e) {
+        return e;
+    }
+}
 
 // The focus into a box once the focus has finished moving away.
 void focusLater(TextBox* box) {
@@ -190,15 +202,6 @@ void focusLater(TextBox* box) {
 void tellUnreadable(const FinestraNascita& f, const UnreadableField& e, int icon, const QString& titolo) {
     MsgBox(QString::fromStdString(e.message()), vbOKOnly + icon, titolo);
     if (TextBox* box = birthBox(f, e.box())) box->SetFocus();
-}
-
-std::optional<UnreadableField> dateRefusal(const FinestraNascita& f) {
-    try {
-        checkDateFields(readBoxes(f));
-        return std::nullopt;
-    } catch (const UnreadableField& e) {
-        return e;
-    }
 }
 
 bool dateBoxesChanged(const FinestraNascita& f) {
