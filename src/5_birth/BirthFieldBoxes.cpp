@@ -31,10 +31,10 @@ void showChart(FinestraNascita& f) {
     f.Text2->setTextFromStart(tema.City);
 
     for (auto [box, text] : {std::pair{f.Text3, &t.day}, std::pair{f.Text4, &t.month}, std::pair{f.Text5, &t.year},
-                             std::pair{f.Text6, &t.hour}, std::pair{f.Text7, &t.minute}}) {
+                             std::pair{f.Text6, &t.hour}, std::pair{f.Text7, &t.minute}})
         box->setTextFromStart(*text);
-        box->setTag(box->Text());
-    }
+    // The record holds what they show.
+    dateEditsTaken(f);
     f.Text22->setTextFromStart(t.summerHours);
     f.Text23->setTextFromStart(t.summerMinutes);
 
@@ -165,6 +165,10 @@ void ControllaData(std::int16_t tipo) {
     MsgBox(QString::fromStdString(controllaDataText(tipo)), vbOKOnly + vbInformation, TitoloDataNascita);
 }
 
+namespace {
+
+// The box of a window's birth fields by its name ("Text3"); nothing for
+// another name.
 TextBox* birthBox(const FinestraNascita& f, const std::string& nome) {
     for (TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7, f.Text8, f.Text9, f.Text10, f.Text11, f.Text12,
                        f.Text13, f.Text14, f.Text15, f.Text16, f.Text18, f.Text22, f.Text23})
@@ -172,10 +176,18 @@ TextBox* birthBox(const FinestraNascita& f, const std::string& nome) {
     return nullptr;
 }
 
-namespace {
-
 // The date and time boxes: day, month, year, hour, minute.
 std::array<TextBox*, 5> dateBoxes(const FinestraNascita& f) { return {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}; }
+
+// The refusal of the date and time boxes as they stand, if any.
+std::optional<UnreadableField> dateRefusal(const FinestraNascita& f) {
+    try {
+        checkDateFields(readBoxes(f));
+        return std::nullopt;
+    } catch (const UnreadableField& e) {
+        return e;
+    }
+}
 
 // The focus into a box once the focus has finished moving away.
 void focusLater(TextBox* box) {
@@ -190,15 +202,6 @@ void focusLater(TextBox* box) {
 void tellUnreadable(const FinestraNascita& f, const UnreadableField& e, int icon, const QString& titolo) {
     MsgBox(QString::fromStdString(e.message()), vbOKOnly + icon, titolo);
     if (TextBox* box = birthBox(f, e.box())) box->SetFocus();
-}
-
-std::optional<UnreadableField> dateRefusal(const FinestraNascita& f) {
-    try {
-        checkDateFields(readBoxes(f));
-        return std::nullopt;
-    } catch (const UnreadableField& e) {
-        return e;
-    }
 }
 
 bool dateBoxesChanged(const FinestraNascita& f) {
@@ -226,8 +229,8 @@ namespace {
 // going back in the box at fault once more when the focus has finished
 // moving (a box left by a click or a Tab takes it back).
 void tellRefusal(FinestraNascita& f, const UnreadableField& e, const QString& titolo) {
-    const QString testo = QString::fromStdString(e.message());
-    if (f.StatusBar1 && f.StatusBar1->PanelCount() >= 2) f.StatusBar1->Panels(2).setText(testo.section("\r\n", 0, 0));
+    const std::string testo = e.message();
+    scriviPannello2(f, testo.substr(0, testo.find("\r\n")));
     tellUnreadable(f, e, vbExclamation, titolo);
     if (TextBox* box = birthBox(f, e.box())) focusLater(box);
 }

@@ -8,7 +8,6 @@
 // the plain functions of BirthFields.h. Boxes written here show their text
 // from its first character, as a box written by code did.
 #include <QString>
-#include <optional>
 
 #include "5_birth/BirthFields.h"
 #include "5_birth/ProcedureNascita.h"
@@ -53,8 +52,6 @@ inline const char* const TitoloDataNascita = "Selvane - data di Nascita ";
 // this title (and in status panel 2) and the focus back in the box at
 // fault.
 bool dateBoxesAccepted(FinestraNascita& f, const QString& titolo = TitoloDataNascita);
-// The refusal of the date and time boxes as they stand, if any.
-std::optional<UnreadableField> dateRefusal(const FinestraNascita& f);
 // A date or time box holds a text the chart record has not taken yet (its
 // Tag differs): the place in the boxes was not the one in the grids when
 // it was left, or it was never left.
@@ -67,9 +64,6 @@ bool dateBoxesChanged(const FinestraNascita& f);
 void takeDateEdits(FinestraNascita& f);
 // Every date and time box taken as the record now holds it (its Tag).
 void dateEditsTaken(FinestraNascita& f);
-// The box of a window's birth fields by its name ("Text3"); nothing for
-// another name.
-TextBox* birthBox(const FinestraNascita& f, const std::string& nome);
 // A box that reading refused (readChart, checkDateFields), told as the
 // commands tell it: the message in a message box with this icon and title,
 // the focus back in the box at fault.

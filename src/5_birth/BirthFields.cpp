@@ -160,9 +160,6 @@ std::optional<CoordinateTexts> latitudeFormatTexts(double latDegrees, int format
     return t;
 }
 
-UnreadableField::UnreadableField(std::string box, std::string label, const std::string& text)
-    : TypeMismatch(text), box_(std::move(box)), label_(std::move(label)) {}
-
 UnreadableField::UnreadableField(std::string box, std::string label, const std::string& text, std::string reason)
     : TypeMismatch(text), box_(std::move(box)), label_(std::move(label)), reason_(std::move(reason)) {}
 

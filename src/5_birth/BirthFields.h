@@ -81,8 +81,7 @@ struct BirthFieldInput {
 // holds.
 class UnreadableField : public TypeMismatch {
 public:
-    UnreadableField(std::string box, std::string label, const std::string& text);
-    UnreadableField(std::string box, std::string label, const std::string& text, std::string reason);
+    UnreadableField(std::string box, std::string label, const std::string& text, std::string reason = {});
     const std::string& box() const { return box_; }      // "Text3"
     const std::string& label() const { return label_; }  // "Giorno / Day"
     // Empty for a text that is no number.

@@ -166,11 +166,15 @@ bool PlaceChoice::hasCurrentCity() const { return hasRow(f_.Data1); }
 
 bool PlaceChoice::hasCurrentNation() const { return hasRow(f_.Data2); }
 
-void PlaceChoice::refresh() {
+void PlaceChoice::rereadGrids() {
     // The rows as the tables now stand.
     f_.DBGrid1->Refresh();
     f_.DBGrid2->Refresh();
     setGridColumnWidths();
+}
+
+void PlaceChoice::refresh() {
+    rereadGrids();
 
     // Back on the chart's place.
     if (ordine() == "N") {
@@ -190,9 +194,7 @@ void PlaceChoice::refresh() {
 }
 
 void PlaceChoice::rereadInPlace() {
-    f_.DBGrid1->Refresh();
-    f_.DBGrid2->Refresh();
-    setGridColumnWidths();
+    rereadGrids();
     positionZoneRows();
 }
 

@@ -101,6 +101,9 @@ public:
     void importCity();
 
 private:
+    // Both grids read their tables again, their column widths set anew.
+    void rereadGrids();
+
     FinestraNascita& f_;
     // Depth of the row-change handlers running one another.
     int chainDepth_ = 0;

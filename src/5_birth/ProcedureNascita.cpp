@@ -29,10 +29,6 @@ std::optional<RigaNazione> nazioneCorrente(const FinestraNascita& f) {
     return leggiRigaNazione(f.Data2->Recordset());
 }
 
-void scriviPannello2(FinestraNascita& f, const std::string& t) {
-    if (f.StatusBar1 && f.StatusBar1->PanelCount() >= 2) f.StatusBar1->Panels(2).setText(t);
-}
-
 // The zone-history window of the geographic maintenance, loaded (it lists
 // the zone rows of CodiceFusi), captioned and shown modally.
 void mostraStoriaFusi(const std::string& titolo) {
@@ -88,6 +84,10 @@ void controllaNazione(FinestraNascita& f, TipoTema& tema, const RigaCitta& citta
 }
 
 }  // namespace
+
+void scriviPannello2(FinestraNascita& f, const std::string& t) {
+    if (f.StatusBar1 && f.StatusBar1->PanelCount() >= 2) f.StatusBar1->Panels(2).setText(t);
+}
 
 bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema) {
     IngressoRisoluzione in;

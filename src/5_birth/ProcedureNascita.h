@@ -127,6 +127,9 @@ void takeControls(W& w, FinestraNascita& f) {
     f.SegnalibroNazione = &w.SegnalibroNazione;
 }
 
+// Writes status panel 2 of the window (nothing when it has no such panel).
+void scriviPannello2(FinestraNascita& f, const std::string& t);
+
 // Fills `tema` from the window's boxes and the current rows of its
 // sources, resolving zone and summer time, and shows the outcome in the
 // window (status panel 2, summer-time boxes or note, LMT mark, the

@@ -213,10 +213,13 @@ private:
     void buildControls();
     void wireEvents();
     void flashCityBox();
-    // LeggiTema into TemaPrincipale for a command; a box that holds no
-    // number is told in a message box with this icon and title, the focus
-    // back in that box, and the command stops (false). A missing city does
-    // not stop it; cityChosen, when given, receives what LeggiTema returned.
+    // LeggiTema into TemaPrincipale for a command, after a date or time
+    // typed and not yet taken has been resolved (takeDateEdits); a box
+    // that holds no number, or a date or time that the check refuses, is
+    // told in a message box with this icon and title, the focus back in
+    // that box, and the command stops (false). A missing city does not
+    // stop it; cityChosen, when given, receives what LeggiTema returned.
+    // A chart read marks the date and time boxes as taken.
     bool readChartOrTell(int icon, const QString& title, bool* cityChosen = nullptr);
 
     void DBGrid1_CambioRiga(const QString& LastRow, int LastCol);

@@ -5,11 +5,10 @@
 // folder, runs the first-time settings dialog when the file does not name
 // a database, or names an Astrolog that is not the program (a blank
 // Astrolog field is accepted: SettingsFile.h), derives the module paths
-// (StartupState.h),
-// drops the clean-up's temporary indexes that a killed program left in the
-// database (Pulizia.h), makes Astrolog's folder the current directory,
-// gives TemaPrincipale and the Vek options their start values and shows the
-// Selvane window.
+// (StartupState.h), drops the clean-up's temporary indexes that a killed
+// program left in the database (Pulizia.h), makes Astrolog's folder the
+// current directory, gives TemaPrincipale and the Vek options their start
+// values and shows the Selvane window.
 //
 // Database paths that cannot be used (none chosen, a file that is missing,
 // is not a database, cannot be opened or lacks the geographic tables) are
