@@ -3,12 +3,15 @@
 #include "1_calc/Primitive.h"
 #include "6_output/GlifoSimbolo.h"
 #include "2_platform/FontNames.h"
+#include "2_platform/Twips.h"
 
 namespace orvandi {
 
 namespace {
 
-void linea(Canvas& c, PuntoSchermo a, PuntoSchermo b) { c.Line(a.x, a.y, b.x, b.y); }
+void linea(Canvas& c, PuntoSchermo a, PuntoSchermo b, std::optional<VbColor> colore = std::nullopt) {
+    c.Line(a.x, a.y, b.x, b.y, colore);
+}
 
 }  // namespace
 
@@ -46,61 +49,120 @@ ValoriCuspidi AscensioniCuspidi(const TipoCase& cuspidi, std::int32_t modo) {
     return v;
 }
 
-void FasciaZodiacale(Canvas& c, float cx, float cy, float r1, float r2, double rotazione, bool cerchioR2) {
+void FasciaZodiacale(Canvas& c, float cx, float cy, const FasciaZodiaco& f, double rotazione) {
     auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
-    c.Circle(cx, cy, r1);
-    if (cerchioR2) c.Circle(cx, cy, r2);
+    if (f.cerchioInterno) c.Circle(cx, cy, f.r1);
+    if (f.cerchioEsterno) c.Circle(cx, cy, f.r2);
+    const double mezzaPenna = f.opzioniGlifi.larghezzaSegno * static_cast<double>(TwipsPerPixel) / 2;
     for (int k = 0; k < 12; ++k) {
         const double a = rotazione + 30 * k;
-        linea(c, P(r1, a), P(r2, a));
-        linea(c, P(r1 + 20, a + 5), P(r1 + 150, a + 5));
-        linea(c, P(r1 + 20, a + 10), P(r1 + 150, a + 10));
-        linea(c, P(r1 + 20, a + 15), P(r1 + 200, a + 15));
-        const PuntoSchermo q = P(r1 + 200, a + 15);
-        c.setCurrentX(q.x - 160);
-        c.setCurrentY(q.y - 160);
-        c.Print(signLetter(k));
-        linea(c, P(r1, a + 20), P(r1 + 150, a + 20));
-        linea(c, P(r1, a + 25), P(r1 + 150, a + 25));
+        const std::optional<VbColor> colore =
+            f.coloriGlifi ? std::optional<VbColor>((*f.coloriGlifi)[static_cast<std::size_t>(k)]) : std::nullopt;
+        linea(c, P(f.r1, a), P(f.r2, a), colore);
+        if (f.tacche) {
+            linea(c, P(f.r1 + 20, a + 5), P(f.r1 + 150, a + 5));
+            linea(c, P(f.r1 + 20, a + 10), P(f.r1 + 150, a + 10));
+            linea(c, P(f.r1 + 20, a + 15), P(f.r1 + 200, a + 15));
+        }
+        if (colore) {
+            const PuntoSchermo q = P(f.r1 + 350, a + 15);
+            const double m =
+                MisuraTraCerchi(cx, cy, q, 500, EstensioneGlifo(glifoSegno(k)), mezzaPenna, f.r1, f.r2);
+            GlifoSimbolo(c, glifoSegno(k), m, q.x - m / 2, q.y - m / 2, *colore, f.opzioniGlifi);
+            c.setDrawWidth(1);
+        } else {
+            const PuntoSchermo q = P(f.r1 + 200, a + 15);
+            const CanvasGroup segno(c, QString::fromLatin1(definizioneGlifo(glifoSegno(k)).nome));
+            c.setCurrentX(q.x - 160);
+            c.setCurrentY(q.y - 160);
+            c.Print(signLetter(k));
+        }
+        if (f.tacche) {
+            linea(c, P(f.r1 + f.inizioTacche, a + 20), P(f.r1 + 150, a + 20));
+            linea(c, P(f.r1 + f.inizioTacche, a + 25), P(f.r1 + 150, a + 25));
+        }
     }
 }
 
-void CuspidiInterne(Canvas& c, float cx, float cy, float r1, float r2, const TipoCase& cuspidi, double rotazione,
-                    bool caseIndefinite, IngombriRuota& ingombri) {
+MisureCuspidi CuspidiAttornoFascia(float r1, float r2) {
+    MisureCuspidi m;
+    m.a = r1;
+    m.aAngoli = r2 + 400;
+    m.centroCerchio = r2 + 200;
+    return m;
+}
+
+void CuspidiInterne(Canvas& c, float cx, float cy, const MisureCuspidi& m, const TipoCase& cuspidi,
+                    double rotazione, bool caseIndefinite, IngombriRuota& ingombri) {
     auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
+    auto angolo = [&](int h) { return rotazione + cuspidi(static_cast<std::size_t>(h)).Longitudine; };
+    // The arrow and the circle are gathered before anything is drawn: a
+    // house number keeps clear of them even when it comes first.
+    const int spessore = m.spessoreAngoli > 0 ? m.spessoreAngoli : c.DrawWidth();
+    for (const IngombriRuota::Tratto& b : BarbeAscendente(P(m.aAngoli, angolo(1)), m.freccia, angolo(1), spessore))
+        ingombri.tratti.push_back(b);
+    ingombri.cerchi.push_back(DiscoMezzocielo(P(m.centroCerchio, angolo(10)), m.cerchio, spessore));
     for (int h = 1; h <= 12; ++h) {
         if (caseIndefinite && !CuspideAngolare(h)) continue;
-        const double lon = cuspidi(static_cast<std::size_t>(h)).Longitudine;
-        const double a = rotazione + lon;
+        const double a = angolo(h);
         if (CuspideAngolare(h)) {
-            linea(c, P(500, a), P(r2 + 400, a));
-            if (h == 1) FrecciaAscendente(c, P(r2 + 400, a), 250, a, ingombri);
-            if (h == 10) CerchioMezzocielo(c, P(r2 + 200, a), 200, ingombri);
+            if (m.spessoreAngoli > 0) c.setDrawWidth(m.spessoreAngoli);
+            linea(c, P(m.da, a), P(m.aAngoli, a));
+            if (h == 1) FrecciaAscendente(c, P(m.aAngoli, a), m.freccia, a);
+            if (h == 10) CerchioMezzocielo(c, P(m.centroCerchio, a), m.cerchio);
         } else {
-            linea(c, P(500, a), P(r1, a));
+            if (m.spessoreAngoli > 0) c.setDrawWidth(1);
+            linea(c, P(m.da, a), P(m.a, a));
         }
         if (caseIndefinite) continue;
+        const double lon = cuspidi(static_cast<std::size_t>(h)).Longitudine;
         const double lonDopo = cuspidi(static_cast<std::size_t>(h % 12 + 1)).Longitudine;
-        NumeroCasa(c, PosizioneNumeroCasa(cx, cy, 500, rotazione, lon, lonDopo, 0), h, ingombri);
+        NumeroCasa(c, cx, cy, m.raggioNumeri, AngoloNumeroCasa(rotazione, lon, lonDopo, 0), h, ingombri);
     }
+    if (m.spessoreAngoli > 0) c.setDrawWidth(1);
 }
 
 void CuspidiSuAnello(Canvas& c, float cx, float cy, const AnelloCuspidi& anello, const ValoriCuspidi& valori,
                      double rotazione, bool soloAngoli, IngombriRuota& ingombri) {
     auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
+    // As for the cusps into the centre: the marks first.
+    if (valori[0])
+        for (const IngombriRuota::Tratto& b :
+             BarbeAscendente(P(anello.a, *valori[0] + rotazione), 180, *valori[0] + rotazione, c.DrawWidth()))
+            ingombri.tratti.push_back(b);
+    if (valori[9])
+        ingombri.cerchi.push_back(DiscoMezzocielo(P(anello.a - 180, *valori[9] + rotazione), 180, c.DrawWidth()));
     for (int h = 1; h <= 12; ++h) {
         if (soloAngoli && !CuspideAngolare(h)) continue;
         const std::optional<double>& v = valori[static_cast<std::size_t>(h - 1)];
         if (!v) continue;
         const double t = *v + rotazione;
         linea(c, P(anello.da, t), P(anello.a, t));
-        if (h == 1) FrecciaAscendente(c, P(anello.a, t), 180, t, ingombri);
-        if (h == 10) CerchioMezzocielo(c, P(anello.a - 180, t), 180, ingombri);
+        if (h == 1) FrecciaAscendente(c, P(anello.a, t), 180, t);
+        if (h == 10) CerchioMezzocielo(c, P(anello.a - 180, t), 180);
         if (soloAngoli) continue;
         const std::optional<double>& dopo = valori[static_cast<std::size_t>(h % 12)];
-        NumeroCasa(c, PosizioneNumeroCasa(cx, cy, anello.raggioNumero, rotazione, *v, dopo.value_or(*v), 3), h,
+        NumeroCasa(c, cx, cy, anello.raggioNumero, AngoloNumeroCasa(rotazione, *v, dopo.value_or(*v), 3), h,
                    ingombri);
     }
+}
+
+RoutineGlifi GlifiVettoriali() {
+    return {[](const Canvas&, int punto, double s) { return EstensioneNellaCella(EstensioneGlifo(glifoCorpo(punto)), s); },
+            [](Canvas& c, int punto, double s, float x, float y, VbColor colore) {
+                GlifoSimbolo(c, glifoCorpo(punto), s, x, y, colore);
+            }};
+}
+
+RoutineGlifi LettereSimbolo() {
+    return {[](const Canvas& c, int punto, double) {
+                const QString lettera = bodyLetter(punto - 1);
+                return QRectF(0, 0, c.TextWidth(lettera), c.TextHeight(lettera));
+            },
+            [](Canvas& c, int punto, double, float, float, VbColor) {
+                const CanvasGroup glifo(c, QString::fromLatin1(definizioneGlifo(glifoCorpo(punto)).nome));
+                c.Print(bodyLetter(punto - 1));
+            }};
 }
 
 ColoriCorpi ColoreUnico(VbColor colore) {
@@ -118,6 +180,7 @@ PilaGlifi CorpiSuAnello(Canvas& c, float cx, float cy, PuntiRuota& punti, const 
     if (c.ScaleWidth() > 0 && c.ScaleHeight() > 0) pila.limita(QRectF(0, 0, c.ScaleWidth(), c.ScaleHeight()));
     for (const QRectF& coperta : anello.coperte) pila.evita(coperta);
     pila.evita(ingombri);
+    if (anello.fuoriDaiNumeri) pila.tieniFuori(RaggioOltre(ingombri.numeri, cx, cy));
     for (int i = 1; i <= 14; ++i) {
         const std::optional<double>& v = valori[static_cast<std::size_t>(i - 1)];
         if (!v) continue;
@@ -128,12 +191,14 @@ PilaGlifi CorpiSuAnello(Canvas& c, float cx, float cy, PuntiRuota& punti, const 
         p.Y = anelloPunto.y;
         if (i > 12) continue;
         linea(c, anelloPunto, P(anello.raggio + anello.verso * meta, a));
-        const Glifo glifo = glifoCorpo(i);
-        const PostoGlifo posto = pila.aggiungi(*v, a, EstensioneNellaCella(EstensioneGlifo(glifo), anello.passo));
+        std::optional<std::int16_t> preferito;
+        if (anello.livelli) preferito = (*anello.livelli)[static_cast<std::size_t>(i - 1)];
+        const PostoGlifo posto = pila.aggiungi(*v, a, anello.glifi.estensione(c, i, anello.passo), preferito);
         p.Livello = posto.livello;
         c.setCurrentX(posto.cella.x);
         c.setCurrentY(posto.cella.y);
-        GlifoSimbolo(c, glifo, anello.passo, posto.cella.x, posto.cella.y, colori[static_cast<std::size_t>(i - 1)]);
+        anello.glifi.disegna(c, i, anello.passo, posto.cella.x, posto.cella.y,
+                             colori[static_cast<std::size_t>(i - 1)]);
     }
     ingombri.riquadri.insert(ingombri.riquadri.end(), pila.riquadri().begin(), pila.riquadri().end());
     return pila;

@@ -1,17 +1,28 @@
 #pragma once
-// The drawing pieces that the wheels share, each drawn on any canvas around
-// a given centre (the positions window's two wheels, the double wheels):
-// the band of sign letters, the cusps that reach into the centre, a ring of
-// cusps and the bodies on a ring with their stacking (the points, the
-// stacking and the Ascendant's arrow are RuotaTema.h's). Placement by PuntoPolare (angle 0 on
-// the left, anticlockwise); every drawn angle is a rotation plus a value
-// (a longitude, or 15 times an ascension in hours), never reduced.
+// The pieces every chart wheel of the program is drawn with, on any canvas
+// around a given centre: the positions window's two wheels, the double
+// wheels, the printed page's wheel and the archive preview each set the
+// sizes, the glyph routine and the colours, and these pieces place what
+// they draw, so that a rule of placement is written once: the zodiac band
+// with its signs, the cusps that reach into the centre, a ring of cusps,
+// and the bodies on a ring with their stacking (the points, the stacking,
+// the house numbers, the Ascendant's arrow and the Midheaven's circle are
+// RuotaTema.h's). Placement by PuntoPolare (angle 0 on the left,
+// anticlockwise); every drawn angle is a rotation plus a value (a
+// longitude, or 15 times an ascension in hours), never reduced.
+//
+// Where a chart's houses are undefined its cusps are not drawn but the four
+// angles, with no house number: the other cusps it holds stand on the
+// angles and name no house.
+#include <QRectF>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "1_calc/Records.h"
+#include "6_output/GlifoSimbolo.h"
 #include "6_output/RuotaTema.h"
 #include "2_platform/Canvas.h"
 
@@ -35,22 +46,51 @@ ValoriCuspidi AscensioniCuspidi(const TipoCase& cuspidi, std::int32_t modo);
 // Houses 1, 4, 7 and 10.
 bool CuspideAngolare(int casa);
 
-// The zodiac band between r1 and r2: the circles (r2 only when asked), and
-// for each sign its boundary from r1 to r2, the ticks at 5 and 10 degrees
-// (r1 + 20 to r1 + 150) and 15 degrees (r1 + 20 to r1 + 200), the sign
-// letter with its cell's corner 160 left and up of the point at r1 + 200
-// in the middle of the sign (in the canvas's font), the ticks at 20 and 25
-// degrees (r1 to r1 + 150).
-void FasciaZodiacale(Canvas& c, float cx, float cy, float r1, float r2, double rotazione, bool cerchioR2 = true);
+// The zodiac band between r1 and r2: its circles when asked, and for each
+// sign its boundary from r1 to r2, the ticks at 5 and 10 degrees (r1 + 20
+// to r1 + 150) and 15 degrees (r1 + 20 to r1 + 200), the sign, the ticks
+// at 20 and 25 degrees (from r1 + inizioTacche to r1 + 150). The sign is
+// either the letter of the symbol font (in the canvas's font and colour,
+// its cell's corner 160 left and up of the point at r1 + 200 in the middle
+// of the sign) or, given its colours, the sign's vector glyph in a cell of
+// 500 centred at r1 + 350, drawn smaller about the same centre where a
+// diagonal would take it past the rims, its boundary in the same colour
+// and the draw width put back to 1 after it. Each sign is one named part of
+// the drawing, as its glyph.
+struct FasciaZodiaco {
+    float r1 = 0, r2 = 0;
+    bool cerchioInterno = true, cerchioEsterno = true;
+    bool tacche = true;
+    float inizioTacche = 0;
+    std::optional<std::array<VbColor, 12>> coloriGlifi = std::nullopt;  // none: letters
+    OpzioniGlifo opzioniGlifi = {};
+};
+void FasciaZodiacale(Canvas& c, float cx, float cy, const FasciaZodiaco& fascia, double rotazione);
 
-// The cusps of a chart by longitude, reaching into the centre: the four
-// angles from 500 to r2 + 400 with the Ascendant's arrow (250) and the
-// Midheaven's circle (radius 200 at r2 + 200), the others from 500 to r1,
-// the house numbers at 500 in the middle of each house (in the canvas's
-// font). Undefined houses: the four angles only, no number. The numbers,
-// the arrow and the circle go into `ingombri`.
-void CuspidiInterne(Canvas& c, float cx, float cy, float r1, float r2, const TipoCase& cuspidi, double rotazione,
-                    bool caseIndefinite, IngombriRuota& ingombri);
+// The cusps of a chart by longitude, reaching into the centre: every cusp
+// from `da`, the four angles to `aAngoli` with the Ascendant's arrow at
+// their end and the Midheaven's circle, the others to `a`; the house numbers
+// at `raggioNumeri` in the middle of each house. The four angles are drawn
+// at `spessoreAngoli` and the others at 1 (the arrow and the circle with
+// their cusp), or all at the canvas's width when it is 0. The numbers, the
+// arrow and the circle go into `ingombri`.
+struct MisureCuspidi {
+    float da = 500, a = 0, aAngoli = 0;
+    float freccia = 250;                    // the Ascendant's barbs
+    float centroCerchio = 0, cerchio = 200; // the Midheaven's circle: radius of its centre, its own
+    float raggioNumeri = 500;
+    int spessoreAngoli = 0;
+};
+// The sizes around a band of sign letters between r1 and r2: cusps from 500,
+// the angles to r2 + 400, barbs of 250, the circle of 200 at r2 + 200, the
+// numbers at 500.
+MisureCuspidi CuspidiAttornoFascia(float r1, float r2);
+// The ecliptic wheel's (the positions window's and the page's): cusps from
+// 800, the ordinary ones to 2450, the angles to 3600 at width 2, barbs of
+// 300, the circle of 250 at 3380, the numbers at 900.
+inline constexpr MisureCuspidi CuspidiRuotaEclittica{800, 2450, 3600, 300, 3380, 250, 900, 2};
+void CuspidiInterne(Canvas& c, float cx, float cy, const MisureCuspidi& misure, const TipoCase& cuspidi,
+                    double rotazione, bool caseIndefinite, IngombriRuota& ingombri);
 
 // A ring of cusps: every house from `da` to `a`, the Ascendant's arrow
 // (180) at `a`, the Midheaven's circle (radius 180 at a - 180), the house
@@ -63,16 +103,32 @@ struct AnelloCuspidi {
 void CuspidiSuAnello(Canvas& c, float cx, float cy, const AnelloCuspidi& anello, const ValoriCuspidi& valori,
                      double rotazione, bool soloAngoli, IngombriRuota& ingombri);
 
+// How a ring draws the glyph of point i (1 to 12): the box it covers in its
+// cell of side s (twips from the cell's corner), and the glyph itself with
+// its cell's corner at (x, y), which is then the current position.
+struct RoutineGlifi {
+    std::function<QRectF(const Canvas& c, int punto, double s)> estensione;
+    std::function<void(Canvas& c, int punto, double s, float x, float y, VbColor colore)> disegna;
+};
+// The program's vector glyphs (GlifoSimbolo.h) in the given colour.
+RoutineGlifi GlifiVettoriali();
+// The letters of the symbol font (bodyLetter) in the canvas's font and
+// colour, each one named part as its body's glyph; the box is the text cell.
+RoutineGlifi LettereSimbolo();
+
 // Bodies on a ring: each of points 1 to 12 with a value gets its place on
 // the ring (X, Y), a tick of half a cell from the ring towards its glyphs
-// (in the canvas's foreground colour), its level in the stacking of the
-// values, and its glyph of side `passo` centred `passo` x level away from
-// the ring (verso -1 inwards, +1 outwards) in its colour, turned aside
-// along its level where that place is taken (PilaGlifi); every glyph stays
-// inside the canvas's drawing area, off the areas the ring lists as
-// covered (controls standing on the drawing) and off what the wheel has
-// gathered in `ingombri`, to which the ring's glyph boxes are added. Points
-// 13 and 14 get their place only.
+// (in the canvas's foreground colour), its level, and its glyph of side
+// `passo` centred `passo` x level away from the ring (verso -1 inwards, +1
+// outwards) in its colour, turned aside along its level where that place
+// is taken (PilaGlifi). The level a glyph goes to first is the closeness
+// rule's among the values (`soglia` degrees), or the one `livelli` gives,
+// never deeper than `massimo`. Every glyph stays inside the canvas's drawing
+// area, off the areas the ring lists as covered (controls standing on the
+// drawing), off what the wheel has gathered in `ingombri`, to which the
+// ring's glyph boxes are added, and, with fuoriDaiNumeri, outside the
+// circle through the farthest corners of the house numbers. Points 13 and
+// 14 get their place only.
 // The stacking comes back, for glyphs placed after the bodies.
 struct AnelloCorpi {
     float raggio = 0;
@@ -81,6 +137,9 @@ struct AnelloCorpi {
     double soglia = 8;
     std::int16_t massimo = 1;
     std::vector<QRectF> coperte = {};
+    RoutineGlifi glifi = GlifiVettoriali();
+    std::optional<std::array<std::int16_t, 12>> livelli = std::nullopt;
+    bool fuoriDaiNumeri = false;
 };
 // The levels of a ring whose glyphs go outwards: beyond the third a glyph
 // is rather turned aside (and a glyph never leaves the drawing area).

@@ -70,6 +70,8 @@ namespace {
 constexpr double kMargine = 15;
 // The step of the turn aside, degrees.
 constexpr double kPassoScarto = 0.5;
+// How far a house number may move past its place, degrees.
+constexpr double kScartoNumero = 30;
 
 // Whether the segment a-b meets the rectangle r.
 bool segmentoNelRiquadro(const QRectF& r, PuntoSchermo a, PuntoSchermo b) {
@@ -105,12 +107,24 @@ bool siToccano(const QRectF& a, const QRectF& b) {
 
 }  // namespace
 
+bool IngombriRuota::tocca(const QRectF& r) const {
+    for (const std::vector<QRectF>* caselle : {&numeri, &riquadri})
+        for (const QRectF& q : *caselle)
+            if (siToccano(r, q)) return true;
+    for (const Tratto& l : tratti)
+        if (segmentoNelRiquadro(allargato(r, l.mezzaLarghezza), l.a, l.b)) return true;
+    for (const Cerchio& k : cerchi)
+        if (distanzaDalRiquadro(r, k.centro) < k.raggio) return true;
+    return false;
+}
+
 void PilaGlifi::evita(PuntoSchermo a, PuntoSchermo b, double mezzaLarghezza) {
     evitati_.tratti.push_back({a, b, mezzaLarghezza});
 }
 
 void PilaGlifi::evita(const IngombriRuota& ingombri) {
     auto aggiungi = [](auto& a, const auto& b) { a.insert(a.end(), b.begin(), b.end()); };
+    aggiungi(evitati_.numeri, ingombri.numeri);
     aggiungi(evitati_.riquadri, ingombri.riquadri);
     aggiungi(evitati_.tratti, ingombri.tratti);
     aggiungi(evitati_.cerchi, ingombri.cerchi);
@@ -128,15 +142,10 @@ QRectF PilaGlifi::riquadro(std::int16_t livello, double angolo, const QRectF& es
 bool PilaGlifi::libero(const QRectF& riquadro) const {
     const QRectF largo = allargato(riquadro, kMargine);
     if (area_ && !area_->contains(largo)) return false;
+    if (fuori_ > 0 && distanzaDalRiquadro(largo, {anello_.cx, anello_.cy}) < fuori_) return false;
     for (const QRectF& altro : riquadri_)
         if (siToccano(largo, allargato(altro, kMargine))) return false;
-    for (const QRectF& coperta : evitati_.riquadri)
-        if (siToccano(largo, coperta)) return false;
-    for (const IngombriRuota::Tratto& l : evitati_.tratti)
-        if (segmentoNelRiquadro(allargato(largo, l.mezzaLarghezza), l.a, l.b)) return false;
-    for (const IngombriRuota::Cerchio& k : evitati_.cerchi)
-        if (distanzaDalRiquadro(largo, k.centro) < k.raggio) return false;
-    return true;
+    return !evitati_.tocca(largo);
 }
 
 PostoGlifo PilaGlifi::aggiungi(double valore, double angolo, const QRectF& estensione,
@@ -206,10 +215,8 @@ double MisuraTraCerchi(float cx, float cy, PuntoSchermo centro, double misura, c
     return lo;
 }
 
-PuntoSchermo PosizioneNumeroCasa(float cx, float cy, float r, double rotazione, double a, double b,
-                                 std::int16_t modo) {
-    const PuntoSchermo p = PuntoPolare(cx, cy, r, rotazione + PuntoMedio(a, b, modo));
-    return {p.x - 70, p.y - 70};
+double AngoloNumeroCasa(double rotazione, double a, double b, std::int16_t modo) {
+    return rotazione + PuntoMedio(a, b, modo);
 }
 
 void OmbraAnello(Canvas& c, float cx, float cy, float r, bool incavato) {
@@ -220,30 +227,66 @@ void OmbraAnello(Canvas& c, float cx, float cy, float r, bool incavato) {
 }
 
 namespace {
-// Half the canvas's pen, twips.
-double mezzaPenna(const Canvas& c) { return c.DrawWidth() * static_cast<double>(TwipsPerPixel) / 2; }
+// Half a pen of that many pixels, twips.
+double mezzaPenna(int spessore) { return spessore * static_cast<double>(TwipsPerPixel) / 2; }
 }  // namespace
 
-void NumeroCasa(Canvas& c, PuntoSchermo p, int h, IngombriRuota& ingombri) {
-    c.setCurrentX(p.x);
-    c.setCurrentY(p.y);
+void NumeroCasa(Canvas& c, float cx, float cy, float r, double angolo, int h, IngombriRuota& ingombri) {
     const QString testo = Canvas::numberText(h);
-    ingombri.riquadri.emplace_back(p.x, p.y, c.TextWidth(testo), c.TextHeight(testo));
+    const QSizeF misura(c.TextWidth(testo), c.TextHeight(testo));
+    auto cella = [&](double a) {
+        const PuntoSchermo p = PuntoPolare(cx, cy, r, a);
+        return QRectF(QPointF(p.x - 70, p.y - 70), misura);
+    };
+    // Its own place, or the first free one past it; none free: its own.
+    QRectF scelta = cella(angolo);
+    for (int n = 0; n <= static_cast<int>(kScartoNumero / kPassoScarto); ++n) {
+        const QRectF q = cella(angolo + n * kPassoScarto);
+        if (!ingombri.tocca(allargato(q, kMargine))) {
+            scelta = q;
+            break;
+        }
+    }
+    const CanvasGroup parte(c, QStringLiteral("NumeroCasa"));
+    c.setCurrentX(scelta.x());
+    c.setCurrentY(scelta.y());
+    ingombri.numeri.push_back(scelta);
     c.PrintNumber(h);
 }
 
-void CerchioMezzocielo(Canvas& c, PuntoSchermo centro, float r, IngombriRuota& ingombri) {
-    c.Circle(centro.x, centro.y, r);
-    ingombri.cerchi.push_back({centro, r + mezzaPenna(c)});
+double RaggioOltre(const std::vector<QRectF>& riquadri, float cx, float cy) {
+    double r = 0;
+    for (const QRectF& q : riquadri)
+        for (const QPointF& p : {q.topLeft(), q.topRight(), q.bottomLeft(), q.bottomRight()})
+            r = std::max(r, std::hypot(p.x() - cx, p.y() - cy));
+    return r;
 }
 
-void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo, IngombriRuota& ingombri) {
+void CerchioMezzocielo(Canvas& c, PuntoSchermo centro, float r) {
+    const CanvasGroup parte(c, QStringLiteral("CerchioMezzocielo"));
+    c.Circle(centro.x, centro.y, r);
+}
+
+IngombriRuota::Cerchio DiscoMezzocielo(PuntoSchermo centro, float r, int spessore) {
+    return {centro, r + mezzaPenna(spessore)};
+}
+
+std::array<IngombriRuota::Tratto, 2> BarbeAscendente(PuntoSchermo e, float lunghezza, double angolo,
+                                                     int spessore) {
     const double theta = GradiInRadianti(angolo);
-    for (double barba : {kBarbaSinistra, kBarbaDestra}) {
-        const PuntoSchermo b{CoordX(e.x, e.y, lunghezza, theta + barba), CoordY(e.x, e.y, lunghezza, theta + barba)};
-        c.Line(e.x, e.y, b.x, b.y);
-        ingombri.tratti.push_back({e, b, mezzaPenna(c)});
+    std::array<IngombriRuota::Tratto, 2> barbe;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const double barba = k == 0 ? kBarbaSinistra : kBarbaDestra;
+        barbe[k] = {e, {CoordX(e.x, e.y, lunghezza, theta + barba), CoordY(e.x, e.y, lunghezza, theta + barba)},
+                    mezzaPenna(spessore)};
     }
+    return barbe;
+}
+
+void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo) {
+    const CanvasGroup parte(c, QStringLiteral("FrecciaAscendente"));
+    for (const IngombriRuota::Tratto& b : BarbeAscendente(e, lunghezza, angolo, c.DrawWidth()))
+        c.Line(b.a.x, b.a.y, b.b.x, b.b.y);
 }
 
 }  // namespace orvandi

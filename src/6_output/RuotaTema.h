@@ -4,7 +4,9 @@
 // fourteen points of a chart, the polar placement, the completed cusp
 // table, the stacking of glyphs that lie close together and what it keeps
 // them off, the place of a house number, a ring's drop shadow, the
-// Ascendant's arrow and the Midheaven's circle.
+// Ascendant's arrow and the Midheaven's circle. A house number, an arrow
+// and a circle are each one named part of the drawing, as a glyph is
+// (CanvasGroup), so that a recording tells them apart.
 //
 // A wheel puts angle 0 on the left of its centre, angles growing
 // anticlockwise on screen; the angle of a longitude is the wheel's rotation
@@ -78,12 +80,13 @@ struct AnelloGlifi {
     std::int16_t massimo = 1;
 };
 
-// What a wheel has drawn that the glyphs placed after it keep clear of:
-// the cells of the house numbers, the Midheaven's circles (as discs: no
-// glyph inside one either), the barbs of the Ascendant's arrows, and the
-// boxes of the glyphs of rings placed before. The wheel gathers them as it
-// draws its cusps (NumeroCasa, CerchioMezzocielo, FrecciaAscendente) and
-// its rings of bodies, and each ring's stacking avoids them all.
+// What a wheel has drawn that the glyphs and house numbers placed after it
+// keep clear of: the cells of the house numbers, the Midheaven's circles
+// (as discs: nothing inside one either), the barbs of the Ascendant's
+// arrows, and the boxes of the glyphs of rings placed before. The wheel
+// gathers them as it draws its cusps (each ring of cusps its arrow and
+// circle before its numbers, so that no number lands in a mark drawn after
+// it) and its rings of bodies, and each ring's stacking avoids them all.
 struct IngombriRuota {
     struct Cerchio {
         PuntoSchermo centro;
@@ -93,9 +96,12 @@ struct IngombriRuota {
         PuntoSchermo a, b;
         double mezzaLarghezza = 0;
     };
-    std::vector<QRectF> riquadri;
+    std::vector<QRectF> numeri;    // house numbers' cells
+    std::vector<QRectF> riquadri;  // glyphs' boxes, and other areas kept clear
     std::vector<Cerchio> cerchi;
     std::vector<Tratto> tratti;
+    // Whether a box meets any of them.
+    bool tocca(const QRectF& riquadro) const;
 };
 
 // Where a glyph is drawn: its level, the wheel angle of its cell's centre
@@ -128,6 +134,8 @@ public:
     void evita(const QRectF& area) { evitati_.riquadri.push_back(area); }
     // ... and of everything a wheel has gathered so far.
     void evita(const IngombriRuota& ingombri);
+    // ... and stay outside the circle of this radius around the centre.
+    void tieniFuori(double raggio) { fuori_ = raggio; }
     // The place of the next glyph: its point's value (a longitude, or 15
     // times an ascension: degrees, for the closeness rule), its wheel angle
     // (the value turned by the wheel's rotation), the box its strokes
@@ -144,6 +152,7 @@ private:
 
     AnelloGlifi anello_;
     std::optional<QRectF> area_;
+    double fuori_ = 0;
     IngombriRuota evitati_;  // what the glyphs keep clear of, besides each other
     std::vector<double> valori_;
     std::vector<std::int16_t> livelli_;
@@ -162,21 +171,30 @@ QRectF EstensioneNellaCella(const QRectF& estensioneInCelle, double misura);
 double MisuraTraCerchi(float cx, float cy, PuntoSchermo centro, double misura, const QRectF& estensione,
                        double mezzaPenna, double r1, double r2);
 
-// The current position for the number of the house between two cusp
-// angles (degrees, the next cusp b): the midpoint going anticlockwise
-// (modo 0) or the first cusp plus modo degrees (modo above 2), at radius r
-// around (cx, cy) with the wheel's rotation, moved back 70 twips on both axes.
-PuntoSchermo PosizioneNumeroCasa(float cx, float cy, float r, double rotazione, double a, double b,
-                                 std::int16_t modo);
+// The wheel angle for the number of the house between two cusp angles
+// (degrees, the next cusp b): the midpoint going anticlockwise (modo 0) or
+// the first cusp plus modo degrees (modo above 2), turned by the wheel's
+// rotation.
+double AngoloNumeroCasa(double rotazione, double a, double b, std::int16_t modo);
 
-// Prints the number of house h (as a number prints: " 7 ") with its cell's
-// corner at p, in the canvas's font and colour, and adds the cell to
-// `ingombri`.
-void NumeroCasa(Canvas& c, PuntoSchermo p, int h, IngombriRuota& ingombri);
+// Prints the number of house h (as a number prints: " 7 ") in the canvas's
+// font and colour, as one named part of the drawing ("NumeroCasa"), its
+// cell's corner 70 twips up and left of the point at radius r and wheel
+// angle `angolo` around (cx, cy); where that cell would meet what
+// `ingombri` holds (another number, a Midheaven's circle, an Ascendant's
+// arrow), at the first angle onward, half a degree at a time up to 30
+// degrees, where it keeps clear. Adds the cell to `ingombri`.
+void NumeroCasa(Canvas& c, float cx, float cy, float r, double angolo, int h, IngombriRuota& ingombri);
 
-// The Midheaven's circle: an unfilled circle of radius r about `centro`,
-// added to `ingombri` (with half the pen).
-void CerchioMezzocielo(Canvas& c, PuntoSchermo centro, float r, IngombriRuota& ingombri);
+// The radius of the circle around (cx, cy) through the farthest corner of
+// the boxes; 0 for none.
+double RaggioOltre(const std::vector<QRectF>& riquadri, float cx, float cy);
+
+// The Midheaven's circle: an unfilled circle of radius r about `centro`, as
+// one named part of the drawing ("CerchioMezzocielo"); and the disc it
+// covers, drawn with a pen of `spessore` pixels (half the pen included).
+void CerchioMezzocielo(Canvas& c, PuntoSchermo centro, float r);
+IngombriRuota::Cerchio DiscoMezzocielo(PuntoSchermo centro, float r, int spessore);
 
 // The drop shadow of a ring of radius r around (cx, cy): 40 arcs of that
 // radius with their centres moved (t, t) for t = 1 to 40, the 25 nearest
@@ -187,8 +205,11 @@ void OmbraAnello(Canvas& c, float cx, float cy, float r, bool incavato = false);
 
 // The two barbs of the Ascendant's arrow: strokes of the given length from
 // the end e of the cusp line, leaning back toward the centre at 54 degrees
-// on either side of the cusp's wheel angle (degrees); added to `ingombri`
-// (with half the pen).
-void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo, IngombriRuota& ingombri);
+// on either side of the cusp's wheel angle (degrees), drawn as one named
+// part ("FrecciaAscendente"); and the strokes they cover, drawn with a pen
+// of `spessore` pixels (half the pen on either side).
+void FrecciaAscendente(Canvas& c, PuntoSchermo e, float lunghezza, double angolo);
+std::array<IngombriRuota::Tratto, 2> BarbeAscendente(PuntoSchermo e, float lunghezza, double angolo,
+                                                     int spessore);
 
 }  // namespace orvandi

@@ -12,13 +12,12 @@
 #include "6_output/GlifoSimbolo.h"
 #include "6_output/RuotaTema.h"
 #include "2_platform/FontNames.h"
-#include "2_platform/Twips.h"
 
 namespace orvandi {
 
 namespace {
 
-const VbColor kColoriSegni[12] = {QBColor(12), QBColor(13), QBColor(8), QBColor(15), QBColor(14), QBColor(8),
+const std::array<VbColor, 12> kColoriSegni = {QBColor(12), QBColor(13), QBColor(8), QBColor(15), QBColor(14), QBColor(8),
                                   QBColor(13), QBColor(4),  QBColor(1), 0,           QBColor(9),  QBColor(5)};
 // Sun to Pluto, lunar node, Lilith.
 const ColoriCorpi kColoriCorpi = {QBColor(14), QBColor(15), QBColor(8), QBColor(13), QBColor(12), QBColor(1),
@@ -77,44 +76,16 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
     c.setFillColor(vbButtonFace);
 
     // Signs: boundary, ticks every 5 degrees, glyph in the middle.
-    for (int k = 0; k < 12; ++k) {
-        const double a = o.angolo + 30 * k;
-        linea(c, P(2450, a), P(3100, a), kColoriSegni[k]);
-        linea(c, P(2470, a + 5), P(2600, a + 5));
-        linea(c, P(2470, a + 10), P(2600, a + 10));
-        linea(c, P(2470, a + 15), P(2650, a + 15));
-        // A glyph turned to a diagonal would reach past the ring's rims:
-        // there it is drawn a little smaller, about the same centre.
-        const PuntoSchermo q = P(2800, a + 15);
-        const double m = MisuraTraCerchi(cx, cy, q, 500, EstensioneGlifo(glifoSegno(k)), TwipsPerPixel, 2450, 3100);
-        GlifoSimbolo(c, glifoSegno(k), m, q.x - m / 2, q.y - m / 2, kColoriSegni[k]);
-        c.setDrawWidth(1);
-        linea(c, P(2470, a + 20), P(2600, a + 20));
-        linea(c, P(2470, a + 25), P(2600, a + 25));
-    }
+    FasciaZodiacale(c, cx, cy,
+                    {.r1 = 2450, .r2 = 3100, .cerchioInterno = false, .cerchioEsterno = false, .inizioTacche = 20,
+                     .coloriGlifi = kColoriSegni},
+                    o.angolo);
 
     // Cusps: the four angles long and thick, the Ascendant's arrow, the
     // Midheaven's circle; house numbers between the cusps. The glyphs keep
     // clear of the numbers, the arrow and the circle.
     IngombriRuota ingombri;
-    for (int h = 1; h <= 12; ++h) {
-        if (caseIndefinite && !CuspideAngolare(h)) continue;
-        const double lon = cuspidi(static_cast<std::size_t>(h)).Longitudine;
-        const double a = o.angolo + lon;
-        if (CuspideAngolare(h)) {
-            c.setDrawWidth(2);
-            linea(c, P(800, a), P(3600, a));
-            if (h == 1) FrecciaAscendente(c, P(3600, a), 300, a, ingombri);
-            if (h == 10) CerchioMezzocielo(c, P(3380, a), 250, ingombri);
-        } else {
-            c.setDrawWidth(1);
-            linea(c, P(800, a), P(2450, a));
-        }
-        if (caseIndefinite) continue;
-        const double lonDopo = cuspidi(static_cast<std::size_t>(h % 12 + 1)).Longitudine;
-        NumeroCasa(c, PosizioneNumeroCasa(cx, cy, 900, o.angolo, lon, lonDopo, 0), h, ingombri);
-    }
-    c.setDrawWidth(1);
+    CuspidiInterne(c, cx, cy, CuspidiRuotaEclittica, cuspidi, o.angolo, caseIndefinite, ingombri);
 
     // Bodies and Lilith, stepping inward when they crowd.
     const std::int16_t massimo = LivelloMassimo(2450, 350, 800);
@@ -157,7 +128,7 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
     // The inner zodiac ring with the sign letters.
     c.setFontName(SymbolFont);
     c.setFontSize(14);
-    FasciaZodiacale(c, cx, cy, 1800, 2200, o.angolo);
+    FasciaZodiacale(c, cx, cy, {.r1 = 1800, .r2 = 2200}, o.angolo);
     c.setDrawWidth(2);
     c.Circle(cx, cy, 3250);
     c.setDrawWidth(1);
@@ -167,7 +138,7 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
     // Inner cusps and house numbers; every glyph keeps clear of the numbers,
     // arrows and circles of both charts and of the glyphs placed before it.
     IngombriRuota ingombri;
-    CuspidiInterne(c, cx, cy, 1800, 2200, cuspidi, o.angolo, caseIndefinite, ingombri);
+    CuspidiInterne(c, cx, cy, CuspidiAttornoFascia(1800, 2200), cuspidi, o.angolo, caseIndefinite, ingombri);
 
     // The cusps on the ring by their ascension, the number 3 degrees after
     // each; a second chart's outside the ring, turned by its solar arc.

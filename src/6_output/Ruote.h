@@ -13,16 +13,18 @@
 // hours (an undefined ascension, the mean Lilith) has no place: it is left
 // out of the drawing and of that ring's stacking.
 //
-// The chosen planetary nodes go one ring further in for every body close
-// by, in the bodies' own stacking, so that they cover no glyph either.
-// Every glyph keeps clear of the house numbers, the Midheaven's circles and
-// the Ascendant's arrows, and of the glyphs of the rings placed before its
-// own (IngombriRuota, RuotaTema.h). A sign glyph keeps its 500-twip cell
-// where that fits between the zodiac ring's rims and is drawn smaller,
-// about the same centre, where a diagonal would take it past them. Each
-// wheel is one CanvasDrawing, so a picture box repaints it once; a whole
-// wheel and one rotation tick on the window are timed by
-// bench/BenchRuota.cpp.
+// Both are composed of the pieces of ElementiRuota.h. The chosen planetary
+// nodes go one ring further in for every body close by, in the bodies' own
+// stacking, so that they cover no glyph either. Every glyph keeps clear of
+// the house numbers, the Midheaven's circles and the Ascendant's arrows,
+// and of the glyphs of the rings placed before its own (IngombriRuota,
+// RuotaTema.h); a house number on the ascensional ring, 3 degrees past its
+// cusp, moves on past the Midheaven's circle or the arrow it would meet. A
+// sign glyph keeps its 500-twip cell where that fits between the zodiac
+// ring's rims and is drawn smaller, about the same centre, where a diagonal
+// would take it past them. Each wheel is one CanvasDrawing, so a picture
+// box repaints it once; a whole wheel and one rotation tick on the window
+// are timed by bench/BenchRuota.cpp.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -3,11 +3,14 @@
 // chart under the cursor, drawn on the window beside the grid, with the
 // chart's date and local time and its summer time. Twips on the window's
 // surface, centre (7500, 3250); the Ascendant on the left; signs and bodies
-// as letters of the symbol font, house numbers in small type. The geometry
-// is every wheel's (6_output/RuotaTema.h) with radii of its own; each body's
-// letter goes first to its counting level (LivelliAnteprima) and is turned
-// aside along it (PilaGlifi) where its text cell would cover another letter,
-// a house number, the Midheaven's circle or the Ascendant's arrow.
+// as letters of the symbol font, house numbers in small type; composed of
+// every wheel's pieces (6_output/ElementiRuota.h) with sizes of its own.
+// Each body's letter goes first to its counting level (LivelliAnteprima),
+// but never past the second nor into the hub: it stays on its own side,
+// outside the circle through the house numbers, and is turned aside along
+// its level (PilaGlifi) where its text cell would cover another letter, a
+// house number, the Midheaven's circle or the Ascendant's arrow. Where the
+// houses are undefined only the four angles are drawn, with no number.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -17,9 +20,9 @@
 
 namespace orvandi {
 
-// The radial level of each of the eleven bodies (Sun to lunar node): 1,
-// plus one for every earlier body less than 9 degrees away (either way
-// round the circle), at most 4 so that a letter never crosses the centre.
+// The radial level each of the eleven bodies (Sun to lunar node) asks for:
+// 1, plus one for every earlier body less than 9 degrees away (either way
+// round the circle). The drawing goes no deeper than the second.
 std::array<std::int16_t, 11> LivelliAnteprima(const TipoPosizioni& pos);
 
 // "d/m/y  h:m" of the chart's local date and clock time: numbers as the

@@ -114,11 +114,11 @@ PuntiRuotaDoppia DisegnaRuotaDoppia(Canvas& c, CartaRuota interno, CartaRuota es
 
     c.setFontName(SymbolFont);
     c.setFontSize(14);
-    FasciaZodiacale(c, cx, cy, r1, r2, o.angoloRuota);
+    FasciaZodiacale(c, cx, cy, {.r1 = r1, .r2 = r2}, o.angoloRuota);
     c.setFontName("Ms Serif");
     c.setFontSize(6);
     IngombriRuota ingombri;
-    CuspidiInterne(c, cx, cy, r1, r2, interne, o.angoloRuota, interno.pos.CaseIndefinite != 0, ingombri);
+    CuspidiInterne(c, cx, cy, CuspidiAttornoFascia(r1, r2), interne, o.angoloRuota, interno.pos.CaseIndefinite != 0, ingombri);
 
     c.setForeColor(kBlu);
     if (o.caseEsterne)
@@ -168,13 +168,13 @@ DisegnoCoincidenza DisegnaRuotaCoincidenzaCase(Canvas& c, CartaRuota interno, Ca
     StatoTrovato trovato(c);
     c.setFontName(SymbolFont);
     c.setFontSize(14);
-    FasciaZodiacale(c, cx, cy, r1, r2, rotazione);
+    FasciaZodiacale(c, cx, cy, {.r1 = r1, .r2 = r2}, rotazione);
     // The outer chart's own zodiac, turned with it but not by the solar arc.
-    FasciaZodiacale(c, cx, cy, r3, r4, d.rotazioni.angoloRuotaEsterna, false);
+    FasciaZodiacale(c, cx, cy, {.r1 = r3, .r2 = r4, .cerchioEsterno = false}, d.rotazioni.angoloRuotaEsterna);
     c.setFontName("Ms Serif");
     c.setFontSize(6);
     IngombriRuota ingombri;
-    CuspidiInterne(c, cx, cy, r1, r2, interne, rotazione, interno.pos.CaseIndefinite != 0, ingombri);
+    CuspidiInterne(c, cx, cy, CuspidiAttornoFascia(r1, r2), interne, rotazione, interno.pos.CaseIndefinite != 0, ingombri);
 
     c.setForeColor(kBlu);
     CuspidiSuAnello(c, cx, cy, {r2, r3, r3 - 200}, LongitudiniCuspidi(esterne), rotazioneEsterna,

@@ -18,13 +18,15 @@
 // between the charts cyan (squares red on the coincidence wheel), never a
 // conjunction between the charts; the compared lines join the points the
 // two planet filters let through. A transit without its houses drawn has
-// no aspects to its Ascendant and Midheaven. Stacking of the glyphs: the
-// shared rule (RuotaTema.h), 8 degrees inside, 7 outside, every glyph
-// clear of both charts' house numbers, Midheaven's circles and Ascendant's
-// arrows and of the other chart's glyphs; on the coincidence wheel the
-// outer chart's glyphs stop before the inner ring, and in the relocation
-// view the glyphs keep off the map and the list of cities
-// (OpzioniRuotaDoppia::coperte).
+// no aspects to its Ascendant and Midheaven. Composed of the pieces of
+// 6_output/ElementiRuota.h. Stacking of the glyphs: the shared rule
+// (RuotaTema.h), 8 degrees inside, 7 outside, every glyph clear of both
+// charts' house numbers, Midheaven's circles and Ascendant's arrows and of
+// the other chart's glyphs; on the coincidence wheel the outer chart's
+// glyphs stop before the inner ring, and in the relocation view the glyphs
+// keep off the map and the list of cities (OpzioniRuotaDoppia::coperte).
+// An outer house number, 3 degrees past its cusp, moves on past the
+// Midheaven's circle or the Ascendant's arrow it would meet.
 //
 // Each drawing clears the canvas first and leaves its font name and
 // foreground colour as it found them (the font size rounded to a whole size).

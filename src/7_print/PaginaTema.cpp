@@ -13,6 +13,7 @@
 #include "1_calc/TempoSiderale.h"
 #include "6_output/AspettoInOrbita.h"
 #include "6_output/DignitaPlanetarie.h"
+#include "6_output/ElementiRuota.h"
 #include "2_platform/RecordingCanvas.h"
 #include "7_print/GlifiPagina.h"
 #include "3_shared/VekState.h"
@@ -93,8 +94,6 @@ const char* testoDignita(int codice) {
         default: return "";
     }
 }
-
-bool angolare(int h) { return h == 1 || h == 4 || h == 7 || h == 10; }
 
 // One listed pair of an aspect row: kind k with the later point j (1..14).
 struct Coppia {
@@ -234,10 +233,6 @@ RuotaPagina PreparaRuotaPagina(const TipoTema& tema, const TipoPosizioni& pos, s
 
 RuotaPagina DisegnaRuotaPagina(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos, const OpzioniPagina& o) {
     RuotaPagina ruota = PreparaRuotaPagina(tema, pos, o.tipoLilith);
-    auto P = [&](float r, double lon) { return PuntoPolare(kCx, kCy, r, o.rotazione + lon); };
-    auto linea = [&](PuntoSchermo p, PuntoSchermo q, std::optional<VbColor> colore = std::nullopt) {
-        c.Line(p.x, p.y, q.x, q.y, colore);
-    };
     CanvasDrawing disegno(c);
 
     // The outer ring, a disc of the background colour, and the inner ring,
@@ -250,64 +245,30 @@ RuotaPagina DisegnaRuotaPagina(Canvas& c, const TipoTema& tema, const TipoPosizi
     c.Circle(kCx, kCy, 2450);
     OmbraAnello(c, kCx, kCy, 2450);
 
-    // Signs: boundary, marks at 5, 10, 15, 20, 25 degrees, glyph in the middle.
-    for (int k = 0; k < 12; ++k) {
-        const double lon = 30.0 * k;
-        linea(P(2450, lon), P(3100, lon), 0);
-        linea(P(2470, lon + 5), P(2600, lon + 5));
-        linea(P(2470, lon + 10), P(2600, lon + 10));
-        linea(P(2470, lon + 15), P(2650, lon + 15));
-        // Smaller where a diagonal would take it past the rims.
-        const PuntoSchermo g = P(2800, lon + 15);
-        const double m = MisuraTraCerchi(kCx, kCy, g, 500, EstensioneGlifo(glifoSegno(k)),
-                                         roundHalfEven(SpessoreGlifo) * TwipsPerPixel / 2.0, 2450, 3100);
-        GlifoSimbolo(c, glifoSegno(k), m, g.x - m / 2, g.y - m / 2, 0, OpzioniGlifoPagina());
-        c.setDrawWidth(1);
-        linea(P(2450, lon + 20), P(2600, lon + 20));
-        linea(P(2450, lon + 25), P(2600, lon + 25));
-    }
+    // Signs: boundary, marks at 5, 10, 15, 20, 25 degrees, glyph in the
+    // middle, all black.
+    std::array<VbColor, 12> nero{};
+    FasciaZodiacale(c, kCx, kCy,
+                    {.r1 = 2450, .r2 = 3100, .cerchioInterno = false, .cerchioEsterno = false, .coloriGlifi = nero,
+                     .opzioniGlifi = OpzioniGlifoPagina()},
+                    o.rotazione);
 
     // Cusps: the four angles long and thick, the Ascendant's arrow and the
-    // MC's circle; the house numbers. The glyphs keep clear of all three.
+    // MC's circle; the house numbers. The glyphs keep clear of all three,
+    // and of the MC's line.
+    MisureCuspidi misure = CuspidiRuotaEclittica;
+    misure.spessoreAngoli = static_cast<int>(roundHalfEven(SpessoreGlifo));
     IngombriRuota ingombri;
-    for (int h = 1; h <= 12; ++h) {
-        const double lon = ruota.CasePagina(static_cast<std::size_t>(h)).Longitudine;
-        if (angolare(h)) {
-            c.setDrawWidth(static_cast<int>(roundHalfEven(SpessoreGlifo)));
-            linea(P(800, lon), P(3600, lon));
-            if (h == 1) FrecciaAscendente(c, P(3600, lon), 300, o.rotazione + lon, ingombri);
-            if (h == 10) CerchioMezzocielo(c, P(3380, lon), 250, ingombri);
-        } else {
-            c.setDrawWidth(1);
-            linea(P(800, lon), P(2450, lon));
-        }
-        const double dopo = ruota.CasePagina(static_cast<std::size_t>(h % 12 + 1)).Longitudine;
-        NumeroCasa(c, PosizioneNumeroCasa(kCx, kCy, 900, o.rotazione, lon, dopo, 0), h, ingombri);
-    }
+    CuspidiInterne(c, kCx, kCy, misure, ruota.CasePagina, o.rotazione, pos.CaseIndefinite != 0, ingombri);
+    const double mc = o.rotazione + ruota.CasePagina(10).Longitudine;
+    ingombri.tratti.push_back({PuntoPolare(kCx, kCy, misure.da, mc), PuntoPolare(kCx, kCy, misure.aAngoli, mc),
+                               misure.spessoreAngoli * TwipsPerPixel / 2.0});
 
     // Bodies and Lilith: a mark on the inner ring, the glyph stepping inward
     // where glyphs crowd, never past the last ring before the centre, and
-    // turned aside where it would cover another glyph or the MC's line.
-    PilaGlifi pila({kCx, kCy, 2450, -1, 350, 8, LivelloMassimo(2450, 350, 0)});
-    pila.evita(ingombri);
-    {
-        const double mc = ruota.CasePagina(10).Longitudine;
-        pila.evita(P(800, mc), P(3600, mc), roundHalfEven(SpessoreGlifo) * TwipsPerPixel / 2.0);
-    }
-    for (int i = 1; i <= 14; ++i) {
-        TipoPuntoRuota& p = ruota.PuntiPagina[static_cast<std::size_t>(i - 1)];
-        const double lon = p.Corpo.Longitudine;
-        const PuntoSchermo anello = P(2450, lon);
-        p.X = anello.x;
-        p.Y = anello.y;
-        if (i > 12) continue;
-        linea(anello, P(2275, lon));
-        const PostoGlifo posto =
-            pila.aggiungi(lon, o.rotazione + lon, EstensioneNellaCella(EstensioneGlifo(glifoCorpo(i)), 350));
-        p.Livello = posto.livello;
-        a(c, posto.cella.x, posto.cella.y);
-        GlifoCorpo(c, i, 350, posto.cella.x, posto.cella.y, 0);
-    }
+    // turned aside where it would cover another glyph.
+    CorpiSuAnello(c, kCx, kCy, ruota.PuntiPagina, LongitudiniPunti(ruota.PuntiPagina), o.rotazione,
+                  {2450, -1, 350, 8, LivelloMassimo(2450, 350, 0)}, ColoreUnico(0), ingombri);
 
     if (o.aspetti) LineeAspetti(c, ruota.PuntiPagina);
     return ruota;

@@ -10,10 +10,13 @@
 // printer, so the preview and the paper carry the same strokes. The bitmap
 // export draws the page's two halves with the same blocks.
 //
-// The wheel (centre 3700, 3650) stacks its bodies down to the sixth ring and
-// keeps them off the Midheaven's line and circle, the Ascendant's arrow and
-// the house numbers (PilaGlifi); its sign glyphs shrink where a diagonal
-// would take them past the ring's rims. The aspect list is the wheel's own
+// The wheel (centre 3700, 3650) is the positions window's ecliptic wheel in
+// black on white, composed of the same pieces (6_output/ElementiRuota.h):
+// it stacks its bodies down to the sixth ring and keeps them off the
+// Midheaven's line and circle, the Ascendant's arrow and the house numbers
+// (PilaGlifi); its sign glyphs shrink where a diagonal would take them past
+// the ring's rims; where the houses are undefined it draws the four angles
+// only, with no house number. The aspect list is the wheel's own
 // lines (AspettiTraPunti), in their order; an aspect row too long for the
 // page is written smaller, down to two thirds, and otherwise ends with
 // "..." before the edge. Qualities, elements and dignities come

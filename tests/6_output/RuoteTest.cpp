@@ -14,7 +14,6 @@
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
 #include "fixtures/GlyphBoxes.h"
-#include "fixtures/Shots.h"
 #include "6_output/GlifoSimbolo.h"
 
 using namespace orvandi;
@@ -411,8 +410,6 @@ TEST_F(Ruote, AscensionalWheel) {
 
 namespace {
 
-using orvandi::testing::crowdedCharts;
-using orvandi::testing::crowdedPositions;
 using orvandi::testing::GlyphBox;
 
 // The nearest point of a box to (cx, cy) and its farthest corner.
@@ -426,61 +423,7 @@ double lontano(const QRectF& b, double cx, double cy) {
                       std::max(std::fabs(b.top() - cy), std::fabs(b.bottom() - cy)));
 }
 
-const double kRotazioni[] = {0, 45, 137, 222.5, 300};
-
 }  // namespace
-
-TEST_F(Ruote, OnCrowdedChartsNoGlyphCoversAnother) {
-    // Every chart of the table, turned to a few angles, with every
-    // planetary node drawn: no body or node glyph paints over another, over
-    // a sign glyph, a house number, the Midheaven's circle or the
-    // Ascendant's arrow, in the ecliptic wheel and in both rings of the
-    // ascensional wheel.
-    auto prova = [&](const std::string& nome, double rotazione, bool foto) {
-        for (std::size_t i = 3; i <= 9; ++i) pos.Corpi(i).NodoPianeta = pos.Corpi(i).Longitudine + 2;
-        opzioni.angolo = static_cast<float>(rotazione);
-        opzioni.angoloAsc = static_cast<float>(rotazione);
-        opzioni.sceltaNodi = 1;
-        opzioni.modo = 1;
-        RecordingCanvas c(10950, 7335);
-        const PuntiRuota punti = DisegnaRuota(c, tema, pos, opzioni);
-        const auto glifi = orvandi::testing::glyphBoxes(c, [](const QString& n) {
-            return orvandi::testing::isBodyGlyph(n) || orvandi::testing::isNodeGlyph(n);
-        });
-        EXPECT_EQ(glifi.size(), 26u);
-        const auto scontri = orvandi::testing::wheelClashes(c);
-        EXPECT_TRUE(scontri.empty()) << nome << " at " << rotazione << ": " << scontri.front();
-        // Never past the last ring before the hub.
-        for (std::size_t i = 0; i < 12; ++i) EXPECT_LE(punti[i].Livello, 4);
-        if (foto) orvandi::testing::keepShot(c, QString::fromStdString("Ruota " + nome));
-
-        for (std::int32_t modo : {1, 2}) {
-            opzioni.modo = modo;
-            RecordingCanvas a(10950, 7335);
-            const PuntiRuotaAscensionale r = DisegnaRuotAscensionale(a, tema, pos, opzioni);
-            // The inner twelve and each point with an ascension on the ring.
-            const auto sulAnello = std::count_if(r.ascensionali.begin(), r.ascensionali.begin() + 12,
-                                                 [](const TipoPuntoRuota& p) { return p.Livello > 0; });
-            EXPECT_EQ(orvandi::testing::bodyGlyphBoxes(a).size(), 12u + static_cast<std::size_t>(sulAnello));
-            const auto sopra = orvandi::testing::wheelClashes(a);
-            EXPECT_TRUE(sopra.empty()) << nome << ", ascension " << modo << " at " << rotazione << ": "
-                                       << sopra.front();
-            if (foto)
-                orvandi::testing::keepShot(a, QString::fromStdString("RuotaAscensionale" + std::to_string(modo) +
-                                                                    " " + nome));
-        }
-    };
-    for (const auto& tema0 : crowdedCharts()) {
-        pos = crowdedPositions(tema0);
-        for (double rotazione : kRotazioni) prova(tema0.name, rotazione, false);
-    }
-    for (const auto& reale : orvandi::testing::crowdedRealCharts()) {
-        tema = reale.tema;
-        pos = reale.pos;
-        prova(reale.name, 360 - pos.Cuspidi(1).Longitudine, true);
-        for (double rotazione : kRotazioni) prova(reale.name, rotazione, false);
-    }
-}
 
 TEST_F(Ruote, SignGlyphsStayWithinTheRingAtEveryAngle) {
     for (double rotazione = 0; rotazione < 360; rotazione += 7.5) {

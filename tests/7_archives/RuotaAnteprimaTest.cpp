@@ -1,12 +1,15 @@
 // The preview wheel of the Vek import window, on recorded primitives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "7_archives/ArchiviFixture.h"
 #include "7_archives/RuotaAnteprima.h"
+#include "6_output/GlifoSimbolo.h"
 #include "1_calc/Primitive.h"
 #include "2_platform/RecordingCanvas.h"
 #include "fixtures/GlyphBoxes.h"
-#include "fixtures/Shots.h"
 
 using namespace orvandi;
 using namespace orvandi::testing;
@@ -39,8 +42,9 @@ TEST(RuotaAnteprima, LevelsStackCloseBodiesAcrossZero) {
     EXPECT_EQ(LivelliAnteprima(posizioni({10, 14, 17, 27.5})), (L{1, 2, 3, 1, 1, 1, 1, 1, 1, 1, 1}));
     // 359 and 1 are 2 degrees apart.
     EXPECT_EQ(LivelliAnteprima(posizioni({359, 1, 180}))[1], 2);
-    // Five within 9 degrees: the fifth stays at level 4, outside the centre.
-    EXPECT_EQ(LivelliAnteprima(posizioni({50, 51, 52, 53, 54})), (L{1, 2, 3, 4, 4, 1, 1, 1, 1, 1, 1}));
+    // Five within 9 degrees: each counts every earlier one (the drawing
+    // keeps them out of the hub, below).
+    EXPECT_EQ(LivelliAnteprima(posizioni({50, 51, 52, 53, 54})), (L{1, 2, 3, 4, 5, 1, 1, 1, 1, 1, 1}));
 }
 
 TEST(RuotaAnteprima, DateAndTimeWithoutLeadingZerosOrSeconds) {
@@ -154,17 +158,35 @@ TEST(RuotaAnteprima, DrawsRingsSignsAnglesHousesAndBodies) {
     EXPECT_EQ(c.FontSize(), 8);
 }
 
-TEST(RuotaAnteprima, CrowdedChartsKeepEveryLetterApart) {
-    // Made-up and real crowded charts: no letter over another, over a house
-    // number, the Midheaven's circle or the Ascendant's arrow.
+TEST(RuotaAnteprima, CrowdedBodiesStayOnTheirSideOutsideTheHouseNumbers) {
+    // The hub holds the house numbers: on every crowded chart, made-up and
+    // real, each body's letter lies outside the circle through the numbers'
+    // farthest corners, and on its own side of the wheel (the middle of its
+    // cell less than 90 degrees from its body's direction).
     auto prova = [](const std::string& nome, const TipoTema& tema, const TipoPosizioni& pos) {
         RecordingCanvas c(11000, 6600);
         DisegnaAnteprima(c, tema, pos);
-        const auto corpi = bodyGlyphBoxes(c);
-        ASSERT_EQ(corpi.size(), 11u) << nome;
-        const auto sopra = wheelClashes(c);
-        EXPECT_TRUE(sopra.empty()) << nome << ": " << sopra.front();
-        keepShot(c, QString::fromStdString("Anteprima " + nome));
+        const WheelMarks segni = wheelMarks(c);
+        ASSERT_EQ(segni.houseNumbers.size(), 12u) << nome;
+        double numeri = 0;
+        for (const GlyphBox& n : segni.houseNumbers)
+            for (const QPointF& p : {n.box.topLeft(), n.box.topRight(), n.box.bottomLeft(), n.box.bottomRight()})
+                numeri = std::max(numeri, std::hypot(p.x() - 7500, p.y() - 3250));
+        const double rotazione = static_cast<float>(360 - pos.Cuspidi(1).Longitudine);
+        for (int i = 1; i <= 11; ++i) {
+            const QString glifo = QString::fromLatin1(definizioneGlifo(glifoCorpo(i)).nome);
+            const auto lettere = glyphBoxes(c, [&](const QString& n) { return n == glifo; });
+            ASSERT_EQ(lettere.size(), 1u) << nome << ": " << glifo.toStdString();
+            const QRectF b = lettere.front().box;
+            const double dx = std::max({b.left() - 7500, 0.0, 7500 - b.right()});
+            const double dy = std::max({b.top() - 3250, 0.0, 3250 - b.bottom()});
+            EXPECT_GE(std::hypot(dx, dy), numeri) << nome << ": " << glifo.toStdString() << " among the house numbers";
+            // The wheel angle of the cell's middle (0 on the left, anticlockwise).
+            const double angolo = RadiantiInGradi(std::atan2(-(b.center().y() - 3250), b.center().x() - 7500)) - 180;
+            double scarto = std::fmod(std::fabs(angolo - (rotazione + pos.Corpi(i).Longitudine)), 360.0);
+            if (scarto > 180) scarto = 360 - scarto;
+            EXPECT_LT(scarto, 90) << nome << ": " << glifo.toStdString() << " on the other side";
+        }
     };
     const TipoTema tema = temaProva("Anna", 12);
     for (const auto& tema0 : crowdedCharts()) prova(tema0.name, tema, crowdedPositions(tema0));

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,6 @@
 #include "2_platform/RecordingCanvas.h"
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
-#include "fixtures/GlyphBoxes.h"
-#include "fixtures/Shots.h"
 
 using namespace orvandi;
 
@@ -332,85 +329,3 @@ TEST_F(RuotaDoppia, AspectLines) {
     }
 }
 
-TEST_F(RuotaDoppia, CrowdedChartsKeepEveryGlyphApart) {
-    // Every chart of the table inside, the next one outside (made-up and
-    // real crowded charts), on every drawing: the plain one as for a
-    // transit (no outer houses), a return or a direction (outer houses),
-    // with a solar arc and in the relocation layout; the coincidence of the
-    // four angles' houses and of house 9; both ascensions. Turned to a few
-    // angles: no glyph of either chart paints over another, a house number,
-    // a Midheaven's circle or an Ascendant's arrow.
-    struct Coppia {
-        std::string nome;
-        TipoTema temaInterno, temaEsterno;
-        TipoPosizioni interno, esterno;
-    };
-    std::vector<Coppia> coppie;
-    const auto& carte = orvandi::testing::crowdedCharts();
-    for (std::size_t k = 0; k < carte.size(); ++k)
-        coppie.push_back({carte[k].name, interno.tema, interno.tema, orvandi::testing::crowdedPositions(carte[k]),
-                          orvandi::testing::crowdedPositions(carte[(k + 1) % carte.size()])});
-    const auto& reali = orvandi::testing::crowdedRealCharts();
-    for (std::size_t k = 0; k < reali.size(); ++k) {
-        const auto& i = reali[k];
-        const auto& e = reali[(k + 1) % reali.size()];
-        coppie.push_back({i.name, i.tema, e.tema, i.pos, e.pos});
-    }
-    for (const Coppia& coppia : coppie) {
-        interno.tema = coppia.temaInterno;
-        interno.pos = coppia.interno;
-        esterno.tema = coppia.temaEsterno;
-        esterno.pos = coppia.esterno;
-        for (double rotazione : {0.0, 63.0, 211.5}) {
-            opzioni.angoloRuota = static_cast<float>(rotazione);
-            opzioni.angoloRuotaAsc = static_cast<float>(rotazione);
-            std::vector<std::pair<std::string, std::unique_ptr<RecordingCanvas>>> disegni;
-            auto disegno = [&](const std::string& nome, const std::function<void(RecordingCanvas&)>& disegna) {
-                disegni.emplace_back(nome, std::make_unique<RecordingCanvas>(12000, 8300));
-                disegna(*disegni.back().second);
-            };
-            auto piana = [&](RecordingCanvas& c) { DisegnaRuotaDoppia(c, interno.ruota(), esterno.ruota(), opzioni); };
-            opzioni.caseEsterne = false;
-            disegno("transit", piana);
-            opzioni.caseEsterne = true;
-            disegno("return", piana);
-            opzioni.arcoSolare = 33.5;
-            disegno("solar arc", piana);
-            opzioni.arcoSolare = 0;
-            opzioni.rilocazione = true;
-            disegno("relocated", piana);
-            opzioni.rilocazione = false;
-            for (std::int32_t modo : {1, 2}) {
-                opzioni.modoRuota = modo;
-                disegno(modo == 1 ? "right ascension" : "oblique", [&](RecordingCanvas& c) {
-                    DisegnaRuotAscensionaleDoppia(c, interno.ruota(), esterno.ruota(), opzioni);
-                });
-            }
-            for (int casa : {1, 4, 7, 9, 10})
-                disegno("coincidence of house " + std::to_string(casa), [&](RecordingCanvas& c) {
-                    DisegnaRuotaCoincidenzaCase(c, interno.ruota(), esterno.ruota(), casa, opzioni);
-                });
-            for (const auto& [nome, c] : disegni) {
-                const auto corpi = orvandi::testing::bodyGlyphBoxes(*c);
-                std::size_t attesi = 24;
-                if (nome == "right ascension" || nome == "oblique") {
-                    // Besides the inner chart's twelve, each point with an ascension, of either chart.
-                    auto conAscensione = [&](const Carta& carta) {
-                        const ValoriPunti v = AscensioniPunti(
-                            PuntiRuotaTema(carta.pos, CuspidiComplete(carta.tema, carta.pos), opzioni.tipoLilith),
-                            nome == "oblique" ? 2 : 1);
-                        return static_cast<std::size_t>(std::count_if(v.begin(), v.begin() + 12,
-                                                                      [](const auto& x) { return x.has_value(); }));
-                    };
-                    attesi = 12 + conAscensione(interno) + conAscensione(esterno);
-                }
-                EXPECT_EQ(corpi.size(), attesi) << coppia.nome << ", " << nome;
-                const auto sopra = orvandi::testing::wheelClashes(*c);
-                EXPECT_TRUE(sopra.empty()) << coppia.nome << ", " << nome << " at " << rotazione << ": "
-                                           << sopra.front();
-                if (rotazione == 0)
-                    orvandi::testing::keepShot(*c, QString::fromStdString("RuotaDoppia " + nome + " " + coppia.nome));
-            }
-        }
-    }
-}

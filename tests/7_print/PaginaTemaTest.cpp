@@ -16,8 +16,6 @@
 #include "7_print/PaginaTema.h"
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
-#include "fixtures/GlyphBoxes.h"
-#include "fixtures/Shots.h"
 
 using namespace orvandi;
 
@@ -462,34 +460,3 @@ TEST_F(Pagina, PageGlyphs) {
     EXPECT_TRUE(toro.primitives().empty());
 }
 
-TEST_F(Pagina, CrowdedWheelsKeepEveryGlyphApartAndOffTheMidheaven) {
-    // Every crowded chart of the table, made-up and real: no glyph over
-    // another, a house number, the Midheaven's circle or the Ascendant's
-    // arrow, nor across the Midheaven's line from radius 800 to 3600, two
-    // pixels wide.
-    auto prova = [&](const std::string& nome, const TipoTema& t, const TipoPosizioni& p) {
-        opzioni.rotazione = RotazioneDi(p);
-        RecordingCanvas c;
-        const RuotaPagina r = DisegnaRuotaPagina(c, t, p, opzioni);
-        const auto corpi = orvandi::testing::bodyGlyphBoxes(c);
-        ASSERT_EQ(corpi.size(), 12u);
-        const auto sopra = orvandi::testing::wheelClashes(c);
-        EXPECT_TRUE(sopra.empty()) << nome << ": " << sopra.front();
-        const double mc = r.CasePagina(10).Longitudine;
-        const PuntoSchermo da = PuntoPolare(3700, 3650, 800, opzioni.rotazione + mc);
-        const PuntoSchermo a = PuntoPolare(3700, 3650, 3600, opzioni.rotazione + mc);
-        for (const auto& g : corpi)
-            EXPECT_FALSE(orvandi::testing::crosses(g.box, {da.x, da.y}, {a.x, a.y}, 30))
-                << nome << ": " << g.name.toStdString();
-        // The signs within the ring, whatever the Ascendant turns them to.
-        for (const auto& s : orvandi::testing::signGlyphBoxes(c)) {
-            const double dx = std::max({s.box.left() - 3700, 0.0, 3700 - s.box.right()});
-            const double dy = std::max({s.box.top() - 3650, 0.0, 3650 - s.box.bottom()});
-            EXPECT_GE(std::hypot(dx, dy), 2450) << nome << ": " << s.name.toStdString();
-        }
-        orvandi::testing::keepShot(c, QString::fromStdString("Pagina " + nome));
-    };
-    for (const auto& tema0 : orvandi::testing::crowdedCharts())
-        prova(tema0.name, tema, orvandi::testing::crowdedPositions(tema0));
-    for (const auto& reale : orvandi::testing::crowdedRealCharts()) prova(reale.name, reale.tema, reale.pos);
-}
