@@ -49,7 +49,8 @@ ValoriCuspidi AscensioniCuspidi(const TipoCase& cuspidi, std::int32_t modo) {
     return v;
 }
 
-void FasciaZodiacale(Canvas& c, float cx, float cy, const FasciaZodiaco& f, double rotazione) {
+void FasciaZodiacale(Canvas& c, float cx, float cy, const FasciaZodiaco& f, double rotazione,
+                     IngombriRuota& ingombri) {
     auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
     if (f.cerchioInterno) c.Circle(cx, cy, f.r1);
     if (f.cerchioEsterno) c.Circle(cx, cy, f.r2);
@@ -69,12 +70,16 @@ void FasciaZodiacale(Canvas& c, float cx, float cy, const FasciaZodiaco& f, doub
             const double m =
                 MisuraTraCerchi(cx, cy, q, 500, EstensioneGlifo(glifoSegno(k)), mezzaPenna, f.r1, f.r2);
             GlifoSimbolo(c, glifoSegno(k), m, q.x - m / 2, q.y - m / 2, *colore, f.opzioniGlifi);
+            ingombri.riquadri.push_back(
+                EstensioneNellaCella(EstensioneGlifo(glifoSegno(k)), m).translated(q.x - m / 2, q.y - m / 2));
             c.setDrawWidth(1);
         } else {
             const PuntoSchermo q = P(f.r1 + 200, a + 15);
             const CanvasGroup segno(c, QString::fromLatin1(definizioneGlifo(glifoSegno(k)).nome));
             c.setCurrentX(q.x - 160);
             c.setCurrentY(q.y - 160);
+            ingombri.riquadri.emplace_back(q.x - 160, q.y - 160, c.TextWidth(signLetter(k)),
+                                           c.TextHeight(signLetter(k)));
             c.Print(signLetter(k));
         }
         if (f.tacche) {
@@ -117,7 +122,7 @@ void CuspidiInterne(Canvas& c, float cx, float cy, const MisureCuspidi& m, const
         if (caseIndefinite) continue;
         const double lon = cuspidi(static_cast<std::size_t>(h)).Longitudine;
         const double lonDopo = cuspidi(static_cast<std::size_t>(h % 12 + 1)).Longitudine;
-        NumeroCasa(c, cx, cy, m.raggioNumeri, AngoloNumeroCasa(rotazione, lon, lonDopo, 0), h, ingombri);
+        NumeroCasa(c, cx, cy, m.raggioNumeri, AngoloNumeroCasa(rotazione, lon, lonDopo, 0), h, false, ingombri);
     }
     if (m.spessoreAngoli > 0) c.setDrawWidth(1);
 }
@@ -142,7 +147,7 @@ void CuspidiSuAnello(Canvas& c, float cx, float cy, const AnelloCuspidi& anello,
         if (h == 10) CerchioMezzocielo(c, P(anello.a - 180, t), 180);
         if (soloAngoli) continue;
         const std::optional<double>& dopo = valori[static_cast<std::size_t>(h % 12)];
-        NumeroCasa(c, cx, cy, anello.raggioNumero, AngoloNumeroCasa(rotazione, *v, dopo.value_or(*v), 3), h,
+        NumeroCasa(c, cx, cy, anello.raggioNumero, AngoloNumeroCasa(rotazione, *v, dopo.value_or(*v), 3), h, true,
                    ingombri);
     }
 }

@@ -56,7 +56,7 @@ bool CuspideAngolare(int casa);
 // 500 centred at r1 + 350, drawn smaller about the same centre where a
 // diagonal would take it past the rims, its boundary in the same colour
 // and the draw width put back to 1 after it. Each sign is one named part of
-// the drawing, as its glyph.
+// the drawing, as its glyph, and its box goes into `ingombri`.
 struct FasciaZodiaco {
     float r1 = 0, r2 = 0;
     bool cerchioInterno = true, cerchioEsterno = true;
@@ -65,7 +65,8 @@ struct FasciaZodiaco {
     std::optional<std::array<VbColor, 12>> coloriGlifi = std::nullopt;  // none: letters
     OpzioniGlifo opzioniGlifi = {};
 };
-void FasciaZodiacale(Canvas& c, float cx, float cy, const FasciaZodiaco& fascia, double rotazione);
+void FasciaZodiacale(Canvas& c, float cx, float cy, const FasciaZodiaco& fascia, double rotazione,
+                     IngombriRuota& ingombri);
 
 // The cusps of a chart by longitude, reaching into the centre: every cusp
 // from `da`, the four angles to `aAngoli` with the Ascendant's arrow at

@@ -70,7 +70,7 @@ namespace {
 constexpr double kMargine = 15;
 // The step of the turn aside, degrees.
 constexpr double kPassoScarto = 0.5;
-// How far a house number may move past its place, degrees.
+// How far a house number may move from its place, degrees.
 constexpr double kScartoNumero = 30;
 
 // Whether the segment a-b meets the rectangle r.
@@ -231,20 +231,27 @@ namespace {
 double mezzaPenna(int spessore) { return spessore * static_cast<double>(TwipsPerPixel) / 2; }
 }  // namespace
 
-void NumeroCasa(Canvas& c, float cx, float cy, float r, double angolo, int h, IngombriRuota& ingombri) {
+void NumeroCasa(Canvas& c, float cx, float cy, float r, double angolo, int h, bool soloAvanti,
+                IngombriRuota& ingombri) {
     const QString testo = Canvas::numberText(h);
     const QSizeF misura(c.TextWidth(testo), c.TextHeight(testo));
     auto cella = [&](double a) {
         const PuntoSchermo p = PuntoPolare(cx, cy, r, a);
         return QRectF(QPointF(p.x - 70, p.y - 70), misura);
     };
-    // Its own place, or the first free one past it; none free: its own.
+    // Its own place, or the nearest free one (past it only, for a number
+    // that follows its cusp); none free: its own.
     QRectF scelta = cella(angolo);
-    for (int n = 0; n <= static_cast<int>(kScartoNumero / kPassoScarto); ++n) {
-        const QRectF q = cella(angolo + n * kPassoScarto);
-        if (!ingombri.tocca(allargato(q, kMargine))) {
-            scelta = q;
-            break;
+    bool trovata = false;
+    for (int n = 0; n <= static_cast<int>(kScartoNumero / kPassoScarto) && !trovata; ++n) {
+        for (int verso : {1, -1}) {
+            if (verso < 0 && (n == 0 || soloAvanti)) continue;
+            const QRectF q = cella(angolo + verso * n * kPassoScarto);
+            if (!ingombri.tocca(allargato(q, kMargine))) {
+                scelta = q;
+                trovata = true;
+                break;
+            }
         }
     }
     const CanvasGroup parte(c, QStringLiteral("NumeroCasa"));

@@ -182,9 +182,11 @@ double AngoloNumeroCasa(double rotazione, double a, double b, std::int16_t modo)
 // cell's corner 70 twips up and left of the point at radius r and wheel
 // angle `angolo` around (cx, cy); where that cell would meet what
 // `ingombri` holds (another number, a Midheaven's circle, an Ascendant's
-// arrow), at the first angle onward, half a degree at a time up to 30
-// degrees, where it keeps clear. Adds the cell to `ingombri`.
-void NumeroCasa(Canvas& c, float cx, float cy, float r, double angolo, int h, IngombriRuota& ingombri);
+// arrow, a sign), at the nearest angle where it keeps clear, half a degree
+// at a time up to 30 degrees either way, or onward only (soloAvanti: a
+// number that follows its cusp stays past it). Adds the cell to `ingombri`.
+void NumeroCasa(Canvas& c, float cx, float cy, float r, double angolo, int h, bool soloAvanti,
+                IngombriRuota& ingombri);
 
 // The radius of the circle around (cx, cy) through the farthest corner of
 // the boxes; 0 for none.

@@ -76,15 +76,15 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
     c.setFillColor(vbButtonFace);
 
     // Signs: boundary, ticks every 5 degrees, glyph in the middle.
+    IngombriRuota ingombri;
     FasciaZodiacale(c, cx, cy,
                     {.r1 = 2450, .r2 = 3100, .cerchioInterno = false, .cerchioEsterno = false, .inizioTacche = 20,
                      .coloriGlifi = kColoriSegni},
-                    o.angolo);
+                    o.angolo, ingombri);
 
     // Cusps: the four angles long and thick, the Ascendant's arrow, the
     // Midheaven's circle; house numbers between the cusps. The glyphs keep
-    // clear of the numbers, the arrow and the circle.
-    IngombriRuota ingombri;
+    // clear of the signs, the numbers, the arrow and the circle.
     CuspidiInterne(c, cx, cy, CuspidiRuotaEclittica, cuspidi, o.angolo, caseIndefinite, ingombri);
 
     // Bodies and Lilith, stepping inward when they crowd.
@@ -128,16 +128,17 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
     // The inner zodiac ring with the sign letters.
     c.setFontName(SymbolFont);
     c.setFontSize(14);
-    FasciaZodiacale(c, cx, cy, {.r1 = 1800, .r2 = 2200}, o.angolo);
+    IngombriRuota ingombri;
+    FasciaZodiacale(c, cx, cy, {.r1 = 1800, .r2 = 2200}, o.angolo, ingombri);
     c.setDrawWidth(2);
     c.Circle(cx, cy, 3250);
     c.setDrawWidth(1);
     c.setFontName("Ms Serif");
     c.setFontSize(6);
 
-    // Inner cusps and house numbers; every glyph keeps clear of the numbers,
-    // arrows and circles of both charts and of the glyphs placed before it.
-    IngombriRuota ingombri;
+    // Inner cusps and house numbers; every glyph keeps clear of the signs,
+    // the numbers, arrows and circles of both charts and of the glyphs
+    // placed before it.
     CuspidiInterne(c, cx, cy, CuspidiAttornoFascia(1800, 2200), cuspidi, o.angolo, caseIndefinite, ingombri);
 
     // The cusps on the ring by their ascension, the number 3 degrees after

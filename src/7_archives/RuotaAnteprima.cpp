@@ -57,10 +57,11 @@ void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos)
     const QString fontFinestra = c.FontName();
     const double puntiFinestra = std::round(c.FontSize());
     font(c, SymbolFont, PuntiSimboli);
-    FasciaZodiacale(c, Cx, Cy, {.r1 = RaggioInterno, .r2 = RaggioEsterno, .tacche = false}, rotazione);
-
-    // The letters keep clear of the house numbers, the arrow and the circle.
+    // The letters keep clear of the signs, the house numbers, the arrow and
+    // the circle.
     IngombriRuota ingombri;
+    FasciaZodiacale(c, Cx, Cy, {.r1 = RaggioInterno, .r2 = RaggioEsterno, .tacche = false}, rotazione, ingombri);
+
     const MisureCuspidi misure = CuspidiAttornoFascia(RaggioInterno, RaggioEsterno);
     font(c, FontCase, PuntiCase);
     CuspidiInterne(c, Cx, Cy, misure, cuspidi, rotazione, pos.CaseIndefinite != 0, ingombri);

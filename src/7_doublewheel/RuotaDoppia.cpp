@@ -114,10 +114,10 @@ PuntiRuotaDoppia DisegnaRuotaDoppia(Canvas& c, CartaRuota interno, CartaRuota es
 
     c.setFontName(SymbolFont);
     c.setFontSize(14);
-    FasciaZodiacale(c, cx, cy, {.r1 = r1, .r2 = r2}, o.angoloRuota);
+    IngombriRuota ingombri;
+    FasciaZodiacale(c, cx, cy, {.r1 = r1, .r2 = r2}, o.angoloRuota, ingombri);
     c.setFontName("Ms Serif");
     c.setFontSize(6);
-    IngombriRuota ingombri;
     CuspidiInterne(c, cx, cy, CuspidiAttornoFascia(r1, r2), interne, o.angoloRuota, interno.pos.CaseIndefinite != 0, ingombri);
 
     c.setForeColor(kBlu);
@@ -168,12 +168,13 @@ DisegnoCoincidenza DisegnaRuotaCoincidenzaCase(Canvas& c, CartaRuota interno, Ca
     StatoTrovato trovato(c);
     c.setFontName(SymbolFont);
     c.setFontSize(14);
-    FasciaZodiacale(c, cx, cy, {.r1 = r1, .r2 = r2}, rotazione);
+    IngombriRuota ingombri;
+    FasciaZodiacale(c, cx, cy, {.r1 = r1, .r2 = r2}, rotazione, ingombri);
     // The outer chart's own zodiac, turned with it but not by the solar arc.
-    FasciaZodiacale(c, cx, cy, {.r1 = r3, .r2 = r4, .cerchioEsterno = false}, d.rotazioni.angoloRuotaEsterna);
+    FasciaZodiacale(c, cx, cy, {.r1 = r3, .r2 = r4, .cerchioEsterno = false}, d.rotazioni.angoloRuotaEsterna,
+                    ingombri);
     c.setFontName("Ms Serif");
     c.setFontSize(6);
-    IngombriRuota ingombri;
     CuspidiInterne(c, cx, cy, CuspidiAttornoFascia(r1, r2), interne, rotazione, interno.pos.CaseIndefinite != 0, ingombri);
 
     c.setForeColor(kBlu);

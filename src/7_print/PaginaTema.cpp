@@ -247,18 +247,18 @@ RuotaPagina DisegnaRuotaPagina(Canvas& c, const TipoTema& tema, const TipoPosizi
 
     // Signs: boundary, marks at 5, 10, 15, 20, 25 degrees, glyph in the
     // middle, all black.
+    IngombriRuota ingombri;
     std::array<VbColor, 12> nero{};
     FasciaZodiacale(c, kCx, kCy,
                     {.r1 = 2450, .r2 = 3100, .cerchioInterno = false, .cerchioEsterno = false, .coloriGlifi = nero,
                      .opzioniGlifi = OpzioniGlifoPagina()},
-                    o.rotazione);
+                    o.rotazione, ingombri);
 
     // Cusps: the four angles long and thick, the Ascendant's arrow and the
     // MC's circle; the house numbers. The glyphs keep clear of all three,
     // and of the MC's line.
     MisureCuspidi misure = CuspidiRuotaEclittica;
     misure.spessoreAngoli = static_cast<int>(roundHalfEven(SpessoreGlifo));
-    IngombriRuota ingombri;
     CuspidiInterne(c, kCx, kCy, misure, ruota.CasePagina, o.rotazione, pos.CaseIndefinite != 0, ingombri);
     const double mc = o.rotazione + ruota.CasePagina(10).Longitudine;
     ingombri.tratti.push_back({PuntoPolare(kCx, kCy, misure.da, mc), PuntoPolare(kCx, kCy, misure.aAngoli, mc),

@@ -2,8 +2,8 @@
 // charts (tests/fixtures/GlyphBoxes.h), made-up and real, turned to a few
 // angles where the wheel turns: no glyph of either chart paints over
 // another, over a house number, a Midheaven's circle or an Ascendant's
-// arrow, and no house number over another number, a circle or an arrow,
-// as the recorded drawing's named parts show; besides, what each wheel
+// arrow, and no house number over a circle or an arrow, as the recorded
+// drawing's named parts show; besides, what each wheel
 // promises of its own (the glyphs it draws, how deep they go, the lines
 // they keep off). The wheels are the positions window's two, the double
 // wheel's three in their modes, the printed page's and the archive
