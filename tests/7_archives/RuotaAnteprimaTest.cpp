@@ -167,8 +167,9 @@ TEST(RuotaAnteprima, CrowdedBodiesStayOnTheirSideOutsideTheHouseNumbers) {
         RecordingCanvas c(11000, 6600);
         DisegnaAnteprima(c, tema, pos);
         const WheelMarks segni = wheelMarks(c);
-        ASSERT_EQ(segni.houseNumbers.size(), 12u) << nome;
-        double numeri = 0;
+        // Undefined houses (Tromso) have no number: the hub is where the cusps start.
+        ASSERT_EQ(segni.houseNumbers.size(), pos.CaseIndefinite != 0 ? 0u : 12u) << nome;
+        double numeri = 500;
         for (const GlyphBox& n : segni.houseNumbers)
             for (const QPointF& p : {n.box.topLeft(), n.box.topRight(), n.box.bottomLeft(), n.box.bottomRight()})
                 numeri = std::max(numeri, std::hypot(p.x() - 7500, p.y() - 3250));
