@@ -153,7 +153,9 @@ void CuspidiSuAnello(Canvas& c, float cx, float cy, const AnelloCuspidi& anello,
 }
 
 RoutineGlifi GlifiVettoriali() {
-    return {[](const Canvas&, int punto, double s) { return EstensioneNellaCella(EstensioneGlifo(glifoCorpo(punto)), s); },
+    return {[](const Canvas&, int punto, double s) {
+                return EstensioneNellaCella(EstensioneGlifo(glifoCorpo(punto)), s);
+            },
             [](Canvas& c, int punto, double s, float x, float y, VbColor colore) {
                 GlifoSimbolo(c, glifoCorpo(punto), s, x, y, colore);
             }};

@@ -118,7 +118,8 @@ PuntiRuotaDoppia DisegnaRuotaDoppia(Canvas& c, CartaRuota interno, CartaRuota es
     FasciaZodiacale(c, cx, cy, {.r1 = r1, .r2 = r2}, o.angoloRuota, ingombri);
     c.setFontName("Ms Serif");
     c.setFontSize(6);
-    CuspidiInterne(c, cx, cy, CuspidiAttornoFascia(r1, r2), interne, o.angoloRuota, interno.pos.CaseIndefinite != 0, ingombri);
+    CuspidiInterne(c, cx, cy, CuspidiAttornoFascia(r1, r2), interne, o.angoloRuota, interno.pos.CaseIndefinite != 0,
+                   ingombri);
 
     c.setForeColor(kBlu);
     if (o.caseEsterne)
@@ -175,7 +176,8 @@ DisegnoCoincidenza DisegnaRuotaCoincidenzaCase(Canvas& c, CartaRuota interno, Ca
                     ingombri);
     c.setFontName("Ms Serif");
     c.setFontSize(6);
-    CuspidiInterne(c, cx, cy, CuspidiAttornoFascia(r1, r2), interne, rotazione, interno.pos.CaseIndefinite != 0, ingombri);
+    CuspidiInterne(c, cx, cy, CuspidiAttornoFascia(r1, r2), interne, rotazione, interno.pos.CaseIndefinite != 0,
+                   ingombri);
 
     c.setForeColor(kBlu);
     CuspidiSuAnello(c, cx, cy, {r2, r3, r3 - 200}, LongitudiniCuspidi(esterne), rotazioneEsterna,

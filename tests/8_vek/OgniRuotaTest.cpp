@@ -69,7 +69,8 @@ struct Disegno {
 // The points of a chart (true Lilith) that have an ascension of the mode.
 std::size_t conAscensione(const Carta& c, std::int32_t modo) {
     const ValoriPunti v = AscensioniPunti(PuntiRuotaTema(c.pos, CuspidiComplete(c.tema, c.pos), 1), modo);
-    return static_cast<std::size_t>(std::count_if(v.begin(), v.begin() + 12, [](const auto& x) { return x.has_value(); }));
+    return static_cast<std::size_t>(
+        std::count_if(v.begin(), v.begin() + 12, [](const auto& x) { return x.has_value(); }));
 }
 
 std::size_t quanti(const RecordingCanvas& c, const std::function<bool(const QString&)>& nome) {
