@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include "2_platform/DbError.h"
+#include "2_platform/SystemErrorText.h"
 #include "2_platform/TableName.h"
 #include "2_platform/TextKey.h"
 
@@ -332,6 +333,11 @@ DbError DbConnection::errorFor(int rc, std::string_view item) const {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return DbError(dberr::FileInUse, path_);
     case SQLITE_FULL: return DbError(dberr::DiskFull, path_);
+    case SQLITE_IOERR:
+        // A write or a flush to the disk refused for want of room (a quota,
+        // a limit on the size of files) is a full disk as well.
+        if (isDiskFullError(sqlite3_system_errno(db_))) return DbError(dberr::DiskFull, path_);
+        break;
     case SQLITE_CANTOPEN: return DbError(dberr::CannotOpenFile, item.empty() ? std::string_view(path_) : item);
     default: break;
     }

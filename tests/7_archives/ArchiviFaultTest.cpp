@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 #include "7_archives/ArchiviFixture.h"
@@ -14,6 +15,7 @@
 #include "7_archives/frmGesArchivi.h"
 #include "fixtures/ChildMode.h"
 #include "fixtures/DbFaults.h"
+#include "fixtures/FailingFlush.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/NoDialogsUi.h"
 #include "fixtures/TestFiles.h"
@@ -186,4 +188,39 @@ TEST_F(ArchiviFault, AFullDiskDuringAnImportIsToldAsSuch) {
     EXPECT_EQ(lista(g.lstArchivi), QStringList({"dopotxt"}));
     EXPECT_EQ(tabelleNelFile(), std::vector<std::string>{"dopotxt"});
     EXPECT_EQ(nomiNelFile("dopotxt"), std::vector<std::string>{"Mario Rossi"});
+}
+
+// A disk that fills at a flush of a chart save, one at a time, the last
+// (the file's own, at the commit) included: the save is refused as the
+// full disk it is (3026, naming the file), the archive keeps what it had,
+// and the save goes through once the disk flushes again.
+TEST_F(ArchiviFault, AFullDiskAtAFlushOfASaveIsToldAsSuch) {
+    archivio("Amici");
+    f.close();
+    int n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        std::optional<DbError> errore;
+        bool fallito = false;
+        {
+            FailingFlush disco(n);
+            try {
+                SalvaTemaInArchivio("Amici", temaProva("Anna"), false);
+            } catch (const DbError& e) {
+                errore = e;
+            }
+            fallito = disco.failed();
+        }
+        if (!fallito) {
+            EXPECT_FALSE(errore) << errore->what();
+            break;
+        }
+        ASSERT_TRUE(errore);
+        EXPECT_EQ(errore->number(), dberr::DiskFull) << errore->what();
+        EXPECT_NE(std::string(errore->what()).find(f.path()), std::string::npos) << errore->what();
+        EXPECT_EQ(nomiNelFile("Amici"), std::vector<std::string>());
+        if (n > 20) break;
+    }
+    EXPECT_GT(n, 1);
+    EXPECT_EQ(nomiNelFile("Amici"), std::vector<std::string>{"Anna"});
 }
