@@ -149,9 +149,9 @@ int writeAllAt(int fd, const char* bytes, std::size_t size, off_t offset) {
     return 0;
 }
 
-// Copies `length` bytes of `from`, from `fromOffset`, into `to` from its
-// start; the errno of the first failure, or 0.
-int copyBytes(int from, off_t fromOffset, int to, off_t length) {
+// Copies `length` bytes of `from`, from `fromOffset`, into `to` from
+// `toOffset`; the errno of the first failure, or 0.
+int copyBytes(int from, off_t fromOffset, int to, off_t toOffset, off_t length) {
     std::vector<char> buffer(64 * 1024);
     off_t done = 0;
     while (done < length) {
@@ -162,7 +162,7 @@ int copyBytes(int from, off_t fromOffset, int to, off_t length) {
             return errno;
         }
         if (n == 0) return EIO;  // shorter than it was
-        if (const int error = writeAllAt(to, buffer.data(), static_cast<std::size_t>(n), done)) return error;
+        if (const int error = writeAllAt(to, buffer.data(), static_cast<std::size_t>(n), toOffset + done)) return error;
         done += n;
     }
     return 0;
@@ -211,7 +211,7 @@ void recoverJournal(const std::string& journalPath, const std::string& filePath,
             file = own.get();
         }
         const off_t size = off_t(h.size);
-        if (copyBytes(journal.get(), sizeof h, file, size) != 0 || ::ftruncate(file, size) != 0 || ::fsync(file) != 0)
+        if (copyBytes(journal.get(), sizeof h, file, 0, size) != 0 || ::ftruncate(file, size) != 0 || ::fsync(file) != 0)
             return;
     }
     // Done, or the file is no longer the one it kept (replaced since): the
@@ -534,7 +534,7 @@ void ReplacingFile::commitInPlace() {
     h.inode = std::uint64_t(st.st_ino);
     h.size = std::uint64_t(st.st_size);
     int kept = writeAllAt(journal->fd.get(), reinterpret_cast<const char*>(&h), sizeof h, 0);
-    if (kept == 0) kept = copyBytes(file.get(), 0, journal->fd.get(), st.st_size);
+    if (kept == 0) kept = copyBytes(file.get(), 0, journal->fd.get(), sizeof h, st.st_size);
     if (kept == 0 && ::fsync(journal->fd.get()) != 0) kept = errno;
     if (kept != 0) {
         journal.reset();
@@ -555,14 +555,14 @@ void ReplacingFile::commitInPlace() {
     syncFolder(folder);
 
     // The new content over the old.
-    int error = copyBytes(piece_->fd.get(), 0, file.get(), off_t(written_));
+    int error = copyBytes(piece_->fd.get(), 0, file.get(), 0, off_t(written_));
     if (error == 0 && ::ftruncate(file.get(), off_t(written_)) != 0) error = errno;
     if (error == 0 && ::fsync(file.get()) != 0) error = errno;
     if (error != 0) {
         // The old content back; where even that fails, the journal stays
         // for the next write or start to put it back.
         const off_t size = st.st_size;
-        if (copyBytes(journal->fd.get(), sizeof h, file.get(), size) == 0 && ::ftruncate(file.get(), size) == 0 &&
+        if (copyBytes(journal->fd.get(), sizeof h, file.get(), 0, size) == 0 && ::ftruncate(file.get(), size) == 0 &&
             ::fsync(file.get()) == 0)
             journal.reset();
         else

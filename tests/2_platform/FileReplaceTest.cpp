@@ -176,7 +176,9 @@ TEST(FileReplaceTest, ALinkIsFollowedOnlyWhereItsOwnerMayBeTrusted) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         QTemporaryDir elsewhere;
-        if (c.anyoneMakesFiles) ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+        if (c.anyoneMakesFiles) {
+            ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+        }
         const std::string file = elsewhere.filePath("named").toStdString();
         writeFile(elsewhere.filePath("named"), "keep me");
         ASSERT_EQ(::chown(file.c_str(), c.fileOwner, c.fileOwner), 0);
@@ -255,7 +257,9 @@ TEST(FileReplaceTest, AReplacedFileKeepsItsOwnerGroupModeAccessListAndAttributes
         const QString at = dir.filePath("Orvandi.ini");
         const QByteArray name = QFile::encodeName(at);
         writeFile(at, "old");
-        if (c.anotherAccount) ASSERT_EQ(::chown(name.constData(), 4321, 8765), 0);
+        if (c.anotherAccount) {
+            ASSERT_EQ(::chown(name.constData(), 4321, 8765), 0);
+        }
         ASSERT_EQ(::chmod(name.constData(), 0640), 0);
         const QByteArray list = accessList(4322);
         if (::setxattr(name.constData(), "system.posix_acl_access", list.constData(), std::size_t(list.size()), 0) != 0 ||
