@@ -114,6 +114,12 @@ std::string ExclusiveDatabase::temporaryFolder() const {
     return folder;
 }
 
+long long ExclusiveDatabase::schemaVersion() {
+    std::string text;
+    if (sqlite3_exec(db_, "PRAGMA schema_version", keepFirstValue, &text, nullptr) != SQLITE_OK || text.empty()) return -1;
+    return std::stoll(text);
+}
+
 long long ExclusiveDatabase::bytesInUse() {
     long long value[3] = {0, 0, 0};
     const char* pragmas[3] = {"PRAGMA page_count", "PRAGMA freelist_count", "PRAGMA page_size"};
@@ -128,12 +134,20 @@ long long ExclusiveDatabase::bytesInUse() {
 void ExclusiveDatabase::Compact() {
     const std::string temporary = temporaryFolder();
     const long long copy = bytesInUse();
+    const long long version = schemaVersion();
     // The engine copies the data into a temporary database, then writes it
     // back over the file through the journal: on a fault the transaction is
     // rolled back.
     const int rc = sqlite3_exec(db_, "VACUUM", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const DbError error = errorFor(rc, sqlite3_system_errno(db_));
+        // A fault past the point where the journal was let go (its last
+        // flush) leaves the compacted content in the file: the engine has
+        // counted one more version of the schema for it. Read again (which
+        // plays back a journal still needed), the file says which it holds;
+        // when it cannot say, the file is not known to be as it was.
+        if (version < 0 || schemaVersion() != version)
+            throw CompactionUnconfirmed(error.number(), error.item(), error.what());
         // The folder that could not take the copy is the one that is full,
         // whatever room the file's own disk has.
         if (error.number() == dberr::DiskFull && !temporary.empty()) {

@@ -46,8 +46,9 @@ public:
     // is on the disk. DbError 3026 for a full disk: naming the temporary
     // folder when that could not take the copy, the file otherwise; 3045
     // while someone else uses the file. CompactionUnconfirmed when the
-    // compacted content is in the file but the disk did not confirm the
-    // last of it (its last flush, or the removal of the journal, failed).
+    // compacted content is in the file (or may be) but the disk did not
+    // confirm the last of it: a flush failed after the journal was let go,
+    // or the removal of the journal or the last flush of the file failed.
     void Compact();
 
 private:
@@ -61,6 +62,9 @@ private:
     std::string temporaryFolder() const;
     // The bytes of the pages in use: the size of the compacted copy.
     long long bytesInUse();
+    // The version of the schema the file holds (one more after a
+    // compaction); -1 when it cannot be read.
+    long long schemaVersion();
     // After the engine's commit: the journal removed, the file flushed.
     void confirm();
     sqlite3* db_ = nullptr;

@@ -324,8 +324,10 @@ TEST_F(CompactShared, ADatabasePathThatIsALinkStaysALink) {
 // A disk that refuses any one flush of the compaction, the last included
 // (after the engine's commit): never told as done. Refused before the
 // commit, the file is as it was; after it, the compaction is told as not
-// confirmed. Either way the file reads whole and nothing is left beside it.
+// confirmed. Either way the file reads whole; once done, nothing is left
+// beside it.
 TEST_F(CompactShared, AFailedFlushIsNeverToldAsDone) {
+    const QByteArray original = bytes();
     int n = 1;
     for (;; ++n) {
         SCOPED_TRACE(n);
@@ -342,7 +344,9 @@ TEST_F(CompactShared, AFailedFlushIsNeverToldAsDone) {
         }
         EXPECT_NE(r.esito, EsitoCompattazione::Eseguita);
         EXPECT_EQ(r.motivo, dbErrorText(dberr::DiskFull, real));
-        EXPECT_EQ(others(), std::vector<std::string>());
+        if (r.esito == EsitoCompattazione::Fallita) {
+            EXPECT_EQ(bytes(), original);
+        }
         EXPECT_EQ(Database(path()).Query("PRAGMA integrity_check").at(0).at(0).toText(), "ok");
         EXPECT_EQ(count("SELECT count(*) FROM AllCity"), 300);
         if (n > 50) break;
