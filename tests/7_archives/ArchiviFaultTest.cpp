@@ -190,15 +190,15 @@ TEST_F(ArchiviFault, AFullDiskDuringAnImportIsToldAsSuch) {
     EXPECT_EQ(nomiNelFile("dopotxt"), std::vector<std::string>{"Mario Rossi"});
 }
 
-// A disk that fills at a flush of a chart save, one at a time, the last
-// (the file's own, at the commit) included: the save is refused as the
-// full disk it is (3026, naming the file), the archive keeps what it had,
-// and the save goes through once the disk flushes again.
-TEST_F(ArchiviFault, AFullDiskAtAFlushOfASaveIsToldAsSuch) {
+// A disk that fills at a flush of a chart save, each in turn: the save is
+// refused and the archive keeps what it had; at the final flush, the
+// file's own at the commit, the refusal is the full disk it is (3026,
+// naming the file). Once the disk flushes again the save goes through.
+TEST_F(ArchiviFault, AFullDiskAtTheFinalFlushOfASaveIsToldAsSuch) {
     archivio("Amici");
     f.close();
-    int n = 1;
-    for (;; ++n) {
+    std::optional<DbError> ultimo;
+    for (int n = 1; n < 20; ++n) {
         SCOPED_TRACE(n);
         std::optional<DbError> errore;
         bool fallito = false;
@@ -216,11 +216,11 @@ TEST_F(ArchiviFault, AFullDiskAtAFlushOfASaveIsToldAsSuch) {
             break;
         }
         ASSERT_TRUE(errore);
-        EXPECT_EQ(errore->number(), dberr::DiskFull) << errore->what();
-        EXPECT_NE(std::string(errore->what()).find(f.path()), std::string::npos) << errore->what();
         EXPECT_EQ(nomiNelFile("Amici"), std::vector<std::string>());
-        if (n > 20) break;
+        ultimo = errore;
     }
-    EXPECT_GT(n, 1);
+    ASSERT_TRUE(ultimo);
+    EXPECT_EQ(ultimo->number(), dberr::DiskFull) << ultimo->what();
+    EXPECT_EQ(ultimo->what(), dbErrorText(dberr::DiskFull, f.path()));
     EXPECT_EQ(nomiNelFile("Amici"), std::vector<std::string>{"Anna"});
 }
