@@ -368,7 +368,7 @@ TEST_F(Startup, WritesKilledMidwayAreUndoneAtTheNextStart) {
     writeFile(export_, "vecchio");
     using orvandi::testing::KilledWhile;
     ASSERT_TRUE(orvandi::testing::killWriteMidway(export_, 1 << 20, 512 << 10, KilledWhile::Writing));
-    ASSERT_TRUE(orvandi::testing::killWriteMidway(ini, 64 << 10, 4 << 10, KilledWhile::PuttingInPlace));
+    ASSERT_TRUE(orvandi::testing::killWriteMidway(ini, 128 << 10, 4 << 10, KilledWhile::PuttingInPlace));
     ASSERT_NE(readAll(ini), record);  // half written
 
     FakeUi fake;
