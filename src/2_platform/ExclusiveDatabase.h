@@ -16,7 +16,8 @@ struct sqlite3;
 
 namespace orvandi {
 
-// The compaction is in the file, but the disk did not confirm its last write.
+// The compaction is in the file (or may be), but the disk did not confirm
+// its last write.
 class CompactionUnconfirmed : public DbError {
 public:
     using DbError::DbError;

@@ -58,7 +58,7 @@ std::string testoDeframmentazione(const std::string& percorsoDB);
 enum class EsitoCompattazione {
     Eseguita,
     Fallita,        // the reason in `motivo`; the file as it was
-    NonConfermata,  // compacted, but the disk did not confirm its last write (`motivo`)
+    NonConfermata,  // compacted (or maybe), but the disk did not confirm its last write (`motivo`)
 };
 struct RisultatoCompattazione {
     EsitoCompattazione esito = EsitoCompattazione::Fallita;
@@ -72,8 +72,8 @@ struct RisultatoCompattazione {
 // last step is no success (NonConfermata). The file keeps its place,
 // owner, group and permissions, so other processes that have it open,
 // idle, go on reading and writing the compacted data. A database path
-// that is a link is followed to its file, and the link stays a link.
-// Nothing is left beside the file.
+// that is a link is followed to its file, and the link stays a link. Once
+// done, nothing is left beside the file.
 RisultatoCompattazione compattaDatabase(const std::string& percorsoDB);
 
 }  // namespace orvandi
