@@ -1,6 +1,8 @@
 #include "2_platform/DataSource.h"
 
+#include "2_platform/DbConnection.h"
 #include "2_platform/DbError.h"
+#include "2_platform/FormRegistry.h"
 #include "2_platform/FaultNotice.h"
 #include "2_platform/UiServices.h"
 
@@ -66,6 +68,20 @@ void DataSource::MovePrevious() {
     auto& rs = Recordset();
     rs.MovePrevious();
     if (rs.Bof() && bofAction_ == vbBOFActionMoveFirst && rs.RecordCount() > 0) rs.MoveFirst();
+}
+
+std::vector<Form*> formsHoldingDatabase(const std::string& path) {
+    const std::string file = canonicalDbPath(path);
+    std::vector<Form*> holding;
+    for (Form* form : forms::loaded()) {
+        for (const DataSource* source : form->findChildren<DataSource*>()) {
+            if (source->IsOpen() && canonicalDbPath(source->DatabaseName().toStdString()) == file) {
+                holding.push_back(form);
+                break;
+            }
+        }
+    }
+    return holding;
 }
 
 }  // namespace orvandi

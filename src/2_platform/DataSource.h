@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "2_platform/Control.h"
 #include "2_platform/Database.h"
@@ -81,5 +83,12 @@ private:
     Database db_;
     std::unique_ptr<orvandi::Recordset> rs_;
 };
+
+class Form;
+
+// The loaded windows that have a data source open on the database file
+// `path` (by whatever name), in the order they were loaded: what holds the
+// file open in this process, for a refusal that says which window to close.
+std::vector<Form*> formsHoldingDatabase(const std::string& path);
 
 }  // namespace orvandi

@@ -139,6 +139,8 @@ private:
     DbConnection(sqlite3* db, std::string path, std::string key);
     // The DbError that matches an engine result code.
     DbError errorFor(int rc, std::string_view item) const;
+    // The system's error behind the last failed file operation (errno).
+    int systemError() const;
     // Whether the engine ended the transaction while levels are open.
     bool transactionLost() const;
     // The fault that ended it (a generic one when none was seen).

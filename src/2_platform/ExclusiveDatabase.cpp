@@ -1,7 +1,11 @@
 #include "2_platform/ExclusiveDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "2_platform/DbConnection.h"
@@ -20,6 +24,14 @@ constexpr int kBusyMilliseconds = 250;
 int keepFirstValue(void* kept, int columns, char** values, char**) {
     if (columns > 0 && values[0]) *static_cast<std::string*>(kept) = values[0];
     return 0;
+}
+
+// The bytes this user may still write on the file system of `folder`; -1
+// when unknown.
+long long freeBytes(const std::string& folder) {
+    struct statvfs fs {};
+    if (::statvfs(folder.c_str(), &fs) != 0) return -1;
+    return static_cast<long long>(fs.f_bavail) * static_cast<long long>(fs.f_frsize);
 }
 
 }  // namespace
@@ -69,31 +81,119 @@ void ExclusiveDatabase::exec(const char* sql) {
     if (rc != SQLITE_OK) fail(rc);
 }
 
-void ExclusiveDatabase::fail(int rc) const {
+void ExclusiveDatabase::fail(int rc) const { throw errorFor(rc, sqlite3_system_errno(db_)); }
+
+DbError ExclusiveDatabase::errorFor(int rc, int systemError) const {
     const std::string message = sqlite3_errmsg(db_) ? sqlite3_errmsg(db_) : "";
     switch (rc & 0xFF) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: throw DbError(dberr::FileInUse, path_);
-    case SQLITE_NOTADB: throw DbError(dberr::UnrecognisedFormat, path_);
-    case SQLITE_READONLY: throw DbError(dberr::ReadOnly, path_);
-    case SQLITE_FULL: throw DbError(dberr::DiskFull, path_);
-    case SQLITE_IOERR: {
-        // A write refused for want of room (a quota, a limit on the size of
-        // files) is a full disk as well.
-        if (isDiskFullError(sqlite3_system_errno(db_))) throw DbError(dberr::DiskFull, path_);
+    case SQLITE_LOCKED: return DbError(dberr::FileInUse, path_);
+    case SQLITE_NOTADB: return DbError(dberr::UnrecognisedFormat, path_);
+    case SQLITE_READONLY: return DbError(dberr::ReadOnly, path_);
+    case SQLITE_FULL: return DbError(dberr::DiskFull, path_);
+    case SQLITE_IOERR:
+        // A write or a flush refused for want of room (a quota, a limit on
+        // the size of files) is a full disk as well.
+        if (isDiskFullError(systemError)) return DbError(dberr::DiskFull, path_);
         break;
-    }
     default: break;
     }
     const std::string reason = engineErrorReason(rc, message);
-    throw DbError(dberr::EngineError, reason, dbErrorText(dberr::EngineError, reason));
+    return DbError(dberr::EngineError, reason, dbErrorText(dberr::EngineError, reason));
+}
+
+std::string ExclusiveDatabase::temporaryFolder() const {
+    std::string store;
+    sqlite3_exec(db_, "PRAGMA temp_store", keepFirstValue, &store, nullptr);
+    if (store == "2") return {};  // in memory
+    // The engine's own choice, asked of the file: a name for a temporary file.
+    char* name = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_TEMPFILENAME, &name) != SQLITE_OK || !name) return {};
+    const std::string folder = std::filesystem::path(name).parent_path().string();
+    sqlite3_free(name);
+    return folder;
+}
+
+long long ExclusiveDatabase::schemaVersion() {
+    std::string text;
+    if (sqlite3_exec(db_, "PRAGMA schema_version", keepFirstValue, &text, nullptr) != SQLITE_OK || text.empty()) return -1;
+    return std::stoll(text);
+}
+
+long long ExclusiveDatabase::bytesInUse() {
+    long long value[3] = {0, 0, 0};
+    const char* pragmas[3] = {"PRAGMA page_count", "PRAGMA freelist_count", "PRAGMA page_size"};
+    for (int i = 0; i < 3; ++i) {
+        std::string text;
+        if (sqlite3_exec(db_, pragmas[i], keepFirstValue, &text, nullptr) == SQLITE_OK && !text.empty())
+            value[i] = std::stoll(text);
+    }
+    return (value[0] - value[1]) * value[2];
 }
 
 void ExclusiveDatabase::Compact() {
+    const std::string temporary = temporaryFolder();
+    const long long copy = bytesInUse();
+    const long long version = schemaVersion();
     // The engine copies the data into a temporary database, then writes it
     // back over the file through the journal: on a fault the transaction is
-    // rolled back and the journal emptied, and closing removes it.
-    exec("VACUUM");
+    // rolled back.
+    const int rc = sqlite3_exec(db_, "VACUUM", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const DbError error = errorFor(rc, sqlite3_system_errno(db_));
+        // A fault past the point where the journal was let go (its last
+        // flush) leaves the compacted content in the file: the engine has
+        // counted one more version of the schema for it. Read again (which
+        // plays back a journal still needed), the file says which it holds;
+        // when it cannot say, the file is not known to be as it was.
+        if (version < 0 || schemaVersion() != version)
+            throw CompactionUnconfirmed(error.number(), error.item(), error.what());
+        // The folder that could not take the copy is the one that is full,
+        // whatever room the file's own disk has.
+        if (error.number() == dberr::DiskFull && !temporary.empty()) {
+            const long long room = freeBytes(temporary);
+            if (room >= 0 && room < copy)
+                throw DbError(dberr::DiskFull, temporary,
+                              "Spazio insufficiente nella cartella temporanea '" + temporary +
+                                  "' per la copia di lavoro della compattazione.");
+        }
+        throw error;
+    }
+    confirm();
+}
+
+void ExclusiveDatabase::confirm() {
+    const auto unconfirmed = [this](int rc, int systemError) {
+        const DbError e = errorFor(rc, systemError);
+        throw CompactionUnconfirmed(e.number(), e.item(), e.what());
+    };
+    const auto run = [&](const char* sql) {
+        const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) unconfirmed(rc, sqlite3_system_errno(db_));
+    };
+    // A write-ahead log is taken into the file; a rollback journal goes
+    // when the lock is given back.
+    if (writeAheadLog_) {
+        run("PRAGMA wal_checkpoint(TRUNCATE)");
+    } else {
+        run("PRAGMA locking_mode = NORMAL");
+        run("SELECT count(*) FROM sqlite_master");
+    }
+    // The file to the disk once more, its last change (the cut of its
+    // end) included, through the engine's own handle.
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file && file->pMethods) {
+        errno = 0;
+        const int rc = file->pMethods->xSync(file, SQLITE_SYNC_FULL);
+        const int systemError = errno;
+        if (rc != SQLITE_OK) unconfirmed(rc, systemError);
+    }
+    // And the folder, where the journal was removed (best effort).
+    const int folder = ::open(std::filesystem::path(path_).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
 }
 
 }  // namespace orvandi

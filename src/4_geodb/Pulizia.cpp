@@ -91,6 +91,8 @@ RisultatoCompattazione compattaDatabase(const std::string& percorsoDB) {
     try {
         ExclusiveDatabase esclusivo(file.string());
         esclusivo.Compact();
+    } catch (const CompactionUnconfirmed& e) {
+        return {EsitoCompattazione::NonConfermata, e.what()};
     } catch (const std::exception& e) {
         return {EsitoCompattazione::Fallita, e.what()};
     }

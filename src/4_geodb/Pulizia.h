@@ -57,7 +57,8 @@ std::string testoDeframmentazione(const std::string& percorsoDB);
 
 enum class EsitoCompattazione {
     Eseguita,
-    Fallita,  // the reason in `motivo`; the file as it was
+    Fallita,        // the reason in `motivo`; the file as it was
+    NonConfermata,  // compacted (or maybe), but the disk did not confirm its last write (`motivo`)
 };
 struct RisultatoCompattazione {
     EsitoCompattazione esito = EsitoCompattazione::Fallita;
@@ -65,11 +66,14 @@ struct RisultatoCompattazione {
 };
 // Compacts the database file where it stands (ExclusiveDatabase::Compact),
 // holding it for this process alone: refused (3045) while another
-// connection uses it, told (3026) when the disk cannot take the journal.
-// The file keeps its place, owner, group and permissions, so other
-// processes that have it open, idle, go on reading and writing the
-// compacted data. A database path that is a link is followed to its file,
-// and the link stays a link. Nothing is left beside the file.
+// connection uses it, told (3026) when the disk cannot take the journal or
+// the temporary folder the working copy (naming that folder). Done only
+// once the journal is gone and the file is on the disk: a failure of that
+// last step is no success (NonConfermata). The file keeps its place,
+// owner, group and permissions, so other processes that have it open,
+// idle, go on reading and writing the compacted data. A database path
+// that is a link is followed to its file, and the link stays a link. Once
+// done, nothing is left beside the file.
 RisultatoCompattazione compattaDatabase(const std::string& percorsoDB);
 
 }  // namespace orvandi

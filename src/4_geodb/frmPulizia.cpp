@@ -7,6 +7,7 @@
 #include "4_geodb/Avviso.h"
 #include "4_geodb/Pulizia.h"
 #include "4_geodb/frmDbEdit.h"
+#include "2_platform/DataSource.h"
 #include "2_platform/Database.h"
 #include "2_platform/DbError.h"
 
@@ -15,6 +16,13 @@ namespace orvandi {
 namespace {
 
 std::string percorso() { return startup.PercorsoDB.toStdString(); }
+
+// The compaction refused while a window of the program holds the file.
+void chiudiPrima(const std::string& finestra) {
+    mostraAvviso({"Selvane - Db Compact",
+                  lineeMessaggio({"Chiudere prima la finestra " + finestra + ",", "poi ripetere la compattazione."}),
+                  vbOKOnly + vbExclamation});
+}
 
 void avvisoPulizia(const std::string& motivo) {
     mostraAvviso({"Selvane - Pulizia", lineeMessaggio({"Operazione NON eseguita:", motivo, "Il DataBase e' invariato."}),
@@ -114,10 +122,15 @@ void frmPulizia::eliminaOrfani(int modo) {
 void frmPulizia::CompattaDatabase() {
     // The editor keeps the file open through its grids.
     if (forms::isLoaded<frmDbEdit>()) {
-        mostraAvviso({"Selvane - Db Compact",
-                      lineeMessaggio({"Chiudere prima la finestra Db Edita,", "poi ripetere la compattazione."}),
-                      vbOKOnly + vbExclamation});
+        chiudiPrima("Db Edita");
         return;
+    }
+    // So does any other window with a data source on it (the archives of Vek).
+    for (Form* f : formsHoldingDatabase(percorso())) {
+        if (f != this) {
+            chiudiPrima("\"" + f->Caption().toStdString() + "\"");
+            return;
+        }
     }
     RisultatoCompattazione r;
     {
@@ -126,9 +139,20 @@ void frmPulizia::CompattaDatabase() {
         DoEvents();
         r = compattaDatabase(percorso());
     }
-    if (r.esito != EsitoCompattazione::Eseguita) {
+    if (r.esito == EsitoCompattazione::Fallita) {
         Text1->setText("");
         avvisoPulizia(r.motivo);
+        return;
+    }
+    if (r.esito == EsitoCompattazione::NonConfermata) {
+        // Never told as done: the file holds the compacted data, but the
+        // disk did not confirm the last of it.
+        Text1->setText("");
+        mostraAvviso({"Selvane - Pulizia",
+                      lineeMessaggio({"Compattazione NON confermata:", r.motivo,
+                                      "Il disco non ha confermato l'ultima scrittura del DataBase:",
+                                      "controllarlo prima di continuare a usarlo."}),
+                      vbOKOnly + vbCritical});
         return;
     }
     Text1->setText(Text1->Text() + "Fine!");

@@ -5,9 +5,11 @@
 // box, shows the main window again, loaded anew, and drops the scan's
 // temporary index. Modes 1 and 2 list the codes below 10000 that no city
 // uses (all selected) and delete the rows of those left selected; mode 3
-// compacts the database file where it stands (Pulizia.h): refused while
-// the geographic editor is loaded, since its grids hold the file open. Both
-// are timed by bench/BenchGeoMaintenance.cpp.
+// compacts the database file where it stands (Pulizia.h): refused, naming
+// the window to close, while the geographic editor or another window with
+// grids on the file (the archives of Vek) holds it open; told "Fine!" only
+// once the file is on the disk. Both are timed by
+// bench/BenchGeoMaintenance.cpp.
 #include <functional>
 
 #include "2_platform/Controls.h"

@@ -1,6 +1,7 @@
 #include "9_selvane/modOrvandi.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <exception>
 
@@ -15,6 +16,7 @@
 #include "2_platform/Controls.h"
 #include "2_platform/Database.h"
 #include "2_platform/DbError.h"
+#include "2_platform/FileReplace.h"
 #include "2_platform/GeoSchema.h"
 #include "2_platform/MessageBoxSink.h"
 #include "2_platform/Paths.h"
@@ -62,6 +64,9 @@ void avvio(const QString& cartellaProgramma) {
     // The program folder is the current directory.
     QDir::setCurrent(cartellaProgramma);
     startup.PercorsoIni = joinPath(QDir::currentPath(), NomeFileIni);
+    // What writes killed midway left there (the settings, exports, import
+    // logs) is put right before anything is read.
+    finishKilledWrites(QFile::encodeName(QDir::currentPath()).toStdString());
 
     // No settings file yet.
     if (!QFileInfo::exists(startup.PercorsoIni)) {

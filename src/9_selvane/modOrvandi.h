@@ -1,9 +1,10 @@
 #pragma once
 // The start-up module: Main, the program's only entry point.
 //
-// Main shows the splash, reads record 1 of Orvandi.ini in the program
-// folder, runs the first-time settings dialog when the file does not name
-// a database, or names an Astrolog that is not the program (a blank
+// Main shows the splash, puts right what writes killed midway left in the
+// program folder (FileReplace.h), reads record 1 of Orvandi.ini there,
+// runs the first-time settings dialog when the file does not name a
+// database, or names an Astrolog that is not the program (a blank
 // Astrolog field is accepted: SettingsFile.h), derives the module paths
 // (StartupState.h), drops the clean-up's temporary indexes that a killed
 // program left in the database (Pulizia.h), makes Astrolog's folder the

@@ -1,16 +1,29 @@
 // Files made new and files replaced: a new file is never made over what
-// stands at its name, a link to nowhere included; a file replaced is written
-// beside and renamed into place, so a link at its name is replaced, never
-// written through, and a failure leaves the name as it was and nothing
+// stands at its name, a link to nowhere included; a file replaced stays the
+// file it was (owner, group, mode, access list, attributes, every name, a
+// link at its name), a link that may not be trusted is replaced, never
+// written through; a failure, a full disk or a kill leaves the name as it
+// was and, once the file is written again or the program starts, nothing
 // beside it.
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <gtest/gtest.h>
 
+#include "fixtures/ChildMode.h"
 #include "fixtures/FullDisk.h"
+#include "fixtures/KilledWrite.h"
 #include "fixtures/OrdinaryUser.h"
 #include "fixtures/TestFiles.h"
 #include "2_platform/DbError.h"
@@ -117,7 +130,9 @@ TEST(FileReplaceTest, ANewFileIsMadeOnlyWhereNothingStands) {
     }
 }
 
-TEST(FileReplaceTest, WrittenBesideAndRenamedOverWhateverStandsAtTheName) {
+// The file is put in place of what stands at the name; a link to a file
+// stays a link, and the file it leads to gets the content in its own folder.
+TEST(FileReplaceTest, PutInPlaceOfWhateverStandsAtTheNameALinkLeadingToItsFile) {
     for (const Planted& p : kPlanted) {
         SCOPED_TRACE(p.name);
         QTemporaryDir dir;
@@ -125,15 +140,61 @@ TEST(FileReplaceTest, WrittenBesideAndRenamedOverWhateverStandsAtTheName) {
         const QString at = dir.filePath("Tema_1.bmp");
         p.plant(at, elsewhere.path());
         const QStringList before = entries(elsewhere);
+        const bool followed = std::string(p.name) == "a link to a file";
         writeFileReplacing(at.toStdString(), "new content");
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at.toStdString())));
         EXPECT_EQ(readAll(at), "new content");
-        // What a link named is as it was; nothing is made where it pointed.
-        EXPECT_EQ(entries(elsewhere), before);
-        if (!before.isEmpty()) {
-            EXPECT_EQ(readAll(elsewhere.filePath("named")), "keep me");
-        }
         EXPECT_EQ(entries(dir), QStringList{"Tema_1.bmp"});
+        // Nothing is made where a link to nowhere pointed.
+        EXPECT_EQ(entries(elsewhere), before);
+        if (followed) {
+            EXPECT_EQ(fs::read_symlink(at.toStdString()), (elsewhere.path() + "/named").toStdString());
+            EXPECT_EQ(readAll(elsewhere.filePath("named")), "new content");
+        } else {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at.toStdString())));
+        }
+    }
+}
+
+// Links of other accounts: one whose owner owns the file it leads to is
+// followed, and the file stays that owner's; one of another owner, or one
+// in a folder where anyone may make files, is replaced, never written
+// through.
+TEST(FileReplaceTest, ALinkIsFollowedOnlyWhereItsOwnerMayBeTrusted) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can make the links of other accounts";
+    struct Case {
+        const char* name;
+        uid_t linkOwner;
+        uid_t fileOwner;
+        bool anyoneMakesFiles;  // the link's folder is like /tmp
+        bool followed;
+    } cases[] = {
+        {"a link of the file's owner", 4321, 4321, false, true},
+        {"another account's link to the writer's file", 4321, 0, false, false},
+        {"a link of the file's owner where anyone makes files", 4321, 4321, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        if (c.anyoneMakesFiles) {
+            ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+        }
+        const std::string file = elsewhere.filePath("named").toStdString();
+        writeFile(elsewhere.filePath("named"), "keep me");
+        ASSERT_EQ(::chown(file.c_str(), c.fileOwner, c.fileOwner), 0);
+        const std::string at = dir.filePath("Orvandi.ini").toStdString();
+        fs::create_symlink(file, at);
+        ASSERT_EQ(::lchown(at.c_str(), c.linkOwner, c.linkOwner), 0);
+
+        writeFileReplacing(at, "new content");
+        EXPECT_EQ(readAll(QString::fromStdString(at)), "new content");
+        EXPECT_EQ(fs::is_symlink(at), c.followed);
+        EXPECT_EQ(readAll(elsewhere.filePath("named")), c.followed ? "new content" : "keep me");
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.fileOwner);
+        EXPECT_EQ(entries(dir), QStringList{"Orvandi.ini"});
+        EXPECT_EQ(entries(elsewhere), QStringList{"named"});
     }
 }
 
@@ -149,6 +210,95 @@ TEST(FileReplaceTest, AReplacedFileKeepsItsPermissionsANewOneGetsThoseOfAnyNewFi
     const QString made = dir.filePath("made.bmp");
     writeFileReplacing(made.toStdString(), "new");
     EXPECT_EQ(permissionsOf(made), permissionsOf(plain));
+}
+
+// The extended attributes of a file, by name.
+std::map<std::string, QByteArray> attributesOf(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    std::map<std::string, QByteArray> out;
+    QByteArray names(4096, '\0');
+    const ssize_t size = ::llistxattr(name.constData(), names.data(), std::size_t(names.size()));
+    for (const char* p = names.constData(); size > 0 && p < names.constData() + size; p += std::strlen(p) + 1) {
+        QByteArray value(4096, '\0');
+        const ssize_t got = ::lgetxattr(name.constData(), p, value.data(), std::size_t(value.size()));
+        out[p] = value.left(int(std::max<ssize_t>(got, 0)));
+    }
+    return out;
+}
+
+// An access list as the system keeps it (system.posix_acl_access): the
+// owner, the group and the mask read and write, one more account reading,
+// the others nothing.
+QByteArray accessList(std::uint32_t reader) {
+    struct Entry {
+        std::uint16_t tag, perm;
+        std::uint32_t id;
+    };
+    constexpr std::uint32_t none = ~0u;
+    const std::uint32_t version = 2;
+    const Entry list[] = {{0x01, 6, none}, {0x02, 4, reader}, {0x04, 6, none}, {0x10, 6, none}, {0x20, 0, none}};
+    QByteArray bytes(reinterpret_cast<const char*>(&version), sizeof version);
+    bytes.append(reinterpret_cast<const char*>(list), sizeof list);
+    return bytes;
+}
+
+// A replaced file is the file it was: owner and group (another account's,
+// where the writer is the superuser), mode, access list and extended
+// attributes, and no other file is left.
+TEST(FileReplaceTest, AReplacedFileKeepsItsOwnerGroupModeAccessListAndAttributes) {
+    struct Case {
+        const char* name;
+        bool anotherAccount;
+    } cases[] = {{"the writer's own file", false}, {"another account's file", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.anotherAccount && ::geteuid() != 0) GTEST_SKIP() << "only the superuser can write another account's file";
+        QTemporaryDir dir;
+        const QString at = dir.filePath("Orvandi.ini");
+        const QByteArray name = QFile::encodeName(at);
+        writeFile(at, "old");
+        if (c.anotherAccount) {
+            ASSERT_EQ(::chown(name.constData(), 4321, 8765), 0);
+        }
+        ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+        const QByteArray list = accessList(4322);
+        if (::setxattr(name.constData(), "system.posix_acl_access", list.constData(), std::size_t(list.size()), 0) != 0 ||
+            ::setxattr(name.constData(), "user.orvandi", "prova", 5, 0) != 0)
+            GTEST_SKIP() << "the file system of " << dir.path().toStdString() << " keeps no access lists";
+        struct stat before {};
+        ASSERT_EQ(::stat(name.constData(), &before), 0);
+        const auto attributes = attributesOf(at);
+
+        writeFileReplacing(at, "new");
+        EXPECT_EQ(readAll(at), "new");
+        struct stat after {};
+        ASSERT_EQ(::stat(name.constData(), &after), 0);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_nlink, 1u);
+        EXPECT_EQ(attributesOf(at), attributes);
+        EXPECT_EQ(entries(dir), QStringList{"Orvandi.ini"});
+    }
+}
+
+// A file with several names, in two folders, is written where it stands:
+// every name shows the new content, and nothing is left beside any of them.
+TEST(FileReplaceTest, AFileWithSeveralNamesKeepsThemAll) {
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString at = dir.filePath("Orvandi.ini");
+    writeFile(at, "old");
+    ASSERT_EQ(::link(QFile::encodeName(at).constData(), QFile::encodeName(dir.filePath("Copia.ini")).constData()), 0);
+    ASSERT_EQ(::link(QFile::encodeName(at).constData(), QFile::encodeName(elsewhere.filePath("Condiviso.ini")).constData()), 0);
+    ASSERT_EQ(fs::hard_link_count(at.toStdString()), 3u);
+    writeFileReplacing(at.toStdString(), "new, and longer than the old");
+    for (const QString& name : {at, dir.filePath("Copia.ini"), elsewhere.filePath("Condiviso.ini")}) {
+        EXPECT_EQ(readAll(name), "new, and longer than the old") << name.toStdString();
+    }
+    EXPECT_EQ(fs::hard_link_count(at.toStdString()), 3u);
+    EXPECT_EQ(entries(dir), QStringList({"Copia.ini", "Orvandi.ini"}));
+    EXPECT_EQ(entries(elsewhere), QStringList{"Condiviso.ini"});
 }
 
 TEST(FileReplaceTest, AFailureLeavesTheNameAsItWasAndNothingBeside) {
@@ -221,6 +371,147 @@ TEST(FileReplaceTest, AFullDiskLeavesTheOldFileAndNothingBeside) {
     }
     EXPECT_EQ(readAll(at).toStdString(), whole);
     EXPECT_EQ(entries(dir), QStringList{"Archivio.txt"});
+}
+
+// A file written where it stands (it has a second name) on a disk that
+// fills while the new content goes in: the old content is put back under
+// both names, the fault is the full disk's, and nothing is left beside.
+// Full before the old content could be kept aside, the file is not touched.
+TEST(FileReplaceTest, AFullDiskWhileAFileIsWrittenWhereItStandsPutsTheOldContentBack) {
+    const QByteArray old(100 * 1024, 'o');
+    const std::string content(300 * 1024, 'n');
+    for (const rlim_t room : {rlim_t(0), rlim_t(150 * 1024)}) {
+        SCOPED_TRACE(room);
+        QTemporaryDir dir;
+        const QString at = dir.filePath("Archivio.txt");
+        writeFile(at, old);
+        ASSERT_EQ(::link(QFile::encodeName(at).constData(), QFile::encodeName(dir.filePath("Copia.txt")).constData()), 0);
+        int number = 0;
+        {
+            ReplacingFile file(at);
+            file.write(content);
+            try {
+                FullDisk full(room);
+                file.commit();
+            } catch (const FileError& e) {
+                number = e.number();
+            }
+        }
+        EXPECT_EQ(number, dberr::DiskFull);
+        EXPECT_EQ(readAll(at), old);
+        EXPECT_EQ(readAll(dir.filePath("Copia.txt")), old);
+        EXPECT_EQ(entries(dir), QStringList({"Archivio.txt", "Copia.txt"}));
+    }
+}
+
+// Another copy of the program killed midway through a write: while it
+// wrote a large export beside the file, or while it wrote a file with a
+// second name where it stands (half of the new content in it). The next
+// start, or the next write of that file, finds the file whole and removes
+// every piece the killed copy left.
+TEST(FileReplaceTest, AWriteKilledMidwayIsUndoneByTheNextStartOrWrite) {
+    using orvandi::testing::KilledWhile;
+    struct Kill {
+        const char* name;
+        KilledWhile when;
+        bool secondName;
+    } kills[] = {
+        {"a large export", KilledWhile::Writing, false},
+        {"a file with a second name", KilledWhile::PuttingInPlace, true},
+    };
+    struct Next {
+        const char* name;
+        std::function<void(const QTemporaryDir&, const QString&)> run;
+        const char* content;  // what the file holds afterwards
+    } nexts[] = {
+        {"the next start", [](const QTemporaryDir& dir, const QString&) { finishKilledWrites(dir.path().toStdString()); },
+         nullptr},
+        {"the next write", [](const QTemporaryDir&, const QString& at) { writeFileReplacing(at.toStdString(), "later"); },
+         "later"},
+    };
+    const QByteArray old(128 * 1024, 'o');
+    for (const Kill& k : kills) {
+        for (const Next& n : nexts) {
+            SCOPED_TRACE(std::string(k.name) + ", " + n.name);
+            QTemporaryDir dir;
+            const QString at = dir.filePath("Grande.txt");
+            writeFile(at, old);
+            QStringList names{"Grande.txt"};
+            if (k.secondName) {
+                ASSERT_EQ(::link(QFile::encodeName(at).constData(), QFile::encodeName(dir.filePath("Copia.txt")).constData()), 0);
+                names.prepend("Copia.txt");
+            }
+            ASSERT_TRUE(orvandi::testing::killWriteMidway(at, 1 << 20, 512 << 10, k.when));
+            if (k.when == KilledWhile::PuttingInPlace) {
+                ASSERT_EQ(readAll(at), QByteArray(512 * 1024, 'n'));  // half written
+            }
+            n.run(dir, at);
+            for (const QString& name : names) {
+                EXPECT_EQ(readAll(dir.filePath(name)), n.content ? QByteArray(n.content) : old) << name.toStdString();
+            }
+            EXPECT_EQ(entries(dir), names);
+        }
+    }
+}
+
+// Writes the files of its arguments (name, content, name, content ...);
+// on a fault, prints it and gives its number.
+ORVANDI_CHILD(writeFiles, [](const QStringList& args) {
+    try {
+        for (int i = 0; i + 1 < args.size(); i += 2) writeFileReplacing(args[i].toStdString(), args[i + 1].toStdString());
+    } catch (const FileError& e) {
+        std::printf("%s\n", e.what());
+        return e.number();
+    }
+    return 0;
+});
+
+// A folder that a group shares, written by a member that is not the owner
+// (another account, "nobody", also in the group): the settings file of the
+// writer, in the shared group (not the writer's own), keeps that group;
+// another member's export, which the group may write, stays that member's.
+// Every member can still read and write both.
+TEST(FileReplaceTest, FilesOfAGroupStayTheOwnersAndTheGroups) {
+    constexpr gid_t shared = 8765;
+    constexpr uid_t member = 4321;
+    const passwd* nobody = ::getpwnam("nobody");
+    const uid_t writer = nobody ? nobody->pw_uid : 65534;
+    QTemporaryDir top;
+    ASSERT_EQ(::chmod(QFile::encodeName(top.path()).constData(), 0711), 0);
+    const QString folder = top.filePath("condivisa");
+    const QString own = top.filePath("nobody");
+    ASSERT_TRUE(QDir().mkdir(folder) && QDir().mkdir(own));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), member, shared), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0770), 0);
+    struct File {
+        const char* name;
+        uid_t owner;
+    } files[] = {{"Orvandi.ini", writer}, {"Grande.txt", member}};
+    QStringList args;
+    for (const File& f : files) {
+        const QString path = folder + "/" + f.name;
+        writeFile(path, "old");
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), f.owner, shared), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0660), 0);
+        args << path << QString("new ") + f.name;
+    }
+    QProcess copy;
+    const QString why = orvandi::testing::runChildAsNobody(copy, "writeFiles", args, shared, own);
+    if (!why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(copy.exitCode(), 0) << copy.readAllStandardOutput().toStdString();
+    for (const File& f : files) {
+        SCOPED_TRACE(f.name);
+        const QString path = folder + "/" + f.name;
+        EXPECT_EQ(readAll(path), QByteArray("new ") + f.name);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, f.owner);
+        EXPECT_EQ(st.st_gid, shared);
+        EXPECT_EQ(st.st_mode & 07777, 0660u);
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList({"Grande.txt", "Orvandi.ini"}));
 }
 
 }  // namespace

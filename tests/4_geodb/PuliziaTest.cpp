@@ -2,14 +2,20 @@
 // index and deleted together; and the compaction of the file where it
 // stands, whole or not at all, under the other processes that have it open.
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
+#include "fixtures/ChildMode.h"
 #include "fixtures/DbFaults.h"
+#include "fixtures/FailingFlush.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FullDisk.h"
 #include "fixtures/TestFiles.h"
@@ -20,6 +26,7 @@
 
 using namespace orvandi;
 using orvandi::testing::DbHolder;
+using orvandi::testing::FailingFlush;
 using orvandi::testing::FullDisk;
 using orvandi::testing::readAll;
 using orvandi::testing::readFromFile;
@@ -312,6 +319,84 @@ TEST_F(CompactShared, ADatabasePathThatIsALinkStaysALink) {
     EXPECT_EQ(others(), std::vector<std::string>());
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList{"Orvandi.mdb"});
+}
+
+// A disk that refuses any one flush of the compaction, the last included
+// (after the engine's commit): never told as done. Refused before the
+// commit, the file is as it was; after it, the compaction is told as not
+// confirmed. Either way the file reads whole; once done, nothing is left
+// beside it.
+TEST_F(CompactShared, AFailedFlushIsNeverToldAsDone) {
+    const QByteArray original = bytes();
+    int n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        RisultatoCompattazione r;
+        bool failed = false;
+        {
+            FailingFlush disk(n);
+            r = compattaDatabase(path());
+            failed = disk.failed();
+        }
+        if (!failed) {
+            EXPECT_EQ(r.esito, EsitoCompattazione::Eseguita) << r.motivo;
+            break;
+        }
+        EXPECT_NE(r.esito, EsitoCompattazione::Eseguita);
+        EXPECT_EQ(r.motivo, dbErrorText(dberr::DiskFull, real));
+        if (r.esito == EsitoCompattazione::Fallita) {
+            EXPECT_EQ(bytes(), original);
+        }
+        EXPECT_EQ(Database(path()).Query("PRAGMA integrity_check").at(0).at(0).toText(), "ok");
+        EXPECT_EQ(count("SELECT count(*) FROM AllCity"), 300);
+        if (n > 50) break;
+    }
+    EXPECT_GT(n, 1);
+    EXPECT_EQ(others(), std::vector<std::string>());
+}
+
+// Another copy of the program, whose temporary folder (SQLITE_TMPDIR) is a
+// file system of 64 KB of its own, compacts a file of some megabytes; it
+// prints the outcome and the reason. 77 where it may not make that folder.
+ORVANDI_CHILD(compactWithAFullTemporaryFolder, [](const QStringList& args) {
+    const QByteArray folder = QFile::encodeName(args.at(1));
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k") != 0) {
+        std::printf("a file system of its own cannot be mounted here\n");
+        return 77;
+    }
+    const RisultatoCompattazione r = compattaDatabase(args.at(0).toStdString());
+    std::printf("%d\n%s\n", static_cast<int>(r.esito), r.motivo.c_str());
+    return 0;
+});
+
+// The working copy of the compaction goes to the temporary folder, which
+// is full while the file's own disk has room: the refusal names that
+// folder, not the file, and the file is as it was.
+TEST_F(CompactShared, AFullTemporaryFolderIsNamed) {
+    Database(path()).Execute(
+        "CREATE TABLE Grande AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+        "SELECT i, randomblob(1000) AS b FROM n");
+    Database(path()).Execute("DELETE FROM Grande WHERE i % 3 = 0");
+    const QByteArray original = bytes();
+    QTemporaryDir temporary;
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("SQLITE_TMPDIR", temporary.path());
+    copy.setProcessEnvironment(environment);
+    orvandi::testing::startChild(copy, "compactWithAFullTemporaryFolder",
+                                 {QString::fromStdString(path()), temporary.path()});
+    ASSERT_TRUE(copy.waitForFinished(60'000));
+    const QStringList told = QString::fromUtf8(copy.readAllStandardOutput()).split('\n');
+    if (copy.exitCode() == 77) GTEST_SKIP() << told.value(0).toStdString();
+    ASSERT_EQ(copy.exitCode(), 0);
+    ASSERT_GE(told.size(), 2);
+    EXPECT_EQ(told[0].toInt(), static_cast<int>(EsitoCompattazione::Fallita));
+    EXPECT_EQ(told[1].toStdString(), "Spazio insufficiente nella cartella temporanea '" +
+                                         temporary.path().toStdString() +
+                                         "' per la copia di lavoro della compattazione.");
+    EXPECT_EQ(bytes(), original);
+    EXPECT_EQ(others(), std::vector<std::string>());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "3_shared/StartupState.h"
 #include "9_selvane/frmMainSelvane.h"
 #include "fixtures/DbHolder.h"
+#include "fixtures/FailingFlush.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
@@ -23,6 +24,8 @@
 #include "4_geodb/frmDbEdit.h"
 #include "4_geodb/frmFusiEstive.h"
 #include "4_geodb/frmPulizia.h"
+#include "3_shared/ArchivioTemi.h"
+#include "7_archives/frmImpTnVek.h"
 #include "2_platform/FormRegistry.h"
 #include "2_platform/DbError.h"
 #include "fixtures/Shots.h"
@@ -145,6 +148,66 @@ TEST_F(CleanUpWindow, CompactionRefusedThenDone) {
               QStringList{QFileInfo(path).fileName()});
     ASSERT_TRUE(forms::isLoaded<frmMainSelvane>());
     EXPECT_EQ(forms::find<frmMainSelvane>()->Data1->Recordset().Fields("City").toText(), "Roma");
+}
+
+// A window of Vek with the archives in its grid holds the file open: the
+// compaction says to close that window, as for the editor, and touches
+// nothing; once it is closed, the compaction goes through.
+TEST_F(CleanUpWindow, CompactionRefusedWhileAnArchiveWindowHoldsTheFileNamesIt) {
+    const QString path = QString::fromStdString(db.path());
+    CreaTabellaArchivio("Amici");
+    forms::get<frmMainSelvane>().mnuFilDbCt->click();
+    flushDeletes();
+    frmPulizia* f = forms::find<frmPulizia>();
+    ASSERT_NE(f, nullptr);
+    forms::get<frmImpTnVek>();
+    const QByteArray original = readAll(path);
+    ui.clearCalls();
+    f->Command1->click();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].title, "Selvane - Db Compact");
+    EXPECT_EQ(ui.messages()[0].text,
+              "Chiudere prima la finestra \"Vek - Importa Temi da Archivio\",\r\npoi ripetere la compattazione.\r\n");
+    EXPECT_EQ(ui.messages()[0].icon, MsgIcon::Warning);
+    EXPECT_TRUE(forms::isLoaded<frmPulizia>());
+    EXPECT_EQ(readAll(path), original);
+
+    Unload(forms::get<frmImpTnVek>());
+    flushDeletes();
+    ui.clearCalls();
+    f->Command1->click();
+    flushDeletes();
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_FALSE(forms::isLoaded<frmPulizia>());
+}
+
+// A disk that refuses a flush of the compaction, one at a time, the last
+// (after the engine's commit) included: never "Fine!"; told as not done,
+// or, after the commit, as not confirmed; the window stays.
+TEST_F(CleanUpWindow, CompactionWhoseFlushFailsIsNeverToldDone) {
+    forms::get<frmMainSelvane>().mnuFilDbCt->click();
+    flushDeletes();
+    frmPulizia* f = forms::find<frmPulizia>();
+    ASSERT_NE(f, nullptr);
+    QStringList told;
+    for (int n = 1; n < 50; ++n) {
+        SCOPED_TRACE(n);
+        ui.clearCalls();
+        {
+            orvandi::testing::FailingFlush disk(n);
+            f->Command1->click();
+            flushDeletes();
+            if (!disk.failed()) break;
+        }
+        ASSERT_TRUE(forms::isLoaded<frmPulizia>());
+        EXPECT_FALSE(f->Text1->Text().contains("Fine!"));
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].icon, MsgIcon::Critical);
+        told << ui.messages()[0].text.section("\r\n", 0, 0);
+    }
+    EXPECT_FALSE(forms::isLoaded<frmPulizia>());
+    EXPECT_TRUE(told.contains("Operazione NON eseguita:"));
+    EXPECT_EQ(told.last(), "Compattazione NON confermata:");
 }
 
 // A disk too full for the compaction: told in Italian as a full disk,

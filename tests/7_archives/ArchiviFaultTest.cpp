@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 #include "7_archives/ArchiviFixture.h"
@@ -14,6 +15,7 @@
 #include "7_archives/frmGesArchivi.h"
 #include "fixtures/ChildMode.h"
 #include "fixtures/DbFaults.h"
+#include "fixtures/FailingFlush.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/NoDialogsUi.h"
 #include "fixtures/TestFiles.h"
@@ -186,4 +188,39 @@ TEST_F(ArchiviFault, AFullDiskDuringAnImportIsToldAsSuch) {
     EXPECT_EQ(lista(g.lstArchivi), QStringList({"dopotxt"}));
     EXPECT_EQ(tabelleNelFile(), std::vector<std::string>{"dopotxt"});
     EXPECT_EQ(nomiNelFile("dopotxt"), std::vector<std::string>{"Mario Rossi"});
+}
+
+// A disk that fills at a flush of a chart save, each in turn: the save is
+// refused and the archive keeps what it had; at the final flush, the
+// file's own at the commit, the refusal is the full disk it is (3026,
+// naming the file). Once the disk flushes again the save goes through.
+TEST_F(ArchiviFault, AFullDiskAtTheFinalFlushOfASaveIsToldAsSuch) {
+    archivio("Amici");
+    f.close();
+    std::optional<DbError> ultimo;
+    for (int n = 1; n < 20; ++n) {
+        SCOPED_TRACE(n);
+        std::optional<DbError> errore;
+        bool fallito = false;
+        {
+            FailingFlush disco(n);
+            try {
+                SalvaTemaInArchivio("Amici", temaProva("Anna"), false);
+            } catch (const DbError& e) {
+                errore = e;
+            }
+            fallito = disco.failed();
+        }
+        if (!fallito) {
+            EXPECT_FALSE(errore) << errore->what();
+            break;
+        }
+        ASSERT_TRUE(errore);
+        EXPECT_EQ(nomiNelFile("Amici"), std::vector<std::string>());
+        ultimo = errore;
+    }
+    ASSERT_TRUE(ultimo);
+    EXPECT_EQ(ultimo->number(), dberr::DiskFull) << ultimo->what();
+    EXPECT_EQ(ultimo->what(), dbErrorText(dberr::DiskFull, f.path()));
+    EXPECT_EQ(nomiNelFile("Amici"), std::vector<std::string>{"Anna"});
 }

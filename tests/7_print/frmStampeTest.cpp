@@ -494,34 +494,35 @@ TEST(EsportaPagina, TheProposedNameIsAccepted) {
     }
 }
 
-// Links planted at the two names are replaced by the bitmaps, never written
-// through: the file one names keeps its content, the missing file the
-// other names is not made, and nothing else is left in the folder.
-TEST_F(Stampe, BitmapExportReplacesLinksAtItsNames) {
+// Links at the two names: one that leads to a file stays a link, and that
+// file (in another folder) gets the bitmap; one to nowhere is replaced by
+// the bitmap, and the missing file it names is not made. Nothing else is
+// left in either folder.
+TEST_F(Stampe, BitmapExportWritesTheFileALinkLeadsToAndReplacesALinkToNowhere) {
     frmStampe& f = apri(&frmCheStampe::cmdTN);
     QTemporaryDir altrove;
-    const QString prezioso = altrove.filePath("prezioso.txt");
+    const QString condiviso = altrove.filePath("condiviso.bmp");
     const QString nessuno = altrove.filePath("nessuno.bmp");
-    orvandi::testing::writeFile(prezioso, "da non toccare");
+    orvandi::testing::writeFile(condiviso, "da sostituire");
     const QString primo = dir.filePath("Tema_1.bmp");
     const QString secondo = dir.filePath("Tema_2.bmp");
-    ASSERT_TRUE(QFile::link(prezioso, primo));
+    ASSERT_TRUE(QFile::link(condiviso, primo));
     ASSERT_TRUE(QFile::link(nessuno, secondo));
 
     ui.answerInput("Tema").answerMessage(vbOK).answerMessage(vbOK);
     f.mnuFileStampeBmp->click();
     ASSERT_EQ(ui.messages().size(), 2u);
     EXPECT_EQ(ui.messages()[1].icon, MsgIcon::Information);
-    EXPECT_EQ(orvandi::testing::readAll(prezioso), "da non toccare");
+    EXPECT_TRUE(QFileInfo(primo).isSymLink());
+    EXPECT_EQ(QFileInfo(primo).symLinkTarget(), condiviso);
+    EXPECT_FALSE(QImage(condiviso, "BMP").isNull());
     EXPECT_FALSE(QFileInfo::exists(nessuno));
-    for (const QString& file : {primo, secondo}) {
-        const QFileInfo info(file);
-        EXPECT_FALSE(info.isSymLink()) << file.toStdString();
-        EXPECT_TRUE(info.isFile()) << file.toStdString();
-        EXPECT_FALSE(QImage(file, "BMP").isNull()) << file.toStdString();
-    }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList({"Tema_1.bmp", "Tema_2.bmp"}));
+    EXPECT_FALSE(QFileInfo(secondo).isSymLink());
+    EXPECT_TRUE(QFileInfo(secondo).isFile());
+    EXPECT_FALSE(QImage(secondo, "BMP").isNull());
+    const auto tutto = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(dir.path()).entryList(tutto), QStringList({"Tema_1.bmp", "Tema_2.bmp"}));
+    EXPECT_EQ(QDir(altrove.path()).entryList(tutto), QStringList{"condiviso.bmp"});
 }
 
 TEST_F(Stampe, TheVekMenuOpensTheWindowOnceAndBringsItForward) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "9_selvane/frmInputIni.h"
 #include "9_selvane/frmMainSelvane.h"
@@ -21,6 +22,7 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/KilledWrite.h"
 #include "fixtures/ModalDriver.h"
 #include "fixtures/OrdinaryUser.h"
 #include "fixtures/TestFiles.h"
@@ -352,6 +354,32 @@ TEST_F(Startup, AnIndexLeftByAKilledCleanUpIsDroppedAtTheNextStart) {
     EXPECT_FALSE(base.HasIndex("AllCity", "IndFusi"));
     EXPECT_FALSE(base.HasIndex("AllCity", "IndEstive"));
     EXPECT_TRUE(base.HasIndex("AllCity", "IcCityCity"));
+}
+
+// Writes killed midway in the program folder: an export killed while its
+// lines were written, and a rewrite of the settings file, which has a
+// second name and so is written where it stands, killed halfway through.
+// The next start finds the settings whole again and nothing left beside.
+TEST_F(Startup, WritesKilledMidwayAreUndoneAtTheNextStart) {
+    const QByteArray record = settingsRecord(dbPath, astrolog);
+    writeIni(record);
+    ASSERT_EQ(::link(QFile::encodeName(ini).constData(), QFile::encodeName(tools.filePath("Orvandi.ini")).constData()), 0);
+    const QString export_ = program.filePath("Grande.txt");
+    writeFile(export_, "vecchio");
+    using orvandi::testing::KilledWhile;
+    ASSERT_TRUE(orvandi::testing::killWriteMidway(export_, 1 << 20, 512 << 10, KilledWhile::Writing));
+    ASSERT_TRUE(orvandi::testing::killWriteMidway(ini, 128 << 10, 4 << 10, KilledWhile::PuttingInPlace));
+    ASSERT_NE(readAll(ini), record);  // half written
+
+    FakeUi fake;
+    startFrom(program.path());
+    expectStarted();
+    EXPECT_TRUE(fake.calls().empty());
+    EXPECT_EQ(readAll(ini), record);
+    EXPECT_EQ(readAll(tools.filePath("Orvandi.ini")), record);
+    EXPECT_EQ(readAll(export_), "vecchio");
+    EXPECT_EQ(QDir(program.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({"Grande.txt", "Orvandi.ini"}));
 }
 
 TEST_F(Startup, DatabasePathRelativeToTheProgramFolderStaysValidInAstrologsFolder) {
