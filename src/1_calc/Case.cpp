@@ -150,7 +150,7 @@ double CuspidePlacido(double ramc, double lat, double eps, std::int16_t casa) {
         x = y;
         counter = counter + 1;
     } while (counter < 10000);
-    showMessage("Vek - Condizione Critica", "Loop in Calcolo Case.", MessageKind::Critical);
+    showMessage("Vek - Condizione Critica", TestoLoopCase, MessageKind::Critical);
     // The cusp has no value: record it as undefined, as an arc cosine out of
     // its domain would, and let the house computation carry on.
     ErroreArcoCoseno = BoolTrue;
@@ -245,8 +245,7 @@ void CalcoloCase(const TipoTema& tema, TipoCase& caseArr, TipoPosizioni& blocco,
 
     blocco.CaseIndefinite = ErroreArcoCoseno;
     if (blocco.CaseIndefinite != BoolFalse)
-        showMessage("Vek - Info Case", "Latitudine estrema. Case di Placido non definite",
-                    MessageKind::Information);
+        showMessage("Vek - Info Case", TestoCaseNonDefinite, MessageKind::Information);
 
     const std::size_t kept[6] = {1, 2, 3, 10, 11, 12};
     for (std::size_t k = 0; k < 6; ++k) blocco.Cuspidi(k + 1) = caseArr(kept[k]);

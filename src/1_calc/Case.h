@@ -33,6 +33,11 @@ void EquatorialeInEclittica(double ar, double dec, double& lon, double& lat, dou
 // (inside the polar circles too, where the rising point can be the western
 // one). The angle's arc cosine can set ErroreArcoCoseno.
 void LonAsce(double eps, double lat, double ramc, double& asc, double& angolo);
+// The texts of the two house messages, as a command that collects the
+// messages of many charts tells them apart.
+inline constexpr const char* TestoCaseNonDefinite = "Latitudine estrema. Case di Placido non definite";
+inline constexpr const char* TestoLoopCase = "Loop in Calcolo Case.";
+
 // Right ascension (degrees, not reduced) of the Placidus cusp of house
 // casa (1, 2, 3, 11 or 12) by fixed-point iteration; ramc in degrees, lat
 // and eps in radians. 0 for other houses and when the cusp is undefined

@@ -21,6 +21,16 @@ MessageSink* setThreadMessageSink(MessageSink* sink) {
     return previous;
 }
 
+MessageCollector::MessageCollector() : previous_(setThreadMessageSink(this)) {}
+
+MessageCollector::~MessageCollector() { setThreadMessageSink(previous_); }
+
+void MessageCollector::show(const std::string& title, const std::string& text, MessageKind kind) {
+    messages.push_back(CollectedMessage{title, text, kind, false});
+}
+
+void MessageCollector::beep() { messages.push_back(CollectedMessage{{}, {}, MessageKind::Information, true}); }
+
 void showMessage(const std::string& title, const std::string& text, MessageKind kind) {
     if (MessageSink* s = currentSink()) s->show(title, text, kind);
 }

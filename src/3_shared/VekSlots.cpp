@@ -14,4 +14,12 @@ SlotVek slotVek(int k) {
     }
 }
 
+bool TemaNelloSlot(int k) { return slotVek(k).pos.Corpi(1).AR.isNumber(); }
+
+const char* NomeSlot(int k) {
+    static const char* const nomi[] = {"Tema Natale", "Transito", "Rivoluzione", "Direzione"};
+    if (k < 0 || k > 3) throw std::out_of_range("chart slot");
+    return nomi[k];
+}
+
 }  // namespace orvandi

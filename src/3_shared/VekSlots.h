@@ -15,4 +15,13 @@ struct SlotVek {
 // k from 0 to 3 (std::out_of_range otherwise).
 SlotVek slotVek(int k);
 
+// Whether slot k holds a computed chart: every computation of a chart
+// gives its Sun a right ascension, which blank positions lack. A slot that
+// was never filled (no return found, no direction computed) holds none.
+bool TemaNelloSlot(int k);
+
+// The slot's name as the menus call it: "Tema Natale", "Transito",
+// "Rivoluzione", "Direzione".
+const char* NomeSlot(int k);
+
 }  // namespace orvandi

@@ -1,5 +1,6 @@
 #include "7_archives/QueryAstrologica.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -20,24 +21,6 @@ namespace {
 
 bool separatoreA(int a) { return a == SeparatoriA[0] || a == SeparatoriA[1]; }
 
-// One message of the calculation library, or the beep before one.
-struct Messaggio {
-    std::string titolo;
-    std::string testo;
-    MessageKind tipo = MessageKind::Information;
-    bool beep = false;
-};
-
-// Collects the messages of the charts computed on one thread, row by row.
-class RaccoltaMessaggi : public MessageSink {
-public:
-    std::vector<Messaggio>* riga = nullptr;
-    void show(const std::string& title, const std::string& text, MessageKind kind) override {
-        riga->push_back(Messaggio{title, text, kind, false});
-    }
-    void beep() override { riga->push_back(Messaggio{{}, {}, MessageKind::Information, true}); }
-};
-
 // A source row as the pass reads it: its rowid and its chart, without the
 // comment, which the pass neither needs nor keeps.
 struct Riga {
@@ -46,10 +29,28 @@ struct Riga {
     TipoTema tema;
 };
 
+// The messages of the calculation library that one chart gave, as marks.
+enum AvvisoTema : std::uint8_t {
+    CaseNonDefinite = 1,  // houses undefined
+    LoopCase = 2,         // an iteration of the houses that did not settle
+    AltroAvviso = 4,      // any other message
+};
+
+std::uint8_t segniDegliAvvisi(const std::vector<CollectedMessage>& messaggi) {
+    std::uint8_t segni = 0;
+    for (const CollectedMessage& m : messaggi) {
+        if (m.beep) continue;
+        if (m.text == TestoCaseNonDefinite) segni |= CaseNonDefinite;
+        else if (m.text == TestoLoopCase) segni |= LoopCase;
+        else segni |= AltroAvviso;
+    }
+    return segni;
+}
+
 // What one source row gave.
 struct Esame {
     bool soddisfa = false;
-    std::vector<Messaggio> messaggi;
+    std::uint8_t avvisi = 0;  // AvvisoTema marks
 };
 
 // The body code of CalcolaTema that computes a point of the chart's
@@ -153,17 +154,14 @@ bool CondizioneSoddisfatta(const CondizioneQuery& c, const TipoCase& cuspidi, co
     return verifica(c, cuspidi, pos, pos);
 }
 
-EsitoQuery EseguiQuery(const std::string& sorgente, const std::string& destinazione, const CondizioneQuery& c,
-                       std::int16_t tipoLuna, const AvvisiQuery& avvisi, int fili) {
-    EsitoQuery esito;
-    Database db(startup.PercorsoDB.toStdString());
-    if (!db.HasTable(sorgente)) throw DbError(dberr::TableNotFound, sorgente);
-    if (!db.HasIndex(sorgente, IndiceNome)) throw DbError(dberr::NotAnIndex, IndiceNome);
+namespace {
 
-    // The source is read whole before anything is written, so that a target
-    // that is the source never meets the rows it gains: every row's chart in
-    // stored order (through the archive's row reader), then the rows' order
-    // by name from the index.
+// The source read whole, before anything is written, so that a target that
+// is the source never meets the rows it gains: every row's chart in stored
+// order (through the archive's row reader), then put in the order of the
+// names from the index. A row gone meanwhile keeps only its rowid and is
+// not tested.
+std::vector<Riga> leggiSorgente(Database& db, const std::string& sorgente) {
     const std::string tabella = quoteTableName(sorgente);
     std::string campi = "rowid";
     for (const char* campo : CampiArchivio) campi += ", " + quoteIdentifier(campo);
@@ -179,68 +177,81 @@ EsitoQuery EseguiQuery(const std::string& sorgente, const std::string& destinazi
         lette.push_back(std::move(r));
     });
     const auto ordine = db.Query("SELECT rowid FROM " + tabella + " ORDER BY Nome, rowid");
-    const std::size_t n = ordine.size();
-    if (n == 0) {
-        esito.sorgenteVuota = true;
-        return esito;
-    }
-    std::vector<Riga> righe(n);
-    for (std::size_t i = 0; i < n; ++i) {
+    std::vector<Riga> righe(ordine.size());
+    for (std::size_t i = 0; i < ordine.size(); ++i) {
         const std::int64_t rowid = ordine[i][0].toInt();
         const auto j = std::lower_bound(lette.begin(), lette.end(), rowid,
                                         [](const Riga& r, std::int64_t id) { return r.rowid < id; });
         if (j == lette.end() || j->rowid != rowid) {
-            righe[i].rowid = rowid;  // gone from the table meanwhile: not tested
+            righe[i].rowid = rowid;
             continue;
         }
         righe[i] = std::move(*j);
     }
-    lette.clear();
-    lette.shrink_to_fit();
+    return righe;
+}
 
+// The target's name as the database holds it, the table created (and told)
+// when there is none.
+void preparaDestinazione(Database& db, const std::string& destinazione, const AvvisiQuery& avvisi,
+                         EsitoQuery& esito) {
     esito.tabella = tabellaDiNome(db, destinazione);
-    if (esito.tabella.empty()) {
-        CreaTabellaArchivio(destinazione);
-        esito.tabellaCreata = true;
-        esito.tabella = destinazione;
-        if (avvisi.tabellaCreata) avvisi.tabellaCreata(destinazione);
-    }
+    if (!esito.tabella.empty()) return;
+    CreaTabellaArchivio(destinazione);
+    esito.tabellaCreata = true;
+    esito.tabella = destinazione;
+    if (avvisi.tabellaCreata) avvisi.tabellaCreata(destinazione);
+}
 
-    // Every chart, on every core; the last one in name order whole, for the
-    // current chart.
-    std::vector<Esame> esami(n);
+// What the charts of a pass gave: one examination per row, and the
+// positions of the last row computed whole.
+struct Passata {
+    std::vector<Esame> esami;
     TipoPosizioni ultimePosizioni;
+};
+
+// Every chart, on `fili` threads (0: every core), the last one in name
+// order whole, for the current chart. Each thread collects the messages of
+// its charts in place of showing them, and marks them on each chart's
+// examination. The share done is told from the calling thread alone.
+Passata esaminaTutti(const std::vector<Riga>& righe, const CondizioneQuery& c, std::int16_t tipoLuna,
+                     const AvvisiQuery& avvisi, int fili) {
+    const std::size_t n = righe.size();
+    Passata passata;
+    passata.esami.resize(n);
     std::atomic<std::size_t> prossimo{0};
     std::atomic<std::size_t> fatti{0};
     constexpr std::size_t Blocco = 64;
-    int percento = -1;  // the share last told (by the calling thread alone)
+    int percento = -1;  // the share last told
     auto avanza = [&](int p) {
         if (p != percento && avvisi.avanzamento) avvisi.avanzamento(percento = p);
     };
     auto lavora = [&](bool chiamante) {
-        RaccoltaMessaggi raccolta;
-        MessageSink* precedente = setThreadMessageSink(&raccolta);
+        MessageCollector raccolta;
         for (;;) {
             const std::size_t inizio = prossimo.fetch_add(Blocco);
             if (inizio >= n) break;
             const std::size_t fine = std::min(n, inizio + Blocco);
             for (std::size_t i = inizio; i < fine; ++i) {
                 if (!righe[i].leggibile) continue;
-                raccolta.riga = &esami[i].messaggi;
+                Esame& esame = passata.esami[i];
                 const TipoTema& tema = righe[i].tema;
                 if (i + 1 < n) {
-                    esami[i].soddisfa = esamina(c, tema, tipoLuna);
+                    esame.soddisfa = esamina(c, tema, tipoLuna);
                 } else {
                     TipoCase cuspidi;
-                    CalcoloCase(tema, cuspidi, ultimePosizioni, 1);
-                    CalcolaTema(tema, cuspidi, ultimePosizioni, tipoLuna, 0);
-                    esami[i].soddisfa = CondizioneSoddisfatta(c, cuspidi, ultimePosizioni);
+                    CalcoloCase(tema, cuspidi, passata.ultimePosizioni, 1);
+                    CalcolaTema(tema, cuspidi, passata.ultimePosizioni, tipoLuna, 0);
+                    esame.soddisfa = CondizioneSoddisfatta(c, cuspidi, passata.ultimePosizioni);
+                }
+                if (!raccolta.messages.empty()) {
+                    esame.avvisi = segniDegliAvvisi(raccolta.messages);
+                    raccolta.messages.clear();
                 }
             }
             const std::size_t ora = fatti.fetch_add(fine - inizio) + (fine - inizio);
             if (chiamante) avanza(static_cast<int>(ora * 100 / n));
         }
-        setThreadMessageSink(precedente);
     };
     const unsigned core = std::max(1U, std::thread::hardware_concurrency());
     const std::size_t quanti = std::clamp<std::size_t>(fili > 0 ? static_cast<std::size_t>(fili) : core, 1,
@@ -250,21 +261,31 @@ EsitoQuery EseguiQuery(const std::string& sorgente, const std::string& destinazi
     lavora(true);
     for (auto& t : aiutanti) t.join();
     avanza(100);
+    return passata;
+}
 
-    // The messages in the source's order, then the charts found, each with
-    // its ten fields as stored.
-    for (std::size_t i = 0; i < n; ++i) {
-        for (const Messaggio& m : esami[i].messaggi) {
-            if (m.beep) soundBeep();
-            else showMessage(m.titolo, m.testo, m.tipo);
-        }
+// The rows not tested and the charts that gave messages, in the source's order.
+void contaAvvisi(const std::vector<Riga>& righe, const std::vector<Esame>& esami, EsitoQuery& esito) {
+    for (std::size_t i = 0; i < righe.size(); ++i) {
         if (!righe[i].leggibile) ++esito.illeggibili;
+        const std::uint8_t avvisi = esami[i].avvisi;
+        if (!avvisi) continue;
+        const std::string nome = righe[i].tema.Nome.trimmed();
+        if (avvisi & CaseNonDefinite) esito.caseNonDefinite.aggiungi(nome);
+        if (avvisi & LoopCase) esito.loopCase.aggiungi(nome);
+        if (avvisi & AltroAvviso) esito.altriAvvisi.aggiungi(nome);
     }
+}
+
+// The charts found appended to the target in one transaction, each with
+// its ten fields as stored; a target made by the pass goes when it fails.
+void scriviTrovati(Database& db, const std::string& sorgente, const std::vector<Riga>& righe,
+                   const std::vector<Esame>& esami, EsitoQuery& esito) {
     Recordset origine = db.OpenRecordset(sorgente);
     try {
         InTransazione(db, [&] {
             Recordset bersaglio = db.OpenRecordset(esito.tabella);
-            for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t i = 0; i < righe.size(); ++i) {
                 if (!esami[i].soddisfa) continue;
                 origine.SetBookmark(std::to_string(righe[i].rowid));
                 CopiaTemaInArchivio(origine, bersaglio);
@@ -281,12 +302,44 @@ EsitoQuery EseguiQuery(const std::string& sorgente, const std::string& destinazi
         }
         throw;
     }
+}
+
+}  // namespace
+
+QString TestoAvvisiQuery(const EsitoQuery& esito) {
+    QStringList parti;
+    if (esito.caseNonDefinite.quanti > 0)
+        parti << TestoTemiSegnalati(QStringLiteral("Latitudine estrema: Case di Placido non definite"),
+                                    esito.caseNonDefinite);
+    if (esito.loopCase.quanti > 0)
+        parti << TestoTemiSegnalati(QStringLiteral("Calcolo delle Case senza convergenza (Loop in Calcolo Case.)"),
+                                    esito.loopCase);
+    if (esito.altriAvvisi.quanti > 0)
+        parti << TestoTemiSegnalati(QStringLiteral("Altri avvisi del calcolo"), esito.altriAvvisi);
+    return parti.join(QStringLiteral("\r\n\r\n"));
+}
+
+EsitoQuery EseguiQuery(const std::string& sorgente, const std::string& destinazione, const CondizioneQuery& c,
+                       std::int16_t tipoLuna, const AvvisiQuery& avvisi, int fili) {
+    EsitoQuery esito;
+    Database db(startup.PercorsoDB.toStdString());
+    if (!db.HasTable(sorgente)) throw DbError(dberr::TableNotFound, sorgente);
+    if (!db.HasIndex(sorgente, IndiceNome)) throw DbError(dberr::NotAnIndex, IndiceNome);
+    const std::vector<Riga> righe = leggiSorgente(db, sorgente);
+    if (righe.empty()) {
+        esito.sorgenteVuota = true;
+        return esito;
+    }
+    preparaDestinazione(db, destinazione, avvisi, esito);
+    const Passata passata = esaminaTutti(righe, c, tipoLuna, avvisi, fili);
+    contaAvvisi(righe, passata.esami, esito);
+    scriviTrovati(db, sorgente, righe, passata.esami, esito);
 
     // The last chart stays in the current chart, as after a chart computed
     // here; its other members keep what they held.
-    if (righe[n - 1].leggibile) {
-        PortaCampiTema(righe[n - 1].tema, vek.TemaX);
-        vek.PosCorrente = ultimePosizioni;
+    if (righe.back().leggibile) {
+        PortaCampiTema(righe.back().tema, vek.TemaX);
+        vek.PosCorrente = passata.ultimePosizioni;
     }
     return esito;
 }

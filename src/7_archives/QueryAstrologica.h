@@ -6,16 +6,20 @@
 // retrograde (Verso).
 //
 // Each chart is computed as the condition needs it: its houses always
-// (CalcoloCase, with their messages), of its bodies only those the
-// condition reads, each by the same CalcolaTema code as in the whole chart;
-// the source's last chart is computed whole, for TemaX and PosCorrente. The
-// Angolo test is the program's one aspect rule (6_output/AspettoInOrbita.h)
-// on the chosen angle and orb. The charts of a pass are computed on every
-// core of the machine: each thread with its
-// own copy of the library's flag, its messages collected and shown
-// afterwards on the calling thread, in the source's order, before the
-// charts found are appended in one transaction. A pass over 100,000 charts
+// (CalcoloCase), of its bodies only those the condition reads, each by the
+// same CalcolaTema code as in the whole chart; the source's last chart is
+// computed whole, for TemaX and PosCorrente. The Angolo test is the
+// program's one aspect rule (6_output/AspettoInOrbita.h) on the chosen
+// angle and orb. The charts of a pass are computed on every core of the
+// machine, each thread with its own copy of the library's flag; the charts
+// found are then appended in one transaction. A pass over 100,000 charts
 // is timed by bench/BenchQuery.cpp.
+//
+// No chart of a pass shows a message box: the messages of the calculation
+// library (houses undefined at extreme latitude, an iteration of the
+// houses that does not settle, the rest) are collected, and the pass
+// counts the charts that gave each kind, keeping the first names, for the
+// window to tell once at its end (TestoAvvisiQuery).
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -23,6 +27,7 @@
 #include <string_view>
 
 #include "1_calc/Records.h"
+#include "7_archives/TemiSegnalati.h"
 
 namespace orvandi {
 
@@ -65,7 +70,17 @@ struct EsitoQuery {
     std::string tabella;         // the target's name as the database holds it
     long long aggiunti = 0;      // charts appended
     long long illeggibili = 0;   // rows with a field without a value, not tested
+    // The charts that gave messages of the calculation library, in the
+    // source's name order.
+    TemiSegnalati caseNonDefinite;  // houses undefined (whatever the cause)
+    TemiSegnalati loopCase;         // an iteration of the houses that did not settle
+    TemiSegnalati altriAvvisi;      // any other message of the library
 };
+
+// What a pass tells once at its end of the charts that gave messages: for
+// each kind, how many charts and which (all of them when few, else the
+// first ones); empty when none did.
+QString TestoAvvisiQuery(const EsitoQuery& esito);
 
 struct AvvisiQuery {
     // The target was created (before the charts are computed).

@@ -97,6 +97,15 @@ void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos)
     c.setCurrentX(Cx + 1300);
     c.setCurrentY(Cy - 2400);
     c.Print(QStringLiteral("Estiva =  ") + QString::fromStdString(generalNumber(tema.Estiva)));
+    AvvisoCaseAnteprima(c, pos);
+}
+
+void AvvisoCaseAnteprima(Canvas& c, const TipoPosizioni& pos) {
+    if (pos.CaseIndefinite == BoolFalse) return;
+    const CanvasGroup avviso(c, QString::fromLatin1(GruppoCaseNonDefinite));
+    c.setCurrentX(Cx - 2550);
+    c.setCurrentY(Cy - 2400 + c.TextHeight());
+    c.Print(QString::fromLatin1(TestoCaseNonDefiniteAnteprima));
 }
 
 }  // namespace orvandi

@@ -34,9 +34,17 @@ QString TestoDataAnteprima(const TipoTema& tema);
 // Clears the canvas and draws the wheel of `tema` with its computed
 // positions `pos`: the two rings, the signs, the houses with the angles
 // (the Ascendant's arrow, the Midheaven's circle) and their numbers, the
-// bodies, the date and the summer time. The canvas's colour and line width
-// are used as they are; its font is left as found, the size rounded to a
-// whole number.
+// bodies, the date and the summer time, and the houses' notice
+// (AvvisoCaseAnteprima). The canvas's colour and line width are used as
+// they are; its font is left as found, the size rounded to a whole number.
 void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos);
+
+// The preview says in its own place, under the date, that a chart's houses
+// are undefined (extreme latitude), as one part of the drawing named
+// GruppoCaseNonDefinite: browsing an archive shows no box for it. Nothing
+// for a chart with its houses.
+inline constexpr const char* GruppoCaseNonDefinite = "CaseNonDefinite";
+inline constexpr const char* TestoCaseNonDefiniteAnteprima = "Case di Placido non definite";
+void AvvisoCaseAnteprima(Canvas& c, const TipoPosizioni& pos);
 
 }  // namespace orvandi

@@ -9,6 +9,7 @@
 #include "7_archives/EsportaTesto.h"
 #include "7_archives/GrigliaArchivio.h"
 #include "7_archives/ImportaSolarFire.h"
+#include "7_archives/TemiSegnalati.h"
 #include "1_calc/FixedText.h"
 #include "1_calc/Numbers.h"
 #include "2_platform/DbError.h"
@@ -335,23 +336,33 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
         HourglassScope clessidra;
         lettura = LeggiSolarFire(textOfFile(testo).toStdString());
         testo.clear();
-        // The archive and its charts come together, or not at all.
-        try {
-            Database db(startup.PercorsoDB.toStdString());
-            InTransazione(db, [&] {
-                CreaTabellaArchivio(nome.toStdString());
-                Recordset rs = db.OpenRecordset(nome.toStdString());
-                for (const TipoTema& tema : lettura.temi) ScriviTemaInArchivio(rs, tema, true, false);
-            });
-        } catch (const DbError& e) {
-            ui().setHourglass(false);
-            MostraRifiuto(e, titolo);
-            return;
+        // The archive and its charts come together, or not at all: a file
+        // that gives no chart creates no archive.
+        if (!lettura.temi.empty()) {
+            try {
+                Database db(startup.PercorsoDB.toStdString());
+                InTransazione(db, [&] {
+                    CreaTabellaArchivio(nome.toStdString());
+                    Recordset rs = db.OpenRecordset(nome.toStdString());
+                    for (const TipoTema& tema : lettura.temi) ScriviTemaInArchivio(rs, tema, true, false);
+                });
+            } catch (const DbError& e) {
+                ui().setHourglass(false);
+                MostraRifiuto(e, titolo);
+                return;
+            }
+            lstArchivi->AddItem(nome);
         }
-        lstArchivi->AddItem(nome);
         QFile::remove(log);
     }
-    if (lettura.log.empty()) return;
+    const QString nessunTema = lettura.temi.empty()
+                                   ? QStringLiteral("Nessun Tema letto dal file: l'Archivio  ") + nome +
+                                         QStringLiteral("  non \u00E8 stato creato.")
+                                   : QString();
+    if (lettura.log.empty()) {
+        if (!nessunTema.isEmpty()) MsgBox(nessunTema, vbOKOnly + vbInformation, titolo);
+        return;
+    }
     try {
         ReplacingFile scritto(log);
         for (const auto& riga : lettura.log)
@@ -362,7 +373,9 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
                vbOKOnly + vbCritical, titolo);
         return;
     }
-    MsgBox(QStringLiteral("Errori! Esamina il file di testo\r\n\r\n") + log, vbOKOnly + vbCritical, titolo);
+    MsgBox(QStringLiteral("Errori! Esamina il file di testo\r\n\r\n") + log +
+               (nessunTema.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + nessunTema),
+           vbOKOnly + vbCritical, titolo);
 }
 
 void frmGesArchivi::mnFileTT_Click() {
@@ -377,6 +390,7 @@ void frmGesArchivi::mnFileTT_Click() {
     if (MsgBox(QStringLiteral("Scrittura del file ") + percorso, vbOKCancel + vbQuestion, titoloExport) != vbOK) return;
 
     long righe = 0;
+    TemiSegnalati nonScrivibili;  // charts with letters the code page lacks
     {
         HourglassScope clessidra;
         try {
@@ -397,7 +411,9 @@ void frmGesArchivi::mnFileTT_Click() {
                         return;
                     }
                     double secondi = 0;
-                    file.write(toWindows1252(RigaEsportazione(tema, secondi) + QStringLiteral("\r\n")));
+                    const QString riga = RigaEsportazione(tema, secondi);
+                    if (firstCharOutsideWindows1252(riga)) nonScrivibili.aggiungi(tema.Nome.trimmed());
+                    file.write(toWindows1252(riga + QStringLiteral("\r\n")));
                     ++righe;
                     if (secondi != 0)
                         MsgBox(QStringLiteral("Errore TimeZone con secondi!!! ") + QString::fromStdString(tema.Nome.str()) +
@@ -423,6 +439,11 @@ void frmGesArchivi::mnFileTT_Click() {
             return;
         }
     }
+    // The file keeps its code page; the names it could not hold are told.
+    if (nonScrivibili.quanti > 0)
+        MsgBox(TestoTemiSegnalati(QStringLiteral("Lettere che il file (Windows-1252) non ha, scritte come \"?\","),
+                                  nonScrivibili),
+               vbOKOnly + vbExclamation, titoloExport);
     MsgBox(QStringLiteral("Tabella  ") + tabella + QStringLiteral("\r\n\r\nScritta nel File  \r\n") + percorso +
                QStringLiteral("\r\nNumero di Records: ") + QString::number(righe),
            vbOKOnly + vbInformation, QStringLiteral("Selvane - Info File GesArchivi"));

@@ -5,6 +5,7 @@
 #include "7_archives/GrigliaArchivio.h"
 #include "7_archives/RuotaAnteprima.h"
 #include "1_calc/Case.h"
+#include "1_calc/Messages.h"
 #include "1_calc/Tema.h"
 #include "3_shared/Porte.h"
 #include "3_shared/VekState.h"
@@ -179,9 +180,16 @@ void frmImpTnVek::Data1_Reposition() {
         return;
     }
     vek.TemaX = letto;
-    TipoCase cuspidi;
-    CalcoloCase(vek.TemaX, cuspidi, vek.PosCorrente, 1);
-    CalcolaTema(vek.TemaX, cuspidi, vek.PosCorrente, vek.TipoLuna, 0);
+    {
+        // Browsing stops at no chart: the preview says itself that the
+        // houses are undefined, and the library's other notices of a row
+        // (the two Ascendants apart, no true black moon, which the preview
+        // does not draw) are let go.
+        MessageCollector browsing;
+        TipoCase cuspidi;
+        CalcoloCase(vek.TemaX, cuspidi, vek.PosCorrente, 1);
+        CalcolaTema(vek.TemaX, cuspidi, vek.PosCorrente, vek.TipoLuna, 0);
+    }
     riga_ = StatoRiga::Calcolata;
     DisegnaRuotaAnteprima();
 }

@@ -8,7 +8,9 @@
 //
 // Every row change leaves the computed chart in TemaX and PosCorrente; a
 // row that cannot be read (no current row, a field without a value) leaves
-// both blank and cannot be imported. An import tells the menu which slot it
+// both blank and cannot be imported. A row change shows no message of the
+// calculation library: a chart whose houses are undefined says so in the
+// preview, so that browsing with the arrow keys never stops at a box. An import tells the menu which slot it
 // filled (VekMenuDoor::TemaImportato), so that only that frame is refreshed
 // when the window closes. A move to another archive copies and deletes the
 // row in one transaction.

@@ -265,6 +265,9 @@ void frmQuery::CmdAvvio_Click() {
     QString conto = QStringLiteral("%1 Temi aggiunti").arg(esito.aggiunti);
     if (esito.illeggibili > 0) conto += QStringLiteral(", %1 Temi con campi vuoti non esaminati").arg(esito.illeggibili);
     lbNewTb->setCaption(QStringLiteral("Ok! Terminato con successo  (") + conto + QStringLiteral(")"));
+    // The charts whose computation had something to say, told once.
+    const QString avvisiCalcolo = TestoAvvisiQuery(esito);
+    if (!avvisiCalcolo.isEmpty()) avvisa(avvisiCalcolo);
 }
 
 void frmQuery::CmdHelp_Click() {

@@ -2,7 +2,9 @@
 // "Selvane - Query Astrologiche": one condition on the charts of a source
 // archive (a point inside a sign or a house, at an aspect to a sign, cusp
 // or point, or moving direct or retrograde); every chart that meets it is
-// appended to a "Q_" table. Modeless; opened from the Selvane menu.
+// appended to a "Q_" table. Modeless; opened from the Selvane menu. No
+// chart of a pass shows a box of its own: at its end one box tells which
+// charts had undefined houses or other messages of the computation.
 #include "7_archives/QueryAstrologica.h"
 #include "2_platform/Controls.h"
 

@@ -80,13 +80,8 @@ void frmStampe::Form_Load() {
     Show();  // behind the chooser
     mnuFileStampeColBN_BN->setChecked(true);
     forms::get<frmCheStampe>().Show(vbModal);
-    switch (CheStampa) {
-        case 1: mnuFileStampeCheTN_Click(); break;
-        case 2: mnuFileStampeCheT_Click(); break;
-        case 3: mnuFileStampeCheR_Click(); break;
-        case 4: mnuFileStampeCheD_Click(); break;
-        default: Unload(*this); break;  // nothing chosen
-    }
+    // Nothing chosen, or a slot that holds no chart: no page, no window.
+    if (CheStampa < 1 || CheStampa > 4 || !scegliTema(CheStampa - 1)) Unload(*this);
 }
 
 void frmStampe::Form_Resize() { picPagina->Move(0, 0, ScaleWidth(), ScaleHeight()); }
@@ -98,13 +93,20 @@ void frmStampe::mnuFileStampeCheT_Click() { scegliTema(1); }
 void frmStampe::mnuFileStampeCheR_Click() { scegliTema(2); }
 void frmStampe::mnuFileStampeCheD_Click() { scegliTema(3); }
 
-void frmStampe::scegliTema(int k) {
+bool frmStampe::scegliTema(int k) {
+    if (!TemaNelloSlot(k)) {
+        MsgBox(QStringLiteral("Nessun Tema da stampare in  ") + QString::fromLatin1(NomeSlot(k)) +
+                   QStringLiteral(":  calcolarlo o importarlo prima."),
+               vbExclamation, QStringLiteral("Vek - Stampe"));
+        return false;
+    }
     MenuItem* const voci[] = {mnuFileStampeCheTN, mnuFileStampeCheT, mnuFileStampeCheR, mnuFileStampeCheD};
     for (int i = 0; i < 4; ++i) voci[i]->setChecked(i == k);
     const SlotVek slot = slotVek(k);
     vek.TemaX = slot.tema;
     vek.PosCorrente = slot.pos;
     PreparaPagina(vek.TemaX, vek.PosCorrente);
+    return true;
 }
 
 int frmStampe::temaSpuntato() const {

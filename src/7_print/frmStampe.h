@@ -13,7 +13,9 @@
 // The window keeps its own copy of the chart it drew (chart, positions,
 // rotation): others overwrite TemaX/PosCorrente while it is open, and its
 // redraws and hand-overs read its copy. When nothing is chosen in the
-// chooser the window unloads itself while loading, and Show answers false.
+// chooser, or the slot chosen holds no chart (a return never found: it is
+// told, naming the slot), the window unloads itself while loading, and
+// Show answers false.
 // The bitmap export asks for the files' name, proposing the exported
 // chart's name in the form it accepts ("Annulla" ends it quietly), draws
 // each half of the page on an image of the whole half, writes both into
@@ -96,8 +98,10 @@ private:
     void nmuFileStampEsci_Click();
 
     // Ticks the item of slot k (0 natal .. 3 direction), copies the slot into
-    // TemaX/PosCorrente and prepares the page from them.
-    void scegliTema(int k);
+    // TemaX/PosCorrente and prepares the page from them; true when done. A
+    // slot that holds no chart is refused with a message naming it, and the
+    // page, the ticks and TemaX stay as they were.
+    bool scegliTema(int k);
     // The slot of the ticked "&Che Stampa" item, tried in the order return,
     // direction, transit, natal.
     int temaSpuntato() const;

@@ -158,6 +158,47 @@ TEST_F(FileArchivi, SolarFireImportReadsUtf8Exports) {
     }
 }
 
+// A file that gives no chart creates no archive, and says so: the
+// program's own text export (nine items a chart, every one refused) and an
+// empty file.
+TEST_F(FileArchivi, AnImportThatReadsNoChartCreatesNothing) {
+    archivio("Esportato", {temaProva("Anna"), temaProva("Bruno")});
+    frmGesArchivi& g = forms::get<frmGesArchivi>();
+    fake.answerMessage(vbOK).answerMessage(vbOK);
+    g.mnFileTT->click();
+    const QString esportato = nelProgramma("Esportato.txt");
+    ASSERT_TRUE(QFile::exists(esportato));
+    const QString vuoto = cartella.filePath("vuoto.txt");
+    writeFile(vuoto, "");
+
+    struct Caso {
+        QString file;
+        QString archivio;
+        bool log;
+    };
+    for (const Caso& c : {Caso{esportato, "Esportatotxt", true}, Caso{vuoto, "vuototxt", false}}) {
+        const QString log = nelProgramma(c.archivio + ".log");
+        writeFile(log, "vecchio log\r\n");
+        const auto tabelle = f.db().TableNames();
+        fake.clearCalls();
+        fake.answerOpen(c.file).answerMessage(vbOK);
+        g.mnFileImpSFtxt->click();
+        EXPECT_EQ(f.db().TableNames(), tabelle) << c.archivio.toStdString();
+        EXPECT_EQ(lista(g.lstArchivi), QStringList({"Esportato"}));
+        const QString nessuno = "Nessun Tema letto dal file: l'Archivio  " + c.archivio + "  non \u00E8 stato creato.";
+        EXPECT_EQ(fake.last().title, "Selvane - frmGesArchivi.mnFileImpSFtxt");
+        if (c.log) {
+            EXPECT_EQ(fake.last().text, "Errori! Esamina il file di testo\r\n\r\n" + log + "\r\n\r\n" + nessuno);
+            EXPECT_EQ(readAll(log).count("Tema incompleto"), 2);
+        } else {
+            EXPECT_EQ(fake.last().text, nessuno);
+            EXPECT_EQ(fake.last().icon, MsgIcon::Information);
+            EXPECT_FALSE(QFile::exists(log));
+        }
+        EXPECT_FALSE(fake.hourglass());
+    }
+}
+
 TEST_F(FileArchivi, AnImportTheDatabaseRefusesMidwayLeavesNoArchive) {
     QByteArray molti;
     for (int i = 0; i < 3000; ++i) molti += Mario;
@@ -212,6 +253,32 @@ TEST_F(FileArchivi, TextExportWritesEveryChartInNameOrder) {
     fake.answerMessage(vbCancel);
     g.mnFileTT->click();
     EXPECT_FALSE(QFile::exists(file));
+}
+
+// The export keeps its code page; the charts with letters it lacks are
+// told, by name, before the report.
+TEST_F(FileArchivi, ExportTellsTheNamesItCouldNotWriteAsTheyAre) {
+    TipoTema polacco = temaProva("\u017B\u00F3\u0142\u0107 \u0141\u00F3d\u017A");
+    TipoTema citta = temaProva("Bruno");
+    citta.City = "\u0141\u00F3d\u017A";
+    archivio("Misto", {polacco, citta, temaProva("Niccol\u00F2")});
+    const QString file = nelProgramma("Misto.txt");
+    frmGesArchivi& g = forms::get<frmGesArchivi>();
+    fake.answerMessage(vbOK).answerMessage(vbOK).answerMessage(vbOK);
+    g.mnFileTT->click();
+
+    const QList<QByteArray> righe = readAll(file).split('\n');
+    ASSERT_EQ(righe.size(), 4);
+    EXPECT_TRUE(righe[0].startsWith("* Bruno, 15/03/1970, 14:05,  , -01:00, ?\xf3" "d?, Italy, "));
+    EXPECT_TRUE(righe[1].startsWith("* Niccol\xf2, "));
+    EXPECT_TRUE(righe[2].startsWith("* ?\xf3?? ?\xf3" "d?, "));
+    const auto& m = fake.messages();
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[1].title, "Selvane - Export Archivi");
+    EXPECT_EQ(m[1].icon, MsgIcon::Warning);
+    EXPECT_EQ(m[1].text, "Lettere che il file (Windows-1252) non ha, scritte come \"?\", in 2 Temi:\r\n"
+                         "Bruno, \u017B\u00F3\u0142\u0107 \u0141\u00F3d\u017A.");
+    EXPECT_EQ(m[2].title, "Selvane - Info File GesArchivi");
 }
 
 TEST_F(FileArchivi, ExportRefusalsAndTheZoneWarning) {

@@ -75,8 +75,10 @@ protected:
         f.db().CommitTrans();
     }
     // The charts of a source that meet a condition, computed one by one in
-    // name order, with the messages they give.
-    std::vector<std::string> attesi(const std::string& sorgente, const CondizioneQuery& c, Registro* messaggi) {
+    // name order, with the messages they give and the names of those whose
+    // houses are undefined.
+    std::vector<std::string> attesi(const std::string& sorgente, const CondizioneQuery& c, Registro* messaggi,
+                                    std::vector<std::string>* indefinite = nullptr) {
         MessageSink* prima = setMessageSink(messaggi);
         std::vector<std::string> nomi;
         Recordset rs = f.db().OpenRecordset(sorgente);
@@ -89,6 +91,7 @@ protected:
             CalcoloCase(t, cuspidi, pos, 1);
             CalcolaTema(t, cuspidi, pos, 1, 0);
             if (CondizioneSoddisfatta(c, cuspidi, pos)) nomi.push_back(trimBlanks(rs.Fields("Nome").toText()));
+            if (indefinite && pos.CaseIndefinite != BoolFalse) indefinite->push_back(t.Nome.trimmed());
         }
         setMessageSink(prima);
         return nomi;
@@ -156,9 +159,11 @@ TEST_F(Query, APassAppendsTheMatchesInNameOrderAndAgainWhenRepeated) {
     archivioCasuale("Nati", 300);
     const CondizioneQuery c = cond(TipoCondizione::Luogo, 0, 3);  // the Sun in Cancro
     Registro messaggi;
-    const auto nomi = attesi("Nati", c, &messaggi);
+    std::vector<std::string> indefinite;
+    const auto nomi = attesi("Nati", c, &messaggi, &indefinite);
     ASSERT_GT(nomi.size(), 5u);
-    EXPECT_EQ(messaggi.righe.size(), 30u);  // every polar chart told once
+    EXPECT_EQ(messaggi.righe.size(), 30u);  // every polar chart computed alone tells it
+    ASSERT_EQ(indefinite.size(), 30u);
 
     Registro visti;
     MessageSink* prima = setMessageSink(&visti);
@@ -173,7 +178,14 @@ TEST_F(Query, APassAppendsTheMatchesInNameOrderAndAgainWhenRepeated) {
     EXPECT_EQ(creata, "Q_Cancro");
     EXPECT_EQ(esito.aggiunti, static_cast<long long>(nomi.size()));
     EXPECT_EQ(nomiIn(f.db(), "Q_Cancro"), nomi);
-    EXPECT_EQ(visti.righe, messaggi.righe);
+    // The pass shows none of them: it counts the charts and keeps the
+    // first names, in name order, to be told once.
+    EXPECT_TRUE(visti.righe.empty());
+    EXPECT_EQ(esito.caseNonDefinite.quanti, 30);
+    EXPECT_EQ(esito.caseNonDefinite.primi,
+              std::vector<std::string>(indefinite.begin(), indefinite.begin() + TemiSegnalati::NomiTenuti));
+    EXPECT_EQ(esito.loopCase.quanti, 0);
+    EXPECT_EQ(esito.altriAvvisi.quanti, 0);
     EXPECT_TRUE(f.db().HasIndex("Q_Cancro", "indNome"));
     ASSERT_FALSE(passi.empty());
     EXPECT_EQ(passi.back(), 100);

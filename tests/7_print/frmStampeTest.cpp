@@ -202,11 +202,40 @@ TEST_F(Stampe, AnotherChoiceOrClosingSendsNothing) {
     EXPECT_EQ(stampanti, 0);
     EXPECT_FALSE(QFile::exists(pdf));
 
-    // A return never computed: a page from the blank slot, no message.
-    frmStampe& g = apri(&frmCheStampe::cmdR);
-    EXPECT_TRUE(g.mnuFileStampeCheR->Checked());
-    EXPECT_TRUE(haTesto(*g.paginaInAttesa(), "RIVOLUZIONE   -  stampa  "));
     EXPECT_TRUE(ui.messages().empty());
+}
+
+// A slot that holds no chart is no page of 1/1/-4712 with every body at 0
+// Ariete: it is refused, naming the slot, from the chooser (no window) and
+// from the menu (the page shown stays).
+TEST_F(Stampe, ASlotWithoutAChartIsRefusedNamingIt) {
+    const QString rifiuto = "Nessun Tema da stampare in  %1:  calcolarlo o importarlo prima.";
+    ui.setAutoOk(true);
+    {
+        ModalDriver driver;
+        driver.whenShown<frmCheStampe>([](frmCheStampe& c) { c.cmdR->click(); });
+        EXPECT_FALSE(forms::get<frmStampe>().Show());
+    }
+    EXPECT_FALSE(forms::isLoaded<frmStampe>());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].title, "Vek - Stampe");
+    EXPECT_EQ(ui.messages()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(ui.messages()[0].text, rifiuto.arg("Rivoluzione"));
+
+    ui.clearCalls();
+    frmStampe& f = apri(&frmCheStampe::cmdTN);
+    ASSERT_NE(f.paginaInAttesa(), nullptr);
+    const std::vector<Primitive> pagina = *f.paginaInAttesa();
+    f.mnuFileStampeCheD->click();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, rifiuto.arg("Direzione"));
+    EXPECT_TRUE(f.mnuFileStampeCheTN->Checked());
+    EXPECT_FALSE(f.mnuFileStampeCheD->Checked());
+    EXPECT_EQ(vek.TemaX.Nome, vek.Tema.Nome);
+    ASSERT_NE(f.paginaInAttesa(), nullptr);
+    EXPECT_EQ(f.paginaInAttesa()->size(), pagina.size());
+    EXPECT_TRUE(haTesto(*f.paginaInAttesa(), "TEMA NATALE   -  stampa  "));
+    EXPECT_EQ(stampanti, 0);
 }
 
 TEST_F(Stampe, ClosingTheChooserUnloadsTheWindowQuietly) {
