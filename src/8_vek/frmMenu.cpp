@@ -68,92 +68,9 @@ frmMenu::frmMenu() {
     buildMenus();
     buildControls();
     wireEvents();
-    wireCommands();
 }
 
 // ---- design -------------------------------------------------------------------
-
-void frmMenu::buildMenus() {
-    mnuFile = addMenu("mnuFile", "&File");
-    mnuFileLuna = addMenu("mnuFileLuna", "&Luna", mnuFile);
-    mnuFileLunaGeo = addMenu("mnuFileLunaGeo", "&Geocentrica", mnuFileLuna);
-    mnuFileLunaTopo = addMenu("mnuFileLunaTopo", "&Topocentrica ", mnuFileLuna);
-    mnuFileSpLuna = addMenu("mnuFileSpLuna", "-", mnuFile);
-    mnuFileLunaN = addMenu("mnuFileLunaN", "Luna Nera", mnuFile);
-    mnuFileLunaNMedia = addMenu("mnuFileLunaNMedia", "Media ", mnuFileLunaN);
-    mnuFileLunaNVera = addMenu("mnuFileLunaNVera", "Vera", mnuFileLunaN);
-    mnuFileSpLunaN = addMenu("mnuFileSpLunaN", "-", mnuFile);
-    mnuFileColori = addMenu("mnuFileColori", "Im&posta Colori Ruota", mnuFile);
-    mnuFileSpColori = addMenu("mnuFileSpColori", "-", mnuFile);
-    mnuFileImporta = addMenu("mnuFileImporta", "&Importa", mnuFile);
-    mnuFileSalvo = addMenu("mnuFileSalvo", "S&alvo", mnuFile);
-    mnuFileSalvoTN = addMenu("mnuFileSalvoTN", "&Tema Natale", mnuFileSalvo);
-    mnuFileSalvoT = addMenu("mnuFileSalvoT", "T&ransito", mnuFileSalvo);
-    mnuFileSalvoR = addMenu("mnuFileSalvoR", "&Rivoluzione", mnuFileSalvo);
-    mnuFileSalvoD = addMenu("mnuFileSalvoD", "&Direzione", mnuFileSalvo);
-    mnuFileSpStampe = addMenu("mnuFileSpStampe", "-", mnuFile);
-    mnuFileStampe = addMenu("mnuFileStampe", "&Stampe", mnuFile);
-    mnuFileSpEsci = addMenu("mnuFileSpEsci", "-", mnuFile);
-    mnuFileEsci = addMenu("mnuFileEsci", "&Esci. Ritorna ad Selvane", mnuFile);
-
-    mnUnCielo = addMenu("mnUnCielo", "&Tema Natale");
-    mnUnCieloNuovo = addMenu("mnUnCieloNuovo", "Calcolo &Tema Nuovo", mnUnCielo);
-    mnUnCieloSp0 = addMenu("mnUnCieloSp0", "-", mnUnCielo);
-    mnUnCieloPosizione = addMenu("mnUnCieloPosizione", "&Posizioni", mnUnCielo);
-    mnUnCieloDomi = addMenu("mnUnCieloDomi", "&Domiciliazioni", mnUnCielo);
-    mnUnCieloAO = addMenu("mnUnCieloAO", "&Selezione Aspetti e Orbita", mnUnCielo);
-    mnUnCieloSp1 = addMenu("mnUnCieloSp1", "-", mnUnCielo);
-    mnUnCieloMemo = addMenu("mnUnCieloMemo", "C&mto", mnUnCielo);
-
-    mnuTransiti = addMenu("mnuTransiti", "Tr&ansiti");
-    mnuTransitInput = addMenu("mnuTransitInput", "Calcolo Trans&ito Nuovo", mnuTransiti);
-    mnuTransitiSp0 = addMenu("mnuTransitiSp0", "-", mnuTransiti);
-    mnuTransitiP = addMenu("mnuTransitiP", "&Posizioni ", mnuTransiti);
-    mnuTransitiD = addMenu("mnuTransitiD", "&Domiciliazioni", mnuTransiti);
-    mnuTransitiSp1 = addMenu("mnuTransitiSp1", "-", mnuTransiti);
-    mnuTransitiI = addMenu("mnuTransitiI", "Ingressi nei &Segni", mnuTransiti);
-    mnuTransitiSp2 = addMenu("mnuTransitiSp2", "-", mnuTransiti);
-    mnuTransitiMemo = addMenu("mnuTransitiMemo", "C&mto", mnuTransiti);
-    mnuTransitiSp3 = addMenu("mnuTransitiSp3", "-", mnuTransiti);
-    mnuTransitiR = addMenu("mnuTransitiR", "&Ruota doppia", mnuTransiti);
-
-    mnuRiv = addMenu("mnuRiv", "&Rivoluzioni");
-    mnuRivSol = addMenu("mnuRivSol", "&Solari", mnuRiv);
-    mnuRivLun = addMenu("mnuRivLun", "&Lunari", mnuRiv);
-    mnuRivLunT = addMenu("mnuRivLunT", "&Tropiche", mnuRivLun);
-    mnuRivLunS = addMenu("mnuRivLunS", "S&inodiche", mnuRivLun);
-    mnuRivSp0 = addMenu("mnuRivSp0", "-", mnuRiv);
-    mnuRivPos = addMenu("mnuRivPos", "&Posizioni", mnuRiv);
-    mnuRivDom = addMenu("mnuRivDom", "&Domiciliazioni", mnuRiv);
-    mnuRivSp1 = addMenu("mnuRivSp1", "-", mnuRiv);
-    mnuRivMemo = addMenu("mnuRivMemo", "C&mto", mnuRiv);
-    mnuRivSp2 = addMenu("mnuRivSp2", "-", mnuRiv);
-    mnuRivR = addMenu("mnuRivR", "&Ruota Doppia", mnuRiv);
-
-    mnuDir = addMenu("mnuDir", "&Direzioni");
-    mnuDirSec = addMenu("mnuDirSec", "&Secondarie", mnuDir);
-    mnuDirFra = addMenu("mnuDirFra", "&Frazione di anno (secondarie)", mnuDir);
-    mnuDirSp0 = addMenu("mnuDirSp0", "-", mnuDir);
-    mnuDirPos = addMenu("mnuDirPos", "&Posizioni ", mnuDir);
-    mnuDirDom = addMenu("mnuDirDom", "&Domiciliazioni", mnuDir);
-    mnuDirSp1 = addMenu("mnuDirSp1", "-", mnuDir);
-    mnuDirMemo = addMenu("mnuDirMemo", "C&mto", mnuDir);
-    mnuDirSp2 = addMenu("mnuDirSp2", "-", mnuDir);
-    mnuDirRuotaDoppia = addMenu("mnuDirRuotaDoppia", "&Ruota Doppia", mnuDir);
-
-    mnuVar = addMenu("mnuVar", "&Utility");
-    mnuVarEclEqu = addMenu("mnuVarEclEqu", "Eclittiche <---> E&quatoriali", mnuVar);
-    mnuVarEqT = addMenu("mnuVarEqT", "&Equazione del Tempo", mnuVar);
-    mnuVarJD = addMenu("mnuVarJD", "&Giorni Giuliani  (JD)", mnuVar);
-    mnuVarConv = addMenu("mnuVarConv", "&Formati Numerici Coordinate", mnuVar);
-    mnuVarET = addMenu("mnuVarET", "&TE, TU", mnuVar);
-    munVarSca = addMenu("munVarSca", "&Pulizia form", mnuVar);
-
-    mnuHefrMenu = addMenu("mnuHefrMenu", "&?");
-    mnuHeDecimali = addMenu("mnuHeDecimali", "&Decimali", mnuHefrMenu);
-    mnuHeMirate = addMenu("mnuHeMirate", "Rivoluzioni &Mirate", mnuHefrMenu);
-    mnuHeDirFrAnno = addMenu("mnuHeDirFrAnno", "Dir. &Frazione d' anno", mnuHefrMenu);
-}
 
 void frmMenu::buildFrame(int index, Frame* frame, const char* caption, double left, double top,
                          const std::array<const char*, 9>& names) {
@@ -263,22 +180,13 @@ void frmMenu::buildControls() {
     setClientSize(9735, 6615);
 }
 
+// The buttons; the menu items get their commands from their table.
 void frmMenu::wireEvents() {
     ON_EVENT(Command1, Click);
     ON_EVENT(Command2, Click);
-    ON_EVENT(mnuFileEsci, Click);
-    ON_EVENT(mnuFileLunaGeo, Click);
-    ON_EVENT(mnuFileLunaTopo, Click);
-    ON_EVENT(mnuFileLunaNMedia, Click);
-    ON_EVENT(mnuFileLunaNVera, Click);
-    ON_EVENT(munVarSca, Click);
-    ON_EVENT(mnUnCieloMemo, Click);
-    ON_EVENT(mnuTransitiMemo, Click);
-    ON_EVENT(mnuRivMemo, Click);
-    ON_EVENT(mnuDirMemo, Click);
-    ON_EVENT(mnuFileColori, Click);
-    ON_EVENT(mnuHeDecimali, Click);
-    ON_EVENT(mnuHeMirate, Click);
+    ON_EVENT(cmdAA_Tra, Click);
+    ON_EVENT(cmdAA_Riv, Click);
+    ON_EVENT(cmdAA_Dir, Click);
 }
 
 // ---- loading and closing ----------------------------------------------------------

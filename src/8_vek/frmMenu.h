@@ -16,8 +16,10 @@
 // concludeImport refreshes it once the import window has closed). The
 // comment window, on this floor, writes a frame's caption itself.
 //
-// The chart commands of the menus (new charts, viewers, archives, prints,
-// returns, directions, tools, Astrolog buttons) are in frmMenuCommands.cpp.
+// The menu bar is one table, frmMenuItems.cpp: each item with its caption,
+// the menu it drops from and its command. The chart commands of the menus
+// (new charts, viewers, archives, prints, returns, directions, tools,
+// Astrolog buttons) are in frmMenuCommands.cpp.
 // A new transit with none present starts from the natal chart, named " Tra"
 // from character 25 and set to now from one reading of the clock.
 //
@@ -33,6 +35,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "2_platform/Controls.h"
 #include "3_shared/Porte.h"
@@ -213,6 +216,23 @@ private:
         Label* line3;    // sidereal time and Julian day
     };
 
+    // One item of the menu bar (frmMenuItems.cpp holds them all, in menu
+    // order).
+    struct MenuEntry {
+        const char* name;
+        // As the menu shows it, the access key marked by "&"; "-" is a
+        // separator line.
+        const char* caption;
+        // The name of the item it drops from (an entry above it); nullptr
+        // for a menu of the menu bar.
+        const char* menu;
+        // The member that keeps the item for the code that names it, or
+        // nullptr.
+        MenuItem* frmMenu::*member;
+        // What choosing the item runs; empty for none.
+        std::function<void(frmMenu&)> command;
+    };
+    static const std::vector<MenuEntry>& menuEntries();
     void buildMenus();
     void buildControls();
     void buildFrame(int index, Frame* frame, const char* caption, double left, double top,
@@ -246,7 +266,6 @@ private:
     void mnuHeMirate_Click();
 
     // The chart commands (frmMenuCommands.cpp).
-    void wireCommands();
     void mnuFileImporta_Click();
     void mnuFileSalvoTN_Click();
     void mnuFileSalvoT_Click();

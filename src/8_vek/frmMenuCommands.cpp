@@ -100,44 +100,6 @@ void preparaDatiFrazione(frmInDatiVek& f) {
 
 }  // namespace
 
-void frmMenu::wireCommands() {
-    ON_EVENT(mnuFileImporta, Click);
-    ON_EVENT(mnuFileSalvoTN, Click);
-    ON_EVENT(mnuFileSalvoT, Click);
-    ON_EVENT(mnuFileSalvoR, Click);
-    ON_EVENT(mnuFileSalvoD, Click);
-    ON_EVENT(mnuFileStampe, Click);
-    ON_EVENT(mnUnCieloNuovo, Click);
-    ON_EVENT(mnUnCieloPosizione, Click);
-    ON_EVENT(mnUnCieloDomi, Click);
-    ON_EVENT(mnUnCieloAO, Click);
-    ON_EVENT(mnuTransitInput, Click);
-    ON_EVENT(mnuTransitiP, Click);
-    ON_EVENT(mnuTransitiD, Click);
-    ON_EVENT(mnuTransitiI, Click);
-    ON_EVENT(mnuTransitiR, Click);
-    ON_EVENT(mnuRivSol, Click);
-    ON_EVENT(mnuRivLunT, Click);
-    ON_EVENT(mnuRivLunS, Click);
-    ON_EVENT(mnuRivPos, Click);
-    ON_EVENT(mnuRivDom, Click);
-    ON_EVENT(mnuRivR, Click);
-    ON_EVENT(mnuDirSec, Click);
-    ON_EVENT(mnuDirFra, Click);
-    ON_EVENT(mnuDirPos, Click);
-    ON_EVENT(mnuDirDom, Click);
-    ON_EVENT(mnuDirRuotaDoppia, Click);
-    ON_EVENT(mnuVarEclEqu, Click);
-    ON_EVENT(mnuVarEqT, Click);
-    ON_EVENT(mnuVarJD, Click);
-    ON_EVENT(mnuVarConv, Click);
-    ON_EVENT(mnuVarET, Click);
-    ON_EVENT(mnuHeDirFrAnno, Click);
-    ON_EVENT(cmdAA_Tra, Click);
-    ON_EVENT(cmdAA_Riv, Click);
-    ON_EVENT(cmdAA_Dir, Click);
-}
-
 // ---- File ---------------------------------------------------------------------
 
 void frmMenu::mnuFileImporta_Click() {

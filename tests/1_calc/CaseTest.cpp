@@ -7,10 +7,12 @@
 #include "1_calc/Primitive.h"
 #include "1_calc/TempoSiderale.h"
 #include "MessageRecorder.h"
+#include "fixtures/LargestError.h"
 
 #include <swephexp.h>
 
 using namespace orvandi;
+using orvandi::testing::LargestError;
 
 namespace {
 
@@ -385,14 +387,18 @@ TEST_F(CaseFixture, CuspsAgreeWithAnIndependentPlacidus) {
     struct Band { double lat, tolerance; };
     const std::vector<Band> bands = {{0, 1e-6}, {-33.9, 1e-6}, {45.4, 1e-6}, {51.5, 1e-6},
                                      {60, 1e-6}, {-64, 1e-6}, {66, 1e-5}};
+    LargestError fuoriPolo("Placidus cusps within 64 degrees", 1e-6, "degrees");
+    LargestError pressoPolo("Placidus cusps at 66 degrees", 1e-5, "degrees");
     for (const auto& b : bands) {
+        LargestError& errore = b.tolerance < 1e-5 ? fuoriPolo : pressoPolo;
         for (double lst = 0.3; lst < 24; lst += 1.7) {
             const Chart c = compute(chartAt(lst, b.lat));
             ASSERT_EQ(c.blocco.CaseIndefinite, BoolFalse) << b.lat << " " << lst;
             double cusps[13] = {}, ascmc[10] = {};
             swe_houses_armc(c.ramc, b.lat, c.eps, 'P', cusps, ascmc);
             for (int i = 1; i <= 12; ++i)
-                EXPECT_LT(angleDiff(c.caseArr(static_cast<std::size_t>(i)).Longitudine, cusps[i]), b.tolerance)
+                EXPECT_LT(errore.see(angleDiff(c.caseArr(static_cast<std::size_t>(i)).Longitudine, cusps[i])),
+                          b.tolerance)
                     << "lat " << b.lat << " lst " << lst << " house " << i;
         }
     }
@@ -410,6 +416,7 @@ TEST_F(CaseFixture, ChartCuspsAgreeWithTheReferenceFromTheInstant) {
     t.OraL = 14.25;
     t.Fuso = -1;
     t.Estiva = 0;
+    LargestError errore("chart cusps from the instant", 0.03, "degrees");
     for (double lat : {0.0, 41.9, -37.8, 59.9}) {
         for (double lonHours : {-0.83, 5.2, -9.5}) {
             t.Lat = lat;
@@ -421,7 +428,8 @@ TEST_F(CaseFixture, ChartCuspsAgreeWithTheReferenceFromTheInstant) {
             double cusps[13] = {}, ascmc[10] = {};
             swe_houses_ex(jdUt, SEFLG_MOSEPH, lat, -15 * lonHours, 'P', cusps, ascmc);
             for (int i = 1; i <= 12; ++i)
-                EXPECT_LT(angleDiff(caseArr(static_cast<std::size_t>(i)).Longitudine, cusps[i]), 0.03)
+                EXPECT_LT(errore.see(angleDiff(caseArr(static_cast<std::size_t>(i)).Longitudine, cusps[i])),
+                          errore.tolerance())
                     << lat << " " << lonHours << " " << i;
         }
     }
@@ -434,6 +442,8 @@ TEST_F(CaseFixture, ChartCuspsAgreeWithTheReferenceFromTheInstant) {
 // direct formula and the chart's Ascendant, which takes it where the
 // Placidus iteration of the first house fails.
 TEST_F(CaseFixture, PolarAscendantIsTheEasternPointOfTheHorizon) {
+    LargestError diretto("polar direct Ascendant", 1e-7, "degrees");
+    LargestError delTema("polar chart Ascendant", 1e-6, "degrees");
     for (double lat : {66.6, 67.0, 68.5, 69.65, 72.0, 75.0, 78.2, 80.0}) {
         for (double segno : {1.0, -1.0}) {
             for (double lst = 0.0125; lst < 24; lst += 1.0 / 6) {
@@ -445,10 +455,10 @@ TEST_F(CaseFixture, PolarAscendantIsTheEasternPointOfTheHorizon) {
                 swe_houses_armc(c.ramc, phi, c.eps, 'P', cusps, ascmc);
                 double asc = 0, angolo = 0;
                 LonAsce(GradiInRadianti(c.eps), GradiInRadianti(phi), GradiInRadianti(c.ramc), asc, angolo);
-                EXPECT_LT(angleDiff(asc, ascmc[0]), 1e-7);
+                EXPECT_LT(diretto.see(angleDiff(asc, ascmc[0])), diretto.tolerance());
                 EXPECT_GE(asc, 0);
                 EXPECT_LT(asc, 360);
-                EXPECT_LT(angleDiff(c.caseArr(1).Longitudine, ascmc[0]), 1e-6);
+                EXPECT_LT(delTema.see(angleDiff(c.caseArr(1).Longitudine, ascmc[0])), delTema.tolerance());
                 for (const auto& m : recorder.messages) EXPECT_NE(m.title, "Vek - CalcoloCase");
             }
         }
@@ -484,6 +494,7 @@ TEST_F(CaseFixture, PolarChartsHaveTheReferenceAscendant) {
         {"Halley", -75.58, -26.66, 2024, 9, 23, 11.0},
         {"Dumont d'Urville", -66.66, 140.0, 1988, 12, 31, 5.5},
     };
+    LargestError errore("polar Ascendant from the instant", 0.05, "degrees");
     for (const Polare& p : temi) {
         SCOPED_TRACE(::testing::Message() << p.luogo << " " << p.anno << "-" << p.mese << "-" << p.giorno << " "
                                           << p.oraUT);
@@ -500,7 +511,7 @@ TEST_F(CaseFixture, PolarChartsHaveTheReferenceAscendant) {
         CalcoloCase(t, caseArr, blocco, 1);
         double cusps[13] = {}, ascmc[10] = {};
         swe_houses_ex(t.Day + p.oraUT / 24, 0, p.lat, p.lonEst, 'P', cusps, ascmc);
-        EXPECT_LT(angleDiff(caseArr(1).Longitudine, ascmc[0]), 0.05)
+        EXPECT_LT(errore.see(angleDiff(caseArr(1).Longitudine, ascmc[0])), errore.tolerance())
             << caseArr(1).Longitudine << " against " << ascmc[0];
         EXPECT_EQ(blocco.Cuspidi(1).Longitudine, caseArr(1).Longitudine);
         for (const auto& m : recorder.messages) EXPECT_NE(m.title, "Vek - CalcoloCase");

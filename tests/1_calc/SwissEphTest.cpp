@@ -15,14 +15,18 @@
 
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "1_calc/Case.h"
 #include "1_calc/Primitive.h"
 #include "1_calc/Tema.h"
+#include "fixtures/LargestError.h"
 
 using namespace orvandi;
+using orvandi::testing::LargestError;
 
 namespace {
 
@@ -88,10 +92,19 @@ TEST(SwissEph, EveryBodyFrom1800To2100) {
     constexpr int kDate = 1200;
     const double inizio = 2378496.5;  // 1800 January 1
     const double fine = 2488069.5;    // 2100 January 1
-    double massimoLon[std::size(kCorpi)] = {};
-    double massimoLat[std::size(kCorpi)] = {};
-    double plutoneLon = 0, plutoneLat = 0, plutonePrimaLon = 0, plutonePrimaLat = 0;
-    double oscuLon = 0;
+    // The largest errors, told beside their tolerances even when all pass.
+    std::deque<LargestError> erroriLon;
+    std::deque<std::optional<LargestError>> erroriLat;
+    for (const Corpo& c : kCorpi) {
+        erroriLon.emplace_back(std::string(c.nome) + " longitude", c.tolLon, "degrees");
+        erroriLat.emplace_back();
+        if (c.tolLat >= 0) erroriLat.back().emplace(std::string(c.nome) + " latitude", c.tolLat, "degrees");
+    }
+    LargestError plutoneLon("Pluto longitude 1885-2100", 0.02, "degrees");
+    LargestError plutoneLat("Pluto latitude 1885-2100", 0.005, "degrees");
+    LargestError plutonePrimaLon("Pluto longitude 1800-1885", 0.9, "degrees");
+    LargestError plutonePrimaLat("Pluto latitude 1800-1885", 0.2, "degrees");
+    LargestError oscuLon("true Lilith from the osculating apogee", 40, "degrees");
     for (int k = 0; k < kDate; ++k) {
         const double jd = inizio + (fine - inizio) * k / (kDate - 1) + 0.137 * (k % 7);
         const TipoPosizioni p = temaA(jd);
@@ -103,13 +116,11 @@ TEST(SwissEph, EveryBodyFrom1800To2100) {
             double lat = 0;
             const double lon = swe(jd, c.swe, &lat);
             const double dLon = differenza(nostro.Longitudine, lon);
-            EXPECT_LT(dLon, c.tolLon) << c.nome << " at jd " << jd;
-            massimoLon[i] = std::max(massimoLon[i], dLon);
+            EXPECT_LT(erroriLon[i].see(dLon), c.tolLon) << c.nome << " at jd " << jd;
             if (c.tolLat >= 0) {
                 const double riferimento = c.corpo < 0 ? 0.104 * lat : lat;
                 const double dLat = std::fabs(nostro.Latitudine - riferimento);
-                EXPECT_LT(dLat, c.tolLat) << c.nome << " at jd " << jd;
-                massimoLat[i] = std::max(massimoLat[i], dLat);
+                EXPECT_LT(erroriLat[i]->see(dLat), c.tolLat) << c.nome << " at jd " << jd;
             }
         }
         // Pluto's series holds from about 1885: before it the error grows
@@ -119,31 +130,21 @@ TEST(SwissEph, EveryBodyFrom1800To2100) {
         const double dLon = differenza(p.Corpi(10).Longitudine, lon);
         const double dLat = std::fabs(p.Corpi(10).Latitudine - lat);
         if (jd >= 2409542.5) {  // 1885 January 1
-            EXPECT_LT(dLon, 0.02) << "Pluto at jd " << jd;
-            EXPECT_LT(dLat, 0.005) << "Pluto at jd " << jd;
-            plutoneLon = std::max(plutoneLon, dLon);
-            plutoneLat = std::max(plutoneLat, dLat);
+            EXPECT_LT(plutoneLon.see(dLon), plutoneLon.tolerance()) << "Pluto at jd " << jd;
+            EXPECT_LT(plutoneLat.see(dLat), plutoneLat.tolerance()) << "Pluto at jd " << jd;
         } else {
-            EXPECT_LT(dLon, 0.9) << "Pluto at jd " << jd;
-            EXPECT_LT(dLat, 0.2) << "Pluto at jd " << jd;
-            plutonePrimaLon = std::max(plutonePrimaLon, dLon);
-            plutonePrimaLat = std::max(plutonePrimaLat, dLat);
+            EXPECT_LT(plutonePrimaLon.see(dLon), plutonePrimaLon.tolerance()) << "Pluto at jd " << jd;
+            EXPECT_LT(plutonePrimaLat.see(dLat), plutonePrimaLat.tolerance()) << "Pluto at jd " << jd;
         }
         // The osculating apogee swings some 30 degrees around the mean one
         // within a month; the true Lilith here follows the apogee passages,
         // so it is only bound loosely to it.
         const double dOscu = differenza(p.LunaNeraVera.Longitudine, swe(jd, SE_OSCU_APOG));
-        EXPECT_LT(dOscu, 40) << "osculating apogee at jd " << jd;
-        oscuLon = std::max(oscuLon, dOscu);
+        EXPECT_LT(oscuLon.see(dOscu), oscuLon.tolerance()) << "osculating apogee at jd " << jd;
     }
     for (std::size_t i = 0; i < std::size(kCorpi); ++i) {
-        std::printf("  %-10s largest error: longitude %.5f, latitude %.5f degrees (%s)\n",
-                    kCorpi[i].nome, massimoLon[i], massimoLat[i], kCorpi[i].perche);
-        RecordProperty(std::string(kCorpi[i].nome) + "_max_dlon", std::to_string(massimoLon[i]));
+        erroriLon[i].tell();
+        if (erroriLat[i]) erroriLat[i]->tell();
+        std::printf("    (%s)\n", kCorpi[i].perche);
     }
-    std::printf("  %-10s largest error: longitude %.5f, latitude %.5f degrees (1885-2100)\n", "Pluto",
-                plutoneLon, plutoneLat);
-    std::printf("  %-10s largest error: longitude %.5f, latitude %.5f degrees (1800-1885)\n", "Pluto",
-                plutonePrimaLon, plutonePrimaLat);
-    std::printf("  true Lilith against the osculating apogee: largest difference %.3f degrees\n", oscuLon);
 }

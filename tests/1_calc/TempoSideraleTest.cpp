@@ -5,10 +5,12 @@
 
 #include "1_calc/Primitive.h"
 #include "1_calc/TempoSiderale.h"
+#include "fixtures/LargestError.h"
 
 #include <swephexp.h>
 
 using namespace orvandi;
+using orvandi::testing::LargestError;
 
 TEST(TempoSiderale, PolynomialsAtTheEpochGiveTheirConstants) {
     const double jd = 2415020.0;
@@ -91,6 +93,10 @@ TEST(TempoSiderale, LocalSiderealTimeIsCorrectedOnceEachWay) {
 // sidereal time 0.2 s of time, nutation 0.5 arcsec in longitude and 0.3 in
 // obliquity, mean obliquity 0.5 arcsec.
 TEST(TempoSiderale, AgreesWithAModernReference) {
+    LargestError nutazioneLon("nutation in longitude", 0.5, "arcsec");
+    LargestError nutazioneObl("nutation in obliquity", 0.3, "arcsec");
+    LargestError obliquita("mean obliquity", 0.5, "arcsec");
+    LargestError siderale("sidereal time", 0.2, "seconds of time");
     for (double jd0 = 2378496.5; jd0 < 2488069.5; jd0 += 1234.0) {
         const double ut = 7.25;
         const double jd = jd0 + ut / 24;
@@ -99,15 +105,15 @@ TEST(TempoSiderale, AgreesWithAModernReference) {
         ASSERT_GE(swe_calc(jd + swe_deltat(jd), SE_ECL_NUT, SEFLG_MOSEPH, x, err), 0) << err;
         double dpsi = 0, deps = 0;
         Nutazione(jd, dpsi, deps);
-        EXPECT_NEAR(dpsi, x[2] * 3600, 0.5) << jd;
-        EXPECT_NEAR(deps, x[3] * 3600, 0.3) << jd;
-        EXPECT_NEAR(ObliquitaEclittica(jd), x[1], 0.5 / 3600) << jd;
+        EXPECT_NEAR(nutazioneLon.see(dpsi - x[2] * 3600), 0, nutazioneLon.tolerance()) << jd;
+        EXPECT_NEAR(nutazioneObl.see(deps - x[3] * 3600), 0, nutazioneObl.tolerance()) << jd;
+        EXPECT_NEAR(obliquita.see((ObliquitaEclittica(jd) - x[1]) * 3600), 0, obliquita.tolerance()) << jd;
 
         const double ours = TempoSiderale(jd0, ut, 1);
         const double theirs = swe_sidtime(jd);
         double d = std::fmod(ours - theirs, 24.0);
         if (d > 12) d -= 24;
         if (d < -12) d += 24;
-        EXPECT_NEAR(d, 0, 0.2 / 3600) << jd;
+        EXPECT_NEAR(siderale.see(d * 3600), 0, siderale.tolerance()) << jd;
     }
 }

@@ -1,6 +1,9 @@
 // Table recordsets: seeks, moves, bookmarks, editing and the error numbers
 // that the windows test, on small fixture databases.
+#include <QString>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "fixtures/FixtureDb.h"
 #include "2_platform/DbError.h"
@@ -44,6 +47,26 @@ struct SeekCase {
 };
 
 class SeekTest : public ::testing::TestWithParam<SeekCase> {};
+
+// A case's name, stable from build to build: the comparison, then each key,
+// a text by its letters and digits (accents dropped, "padded" after one
+// that ends in blanks, "punct" for one of neither), as "Ge_1_ALFA_padded_3".
+std::string seekName(const ::testing::TestParamInfo<SeekCase>& info) {
+    const std::string op = info.param.op;
+    std::string name = op == "=" ? "Eq" : op == ">=" ? "Ge" : op == ">" ? "Gt" : op == "<=" ? "Le" : "Lt";
+    for (const DbValue& k : info.param.keys) {
+        if (!k.isText()) {
+            name += "_" + k.toText();
+            continue;
+        }
+        std::string letters;
+        for (QChar c : QString::fromStdString(k.text()).normalized(QString::NormalizationForm_D))
+            if (c.isLetterOrNumber() && c.unicode() < 128) letters += static_cast<char>(c.unicode());
+        name += "_" + (letters.empty() ? std::string("punct") : letters);
+        if (k.text().back() == ' ') name += "_padded";
+    }
+    return name;
+}
 
 TEST_P(SeekTest, FindsTheRowTheOldEngineFound) {
     FixtureDb f(FixtureDb::Tables::None);
@@ -100,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         // "<" the last row before the keys.
         SeekCase{"<", {2}, "r3", ""}, SeekCase{"<", {1}, "", "r1"}, SeekCase{"<", {2, "alfa"}, "r3", ""},
         SeekCase{"<", {2, "GAMMA"}, "r4", ""}, SeekCase{"<", {1, "alfa", 2}, "r1", ""},
-        SeekCase{"<", {1, "alfa", 1}, "", "r1"}));
+        SeekCase{"<", {1, "alfa", 1}, "", "r1"}),
+    seekName);
 
 TEST(RecordsetTest, PaddedTextKeyOfThirtyCharactersFindsItsRow) {
     FixtureDb f(FixtureDb::Tables::None);

@@ -11,14 +11,14 @@
 
 #include <swephexp.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "1_calc/Primitive.h"
 #include "7_events/RicercheRitorni.h"
+#include "fixtures/LargestError.h"
 
 using namespace orvandi;
+using orvandi::testing::LargestError;
 
 namespace {
 
@@ -36,7 +36,7 @@ double longitudine(double jd, int corpo) {
 }  // namespace
 
 TEST(RitorniSwissEph, SolarReturnsOverTwoCenturies) {
-    double massimo = 0;
+    LargestError massimo("solar return instant", 15, "minutes");
     for (float anno = 1900; anno < 2100; anno += 1) {
         const double inizio = GiornoGiuliano(anno, 1, 1), fine = GiornoGiuliano(anno + 1, 1, 1);
         for (double bersaglio : {0.0, 0.5, 100.0, 200.0, 359.5}) {
@@ -47,16 +47,14 @@ TEST(RitorniSwissEph, SolarReturnsOverTwoCenturies) {
             char errore[256];
             // The reference's crossing nearest to ours: the first after half a year before.
             const double riferimento = swe_solcross(bersaglio, r.JD - 180, SEFLG_MOSEPH, errore);
-            const double scarto = std::fabs(r.JD - riferimento);
-            EXPECT_LT(scarto, 15 * kMinuto) << anno << " " << bersaglio;
-            massimo = std::max(massimo, scarto);
+            const double scarto = (r.JD - riferimento) / kMinuto;
+            EXPECT_LT(std::fabs(massimo.see(scarto)), massimo.tolerance()) << anno << " " << bersaglio;
         }
     }
-    std::printf("  solar returns: largest difference %.2f minutes\n", massimo / kMinuto);
 }
 
 TEST(RitorniSwissEph, TropicalLunarReturnsOverTwoCenturies) {
-    double massimo = 0;
+    LargestError massimo("tropical lunar return instant", 2, "minutes");
     // Every 23rd month: the reference's crossing takes its time.
     for (int k = 0; k < 2400; k += 23) {
         const float anno = 1900 + k / 12, mese = 1 + k % 12;
@@ -66,27 +64,24 @@ TEST(RitorniSwissEph, TropicalLunarReturnsOverTwoCenturies) {
             for (double jd : {r.JDPrimo, r.SecondaRicerca ? r.JDSecondo : r.JDPrimo}) {
                 char errore[256];
                 const double riferimento = swe_mooncross(bersaglio, jd - 13, SEFLG_MOSEPH, errore);
-                const double scarto = std::fabs(jd - riferimento);
-                EXPECT_LT(scarto, 2 * kMinuto) << anno << "/" << mese << " " << bersaglio;
-                massimo = std::max(massimo, scarto);
+                const double scarto = (jd - riferimento) / kMinuto;
+                EXPECT_LT(std::fabs(massimo.see(scarto)), massimo.tolerance())
+                    << anno << "/" << mese << " " << bersaglio;
             }
         }
     }
-    std::printf("  tropical lunar returns: largest difference %.2f minutes\n", massimo / kMinuto);
 }
 
 TEST(RitorniSwissEph, SynodicReturnsMeetTheAngle) {
-    double massimo = 0;
+    LargestError massimo("synodic lunar return Moon-Sun angle", 0.025, "degrees");
     for (int k = 0; k < 2400; k += 7) {
         const float anno = 1900 + k / 12, mese = 1 + k % 12;
         for (double angolo : {0.0, 0.5, 90.0, 180.0, 270.0, 355.0, 359.5}) {
             const RisultatoRicerca r = RitornoLunareSinodico(anno, mese, 1, angolo, LunaRicerca{});
             ASSERT_TRUE(r.trovato()) << anno << "/" << mese << " " << angolo;
             const double fase = Riduci360(longitudine(r.JD, SE_SUN) - longitudine(r.JD, SE_MOON), 1);
-            const double scarto = distanza(fase, angolo);
-            EXPECT_LT(scarto, 0.025) << anno << "/" << mese << " " << angolo;
-            massimo = std::max(massimo, scarto);
+            EXPECT_LT(massimo.see(distanza(fase, angolo)), massimo.tolerance())
+                << anno << "/" << mese << " " << angolo;
         }
     }
-    std::printf("  synodic lunar returns: largest difference %.4f degrees\n", massimo);
 }

@@ -16,10 +16,12 @@
 #include "7_events/EquazioneTempo.h"
 #include "7_events/FormatiNumerici.h"
 #include "7_events/JDdaTema.h"
+#include "fixtures/LargestError.h"
 
 #include <swephexp.h>
 
 using namespace orvandi;
+using orvandi::testing::LargestError;
 
 namespace {
 
@@ -256,11 +258,14 @@ TEST(DeltaT, NoStepBetweenConsecutiveYears) {
 // within 10 s from 1620 to 1900 (the reconstructions of the telescopic
 // era differ by some seconds among themselves).
 TEST(DeltaT, AgreesWithTheReferenceFrom1620To2026) {
+    LargestError moderno("DeltaT 1900-2026", 2.0, "seconds");
+    LargestError telescopico("DeltaT 1620-1900", 10.0, "seconds");
     for (double y = 1620; y <= 2026.75; y += 0.25) {
         const double jd = 2451545.0 + (y - 2000) * 365.25;
         const double nostro = DeltaTFormula(jd) * 60;
         const double riferimento = swe_deltat(jd) * 86400;
-        EXPECT_LT(std::fabs(nostro - riferimento), y >= 1900 ? 2.0 : 10.0)
+        LargestError& errore = y >= 1900 ? moderno : telescopico;
+        EXPECT_LT(std::fabs(errore.see(nostro - riferimento)), errore.tolerance())
             << y << ": " << nostro << " against " << riferimento;
     }
 }

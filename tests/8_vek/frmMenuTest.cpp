@@ -1,9 +1,17 @@
 // The Vek menu offscreen: the hand-over from the Selvane window and the way
 // back, the slot protocol and the frame refresh, the options and the
-// clean, the comments, the colour mode and the help texts.
+// clean, the comments, the colour mode and the help texts, and the window's
+// layout and menu bar as designed.
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <vector>
 
 #include "3_shared/StartupState.h"
 #include "3_shared/frmHelp.h"
@@ -65,6 +73,31 @@ std::vector<QString> labelsOf(frmMenu& m, int frame) {
 Frame* frameOf(frmMenu& m, int k) {
     Frame* const f[4] = {m.Frame1, m.Frame2, m.Frame3, m.Frame4};
     return f[k];
+}
+
+// The menu bar as the user meets it: one line an item, in menu order,
+// indented by its depth, with the item's name and the caption its action
+// shows ("-" for a separator). An item that is checked, disabled or hidden
+// says so at the end of its line.
+QString menuOutline(frmMenu& m) {
+    std::map<const QAction*, const MenuItem*> items;
+    for (const QObject* o : m.findChildren<QObject*>())
+        if (const auto* item = dynamic_cast<const MenuItem*>(o)) items[item->action()] = item;
+    QString out;
+    std::function<void(const QList<QAction*>&, int)> walk = [&](const QList<QAction*>& actions, int depth) {
+        for (const QAction* a : actions) {
+            const auto it = items.find(a);
+            out += QString(2 * depth, ' ') + (it == items.end() ? QString("?") : it->second->Name());
+            out += a->isSeparator() ? QString(" -") : " \"" + a->text() + "\"";
+            if (a->isChecked()) out += " checked";
+            if (!a->isEnabled()) out += " disabled";
+            if (!a->isVisible()) out += " hidden";
+            out += '\n';
+            if (a->menu()) walk(a->menu()->actions(), depth + 1);
+        }
+    };
+    walk(m.menuBar()->actions(), 0);
+    return out;
 }
 
 class VekMenu : public ::testing::Test {
@@ -422,15 +455,147 @@ TEST_F(VekMenu, ColourModeAndHelpTexts) {
     EXPECT_EQ(driver.pending(), 0u);
 }
 
+// The window as its design gives it: every control at its place (left, top,
+// width, height in twips, within a pixel), the colours of the left column,
+// and the menu bar as the user meets it, item by item in menu order (the
+// access key marked by "&", no check mark, everything enabled and shown).
 TEST_F(VekMenu, LooksAsDesigned) {
     frmMenu& m = menu();
     vek.TemaX = chart("Transito", "Roma", GiornoGiuliano(2005, 5, 5), 9);
     m.storeConfirmedChart(1);
     QCoreApplication::processEvents();
-    const QImage shot = m.grab().toImage();
-    keepShot(shot, "chart_frmMenu.png");
+    keepShot(m.grab().toImage(), "chart_frmMenu.png");
     EXPECT_NEAR(m.ScaleWidth(), 9735, 15);
     EXPECT_NEAR(m.ScaleHeight(), 6615, 15);
+
+    struct Place {
+        QWidget* control;
+        double left, top, width, height;
+    };
+    std::vector<Place> places = {
+        {m.Image1, 120, 240, 2985, 3840},  {m.Label38, 120, 600, 1440, 495},   {m.Label39, 120, 1320, 1440, 495},
+        {m.Label11, 120, 2040, 1440, 1815}, {m.Image2, 120, 4080, 2985, 2400},  {m.Command2, 240, 5520, 1455, 375},
+        {m.Command1, 240, 6000, 1455, 375}, {m.Frame1, 3240, 120, 3135, 3135}, {m.Frame2, 6480, 120, 3135, 3135},
+        {m.Frame3, 3240, 3360, 3135, 3135}, {m.Frame4, 6480, 3360, 3135, 3135},
+        {m.cmdAA_Tra, 1800, 180, 1215, 260}, {m.cmdAA_Riv, 1800, 180, 1215, 260}, {m.cmdAA_Dir, 1800, 180, 1215, 260},
+    };
+    // Within each frame the same places hold the same roles: name, city,
+    // header, line 1, header, line 2, line 4, header, line 3.
+    Label* const roles[4][9] = {
+        {m.Label1, m.Label2, m.Label6, m.Label3, m.Label7, m.Label4, m.Label10, m.Label8, m.Label5},
+        {m.Label9, m.Label12, m.Label29, m.Label13, m.Label32, m.Label14, m.Label15, m.Label35, m.Label16},
+        {m.Label17, m.Label18, m.Label30, m.Label19, m.Label33, m.Label20, m.Label21, m.Label36, m.Label22},
+        {m.Label23, m.Label24, m.Label31, m.Label25, m.Label34, m.Label26, m.Label27, m.Label37, m.Label28}};
+    const double inFrame[9][3] = {{120, 480, 2895},  {120, 795, 2895},  {240, 1185, 2655},
+                                  {120, 1440, 2895}, {120, 1905, 2775}, {120, 2160, 2175},
+                                  {2400, 2160, 615}, {120, 2505, 2775}, {120, 2760, 2895}};
+    for (int f = 0; f < 4; ++f) {
+        for (int r = 0; r < 9; ++r) {
+            places.push_back({roles[f][r], inFrame[r][0], inFrame[r][1], inFrame[r][2], 255});
+            EXPECT_EQ(roles[f][r]->parentWidget(), frameOf(m, f)) << roles[f][r]->objectName().toStdString();
+        }
+        EXPECT_EQ(roles[f][2]->Caption(), "   il                             alle         Estiva");
+        EXPECT_EQ(roles[f][4]->Caption(), "  longitudine        latitudine          fuso");
+        EXPECT_EQ(roles[f][7]->Caption(), "  TSL                             JD");
+    }
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.control->objectName().toStdString());
+        EXPECT_NEAR(pixelsToTwips(p.control->x()), p.left, 15);
+        EXPECT_NEAR(pixelsToTwips(p.control->y()), p.top, 15);
+        EXPECT_NEAR(pixelsToTwips(p.control->width()), p.width, 15);
+        EXPECT_NEAR(pixelsToTwips(p.control->height()), p.height, 15);
+    }
+    for (CommandButton* astrolog : {m.cmdAA_Tra, m.cmdAA_Riv, m.cmdAA_Dir})
+        EXPECT_EQ(astrolog->Caption(), "A&vvia  Astrolog");
+    EXPECT_EQ(m.cmdAA_Tra->parentWidget(), m.Frame2);
+    EXPECT_EQ(m.cmdAA_Riv->parentWidget(), m.Frame3);
+    EXPECT_EQ(m.cmdAA_Dir->parentWidget(), m.Frame4);
+    EXPECT_EQ(m.Command1->Caption(), "S&elvane");
+    EXPECT_EQ(m.Command2->Caption(), "A&ggiorna");
+    // The option labels stand over the picture in the light colour, and the
+    // two buttons carry it.
+    for (Label* l : {m.Label38, m.Label39, m.Label11}) {
+        EXPECT_EQ(l->BackStyle(), 0);
+        EXPECT_EQ(l->ForeColor(), 0x00FFFFC0);
+    }
+    for (CommandButton* b : {m.Command1, m.Command2}) EXPECT_EQ(b->BackColor(), 0x00FFFFC0);
+
+    // The menu bar, depth by indentation: name and caption; "-" a separator.
+    const QString designed = QStringLiteral(
+        "mnuFile \"&File\"\n"
+        "  mnuFileLuna \"&Luna\"\n"
+        "    mnuFileLunaGeo \"&Geocentrica\"\n"
+        "    mnuFileLunaTopo \"&Topocentrica \"\n"
+        "  mnuFileSpLuna -\n"
+        "  mnuFileLunaN \"Luna Nera\"\n"
+        "    mnuFileLunaNMedia \"Media \"\n"
+        "    mnuFileLunaNVera \"Vera\"\n"
+        "  mnuFileSpLunaN -\n"
+        "  mnuFileColori \"Im&posta Colori Ruota\"\n"
+        "  mnuFileSpColori -\n"
+        "  mnuFileImporta \"&Importa\"\n"
+        "  mnuFileSalvo \"S&alvo\"\n"
+        "    mnuFileSalvoTN \"&Tema Natale\"\n"
+        "    mnuFileSalvoT \"T&ransito\"\n"
+        "    mnuFileSalvoR \"&Rivoluzione\"\n"
+        "    mnuFileSalvoD \"&Direzione\"\n"
+        "  mnuFileSpStampe -\n"
+        "  mnuFileStampe \"&Stampe\"\n"
+        "  mnuFileSpEsci -\n"
+        "  mnuFileEsci \"&Esci. Ritorna ad Selvane\"\n"
+        "mnUnCielo \"&Tema Natale\"\n"
+        "  mnUnCieloNuovo \"Calcolo &Tema Nuovo\"\n"
+        "  mnUnCieloSp0 -\n"
+        "  mnUnCieloPosizione \"&Posizioni\"\n"
+        "  mnUnCieloDomi \"&Domiciliazioni\"\n"
+        "  mnUnCieloAO \"&Selezione Aspetti e Orbita\"\n"
+        "  mnUnCieloSp1 -\n"
+        "  mnUnCieloMemo \"C&mto\"\n"
+        "mnuTransiti \"Tr&ansiti\"\n"
+        "  mnuTransitInput \"Calcolo Trans&ito Nuovo\"\n"
+        "  mnuTransitiSp0 -\n"
+        "  mnuTransitiP \"&Posizioni \"\n"
+        "  mnuTransitiD \"&Domiciliazioni\"\n"
+        "  mnuTransitiSp1 -\n"
+        "  mnuTransitiI \"Ingressi nei &Segni\"\n"
+        "  mnuTransitiSp2 -\n"
+        "  mnuTransitiMemo \"C&mto\"\n"
+        "  mnuTransitiSp3 -\n"
+        "  mnuTransitiR \"&Ruota doppia\"\n"
+        "mnuRiv \"&Rivoluzioni\"\n"
+        "  mnuRivSol \"&Solari\"\n"
+        "  mnuRivLun \"&Lunari\"\n"
+        "    mnuRivLunT \"&Tropiche\"\n"
+        "    mnuRivLunS \"S&inodiche\"\n"
+        "  mnuRivSp0 -\n"
+        "  mnuRivPos \"&Posizioni\"\n"
+        "  mnuRivDom \"&Domiciliazioni\"\n"
+        "  mnuRivSp1 -\n"
+        "  mnuRivMemo \"C&mto\"\n"
+        "  mnuRivSp2 -\n"
+        "  mnuRivR \"&Ruota Doppia\"\n"
+        "mnuDir \"&Direzioni\"\n"
+        "  mnuDirSec \"&Secondarie\"\n"
+        "  mnuDirFra \"&Frazione di anno (secondarie)\"\n"
+        "  mnuDirSp0 -\n"
+        "  mnuDirPos \"&Posizioni \"\n"
+        "  mnuDirDom \"&Domiciliazioni\"\n"
+        "  mnuDirSp1 -\n"
+        "  mnuDirMemo \"C&mto\"\n"
+        "  mnuDirSp2 -\n"
+        "  mnuDirRuotaDoppia \"&Ruota Doppia\"\n"
+        "mnuVar \"&Utility\"\n"
+        "  mnuVarEclEqu \"Eclittiche <---> E&quatoriali\"\n"
+        "  mnuVarEqT \"&Equazione del Tempo\"\n"
+        "  mnuVarJD \"&Giorni Giuliani  (JD)\"\n"
+        "  mnuVarConv \"&Formati Numerici Coordinate\"\n"
+        "  mnuVarET \"&TE, TU\"\n"
+        "  munVarSca \"&Pulizia form\"\n"
+        "mnuHefrMenu \"&?\"\n"
+        "  mnuHeDecimali \"&Decimali\"\n"
+        "  mnuHeMirate \"Rivoluzioni &Mirate\"\n"
+        "  mnuHeDirFrAnno \"Dir. &Frazione d' anno\"\n");
+    EXPECT_EQ(menuOutline(m).toStdString(), designed.toStdString());
 
     m.mnUnCieloMemo->click();
     forms::get<frmMemo>().Text1->setText("Un commento\r\nsu due righe");

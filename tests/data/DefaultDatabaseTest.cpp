@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,7 @@
 #include "data/DefaultDatabase.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/Keys.h"
+#include "fixtures/LargestError.h"
 #include "fixtures/TestFiles.h"
 #include "2_platform/Database.h"
 #include "2_platform/DbValue.h"
@@ -34,6 +36,7 @@
 #include "fixtures/Shots.h"
 
 using orvandi::testing::keepShot;
+using orvandi::testing::LargestError;
 
 namespace fs = std::filesystem;
 using namespace orvandi;
@@ -199,6 +202,9 @@ TEST_F(DefaultDatabaseTest, ResolutionAgreesWithIanaOnASample) {
     const std::vector<std::vector<std::string>>& rows = sample.rows;
     ASSERT_GT(rows.size(), 1000u);
     int compared = 0, equal = 0, lmt = 0, inexpressible = 0, different = 0;
+    // How far the offsets that agree are apart at most (whole seconds of
+    // IANA against whole minutes of the rows).
+    LargestError scartoMassimo("IANA sample offset", 0.5, "minutes");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::vector<std::string>& r = rows[i];
         ASSERT_EQ(r.size(), 12u);
@@ -219,10 +225,11 @@ TEST_F(DefaultDatabaseTest, ResolutionAgreesWithIanaOnASample) {
         ++compared;
         const double west = z.fuso - z.estiva;
         const double tolerance = 0.5 / 60 + 1e-9;
+        const double scarto = std::min(std::fabs(west - west0), std::fabs(west - west1));
         if (z.localMeanTime && ianaLmt) {
             ++lmt;
-        } else if (!z.localMeanTime &&
-                   (std::fabs(west - west0) <= tolerance || std::fabs(west - west1) <= tolerance)) {
+        } else if (!z.localMeanTime && scarto <= tolerance) {
+            scartoMassimo.see(scarto * 60);
             ++equal;
         } else if (nearInexpressible) {
             ++inexpressible;
