@@ -420,13 +420,8 @@ TEST_F(VekInput, TabWalksEveryControlInLayoutOrderAndLeavesTheGridsOnTheirRows) 
                                "Text23", "List2",   "List3",    "Text9",    "Text10",  "Text11", "Text8",
                                "Text18", "chkSolare", "List4",  "List5",    "Text13",  "Text14", "Text15",
                                "Command4", "Command5", "DBGrid1", "DBGrid2", "cmdCalcola", "Command2", "Text1"};
-    orvandi::testing::focusInto(f.Text1);
-    EXPECT_EQ(orvandi::testing::tabWalk(Qt::Key_Tab, static_cast<int>(order.size())).join(' ').toStdString(),
-              order.join(' ').toStdString());
-    QStringList back(order.rbegin() + 1, order.rend());
-    back << "Text1";
-    EXPECT_EQ(orvandi::testing::tabWalk(Qt::Key_Backtab, static_cast<int>(back.size())).join(' ').toStdString(),
-              back.join(' ').toStdString());
+    const auto round = orvandi::testing::tabRound(f.Text1, order);
+    EXPECT_EQ(round.walked, round.expected);
     EXPECT_EQ(cityOf(f.Data1), city);
     EXPECT_EQ(f.Data2->Recordset().Fields("Nazione").toText(), nation);
     EXPECT_TRUE(ui.calls().empty());

@@ -809,13 +809,8 @@ TEST_F(SelvaneWindow, TabWalksEveryControlInLayoutOrderAndLeavesTheGridsOnTheirR
                                "Text10", "Text11", "List3",  "List4",    "Text13",   "Text14",  "Text15",
                                "List5",  "DBGrid2", "DBGrid1", "Command4", "Command5", "Combo1", "Combo2",
                                "ChkGEO", "Command1", "Command6", "Text1"};
-    orvandi::testing::focusInto(f.Text1);
-    EXPECT_EQ(orvandi::testing::tabWalk(Qt::Key_Tab, static_cast<int>(order.size())).join(' ').toStdString(),
-              order.join(' ').toStdString());
-    QStringList back(order.rbegin() + 1, order.rend());
-    back << "Text1";
-    EXPECT_EQ(orvandi::testing::tabWalk(Qt::Key_Backtab, static_cast<int>(back.size())).join(' ').toStdString(),
-              back.join(' ').toStdString());
+    const auto round = orvandi::testing::tabRound(f.Text1, order);
+    EXPECT_EQ(round.walked, round.expected);
     EXPECT_EQ(cityOf(f.Data1), city);
     EXPECT_EQ(nationOf(f.Data2), nation);
 
