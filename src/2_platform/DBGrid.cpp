@@ -63,6 +63,34 @@ DbValue cellValue(const FieldDef& field, const QString& text) {
     return DbValue(text.toStdString());  // the field refuses it with its own fault
 }
 
+// The grid's table. Taking the focus makes no row current (Qt's view makes
+// its first row current when it has none, which would move the source);
+// and Tab in a cell being edited writes the cell and goes to the next
+// control, as it does outside the editor, instead of to the next cell.
+class GridView : public QTableView {
+public:
+    explicit GridView(QWidget* parent) : QTableView(parent) {}
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QItemSelectionModel* selection = selectionModel();
+        const QModelIndex before = currentIndex();
+        const bool blocked = selection->blockSignals(true);
+        QTableView::focusInEvent(e);
+        if (currentIndex() != before) {
+            if (before.isValid()) selection->setCurrentIndex(before, QItemSelectionModel::NoUpdate);
+            else selection->clearCurrentIndex();
+        }
+        selection->blockSignals(blocked);
+        viewport()->update();
+    }
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        const bool tab = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+        QTableView::closeEditor(editor, tab ? QAbstractItemDelegate::NoHint : hint);
+        if (tab) focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+    }
+};
+
 }  // namespace
 
 // ---- DataGridModel ------------------------------------------------------
@@ -295,7 +323,7 @@ DBGrid::DBGrid(QWidget* parent, const QString& name) : Control<QFrame>(parent, n
     captionLabel_->setBackgroundRole(QPalette::Mid);
     captionLabel_->setContentsMargins(2, 2, 2, 2);
     captionLabel_->hide();
-    view_ = new QTableView(this);
+    view_ = new GridView(this);
     model_ = new DataGridModel(this);
     view_->setModel(model_);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -303,6 +331,9 @@ DBGrid::DBGrid(QWidget* parent, const QString& name) : Control<QFrame>(parent, n
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setWordWrap(false);
     view_->setAlternatingRowColors(false);
+    // Tab and Shift+Tab go to the next and previous control, as the old
+    // grids passed them on; the arrows move between cells and rows.
+    view_->setTabKeyNavigation(false);
     QHeaderView* rows = view_->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(view_->fontMetrics().height() + 4);

@@ -4,8 +4,11 @@
 // in table order, and follows the source's current row both ways. A click
 // or a key in the grid moves the source; a seek, move or bookmark in code
 // moves the grid; either way the grid raises RowColChange once the row has
-// changed. Rows are read lazily (only those on screen), so that scrolling
-// and seeking stay instant on tables of tens of thousands of rows.
+// changed. Inside a grid the arrows move; Tab and Shift+Tab go to the next
+// and the previous control (from a cell being edited too, once its text is
+// written), and taking the focus never makes a row current. Rows are read
+// lazily (only those on screen), so that scrolling and seeking stay instant
+// on tables of tens of thousands of rows.
 //
 // The grid is read-only unless AllowUpdate is set (a changed cell is then
 // written through Edit/Update of the source's recordset) and takes new

@@ -23,6 +23,8 @@ FlexGrid::FlexGrid(QWidget* parent, const QString& name) : Control<QTableWidget>
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Tab goes to the next control; the arrows move between cells.
+    setTabKeyNavigation(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setDefaultSectionSize(twipsToPixels(960));
     setMouseTracking(true);

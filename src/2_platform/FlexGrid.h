@@ -13,6 +13,8 @@
 // fixed rows and columns are headings: making a cell current brings it
 // into sight, and when the view has to move for it and the cell fits on
 // the first page below and beside the headings, it goes back to them.
+// Tab and Shift+Tab go to the next and previous control, never from cell
+// to cell.
 #include <QTableWidget>
 
 #include "2_platform/Control.h"

@@ -1,13 +1,17 @@
 #include "2_platform/Form.h"
 #include "2_platform/FaultNotice.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <algorithm>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QTimer>
 
 #include "2_platform/FormRegistry.h"
+#include "2_platform/ScreenFit.h"
 
 namespace orvandi {
 
@@ -105,6 +109,54 @@ void Form::hideEvent(QHideEvent* event) {
     if (modalLoop_ && !event->spontaneous()) modalLoop_->quit();
 }
 
+void Form::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) atQtBoundary(this, [this] { fitOnScreen(); });
+}
+
+void Form::fitOnScreen() {
+    // A maximized window is the window system's to place.
+    if (isMaximized() || isFullScreen()) return;
+    const QSize room = roomOnScreen(*this);
+    if (!room.isValid()) return;
+    if (width() > room.width() || height() > room.height()) {
+        if (!scroll_) scrollClient();
+        resize(size().boundedTo(room));
+        placeClient();
+    }
+    const bool centred = !shownOnce_ && !testAttribute(Qt::WA_Moved);
+    shownOnce_ = true;
+    placeOnScreen(*this, centred);
+}
+
+void Form::scrollClient() {
+    QWidget* inner = centre();
+    const QSize designed = inner->size();
+    takeCentralWidget();
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("scroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    // Never smaller than it was laid out; larger when the window grows.
+    inner->setMinimumSize(designed);
+    scroll_->setWidget(inner);
+    setCentralWidget(scroll_);
+    scroll_->show();
+    // A control that takes the focus comes into view whole where it fits,
+    // not only its caret (which is all the scroll area makes sure of).
+    QObject::connect(qApp, &QApplication::focusChanged, scroll_, [this](QWidget*, QWidget* now) {
+        atQtBoundary(this, [this, now] {
+            QWidget* content = scroll_->widget();
+            if (!now || !content || !content->isAncestorOf(now)) return;
+            const QRect whole(now->mapTo(content, QPoint(0, 0)), now->size());
+            scroll_->ensureVisible(whole.right(), whole.bottom(), 1, 1);
+            scroll_->ensureVisible(whole.left(), whole.top(), 0, 0);
+        });
+    });
+}
+
+QWidget* Form::centre() const { return frame_ ? frame_ : client_; }
+
 void Form::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (loaded_) atQtBoundary(this, [this] { Form_Resize(); });
@@ -130,15 +182,24 @@ void Form::setTop(double twips) { move(x(), twipsToPixels(twips)); }
 void Form::setWidth(double twips) {
     resize(twipsToPixels(twips), height());
     placeClient();
+    if (isVisible()) fitOnScreen();
 }
 void Form::setHeight(double twips) {
     resize(width(), twipsToPixels(twips));
     placeClient();
+    if (isVisible()) fitOnScreen();
 }
 
 void Form::placeClient() {
-    QWidget* centre = frame_ ? frame_ : client_;
-    centre->setGeometry(0, menuHeight(), width(), std::max(0, height() - menuHeight()));
+    const QRect below(0, menuHeight(), width(), std::max(0, height() - menuHeight()));
+    if (scroll_) {
+        // The scroll area sizes the client area: the view's size, never
+        // less than the size it was laid out at.
+        scroll_->setGeometry(below);
+        centre()->resize(centre()->size().expandedTo(centre()->minimumSize()));
+    } else {
+        centre()->setGeometry(below);
+    }
     if (frame_) layOutFrame();
 }
 
@@ -153,16 +214,27 @@ void Form::layOutFrame() {
 void Form::placeAboveClient(QWidget* bar) {
     const int altezza = client_->height();
     frame_ = new QWidget(this);
-    takeCentralWidget();
+    if (scroll_) {
+        scroll_->takeWidget();
+        client_->setMinimumSize(0, 0);
+    } else {
+        takeCentralWidget();
+    }
     client_->setParent(frame_);
     client_->show();
     bar_ = bar;
     bar_->setParent(frame_);
     bar_->installEventFilter(this);
     frame_->installEventFilter(this);
-    setCentralWidget(frame_);
+    if (scroll_) {
+        frame_->setMinimumSize(client_->width(), altezza + barHeight());
+        scroll_->setWidget(frame_);
+    } else {
+        setCentralWidget(frame_);
+    }
     resize(width(), altezza + menuHeight() + barHeight());
     placeClient();
+    if (isVisible()) fitOnScreen();
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
@@ -171,8 +243,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     } else if (bar_ && watched == bar_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
         // The client area keeps its height: the window takes the bar's.
         const int altezza = client_->height();
+        if (scroll_) frame_->setMinimumSize(client_->width(), altezza + barHeight());
         resize(width(), altezza + menuHeight() + barHeight());
         placeClient();
+        if (isVisible()) fitOnScreen();
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -181,14 +255,21 @@ void Form::Move(double left, double top, double width, double height) {
     move(twipsToPixels(left), twipsToPixels(top));
     resize(width < 0 ? this->width() : twipsToPixels(width), height < 0 ? this->height() : twipsToPixels(height));
     placeClient();
+    if (isVisible()) fitOnScreen();
 }
 
 double Form::ScaleWidth() const { return pixelsToTwips(client_->width()); }
 double Form::ScaleHeight() const { return pixelsToTwips(client_->height()); }
 
 void Form::setClientSize(double width, double height) {
+    if (scroll_) {
+        // The new size is the one the client area keeps, scrolled if need be.
+        centre()->setMinimumSize(twipsToPixels(width), twipsToPixels(height) + barHeight());
+        centre()->resize(centre()->minimumSize());
+    }
     resize(twipsToPixels(width), twipsToPixels(height) + menuHeight() + barHeight());
     placeClient();
+    if (isVisible()) fitOnScreen();
 }
 
 int Form::WindowState() const {

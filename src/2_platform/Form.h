@@ -28,6 +28,13 @@
 // member of the class. What a window decides beyond drawing and widget glue
 // lives in plain functions of its room, testable without the window.
 // Windows write in an 8-point DejaVu Sans unless a control sets its font.
+//
+// A window opens wholly on its screen (ScreenFit.h): in the middle of it
+// the first time unless code placed it, and moved in when it would stand
+// beyond an edge. A window larger than the screen's available area is made
+// as large as the area and its client area scrolls: the controls keep their
+// places in twips and the client area its size (ScaleWidth, ScaleHeight),
+// and the window shows the part in view, with scroll bars to reach the rest.
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -37,6 +44,7 @@
 #include "2_platform/PictureBox.h"
 
 class QEventLoop;
+class QScrollArea;
 
 namespace orvandi {
 
@@ -127,6 +135,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -139,10 +148,19 @@ private:
     void layOutFrame();
     // Lays the client area out at once (a hidden window lays out only when shown).
     void placeClient();
+    // The client area, or the frame that holds it with a bar.
+    QWidget* centre() const;
+    // Wholly on the screen: placed within its available area, made no
+    // larger than it, the client area scrolling when it must.
+    void fitOnScreen();
+    // The client area (with its bar) into a scroll area, at its present size.
+    void scrollClient();
 
     PictureBox* client_;
     QWidget* frame_ = nullptr;  // holds a bar above the client area, when there is one
     QWidget* bar_ = nullptr;
+    QScrollArea* scroll_ = nullptr;  // holds the client area once it must scroll
+    bool shownOnce_ = false;
     QString tag_;
     QEventLoop* modalLoop_ = nullptr;
     bool loaded_ = false;

@@ -12,10 +12,13 @@
 #include <QLocale>
 #include <QTreeView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+
+#include "2_platform/ScreenFit.h"
 
 namespace orvandi {
 
@@ -178,6 +181,7 @@ private:
 FileDialogResult runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
     ItalianFileKinds kinds;  // outlives the dialog that uses it
     QFileDialog dialog(QApplication::activeWindow(), request.title);
+    new ScreenFitter(dialog);
     // Qt's own dialog, whose texts are ours and the Italian catalogue's,
     // never one of the desktop's.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -233,6 +237,7 @@ QString buttonText(int answer) {
 
 int QtUi::messageBox(const MessageBoxRequest& request) {
     QMessageBox box(QApplication::activeWindow());
+    new ScreenFitter(box);
     box.setWindowTitle(request.title);
     box.setText(lineBreaks(request.text));
     switch (request.icon) {
@@ -263,6 +268,10 @@ QString QtUi::inputBox(const InputBoxRequest& request) {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(request.title);
     dialog.setLabelText(lineBreaks(request.prompt));
+    // A long prompt wraps between words, as the old input box's did, rather
+    // than making the dialog wider than the screen.
+    if (auto* label = dialog.findChild<QLabel*>()) label->setWordWrap(true);
+    new ScreenFitter(dialog);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(request.defaultText);
     dialog.setOkButtonText(buttonText(vbOK));

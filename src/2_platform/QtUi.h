@@ -2,6 +2,8 @@
 // The real dialogs of the windows on Qt Widgets. File dialogs are Qt's own,
 // never the desktop's, so that every label is ours or the Italian
 // catalogue's (Translation.h); the buttons' captions are set here too.
+// Every dialog opens wholly on its screen (ScreenFit.h); the input box's
+// prompt wraps between words.
 #include "2_platform/UiServices.h"
 
 namespace orvandi {

@@ -24,6 +24,17 @@ TextBox::TextBox(QWidget* parent, const QString& name) : Control<QLineEdit>(pare
     QObject::connect(this, &QLineEdit::textChanged, this, [this] { atQtBoundary(this, [this] { Change(); }); });
 }
 
+void TextBox::focusInEvent(QFocusEvent* e) {
+    Control<QLineEdit>::focusInEvent(e);
+    // Tab selects the whole text with the caret at its end, which scrolls a
+    // box narrower than its text to the end; the caret goes to the start,
+    // the text stays selected.
+    const int length = static_cast<int>(text().size());
+    if (length > 0 && hasSelectedText() && selectionStart() == 0 && selectedText().size() == length &&
+        cursorPosition() == length)
+        setSelection(length, -length);
+}
+
 void TextBox::setText(const TextArg& text) {
     // Code may write more than the user may type.
     if (maxLength_ > 0) QLineEdit::setMaxLength(32767);
@@ -70,6 +81,7 @@ void TextBox::setAlignment(int alignment) {
 
 MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& name) : Control<QPlainTextEdit>(parent, name) {
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setTabChangesFocus(true);
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] {
         // The text as it now stands decides, both ways.
         setWrap(hasLongRun(toPlainText()));

@@ -1,6 +1,9 @@
 #pragma once
 // Text boxes. Change fires whenever the text changes, typed by the user or
-// written by code (not when code writes the text it already holds).
+// written by code (not when code writes the text it already holds). A box
+// reached by the keyboard shows its text from the start, selected whole
+// (a blank-padded name in a narrow box reads "Italia", not its blanks);
+// in a box of several lines Tab goes to the next control, as in a line box.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -37,6 +40,9 @@ public:
     void setAlignment(int alignment);
 
     Event<> Change;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     int maxLength_ = 0;

@@ -87,17 +87,19 @@ void frmDbEdit::buildControls() {
     buildTabCopies(SSTabDB->page(4));
     buildTabUnified(SSTabDB->page(5));
 
+    // The grids on the right are as wide as their first columns need, so
+    // that the window stands whole on a screen 1024 pixels wide.
     DBGrid2 = new DBGrid(c, "DBGrid2");
     DBGrid2->Move(8700, 60, 3000, 3540);
     DBGrid1 = new DBGrid(c, "DBGrid1");
-    DBGrid1->Move(11760, 60, 4380, 3540);
+    DBGrid1->Move(11760, 60, 3240, 3540);
     DBGrid4 = new DBGrid(c, "DBGrid4");
-    DBGrid4->Move(8700, 3660, 7440, 2700);
+    DBGrid4->Move(8700, 3660, 6300, 2700);
     Command1 = button(c, "Command1", EditOff, 8700, 6480, 1860, 1200);
     Command1->setToolTipText("Attiva la modifica diretta interattiva delle griglie di dati.");
     cmdEsci = button(c, "cmdEsci", "&ESCI", 8700, 7860, 1860, 1260);
     DBGrid3 = new DBGrid(c, "DBGrid3");
-    DBGrid3->Move(10680, 6420, 5460, 2760);
+    DBGrid3->Move(10680, 6420, 4320, 2760);
 
     Data1 = new DataSource(this, "Data1");
     Data2 = new DataSource(this, "Data2");
@@ -119,7 +121,7 @@ void frmDbEdit::buildControls() {
         grid->setDataSource(source);
     }
 
-    setClientSize(16200, 9240);
+    setClientSize(15060, 9240);
 }
 
 void frmDbEdit::buildTabCity(QWidget* p) {

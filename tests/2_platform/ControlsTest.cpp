@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -319,6 +320,24 @@ TEST_F(ControlsTest, MultiLineTextKeepsTheOldLineBreaks) {
     typeText(memo, "x");
     EXPECT_EQ(memo->Text(), "prima riga\r\nx riga");
     EXPECT_EQ(changes, 2);
+}
+
+// Tab and Shift+Tab leave a box of several lines for the next and the
+// previous control, as they leave a line box, and type nothing into it.
+TEST_F(ControlsTest, TabLeavesABoxOfSeveralLinesAsItLeavesALineBox) {
+    auto* memo = new MultiLineTextBox(f->client(), "txtMemo");
+    memo->setText("nota");
+    QWidget::setTabOrder(f->Text2, memo);
+    QWidget::setTabOrder(memo, f->Option1);
+    f->Show();
+    QApplication::setActiveWindow(f);
+    memo->SetFocus();
+    QTest::keyClick(memo, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f->Option1);
+    memo->SetFocus();
+    QTest::keyClick(memo, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), f->Text2);
+    EXPECT_EQ(memo->Text(), "nota");
 }
 
 TEST_F(ControlsTest, MultiLineTextWrapsALongRunWithoutBlanksAnywhere) {

@@ -2,8 +2,10 @@
 // source's seeks and moves and the user's clicks, raises its row-change
 // event once per change of row, chains with a second grid, re-reads rows,
 // writes edits through the recordset and reports write faults, and shows
-// the rows it can read of a file with damaged pages.
+// the rows it can read of a file with damaged pages. Tab and Shift+Tab pass
+// through a grid to the next control, the arrows move its row.
 #include <QApplication>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QProcess>
@@ -20,6 +22,7 @@
 #include "2_platform/DataSource.h"
 #include "2_platform/DbError.h"
 #include "fixtures/Shots.h"
+#include "fixtures/UserClick.h"
 
 using orvandi::testing::keepShot;
 
@@ -417,6 +420,80 @@ TEST(DBGridTest, AFileLockedByAnotherProcessShowsTheRowsNotReadYetEmptyUntilThey
     EXPECT_FALSE(m->isUnreadable(last));
     EXPECT_EQ(m->data(m->index(last, 1)).toString(), "Zara");
     EXPECT_EQ(fake.messages().size(), 1u);
+}
+
+// The keyboard as the old grids took it: Tab and Shift+Tab go to the next
+// and the previous control, whatever cell is current, and change no grid's
+// row (not even in a grid with no current row, nor from a cell being
+// edited, whose text is written first); inside a grid the arrows move.
+TEST(DBGridTest, TabAndShiftTabPassThroughTheGridsWhileTheArrowsMoveTheRow) {
+    FixtureDb f;
+    fillPlaces(f);
+    Window w(f.path());
+    auto* after = new QLineEdit(&w.form);  // the next control after the two grids
+    after->setGeometry(5, 300, 100, 20);
+    after->show();
+    w.click(w.DBGrid1, 2, 0);  // Bordeaux, Francia
+    const auto rows = [&] { return w.currentCity() + "/" + QString::number(w.DBGrid2->Row()); };
+    ASSERT_EQ(rows(), "Bordeaux/1");
+    w.rowChanges1.clear();
+    w.rowChanges2.clear();
+    QTableView* cities = w.DBGrid1->view();
+    QTableView* nations = w.DBGrid2->view();
+    testing::focusInto(cities);
+
+    struct Step {
+        Qt::Key key;
+        QWidget* focus;  // where the focus lands
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, nations}, {Qt::Key_Tab, after},       {Qt::Key_Backtab, nations},
+        {Qt::Key_Backtab, cities}, {Qt::Key_Tab, nations}, {Qt::Key_Backtab, cities},
+    };
+    for (const Step& s : steps) {
+        QTest::keyClick(QApplication::focusWidget(), s.key);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), s.focus) << QApplication::focusWidget()->objectName().toStdString();
+        EXPECT_EQ(rows(), "Bordeaux/1");
+    }
+    EXPECT_TRUE(w.rowChanges1.empty());
+    EXPECT_TRUE(w.rowChanges2.empty());
+
+    // The arrows move the row of the grid that has the focus.
+    QTest::keyClick(cities, Qt::Key_Down);
+    EXPECT_EQ(w.currentCity(), "Forl\u00EC");
+    QTest::keyClick(cities, Qt::Key_Up);
+    QTest::keyClick(cities, Qt::Key_Up);
+    EXPECT_EQ(w.currentCity(), "Bari");
+
+    // A grid with no current row keeps none when Tab passes through it.
+    w.Data1->Recordset().Seek(">=", "Zzz");
+    ASSERT_EQ(w.DBGrid1->Row(), -1);
+    w.rowChanges1.clear();
+    testing::focusInto(after);
+    QTest::keyClick(after, Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), cities);
+    QTest::keyClick(cities, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), nations);
+    EXPECT_EQ(w.DBGrid1->Row(), -1);
+    EXPECT_TRUE(w.rowChanges1.empty());
+
+    // Tab in a cell being edited writes the cell and leaves the grid.
+    w.DBGrid2->setAllowUpdate(true);
+    w.Data2->Recordset().MoveLast();  // Spagna
+    testing::focusInto(nations);
+    nations->edit(nations->currentIndex().siblingAtColumn(1));
+    QApplication::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nations);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "Espana");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    EXPECT_EQ(w.DBGrid2->Row(), 2);
+    EXPECT_EQ(w.Data2->Recordset().Fields("Nazione").toText(), "Espana");
 }
 
 TEST(DBGridTest, LooksLikeAGrid) {

@@ -142,3 +142,30 @@ TEST(FlexGrid, TheHeadingsComeBackInSightWhenTheViewMustMoveUp) {
     EXPECT_EQ(g->rowAt(0), primaRiga);
     Unload(f);
 }
+
+// Tab and Shift+Tab go to the next and the previous control, leaving the
+// current cell where it was; the arrows move between cells.
+TEST(FlexGrid, TabPassesToTheNextControlAndTheArrowsMoveTheCell) {
+    frmGriglia& f = forms::get<frmGriglia>();
+    FlexGrid* g = f.MSFlexGrid1;
+    auto* prima = new TextBox(f.client(), "Text1");
+    auto* dopo = new TextBox(f.client(), "Text2");
+    QWidget::setTabOrder(prima, g);
+    QWidget::setTabOrder(g, dopo);
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    g->setRow(1);
+    g->setCol(1);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dopo);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), prima);
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(g->Col(), 1);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Right);
+    EXPECT_EQ(g->Col(), 2);
+    f.Unload();
+}

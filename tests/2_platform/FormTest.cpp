@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -329,4 +332,44 @@ TEST_F(FormTest, ABarAboveTheClientAreaTakesARowOfItsOwn) {
     QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(f.ScaleHeight(), 3600);
     EXPECT_DOUBLE_EQ(f.ScaleWidth(), 7200);
+}
+
+// A window larger than its screen opens as large as the screen's available
+// area, its frame within it, and its client area scrolls: the client area
+// keeps its size and the controls their places, and a control beyond the
+// view comes into it when Tab reaches it. With a bar above the client area
+// too, shown or hidden.
+TEST_F(FormTest, AWindowLargerThanTheScreenFitsItAndScrollsItsClientArea) {
+    for (bool barra : {false, true}) {
+        SCOPED_TRACE(barra ? "with a bar" : "plain");
+        Form& f = barra ? static_cast<Form&>(forms::get<frmBarra>()) : forms::get<frmProva>();
+        const QRect area = QApplication::primaryScreen()->availableGeometry();
+        const double larga = pixelsToTwips(area.width() + 300), alta = pixelsToTwips(area.height() + 200);
+        f.setClientSize(larga, alta);
+        auto* inizio = new TextBox(f.client(), "Inizio");
+        inizio->Move(120, 120, 1200, 300);
+        auto* angolo = new TextBox(f.client(), "Angolo");
+        angolo->Move(larga - 1500, alta - 450, 1200, 300);
+        if (barra) static_cast<frmBarra&>(f).Toolbar1->setVisible(true);
+        f.Show();
+        QApplication::setActiveWindow(&f);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(area.contains(f.frameGeometry())) << f.frameGeometry().width() << "x" << f.frameGeometry().height();
+        EXPECT_DOUBLE_EQ(f.ScaleWidth(), larga);
+        EXPECT_DOUBLE_EQ(f.ScaleHeight(), alta);
+        EXPECT_DOUBLE_EQ(angolo->Left(), larga - 1500);
+        auto* vista = f.findChild<QScrollArea*>();
+        ASSERT_NE(vista, nullptr);
+        const auto inVista = [&](QWidget* w) {
+            return vista->viewport()->rect().contains(QRect(w->mapTo(vista->viewport(), QPoint(0, 0)), w->size()));
+        };
+        inizio->setFocus();
+        EXPECT_TRUE(inVista(inizio));
+        EXPECT_FALSE(inVista(angolo));
+        QWidget::setTabOrder(inizio, angolo);
+        QTest::keyClick(inizio, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), angolo);
+        EXPECT_TRUE(inVista(angolo));
+        unloadAllForms();
+    }
 }

@@ -405,3 +405,24 @@ TEST_F(VekInput, ADatabaseThatCannotBeOpenedIsToldOnceAndTheWindowStaysUsable) {
     EXPECT_TRUE(startup.DatiConfermati);
     EXPECT_EQ(vek.TemaX.City.trimmed(), "Vicenza");
 }
+
+// The keyboard alone: Tab walks every enabled control in the order of the
+// window's layout (name and place, date, longitude and zone, latitude, the
+// place chooser, then "Ca&lcola" and "&Annulla") and round to the first,
+// Shift+Tab walks it back, and neither grid's row changes on the way.
+TEST_F(VekInput, TabWalksEveryControlInLayoutOrderAndLeavesTheGridsOnTheirRows) {
+    frmInDatiVek& f = open();
+    f.Show();
+    QCoreApplication::processEvents();
+    const std::string city = cityOf(f.Data1);
+    const std::string nation = f.Data2->Recordset().Fields("Nazione").toText();
+    const QStringList order = {"Text2",  "Text3",   "Text4",    "Text5",    "Text6",   "Text7",  "Text22",
+                               "Text23", "List2",   "List3",    "Text9",    "Text10",  "Text11", "Text8",
+                               "Text18", "chkSolare", "List4",  "List5",    "Text13",  "Text14", "Text15",
+                               "Command4", "Command5", "DBGrid1", "DBGrid2", "cmdCalcola", "Command2", "Text1"};
+    const auto round = orvandi::testing::tabRound(f.Text1, order);
+    EXPECT_EQ(round.walked, round.expected);
+    EXPECT_EQ(cityOf(f.Data1), city);
+    EXPECT_EQ(f.Data2->Recordset().Fields("Nazione").toText(), nation);
+    EXPECT_TRUE(ui.calls().empty());
+}

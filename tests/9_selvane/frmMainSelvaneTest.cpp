@@ -25,6 +25,7 @@
 #include "fixtures/Keys.h"
 #include "2_platform/FormRegistry.h"
 #include "fixtures/Shots.h"
+#include "fixtures/UserClick.h"
 
 using orvandi::testing::keepShot;
 
@@ -790,4 +791,35 @@ TEST_F(SelvaneWindow, CoordinateBoxesShowTheirNumbersWhole) {
     }
     f.List3->setListIndex(0);
     grabTo(f, "app_frmMainSelvane_secondi.png");
+}
+
+// The keyboard alone: Tab walks every enabled control in the order of the
+// window's layout (name and place, date and zone, longitude, latitude, the
+// grids with their buttons, the Astrolog frame) and round to the first,
+// Shift+Tab walks it back; passing through the grids changes neither
+// grid's row. A blank-padded name reached by Tab shows from its start.
+TEST_F(SelvaneWindow, TabWalksEveryControlInLayoutOrderAndLeavesTheGridsOnTheirRows) {
+    frmMainSelvane& f = open("N", "Italy", "Padova");
+    f.Show();
+    QCoreApplication::processEvents();
+    const std::string city = cityOf(f.Data1), nation = nationOf(f.Data2);
+    ASSERT_EQ(city, "Padova/380");
+    const QStringList order = {"Text19", "Text2",  "Text3",  "Text4",    "Text5",    "Text6",   "Text7",
+                               "Text22", "Text23", "Text8",  "Text18",   "chkSolare", "List2",  "Text9",
+                               "Text10", "Text11", "List3",  "List4",    "Text13",   "Text14",  "Text15",
+                               "List5",  "DBGrid2", "DBGrid1", "Command4", "Command5", "Combo1", "Combo2",
+                               "ChkGEO", "Command1", "Command6", "Text1"};
+    const auto round = orvandi::testing::tabRound(f.Text1, order);
+    EXPECT_EQ(round.walked, round.expected);
+    EXPECT_EQ(cityOf(f.Data1), city);
+    EXPECT_EQ(nationOf(f.Data2), nation);
+
+    // The padded nation and city, reached by Tab, read from their start.
+    orvandi::testing::tabWalk(Qt::Key_Tab, 1);
+    ASSERT_EQ(orvandi::testing::focusedControl(), "Text19");
+    EXPECT_EQ(f.Text19->cursorPosition(), 0);
+    EXPECT_EQ(f.Text19->selectedText(), f.Text19->Text());
+    orvandi::testing::tabWalk(Qt::Key_Tab, 1);
+    EXPECT_EQ(f.Text2->cursorPosition(), 0);
+    grabTo(f, "app_frmMainSelvane_tab_city.png");
 }
