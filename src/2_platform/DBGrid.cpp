@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -278,19 +280,87 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
             rs.Update();
             rs.SetBookmark(rs.LastModified());
         } else {
-            std::int64_t rowid = rowIdAt(index.row());
+            const std::int64_t rowid = rowIdAt(index.row());
+            // The row as the user saw it: when the editor opened, or as shown now.
+            std::vector<DbValue> shown;
+            if (editedRowId_ == rowid) shown = editedRowShown_;
+            else if (const auto* row = rowValues(rowid)) shown = *row;
+            editedRowId_ = -1;
             if (rs.CurrentRowId() != rowid) rs.SetBookmark(std::to_string(rowid));
-            rs.Edit();
+            if (shown.empty()) rs.Edit();
+            else rs.Edit(shown);
             rs.SetField(field.name, v);
             rs.Update();
         }
     } catch (const DbError& e) {
         if (rs.GetEditMode() != Recordset::EditMode::None) rs.CancelUpdate();
-        if (onWriteError) onWriteError(e);
+        const std::int64_t rowid = newRow ? -1 : rowIdAt(index.row());
+        if (e.number() != dberr::ChangedMeanwhile || rowid < 0) {
+            if (onWriteError) onWriteError(e);
+            return false;
+        }
+        // The row shows what the file holds (the editor that wrote, still
+        // open, takes it too); the typed text waits for the next editor.
+        cache_.remove(rowid);
+        emit dataChanged(this->index(index.row(), 0), this->index(index.row(), fieldCount() - 1));
+        retry_ = Retry{rowid, index.column(), value.toString()};
+        // The message shows what the cell holds now, beside what was typed.
+        std::string told = e.what();
+        if (const auto* row = rowValues(rowid); row && !row->empty()) {
+            QString now = displayText(field, (*row)[static_cast<std::size_t>(index.column())]);
+            if (now.size() > 200) now = now.left(200) + QStringLiteral("...");
+            told += "\r\n\r\nOra nel campo " + field.name + ": \"" + now.toStdString() + "\"";
+        }
+        if (onWriteError) onWriteError(DbError(e.number(), e.item(), told));
+        if (onChangedMeanwhile) onChangedMeanwhile(rowid, index.column());
         return false;
     }
     return true;
 }
+
+void DataGridModel::editorOpened(const QModelIndex& index) {
+    editedRowId_ = rowIdAt(index.row());
+    const auto* row = editedRowId_ >= 0 ? rowValues(editedRowId_) : nullptr;
+    editedRowShown_ = row ? *row : std::vector<DbValue>();
+}
+
+std::optional<QString> DataGridModel::takeRetryText(const QModelIndex& index) {
+    if (!retry_ || retry_->rowid != rowIdAt(index.row()) || retry_->col != index.column()) return std::nullopt;
+    QString text = std::move(retry_->text);
+    retry_.reset();
+    return text;
+}
+
+// ---- GridDelegate ----------------------------------------------------------
+
+namespace {
+
+// The cell editor of a grid: it tells the model when it takes the cell's
+// value (the row as shown then is what the write expects) and starts with
+// the text of a refused write when there is one, which it then keeps when
+// the rows are read again.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    GridDelegate(DataGridModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        static constexpr const char* typed = "orvandiTypedText";
+        if (editor->property(typed).toBool()) return;
+        model_->editorOpened(index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            if (const std::optional<QString> text = model_->takeRetryText(index)) {
+                line->setText(*text);
+                line->setProperty(typed, true);
+                return;
+            }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+private:
+    DataGridModel* model_;
+};
+
+}  // namespace
 
 // ---- GridColumn ----------------------------------------------------------
 
@@ -341,7 +411,12 @@ DBGrid::DBGrid(QWidget* parent, const QString& name) : Control<QFrame>(parent, n
     view_->horizontalHeader()->setHighlightSections(false);
     layout->addWidget(captionLabel_);
     layout->addWidget(view_);
+    view_->setItemDelegate(new GridDelegate(model_, view_));
     model_->onWriteError = [this](const DbError& e) { writeFailed(e); };
+    model_->onChangedMeanwhile = [this](std::int64_t rowid, int col) {
+        // Once the editor that wrote has closed.
+        QTimer::singleShot(0, this, [this, rowid, col] { atQtBoundary(this, [&] { editAgain(rowid, col); }); });
+    };
     model_->onReadError = [this](const DbError& e) { readFailed(e); };
     // Qt calls these (and the source's signals below): each runs within
     // atQtBoundary (FaultNotice.h).
@@ -593,8 +668,29 @@ void DBGrid::writeFailed(const DbError& e) {
     Error(e.number(), response);
     if (response != 0) {
         QString title = window() ? window()->windowTitle() : QString();
-        MsgBox(QString::fromStdString(e.what()), vbExclamation, title);
+        QString text = QString::fromStdString(e.what());
+        if (e.number() == dberr::ChangedMeanwhile)
+            text += QStringLiteral("\r\n\r\nIl testo digitato \u00E8 ancora nella cella: Invio lo salva, Esc lo "
+                                   "lascia.");
+        MsgBox(text, vbExclamation, title);
     }
+}
+
+void DBGrid::editAgain(std::int64_t rowid, int col) {
+    const int row = model_->rowOf(rowid);
+    if (row < 0 || !model_->allowUpdate) return;
+    // The row as it stands now reaches the window too (its row change).
+    if (DataSource* source = dataSource(); source && source->IsOpen()) {
+        try {
+            source->Recordset().SetBookmark(std::to_string(rowid));
+        } catch (const DbError&) {
+            return;  // gone meanwhile: nothing to edit again
+        }
+    }
+    const QModelIndex cell = model_->index(model_->rowOf(rowid), col);
+    if (!cell.isValid()) return;
+    view_->setCurrentIndex(cell);
+    view_->edit(cell);
 }
 
 }  // namespace orvandi

@@ -14,6 +14,11 @@
 // written through Edit/Update of the source's recordset) and takes new
 // rows only with AllowAddNew. Faults of a write raise Error(DataError,
 // Response); a Response left at 1 shows the fault in a message box.
+// A cell is written only over its row as the grid showed it when the cell
+// editor opened: a row that another program changed meanwhile is refused
+// (3197), the row then shows what the file holds and the editor opens again
+// on the cell with the text the user typed, to be saved again (Enter) or
+// dropped (Esc).
 //
 // Reading never throws out of the grid: a row that cannot be read (a
 // damaged page of the file) shows empty cells, and the fault is told once
@@ -38,6 +43,7 @@
 #include <QTableView>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "2_platform/Control.h"
@@ -89,6 +95,15 @@ public:
 
     // Called with the fault of a write (number and text).
     std::function<void(const DbError&)> onWriteError;
+    // Called after a write refused because the row changed meanwhile, with
+    // the cell's row id and column: the typed text waits for the cell's
+    // next editor (takeRetryText).
+    std::function<void(std::int64_t rowid, int col)> onChangedMeanwhile;
+    // A cell editor opens on `index`: the row as shown now is what its
+    // write expects to find in the file.
+    void editorOpened(const QModelIndex& index);
+    // The text typed into `index` before a refused write, once.
+    std::optional<QString> takeRetryText(const QModelIndex& index);
     // Called with the fault of a read: a row's values (its cells then show
     // empty until the rows are read again) or the order of the rows.
     std::function<void(const DbError&)> onReadError;
@@ -110,6 +125,14 @@ private:
     mutable std::uint64_t cacheStamp_ = 0;
     mutable QSet<std::int64_t> unreadable_;  // rows whose read failed, until the rows are read again
     mutable bool readsStopped_ = false;      // a fault other than damage: no reads until the rows are read again
+    std::int64_t editedRowId_ = -1;          // the row of the open cell editor
+    std::vector<DbValue> editedRowShown_;    // that row as shown when the editor opened
+    struct Retry {
+        std::int64_t rowid;
+        int col;
+        QString text;
+    };
+    std::optional<Retry> retry_;  // the text of a refused write, for the cell's next editor
 };
 
 class DBGrid;
@@ -202,6 +225,8 @@ private:
     void showCurrentRow();
     void writeFailed(const DbError& e);
     void readFailed(const DbError& e);
+    // Opens the cell editor again on a cell whose write was refused.
+    void editAgain(std::int64_t rowid, int col);
 
     QLabel* captionLabel_;
     QTableView* view_;

@@ -39,6 +39,9 @@ constexpr ErrorText kTexts[] = {
     {dberr::InvalidBookmark, "Segnalibro non valido."},
     {dberr::FieldTooSmall, "Il campo '|' \u00E8 troppo piccolo per i dati che si \u00E8 tentato di aggiungere."},
     {dberr::RecordDeleted, "Il record \u00E8 stato eliminato."},
+    {dberr::ChangedMeanwhile,
+     "Il record \u00E8 stato modificato da un altro programma dopo essere stato letto: la modifica non \u00E8 "
+     "stata salvata."},
     {dberr::FieldDefinedTwice, "Impossibile definire il campo '|' pi\u00F9 di una volta."},
     {dberr::DatabaseExists, "Il database '|' esiste gi\u00E0."},
     {dberr::ItemNotFound, "Elemento '|' non trovato nell'insieme."},

@@ -32,6 +32,7 @@ inline constexpr int InvalidBookmark = 3159;
 inline constexpr int FieldTooSmall = 3163;
 inline constexpr int RecordDeleted = 3167;
 inline constexpr int FieldDefinedTwice = 3191;
+inline constexpr int ChangedMeanwhile = 3197;  // the row changed since it was read
 inline constexpr int DatabaseExists = 3204;
 inline constexpr int ItemNotFound = 3265;
 inline constexpr int IndexExists = 3284;

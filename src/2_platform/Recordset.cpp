@@ -418,8 +418,7 @@ std::optional<std::int64_t> Recordset::CurrentRowId() const {
 
 // ---- fields ------------------------------------------------------------
 
-std::vector<DbValue> Recordset::RowValues(std::int64_t rowid) const {
-    requireOpen();
+std::vector<DbValue> Recordset::storedRow(std::int64_t rowid) const {
     std::string select = "SELECT ";
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         if (i) select += ", ";
@@ -429,10 +428,43 @@ std::vector<DbValue> Recordset::RowValues(std::int64_t rowid) const {
     st.bind(1, DbValue(static_cast<long long>(rowid)));
     std::vector<DbValue> row;
     if (st.step())
-        for (std::size_t i = 0; i < fields_.size(); ++i)
-            row.push_back(asFieldKind(fields_[i], st.column(static_cast<int>(i))));
+        for (std::size_t i = 0; i < fields_.size(); ++i) row.push_back(st.column(static_cast<int>(i)));
     st.reset();
     return row;
+}
+
+std::vector<DbValue> Recordset::inFieldKinds(std::vector<DbValue> stored) const {
+    for (std::size_t i = 0; i < stored.size() && i < fields_.size(); ++i)
+        stored[i] = asFieldKind(fields_[i], std::move(stored[i]));
+    return stored;
+}
+
+std::vector<DbValue> Recordset::RowValues(std::int64_t rowid) const {
+    requireOpen();
+    return inFieldKinds(storedRow(rowid));
+}
+
+std::string Recordset::sameStoredRow() const {
+    // Each value compared as the row read gave it: a text byte for byte
+    // (not under the table's collation, which ignores case and blanks), a
+    // number as a number, a blob by the text it was read as.
+    std::string sql;
+    for (const auto& f : fields_) {
+        const std::string q = quoteIdentifier(f.name);
+        sql += " AND (CASE WHEN typeof(" + q + ") = 'blob' THEN CAST(" + q + " AS TEXT) ELSE " + q +
+               " END) IS ? COLLATE BINARY";
+    }
+    return sql;
+}
+
+DbError Recordset::rowNotAsRead(std::string_view changedText) const {
+    DbStatement& st = statement("SELECT 1 FROM " + quotedTable_ + " WHERE rowid = ?");
+    st.bind(1, DbValue(static_cast<long long>(rowid_)));
+    const bool there = st.step();
+    st.reset();
+    if (!there) return DbError(dberr::RecordDeleted);
+    if (changedText.empty()) return DbError(dberr::ChangedMeanwhile, table_);
+    return DbError(dberr::ChangedMeanwhile, table_, std::string(changedText));
 }
 
 std::vector<std::int64_t> Recordset::OrderedRowIds() const {
@@ -447,7 +479,8 @@ std::vector<std::int64_t> Recordset::OrderedRowIds() const {
 void Recordset::loadRow() const {
     std::uint64_t stamp = conn_->stamp();
     if (rowLoaded_ && rowStamp_ == stamp) return;
-    row_ = RowValues(rowid_);
+    rowStored_ = storedRow(rowid_);
+    row_ = inFieldKinds(rowStored_);
     rowMissing_ = row_.empty();
     rowLoaded_ = true;
     rowStamp_ = stamp;
@@ -523,9 +556,19 @@ void Recordset::Edit() {
     requireOpen();
     if (place_ != Place::OnRow) throw DbError(dberr::NoCurrentRecord);
     cancelEdit();
+    rowLoaded_ = false;  // another process may have written it since it was last read
     loadRow();
     if (rowMissing_) throw DbError(dberr::RecordDeleted);
     editMode_ = EditMode::Edit;
+    editBase_ = rowStored_;
+}
+
+void Recordset::Edit(const std::vector<DbValue>& asShown) {
+    Edit();
+    if (row_ != asShown) {
+        cancelEdit();
+        throw DbError(dberr::ChangedMeanwhile, table_);
+    }
 }
 
 void Recordset::CancelUpdate() {
@@ -585,8 +628,11 @@ void Recordset::Update() {
         lastModified_ = sqlite3_last_insert_rowid(conn_->handle());
     } else {
         if (!values.empty()) {
+            // Written only over the row as Edit read it.
             values.emplace_back(static_cast<long long>(rowid_));
-            DbStatement& st = statement("UPDATE " + quotedTable_ + " SET " + names + " WHERE rowid = ?");
+            values.insert(values.end(), editBase_.begin(), editBase_.end());
+            DbStatement& st =
+                statement("UPDATE " + quotedTable_ + " SET " + names + " WHERE rowid = ?" + sameStoredRow());
             st.bindAll(values);
             long long changed;
             try {
@@ -595,7 +641,10 @@ void Recordset::Update() {
                 if (e.number() == dberr::DuplicateKey) throw DbError(dberr::DuplicateKey, table_);
                 throw;
             }
-            if (changed == 0) throw DbError(dberr::RecordDeleted);
+            if (changed == 0) {
+                rowLoaded_ = false;  // read again when next asked: the file's row, not ours
+                throw rowNotAsRead({});
+            }
             // The row may have moved in the order: take its keys again.
             DbStatement& keys = statement(selectKeys() + " WHERE rowid = ?");
             keys.bind(1, DbValue(static_cast<long long>(rowid_)));
@@ -613,10 +662,19 @@ void Recordset::Delete() {
     requireOpen();
     cancelEdit();
     if (place_ != Place::OnRow) throw DbError(dberr::NoCurrentRecord);
-    DbStatement& st = statement("DELETE FROM " + quotedTable_ + " WHERE rowid = ?");
-    st.bind(1, DbValue(static_cast<long long>(rowid_)));
-    if (st.run() == 0) throw DbError(dberr::RecordDeleted);
+    // A row that was read (and so, maybe, shown and asked about) goes only
+    // as it was read.
+    const bool read = rowLoaded_ && !rowMissing_;
+    std::vector<DbValue> values{DbValue(static_cast<long long>(rowid_))};
+    if (read) values.insert(values.end(), rowStored_.begin(), rowStored_.end());
+    DbStatement& st =
+        statement("DELETE FROM " + quotedTable_ + " WHERE rowid = ?" + (read ? sameStoredRow() : std::string()));
+    st.bindAll(values);
+    const long long deleted = st.run();
     rowLoaded_ = false;
+    if (deleted == 0)
+        throw rowNotAsRead("Il record \u00E8 stato modificato da un altro programma dopo essere stato letto: "
+                           "non \u00E8 stato eliminato.");
     notify(Change::Data);
 }
 

@@ -9,6 +9,13 @@
 // through one is seen by all at once: a current row deleted through another
 // recordset reads as DbError 3167; no current row reads as 3021.
 //
+// Other processes (other copies of the program) write the same file: an
+// edit or a delete never overwrites what one of them wrote meanwhile. Update
+// writes the row only while the file holds it exactly as Edit read it, and
+// Delete removes a row that was read only as it was read; otherwise they
+// refuse with 3197 (3167 when the row is gone) and write nothing. The check
+// is part of the write statement itself, so nothing slips in between.
+//
 // Positions: after a Seek that finds nothing the recordset stands after the
 // last row for "=", ">=" and ">" and before the first row for "<=" and "<",
 // with no current row; a MovePrevious or MoveNext from there reaches the
@@ -23,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "2_platform/DbError.h"
 #include "2_platform/DbValue.h"
 #include "2_platform/TableDef.h"
 
@@ -93,14 +101,25 @@ public:
     enum class EditMode { None, Edit, AddNew };
     EditMode GetEditMode() const { return editMode_; }
     void AddNew();
+    // Begins editing the current row, read afresh from the file: Update
+    // expects to find it so.
     void Edit();
+    // The same for a row that the caller has shown (its values in the
+    // field kinds, as RowValues gives them): 3197 at once, and no edit,
+    // when the file no longer holds those values.
+    void Edit(const std::vector<DbValue>& asShown);
     // Writes the row being added or edited: 3022 duplicate key, 3315 empty
-    // text where none is allowed, 3058 null in a primary key. After AddNew
-    // the row current before stays current (LastModified names the new row).
+    // text where none is allowed, 3058 null in a primary key; an edited row
+    // that changed in the file since Edit read it is 3197, one deleted
+    // meanwhile 3167, and nothing is written (the edit stays open, to be
+    // cancelled or begun again). After AddNew the row current before stays
+    // current (LastModified names the new row).
     void Update();
     void CancelUpdate();
     // Deletes the current row; it stays current as a deleted row until the
-    // next move. 3021 without a current row, 3167 when already deleted.
+    // next move. 3021 without a current row, 3167 when already deleted. A
+    // row read through this recordset since it became current is deleted
+    // only as it was last read: 3197, the row kept, when it changed meanwhile.
     void Delete();
 
     // The number of rows of the table.
@@ -163,6 +182,16 @@ private:
     std::vector<Level> levelsBefore(const std::vector<DbValue>& keys, std::optional<std::int64_t> rowid,
                                     bool inclusive) const;
     void setNoRow(Place place);
+    // The values of a row as the file stores them (empty when it does not
+    // exist), and the same in the kinds of the fields.
+    std::vector<DbValue> storedRow(std::int64_t rowid) const;
+    std::vector<DbValue> inFieldKinds(std::vector<DbValue> stored) const;
+    // " AND ..." that holds only while every field of the row bound after
+    // it equals the stored value given for it.
+    std::string sameStoredRow() const;
+    // The refusal of a write that found no row as it expected: 3197 when the
+    // row is still there (changed meanwhile), 3167 when it is gone.
+    DbError rowNotAsRead(std::string_view changedText) const;
     void loadRow() const;
     void cancelEdit();
     DbValue convertForField(int col, const DbValue& v) const;
@@ -184,6 +213,7 @@ private:
     bool noMatch_ = false;
 
     mutable std::vector<DbValue> row_;
+    mutable std::vector<DbValue> rowStored_;  // row_ as the file stores it
     mutable bool rowLoaded_ = false;
     mutable bool rowMissing_ = false;
     mutable std::uint64_t rowStamp_ = 0;
@@ -192,6 +222,7 @@ private:
 
     EditMode editMode_ = EditMode::None;
     std::vector<std::optional<DbValue>> pending_;
+    std::vector<DbValue> editBase_;  // the stored row as Edit read it
     std::optional<std::int64_t> lastModified_;
 
     mutable std::map<std::string, std::unique_ptr<DbStatement>> statements_;

@@ -122,6 +122,13 @@ std::vector<std::string> ArchiviTra(const std::vector<std::string>& tabelle) {
 
 std::vector<std::string> LeggiArchivi() { return ArchiviTra(apriDatabase().TableNames()); }
 
+bool ArchivioPresente(const Database& db, const std::string& nome) {
+    const QString cercato = QString::fromStdString(nome);
+    for (const auto& archivio : ArchiviTra(db.TableNames()))
+        if (QString::fromStdString(archivio).compare(cercato, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 int PosizioneArchivioRicordato(int voci) {
     if (voci <= 0) return -1;
     const int i = startup.IndiceArchivio;

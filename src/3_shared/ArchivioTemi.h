@@ -89,6 +89,9 @@ std::vector<std::string> ArchiviTra(const std::vector<std::string>& tabelle);
 // The archives of the database at PercorsoDB, in the engine's order of its
 // tables. DbError when the database cannot be opened.
 std::vector<std::string> LeggiArchivi();
+// Whether `db` holds an archive named `nome`, letter case aside (as a name
+// is compared with an archive list).
+bool ArchivioPresente(const Database& db, const std::string& nome);
 // The entry that an archive list of `voci` entries selects for the
 // remembered position IndiceArchivio: that position, the first when it lies
 // outside the list; -1 for an empty list.

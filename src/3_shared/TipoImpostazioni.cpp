@@ -2,29 +2,30 @@
 
 namespace orvandi {
 
+static_assert(TipoImpostazioni::RecordLength == 325, "the layout of the settings files already written");
+
 RecordBuffer TipoImpostazioni::toRecord() const {
     RecordBuffer r(RecordLength);
-    r.putText(0, 128, FileDB);
-    r.putText(128, 128, FileAstrolog);
-    r.putText(256, 38, NazioneDefault);
-    r.putText(294, 30, CityDefault);
-    r.putText(324, 1, OrdineDB);
+    int inizio = 0;
+    std::apply(
+        [&](const auto&... campo) {
+            ((r.putText(inizio, static_cast<int>(campo.width), campo), inizio += static_cast<int>(campo.width)), ...);
+        },
+        campi(*this));
     return r;
 }
 
 TipoImpostazioni TipoImpostazioni::fromRecord(const RecordBuffer& record) {
-    RecordBuffer r = record;
-    if (r.length() < RecordLength) {
-        QByteArray bytes = r.bytes();
-        bytes.append(QByteArray(RecordLength - bytes.size(), '\0'));
-        r = RecordBuffer(bytes);
-    }
+    QByteArray bytes = record.bytes();
+    if (bytes.size() < RecordLength) bytes.append(QByteArray(RecordLength - bytes.size(), '\0'));
+    const RecordBuffer r(bytes);
     TipoImpostazioni s;
-    s.FileDB = r.textUtf8(0, 128);
-    s.FileAstrolog = r.textUtf8(128, 128);
-    s.NazioneDefault = r.textUtf8(256, 38);
-    s.CityDefault = r.textUtf8(294, 30);
-    s.OrdineDB = r.textUtf8(324, 1);
+    int inizio = 0;
+    std::apply(
+        [&](auto&... campo) {
+            ((campo = r.textUtf8(inizio, static_cast<int>(campo.width)), inizio += static_cast<int>(campo.width)), ...);
+        },
+        campi(s));
     return s;
 }
 

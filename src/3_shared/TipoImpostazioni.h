@@ -1,23 +1,50 @@
 #pragma once
-// The settings record: record 1 of the settings file Orvandi.ini, 325
-// bytes of single-byte text fields padded with blanks.
+// The settings record: record 1 of the settings file Orvandi.ini, text
+// fields of one byte a character (Windows-1252) padded with blanks, one
+// after the other with nothing between or around them. Files of earlier
+// installations rely on this layout (325 bytes: 128, 128, 38, 30, 1), so
+// it never changes; it is written down once, in campi below, and every
+// offset and the record's length follow from it.
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
 #include "1_calc/FixedText.h"
 #include "2_platform/RecordFile.h"
 
 namespace orvandi {
 
 struct TipoImpostazioni {
-    FixedText<128> FileDB;          // bytes 0-127: path of the database file
-    FixedText<128> FileAstrolog;    // bytes 128-255: path of the Astrolog executable
-    FixedText<38> NazioneDefault;   // bytes 256-293
-    FixedText<30> CityDefault;      // bytes 294-323
-    FixedText<1> OrdineDB;          // byte 324: "C" by city, "N" by nation
+    FixedText<128> FileDB;          // path of the database file
+    FixedText<128> FileAstrolog;    // path of the Astrolog executable
+    FixedText<38> NazioneDefault;   // the default nation
+    FixedText<30> CityDefault;      // the default city
+    FixedText<1> OrdineDB;          // "C" by city, "N" by nation
 
-    static constexpr int RecordLength = 325;
+    // The fields of a record (const or not) in the order the file holds
+    // them, each as wide as its text: the record's one table of fields.
+    template <typename Record>
+    static auto campi(Record& r) {
+        return std::tie(r.FileDB, r.FileAstrolog, r.NazioneDefault, r.CityDefault, r.OrdineDB);
+    }
 
-    // The record's bytes as the file holds them, and back.
+    // The record's length in the file: the widths of its fields together.
+    static const int RecordLength;
+
+    // The record's bytes as the file holds them, and back (bytes missing at
+    // the end of a short record read as blanks).
     RecordBuffer toRecord() const;
     static TipoImpostazioni fromRecord(const RecordBuffer& record);
 };
+
+namespace impostazioni_detail {
+template <typename... Field>
+constexpr int totalWidth(const std::tuple<Field&...>*) {
+    return (0 + ... + static_cast<int>(std::remove_const_t<Field>::width));
+}
+}  // namespace impostazioni_detail
+
+inline const int TipoImpostazioni::RecordLength = impostazioni_detail::totalWidth(
+    static_cast<decltype(TipoImpostazioni::campi(std::declval<TipoImpostazioni&>()))*>(nullptr));
 
 }  // namespace orvandi

@@ -106,9 +106,21 @@ void EliminaTemaCorrente(DataSource* Data1, DBGrid* DBGrid1, const QString& tito
         rs.Delete();
     } catch (const DbError& e) {
         MostraRifiuto(e, titolo);
+        RilettaDopoRifiuto(e, Data1, DBGrid1);
         return;
     }
     CursoreDopoEliminazione(Data1, DBGrid1);
+}
+
+void RilettaDopoRifiuto(const DbError& e, DataSource* Data1, DBGrid* DBGrid1) {
+    if (e.number() != dberr::ChangedMeanwhile || !Data1->IsOpen()) return;
+    DBGrid1->Refresh();
+    try {
+        Recordset& rs = Data1->Recordset();
+        rs.SetBookmark(rs.Bookmark());
+    } catch (const DbError&) {
+        // No current row any more: the grid shows the table as it stands.
+    }
 }
 
 void CursoreDopoEliminazione(DataSource* Data1, DBGrid* DBGrid1) {

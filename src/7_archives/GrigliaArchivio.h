@@ -62,8 +62,15 @@ bool HaTemaCorrente(const DataSource* Data1);
 // stored and "Sarà Eliminato senza possibilità di recupero") under
 // `titolo`, deletes the row on OK and moves the cursor and counts the rows
 // as after a delete (CursoreDopoEliminazione). The caller has made sure
-// there is a current row. A refusal is told.
+// there is a current row. A refusal is told; a row that another program
+// changed while the question was open is kept, and shown as it is now
+// (RilettaDopoRifiuto).
 void EliminaTemaCorrente(DataSource* Data1, DBGrid* DBGrid1, const QString& titolo);
+
+// After a write refused because the current row changed meanwhile (3197):
+// the grid reads its rows again and the row change runs on the current row
+// as the file holds it now. Nothing for any other refusal.
+void RilettaDopoRifiuto(const DbError& e, DataSource* Data1, DBGrid* DBGrid1);
 
 // After the current row was deleted: the cursor to the previous row, or to
 // the first when that leaves it before the first and rows remain; then the

@@ -308,16 +308,19 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
 
     // The archive is named after the file, and differs from every listed one.
     QString nome = NomeArchivioDaFile(scelta.fileName);
+    auto altroNome = [&] {
+        nome = InputBox(QStringLiteral("L'Archivio  ") + nome +
+                            QStringLiteral("  Esiste gi\u00E0\r\nDigitare un nome diverso o annullare \r\nL'import del file  ") +
+                            scelta.fileName,
+                        QStringLiteral("Import File - Nome Doppio"));
+        return !nome.isEmpty();
+    };
     for (int i = 0; i < lstArchivi->ListCount();) {
         if (lstArchivi->List(i).compare(nome, Qt::CaseInsensitive) != 0) {
             ++i;
             continue;
         }
-        nome = InputBox(QStringLiteral("L'Archivio  ") + nome +
-                            QStringLiteral("  Esiste gi\u00E0\r\nDigitare un nome diverso o annullare \r\nL'import del file  ") +
-                            scelta.fileName,
-                        QStringLiteral("Import File - Nome Doppio"));
-        if (nome.isEmpty()) return;
+        if (!altroNome()) return;
         i = 0;
     }
 
@@ -330,31 +333,42 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
                vbOKOnly + vbCritical, titolo);
         return;
     }
-    const QString log = FileDellArchivio(nome, QStringLiteral(".log"));
     LetturaSolarFire lettura;
     {
         HourglassScope clessidra;
         lettura = LeggiSolarFire(textOfFile(testo).toStdString());
         testo.clear();
-        // The archive and its charts come together, or not at all: a file
-        // that gives no chart creates no archive.
-        if (!lettura.temi.empty()) {
-            try {
-                Database db(startup.PercorsoDB.toStdString());
-                InTransazione(db, [&] {
-                    CreaTabellaArchivio(nome.toStdString());
-                    Recordset rs = db.OpenRecordset(nome.toStdString());
-                    for (const TipoTema& tema : lettura.temi) ScriviTemaInArchivio(rs, tema, true, false);
-                });
-            } catch (const DbError& e) {
-                ui().setHourglass(false);
-                MostraRifiuto(e, titolo);
-                return;
-            }
+    }
+    // The archive and its charts come together, or not at all: a file that
+    // gives no chart creates no archive. The list may not hold every archive
+    // (it could not be read, or another copy of the program has created one
+    // since): the name is looked up again in the file, where no other writer
+    // comes between, and one taken is asked about as a listed one is.
+    for (bool preso = !lettura.temi.empty(); preso;) {
+        HourglassScope clessidra;
+        try {
+            Database db(startup.PercorsoDB.toStdString());
+            InTransazione(db, [&] {
+                preso = ArchivioPresente(db, nome.toStdString());
+                if (preso) return;
+                CreaTabellaArchivio(nome.toStdString());
+                Recordset rs = db.OpenRecordset(nome.toStdString());
+                for (const TipoTema& tema : lettura.temi) ScriviTemaInArchivio(rs, tema, true, false);
+            });
+        } catch (const DbError& e) {
+            ui().setHourglass(false);
+            MostraRifiuto(e, titolo);
+            return;
+        }
+        if (preso) {
+            ui().setHourglass(false);
+            if (!altroNome()) return;
+        } else {
             lstArchivi->AddItem(nome);
         }
-        QFile::remove(log);
     }
+    const QString log = FileDellArchivio(nome, QStringLiteral(".log"));
+    QFile::remove(log);
     const QString nessunTema = lettura.temi.empty()
                                    ? QStringLiteral("Nessun Tema letto dal file: l'Archivio  ") + nome +
                                          QStringLiteral("  non \u00E8 stato creato.")

@@ -274,6 +274,7 @@ void frmImpTnVek::cmdCambiaA_Click() {
         });
     } catch (const DbError& e) {
         MostraRifiuto(e, QStringLiteral("Vek - Trasferimenti Tn"));
+        RilettaDopoRifiuto(e, Data1, DBGrid1);
         return;
     }
     MsgBox(QString::fromStdString(trimBlanks(nome)) + QStringLiteral("   Trasferito\r\n\r\ndall' Archivio   ") +

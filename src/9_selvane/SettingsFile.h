@@ -4,6 +4,15 @@
 // menu items, always through writeSettings (read record 1, change the
 // writer's own fields, write it back).
 //
+// The record keeps its paths in 128 characters of the old single-byte code
+// page: a path it cannot hold as it stands (a letter the code page lacks,
+// as in Greek, Japanese, Polish "ł" or Turkish "ş"; more than 128
+// characters; blanks at either end) would come back as another path, so
+// every writer refuses it with its reason (settingsPathProblem), and
+// start-up says why settings it read cannot be used. A database beside the
+// program may be stored by its path relative to the program folder, which
+// start-up reads it against: so the record holds it wherever the folder is.
+//
 // A write never leaves half a record behind: the new file is written
 // beside the old one and moved over it in one step (FileReplace.h), so a
 // failure (a full disk, a folder that cannot be written) leaves the old
@@ -19,6 +28,8 @@ namespace orvandi {
 
 // The name of the settings file in the program folder.
 inline constexpr const char* NomeFileIni = "Orvandi.ini";
+// The name of the bundled database beside the program.
+inline constexpr const char* NomeDatabase = "Orvandi.Mdb";
 
 // The place of a new installation, as the bundled database names it: the
 // nation and city of the first-time dialog and of the default settings file.
@@ -52,13 +63,38 @@ TipoImpostazioni writeSettingsFile(const QString& path, const std::function<void
 // does not work).
 bool settingsUsable(const TipoImpostazioni& settings);
 
+// Why start-up cannot use settings it read (a path that names no database
+// or no Astrolog, saying when it fills its whole field and so was likely
+// cut), in the user's words; empty for usable settings and for a record
+// that holds no path at all (a new, empty file).
+QString unusableSettingsText(const TipoImpostazioni& settings);
+
 // The user's text for a settings file that could not be read or written.
 QString settingsFileErrorText(const QString& path, const FileError& error);
+
+// Why the record cannot hold `path` as it stands, naming it `quale` ("del
+// database", "di Astrolog"): the first character the code page lacks, or a
+// length over the field's, or blanks at either end. Empty when it can.
+QString settingsPathProblem(const QString& path, const QString& quale);
+
+// The database path as a writer stores it: as it stands when the record can
+// hold it; otherwise, for a file in the program folder `programFolder` or
+// below it, its path relative to that folder when the record can hold that.
+QString storedDatabasePath(const QString& path, const QString& programFolder);
 
 // A first settings file for a new installation: the database and Astrolog
 // paths given, the place of a new installation, grids ordered by nation. It is
 // written only when no file exists at `path` (false then, and on failure:
-// nothing is left behind).
-bool writeDefaultSettings(const QString& path, const QString& database, const QString& astrolog);
+// nothing is left behind). A path the record cannot hold is refused: false,
+// nothing written, and the reason in `refused` when given.
+bool writeDefaultSettings(const QString& path, const QString& database, const QString& astrolog,
+                          QString* refused = nullptr);
+
+// The settings file of a new installation in the program folder `folder`:
+// the database beside the program by its name alone (NomeDatabase), and
+// the Astrolog found, `astrolog`, when the record can hold its path, else
+// none (chosen later in the settings dialog) with the reason in `note`.
+// Written only when there is no settings file; false then and on failure.
+bool writeNewInstallationSettings(const QString& folder, const QString& astrolog, QString* note);
 
 }  // namespace orvandi

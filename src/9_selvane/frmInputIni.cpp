@@ -2,14 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <optional>
 #include <utility>
 
 #include "9_selvane/ProgramEnd.h"
 #include "9_selvane/SettingsFile.h"
 #include "3_shared/StartupState.h"
 #include "2_platform/Paths.h"
-#include "2_platform/Windows1252.h"
 
 namespace orvandi {
 
@@ -123,19 +121,16 @@ void frmInputIni::CmdExe_Click() {
 }
 
 void frmInputIni::CmdOk_Click() {
-    // The record keeps its paths in the old single-byte code page: a path
-    // with a character it lacks would come back as another path.
-    const std::pair<const char*, QString> percorsi[] = {{"del database", startup.PercorsoDB},
-                                                        {"di Astrolog", startup.PercorsoAstrolog}};
-    for (const auto& [quale, percorso] : percorsi) {
-        if (const std::optional<char32_t> c = firstCharOutsideWindows1252(percorso)) {
-            MsgBox(QStringLiteral("Il percorso %1 contiene il carattere \"%2\" (U+%3), che il file delle "
-                                  "impostazioni non pu\u00F2 conservare:\r\n%4\r\n\r\nScegliere un file in una "
-                                  "cartella il cui nome non contenga caratteri come questo.")
-                       .arg(QString::fromUtf8(quale), QString::fromUcs4(&*c, 1),
-                            QStringLiteral("%1").arg(static_cast<uint>(*c), 4, 16, QChar('0')).toUpper(),
-                            percorso.trimmed()),
-                   vbExclamation, "Selvane - Impostazioni");
+    // A path the record cannot hold would come back as another path: it is
+    // refused, saying why. A database in the program folder whose full
+    // path cannot be held is stored relative to that folder.
+    const QString db = storedDatabasePath(startup.PercorsoDB, folderOf(startup.PercorsoIni));
+    QString astrolog = startup.PercorsoAstrolog;
+    if (astrolog.endsWith(QLatin1Char(' '))) astrolog.chop(1);  // the blank the command line follows
+    for (const auto& [quale, percorso] :
+         {std::pair{QStringLiteral("del database"), db}, std::pair{QStringLiteral("di Astrolog"), astrolog}}) {
+        if (const QString problema = settingsPathProblem(percorso, quale); !problema.isEmpty()) {
+            MsgBox(problema, vbExclamation, "Selvane - Impostazioni");
             return;
         }
     }
@@ -145,8 +140,8 @@ void frmInputIni::CmdOk_Click() {
     const bool perNazioni = OptNazioni->Value();
     try {
         writeSettings([&](TipoImpostazioni& s) {
-            s.FileDB = startup.PercorsoDB.toStdString();
-            s.FileAstrolog = startup.PercorsoAstrolog.toStdString();
+            s.FileDB = db.toStdString();
+            s.FileAstrolog = astrolog.toStdString();
             s.NazioneDefault = naz.toStdString();
             s.CityDefault = city.toStdString();
             if (perCity) s.OrdineDB = "C";
@@ -187,15 +182,28 @@ void frmInputIni::Form_Unload(int& Cancel) {
     if (chiusoDaUtente_ && startup.DatiConfermati) End();
 }
 
+void frmInputIni::Riempi(const QString& db, const QString& exe, const TipoImpostazioni& impostazioni) {
+    TextDB->setText(db);
+    TextExe->setText(exe);
+    TextNaz->setText(impostazioni.NazioneDefault);
+    TextCity->setText(impostazioni.CityDefault);
+    const std::string& ordine = impostazioni.OrdineDB.str();
+    OptCity->setValue(ordine == "C");
+    OptNazioni->setValue(ordine == "N");
+}
+
+void frmInputIni::RiempiPrimaVolta() {
+    TextDB->setText(TextDBPrimaVolta);
+    TextExe->setText(TextExePrimaVolta);
+    TextNaz->setText(NazionePrimaVolta);
+    TextCity->setText(CityPrimaVolta);
+    OptCity->setValue(false);
+    OptNazioni->setValue(true);
+}
+
 void openSettingsDialog() {
     frmInputIni& f = forms::get<frmInputIni>();
-    f.TextDB->setText(startup.PercorsoDB);
-    f.TextExe->setText(startup.PercorsoAstrolog);
-    f.TextNaz->setText(startup.ImpostazioniIni.NazioneDefault);
-    f.TextCity->setText(startup.ImpostazioniIni.CityDefault);
-    const std::string& ordine = startup.ImpostazioniIni.OrdineDB.str();
-    if (ordine == "C") f.OptCity->setValue(true);
-    else if (ordine == "N") f.OptNazioni->setValue(true);
+    f.Riempi(startup.PercorsoDB, startup.PercorsoAstrolog, startup.ImpostazioniIni);
     f.Show(vbModal);
 }
 

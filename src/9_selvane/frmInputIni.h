@@ -6,15 +6,19 @@
 //                    (and the close box) end the program, Ok lowers it;
 //   settings mode    opened from the Selvane window's "&Default  Selvane":
 //                    Esci only closes.
-// The opener fills the four text boxes and the options before showing it.
+// The opener fills the four text boxes and the options before showing it
+// (Riempi from a settings record, RiempiPrimaVolta at the first start).
 // The browse buttons set PercorsoDB and PercorsoAstrolog at once; Ok writes
 // all five fields of the settings file (record 1) and closes the dialog; an
 // Ok whose write fails is told and leaves the dialog open. So does an Ok
-// with a path holding a character that the record's code page lacks
-// (Windows-1252: "Документы", "數據"), which would be stored as another
-// path; the message names the character. Without an Astrolog chosen Ok is
-// accepted, saying that starting Astrolog will not work.
+// with a path that the record cannot hold as it stands (a character its
+// code page lacks, "Документы", "數據"; more than 128 characters), which
+// would be stored as another path; the message says why (SettingsFile.h).
+// A database in the program folder whose whole path the record cannot hold
+// is stored by its path relative to that folder. Without an Astrolog chosen
+// Ok is accepted, saying that starting Astrolog will not work.
 #include "2_platform/Controls.h"
+#include "3_shared/TipoImpostazioni.h"
 
 namespace orvandi {
 
@@ -39,6 +43,15 @@ public:
     OptionButton* OptCity;
     CommandButton* CmdOk;
     CommandButton* cmdEsci;
+
+    // The boxes filled from the paths in use and a settings record: the
+    // nation and the city as the record holds them, the option of its
+    // ordering ("C" per City, "N" per Nazioni; neither for anything else, so
+    // that Ok keeps it).
+    void Riempi(const QString& db, const QString& exe, const TipoImpostazioni& impostazioni);
+    // The texts of the first start: placeholders for the two paths, the
+    // place of a new installation, ordering by nation.
+    void RiempiPrimaVolta();
 
 protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <exception>
+#include <functional>
 
 #include "9_selvane/ProgramEnd.h"
 #include "9_selvane/SettingsFile.h"
@@ -29,18 +30,12 @@ namespace {
 
 const QString TitoloAvvio = QStringLiteral("Selvane - Avvio");
 
-// Shows the settings dialog in first-time mode, filled with the given
-// texts; false when the user left it (the program ends).
-bool dialogoPrimaVolta(const QString& db, const QString& exe, const QString& naz, const QString& city,
-                       const std::string& ordine) {
+// Shows the settings dialog in first-time mode, filled by `riempi`; false
+// when the user left it (the program ends).
+bool dialogoPrimaVolta(const std::function<void(frmInputIni&)>& riempi) {
     startup.DatiConfermati = true;
     frmInputIni& f = forms::get<frmInputIni>();
-    f.TextDB->setText(db);
-    f.TextExe->setText(exe);
-    f.TextNaz->setText(naz);
-    f.TextCity->setText(city);
-    if (ordine == "C") f.OptCity->setValue(true);
-    else f.OptNazioni->setValue(true);
+    riempi(f);
     f.Show(vbModal);
     if (forms::isLoaded<frmInputIni>()) Unload(forms::get<frmInputIni>());
     if (programEnded()) return false;
@@ -84,28 +79,29 @@ void avvio(const QString& cartellaProgramma) {
     }
 
     // Usable settings give the paths; otherwise the first-time dialog,
-    // where only the browse buttons set them.
+    // where only the browse buttons set them, after saying what is wrong
+    // with the paths stored (nothing for a file that holds none yet).
     if (settingsUsable(startup.ImpostazioniIni)) {
         // A database path written relative to the program folder stays
         // valid once Astrolog's folder is the current directory.
         const QString db = QString::fromStdString(startup.ImpostazioniIni.FileDB.trimmed());
         startup.PercorsoDB = QDir::isRelativePath(db) ? QDir::current().absoluteFilePath(db) : db;
         startup.PercorsoAstrolog = QString::fromStdString(startup.ImpostazioniIni.FileAstrolog.trimmed()) + " ";
-    } else if (!dialogoPrimaVolta(TextDBPrimaVolta, TextExePrimaVolta, NazionePrimaVolta, CityPrimaVolta, "N")) {
-        chiudiSplash();
-        return;
+    } else {
+        if (const QString perche = unusableSettingsText(startup.ImpostazioniIni); !perche.isEmpty())
+            MsgBox(perche, vbExclamation, TitoloAvvio);
+        if (!dialogoPrimaVolta([](frmInputIni& f) { f.RiempiPrimaVolta(); })) {
+            chiudiSplash();
+            return;
+        }
     }
 
     // Paths that cannot be used: said plainly, and the dialog again.
     for (QString problema = unusablePathsText(); !problema.isEmpty(); problema = unusablePathsText()) {
         MsgBox(problema, vbExclamation, TitoloAvvio);
-        const TipoImpostazioni& s = startup.ImpostazioniIni;
-        const QString naz = QString::fromStdString(s.NazioneDefault.trimmed());
-        const QString city = QString::fromStdString(s.CityDefault.trimmed());
-        if (!dialogoPrimaVolta(startup.PercorsoDB, startup.PercorsoAstrolog,
-                               naz.isEmpty() ? QString(NazionePrimaVolta) : QString::fromStdString(s.NazioneDefault),
-                               city.isEmpty() ? QString(CityPrimaVolta) : QString::fromStdString(s.CityDefault),
-                               s.OrdineDB.str())) {
+        if (!dialogoPrimaVolta([](frmInputIni& f) {
+                f.Riempi(startup.PercorsoDB, startup.PercorsoAstrolog, startup.ImpostazioniIni);
+            })) {
             chiudiSplash();
             return;
         }
@@ -162,6 +158,11 @@ QString unusablePathsText() {
         problema = QStringLiteral("Non è stato scelto il file del database (Orvandi.Mdb).");
     } else if (!QFileInfo(db).isFile()) {
         problema = QStringLiteral("Il file del database non esiste:\r\n%1").arg(db);
+        // Settings written before paths were checked may hold "?" where
+        // the path had letters the record cannot keep.
+        if (db.contains(QLatin1Char('?')))
+            problema += QStringLiteral("\r\n(Il percorso contiene \"?\": forse al posto di lettere che il file "
+                                       "delle impostazioni non pu\u00F2 conservare.)");
     } else {
         try {
             Database base(db.toStdString());

@@ -5,7 +5,8 @@
 // program folder (FileReplace.h), reads record 1 of Orvandi.ini there,
 // runs the first-time settings dialog when the file does not name a
 // database, or names an Astrolog that is not the program (a blank
-// Astrolog field is accepted: SettingsFile.h), derives the module paths
+// Astrolog field is accepted: SettingsFile.h), first saying what is wrong
+// with the paths it holds (unless it holds none), derives the module paths
 // (StartupState.h), drops the clean-up's temporary indexes that a killed
 // program left in the database (Pulizia.h), makes Astrolog's folder the
 // current directory, gives TemaPrincipale and the Vek options their start

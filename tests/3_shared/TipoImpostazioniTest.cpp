@@ -13,7 +13,9 @@ TEST(TipoImpostazioni, RecordLayoutOfTheSettingsFile) {
     s.OrdineDB = "N";
     const RecordBuffer r = s.toRecord();
     ASSERT_EQ(r.length(), 325);
+    // The layout that settings files already written rely on.
     EXPECT_EQ(r.bytes().left(21), QByteArray("/home/ugo/Orvandi.Mdb"));
+    EXPECT_EQ(r.bytes().mid(127, 19), QByteArray(" /usr/bin/astrolog "));
     EXPECT_EQ(r.bytes().mid(256, 6), QByteArray("Citt\xE0 "));
     EXPECT_EQ(r.bytes().mid(294, 6), QByteArray("Forl\xEC "));
     EXPECT_EQ(r.bytes().at(324), 'N');

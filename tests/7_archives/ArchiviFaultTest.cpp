@@ -2,7 +2,9 @@
 // another process reading it while an archive is created or a Solar Fire
 // export is imported, a full disk during an import. The fault is told as it
 // is, and what the user does next is in the file once the program closes it.
-// Two copies of the program saving one chart at once store it once.
+// Two copies of the program saving one chart at once store it once; an
+// import whose archive list could not be read still never meets an archive
+// of its name.
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -169,6 +171,41 @@ TEST_F(ArchiviFault, AnImportThatCannotCommitIsToldAndImportsAgain) {
     EXPECT_EQ(lista(g.lstArchivi), QStringList({"lettotxt"}));
     EXPECT_EQ(tabelleNelFile(), std::vector<std::string>{"lettotxt"});
     EXPECT_EQ(nomiNelFile("lettotxt"), (std::vector<std::string>{"Mario Rossi", "Mario Rossi"}));
+}
+
+// The window opened while another process held the file: its list is
+// empty, though the file holds the archive "piccolotxt". Importing
+// piccolo.txt then finds the name taken in the file and asks for another,
+// as it does for a listed one; Cancel there imports nothing.
+TEST_F(ArchiviFault, AnImportWhoseListCouldNotBeReadAsksForAnotherNameAsForAListedOne) {
+    archivio("piccolotxt", {temaProva("Gia")});
+    const QString file = esportazione(QStringLiteral("piccolo"), 2);
+    daTogliere << joinPath(programFolder(), QStringLiteral("altro.log"));
+    {
+        ShortBusyWait breve;
+        DbHolder scrittore(f.path(), DbHolder::Hold::Write);
+        fake.answerMessage(vbOK);
+        frmGesArchivi& g = forms::get<frmGesArchivi>();
+        rifiuto(fake.last(), dberr::FileInUse);
+        ASSERT_TRUE(lista(g.lstArchivi).isEmpty());
+    }
+    frmGesArchivi& g = forms::get<frmGesArchivi>();
+    const std::string duplicato = "L'Archivio  piccolotxt  Esiste gi\u00E0\r\nDigitare un nome diverso o annullare "
+                                  "\r\nL'import del file  " + file.toStdString();
+    fake.answerOpen(file).answerInput("");
+    g.mnFileImpSFtxt->click();
+    EXPECT_EQ(fake.last().kind, UiCallKind::InputBox);
+    EXPECT_EQ(fake.last().title, "Import File - Nome Doppio");
+    EXPECT_EQ(fake.last().text.toStdString(), duplicato);
+    EXPECT_TRUE(lista(g.lstArchivi).isEmpty());
+
+    fake.answerOpen(file).answerInput("altro");
+    g.mnFileImpSFtxt->click();
+    EXPECT_EQ(fake.last().kind, UiCallKind::InputBox);
+    EXPECT_EQ(lista(g.lstArchivi), QStringList({"altro"}));
+    EXPECT_EQ(tabelleNelFile(), (std::vector<std::string>{"altro", "piccolotxt"}));
+    EXPECT_EQ(nomiNelFile("piccolotxt"), std::vector<std::string>{"Gia"});
+    EXPECT_EQ(nomiNelFile("altro"), (std::vector<std::string>{"Mario Rossi", "Mario Rossi"}));
 }
 
 TEST_F(ArchiviFault, AFullDiskDuringAnImportIsToldAsSuch) {

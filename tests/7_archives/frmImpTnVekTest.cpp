@@ -1,7 +1,10 @@
 // The Vek import window offscreen: opening on the natal chart's name, the
 // row change computing and drawing each chart, the four slots, searches,
-// delete and move.
+// delete and move, and a comment edited in the grid while another copy of
+// the program changes it.
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "7_archives/ArchiviFixture.h"
@@ -9,6 +12,7 @@
 #include "7_archives/frmImpTnVek.h"
 #include "1_calc/Case.h"
 #include "1_calc/Tema.h"
+#include "fixtures/DbHolder.h"
 #include "fixtures/FakeUi.h"
 #include "2_platform/FormRegistry.h"
 #include "fixtures/Shots.h"
@@ -271,6 +275,70 @@ TEST_F(ImpTnVek, DeletesAndMovesAChart) {
     EXPECT_EQ(v.DBGrid1->model()->rowCount(), 0);
     EXPECT_EQ(v.DBGrid1->Caption(), "Amici  0");
     EXPECT_EQ(vek.TemaX.Nome.trimmed(), "");
+}
+
+// Two copies of the program on one chart: this one edits Anna's comment in
+// the grid, another (a second process) rewrites it meanwhile. The save is
+// refused with the reason, the row shows the other copy's comment, and the
+// text typed here is still in the cell, saved by a second Enter. A delete
+// asked about a row that changed meanwhile is refused likewise.
+TEST_F(ImpTnVek, ACommentChangedByAnotherCopyIsNotOverwrittenAndTheEditStaysToSaveAgain) {
+    FakeUi fake;
+    fake.setAutoOk(true);
+    frmImpTnVek& w = forms::get<frmImpTnVek>();
+    w.Show();
+    ASSERT_EQ(corrente(w), "Anna");
+    w.Command1->click();  // grid editing on
+    QTableView* griglia = w.DBGrid1->view();
+    const QModelIndex commento = w.DBGrid1->model()->index(0, 9);
+    ASSERT_EQ(w.DBGrid1->model()->fieldName(9), "Cmto");
+    DbHolder altraCopia(f.path());
+    const std::string riga = "UPDATE Amici SET Cmto = 'riscritta da Bruno' WHERE substr(Nome, 1, 4) = 'Anna'";
+    auto salvato = [&] {
+        return altraCopia.run("SELECT Cmto FROM Amici WHERE substr(Nome, 1, 4) = 'Anna'").rows.at(0);
+    };
+    auto cella = [&]() -> QLineEdit* { return qobject_cast<QLineEdit*>(griglia->indexWidget(commento)); };
+
+    griglia->setCurrentIndex(commento);
+    griglia->edit(commento);
+    ASSERT_NE(cella(), nullptr);
+    EXPECT_EQ(cella()->text(), "nota di Anna");
+    ASSERT_TRUE(altraCopia.run(riga).ok);
+    cella()->setText("nota nuova di Anna");
+    QTest::keyClick(cella(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.last().title, "Vek - Importa Temi da Archivio");
+    EXPECT_TRUE(fake.last().text.contains("modificato da un altro programma")) << fake.last().text.toStdString();
+    EXPECT_TRUE(fake.last().text.contains("Ora nel campo Cmto: \"riscritta da Bruno\""));
+    EXPECT_EQ(salvato(), "riscritta da Bruno");
+
+    // The other copy's comment in the row and the preview, ours in the cell.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(commento.data().toString(), "riscritta da Bruno");
+    EXPECT_EQ(w.txtCmto->Text(), "riscritta da Bruno");
+    ASSERT_NE(cella(), nullptr);
+    EXPECT_EQ(cella()->text(), "nota nuova di Anna");
+    fotografa(w, "frmImpTnVek_modificato_altrove");
+    QTest::keyClick(cella(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(salvato(), "nota nuova di Anna");
+    EXPECT_EQ(fake.messages().size(), 1u);
+
+    // Delete: asked about Anna as shown, refused when she changed meanwhile.
+    fake.answerMessageAfter(
+        [&](const UiCall&) {
+            ASSERT_TRUE(altraCopia.run("UPDATE Amici SET Cmto = 'ancora Bruno' WHERE substr(Nome, 1, 4) = 'Anna'").ok);
+        },
+        vbOK);
+    w.cmdElimina->click();
+    EXPECT_EQ(fake.last().title, "Vek - Elimina Temi");
+    EXPECT_TRUE(fake.last().text.contains("non \u00E8 stato eliminato")) << fake.last().text.toStdString();
+    EXPECT_EQ(nomiIn(f.db(), "Amici"), (std::vector<std::string>{"Anna", "Bruno", "Carla"}));
+    EXPECT_EQ(w.txtCmto->Text(), "ancora Bruno");  // the row as it stands now
+    fake.answerMessage(vbOK);
+    w.cmdElimina->click();
+    EXPECT_EQ(nomiIn(f.db(), "Amici"), (std::vector<std::string>{"Bruno", "Carla"}));
 }
 
 TEST_F(ImpTnVek, WithoutAnArchiveBoundEveryCommandAnswersArchivioVuoto) {

@@ -314,7 +314,7 @@ TEST_F(SelvaneAstrolog, OrderingCommandsRewriteOnlyTheOrderingAndReload) {
         s.OrdineDB = "C";
     });
     const QByteArray original = readAll(startup.PercorsoIni);
-    ASSERT_EQ(original.size(), 325);
+    ASSERT_EQ(original.size(), TipoImpostazioni::RecordLength);
     // What was in memory is replaced by the file's content.
     startup.ImpostazioniIni.NazioneDefault = "Somewhere else";
 

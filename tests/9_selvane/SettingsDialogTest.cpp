@@ -171,47 +171,37 @@ TEST_F(SettingsDialog, ChoosingAnotherExecutableIsStoredAndMakesTheNextStartAsk)
     EXPECT_FALSE(settingsUsable(readSettingsRecord(startup.PercorsoIni)));
 }
 
-TEST_F(SettingsDialog, APathLongerThanItsFieldIsStoredCutAndUsedWholeUntilTheEnd) {
-    const QString folder = dir.filePath(QString(120, 'p'));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString longDb = folder + "/Orvandi.Mdb";
-    writeFile(longDb);
-    ASSERT_GT(longDb.size(), 128);
-    FakeUi fake;
-    fake.answerOpen(longDb);
-    ModalDriver driver;
-    driver.whenShown<frmInputIni>([](frmInputIni& w) {
-        w.CmdDB->click();
-        w.CmdOk->click();
-    });
-    openSettingsDialog();
-    EXPECT_EQ(startup.PercorsoDB, longDb);
-    const QByteArray bytes = readAll(startup.PercorsoIni);
-    ASSERT_EQ(bytes.size(), 325);
-    EXPECT_EQ(bytes.left(128), longDb.left(128).toUtf8());
-    EXPECT_FALSE(settingsUsable(readSettingsRecord(startup.PercorsoIni)));  // the next start asks again
-}
-
-// A path holding a character that the record's code page lacks would be
-// stored as another path: Ok refuses it, naming the character, and the
-// dialog stays open with the file as it was. Characters the code page has
-// ("à", "€") are stored as they stand.
-TEST_F(SettingsDialog, APathWithACharacterTheRecordCannotHoldIsRefused) {
+// A path that the record cannot hold as it stands would be stored as
+// another path: a character its code page lacks (stored as "?"), more than
+// its 128 characters (stored cut). Ok refuses it, saying why, and the dialog
+// stays open with the file as it was; the path browsed is in use all the
+// same until the program ends. Characters the code page has ("à", "€") and
+// a path of exactly 128 characters are stored as they stand.
+TEST_F(SettingsDialog, APathTheRecordCannotHoldIsRefusedSayingWhy) {
     struct Case {
-        const char* folder;
-        bool database;      // the database's path, else Astrolog's
-        const char* names;  // the character told; empty: stored
+        const char* folder;  // the chosen file's folder; with `length`, filled with "p" up to it
+        int length;          // the whole path's length in characters; 0: as it comes
+        bool database;       // the database's path, else Astrolog's
+        const char* says;    // in the message; empty: stored
     } cases[] = {
-        {"Документы", true, "\"Д\" (U+0414)"},
-        {"數據", true, "\"數\" (U+6578)"},
-        {"astro 🜁", false, "\"🜁\" (U+1F701)"},
-        {"Città €", true, ""},
+        {"Документы", 0, true, "il carattere \"Д\" (U+0414)"},
+        {"數據", 0, true, "il carattere \"數\" (U+6578)"},
+        {"astro 🜁", 0, false, "il carattere \"🜁\" (U+1F701)"},
+        {"Łódź", 0, true, "il carattere \"Ł\" (U+0141)"},
+        {"Kırşehir", 0, false, "il carattere \"ı\" (U+0131)"},
+        {"Città €", 0, true, ""},
+        {"", 129, true, "\u00E8 lungo 129 caratteri, ma il file delle impostazioni ne conserva al massimo 128"},
+        {"", 129, false, "\u00E8 lungo 129 caratteri"},
+        {"", 128, true, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.folder);
-        const QString folder = dir.filePath(QString::fromUtf8(c.folder));
+        const QString file = c.database ? "/Orvandi.Mdb" : "/astrolog";
+        QString folder = dir.filePath(QString::fromUtf8(c.folder));
+        if (c.length > 0) folder += QString(c.length - static_cast<int>(folder.size() + file.size()), 'p');
+        const QString chosen = folder + file;
+        SCOPED_TRACE(chosen.toStdString());
+        if (c.length > 0) ASSERT_EQ(chosen.size(), c.length);
         ASSERT_TRUE(QDir().mkpath(folder));
-        const QString chosen = folder + (c.database ? "/Orvandi.Mdb" : "/astrolog");
         writeFile(chosen, {}, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         writeFile(startup.PercorsoIni, stored);
         FakeUi fake;
@@ -226,12 +216,14 @@ TEST_F(SettingsDialog, APathWithACharacterTheRecordCannotHoldIsRefused) {
             if (stillOpen) f.cmdEsci->click();
         });
         openSettingsDialog();
-        if (*c.names) {
+        EXPECT_EQ(c.database ? startup.PercorsoDB : startup.PercorsoAstrolog, chosen + (c.database ? "" : " "));
+        if (*c.says) {
             EXPECT_TRUE(stillOpen);
             ASSERT_EQ(fake.messages().size(), 1u);
             EXPECT_EQ(fake.messages()[0].title, "Selvane - Impostazioni");
             EXPECT_EQ(fake.messages()[0].icon, MsgIcon::Warning);
-            EXPECT_TRUE(fake.messages()[0].text.contains(QString::fromUtf8(c.names))) << fake.messages()[0].text.toStdString();
+            EXPECT_TRUE(fake.messages()[0].text.contains(QString::fromUtf8(c.says))) << fake.messages()[0].text.toStdString();
+            EXPECT_TRUE(fake.messages()[0].text.contains(c.database ? "percorso del database" : "percorso di Astrolog"));
             EXPECT_TRUE(fake.messages()[0].text.contains(chosen));
             EXPECT_EQ(readAll(startup.PercorsoIni), stored);
         } else {
@@ -242,4 +234,35 @@ TEST_F(SettingsDialog, APathWithACharacterTheRecordCannotHoldIsRefused) {
         startup.PercorsoDB = "/srv/geo/Orvandi.Mdb";
         startup.PercorsoAstrolog = "/opt/astro/astrolog ";
     }
+}
+
+// A database in the program folder, whose name the record cannot hold
+// whole, is stored by its path relative to that folder, which start-up
+// reads it against; one outside the program folder is refused.
+TEST_F(SettingsDialog, ADatabaseInAProgramFolderOfAnyNameIsStoredRelativeToIt) {
+    const QString program = dir.filePath(QString::fromUtf8("Αστρολογία"));
+    ASSERT_TRUE(QDir().mkpath(program + "/dati"));
+    startup.PercorsoIni = program + "/Orvandi.ini";
+    writeFile(startup.PercorsoIni, stored);
+    const QString inside = program + "/dati/Orvandi.Mdb";
+    const QString outside = dir.filePath(QString::fromUtf8("Αστρο/Orvandi.Mdb"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QString::fromUtf8("Αστρο"))));
+    writeFile(inside);
+    writeFile(outside);
+    FakeUi fake;
+    fake.setAutoOk(true);
+    fake.answerOpen(outside).answerOpen(inside);
+    ModalDriver driver;
+    driver.whenShown<frmInputIni>([](frmInputIni& f) {
+        f.CmdDB->click();
+        f.CmdOk->click();  // refused: outside the program folder
+        f.CmdDB->click();
+        f.CmdOk->click();
+    });
+    openSettingsDialog();
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_TRUE(fake.messages()[0].text.contains(outside));
+    EXPECT_FALSE(forms::isLoaded<frmInputIni>());
+    EXPECT_EQ(readSettingsRecord(startup.PercorsoIni).FileDB.trimmed(), "dati/Orvandi.Mdb");
+    EXPECT_EQ(startup.PercorsoDB, inside);
 }

@@ -41,7 +41,7 @@ TEST_F(SettingsFile, WriteProtocolOnAMissingFileWritesOneBlankPaddedRecord) {
         s.OrdineDB = "C";
     });
     const QByteArray bytes = readAll(ini);
-    ASSERT_EQ(bytes.size(), 325);
+    ASSERT_EQ(bytes.size(), TipoImpostazioni::RecordLength);
     EXPECT_EQ(bytes, settingsRecord("/home/ugo/Orvandi.Mdb", "/opt/astro/astrolog", "Citt\xE0 del Vaticano", "Forl\xEC", "C"));
     // The record in memory is the one written.
     EXPECT_EQ(startup.ImpostazioniIni.CityDefault.trimmed(), "Forlì");
@@ -88,7 +88,7 @@ TEST_F(SettingsFile, LongTextsAreCutToTheirFields) {
         s.OrdineDB = "NC";
     });
     const QByteArray bytes = readAll(ini);
-    ASSERT_EQ(bytes.size(), 325);
+    ASSERT_EQ(bytes.size(), TipoImpostazioni::RecordLength);
     EXPECT_EQ(bytes.left(128), QByteArray::fromStdString(longDb.substr(0, 128)));
     EXPECT_EQ(bytes.mid(256, 38), QByteArray(38, 'n'));
     EXPECT_EQ(bytes.mid(294, 30), QByteArray(30, 'c'));
@@ -142,6 +142,26 @@ TEST(SettingsUsable, BothNamesAnywhereInTheirFieldsWithoutRegardToCase) {
         s.FileAstrolog = c.exe;
         EXPECT_EQ(settingsUsable(s), c.usable) << c.db << " | " << c.exe;
     }
+}
+
+// The default writer never stores a path the record cannot hold: it
+// refuses it, saying why; a new installation leaves out an Astrolog whose
+// path it cannot hold, saying so, and names its database by name alone.
+TEST_F(SettingsFile, DefaultWritersNeverStoreAPathTheRecordCannotHold) {
+    const QString greek = QString::fromUtf8("/srv/Αστρολογία/Orvandi.Mdb");
+    const QString long129 = "/" + QString(116, 'a') + "/Orvandi.Mdb";
+    ASSERT_EQ(long129.size(), 129);
+    QString refused;
+    EXPECT_FALSE(writeDefaultSettings(ini, greek, "/usr/bin/astrolog", &refused));
+    EXPECT_TRUE(refused.contains(QString::fromUtf8("il carattere \"Α\" (U+0391)"))) << refused.toStdString();
+    EXPECT_FALSE(writeDefaultSettings(ini, long129, "/usr/bin/astrolog", &refused));
+    EXPECT_TRUE(refused.contains("lungo 129 caratteri")) << refused.toStdString();
+    EXPECT_FALSE(QFile::exists(ini));
+
+    QString note;
+    ASSERT_TRUE(writeNewInstallationSettings(dir.path(), QString::fromUtf8("/opt/şimşek/astrolog"), &note));
+    EXPECT_TRUE(note.contains(QString::fromUtf8("il carattere \"ş\" (U+015F)"))) << note.toStdString();
+    EXPECT_EQ(readAll(ini), settingsRecord("Orvandi.Mdb", "", "Italia", "Padova", "N"));
 }
 
 TEST_F(SettingsFile, DefaultFileOfANewInstallationIsWrittenOnlyWhenThereIsNone) {

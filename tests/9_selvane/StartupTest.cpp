@@ -1,6 +1,7 @@
 // Start-up (Main) through its branches, with the dialogs scripted: missing,
 // empty and usable settings files, the first-time dialog, paths that cannot
-// be used, a settings file that cannot be written.
+// be used (told before the dialog), a settings file that cannot be written,
+// a new installation in a folder named in any letters.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +35,7 @@ using orvandi::testing::FakeUi;
 using orvandi::testing::ModalDriver;
 using orvandi::testing::readAll;
 using orvandi::testing::settingsRecord;
+using orvandi::testing::UiCall;
 using orvandi::testing::UiCallKind;
 using orvandi::testing::unloadAllForms;
 using orvandi::testing::writeFile;
@@ -380,6 +382,69 @@ TEST_F(Startup, WritesKilledMidwayAreUndoneAtTheNextStart) {
     EXPECT_EQ(readAll(export_), "vecchio");
     EXPECT_EQ(QDir(program.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList({"Grande.txt", "Orvandi.ini"}));
+}
+
+// Settings read that cannot be used are told, with the reason, before the
+// first-time dialog: a path cut at its field's width (an older writer cut
+// it), a path that names another program, none at all; a stored path with
+// "?" where an older writer lost its letters is told with that hint.
+TEST_F(Startup, SettingsReadThatCannotBeUsedAreToldWithTheReason) {
+    const QString cut = "/" + QString(125, 'd') + "/O";  // 128 characters
+    const QString lostLetters = program.filePath("??????????/Orvandi.Mdb");
+    struct Case {
+        QString db, exe;
+        std::vector<QString> says;
+    };
+    const Case cases[] = {
+        {cut, astrolog, {"non nomina un file Orvandi.Mdb:\r\n" + cut, "occupa tutti i 128 caratteri"}},
+        {dbPath, "/opt/astro/astrolog-gui", {"non nomina il programma astrolog:\r\n/opt/astro/astrolog-gui"}},
+        {"", astrolog, {"manca il percorso del database"}},
+        {lostLetters, astrolog, {"non esiste:\r\n" + lostLetters, "forse al posto di lettere"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.db.toStdString() + " | " + c.exe.toStdString());
+        writeIni(settingsRecord(c.db, c.exe));
+        FakeUi fake;
+        ModalDriver driver;
+        okWithTheDatabaseChosen(fake, driver);
+        startFrom(program.path());
+        ASSERT_GE(fake.messages().size(), 1u);
+        const UiCall& told = fake.messages()[0];
+        EXPECT_EQ(told.title, "Selvane - Avvio");
+        EXPECT_EQ(told.icon, MsgIcon::Warning);
+        for (const QString& text : c.says) EXPECT_TRUE(told.text.contains(text)) << told.text.toStdString();
+        expectStarted();
+        undoTheStart();
+    }
+}
+
+// A new installation in a folder named in Greek, Japanese, Polish or
+// Turkish letters: its settings name the database beside the program by its
+// name alone, the program starts from them without a word, and the
+// settings dialog stores them again unchanged.
+TEST_F(Startup, ANewInstallationStartsFromAFolderNamedInAnyLetters) {
+    for (const char* name : {"Αστρολογία", "占星術 ü", "Łódź", "Kırşehir"}) {
+        SCOPED_TRACE(name);
+        const QString folder = program.filePath(QString::fromUtf8(name));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(dbPath, folder + "/Orvandi.Mdb"));
+        QString note;
+        ASSERT_TRUE(writeNewInstallationSettings(folder, astrolog, &note));
+        EXPECT_TRUE(note.isEmpty()) << note.toStdString();
+        FakeUi fake;
+        startFrom(folder);
+        expectStarted();
+        EXPECT_TRUE(fake.messages().empty());
+        EXPECT_EQ(startup.PercorsoDB, QDir(folder).canonicalPath() + "/Orvandi.Mdb");
+
+        ModalDriver driver;
+        driver.whenShown<frmInputIni>([](frmInputIni& f) { f.CmdOk->click(); });
+        openSettingsDialog();
+        EXPECT_TRUE(fake.messages().empty());
+        EXPECT_FALSE(forms::isLoaded<frmInputIni>());
+        EXPECT_EQ(readAll(folder + "/Orvandi.ini"), settingsRecord("Orvandi.Mdb", astrolog));
+        undoTheStart();
+    }
 }
 
 TEST_F(Startup, DatabasePathRelativeToTheProgramFolderStaysValidInAstrologsFolder) {

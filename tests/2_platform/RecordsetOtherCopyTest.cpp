@@ -1,0 +1,138 @@
+// Another copy of the program writing the row a recordset is editing or
+// deleting: a second real process (db_holder) changes the row between the
+// read and the write, and the write refuses rather than overwrite it.
+#include <gtest/gtest.h>
+
+#include "2_platform/DbError.h"
+#include "2_platform/Recordset.h"
+#include "fixtures/DbHolder.h"
+#include "fixtures/FixtureDb.h"
+
+namespace orvandi {
+namespace {
+
+// Table T: a text, a number, a comment, with no index; Anna is row 1,
+// Bruno row 2. The other process names rows by their rowid (it has not the
+// program's collation to compare the texts with).
+void fillCharts(FixtureDb& f) {
+    f.table(TableDef{"T",
+                     {FieldDef::text("Nome", 30), FieldDef::of("Day", FieldType::Double), FieldDef::memo("Cmto", true)},
+                     {}});
+    f.row("T", {"Anna", 2451545.25, "vecchio"});
+    f.row("T", {"Bruno", 2440000.5, DbValue()});
+}
+
+// The file's value of a field of a row, as the other process reads it.
+std::string stored(testing::DbHolder& other, const char* field, int rowid = 1) {
+    const auto answer = other.run(std::string("SELECT ") + field + " FROM T WHERE rowid = " + std::to_string(rowid));
+    return answer.rows.empty() ? "<none>" : answer.rows[0];
+}
+
+// The current row as the recordset reads it.
+std::string asRead(const Recordset& rs) {
+    return rs.Fields("Nome").toText() + "|" + rs.Fields("Day").toText() + "|" + rs.Fields("Cmto").toText();
+}
+
+std::string rows(testing::DbHolder& other) { return other.run("SELECT count(*) FROM T").rows.at(0); }
+
+// What the other copy does between the read and the write: changes that
+// the table's own collation would call no change (letter case, a trailing
+// blank), a number changed in its last digits, the comment, the row
+// deleted.
+struct Meanwhile {
+    const char* name;
+    const char* sql;
+    int refusal;
+};
+
+const Meanwhile kMeanwhile[] = {
+    {"Comment", "UPDATE T SET Cmto = 'di Bruno' WHERE rowid = 1", dberr::ChangedMeanwhile},
+    {"NameCase", "UPDATE T SET Nome = 'ANNA' WHERE rowid = 1", dberr::ChangedMeanwhile},
+    {"TrailingBlank", "UPDATE T SET Nome = 'Anna ' WHERE rowid = 1", dberr::ChangedMeanwhile},
+    {"LastDigits", "UPDATE T SET Day = 2451545.2500000005 WHERE rowid = 1", dberr::ChangedMeanwhile},
+    {"Deleted", "DELETE FROM T WHERE rowid = 1", dberr::RecordDeleted},
+};
+
+void PrintTo(const Meanwhile& m, std::ostream* os) { *os << m.name; }
+
+class OtherCopy : public ::testing::TestWithParam<Meanwhile> {};
+
+TEST_P(OtherCopy, AnUpdateFindsTheRowAsEditReadItOrRefuses) {
+    FixtureDb f(FixtureDb::Tables::None);
+    fillCharts(f);
+    Recordset rs = f.db().OpenRecordset("T");
+    const std::string before = asRead(rs);
+    ASSERT_EQ(before, "Anna|2451545.25|vecchio");
+    testing::DbHolder other(f.path());
+    rs.Edit();
+    ASSERT_TRUE(other.run(GetParam().sql).ok);
+    rs.SetField("Cmto", "di Anna");
+    EXPECT_EQ(errorOf([&] { rs.Update(); }), GetParam().refusal);
+    // Nothing of ours reached the file; the edit waits to be cancelled.
+    EXPECT_NE(stored(other, "Cmto"), "di Anna");
+    EXPECT_EQ(rs.GetEditMode(), Recordset::EditMode::Edit);
+    rs.CancelUpdate();
+    if (GetParam().refusal == dberr::RecordDeleted) return;
+
+    // Read again, the row is the other copy's; saved again, it is ours.
+    EXPECT_NE(asRead(rs), before);
+    rs.Edit();
+    rs.SetField("Cmto", "di Anna");
+    rs.Update();
+    EXPECT_EQ(stored(other, "Cmto"), "di Anna");
+}
+
+TEST_P(OtherCopy, ADeleteOfARowReadTakesItOnlyAsItWasRead) {
+    FixtureDb f(FixtureDb::Tables::None);
+    fillCharts(f);
+    Recordset rs = f.db().OpenRecordset("T");
+    ASSERT_EQ(rs.Fields("Nome").toText(), "Anna");  // read, as a window asking "delete Anna?" reads it
+    testing::DbHolder other(f.path());
+    ASSERT_TRUE(other.run(GetParam().sql).ok);
+    EXPECT_EQ(errorOf([&] { rs.Delete(); }), GetParam().refusal);
+    EXPECT_EQ(rows(other), GetParam().refusal == dberr::RecordDeleted ? "1" : "2");
+    if (GetParam().refusal == dberr::RecordDeleted) return;
+    // Read again and asked again, it goes.
+    rs.Fields("Nome");
+    rs.Delete();
+    EXPECT_EQ(rows(other), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, OtherCopy, ::testing::ValuesIn(kMeanwhile),
+                         [](const ::testing::TestParamInfo<Meanwhile>& info) { return std::string(info.param.name); });
+
+// What the other copy did not touch is no reason to refuse: another row
+// changed, and a row whose stored values are of kinds the fields convert
+// (a whole number in a number field, a null, a blob) written back as read.
+TEST(OtherCopyElsewhere, RowsLeftAsReadAreWrittenAndDeleted) {
+    FixtureDb f(FixtureDb::Tables::None);
+    fillCharts(f);
+    testing::DbHolder other(f.path());
+    ASSERT_TRUE(other.run("UPDATE T SET Day = 2451545, Cmto = X'6162' WHERE rowid = 1").ok);
+    Recordset rs = f.db().OpenRecordset("T");
+    rs.Edit();
+    ASSERT_TRUE(other.run("UPDATE T SET Cmto = 'altro' WHERE rowid = 2").ok);
+    rs.SetField("Nome", "Anna Maria");
+    rs.Update();
+    EXPECT_EQ(stored(other, "Nome"), "Anna Maria");
+
+    rs.MoveLast();
+    EXPECT_EQ(rs.Fields("Nome").toText(), "Bruno");
+    rs.Delete();
+    EXPECT_EQ(rows(other), "1");
+
+    // A row shown to the user that the file no longer holds so is refused
+    // at Edit; as shown, it is edited.
+    rs.MoveFirst();
+    const std::vector<DbValue> shown = rs.RowValues(*rs.CurrentRowId());
+    ASSERT_TRUE(other.run("UPDATE T SET Cmto = 'nuovo' WHERE rowid = 1").ok);
+    EXPECT_EQ(errorOf([&] { rs.Edit(shown); }), dberr::ChangedMeanwhile);
+    EXPECT_EQ(rs.GetEditMode(), Recordset::EditMode::None);
+    rs.Edit(rs.RowValues(*rs.CurrentRowId()));
+    rs.SetField("Cmto", "ultimo");
+    rs.Update();
+    EXPECT_EQ(stored(other, "Cmto"), "ultimo");
+}
+
+}  // namespace
+}  // namespace orvandi
