@@ -7,21 +7,17 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "1_calc/DataOraValida.h"
 #include "1_calc/Primitive.h"
 #include "5_birth/RisoluzioneZona.h"
 #include "6_output/PassoTempo.h"
 #include "7_events/JDdaTema.h"
-#include "data/DefaultDatabase.h"
+#include "data/AtlanteTemporaneo.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/TemaDi.h"
 
-namespace fs = std::filesystem;
 using namespace orvandi;
 
 namespace {
@@ -74,24 +70,15 @@ const Luogo Singapore{"Singapore", "Singapore"};
 
 class OrologioDelLuogo : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = new fs::path(fs::temp_directory_path() / ("orvandi-orologio-" + std::to_string(::getpid())));
-        fs::remove_all(*folder_);
-        fs::create_directories(*folder_);
-        path_ = new std::string((*folder_ / "Orvandi.Mdb").string());
-        ASSERT_TRUE(geodata::ensureDefaultDatabase(ORVANDI_DATA_DIR, *path_));
-    }
+    static void SetUpTestSuite() { atlante_ = new orvandi::testing::AtlanteTemporaneo; }
     static void TearDownTestSuite() {
-        fs::remove_all(*folder_);
-        delete folder_;
-        delete path_;
+        delete atlante_;
+        atlante_ = nullptr;
     }
-    static const std::string& atlante() { return *path_; }
-    static fs::path* folder_;
-    static std::string* path_;
+    static const std::string& atlante() { return atlante_->path(); }
+    static orvandi::testing::AtlanteTemporaneo* atlante_;
 };
-fs::path* OrologioDelLuogo::folder_ = nullptr;
-std::string* OrologioDelLuogo::path_ = nullptr;
+orvandi::testing::AtlanteTemporaneo* OrologioDelLuogo::atlante_ = nullptr;
 
 }  // namespace
 
