@@ -601,17 +601,31 @@ std::optional<RigaNazione> leggiRigaNazione(const Recordset& nations) {
 }
 
 std::optional<LuogoDelTema> cercaLuogoDelTema(const Database& db, const TipoTema& tema) {
-    Recordset nazioni = db.OpenRecordset("Nazioni");
-    nazioni.SetIndex("IndNazioni");
-    nazioni.Seek("=", tema.Stato);
-    const std::optional<RigaNazione> nazione = nazioni.NoMatch() ? std::nullopt : leggiRigaNazione(nazioni);
-    if (!nazione) return std::nullopt;
-    Recordset citta = db.OpenRecordset("AllCity");
-    citta.SetIndex("IcCityCity");
-    citta.Seek("=", nazione->cNaz, tema.City);
-    const std::optional<RigaCitta> riga = citta.NoMatch() ? std::nullopt : leggiRigaCitta(citta);
-    if (!riga) return std::nullopt;
-    return LuogoDelTema{*nazione, *riga, nazioni.Bookmark(), citta.Bookmark()};
+    // The rows the seeks "=" on IndNazioni and IcCityCity would find (the
+    // first of equal keys), read by one statement each: a time step looks
+    // its place up at every click.
+    const auto nazioni = db.Query("SELECT rowid, cNaz, Nazione FROM Nazioni WHERE Nazione = ? ORDER BY Nazione, rowid LIMIT 1",
+                                  {DbValue(tema.Stato.str())});
+    if (nazioni.empty()) return std::nullopt;
+    const auto& n = nazioni.front();
+    LuogoDelTema luogo;
+    luogo.nazione.cNaz = intero32(n.at(1));
+    if (!n.at(2).isNull()) luogo.nazione.Nazione = n.at(2).toText();
+    luogo.segnalibroNazione = std::to_string(n.at(0).toInt());
+    const auto citta = db.Query(
+        "SELECT rowid, City, cCity, Lon, Lat, cFusi, cEst FROM AllCity WHERE cCity = ? AND City = ? "
+        "ORDER BY cCity, City, rowid LIMIT 1",
+        {DbValue(static_cast<std::int64_t>(luogo.nazione.cNaz)), DbValue(tema.City.str())});
+    if (citta.empty()) return std::nullopt;
+    const auto& c = citta.front();
+    luogo.segnalibroCitta = std::to_string(c.at(0).toInt());
+    luogo.citta.City = c.at(1).toText();
+    luogo.citta.cCity = intero32(c.at(2));
+    luogo.citta.Lon = c.at(3).toDouble();
+    luogo.citta.Lat = c.at(4).toDouble();
+    luogo.citta.cFusi = intero32(c.at(5));
+    luogo.citta.cEst = intero32(c.at(6));
+    return luogo;
 }
 
 namespace {
@@ -646,7 +660,8 @@ EsitoRisoluzione risolviSu(const IngressoRisoluzione& in, Recordset& fusi, Recor
 // boxes. Opening the file is DbError.
 class LetturaDelLuogo {
 public:
-    LetturaDelLuogo(const std::string& percorsoDB, const TipoTema& tema) : db_(percorsoDB), tema_(tema) {
+    LetturaDelLuogo(const std::string& percorsoDB, const TipoTema& tema)
+        : db_(percorsoDB), lettura_(db_), tema_(tema) {
         luogo_ = cercaLuogoDelTema(db_, tema);
         if (!luogo_) return;
         // The record's own longitude for local mean time (a relocated transit).
@@ -689,10 +704,16 @@ public:
 
 private:
     Database db_;
+    // Every statement of the lookup under one read lock of the file.
+    const ReadLock lettura_;
     const TipoTema tema_;
     std::optional<LuogoDelTema> luogo_;
     Recordset fusi_, estive_;
 };
+
+// The clock of a place at a moment is read from the changes of the days
+// around it, this many on either side.
+constexpr double GiorniIntorno = 3;
 
 // Two instants closer than this (in days, under a millisecond) are one:
 // the instant of a change and the same instant reached by a step differ
@@ -740,7 +761,7 @@ std::vector<double> inizi(const Database& db, const RigaCitta& citta, double da,
     return out;
 }
 
-// The clock of a place over the years around a moment: the zone and
+// The clock of a place over the days around a moment: the zone and
 // summer time in force at the start, and each change after it with the
 // instant it happens. A change happens when the clock before it reaches
 // the local moment of its row; the clock from then on is the one the
@@ -769,12 +790,12 @@ struct OrologioDelLuogo {
         return out;
     }
 
-    // Nothing where the tables know no zone for the place.
+    // The clock over the days around a moment (a Julian day, local or
+    // universal: the two are less than a day apart and the span is wider
+    // by days); nothing where the tables know no zone for the place.
     static std::optional<OrologioDelLuogo> intorno(LetturaDelLuogo& luogo, double giorno) {
         if (!std::isfinite(giorno)) return std::nullopt;
-        float anno = 0, mese = 0, g = 0;
-        DataDaGiuliano(giorno, anno, mese, g);
-        const double da = GiornoGiuliano(anno - 1, 1, 1), a = GiornoGiuliano(anno + 2, 1, 1);
+        const double da = std::floor(giorno - 0.5) + 0.5 - GiorniIntorno, a = da + 2 * GiorniIntorno + 1;
         OrologioDelLuogo o;
         const std::optional<Zona> inizio = luogo.zonaAlLocale(da);
         if (!inizio) return std::nullopt;

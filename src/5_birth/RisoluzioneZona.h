@@ -99,8 +99,8 @@ bool ZonaEstivaDelLuogo(TipoTema& tema, const std::string& percorsoDB);
 // summer time the histories give at that moment; the clock at an instant
 // follows from the changes before it, whatever zone and summer time the
 // record carried (an earlier standard zone, local mean time, another
-// season). The file is opened once; the changes are those of the year of
-// the instant and the years beside it.
+// season). The file is opened once, and only the changes of the days
+// around the moment are read.
 
 // The instant the record names (Day and OraL on its own Fuso and Estiva)
 // kept, on the clock of its place at that instant: Fuso and Estiva those
