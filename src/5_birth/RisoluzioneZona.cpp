@@ -825,22 +825,6 @@ std::optional<EsitoRisoluzione> risolviLuogoDelTema(const TipoTema& tema, CopiaN
     return luogo.risolvi(tema.Day, tema.OraL, copia, risolto);
 }
 
-bool ZonaEstivaDelLuogo(TipoTema& tema, const std::string& percorsoDB) {
-    try {
-        LetturaDelLuogo luogo(percorsoDB, tema);
-        if (!luogo.trovato()) return false;
-        TipoTema risolto = tema;
-        const EsitoRisoluzione e = luogo.risolvi(tema.Day, tema.OraL, CopiaNascita::Vek, risolto);
-        // A code without any zone row knows no zone at all: the record's stays.
-        if (!e.temaScritto || e.fusiMancanti) return false;
-        tema.Fuso = risolto.Fuso;
-        tema.Estiva = risolto.Estiva;
-        return true;
-    } catch (const DbError&) {
-        return false;
-    }
-}
-
 bool ZonaEstivaAllIstante(TipoTema& tema, const std::string& percorsoDB) {
     try {
         LetturaDelLuogo luogo(percorsoDB, tema);
