@@ -4,10 +4,13 @@
 // button on the window (angle, wheel, window repainted); the ascensional
 // wheel. A redraw should stay under 10 ms, so that a held button turns at
 // 50 degrees per second and its release is handled at once. One time step
-// of the transit (chart, table, wheel) should stay under 15 ms.
+// of the transit at Forlì on the bundled atlas (the zone and summer time of
+// the place at the new moment, chart, table, wheel) should stay under a
+// frame, 16 ms; for the record, the lookup of the zone alone.
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "Atlante.h"
 #include "BenchMain.h"
 #include "1_calc/Case.h"
 #include "1_calc/Tema.h"
@@ -15,8 +18,10 @@
 #include "6_output/frmOutDati.h"
 #include "2_platform/FormRegistry.h"
 #include "2_platform/ImageCanvas.h"
+#include "3_shared/StartupState.h"
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
+#include "5_birth/RisoluzioneZona.h"
 
 using namespace orvandi;
 
@@ -91,10 +96,13 @@ void BM_PassoRotazione(benchmark::State& state) {
 BENCHMARK(BM_PassoRotazione)->Unit(benchmark::kMillisecond);
 
 // One time step of the transit shown, as its toolbar makes it: the chart
-// stepped by one hour and computed, the table filled, the wheel drawn and
-// the window repainted. Should stay under 15 ms.
+// at Forlì stepped by one hour, its zone and summer time looked up in the
+// atlas, computed, the table filled, the wheel drawn and the window
+// repainted. Should stay under a frame, 16 ms.
 void BM_PassoTempo(benchmark::State& state) {
     preparaTema();
+    bench::aForli(vek.TemaX);
+    startup.PercorsoDB = QString::fromStdString(bench::atlante());
     frmOutDati::resetCampi();
     frmOutDati::SceltaNodi = 1;
     ApriPosizioni(true);
@@ -109,6 +117,21 @@ void BM_PassoTempo(benchmark::State& state) {
     forms::unloadAll();
 }
 BENCHMARK(BM_PassoTempo)->Unit(benchmark::kMillisecond);
+
+// The zone and summer time of the place looked up for one step of the
+// transit at Forlì (the part of BM_PassoTempo that reads the atlas).
+void BM_ZonaDelPasso(benchmark::State& state) {
+    preparaTema();
+    TipoTema t = vek.TemaX;
+    bench::aForli(t);
+    const std::string& atlante = bench::atlante();
+    for (auto _ : state) {
+        TipoTema passo = t;
+        ZonaEstivaAllIstante(passo, atlante);
+        benchmark::DoNotOptimize(passo.Fuso);
+    }
+}
+BENCHMARK(BM_ZonaDelPasso)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

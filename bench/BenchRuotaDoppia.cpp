@@ -1,15 +1,17 @@
 // Speed of the double wheel. One time step of the transit as its tool bar
 // makes it ("UnOra": the chart stepped and computed, the wheel drawn with the
 // lines within both charts and between them for all seventeen kinds at an
-// orb of 8 degrees, the window repainted) should stay under 16 ms. For the
-// record: the three drawings alone on an image of the window's size, and
-// one relocation step of a return (the chart cast again, the map's cross,
-// the nearby cities of 25,000, the wheel) on the database of BenchSelvane.
+// orb of 8 degrees, the window repainted) should stay under 16 ms, a frame,
+// with the transit at Padova on the bundled atlas, whose zone and summer
+// time each step looks up. So should one relocation step of a return at
+// Forlì (the chart cast again, the map's cross, the nearby cities of the
+// atlas, the wheel). For the record: the three drawings alone on an image
+// of the window's size.
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "Atlante.h"
 #include "BenchMain.h"
-#include "MondoCitta.h"
 #include "QuietUi.h"
 #include "3_shared/StartupState.h"
 #include "1_calc/Tema.h"
@@ -46,9 +48,13 @@ void preparaTemi() {
     vek.Tema = tema(2446895.5, 21.35, -0.80272, 44.2225, -1, 1);
     vek.PosTema = PosizioniTema(vek.Tema, 1);
     vek.TemaTransito = tema(2453079.5, 10.085, -0.7932, 45.4064, -1, 0);
+    vek.TemaTransito.Stato = "Italia";
+    vek.TemaTransito.City = "Padova";
+    vek.TemaTransito.cNaz = 380;
     vek.PosTransito = PosizioniTema(vek.TemaTransito, 1);
     vek.TransitoPresente = true;
     vek.TemaRivoluzione = tema(2453095.5, 5.5, -0.80272, 44.2225, -1, 0);
+    bench::aForli(vek.TemaRivoluzione);
     vek.PosRivoluzione = PosizioniTema(vek.TemaRivoluzione, 1);
     vek.RivoluzionePresente = true;
     vek.JDRivoluzione = vek.TemaRivoluzione.giornoGiulianoUT();
@@ -68,6 +74,7 @@ void BM_PassoTransito(benchmark::State& state) {
     bench::QuietUi ui;
     setUi(&ui);
     preparaTemi();
+    startup.PercorsoDB = QString::fromStdString(bench::atlante());
     ApriRuotaDoppia(1);
     frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
     QApplication::processEvents();
@@ -119,12 +126,13 @@ void BM_DisegnaRuotAscensionaleDoppia(benchmark::State& state) {
 }
 BENCHMARK(BM_DisegnaRuotAscensionaleDoppia)->Unit(benchmark::kMillisecond);
 
-// One degree East or West in turn, the view open, on 25,000 cities.
+// One degree East or West in turn, the view open, on the cities of the
+// atlas.
 void BM_PassoRilocazione(benchmark::State& state) {
     bench::QuietUi ui;
     setUi(&ui);
     preparaTemi();
-    startup.PercorsoDB = QString::fromStdString(bench::world().path);
+    startup.PercorsoDB = QString::fromStdString(bench::atlante());
     ApriRuotaDoppia(2);
     frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
     f.mnuAspMirate_Click();  // the view opened, the index in place

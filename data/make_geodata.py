@@ -27,7 +27,11 @@ Standard library only (ctypes for libgeonames). Run from anywhere:
 The check re-reads the zone and summer-time rows exactly as the birth-data
 windows do (seek "<=" on code, year and month; one change per code and month)
 and compares the offset found with the one Python's zoneinfo gives from the
-same tzdata, over a large sample of local moments from 1900 to 2030.
+same tzdata, over a large sample of local moments from 1900 to 2030. It
+then checks every change of each code's clock by instants, as a time step or
+a found moment reads it (a row takes effect when the clock before it reaches
+the row's moment): at the minute before each change, IANA's or the rows',
+and at the change itself the offset must be zoneinfo's.
 Every mode reads the three packages: the check and the sample rebuild the
 histories from them to know each code's IANA zone and its inexpressible
 changes.
@@ -49,7 +53,9 @@ Rows (offsets in whole minutes; IANA's offsets in seconds are rounded):
             then, so that the total offset stays exact.
   Estive    summer time = total offset - zone of the Fusi row in force, with
             the change at the clock time shown before the change, so that a
-            repeated hour keeps the earlier offset. Negative summer times
+            repeated hour keeps the earlier offset and the clock changes at
+            IANA's instant (also where a row holds only for clock times that
+            are skipped or repeated). Negative summer times
             (Ireland's winter, Morocco's Ramadan hour, Namibia 1994-2017,
             Prague 1946-47) are written as the lower standard time with a
             positive summer time in the seasons between.
@@ -385,23 +391,6 @@ class History:
     def period_at(self, minute):
         return bisect.bisect_right(self.olds, minute) - 1
 
-    def _special(self, a, b, total):
-        """True when every local minute of [a, b) is skipped or repeated by a
-        change of the clocks and the total offset there is one of the two
-        that a repeated minute may have (any offset will do for skipped
-        minutes: they cannot be typed as a real clock time)."""
-        covered = a
-        lo_k = max(1, bisect.bisect_left(self.olds, a) - 2)
-        hi_k = min(len(self.ps), bisect.bisect_right(self.olds, b) + 2)
-        for j in range(lo_k, hi_k):
-            p = self.ps[j]
-            lo, hi = sorted((p.local_old, p.local_new))
-            if lo <= covered < hi:
-                if p.local_new < p.local_old and total not in (self.ps[j - 1].utoff, p.utoff):
-                    return False
-                covered = hi
-        return covered >= b
-
     def _build(self):
         ps = self.ps
         self.olds = [float('-inf')] + [p.local_old for p in ps[1:]]
@@ -545,21 +534,15 @@ class History:
         for t in sorted(points):
             v = ps[max(self.period_at(t), self.first)].utoff - zone_at(t)
             events.append((t, v))
-        # drop rows that change nothing, and rows that only hold for clock
-        # times skipped or repeated by a change of the clocks
-        while True:
-            out = []
-            for t, v in events:
-                if not out or out[-1][1] != v:
-                    out.append((t, v))
-            events = out
-            for i in range(1, len(events)):
-                nxt = events[i + 1][0] if i + 1 < len(events) else END_MIN
-                if self._special(events[i][0], nxt, events[i - 1][1] + zone_at(events[i][0])):
-                    del events[i]
-                    break
-            else:
-                return events
+        # drop rows that change nothing. A row that holds only for clock
+        # times skipped or repeated by a change of the clocks stays: the
+        # clock before it reaches its moment at the instant of the change,
+        # which a step of time or a found moment relies on.
+        out = []
+        for t, v in events:
+            if not out or out[-1][1] != v:
+                out.append((t, v))
+        return out
 
     def _conflicts(self, fusi):
         fusi = self._merge_fusi(fusi)
@@ -896,6 +879,46 @@ class Tables:
         return r[6]
 
 
+    def starts(self, code):
+        """Local minutes at which the zone and summer-time rows of a code
+        start, in order."""
+        out = set()
+        lo, hi = bisect.bisect_left(self.fkeys, (code,)), bisect.bisect_left(self.fkeys, (code + 1,))
+        out.update(self.moment(*r[1:4]) for r in self.fusi[lo:hi])
+        lo, hi = bisect.bisect_left(self.ekeys, (code,)), bisect.bisect_left(self.ekeys, (code + 1,))
+        out.update(self.moment(*r[1:6]) for r in self.est[lo:hi])
+        return sorted(out)
+
+    def offset(self, code, minute):
+        """Total offset east in minutes at a local minute; None for local
+        mean time."""
+        d = datetime_of(minute)
+        fuso = self.fuso(code, d.year, d.month, d.day, d.hour, d.minute)
+        if fuso is None:
+            return None
+        est = self.estiva(code, d.year, d.month, d.day, d.hour, d.minute)
+        return round((est - fuso) * 60)
+
+    def clock(self, code):
+        """The clock of a code as the program keeps it through instants: the
+        offset at the start and each change as (instant in UTC minutes,
+        offset after it). A row changes the clock when the clock before it
+        reaches the row's local moment; from then on the clock is the one the
+        rows give at that moment. Changes away from local mean time, whose
+        instant depends on the city, are left out (None)."""
+        first = self.offset(code, START_MIN)
+        now, out = first, []
+        for m in self.starts(code):
+            if not START_MIN < m < END_MIN:
+                continue
+            after = self.offset(code, m)
+            if after == now:
+                continue
+            out.append((None if now is None else m - now, after))
+            now = after
+        return first, out
+
+
 def cities_by_zone_code():
     """The cities of allcity.csv grouped by their zone history code."""
     by_code = collections.defaultdict(list)
@@ -969,6 +992,12 @@ def check(histories=None, samples_per_code=400, seed=1975):
                     stats['  of which split into zone and summer time as zoneinfo does'] += 1
             elif model is not None and (abs(model - off0) <= 30 or abs(model - off1) <= 30):
                 stats['equal within the minute (zone of whole seconds)'] += 1
+            elif model is not None and h.has_seconds and abs(model - (
+                    aware.astimezone(utc) + datetime.timedelta(seconds=59)).astimezone(zi)
+                    .utcoffset().total_seconds()) < 0.5:
+                # the change falls within this minute, at a clock time of
+                # whole seconds: its row starts at the rounded minute
+                stats['equal within the minute (zone of whole seconds)'] += 1
             else:
                 if any(a <= m < b for a, b in bad_spans):
                     stats['different: near a counted inexpressible change'] += 1
@@ -988,6 +1017,67 @@ def check(histories=None, samples_per_code=400, seed=1975):
         print('  %-64s %d' % (k, stats[k]))
     if explained:
         print('  differences by zone:', ', '.join('%s %d' % kv for kv in explained.most_common(12)))
+    for e in examples:
+        print('  example', e)
+    return stats
+
+
+def check_clock(histories=None):
+    """Checks every change of each code's clock: the program keeps an
+    instant and reads the clock of its place at it, a change of the rows
+    happening when the clock before it reaches the row's local moment. At
+    the minute before each change, IANA's or the rows', and at the change
+    itself the offset must be zoneinfo's (for zones whose offsets have
+    seconds, at the minute after it)."""
+    import zoneinfo
+    tables = Tables()
+    by_code = cities_by_zone_code()
+    if histories is None:
+        _, _, histories, _ = assemble()
+    utc = datetime.timezone.utc
+    stats = collections.Counter()
+    examples = []
+    for code in sorted(by_code):
+        h = histories[code]
+        zi = zoneinfo.ZoneInfo(h.zone)
+        first, changes = tables.clock(code)
+        instants = [u for u, _ in changes]
+
+        def model(t):
+            k = bisect.bisect_right([u if u is not None else -10 ** 12 for u in instants], t) - 1
+            return first if k < 0 else changes[k][1]
+
+        def iana(t):
+            a = (EPOCH + datetime.timedelta(minutes=t)).replace(tzinfo=utc).astimezone(zi)
+            return None if a.tzname() == 'LMT' else a.utcoffset().total_seconds() / 60
+
+        after = 1 if h.has_seconds else 0
+        moments = {p.start // 60 for p in h.ps[1:] if p.start is not None}
+        moments.update(u for u in instants if u is not None)
+        bad_spans = [(m - 2 * 1440, m + 62 * 1440) for _, m, _ in h.inexpressible]
+        for t in sorted(moments):
+            if not START_MIN + 1440 < t < END_MIN - 1440:
+                continue
+            stats['changes'] += 1
+            wrong = None
+            for u in (t - 1, t + after):
+                z, m = iana(u), model(u)
+                if z is None or m is None:
+                    continue
+                if abs(z - m) > (1 if h.has_seconds else 0):
+                    wrong = (str(datetime_of(u)) + ' UTC', m, z)
+            if wrong is None:
+                stats['same clock'] += 1
+            elif any(a <= t < b for a, b in bad_spans):
+                stats['other clock: near a counted inexpressible change'] += 1
+            else:
+                stats['other clock: UNEXPLAINED'] += 1
+                if len(examples) < 40:
+                    examples.append((code, h.zone) + wrong)
+    print('check of every change of the clock, by instants:')
+    for k in ('changes', 'same clock', 'other clock: near a counted inexpressible change',
+              'other clock: UNEXPLAINED'):
+        print('  %-64s %d' % (k, stats[k]))
     for e in examples:
         print('  example', e)
     return stats
@@ -1050,7 +1140,8 @@ def main():
         histories = generate()
         write_sample(histories)
     stats = check(histories, args.samples)
-    return 1 if stats['different: UNEXPLAINED'] else 0
+    clock = check_clock(histories)
+    return 1 if stats['different: UNEXPLAINED'] or clock['other clock: UNEXPLAINED'] else 0
 
 
 if __name__ == '__main__':

@@ -455,4 +455,13 @@ void Transaction::Rollback() noexcept {
     level_ = 0;
 }
 
+ReadLock::ReadLock(const Database& db) : conn_(db.conn_) {
+    if (!conn_) throw DbError(dberr::ObjectInvalid);
+    held_ = conn_->beginRead();
+}
+
+ReadLock::~ReadLock() {
+    if (held_) conn_->endRead();
+}
+
 }  // namespace orvandi

@@ -110,6 +110,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class ReadLock;
     explicit Database(std::shared_ptr<DbConnection> conn);
     DbConnection& conn() const;
     std::string actualTableName(std::string_view table) const;  // "" when missing
@@ -139,6 +140,26 @@ public:
 private:
     std::shared_ptr<DbConnection> conn_;
     int level_ = 0;  // 0 once ended
+};
+
+// Reads of many statements in a row (a search walking an index) under one
+// read lock of the file, taken at the first read and released at the end
+// of the scope: the file is not locked and unlocked again for each
+// statement. Inside a transaction it does nothing. Nothing is written
+// through the connection while it lives.
+//
+//     const ReadLock lock(db);
+//     ... reads ...
+class ReadLock {
+public:
+    explicit ReadLock(const Database& db);
+    ~ReadLock();
+    ReadLock(const ReadLock&) = delete;
+    ReadLock& operator=(const ReadLock&) = delete;
+
+private:
+    std::shared_ptr<DbConnection> conn_;
+    bool held_ = false;
 };
 
 // Field and index definitions of a table through a connection (shared with

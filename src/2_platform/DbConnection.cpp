@@ -389,6 +389,18 @@ void DbConnection::levelsEnded(int level) {
     schemaChanges_++;  // rows may have come back: caches must re-read
 }
 
+bool DbConnection::beginRead() {
+    if (depth_ != 0 || sqlite3_get_autocommit(db_) == 0) return false;
+    exec("BEGIN DEFERRED");
+    return true;
+}
+
+void DbConnection::endRead() noexcept {
+    if (sqlite3_get_autocommit(db_) != 0) return;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 int DbConnection::beginTransaction() {
     if (transactionLost()) throw lostFault();
     const bool engineBegins = sqlite3_get_autocommit(db_) != 0;

@@ -115,6 +115,14 @@ public:
     // The number of levels open.
     int transactionDepth() const { return depth_; }
 
+    // A run of reads under one read lock of the file (the engine's deferred
+    // transaction), so that each statement does not take the lock, look
+    // for a hot journal and release the lock again. False, and nothing
+    // begun, when a transaction is open already. Nothing may be written
+    // before endRead, which releases the lock and never throws.
+    bool beginRead();
+    void endRead() noexcept;
+
     // Rowids given once only. Recordsets and bookmarks name a row by its
     // rowid, and SQLite gives a new row the rowid after the highest in the
     // table, which may be that of a row just deleted (or added in a

@@ -153,6 +153,114 @@ bool codiceHaRighe(Recordset& fusi, std::int32_t codice) {
     return ha;
 }
 
+// The record's date and clock time as the window reads its boxes: the
+// Selvane window takes their leading numbers, the Vek window reads them
+// strictly (a fractional month or year puts the date at its start).
+struct DataOraCaselle {
+    float giorno = 0, mese = 0, anno = 0;
+    double ora = 0, minuti = 0;
+};
+
+std::optional<DataOraCaselle> leggiDataOra(const CampiNascita& c, CopiaNascita copia) {
+    DataOraCaselle d;
+    if (copia == CopiaNascita::Vek) {
+        try {
+            d.giorno = parseLocaleSingle(c.Text3);
+            d.mese = parseLocaleSingle(c.Text4);
+            d.anno = parseLocaleSingle(c.Text5);
+            d.ora = parseLocaleNumber(c.Text6);
+            d.minuti = parseLocaleNumber(c.Text7);
+        } catch (const TypeMismatch&) {
+            return std::nullopt;
+        }
+        if (d.mese != std::trunc(d.mese)) d.giorno = 1;
+        if (d.anno != std::trunc(d.anno)) {
+            d.giorno = 1;
+            d.mese = 1;
+        }
+    } else {
+        d.giorno = static_cast<float>(leadingNumber(c.Text3));
+        d.mese = static_cast<float>(leadingNumber(c.Text4));
+        d.anno = static_cast<float>(leadingNumber(c.Text5));
+        d.ora = leadingNumber(c.Text6);
+        d.minuti = leadingNumber(c.Text7);
+    }
+    return d;
+}
+
+// The birth moment of the history comparisons, from the leading numbers of
+// the boxes in both windows.
+double momentoDiNascita(const CampiNascita& c) {
+    return giornoOra(static_cast<float>(leadingNumber(c.Text5)), static_cast<float>(leadingNumber(c.Text4)),
+                     static_cast<float>(leadingNumber(c.Text3)), leadingNumber(c.Text6), leadingNumber(c.Text7));
+}
+
+// The summer time in force at the birth moment from the cursor
+// PosizionaEstive placed (it may step one row back), and the status text
+// when the history has none for it.
+struct EstivaTrovata {
+    double estiva = 0;
+    std::optional<std::string> pannello;
+};
+
+EstivaTrovata estivaInVigore(const IngressoRisoluzione& in, Recordset& estive, std::int32_t annoIntero,
+                             double nascita) {
+    const CampiNascita& c = in.campi;
+    const std::int32_t cEst = in.citta->cEst;
+    const std::string nonDisponibili = "Estive di  " + maiuscole(trimBlanks(nomeNazione(in.nazione))) +
+                                       " non disponibili" + " o con inizio posteriore al " + c.Text3 + "/" +
+                                       c.Text4 + "/" + c.Text5 + " ";
+    EstivaTrovata e;
+    primaRigaSeVuoto(estive);
+    const std::optional<RigaEstiva> re = rigaEstiva(estive);
+    if (!re || re->cEst != cEst) {
+        e.pannello = nonDisponibili;
+    } else if (re->Anno != annoIntero) {
+        if (re->Anno < annoIntero) {
+            e.pannello = " Anno " + c.Text5 + " Estive Vuoto ";
+            e.estiva = re->offset();
+        } else {
+            e.pannello = nonDisponibili;
+        }
+    } else if (re->inizio() - Tolleranza > nascita) {
+        std::optional<RigaEstiva> prima;
+        if (indietro(estive)) prima = rigaEstiva(estive);
+        if (!prima || prima->cEst != cEst) e.pannello = nonDisponibili;
+        else e.estiva = prima->offset();
+    } else {
+        e.estiva = re->offset();
+    }
+    return e;
+}
+
+// The zone row in force at the birth moment from the cursor sought "<=" on
+// (cFusi, year, month) (it may step one row back); nothing for local mean
+// time. `fusiMancanti` is set when the code has no row at all.
+std::optional<RigaFuso> fusoInVigore(const IngressoRisoluzione& in, Recordset& fusi, double nascita,
+                                     bool& fusiMancanti) {
+    const CampiNascita& c = in.campi;
+    const std::int32_t cFusi = in.citta->cFusi;
+    const double annoFuso = roundHalfEven(leadingNumber(c.Text5));
+    const double meseFuso = roundHalfEven(leadingNumber(c.Text4));
+    primaRigaSeVuoto(fusi);
+    const std::optional<RigaFuso> rf = rigaFuso(fusi);
+    if (!rf || rf->cFusi != cFusi) {
+        // The cursor stands on another code's row also when the birth lies
+        // before the first row of the city's code: only a code without any
+        // row asks for the history.
+        if (!codiceHaRighe(fusi, cFusi)) fusiMancanti = true;
+        return std::nullopt;
+    }
+    if (rf->Anno < annoFuso || (rf->Anno == annoFuso && rf->Mese < meseFuso)) return rf;
+    if (rf->Anno == annoFuso && rf->Mese == meseFuso) {
+        if (rf->inizio() - Tolleranza <= nascita) return rf;
+        std::optional<RigaFuso> prima;
+        if (indietro(fusi)) prima = rigaFuso(fusi);
+        if (prima && prima->cFusi == cFusi) return prima;
+    }
+    return std::nullopt;
+}
+
 // The resolution for per-nation codes: the record's date and time from the
 // boxes, then the summer time and the standard zone from their histories.
 EsitoRisoluzione storiePerNazione(const IngressoRisoluzione& in, Recordset& fusi, Recordset& estive,
@@ -164,43 +272,13 @@ EsitoRisoluzione storiePerNazione(const IngressoRisoluzione& in, Recordset& fusi
     // The year as a whole number decides the summer-time year.
     const std::optional<std::int32_t> annoIntero = interoStretto(c.Text5);
     if (!annoIntero) return rifiuto(TestoAnnoNonValido);
-
-    // The record's date and time: the Selvane window takes the leading
-    // numbers of its boxes, the Vek window reads them strictly.
-    float giorno = 0, mese = 0, anno = 0;
-    double ora = 0, minuti = 0;
-    if (in.copia == CopiaNascita::Vek) {
-        try {
-            giorno = parseLocaleSingle(c.Text3);
-            mese = parseLocaleSingle(c.Text4);
-            anno = parseLocaleSingle(c.Text5);
-            ora = parseLocaleNumber(c.Text6);
-            minuti = parseLocaleNumber(c.Text7);
-        } catch (const TypeMismatch&) {
-            return rifiuto(TestoDataNonValida);
-        }
-        if (mese != std::trunc(mese)) giorno = 1;
-        if (anno != std::trunc(anno)) {
-            giorno = 1;
-            mese = 1;
-        }
-    } else {
-        giorno = static_cast<float>(leadingNumber(c.Text3));
-        mese = static_cast<float>(leadingNumber(c.Text4));
-        anno = static_cast<float>(leadingNumber(c.Text5));
-        ora = leadingNumber(c.Text6);
-        minuti = leadingNumber(c.Text7);
-    }
-    // The birth moment of the history comparisons, from the leading numbers
-    // in both windows.
-    const double nascita = giornoOra(static_cast<float>(leadingNumber(c.Text5)),
-                                     static_cast<float>(leadingNumber(c.Text4)),
-                                     static_cast<float>(leadingNumber(c.Text3)), leadingNumber(c.Text6),
-                                     leadingNumber(c.Text7));
+    const std::optional<DataOraCaselle> d = leggiDataOra(c, in.copia);
+    if (!d) return rifiuto(TestoDataNonValida);
+    const double nascita = momentoDiNascita(c);
     // Numbers past the single range (a day of 1e300) make no date: the
     // record keeps what it held rather than an infinite day.
-    if (!std::isfinite(nascita) || !std::isfinite(GiornoGiuliano(anno, mese, giorno)) ||
-        !std::isfinite(GradiDecimali(ora, minuti, 0)))
+    if (!std::isfinite(nascita) || !std::isfinite(GiornoGiuliano(d->anno, d->mese, d->giorno)) ||
+        !std::isfinite(GradiDecimali(d->ora, d->minuti, 0)))
         return rifiuto(TestoDataNonValida);
 
     TipoTema t = tema;
@@ -208,67 +286,20 @@ EsitoRisoluzione storiePerNazione(const IngressoRisoluzione& in, Recordset& fusi
     t.City = citta.City;
     t.cNaz = nazione.cNaz;
     t.Stato = nazione.Nazione.value_or(std::string());
-    t.Day = GiornoGiuliano(anno, mese, giorno);
-    t.OraL = GradiDecimali(ora, minuti, 0);
+    t.Day = GiornoGiuliano(d->anno, d->mese, d->giorno);
+    t.OraL = GradiDecimali(d->ora, d->minuti, 0);
     t.cFusi = citta.cFusi;
     t.cEst = citta.cEst;
 
     EsitoRisoluzione e;
     e.riquadro = RiquadroEstiva::Caselle;
-
-    // Summer time.
-    const std::string nonDisponibili = "Estive di  " + maiuscole(trimBlanks(nomeNazione(in.nazione))) +
-                                       " non disponibili" + " o con inizio posteriore al " + c.Text3 + "/" +
-                                       c.Text4 + "/" + c.Text5 + " ";
-    double estiva = 0;
-    primaRigaSeVuoto(estive);
-    const std::optional<RigaEstiva> re = rigaEstiva(estive);
-    if (!re || re->cEst != citta.cEst) {
-        pannello = nonDisponibili;
-    } else if (re->Anno != *annoIntero) {
-        if (re->Anno < *annoIntero) {
-            pannello = " Anno " + c.Text5 + " Estive Vuoto ";
-            estiva = re->offset();
-        } else {
-            pannello = nonDisponibili;
-        }
-    } else if (re->inizio() - Tolleranza > nascita) {
-        std::optional<RigaEstiva> prima;
-        if (indietro(estive)) prima = rigaEstiva(estive);
-        if (!prima || prima->cEst != citta.cEst) pannello = nonDisponibili;
-        else estiva = prima->offset();
-    } else {
-        estiva = re->offset();
-    }
-    t.Estiva = estiva;
-
+    const EstivaTrovata estiva = estivaInVigore(in, estive, *annoIntero, nascita);
+    if (estiva.pannello) pannello = estiva.pannello;
+    t.Estiva = estiva.estiva;
     t.Lon = citta.Lon;
     t.Lat = citta.Lat;
-
-    // Standard zone.
-    const double annoFuso = roundHalfEven(leadingNumber(c.Text5));
-    const double meseFuso = roundHalfEven(leadingNumber(c.Text4));
-    primaRigaSeVuoto(fusi);
-    std::optional<RigaFuso> inVigore;
-    const std::optional<RigaFuso> rf = rigaFuso(fusi);
-    if (!rf || rf->cFusi != citta.cFusi) {
-        // The cursor stands on another code's row also when the birth lies
-        // before the first row of the city's code: only a code without any
-        // row asks for the history.
-        if (!codiceHaRighe(fusi, citta.cFusi)) e.fusiMancanti = true;
-    } else if (rf->Anno < annoFuso || (rf->Anno == annoFuso && rf->Mese < meseFuso)) {
-        inVigore = rf;
-    } else if (rf->Anno == annoFuso && rf->Mese == meseFuso) {
-        if (rf->inizio() - Tolleranza > nascita) {
-            std::optional<RigaFuso> prima;
-            if (indietro(fusi)) prima = rigaFuso(fusi);
-            if (prima && prima->cFusi == citta.cFusi) inVigore = prima;
-        } else {
-            inVigore = rf;
-        }
-    }
-    if (inVigore) {
-        t.Fuso = zonaDaTesti(inVigore->fH_h, inVigore->fH_m);
+    if (const std::optional<RigaFuso> fuso = fusoInVigore(in, fusi, nascita, e.fusiMancanti)) {
+        t.Fuso = zonaDaTesti(fuso->fH_h, fuso->fH_m);
     } else {
         t.Fuso = t.Lon;  // local mean time
         e.lmt = true;
@@ -570,54 +601,31 @@ std::optional<RigaNazione> leggiRigaNazione(const Recordset& nations) {
 }
 
 std::optional<LuogoDelTema> cercaLuogoDelTema(const Database& db, const TipoTema& tema) {
-    Recordset nazioni = db.OpenRecordset("Nazioni");
-    nazioni.SetIndex("IndNazioni");
-    nazioni.Seek("=", tema.Stato);
-    const std::optional<RigaNazione> nazione = nazioni.NoMatch() ? std::nullopt : leggiRigaNazione(nazioni);
-    if (!nazione) return std::nullopt;
-    Recordset citta = db.OpenRecordset("AllCity");
-    citta.SetIndex("IcCityCity");
-    citta.Seek("=", nazione->cNaz, tema.City);
-    const std::optional<RigaCitta> riga = citta.NoMatch() ? std::nullopt : leggiRigaCitta(citta);
-    if (!riga) return std::nullopt;
-    return LuogoDelTema{*nazione, *riga, nazioni.Bookmark(), citta.Bookmark()};
-}
-
-std::optional<EsitoRisoluzione> risolviLuogoDelTema(const TipoTema& tema, CopiaNascita copia,
-                                                    const std::string& percorsoDB, TipoTema& risolto) {
-    const DataOraMinuti locale = dataOraMinutiLocale(tema.Day, tema.OraL);
-    if (!std::isfinite(locale.ore) || !std::isfinite(locale.anno)) return rifiuto(TestoDataNonValida);
-    const Database db(percorsoDB);
-    std::optional<LuogoDelTema> luogo = cercaLuogoDelTema(db, tema);
-    if (!luogo) return std::nullopt;
-    // The record's own longitude for local mean time (a relocated transit).
-    luogo->citta.Lon = tema.Lon;
-    IngressoRisoluzione in;
-    in.copia = copia;
-    in.campi = {tema.Nome.str(),           generalNumber(locale.giorno), generalNumber(locale.mese),
-                generalNumber(locale.anno), generalNumber(locale.ore),    generalNumber(locale.minuti)};
-    in.citta = luogo->citta;
-    in.nazione = luogo->nazione;
-    Recordset fusi = db.OpenRecordset("Fusi");
-    Recordset estive = db.OpenRecordset("Estive");
-    fusi.SetIndex("iFusi");
-    estive.SetIndex("IndEstiTbEstive");
-    posizionaFusiEstive(fusi, estive, luogo->citta, in.campi.Text5, in.campi.Text4);
-    return risolviFusoEstiva(in, fusi, estive, percorsoDB, risolto);
-}
-
-bool ZonaEstivaDelLuogo(TipoTema& tema, const std::string& percorsoDB) {
-    try {
-        TipoTema risolto = tema;
-        const std::optional<EsitoRisoluzione> e = risolviLuogoDelTema(tema, CopiaNascita::Vek, percorsoDB, risolto);
-        // A code without any zone row knows no zone at all: the record's stays.
-        if (!e || !e->temaScritto || e->fusiMancanti) return false;
-        tema.Fuso = risolto.Fuso;
-        tema.Estiva = risolto.Estiva;
-        return true;
-    } catch (const DbError&) {
-        return false;
-    }
+    // The rows the seeks "=" on IndNazioni and IcCityCity would find (the
+    // first of equal keys), read by one statement each: a time step looks
+    // its place up at every click.
+    const auto nazioni = db.Query("SELECT rowid, cNaz, Nazione FROM Nazioni WHERE Nazione = ? ORDER BY Nazione, rowid LIMIT 1",
+                                  {DbValue(tema.Stato.str())});
+    if (nazioni.empty()) return std::nullopt;
+    const auto& n = nazioni.front();
+    LuogoDelTema luogo;
+    luogo.nazione.cNaz = intero32(n.at(1));
+    if (!n.at(2).isNull()) luogo.nazione.Nazione = n.at(2).toText();
+    luogo.segnalibroNazione = std::to_string(n.at(0).toInt());
+    const auto citta = db.Query(
+        "SELECT rowid, City, cCity, Lon, Lat, cFusi, cEst FROM AllCity WHERE cCity = ? AND City = ? "
+        "ORDER BY cCity, City, rowid LIMIT 1",
+        {DbValue(static_cast<std::int64_t>(luogo.nazione.cNaz)), DbValue(tema.City.str())});
+    if (citta.empty()) return std::nullopt;
+    const auto& c = citta.front();
+    luogo.segnalibroCitta = std::to_string(c.at(0).toInt());
+    luogo.citta.City = c.at(1).toText();
+    luogo.citta.cCity = intero32(c.at(2));
+    luogo.citta.Lon = c.at(3).toDouble();
+    luogo.citta.Lat = c.at(4).toDouble();
+    luogo.citta.cFusi = intero32(c.at(5));
+    luogo.citta.cEst = intero32(c.at(6));
+    return luogo;
 }
 
 namespace {
@@ -626,7 +634,12 @@ using Zona = std::pair<double, double>;  // Fuso, Estiva
 
 Zona zonaDi(const TipoTema& tema) { return {tema.Fuso, tema.Estiva}; }
 
-// The record's instant on the clock of another zone and summer time.
+// The instant of a local moment read on a zone and summer time is that
+// moment plus this, in days.
+double scarto(Zona z) { return (z.first - z.second) / 24; }
+
+// The record's instant on the clock of another zone and summer time (Day
+// kept, OraL moved by the change).
 void portaAllaZona(TipoTema& tema, Zona z) {
     const double ut = tema.oraUniversale();
     tema.Fuso = z.first;
@@ -634,72 +647,243 @@ void portaAllaZona(TipoTema& tema, Zona z) {
     tema.impostaOraUniversale(ut);
 }
 
-// The local moment of a record as one number, to compare clocks.
-double orologio(const TipoTema& tema) { return tema.Day + tema.OraL / 24; }
+// The unified lookup of a city, the walk run on an open file.
+EsitoRisoluzione zonaUnificataSu(const IngressoRisoluzione& in, const Database& db, TipoTema& tema);
+
+// The resolution of a city import on an open file (unified codes walk its
+// FusiEstiveUniti).
+EsitoRisoluzione risolviSu(const IngressoRisoluzione& in, Recordset& fusi, Recordset& estive, const Database& db,
+                           TipoTema& tema);
+
+// A chart's place in the tables of an open file, and the resolution of a
+// local date and clock time there as a data-entry window resolves its
+// boxes. Opening the file is DbError.
+class LetturaDelLuogo {
+public:
+    LetturaDelLuogo(const std::string& percorsoDB, const TipoTema& tema)
+        : db_(percorsoDB), lettura_(db_), tema_(tema) {
+        luogo_ = cercaLuogoDelTema(db_, tema);
+        if (!luogo_) return;
+        // The record's own longitude for local mean time (a relocated transit).
+        luogo_->citta.Lon = tema.Lon;
+        fusi_ = db_.OpenRecordset("Fusi");
+        estive_ = db_.OpenRecordset("Estive");
+        fusi_.SetIndex("iFusi");
+        estive_.SetIndex("IndEstiTbEstive");
+    }
+
+    bool trovato() const { return luogo_.has_value(); }
+    const RigaCitta& citta() const { return luogo_->citta; }
+    const Database& db() const { return db_; }
+
+    // The local moment Day + OraL, in hours and minutes as the data entry
+    // shows it (dataOraMinutiLocale), resolved into `risolto`.
+    EsitoRisoluzione risolvi(double day, double oraL, CopiaNascita copia, TipoTema& risolto) {
+        const DataOraMinuti locale = dataOraMinutiLocale(day, oraL);
+        if (!std::isfinite(locale.ore) || !std::isfinite(locale.anno)) return rifiuto(TestoDataNonValida);
+        IngressoRisoluzione in;
+        in.copia = copia;
+        in.campi = {tema_.Nome.str(),           generalNumber(locale.giorno), generalNumber(locale.mese),
+                    generalNumber(locale.anno), generalNumber(locale.ore),    generalNumber(locale.minuti)};
+        in.citta = luogo_->citta;
+        in.nazione = luogo_->nazione;
+        posizionaFusiEstive(fusi_, estive_, luogo_->citta, in.campi.Text5, in.campi.Text4);
+        return risolviSu(in, fusi_, estive_, db_, risolto);
+    }
+
+    // The zone and summer time at a local moment (a Julian day with its
+    // clock time as the fraction); nothing where the tables know no zone.
+    std::optional<Zona> zonaAlLocale(double locale) {
+        const double giorno = std::floor(locale - 0.5) + 0.5;
+        TipoTema risolto = tema_;
+        const EsitoRisoluzione e = risolvi(giorno, (locale - giorno) * 24, CopiaNascita::Vek, risolto);
+        // A code without any zone row knows no zone at all.
+        if (!e.temaScritto || e.fusiMancanti) return std::nullopt;
+        return zonaDi(risolto);
+    }
+
+private:
+    Database db_;
+    // Every statement of the lookup under one read lock of the file.
+    const ReadLock lettura_;
+    const TipoTema tema_;
+    std::optional<LuogoDelTema> luogo_;
+    Recordset fusi_, estive_;
+};
+
+// The clock of a place at a moment is read from the changes of the days
+// around it, this many on either side.
+constexpr double GiorniIntorno = 3;
+
+// Two instants closer than this (in days, under a millisecond) are one:
+// the instant of a change and the same instant reached by a step differ
+// by the rounding of their sums.
+constexpr double StessoIstante = 1e-8;
+
+// The Julian day of the date-and-time number of a unified history row.
+double giornoDiMomento(Momento m) { return GiornoGiuliano(1899, 12, 30) + m.secondi / 86400.0; }
+
+// The local moments at which the histories of a place may change its
+// clock, between two local moments: the starts of its zone and summer-time
+// rows, or of the rows of its unified history and of the histories it
+// splices in.
+std::vector<double> inizi(const Database& db, const RigaCitta& citta, double da, double a) {
+    std::vector<double> out;
+    const auto dentro = [&](double x) {
+        if (x > da && x < a) out.push_back(x);
+    };
+    float anno = 0, mese = 0, giorno = 0;
+    DataDaGiuliano(da, anno, mese, giorno);
+    const DbValue primo(static_cast<std::int64_t>(anno));
+    DataDaGiuliano(a, anno, mese, giorno);
+    const DbValue ultimo(static_cast<std::int64_t>(anno));
+    const auto data = [](const DbValue& y, const DbValue& m, const DbValue& d) {
+        return GiornoGiuliano(static_cast<float>(y.toInt()), static_cast<float>(m.toInt()),
+                              static_cast<float>(d.toInt()));
+    };
+    if (codiciUnificati(citta.cFusi, citta.cEst)) {
+        std::vector<std::int64_t> codici{citta.cFusi};
+        for (std::size_t i = 0; i < codici.size(); ++i) {
+            for (const auto& r : db.Query("SELECT TTV, wdata FROM FusiEstiveUniti WHERE TTN = ?", {DbValue(codici[i])})) {
+                const std::int64_t ttv = r.at(0).toInt();
+                if (ttv != 0 && std::find(codici.begin(), codici.end(), ttv) == codici.end()) codici.push_back(ttv);
+                dentro(giornoDiMomento(momentoDaGiorni(r.at(1).toDouble())));
+            }
+        }
+        return out;
+    }
+    for (const auto& r : db.Query("SELECT Anno, Mese, Day FROM Fusi WHERE cFusi = ? AND Anno BETWEEN ? AND ?",
+                                  {DbValue(static_cast<std::int64_t>(citta.cFusi)), primo, ultimo}))
+        dentro(data(r.at(0), r.at(1), r.at(2)));
+    for (const auto& r : db.Query("SELECT Anno, Mese, Day, h, min FROM Estive WHERE cEst = ? AND Anno BETWEEN ? AND ?",
+                                  {DbValue(static_cast<std::int64_t>(citta.cEst)), primo, ultimo}))
+        dentro(data(r.at(0), r.at(1), r.at(2)) + GradiDecimali(r.at(3).toDouble(), r.at(4).toDouble(), 0) / 24);
+    return out;
+}
+
+// The clock of a place over the days around a moment: the zone and
+// summer time in force at the start, and each change after it with the
+// instant it happens. A change happens when the clock before it reaches
+// the local moment of its row; the clock from then on is the one the
+// histories give at that local moment.
+struct OrologioDelLuogo {
+    struct Cambio {
+        double istante;  // Julian day, universal time
+        Zona dopo;
+    };
+    Zona prima;
+    std::vector<Cambio> cambi;
+
+    // The clock in force at an instant.
+    Zona allIstante(double ut) const {
+        Zona z = prima;
+        for (const Cambio& c : cambi)
+            if (c.istante <= ut + StessoIstante) z = c.dopo;
+        return z;
+    }
+
+    // The clocks the place shows at some time of the span.
+    std::vector<Zona> zone() const {
+        std::vector<Zona> out{prima};
+        for (const Cambio& c : cambi)
+            if (std::find(out.begin(), out.end(), c.dopo) == out.end()) out.push_back(c.dopo);
+        return out;
+    }
+
+    // The clock over the days around a moment (a Julian day, local or
+    // universal: the two are less than a day apart and the span is wider
+    // by days); nothing where the tables know no zone for the place.
+    static std::optional<OrologioDelLuogo> intorno(LetturaDelLuogo& luogo, double giorno) {
+        if (!std::isfinite(giorno)) return std::nullopt;
+        const double da = std::floor(giorno - 0.5) + 0.5 - GiorniIntorno, a = da + 2 * GiorniIntorno + 1;
+        OrologioDelLuogo o;
+        const std::optional<Zona> inizio = luogo.zonaAlLocale(da);
+        if (!inizio) return std::nullopt;
+        o.prima = *inizio;
+        std::vector<double> momenti = inizi(luogo.db(), luogo.citta(), da, a);
+        std::sort(momenti.begin(), momenti.end());
+        momenti.erase(std::unique(momenti.begin(), momenti.end()), momenti.end());
+        Zona ora = o.prima;
+        for (double locale : momenti) {
+            const std::optional<Zona> dopo = luogo.zonaAlLocale(locale);
+            if (!dopo || *dopo == ora) continue;
+            o.cambi.push_back({locale + scarto(ora), *dopo});
+            ora = *dopo;
+        }
+        return o;
+    }
+};
 
 }  // namespace
 
+std::optional<EsitoRisoluzione> risolviLuogoDelTema(const TipoTema& tema, CopiaNascita copia,
+                                                    const std::string& percorsoDB, TipoTema& risolto) {
+    const DataOraMinuti locale = dataOraMinutiLocale(tema.Day, tema.OraL);
+    if (!std::isfinite(locale.ore) || !std::isfinite(locale.anno)) return rifiuto(TestoDataNonValida);
+    LetturaDelLuogo luogo(percorsoDB, tema);
+    if (!luogo.trovato()) return std::nullopt;
+    return luogo.risolvi(tema.Day, tema.OraL, copia, risolto);
+}
+
 bool ZonaEstivaAllIstante(TipoTema& tema, const std::string& percorsoDB) {
-    const TipoTema proprio = tema;
-    // From standard time: the histories give the start of summer time on
-    // the standard clock, so that the first reading of a moment near it is
-    // the right one.
-    portaAllaZona(tema, {tema.Fuso, 0});
-    std::optional<Zona> prima;
-    for (int giro = 0; giro < 4; ++giro) {
-        const Zona ora = zonaDi(tema);
-        TipoTema letto = tema;
-        if (!ZonaEstivaDelLuogo(letto, percorsoDB)) {
-            if (giro > 0) return true;
-            tema = proprio;
-            return false;
-        }
-        const Zona nuova = zonaDi(letto);
-        if (nuova == ora) return true;
-        portaAllaZona(tema, nuova);
-        if (prima && nuova == *prima) {
-            // The hour the clock repeats when summer time ends reads as
-            // summer time to the histories whichever of the two it is: the
-            // instant is the one after the change, of the smaller summer time.
-            if (ora.second < nuova.second) portaAllaZona(tema, ora);
-            return true;
-        }
-        prima = ora;
+    try {
+        LetturaDelLuogo luogo(percorsoDB, tema);
+        if (!luogo.trovato()) return false;
+        const double ut = tema.giornoGiulianoUT();
+        const std::optional<OrologioDelLuogo> orologio = OrologioDelLuogo::intorno(luogo, ut);
+        if (!orologio) return false;
+        portaAllaZona(tema, orologio->allIstante(ut));
+        return true;
+    } catch (const DbError&) {
+        return false;
     }
-    return true;
 }
 
 bool ZonaEstivaAllOraLocale(TipoTema& tema, const std::string& percorsoDB) {
-    const TipoTema proprio = tema;
-    // Each zone tried reads the clock time as an instant; the zone the place
-    // has at that instant is tried next, until one stands.
-    std::vector<TipoTema> letti;
-    std::vector<Zona> provate;
-    Zona prova = zonaDi(proprio);
-    for (int giro = 0; giro < 3; ++giro) {
-        TipoTema letto = proprio;
-        letto.Fuso = prova.first;
-        letto.Estiva = prova.second;
-        if (!ZonaEstivaAllIstante(letto, percorsoDB)) {
-            if (giro == 0) return false;
-            break;
-        }
-        if (zonaDi(letto) == prova) {
-            tema.Fuso = prova.first;
-            tema.Estiva = prova.second;
+    try {
+        LetturaDelLuogo luogo(percorsoDB, tema);
+        if (!luogo.trovato()) return false;
+        const double locale = tema.Day + tema.OraL / 24;
+        const std::optional<OrologioDelLuogo> orologio = OrologioDelLuogo::intorno(luogo, locale);
+        if (!orologio) return false;
+        const OrologioDelLuogo& o = *orologio;
+        // The clocks of the place that read this time: those in force at
+        // the instant they name by it.
+        std::vector<Zona> leggono;
+        for (const Zona& z : o.zone())
+            if (o.allIstante(locale + scarto(z)) == z) leggono.push_back(z);
+        const auto legge = [&](const Zona& z) { return std::find(leggono.begin(), leggono.end(), z) != leggono.end(); };
+        if (!leggono.empty()) {
+            // Read twice (the hour repeated when the clock goes back): the
+            // record's own pass, else the pass of the instant its own zone
+            // names, else the first.
+            Zona z = zonaDi(tema);
+            if (!legge(z)) z = o.allIstante(locale + scarto(z));
+            if (!legge(z))
+                z = *std::min_element(leggono.begin(), leggono.end(),
+                                      [](const Zona& x, const Zona& y) { return scarto(x) < scarto(y); });
+            tema.Fuso = z.first;
+            tema.Estiva = z.second;
             return true;
         }
-        provate.push_back(prova);
-        letti.push_back(letto);
-        prova = zonaDi(letto);
-        if (std::find(provate.begin(), provate.end(), prova) != provate.end()) break;
+        // Never read (the time the clock skips when it goes forward): the
+        // instant the clock before the change names, on the clock after it.
+        Zona primaDelCambio = o.prima;
+        for (const OrologioDelLuogo::Cambio& c : o.cambi) {
+            if (locale + scarto(primaDelCambio) + StessoIstante >= c.istante &&
+                locale + scarto(c.dopo) + StessoIstante < c.istante) {
+                tema.Fuso = primaDelCambio.first;
+                tema.Estiva = primaDelCambio.second;
+                portaAllaZona(tema, o.allIstante(tema.giornoGiulianoUT()));
+                return true;
+            }
+            primaDelCambio = c.dopo;
+        }
+        portaAllaZona(tema, o.allIstante(tema.giornoGiulianoUT()));
+        return true;
+    } catch (const DbError&) {
+        return false;
     }
-    // No zone stands: the clock skips this time (the hour lost when summer
-    // time begins). The instant is the one the clock before the change
-    // names, which the clock after it reads later by the length of the gap.
-    tema = *std::max_element(letti.begin(), letti.end(),
-                             [](const TipoTema& a, const TipoTema& b) { return orologio(a) < orologio(b); });
-    return true;
 }
 
 bool codiciUnificati(std::int32_t cFusi, std::int32_t cEst) {
@@ -726,20 +910,21 @@ double zonaDaTesti(const std::string& fH_h, const std::string& fH_m) {
 
 // ---- the resolution ----------------------------------------------------
 
-EsitoRisoluzione risolviFusoEstiva(const IngressoRisoluzione& in, Recordset& fusi, Recordset& estive,
-                                   const std::string& percorsoDB, TipoTema& tema) {
-    if (!in.citta || !in.nazione) return rifiuto(TestoSenzaCitta);
-    const RigaCitta& citta = *in.citta;
-    if (codiciUnificati(citta.cFusi, citta.cEst)) return CercaZonaOraria(in, percorsoDB, tema);
-    // Per-nation codes empty the status panel first; mismatched codes
-    // above 10000 leave it as it stands.
+namespace {
+
+// The city import of per-nation codes: per-nation codes empty the status
+// panel first; mismatched codes above 10000 leave it as it stands.
+EsitoRisoluzione risolviPerNazione(const IngressoRisoluzione& in, Recordset& fusi, Recordset& estive,
+                                   TipoTema& tema) {
     std::optional<std::string> pannello;
-    if (citta.cFusi <= 10000 && citta.cEst <= 10000) pannello = std::string();
+    if (in.citta->cFusi <= 10000 && in.citta->cEst <= 10000) pannello = std::string();
     return storiePerNazione(in, fusi, estive, pannello, tema);
 }
 
-EsitoRisoluzione CercaZonaOraria(const IngressoRisoluzione& in, const std::string& percorsoDB,
-                                 TipoTema& tema) {
+// The unified lookup with the walk that `cammina` runs at the moment typed
+// (DbError from it is told in the status text, the record kept).
+template <class Cammina>
+EsitoRisoluzione zonaUnificata(const IngressoRisoluzione& in, TipoTema& tema, Cammina cammina) {
     if (!in.citta || !in.nazione) return rifiuto(TestoSenzaCitta);
     const CampiNascita& c = in.campi;
     const RigaCitta& citta = *in.citta;
@@ -753,9 +938,7 @@ EsitoRisoluzione CercaZonaOraria(const IngressoRisoluzione& in, const std::strin
 
     EsitoZonaUnificata zona;
     try {
-        Database db(percorsoDB);
-        zona = camminaStoriaUnificata(db, citta.cFusi, *momento, citta.Lon, citta.City, in.nazione->Nazione);
-        db.Close();
+        zona = cammina(*momento);
     } catch (const DbError& err) {
         return rifiuto(std::string("Zone Orarie non leggibili (") + err.what() +
                        "): tema non aggiornato.");
@@ -783,6 +966,40 @@ EsitoRisoluzione CercaZonaOraria(const IngressoRisoluzione& in, const std::strin
     e.riquadro = RiquadroEstiva::CompresaNelFuso;
     e.colpi = zona.colpi;
     return e;
+}
+
+EsitoRisoluzione zonaUnificataSu(const IngressoRisoluzione& in, const Database& db, TipoTema& tema) {
+    return zonaUnificata(in, tema, [&](Momento momento) {
+        return camminaStoriaUnificata(db, in.citta->cFusi, momento, in.citta->Lon, in.citta->City,
+                                      in.nazione->Nazione);
+    });
+}
+
+EsitoRisoluzione risolviSu(const IngressoRisoluzione& in, Recordset& fusi, Recordset& estive, const Database& db,
+                           TipoTema& tema) {
+    if (!in.citta || !in.nazione) return rifiuto(TestoSenzaCitta);
+    if (codiciUnificati(in.citta->cFusi, in.citta->cEst)) return zonaUnificataSu(in, db, tema);
+    return risolviPerNazione(in, fusi, estive, tema);
+}
+
+}  // namespace
+
+EsitoRisoluzione risolviFusoEstiva(const IngressoRisoluzione& in, Recordset& fusi, Recordset& estive,
+                                   const std::string& percorsoDB, TipoTema& tema) {
+    if (!in.citta || !in.nazione) return rifiuto(TestoSenzaCitta);
+    if (codiciUnificati(in.citta->cFusi, in.citta->cEst)) return CercaZonaOraria(in, percorsoDB, tema);
+    return risolviPerNazione(in, fusi, estive, tema);
+}
+
+EsitoRisoluzione CercaZonaOraria(const IngressoRisoluzione& in, const std::string& percorsoDB,
+                                 TipoTema& tema) {
+    return zonaUnificata(in, tema, [&](Momento momento) {
+        Database db(percorsoDB);
+        EsitoZonaUnificata zona = camminaStoriaUnificata(db, in.citta->cFusi, momento, in.citta->Lon,
+                                                         in.citta->City, in.nazione->Nazione);
+        db.Close();
+        return zona;
+    });
 }
 
 EsitoZonaUnificata camminaStoriaUnificata(const Database& db, std::int32_t codice, Momento momento,

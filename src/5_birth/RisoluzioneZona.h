@@ -80,44 +80,43 @@ struct LuogoDelTema {
 };
 std::optional<LuogoDelTema> cercaLuogoDelTema(const Database& db, const TipoTema& tema);
 
-// The zone and summer time in force at a chart's place at the record's
-// own local moment (Day and OraL, in hours and minutes as the data entry
-// shows them: dataOraMinutiLocale), resolved from the geographic tables of
-// the file `percorsoDB` as the Vek data-entry window resolves a typed date
-// and time: for a transit moved by a time step, or a moment found by a
-// search, whose zone and summer time are those of another season. Only
-// Fuso and Estiva are written (local mean time where no zone is known
-// yet); false, the record as it was, for a place the tables lack (a
-// relocated "Jolly" chart, a city typed by hand) or whose zone code has no
-// row, a moment the histories cannot resolve or a file that cannot be read.
-// A clock time the place's clock skips or repeats is read as the histories
-// read it (summer time, for a history whose rows start summer time on the
-// standard clock and end it on the summer clock): the two functions below
-// say which instant a record names.
-bool ZonaEstivaDelLuogo(TipoTema& tema, const std::string& percorsoDB);
+// The zone and summer time of a chart's place (cercaLuogoDelTema) at
+// another moment, from the geographic tables of the file `percorsoDB`: for
+// a transit moved by a time step, or a moment found by a search, whose
+// zone and summer time are those of another season or era. The histories
+// are read as the Vek data-entry window reads a typed date and time, a row
+// holding from its moment on the clock before it.
+//
+// The clock of the place at an instant. Every row of the place's histories,
+// of the standard zone as of summer time, changes the clock at the instant
+// the clock before it reaches the row's local moment, to the zone and
+// summer time the histories give at that moment; the clock at an instant
+// follows from the changes before it, whatever zone and summer time the
+// record carried (an earlier standard zone, local mean time, another
+// season). The file is opened once, and only the changes of the days
+// around the moment are read.
 
 // The instant the record names (Day and OraL on its own Fuso and Estiva)
 // kept, on the clock of its place at that instant: Fuso and Estiva those
 // in force then, OraL moved by their change (Day kept, OraL not brought
-// into 0..24). The local moment depends on the zone it is read with, so
-// the reading is repeated, from standard time, until it stands; in the
-// hour the clock repeats when summer time ends it never stands for the
-// second pass, and the instant is taken after the change, of the smaller
-// summer time. False, the record as it was, where ZonaEstivaDelLuogo
-// resolves nothing: a place the tables lack keeps its own zone.
+// into 0..24). False, the record as it was, for a place the tables lack
+// (a relocated "Jolly" chart, a city typed by hand) or whose zone code has
+// no row, a moment the histories cannot resolve or a file that cannot be
+// read: such a chart keeps its own zone and summer time.
 bool ZonaEstivaAllIstante(TipoTema& tema, const std::string& percorsoDB);
 
 // The record's local date and clock time kept, with the zone and summer
-// time the place's clock reads them in. Where the clock reads that time
-// twice (the hour repeated when summer time ends), the record keeps its
-// own zone and summer time when they are one of the two, so that a step
-// of nothing, or there and back, keeps the instant; else the one in force
-// at the instant its own names. Where the clock never reads it (the hour
-// skipped when summer time begins), the instant is the one the clock
-// before the change would name, and the clock time moves on by the
-// length of the gap (2:30 becomes 3:30 of summer time; Day kept, OraL not
-// brought into 0..24). False, the record as it was, where
-// ZonaEstivaAllIstante resolves nothing.
+// time the place's clock reads them in: the clocks of the place in force
+// at the instant they name by that time. Where the clock reads it twice
+// (the hour repeated when summer time ends or the zone goes back), the
+// record keeps its own zone and summer time when they are one of the two,
+// so that a step of nothing, or there and back, keeps the instant; else
+// the one in force at the instant its own names, else the first pass.
+// Where the clock never reads it (the time skipped when summer time begins
+// or the zone goes forward), the instant is the one the clock before the
+// change names, and the clock time moves on by the length of the gap
+// (2:30 becomes 3:30 of summer time; Day kept, OraL not brought into
+// 0..24). False, the record as it was, where ZonaEstivaAllIstante is.
 bool ZonaEstivaAllOraLocale(TipoTema& tema, const std::string& percorsoDB);
 
 // How the summer-time part of the window looks after a resolution.

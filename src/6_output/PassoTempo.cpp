@@ -124,14 +124,15 @@ std::string TestoQuando(const TipoTema& tema) {
     const Momenti t = dividi(tema);
     // Whole seconds, as the clock shows them; a time that the sum of hours,
     // minutes and seconds stored a hair below a whole second reads as that
-    // second (23:59:59 is kept as 58.99999999... seconds).
-    const double secondi = std::min(std::floor(t.s + 1e-6), 59.0);
+    // second (23:59:59 is kept as 58.99999999... seconds), and a hair below
+    // a whole minute as that minute, carried into the hours and the date.
+    const double secondi = std::floor(t.s + 1e-6);
     if (auto m = formaMomento(t.Y, t.M, t.D, t.h, t.m)) {
         m->secondi += static_cast<std::int64_t>(secondi);
         return testoDataGenerale(*m);
     }
     return generalNumber(t.D) + "-" + generalNumber(t.M) + "-" + generalNumber(t.Y) + " " + generalNumber(t.h) + ":" +
-           generalNumber(t.m) + ":" + generalNumber(secondi);
+           generalNumber(t.m) + ":" + generalNumber(std::min(secondi, 59.0));
 }
 
 }  // namespace orvandi

@@ -141,6 +141,8 @@ std::vector<std::string> CercaCittaVicine(const std::string& percorso, double lo
         if (primaDellIndice) primaDellIndice();
         CreaIndiceLonLat(db);
     }
+    // The walk's many short reads under one read lock of the file.
+    const ReadLock lettura(db);
     Recordset nazioni = db.OpenRecordset("Nazioni");
     nazioni.SetIndex("IndCoNazi");
     Recordset citta = db.OpenRecordset("AllCity");

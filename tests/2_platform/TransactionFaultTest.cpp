@@ -245,4 +245,34 @@ TEST(TransactionFaults, ACopyFromAFileNamesThatFileAndLeavesNothingAttached) {
     }
 }
 
+// A ReadLock keeps the file's read lock from its first read to the end of
+// its scope, and no longer: meanwhile another process cannot commit a
+// write, afterwards it can. Within a transaction it begins nothing, and the
+// transaction's own writes stay the transaction's.
+TEST(ReadLock, HoldsTheFileForItsScopeOnlyAndNothingWithinATransaction) {
+    Amici f;
+    const std::string scrivi = "PRAGMA busy_timeout = 0; CREATE TABLE Altra (x INTEGER)";
+    {
+        const ReadLock lettura(f.db());
+        EXPECT_EQ(f.db().Query("SELECT count(*) FROM Amici").at(0).at(0).integer(), 1);
+        DbHolder altro(f.path());
+        EXPECT_FALSE(altro.run(scrivi).ok);
+        altro.close();
+        EXPECT_EQ(f.db().Query("SELECT count(*) FROM Amici").at(0).at(0).integer(), 1);
+    }
+    DbHolder altro(f.path());
+    const auto dopo = altro.run(scrivi);
+    EXPECT_TRUE(dopo.ok) << dopo.error;
+    altro.close();
+
+    f.db().BeginTrans();
+    {
+        const ReadLock lettura(f.db());
+        f.row("Amici", {"Nella transazione"});
+    }
+    f.db().Rollback();
+    EXPECT_EQ(f.nomiNelFile(), std::vector<std::string>{"Prima"});
+    EXPECT_EQ(f.tabelleNelFile(), (std::vector<std::string>{"Altra", "Amici"}));
+}
+
 }  // namespace orvandi

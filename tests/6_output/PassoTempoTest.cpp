@@ -118,3 +118,24 @@ TEST(PassoTempo, AMomentThatIsNoDateShowsItsNumbers) {
     t = tema(15, 6, 2000, 10, 5, 7.8);
     EXPECT_EQ(TestoQuando(t), "15/06/2000 10:05:07");
 }
+
+// A clock time a hair below a whole minute (the sum left by a step read on
+// another zone's hours) shows that minute, carried into the hour and the
+// date, never 59 seconds of the minute before.
+TEST(PassoTempo, TheDateBoxCarriesATimeAHairBelowAWholeMinute) {
+    const struct {
+        double ora;
+        const char* quando;
+    } casi[] = {
+        {22 + 48 / 60.0 - 1e-12, "15/06/2000 22:48:00"},
+        {23 - 1e-12, "15/06/2000 23:00:00"},
+        {24 - 1e-12, "16/06/2000"},
+        {22 + 47 / 60.0 + 59.5 / 3600, "15/06/2000 22:47:59"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.quando);
+        TipoTema t = tema(15, 6, 2000, 0);
+        t.OraL = c.ora;
+        EXPECT_EQ(TestoQuando(t), c.quando);
+    }
+}

@@ -24,6 +24,7 @@
 #include "3_shared/StartupState.h"
 #include "9_selvane/frmMainSelvane.h"
 #include "9_selvane/modOrvandi.h"
+#include "data/AtlanteTemporaneo.h"
 #include "data/DefaultDatabase.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/Keys.h"
@@ -102,11 +103,8 @@ long long count(const Database& db, const std::string& sql) {
 class DefaultDatabaseTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = new fs::path(fs::temp_directory_path() / ("orvandi-defaultdb-" + std::to_string(::getpid())));
-        fs::remove_all(*folder_);
-        fs::create_directories(*folder_);
-        path_ = new std::string((*folder_ / "Orvandi.Mdb").string());
-        ASSERT_TRUE(geodata::ensureDefaultDatabase(ORVANDI_DATA_DIR, *path_));
+        atlante_ = new orvandi::testing::AtlanteTemporaneo;
+        path_ = &atlante_->path();
         db_ = new Database(*path_);
         fusi_ = new Recordset(db_->OpenRecordset("Fusi"));
         fusi_->SetIndex("iFusi");
@@ -118,24 +116,23 @@ protected:
         delete estive_;
         delete db_;
         db_ = nullptr;
-        fs::remove_all(*folder_);
-        delete folder_;
-        delete path_;
+        delete atlante_;
+        atlante_ = nullptr;
     }
     static const Database& db() { return *db_; }
     static ZoneReading resolveAt(const City& c, int y, int mo, int d, int h, int mi) {
         return resolve(*fusi_, *estive_, *path_, c.city, c.nation, y, mo, d, h, mi);
     }
-    static fs::path* folder_;
-    static std::string* path_;
+    static orvandi::testing::AtlanteTemporaneo* atlante_;
+    static const std::string* path_;
     static Database* db_;
     static Recordset* fusi_;
     static Recordset* estive_;
 };
 Recordset* DefaultDatabaseTest::fusi_ = nullptr;
 Recordset* DefaultDatabaseTest::estive_ = nullptr;
-fs::path* DefaultDatabaseTest::folder_ = nullptr;
-std::string* DefaultDatabaseTest::path_ = nullptr;
+orvandi::testing::AtlanteTemporaneo* DefaultDatabaseTest::atlante_ = nullptr;
+const std::string* DefaultDatabaseTest::path_ = nullptr;
 Database* DefaultDatabaseTest::db_ = nullptr;
 
 TEST_F(DefaultDatabaseTest, FirstTimeDefaultsPadovaInItalia) {
