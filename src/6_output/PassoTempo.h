@@ -49,7 +49,7 @@ EsitoPasso PassoTempoNelLuogo(TipoTema& tema, std::string_view chiave, double n,
 
 // What a window tells when its step count is not a number, or is a number
 // that takes the date beyond any finite moment.
-inline const char* const TestoPassoIllegibile =
+inline const char* const TestoPassoIlleggibile =
     "Il numero di unit\u00E0 del passo deve essere un numero, per esempio 1, -2 o 0,5";
 
 // The step count after a press of one of the arrows beside its box, in the

@@ -545,7 +545,7 @@ void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton& Button) {
     try {
         n = parseLocaleNumber(txtTempi->Text().toStdString());
     } catch (const TypeMismatch&) {
-        MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
+        MsgBox(TestoPassoIlleggibile, vbExclamation, "Vek - Passo Temporale");
         txtTempi->SetFocus();
         return;
     }
@@ -555,7 +555,7 @@ void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton& Button) {
         case EsitoPasso::Fatto: break;
         case EsitoPasso::AltraChiave: return;
         case EsitoPasso::FuoriCalendario:
-            MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
+            MsgBox(TestoPassoIlleggibile, vbExclamation, "Vek - Passo Temporale");
             txtTempi->SetFocus();
             return;
     }

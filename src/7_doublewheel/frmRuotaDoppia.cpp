@@ -657,7 +657,7 @@ std::optional<double> frmRuotaDoppia::passi(const QString& titolo) {
         if (std::isfinite(v)) return v;
     } catch (const TypeMismatch&) {
     }
-    MsgBox(TestoPassoIllegibile, vbExclamation, titolo);
+    MsgBox(TestoPassoIlleggibile, vbExclamation, titolo);
     txtTempi->SetFocus();
     return std::nullopt;
 }
@@ -672,7 +672,7 @@ void frmRuotaDoppia::PassoTransito(ToolbarButton& pulsante) {
     // At the new moment, the zone and summer time of the place then.
     if (PassoTempoNelLuogo(tema, pulsante.Key().toStdString(), *n, startup.PercorsoDB.toStdString()) !=
         EsitoPasso::Fatto) {
-        MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
+        MsgBox(TestoPassoIlleggibile, vbExclamation, "Vek - Passo Temporale");
         txtTempi->SetFocus();
         return;
     }

@@ -10,7 +10,7 @@
 #include "3_shared/VekPictures.h"
 #include "5_birth/frmInDatiVek.h"
 #include "3_shared/ControlliFinestre.h"
-#include "7_events/AvvisoCasella.h"
+#include "3_shared/AvvisoCasella.h"
 #include "7_events/FinestraRitorni.h"
 #include "7_events/ImmaginiRitorni.h"
 #include "7_events/JDdaTema.h"

@@ -79,7 +79,7 @@ private:
     void Text9_Change();
 
     // The box the sum last told as holding no number; empty while it reads.
-    std::string sommaIllegibile_;
+    std::string sommaIlleggibile_;
     // Design fonts of the Julian-day box and of the sum's boxes.
     QFont fontJD_, fontSomma_;
 };

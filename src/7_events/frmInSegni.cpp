@@ -7,7 +7,7 @@
 #include "3_shared/frmHelp.h"
 #include "3_shared/VekPictures.h"
 #include "1_calc/Numbers.h"
-#include "7_events/AvvisoCasella.h"
+#include "3_shared/AvvisoCasella.h"
 #include "7_events/CaselleNumeriche.h"
 #include "3_shared/ControlliFinestre.h"
 #include "7_events/IngressiPinS.h"
@@ -218,8 +218,8 @@ void frmInSegni::Command1_Click() {
     const std::optional<double> bersaglio = LeggiNumero(Text1->Text().toStdString(), false);
     const std::optional<double> partenza = LeggiNumero(txtPartenza->Text().toStdString(), false);
     if (!bersaglio || !partenza) {
-        const CasellaIllegibile c = !bersaglio ? CasellaIllegibile{"Grado Bersaglio", Text1->Text().toStdString()}
-                                               : CasellaIllegibile{"JD Partenza", txtPartenza->Text().toStdString()};
+        const CasellaIlleggibile c = !bersaglio ? CasellaIlleggibile{"Grado Bersaglio", Text1->Text().toStdString()}
+                                               : CasellaIlleggibile{"JD Partenza", txtPartenza->Text().toStdString()};
         AvvisaRifiuto(c, "Vek - Ingressi nei Segni", {{"Grado Bersaglio", Text1}, {"JD Partenza", txtPartenza}});
         return;
     }

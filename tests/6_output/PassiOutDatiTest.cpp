@@ -320,7 +320,7 @@ TEST_F(PassiOutDati, AStepBeyondAnyFiniteDateIsToldAndChangesNothing) {
         f.txtTempi->setText(c.conteggio);
         f.Toolbar1->Buttons(c.chiave).click();
         ASSERT_EQ(ui.messages().size(), 1u) << c.conteggio << " " << c.chiave;
-        EXPECT_EQ(ui.last().text, TestoPassoIllegibile);
+        EXPECT_EQ(ui.last().text, TestoPassoIlleggibile);
         EXPECT_EQ(ui.last().title, "Vek - Passo Temporale");
         EXPECT_EQ(vek.TemaTransito.Day, slot.Day) << c.conteggio << " " << c.chiave;
         EXPECT_EQ(vek.TemaTransito.OraL, slot.OraL);

@@ -832,7 +832,7 @@ TEST_F(RuotaDoppiaFinestra, TransitSteps) {
         ui.clearCalls();
         passo(conteggio, "UnYear");
         ASSERT_EQ(ui.messages().size(), 1u) << conteggio;
-        EXPECT_EQ(ui.last().text, TestoPassoIllegibile) << conteggio;
+        EXPECT_EQ(ui.last().text, TestoPassoIlleggibile) << conteggio;
         EXPECT_EQ(vek.TemaTransito.Day, prima.Day) << conteggio;
         EXPECT_EQ(vek.TemaEsterno.OraL, prima.OraL) << conteggio;
     }

@@ -502,7 +502,7 @@ TEST_F(Strumenti, EveryToolRefusesImpossibleDatesAndTextsWithTheFocusBack) {
          "Il giorno 31 non esiste nel mese 2 dell'anno 2020."},
         {[&] { dataEqT("x", "2", "2020", "0", "0"); }, [&] { return eqt()->Text3; },
          [&] { return eqt()->CommandOK; }, [&] { return eqt()->Label1->Caption(); },
-         "La casella Day non contiene un numero: \"x\"."},
+         "La casella \"Day\" non contiene un numero: \"x\"."},
         {[&] { dataEqT("1", "2", "2020", "24", "61"); }, [&] { return eqt()->Text6; },
          [&] { return eqt()->CommandOK; }, [&] { return eqt()->Label1->Caption(); },
          "L'ora deve essere un numero intero da 0 a 23, non 24."},
@@ -517,7 +517,7 @@ TEST_F(Strumenti, EveryToolRefusesImpossibleDatesAndTextsWithTheFocusBack) {
         {[&] { dataEcl("31", "4", "0"); }, [&] { return ecl()->txDay; }, [&] { return ecl()->cmdCal_Equ; },
          [&] { return ecl()->txAR_h->Text(); }, "Il giorno 31 non esiste nel mese 4 dell'anno 2000."},
         {[&] { dataEcl("1", "1", "abc"); }, [&] { return ecl()->txLon_Gradi; }, [&] { return ecl()->cmdCal_Equ; },
-         [&] { return ecl()->txAR_h->Text(); }, "La casella Longitudine - Gradi non contiene un numero: \"abc\"."},
+         [&] { return ecl()->txAR_h->Text(); }, "La casella \"Longitudine - Gradi\" non contiene un numero: \"abc\"."},
         {[&] {
              frmElaJD& f = apri<frmElaJD>();
              scriviData(f, "31", "6", "2020", "12", "0", "0");
@@ -535,7 +535,7 @@ TEST_F(Strumenti, EveryToolRefusesImpossibleDatesAndTextsWithTheFocusBack) {
              f.Text7->setText("abc");
          },
          [&] { return num()->Text7; }, [&] { return num()->CommandOK; }, [&] { return num()->Text8->Text(); },
-         "La casella Gradi Decimali non contiene un numero: \"abc\"."},
+         "La casella \"Gradi Decimali\" non contiene un numero: \"abc\"."},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.motivo);
