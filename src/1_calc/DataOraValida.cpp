@@ -33,10 +33,9 @@ int giorniDelMese(double anno, int mese) {
     return giorni[mese - 1];
 }
 
-namespace {
+std::string anniCalcolati() { return "da " + n(PrimoAnno) + " a " + n(UltimoAnno); }
 
-// The years as the messages name them.
-std::string anni() { return "da " + n(PrimoAnno) + " a " + n(UltimoAnno); }
+namespace {
 
 // A year the return searches read may carry a fraction within its last year.
 bool negliAnni(double anno) { return anno >= PrimoAnno && anno < UltimoAnno + 1; }
@@ -46,7 +45,7 @@ std::optional<DataOraNonValida> rifiutoAnno(double anno, ParteData parte) {
         return rifiuto(CampoDataOra::Anno, "L'anno deve essere un numero intero, non " + n(anno) + ".");
     if (!negliAnni(anno))
         return rifiuto(CampoDataOra::Anno, "L'anno " + n(anno) + " \xC3\xA8 fuori dagli anni che il programma calcola, " +
-                                               anni() + ".");
+                                               anniCalcolati() + ".");
     return std::nullopt;
 }
 
@@ -99,7 +98,7 @@ std::optional<DataOraNonValida> controllaMomento(double day, double oraL) {
     static const double fine = GiornoGiuliano(static_cast<float>(UltimoAnno + 1), 1, 1);
     const double momento = day + oraL / 24;
     if (momento >= inizio && momento < fine) return std::nullopt;
-    return rifiuto(CampoDataOra::Anno, "La data cade fuori dagli anni che il programma calcola, " + anni() + ".");
+    return rifiuto(CampoDataOra::Anno, "La data cade fuori dagli anni che il programma calcola, " + anniCalcolati() + ".");
 }
 
 std::optional<DataOraNonValida> controllaOra(double ore, double minuti, double secondi) {

@@ -33,6 +33,8 @@ namespace orvandi {
 // of the Julian days, -4712 (4713 BC), to 9999.
 inline constexpr double PrimoAnno = -4712;
 inline constexpr double UltimoAnno = 9999;
+// Those years as the messages name them: "da -4712 a 9999".
+std::string anniCalcolati();
 
 // The days of a month (1..12) of a whole year; 0 for another month.
 int giorniDelMese(double anno, int mese);

@@ -555,7 +555,7 @@ void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton& Button) {
         case EsitoPasso::Fatto: break;
         case EsitoPasso::AltraChiave: return;
         case EsitoPasso::FuoriCalendario:
-            MsgBox(TestoPassoIlleggibile, vbExclamation, "Vek - Passo Temporale");
+            MsgBox(QString::fromStdString(TestoPassoFuoriAnni()), vbExclamation, "Vek - Passo Temporale");
             txtTempi->SetFocus();
             return;
     }

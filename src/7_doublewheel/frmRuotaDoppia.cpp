@@ -670,11 +670,13 @@ void frmRuotaDoppia::PassoTransito(ToolbarButton& pulsante) {
     if (!n) return;
     TipoTema tema = vek.TemaEsterno;
     // At the new moment, the zone and summer time of the place then.
-    if (PassoTempoNelLuogo(tema, pulsante.Key().toStdString(), *n, startup.PercorsoDB.toStdString()) !=
-        EsitoPasso::Fatto) {
-        MsgBox(TestoPassoIlleggibile, vbExclamation, "Vek - Passo Temporale");
-        txtTempi->SetFocus();
-        return;
+    switch (PassoTempoNelLuogo(tema, pulsante.Key().toStdString(), *n, startup.PercorsoDB.toStdString())) {
+        case EsitoPasso::Fatto: break;
+        case EsitoPasso::AltraChiave: return;
+        case EsitoPasso::FuoriCalendario:
+            MsgBox(QString::fromStdString(TestoPassoFuoriAnni()), vbExclamation, "Vek - Passo Temporale");
+            txtTempi->SetFocus();
+            return;
     }
     const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);
     vek.TemaEsterno = tema;

@@ -112,6 +112,7 @@ TEST(MessaggiItaliani, NoOldEnglishTextIsLeft) {
     messaggi.push_back({"archive", TestoTemaIncompleto()});
     messaggi.push_back({"birthdays", TestoRifiutoCompleanni(DbError(dberr::UnrecognisedFormat, "x"), "AstDbTmp.mdb")});
     messaggi.push_back({"step", QString::fromUtf8(TestoPassoIlleggibile)});
+    messaggi.push_back({"step outside the years", QString::fromStdString(TestoPassoFuoriAnni())});
     // The guard around every event and the notice of a damaged file.
     messaggi.push_back({"untrapped", untrappedFaultText("x")});
     messaggi.push_back({"damaged", damagedFileText("Orvandi.mdb")});
