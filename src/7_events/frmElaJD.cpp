@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "1_calc/DataOraValida.h"
 #include "3_shared/VekPictures.h"
 #include "1_calc/Numbers.h"
 #include "3_shared/ControlliFinestre.h"
@@ -205,7 +206,13 @@ void frmElaJD::Command12_Click() {
 void frmElaJD::Command13_Click() {
     const std::optional<double> jd = LeggiNumero(testo(Text7), true);
     if (!jd) return rifiuta(*this, {"JD", testo(Text7)});
-    DataDaJD(vek.TemaX, *jd);
+    // A Julian day whose local date leaves the program's years is refused,
+    // the working record as it was.
+    TipoTema x = vek.TemaX;
+    DataDaJD(x, *jd);
+    if (const std::optional<DataOraNonValida> fuori = controllaMomento(x.Day, x.OraL))
+        return rifiuta(*this, {"JD", testo(Text7), fuori->motivo});
+    vek.TemaX = x;
     mostraDataOra(vek.TemaX);
 }
 
@@ -243,7 +250,10 @@ void frmElaJD::Text9_Change() {
     scriviIntero(Text10, testo(generalNumber(r)), fontSomma_);
     vek.TemaAspetti = vek.TemaX;
     DataDaJD(vek.TemaAspetti, r);
-    Label10->setCaption(testo(RigaRisultato(vek.TemaAspetti)));
+    // A sum whose date leaves the program's years shows no date.
+    Label10->setCaption(testo(controllaMomento(vek.TemaAspetti.Day, vek.TemaAspetti.OraL)
+                                  ? "fuori dagli anni " + anniCalcolati()
+                                  : RigaRisultato(vek.TemaAspetti)));
 }
 
 void frmElaJD::Command11_Click() { Unload(*this); }
