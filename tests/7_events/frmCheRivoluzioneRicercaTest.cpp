@@ -229,6 +229,21 @@ TEST_F(RicercaDallaFinestra, AYearBeyondTheProgramsYearsIsRefusedAndOffersNothin
         EXPECT_FALSE(g.Label5->Visible());
         EXPECT_EQ(vek.JDRivoluzione, trovato);
     }
+
+    // A search from the end of December of the last year finds its return
+    // in the January after it: told, not offered.
+    unloadAllForms();
+    frmCheRivoluzione& h = apri(ModoRitorno::LunareTropico, 1);
+    ui.clearCalls();
+    ui.answerMessage(vbOK);
+    conferma("9999", "12,9");
+    h.Command2->click();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].title, h.Caption());
+    EXPECT_EQ(ui.messages()[0].text,
+              QString::fromUtf8("La data cade fuori dagli anni che il programma calcola, da -4712 a 9999."));
+    EXPECT_FALSE(h.Command4->Visible());
+    EXPECT_FALSE(h.Command5->Visible());
 }
 
 TEST_F(RicercaDallaFinestra, TwoTropicalReturnsInAMonthOfferTheChoice) {
