@@ -13,6 +13,7 @@
 #include "7_doublewheel/MappaMondo.h"
 #include "7_doublewheel/Rilocazione.h"
 #include "6_output/GlifoSimbolo.h"
+#include "6_output/AvvisoPasso.h"
 #include "6_output/PassoTempo.h"
 #include "6_output/frmSelAspetti.h"
 #include "2_platform/DbError.h"
@@ -670,14 +671,9 @@ void frmRuotaDoppia::PassoTransito(ToolbarButton& pulsante) {
     if (!n) return;
     TipoTema tema = vek.TemaEsterno;
     // At the new moment, the zone and summer time of the place then.
-    switch (PassoTempoNelLuogo(tema, pulsante.Key().toStdString(), *n, startup.PercorsoDB.toStdString())) {
-        case EsitoPasso::Fatto: break;
-        case EsitoPasso::AltraChiave: return;
-        case EsitoPasso::FuoriCalendario:
-            MsgBox(QString::fromStdString(TestoPassoFuoriAnni()), vbExclamation, "Vek - Passo Temporale");
-            txtTempi->SetFocus();
-            return;
-    }
+    if (!PassoEseguito(PassoTempoNelLuogo(tema, pulsante.Key().toStdString(), *n, startup.PercorsoDB.toStdString()),
+                       txtTempi))
+        return;
     const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);
     vek.TemaEsterno = tema;
     vek.TemaTransito = tema;

@@ -340,6 +340,16 @@ TEST_F(VekInput, ConfirmingRefusesADateItsMonthLacksAndATimeOutsideTheDay) {
     ui.clearCalls();
 }
 
+// A date typed in any order, as in the Selvane window.
+TEST_F(VekInput, ADateIsTypedInAnyOrderAndItsDayCheckedOnceTheDateIsComplete) {
+    vek.TemaX.Day = GiornoGiuliano(1990, 2, 15);
+    frmInDatiVek& f = open();
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    orvandi::testing::walkDateInAnyOrder(
+        {f.Text3, f.Text4, f.Text5, f.StatusBar1, &vek.TemaX, "Selvane - data di Nascita "}, ui);
+}
+
 TEST_F(VekInput, ReturnModesHandOverTheTypedValuesAndCancellingConfirmsNothing) {
     ModalDriver driver;
     struct Case {
@@ -406,14 +416,4 @@ TEST_F(VekInput, ADatabaseThatCannotBeOpenedIsToldOnceAndTheWindowStaysUsable) {
     f.cmdCalcola->click();
     EXPECT_TRUE(startup.DatiConfermati);
     EXPECT_EQ(vek.TemaX.City.trimmed(), "Vicenza");
-}
-
-// A date typed in any order, as in the Selvane window.
-TEST_F(VekInput, ADateIsTypedInAnyOrderAndItsDayCheckedOnceTheDateIsComplete) {
-    vek.TemaX.Day = GiornoGiuliano(1990, 2, 15);
-    frmInDatiVek& f = open();
-    f.Show();
-    QApplication::setActiveWindow(&f);
-    orvandi::testing::walkDateInAnyOrder(
-        {f.Text3, f.Text4, f.Text5, f.StatusBar1, &vek.TemaX, "Selvane - data di Nascita "}, ui);
 }
