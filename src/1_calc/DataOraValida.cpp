@@ -44,7 +44,8 @@ std::optional<DataOraNonValida> rifiutoAnno(double anno, ParteData parte) {
     if (parte == ParteData::Tutta && !intero(anno) && std::isfinite(anno))
         return rifiuto(CampoDataOra::Anno, "L'anno deve essere un numero intero, non " + n(anno) + ".");
     if (!negliAnni(anno))
-        return rifiuto(CampoDataOra::Anno, "L'anno " + n(anno) + " \xC3\xA8 fuori dagli anni che il programma calcola, " +
+        return rifiuto(CampoDataOra::Anno, "L'anno " + n(anno) +
+                                               " \xC3\xA8 fuori dagli anni che il programma calcola, " +
                                                anniCalcolati() + ".");
     return std::nullopt;
 }
@@ -98,7 +99,8 @@ std::optional<DataOraNonValida> controllaMomento(double day, double oraL) {
     static const double fine = GiornoGiuliano(static_cast<float>(UltimoAnno + 1), 1, 1);
     const double momento = day + oraL / 24;
     if (momento >= inizio && momento < fine) return std::nullopt;
-    return rifiuto(CampoDataOra::Anno, "La data cade fuori dagli anni che il programma calcola, " + anniCalcolati() + ".");
+    return rifiuto(CampoDataOra::Anno,
+                   "La data cade fuori dagli anni che il programma calcola, " + anniCalcolati() + ".");
 }
 
 std::optional<DataOraNonValida> controllaOra(double ore, double minuti, double secondi) {

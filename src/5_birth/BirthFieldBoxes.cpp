@@ -184,7 +184,9 @@ std::array<TextBox*, 5> dateBoxes(const FinestraNascita& f) { return {f.Text3, f
 
 // The boxes of the date itself, one group: a day is checked against its
 // month once the focus has left all three.
-bool inDateGroup(const FinestraNascita& f, const QWidget* w) { return w && (w == f.Text3 || w == f.Text4 || w == f.Text5); }
+bool inDateGroup(const FinestraNascita& f, const QWidget* w) {
+    return w && (w == f.Text3 || w == f.Text4 || w == f.Text5);
+}
 
 // The date box's part of the date.
 CampoDataOra campoOf(const FinestraNascita& f, const TextBox* box) {

@@ -252,7 +252,8 @@ ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema) {
     double fuso = GradiDecimali(leadingNumber(in.zoneHours), leadingNumber(in.zoneMinutes), 0);
     if (fuso == 99 || fuso == -99) fuso = lon;  // local mean time
 
-    const double estiva = GradiDecimali(readNumber(in.summerHours, "Text22"), readNumber(in.summerMinutes, "Text23"), 0);
+    const double estiva =
+        GradiDecimali(readNumber(in.summerHours, "Text22"), readNumber(in.summerMinutes, "Text23"), 0);
 
     if (in.city.empty()) return ReadOutcome::NoCity;
 

@@ -20,7 +20,8 @@ namespace {
 // The date and clock time of the boxes as a Julian day; the refusal when a
 // box is empty, holds no number, or the date or time is none (the box at
 // fault in `casella`).
-std::optional<double> istante(const CaselleEclEqu& c, EsitoEclEqu& rifiuto, std::optional<CasellaIlleggibile>& casella) {
+std::optional<double> istante(const CaselleEclEqu& c, EsitoEclEqu& rifiuto,
+                              std::optional<CasellaIlleggibile>& casella) {
     const CasellaGruppo data[3] = {{"Day", c.giorno}, {"Mese", c.mese}, {"Anno", c.anno}};
     const CasellaGruppo ora[2] = {{"Ora", c.ore}, {"Min", c.minuti}};
     // Empty boxes ask for the date or the time; text that is no number is named.

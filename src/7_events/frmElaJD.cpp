@@ -236,7 +236,8 @@ void frmElaJD::Text9_Change() {
         // A sign or a comma typed first is a number still being typed. A box
         // that holds no number is told once, when the sum stops reading it,
         // not at every key that follows; the result stays as it was.
-        const CasellaIlleggibile c = !a ? CasellaIlleggibile{"JD", testo(Text7)} : CasellaIlleggibile{"Operando", testo(Text9)};
+        const CasellaIlleggibile c =
+            !a ? CasellaIlleggibile{"JD", testo(Text7)} : CasellaIlleggibile{"Operando", testo(Text9)};
         if (c.testo().find_first_of("0123456789") == std::string::npos) {
             sommaIlleggibile_.clear();
         } else if (sommaIlleggibile_ != c.nome()) {

@@ -224,9 +224,10 @@ void frmInSegni::Command1_Click() {
     // that holds no number.
     const std::optional<DataOraNonValida> fuori = partenza ? controllaMomento(*partenza, 0) : std::nullopt;
     if (!bersaglio || !partenza || fuori) {
+        const std::string motivo = fuori ? fuori->motivo : "";
         const CasellaIlleggibile c =
             !bersaglio ? CasellaIlleggibile{"Grado Bersaglio", Text1->Text().toStdString()}
-                       : CasellaIlleggibile{"JD Partenza", txtPartenza->Text().toStdString(), fuori ? fuori->motivo : ""};
+                       : CasellaIlleggibile{"JD Partenza", txtPartenza->Text().toStdString(), motivo};
         AvvisaRifiuto(c, Titolo, {{"Grado Bersaglio", Text1}, {"JD Partenza", txtPartenza}});
         return;
     }

@@ -119,7 +119,9 @@ TEST(DataOraValida, ABoxOfTheDateOnItsOwn) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.campo)) + " " + std::to_string(c.valore));
         const auto r = controllaCasellaData(c.campo, c.valore, c.parte);
         EXPECT_EQ(r ? r->motivo : std::string(), c.motivo);
-        if (r) EXPECT_EQ(r->campo, c.campo);
+        if (r) {
+            EXPECT_EQ(r->campo, c.campo);
+        }
     }
 }
 
@@ -146,7 +148,9 @@ TEST(DataOraValida, AMomentWithinTheProgramsYears) {
         SCOPED_TRACE(std::to_string(c.day) + " " + std::to_string(c.oraL));
         const auto r = controllaMomento(c.day, c.oraL);
         EXPECT_EQ(!r, c.dentro);
-        if (r) EXPECT_EQ(r->motivo, fuori);
+        if (r) {
+            EXPECT_EQ(r->motivo, fuori);
+        }
     }
 }
 

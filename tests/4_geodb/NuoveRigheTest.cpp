@@ -62,7 +62,8 @@ TEST(NewHistoryRows, RefusedBoxes) {
              Case{"10000 is a nation's code", true, [](CaselleNuoveRighe& c) { c.Text33 = "10000"; }, ""},
              Case{"a unified code in either box", true, [](CaselleNuoveRighe& c) { c.Text34 = "10001"; }, "Info Codici"},
              Case{"no day", true, [](CaselleNuoveRighe& c) { c.Text17 = ""; }, "Selvane - Errore Estive",
-                  "Caselle Nuova Riga vuote\r\n------------------------------\r\nDay  or  Mese  or  Anno  not legal\r\n"},
+                  "Caselle Nuova Riga vuote\r\n------------------------------\r\n"
+                  "Day  or  Mese  or  Anno  not legal\r\n"},
              Case{"month 13", false, [](CaselleNuoveRighe& c) { c.Text8 = "13"; }, "Selvane - Errore Estive",
                   "Il mese deve essere un numero intero da 1 a 12, non 13.\r\nNessuna riga aggiunta."},
              Case{"31 February", true,
@@ -70,7 +71,8 @@ TEST(NewHistoryRows, RefusedBoxes) {
                       c.Text17 = "31";
                       c.Text8 = "2";
                   },
-                  "Selvane - Errore Estive", "Il giorno 31 non esiste nel mese 2 dell'anno 1980.\r\nNessuna riga aggiunta."},
+                  "Selvane - Errore Estive",
+                  "Il giorno 31 non esiste nel mese 2 dell'anno 1980.\r\nNessuna riga aggiunta."},
              Case{"hour 24", false, [](CaselleNuoveRighe& c) { c.Text6 = "24"; }, "Selvane - Errore Estive"},
              Case{"minute 60", false, [](CaselleNuoveRighe& c) { c.Text7 = "60"; }, "Selvane - Errore Estive"},
              Case{"31/2/1990 25:61", false,
@@ -96,7 +98,9 @@ TEST(NewHistoryRows, RefusedBoxes) {
         k.change(c);
         const PianoNuoveRighe p = pianoNuoveRighe(c);
         EXPECT_EQ(p.rifiuto ? p.rifiuto->titolo : std::string(), k.title) << k.name;
-        if (*k.text) EXPECT_EQ(p.rifiuto ? p.rifiuto->testo : std::string(), k.text) << k.name;
+        if (*k.text) {
+            EXPECT_EQ(p.rifiuto ? p.rifiuto->testo : std::string(), k.text) << k.name;
+        }
     }
     CaselleNuoveRighe c = boxes(false);
     c.Text5 = "10000";

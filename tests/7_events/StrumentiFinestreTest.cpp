@@ -562,7 +562,8 @@ TEST_F(Strumenti, EveryToolRefusesAYearOutsideTheProgramsYears) {
     FakeUi fake;
     fake.setAutoOk(true);
     const QString fuori = QString::fromUtf8(" \xC3\xA8 fuori dagli anni che il programma calcola, da -4712 a 9999.");
-    const QString dataFuori = QString::fromUtf8("La data cade fuori dagli anni che il programma calcola, da -4712 a 9999.");
+    const QString dataFuori =
+        QString::fromUtf8("La data cade fuori dagli anni che il programma calcola, da -4712 a 9999.");
     auto eqt = [] { return &forms::get<frmEqT_Vek>(); };
     auto tetu = [] { return &forms::get<frmTE_TU_Vek>(); };
     auto ecl = [] { return &forms::get<frmEclEqu_Vek>(); };
@@ -635,10 +636,9 @@ TEST_F(Strumenti, EveryToolRefusesAYearOutsideTheProgramsYears) {
             fake.clearCalls();
             orvandi::testing::clickAsUser(c.pulsante());
             ASSERT_EQ(fake.messages().size(), 1u);
-            const QString atteso =
-                c.giornoGiuliano ? dataFuori
-                : QString(valore) == "1e300" ? QString::fromUtf8("L'anno ") + QString::fromStdString(generalNumber(1e300)) + fuori
-                                             : QString::fromUtf8("L'anno ") + valore + fuori;
+            // The year as the program writes it (1e300 in its general form).
+            const QString anno = QString::fromStdString(generalNumber(QString(valore).toDouble()));
+            const QString atteso = c.giornoGiuliano ? dataFuori : QString::fromUtf8("L'anno ") + anno + fuori;
             EXPECT_TRUE(fake.last().text.startsWith(atteso)) << fake.last().text.toStdString();
             EXPECT_TRUE(c.casella()->hasFocus());
             EXPECT_EQ(c.risultato(), prima);
