@@ -33,23 +33,74 @@ int giorniDelMese(double anno, int mese) {
     return giorni[mese - 1];
 }
 
-std::optional<DataOraNonValida> controllaData(double giorno, double mese, double anno, ParteData parte) {
-    if (parte != ParteData::Tutta) {
-        // A fraction is a point inside the year or the month.
-        if (!std::isfinite(anno)) return rifiuto(CampoDataOra::Anno, "L'anno " + n(anno) + " non \xC3\xA8 valido.");
-        if (parte == ParteData::MeseAnnoRitorno && !(mese >= 1 && mese < 13))
-            return rifiuto(CampoDataOra::Mese, "Il mese deve essere da 1 a meno di 13, non " + n(mese) + ".");
-        return std::nullopt;
-    }
-    if (!intero(anno)) return rifiuto(CampoDataOra::Anno, "L'anno deve essere un numero intero, non " + n(anno) + ".");
-    if (!intero(mese) || mese < 1 || mese > 12)
+std::string anniCalcolati() { return "da " + n(PrimoAnno) + " a " + n(UltimoAnno); }
+
+namespace {
+
+// A year the return searches read may carry a fraction within its last year.
+bool negliAnni(double anno) { return anno >= PrimoAnno && anno < UltimoAnno + 1; }
+
+std::optional<DataOraNonValida> rifiutoAnno(double anno, ParteData parte) {
+    if (parte == ParteData::Tutta && !intero(anno) && std::isfinite(anno))
+        return rifiuto(CampoDataOra::Anno, "L'anno deve essere un numero intero, non " + n(anno) + ".");
+    if (!negliAnni(anno))
+        return rifiuto(CampoDataOra::Anno, "L'anno " + n(anno) +
+                                               " \xC3\xA8 fuori dagli anni che il programma calcola, " +
+                                               anniCalcolati() + ".");
+    return std::nullopt;
+}
+
+std::optional<DataOraNonValida> rifiutoMese(double mese, ParteData parte) {
+    if (parte == ParteData::MeseAnnoRitorno && !(mese >= 1 && mese < 13))
+        return rifiuto(CampoDataOra::Mese, "Il mese deve essere da 1 a meno di 13, non " + n(mese) + ".");
+    if (parte == ParteData::Tutta && (!intero(mese) || mese < 1 || mese > 12))
         return rifiuto(CampoDataOra::Mese, "Il mese deve essere un numero intero da 1 a 12, non " + n(mese) + ".");
-    if (!intero(giorno))
+    return std::nullopt;
+}
+
+std::optional<DataOraNonValida> rifiutoGiorno(double giorno, ParteData parte) {
+    if (parte == ParteData::Tutta && !intero(giorno))
         return rifiuto(CampoDataOra::Giorno, "Il giorno deve essere un numero intero, non " + n(giorno) + ".");
-    if (giorno < 1 || giorno > giorniDelMese(anno, static_cast<int>(mese)))
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<DataOraNonValida> controllaData(double giorno, double mese, double anno, ParteData parte) {
+    // A fraction of the return searches is a point inside the year or the
+    // month; the boxes they do not read are not checked.
+    if (auto r = rifiutoAnno(anno, parte)) return r;
+    if (auto r = rifiutoMese(mese, parte)) return r;
+    if (auto r = rifiutoGiorno(giorno, parte)) return r;
+    if (parte == ParteData::Tutta && (giorno < 1 || giorno > giorniDelMese(anno, static_cast<int>(mese))))
         return rifiuto(CampoDataOra::Giorno, "Il giorno " + n(giorno) + " non esiste nel mese " + n(mese) +
                                                  " dell'anno " + n(anno) + ".");
     return std::nullopt;
+}
+
+std::optional<DataOraNonValida> controllaCasellaData(CampoDataOra campo, double valore, ParteData parte) {
+    switch (campo) {
+    case CampoDataOra::Anno: return rifiutoAnno(valore, parte);
+    case CampoDataOra::Mese: return rifiutoMese(valore, parte);
+    case CampoDataOra::Giorno:
+        if (auto r = rifiutoGiorno(valore, parte)) return r;
+        if (parte == ParteData::Tutta && (valore < 1 || valore > 31))
+            return rifiuto(CampoDataOra::Giorno,
+                           "Il giorno deve essere un numero intero da 1 a 31, non " + n(valore) + ".");
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<DataOraNonValida> controllaMomento(double day, double oraL) {
+    // The Julian days of 0 h of the first day of the first year and of the
+    // day after the last year.
+    static const double inizio = GiornoGiuliano(static_cast<float>(PrimoAnno), 1, 1);
+    static const double fine = GiornoGiuliano(static_cast<float>(UltimoAnno + 1), 1, 1);
+    const double momento = day + oraL / 24;
+    if (momento >= inizio && momento < fine) return std::nullopt;
+    return rifiuto(CampoDataOra::Anno,
+                   "La data cade fuori dagli anni che il programma calcola, " + anniCalcolati() + ".");
 }
 
 std::optional<DataOraNonValida> controllaOra(double ore, double minuti, double secondi) {

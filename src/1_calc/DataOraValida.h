@@ -5,17 +5,36 @@
 // same reason wherever it is typed, instead of being carried into another
 // moment (3/3/1990, 25:01) by the calendar formula.
 //
-// A date is valid when the year and the month are whole numbers, the month
-// 1 to 12, and the day a whole number that its month has in the calendar
+// A date is valid when the year is a whole number within the years the
+// program computes (PrimoAnno to UltimoAnno), the month a whole number 1
+// to 12, and the day a whole number that its month has in the calendar
 // GiornoGiuliano reads: Julian up to 1582 (every fourth year a leap year,
 // year 0 and the years before it counted astronomically), Gregorian after
 // it; October 1582 keeps its 31 days, its 5th to 14th read as Julian
 // dates. A clock time is valid with whole hours 0 to 23, whole minutes 0
 // to 59 and seconds from 0 up to below 60.
+//
+// The same range of years holds for every date the program makes itself:
+// a time step, a direction, a Julian day typed in a tool, a chart read from
+// an import. Within it every date goes through the calendar formulas and
+// comes back as it was typed: its Julian day is not below that of the first
+// day of -4712 (earlier ones the formula turns into other dates: 1/1/-10000
+// would come back as 2/1/-9999), and the year stands exactly in the single
+// precision of the calendar's numbers; beyond 9999 the years no longer fit
+// the year boxes of four digits, nor the analytical theory the ephemeris
+// rests on. A date outside it is refused with the reason, never carried
+// into another year.
 #include <optional>
 #include <string>
 
 namespace orvandi {
+
+// The first and the last year the program computes: from the first year
+// of the Julian days, -4712 (4713 BC), to 9999.
+inline constexpr double PrimoAnno = -4712;
+inline constexpr double UltimoAnno = 9999;
+// Those years as the messages name them: "da -4712 a 9999".
+std::string anniCalcolati();
 
 // The days of a month (1..12) of a whole year; 0 for another month.
 int giorniDelMese(double anno, int mese);
@@ -40,6 +59,21 @@ enum class ParteData { Tutta, AnnoRitorno, MeseAnnoRitorno };
 // The date of day, month and year as typed; nothing when it is valid.
 std::optional<DataOraNonValida> controllaData(double giorno, double mese, double anno,
                                               ParteData parte = ParteData::Tutta);
+
+// One box of a date on its own, as it is left while the focus stays among
+// the date's boxes: what controllaData refuses in that box whatever the
+// others hold (a year outside the range, a month outside 1 to 12, a day
+// that is not whole or outside 1 to 31). A day that its month lacks is
+// left to controllaData, once the date is complete: 30 typed over the 15
+// of 15/2/1990 waits for the month that follows it.
+std::optional<DataOraNonValida> controllaCasellaData(CampoDataOra campo, double valore,
+                                                     ParteData parte = ParteData::Tutta);
+
+// A local moment the program made itself (a step, a direction, a Julian
+// day turned into a date: Day, the Julian day of the date at 0 h, and
+// OraL, the clock time in hours, in any range) within the years from
+// PrimoAnno to UltimoAnno; else why, as one sentence.
+std::optional<DataOraNonValida> controllaMomento(double day, double oraL);
 
 // A clock time of hours, minutes and seconds; nothing when it is valid.
 std::optional<DataOraNonValida> controllaOra(double ore, double minuti, double secondi = 0);

@@ -59,7 +59,12 @@ double GiornoGiuliano(float anno, float mese, float giorno) {
 
 void DataDaGiuliano(double jd, float& anno, float& mese, float& giorno) {
     jd = jd + 0.5;
-    const double z = std::trunc(jd);
+    // The whole day taken downwards: the same as the whole part for every
+    // Julian day from 1 January -4712 at 0 h on, and the right day for the
+    // hours before it that a moment of that day has in universal time east
+    // of Greenwich (the whole part toward zero would make the last hour of
+    // 31 December -4713 the day 0,96 of January).
+    const double z = std::floor(jd);
     const double f = jd - z;
     double a = z;
     if (z >= GiornoGiuliano(1582, 10, 15.5f)) {

@@ -34,6 +34,7 @@ extern const char* const SignAbbreviations[12];
 // day. Dates before 1582 October 15 are read in the Julian calendar.
 double GiornoGiuliano(float anno, float mese, float giorno);
 // Calendar date of a Julian day; giorno keeps the fraction of the day.
+// Exact from the day before 1 January -4712 on (DataOraValida.h).
 void DataDaGiuliano(double jd, float& anno, float& mese, float& giorno);
 // The Julian day of 0 h UT of the calendar date of jd.
 double GiornoZeroUT(double jd);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "3_shared/Momento.h"
+#include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
 #include "4_geodb/ListeStorie.h"
 #include "2_platform/Database.h"
@@ -21,10 +22,14 @@ Avviso avvisoCodiciUnificati() {
             vbOKOnly + vbInformation};
 }
 
-Avviso avvisoDataNonValida() {
+Avviso avvisoCaselleVuote() {
     return {"Selvane - Errore Estive",
             lineeMessaggio({"Caselle Nuova Riga vuote", Trattini30, "Day  or  Mese  or  Anno  not legal"}),
             vbOKOnly + vbExclamation};
+}
+
+Avviso avvisoDataNonValida(const std::string& motivo) {
+    return {"Selvane - Errore Estive", motivo, vbOKOnly + vbExclamation};
 }
 
 Avviso avvisoCodiceNonValido(bool fuso) {
@@ -37,9 +42,17 @@ Avviso avvisoCodiceNonValido(bool fuso) {
 
 std::int32_t interoCasella(const std::string& testo) { return interoEntro32(leadingNumber(testo)); }
 
-bool dataNuovaRigaValida(std::int32_t giorno, std::int32_t mese, std::int32_t anno, std::int32_t ora,
-                         std::int32_t minuti) {
-    return giorno != 0 && mese != 0 && anno != 0 && formaMomento(anno, mese, giorno, ora, minuti).has_value();
+std::optional<RifiutoNuovaRiga> rifiutoDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno,
+                                                     std::int32_t ora, std::int32_t minuti) {
+    if (giorno == 0 || mese == 0 || anno == 0) return RifiutoNuovaRiga{true, {}};
+    std::string motivo;
+    for (const auto& r : {controllaData(giorno, mese, anno), controllaOra(ora, minuti)})
+        if (r) motivo += (motivo.empty() ? "" : "\r\n") + r->motivo;
+    if (motivo.empty() && !formaMomento(anno, mese, giorno, ora, minuti))
+        motivo = "Le storie dei fusi e delle estive tengono solo date degli anni da 100 a 9999 del calendario "
+                 "gregoriano.";
+    if (motivo.empty()) return std::nullopt;
+    return RifiutoNuovaRiga{false, motivo + "\r\nNessuna riga aggiunta."};
 }
 
 std::string oreFusoNuovo(const std::string& ore, bool est) {
@@ -57,8 +70,8 @@ PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c) {
     // A date that exists; for summer time a change time within the day.
     const std::int32_t giorno = interoCasella(c.Text17), mese = interoCasella(c.Text8), anno = interoCasella(c.Text5);
     const std::int32_t ora = c.fuso ? 0 : interoCasella(c.Text6), minuti = c.fuso ? 0 : interoCasella(c.Text7);
-    if (!dataNuovaRigaValida(giorno, mese, anno, ora, minuti)) {
-        p.rifiuto = avvisoDataNonValida();
+    if (const std::optional<RifiutoNuovaRiga> r = rifiutoDataNuovaRiga(giorno, mese, anno, ora, minuti)) {
+        p.rifiuto = r->vuota ? avvisoCaselleVuote() : avvisoDataNonValida(r->motivo);
         return p;
     }
     if (c.unCodice) {

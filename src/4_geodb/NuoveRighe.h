@@ -54,10 +54,20 @@ PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c);
 // A box's whole number: its leading number (point as separator, blanks
 // skipped, 0 without one), rounded half to even, within 32 bits.
 std::int32_t interoCasella(const std::string& testo);
-// A new row's date: day, month and year not 0 and an existing date; the
-// change time (summer time only, 0 and 0 for zones) within the day.
-bool dataNuovaRigaValida(std::int32_t giorno, std::int32_t mese, std::int32_t anno, std::int32_t ora,
-                         std::int32_t minuti);
+// Why a new row's date and change time (summer time only, 0 and 0 for
+// zones), as the boxes' whole numbers give them, cannot be written: a day,
+// month or year of 0 is a box left empty (RigaVuota), told as the window
+// tells empty boxes; otherwise each reason on a line of its own, the
+// date's and the time's (DataOraValida.h: 31/2/1990 25:61 has both), or
+// that the histories hold only dates of the years 100 to 9999 of the
+// Gregorian calendar, then that no row was added. Nothing when the row can
+// be written.
+struct RifiutoNuovaRiga {
+    bool vuota = false;
+    std::string motivo;  // when not vuota
+};
+std::optional<RifiutoNuovaRiga> rifiutoDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno,
+                                                     std::int32_t ora, std::int32_t minuti);
 
 // The hours text of a zone row: an East zone gets "-" in front of its
 // hours, or "-" alone when they read as 0; a West zone keeps them as typed.

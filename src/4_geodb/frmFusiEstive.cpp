@@ -213,8 +213,11 @@ void frmFusiEstive::Command1_Click() {
     const std::int32_t giorno = interoCasella(textOf(Text17)), mese = interoCasella(textOf(Text8)),
                        anno = interoCasella(textOf(Text5));
     const std::int32_t ora = fuso ? 0 : interoCasella(textOf(Text6)), minuti = fuso ? 0 : interoCasella(textOf(Text7));
-    if (!dataNuovaRigaValida(giorno, mese, anno, ora, minuti)) {
-        MsgBox("Caselle Nuova Riga vuote", vbOKOnly + vbExclamation, "Selvane - Errore Estive");
+    if (const std::optional<RifiutoNuovaRiga> r = rifiutoDataNuovaRiga(giorno, mese, anno, ora, minuti)) {
+        // Boxes left empty as the window always told them; a date or a time
+        // that cannot be, with what is wrong.
+        MsgBox(r->vuota ? QStringLiteral("Caselle Nuova Riga vuote") : QString::fromStdString(r->motivo),
+               vbOKOnly + vbExclamation, "Selvane - Errore Estive");
         return;
     }
     if (fuso) AggiungiRigaFusi();

@@ -8,9 +8,11 @@
 // window's "&Zoom Estive" and the birth-data windows' question about a zone
 // code without rows. A code with nothing to list shows "NON DISPONIBILE"
 // and the window stays usable. New rows are checked and written by
-// NuoveRighe.h. The lines space their columns with blanks meant for a
-// narrower face, so the list draws each blank as a thin space and the
-// columns stand under the fixed-pitch heading.
+// NuoveRighe.h: a day, month or year left empty is told as "Caselle Nuova
+// Riga vuote", a date or a change time that cannot be with what is wrong.
+// The lines space their columns with blanks meant for a narrower face, so
+// the list draws each blank as a thin space and the columns stand under the
+// fixed-pitch heading.
 #include <cstdint>
 
 #include "2_platform/Controls.h"

@@ -228,17 +228,17 @@ QString MessaggioAvvioFallito(const QString& percorsoAstrolog, const ProcessStar
 
 ControlloInfo ControllaCaselleInfo(const CaselleInfo& caselle) {
     ControlloInfo c;
-    auto illegibile = [&c](const char* casella) {
-        c.rifiuto = RifiutoInfo::CasellaIllegibile;
+    auto illeggibile = [&c](const char* casella) {
+        c.rifiuto = RifiutoInfo::CasellaIlleggibile;
         c.casella = QString::fromUtf8(casella);
         return c;
     };
-    if (!isWhole(caselle.Giorno.trimmed(), false)) return illegibile("Giorno");
+    if (!isWhole(caselle.Giorno.trimmed(), false)) return illeggibile("Giorno");
     const std::optional<double> mese = localeReading(caselle.Mese);
-    if (!mese) return illegibile("Mese");
-    if (!isWhole(caselle.Anno.trimmed(), true)) return illegibile("Anno");
-    if (!localeReading(caselle.Ora)) return illegibile("Ora");
-    if (!localeReading(caselle.Minuti)) return illegibile("Minuti");
+    if (!mese) return illeggibile("Mese");
+    if (!isWhole(caselle.Anno.trimmed(), true)) return illeggibile("Anno");
+    if (!localeReading(caselle.Ora)) return illeggibile("Ora");
+    if (!localeReading(caselle.Minuti)) return illeggibile("Minuti");
     const double m = roundHalfEven(*mese);
     if (m < 1 || m > 12) {
         c.rifiuto = RifiutoInfo::MeseFuoriIntervallo;
@@ -265,7 +265,7 @@ QString MessaggioRifiutoInfo(const ControlloInfo& controllo) {
                QStringLiteral("Sorry: Not possible this Save Info :-(") + CrLf;
     case RifiutoInfo::MeseFuoriIntervallo:
         return QStringLiteral("Il Mese deve essere compreso tra 1 e 12.") + CrLf + impossibile + CrLf;
-    case RifiutoInfo::CasellaIllegibile:
+    case RifiutoInfo::CasellaIlleggibile:
         return QStringLiteral("Il campo ") + controllo.casella +
                QStringLiteral(" non contiene un numero valido.") + CrLf + impossibile + CrLf;
     }

@@ -120,7 +120,7 @@ struct CaselleInfo {
 
 enum class RifiutoInfo {
     Nessuno,
-    CasellaIllegibile,     // a date or time box that is not a number
+    CasellaIlleggibile,     // a date or time box that is not a number
     MeseFuoriIntervallo,   // month outside 1 to 12
     EstivaNonAmmessa,      // summer time other than 0 or 1 whole hour
 };

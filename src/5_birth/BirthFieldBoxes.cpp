@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "1_calc/Numbers.h"
 #include "2_platform/CheckBox.h"
@@ -12,6 +14,7 @@
 #include "2_platform/StatusBar.h"
 #include "2_platform/TextBox.h"
 #include "2_platform/UiServices.h"
+#include "3_shared/AvvisoCasella.h"
 
 namespace orvandi {
 
@@ -167,8 +170,8 @@ void ControllaData(std::int16_t tipo) {
 
 namespace {
 
-// The box of a window's birth fields by its name ("Text3"); nothing for
-// another name.
+// The box of a window's birth fields by its control's name ("Text3");
+// nothing for another name.
 TextBox* birthBox(const FinestraNascita& f, const std::string& nome) {
     for (TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7, f.Text8, f.Text9, f.Text10, f.Text11, f.Text12,
                        f.Text13, f.Text14, f.Text15, f.Text16, f.Text18, f.Text22, f.Text23})
@@ -179,12 +182,33 @@ TextBox* birthBox(const FinestraNascita& f, const std::string& nome) {
 // The date and time boxes: day, month, year, hour, minute.
 std::array<TextBox*, 5> dateBoxes(const FinestraNascita& f) { return {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}; }
 
+// The boxes of the date itself, one group: a day is checked against its
+// month once the focus has left all three.
+bool inDateGroup(const FinestraNascita& f, const QWidget* w) {
+    return w && (w == f.Text3 || w == f.Text4 || w == f.Text5);
+}
+
+// The date box's part of the date.
+CampoDataOra campoOf(const FinestraNascita& f, const TextBox* box) {
+    return box == f.Text3 ? CampoDataOra::Giorno : box == f.Text4 ? CampoDataOra::Mese : CampoDataOra::Anno;
+}
+
 // The refusal of the date and time boxes as they stand, if any.
-std::optional<UnreadableField> dateRefusal(const FinestraNascita& f) {
+std::optional<CasellaIlleggibile> dateRefusal(const FinestraNascita& f) {
     try {
         checkDateFields(readBoxes(f));
         return std::nullopt;
-    } catch (const UnreadableField& e) {
+    } catch (const CasellaIlleggibile& e) {
+        return e;
+    }
+}
+
+// The refusal of one date box on its own, if any.
+std::optional<CasellaIlleggibile> dateBoxRefusal(const FinestraNascita& f, const TextBox* box) {
+    try {
+        checkDateBox(readBoxes(f), campoOf(f, box));
+        return std::nullopt;
+    } catch (const CasellaIlleggibile& e) {
         return e;
     }
 }
@@ -199,9 +223,10 @@ void focusLater(TextBox* box) {
 
 }  // namespace
 
-void tellUnreadable(const FinestraNascita& f, const UnreadableField& e, int icon, const QString& titolo) {
-    MsgBox(QString::fromStdString(e.message()), vbOKOnly + icon, titolo);
-    if (TextBox* box = birthBox(f, e.box())) box->SetFocus();
+std::vector<CasellaNominata> caselleNascita(const FinestraNascita& f) {
+    std::vector<CasellaNominata> caselle;
+    for (const CasellaNascita& c : CaselleNascita) caselle.push_back({c.nome, birthBox(f, c.casella)});
+    return caselle;
 }
 
 bool dateBoxesChanged(const FinestraNascita& f) {
@@ -225,29 +250,43 @@ void dateEditsTaken(FinestraNascita& f) {
 namespace {
 
 // A refusal told: its first line in status panel 2 (the whole would not
-// stand in the narrower window), then as tellUnreadable tells it, the focus
-// going back in the box at fault once more when the focus has finished
-// moving (a box left by a click or a Tab takes it back).
-void tellRefusal(FinestraNascita& f, const UnreadableField& e, const QString& titolo) {
-    const std::string testo = e.message();
-    scriviPannello2(f, testo.substr(0, testo.find("\r\n")));
-    tellUnreadable(f, e, vbExclamation, titolo);
-    if (TextBox* box = birthBox(f, e.box())) focusLater(box);
+// stand in the narrower window), then in a message box, the focus going
+// back in the box at fault once more when the focus has finished moving (a
+// box left by a click or a Tab takes it back).
+void tellRefusal(FinestraNascita& f, const CasellaIlleggibile& e, const QString& titolo) {
+    const std::string testo = e.messaggio();
+    f.rifiutoNelPannello = testo.substr(0, testo.find("\r\n"));
+    scriviPannello2(f, f.rifiutoNelPannello);
+    const std::vector<CasellaNominata> caselle = caselleNascita(f);
+    AvvisaRifiuto(e, titolo, caselle, vbExclamation, TemaNonAggiornato);
+    for (const CasellaNominata& c : caselle)
+        if (c.casella && e.nome() == c.nome) focusLater(c.casella);
+}
+
+// The boxes valid again: the reason of an earlier refusal leaves status
+// panel 2 (unless something has written the panel since).
+void refusalMended(FinestraNascita& f) {
+    if (f.rifiutoNelPannello.empty()) return;
+    if (f.StatusBar1 && f.StatusBar1->PanelCount() >= 2 &&
+        f.StatusBar1->Panels(2).Text().toStdString() == f.rifiutoNelPannello)
+        scriviPannello2(f, std::string());
+    f.rifiutoNelPannello.clear();
 }
 
 // A box left with a date or time that reading refuses is told once the
 // focus has finished moving, and only when nothing has told it meanwhile:
 // a command clicked with the mouse takes the focus first and tells the
 // same refusal itself (in its own message box, with the focus back in the
-// box at fault).
-void tellRefusalLater(FinestraNascita& f, TextBox* box) {
-    QTimer::singleShot(0, box, [&f, box] {
-        const std::optional<UnreadableField> e = dateRefusal(f);
+// box at fault). `rifiuto` gives the refusal as it then stands.
+void tellRefusalLater(FinestraNascita& f, TextBox* box,
+                      std::function<std::optional<CasellaIlleggibile>(const FinestraNascita&)> rifiuto) {
+    QTimer::singleShot(0, box, [&f, box, rifiuto] {
+        const std::optional<CasellaIlleggibile> e = rifiuto(f);
         if (!e) return;
         const QWidget* modale = QApplication::activeModalWidget();
         if (modale && modale != box->window()) return;
-        const TextBox* colpa = birthBox(f, e->box());
-        if (colpa && colpa->hasFocus()) return;
+        for (const CasellaNominata& c : caselleNascita(f))
+            if (c.casella && e->nome() == c.nome && c.casella->hasFocus()) return;
         tellRefusal(f, *e, TitoloDataNascita);
     });
 }
@@ -255,8 +294,11 @@ void tellRefusalLater(FinestraNascita& f, TextBox* box) {
 }  // namespace
 
 bool dateBoxesAccepted(FinestraNascita& f, const QString& titolo) {
-    const std::optional<UnreadableField> e = dateRefusal(f);
-    if (!e) return true;
+    const std::optional<CasellaIlleggibile> e = dateRefusal(f);
+    if (!e) {
+        refusalMended(f);
+        return true;
+    }
     tellRefusal(f, *e, titolo);
     return false;
 }
@@ -271,12 +313,25 @@ void dateBoxLeft(FinestraNascita& f, TextBox* box, std::int16_t tipo) {
 }
 
 void timeBoxLeft(FinestraNascita& f, TextBox* box) {
-    if (box->Text() == box->Tag()) return;
-    if (dateRefusal(f)) {
-        tellRefusalLater(f, box);
+    const bool dateBox = inDateGroup(f, box);
+    const bool changed = dateBox ? dateBoxesChanged(f) : box->Text() != box->Tag();
+    if (dateBox && inDateGroup(f, QApplication::focusWidget())) {
+        // Within the date the day waits for its month: only what the box
+        // left refuses on its own is told now.
+        if (dateBoxRefusal(f, box)) {
+            tellRefusalLater(f, box, [box](const FinestraNascita& g) { return dateBoxRefusal(g, box); });
+            return;
+        }
+    } else if (changed && dateRefusal(f)) {
+        // The date complete, or a time box left: checked whole.
+        tellRefusalLater(f, box, dateRefusal);
         return;
     }
-    if (AggiornaDataOra(f)) box->setTag(box->Text());
+    if (dateRefusal(f)) return;
+    // Valid (also by typing back what the record holds): the reason of an
+    // earlier refusal goes, and a change is taken.
+    refusalMended(f);
+    if (changed && AggiornaDataOra(f)) box->setTag(box->Text());
 }
 
 void emptyBoxToZero(TextBox* box) {

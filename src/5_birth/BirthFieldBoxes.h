@@ -8,7 +8,9 @@
 // the plain functions of BirthFields.h. Boxes written here show their text
 // from its first character, as a box written by code did.
 #include <QString>
+#include <vector>
 
+#include "3_shared/AvvisoCasella.h"
 #include "5_birth/BirthFields.h"
 #include "5_birth/ProcedureNascita.h"
 
@@ -25,7 +27,7 @@ void showChart(FinestraNascita& f);
 BirthFieldInput readBoxes(const FinestraNascita& f);
 // LeggiTema: the boxes into `tema`. False, with the message of a missing
 // city titled "<titolo> - Manca Città" and the record untouched, when the
-// city box is empty. A box that holds no number throws UnreadableField,
+// city box is empty. A box that holds no number throws CasellaIlleggibile,
 // nothing written.
 bool readChart(const FinestraNascita& f, TipoTema& tema, const QString& titolo);
 
@@ -50,7 +52,8 @@ inline const char* const TitoloDataNascita = "Selvane - data di Nascita ";
 // The date and time boxes as the commands read them (checkDateFields of
 // BirthFields.h): false when one is refused, told in a message box with
 // this title (and in status panel 2) and the focus back in the box at
-// fault.
+// fault; true, and the reason of an earlier refusal gone from status panel
+// 2, when they are valid.
 bool dateBoxesAccepted(FinestraNascita& f, const QString& titolo = TitoloDataNascita);
 // A date or time box holds a text the chart record has not taken yet (its
 // Tag differs): the place in the boxes was not the one in the grids when
@@ -64,21 +67,29 @@ bool dateBoxesChanged(const FinestraNascita& f);
 void takeDateEdits(FinestraNascita& f);
 // Every date and time box taken as the record now holds it (its Tag).
 void dateEditsTaken(FinestraNascita& f);
-// A box that reading refused (readChart, checkDateFields), told as the
-// commands tell it: the message in a message box with this icon and title,
-// the focus back in the box at fault.
-void tellUnreadable(const FinestraNascita& f, const UnreadableField& e, int icon, const QString& titolo);
+// The window's boxes as a refusal names them (CaselleNascita), for
+// AvvisaRifiuto, which tells a box that reading refused (readChart,
+// checkDateFields) as every window tells one: the message, here followed by
+// TemaNonAggiornato, the focus back in the box at fault.
+std::vector<CasellaNominata> caselleNascita(const FinestraNascita& f);
+inline const char* const TemaNonAggiornato = "Il Tema non \xC3\xA8 stato aggiornato.";
 // The day (tipo 1) or month (tipo 2) box left: a leading number of 0 or
 // less is warned about and the focus goes back; otherwise as timeBoxLeft.
 void dateBoxLeft(FinestraNascita& f, TextBox* box, std::int16_t tipo);
-// A date or time box left with a text other than its Tag: the boxes
-// checked as dateBoxesAccepted checks them, then zone and summer time
-// resolved again (AggiornaDataOra); the Tag takes the text once the record
-// holds it, so that a change not yet taken (the place in the boxes is not
-// the one in the grids) is still a change. A refusal is told once the
-// focus has finished moving, unless a command the click went to told it
-// already (the focus is then back in the box at fault) or is telling it
-// in a message box of its own.
+// A date or time box left. The day, month and year are one group: while
+// the focus moves among them only what the box left refuses on its own is
+// told (checkDateBox: no number, a month 13, a year outside the program's
+// years), so that a date can be typed in any order (30 over the 15 of
+// 15/2/1990, then 4 in the month); once the focus leaves the group, or a
+// command reads the boxes, the date is checked whole, a day against its
+// month. A time box is checked when it was changed. A change that passes
+// is taken: zone and summer time resolved again (AggiornaDataOra), the Tag
+// taking the text once the record holds it, so that a change not yet
+// taken (the place in the boxes is not the one in the grids) is still a
+// change. A refusal is told once the focus has finished moving, unless a
+// command the click went to told it already (the focus is then back in the
+// box at fault) or is telling it in a message box of its own; its first
+// line stays in status panel 2 until the boxes are valid again.
 void timeBoxLeft(FinestraNascita& f, TextBox* box);
 // A coordinate box left empty becomes "0".
 void emptyBoxToZero(TextBox* box);

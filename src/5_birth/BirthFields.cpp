@@ -8,6 +8,30 @@
 
 namespace orvandi {
 
+const CasellaNascita CaselleNascita[15] = {
+    {"Text3", "Day"},
+    {"Text4", "Mese"},
+    {"Text5", "Anno"},
+    {"Text6", "Ora"},
+    {"Text7", "Min"},
+    {"Text9", "Longitudine: gradi / ore"},
+    {"Text10", "Longitudine: primi"},
+    {"Text11", "Longitudine: secondi"},
+    {"Text12", "Longitudine decimale"},
+    {"Text13", "Latitudine: gradi"},
+    {"Text14", "Latitudine: primi"},
+    {"Text15", "Latitudine: secondi"},
+    {"Text16", "Latitudine decimale"},
+    {"Text22", "ora Estiva: ore"},
+    {"Text23", "ora Estiva: minuti"},
+};
+
+std::string nomeCasellaNascita(const std::string& casella) {
+    for (const CasellaNascita& c : CaselleNascita)
+        if (c.casella == casella) return c.nome;
+    return casella;
+}
+
 namespace {
 
 std::string text(double x) { return generalNumber(x); }
@@ -51,19 +75,19 @@ DmsTexts roundedAbsoluteTexts(double x) {
     return boxTexts(g, p, s);
 }
 
-double readNumber(const std::string& value, const char* box, const char* label) {
+double readNumber(const std::string& value, const char* box) {
     try {
         return parseLocaleNumber(value);
     } catch (const TypeMismatch&) {
-        throw UnreadableField(box, label, value);
+        throw CasellaIlleggibile(nomeCasellaNascita(box), value);
     }
 }
 
-float readSingle(const std::string& value, const char* box, const char* label) {
+float readSingle(const std::string& value, const char* box) {
     try {
         return parseLocaleSingle(value);
     } catch (const TypeMismatch&) {
-        throw UnreadableField(box, label, value);
+        throw CasellaIlleggibile(nomeCasellaNascita(box), value);
     }
 }
 
@@ -160,61 +184,54 @@ std::optional<CoordinateTexts> latitudeFormatTexts(double latDegrees, int format
     return t;
 }
 
-UnreadableField::UnreadableField(std::string box, std::string label, const std::string& text, std::string reason)
-    : TypeMismatch(text), box_(std::move(box)), label_(std::move(label)), reason_(std::move(reason)) {}
-
-std::string UnreadableField::message() const {
-    if (!reason_.empty()) return reason_ + "\r\nIl Tema non \xC3\xA8 stato aggiornato.";
-    return "Il campo \"" + label_ + "\" non contiene un numero: \"" + text() + "\"\r\n" +
-           "Il separatore decimale \xC3\xA8 la VIRGOLA. Il Tema non \xC3\xA8 stato aggiornato.";
-}
-
 namespace {
 
-struct DateBox {
-    const char* box;
-    const char* label;
-    const std::string BirthFieldInput::*text;
-};
-// In the order of reading; indexed by CampoDataOra up to the minutes.
-const DateBox DateBoxes[] = {
-    {"Text3", "Day", &BirthFieldInput::day},  {"Text4", "Mese", &BirthFieldInput::month},
-    {"Text5", "Anno", &BirthFieldInput::year}, {"Text6", "Ora", &BirthFieldInput::hour},
-    {"Text7", "Min", &BirthFieldInput::minute},
-};
+// The date and time boxes in the order of reading, indexed by CampoDataOra
+// up to the minutes.
+const std::string BirthFieldInput::* const DateTexts[] = {&BirthFieldInput::day, &BirthFieldInput::month,
+                                                          &BirthFieldInput::year, &BirthFieldInput::hour,
+                                                          &BirthFieldInput::minute};
+
+const CasellaNascita& dateBox(CampoDataOra campo) { return CaselleNascita[static_cast<int>(campo)]; }
+
+double readDateBox(const BirthFieldInput& in, CampoDataOra campo) {
+    return readNumber(in.*DateTexts[static_cast<int>(campo)], dateBox(campo).casella);
+}
 
 [[noreturn]] void refuse(const BirthFieldInput& in, const DataOraNonValida& d) {
-    const DateBox& b = DateBoxes[static_cast<int>(d.campo)];
-    throw UnreadableField(b.box, b.label, in.*b.text, d.motivo);
+    throw CasellaIlleggibile(dateBox(d.campo).nome, in.*DateTexts[static_cast<int>(d.campo)], d.motivo);
 }
 
 }  // namespace
 
 void checkDateFields(const BirthFieldInput& in) {
     double v[5];
-    for (int i = 0; i < 5; ++i) v[i] = readNumber(in.*DateBoxes[i].text, DateBoxes[i].box, DateBoxes[i].label);
+    for (int i = 0; i < 5; ++i) v[i] = readDateBox(in, static_cast<CampoDataOra>(i));
     if (auto d = controllaData(v[0], v[1], v[2], in.dateRead)) refuse(in, *d);
     if (auto d = controllaOra(v[3], v[4])) refuse(in, *d);
 }
 
+void checkDateBox(const BirthFieldInput& in, CampoDataOra campo) {
+    if (auto d = controllaCasellaData(campo, readDateBox(in, campo), in.dateRead)) refuse(in, *d);
+}
+
 ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema) {
     checkDateFields(in);
-    const float day = readSingle(in.day, "Text3", "Day");
-    const float month = readSingle(in.month, "Text4", "Mese");
-    const float year = readSingle(in.year, "Text5", "Anno");
-    const double hour = readNumber(in.hour, "Text6", "Ora");
-    const double minute = readNumber(in.minute, "Text7", "Min");
+    const float day = readSingle(in.day, "Text3");
+    const float month = readSingle(in.month, "Text4");
+    const float year = readSingle(in.year, "Text5");
+    const double hour = readNumber(in.hour, "Text6");
+    const double minute = readNumber(in.minute, "Text7");
 
     double lon = 0;
     switch (in.lonFormat) {
     case 0:
     case 1:
-        lon = GradiDecimali(readNumber(in.lonG, "Text9", "Longitudine: gradi / ore"),
-                            readNumber(in.lonP, "Text10", "Longitudine: primi"),
-                            readNumber(in.lonS, "Text11", "Longitudine: secondi"));
+        lon = GradiDecimali(readNumber(in.lonG, "Text9"), readNumber(in.lonP, "Text10"),
+                            readNumber(in.lonS, "Text11"));
         break;
     case 2:
-    case 3: lon = readNumber(in.lonDecimal, "Text12", "Longitudine decimale"); break;
+    case 3: lon = readNumber(in.lonDecimal, "Text12"); break;
     default: break;
     }
     if (in.lonFormat == 0 || in.lonFormat == 2) lon = lon / 15;
@@ -223,11 +240,10 @@ ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema) {
     double lat = 0;
     switch (in.latFormat) {
     case 0:
-        lat = GradiDecimali(readNumber(in.latG, "Text13", "Latitudine: gradi"),
-                            readNumber(in.latP, "Text14", "Latitudine: primi"),
-                            readNumber(in.latS, "Text15", "Latitudine: secondi"));
+        lat = GradiDecimali(readNumber(in.latG, "Text13"), readNumber(in.latP, "Text14"),
+                            readNumber(in.latS, "Text15"));
         break;
-    case 1: lat = readNumber(in.latDecimal, "Text16", "Latitudine decimale"); break;
+    case 1: lat = readNumber(in.latDecimal, "Text16"); break;
     default: break;
     }
     if (in.latSouth) lat = -lat;
@@ -236,8 +252,8 @@ ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema) {
     double fuso = GradiDecimali(leadingNumber(in.zoneHours), leadingNumber(in.zoneMinutes), 0);
     if (fuso == 99 || fuso == -99) fuso = lon;  // local mean time
 
-    const double estiva = GradiDecimali(readNumber(in.summerHours, "Text22", "ora Estiva: ore"),
-                                        readNumber(in.summerMinutes, "Text23", "ora Estiva: minuti"), 0);
+    const double estiva =
+        GradiDecimali(readNumber(in.summerHours, "Text22"), readNumber(in.summerMinutes, "Text23"), 0);
 
     if (in.city.empty()) return ReadOutcome::NoCity;
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "1_calc/CasellaIlleggibile.h"
 #include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Records.h"
@@ -75,37 +76,34 @@ struct BirthFieldInput {
     ParteData dateRead = ParteData::Tutta;
 };
 
-// A box refused: its text is not a number (the conversion fault, error
-// 13), or the numbers of the date and time boxes make no date or no clock
-// time (the reason of DataOraValida.h). It names the box and the value it
-// holds.
-class UnreadableField : public TypeMismatch {
-public:
-    UnreadableField(std::string box, std::string label, const std::string& text, std::string reason = {});
-    const std::string& box() const { return box_; }      // "Text3"
-    const std::string& label() const { return label_; }  // "Giorno / Day"
-    // Empty for a text that is no number.
-    const std::string& reason() const { return reason_; }
-    // The message for the user.
-    std::string message() const;
-
-private:
-    std::string box_;
-    std::string label_;
-    std::string reason_;
+// The boxes that LeggiTema reads, by the control's name ("Text3") and the
+// name a refusal gives it (CasellaIlleggibile.h: "Day"), in the order of
+// reading.
+struct CasellaNascita {
+    const char* casella;
+    const char* nome;
 };
+extern const CasellaNascita CaselleNascita[15];
+// The name a refusal gives the box of that control (the control's own name
+// for one not listed).
+std::string nomeCasellaNascita(const std::string& casella);
 
 // The date and clock-time boxes as every command that computes or hands
 // over a chart reads them (day, month, year, hour, minute in the locale
-// form): UnreadableField at the first box that is not a number, then at
-// the box of a date its month lacks or a time outside the day.
+// form): CasellaIlleggibile at the first box that is not a number, then at
+// the box of a date its month lacks or a time outside the day, with the
+// reason.
 void checkDateFields(const BirthFieldInput& in);
+// One date box on its own (day, month or year), as it is left while the
+// focus stays among the date's boxes: CasellaIlleggibile when it holds no
+// number or what controllaCasellaData refuses.
+void checkDateBox(const BirthFieldInput& in, CampoDataOra campo);
 
 enum class ReadOutcome { Read, NoCity };
 // Reads the fields into `tema` (name, city, nation, Day, OraL, Estiva, Lon,
 // Lat, Fuso; the comment emptied; cNaz and SiglaZona untouched). NoCity
 // when the city text is exactly empty: nothing written. Throws
-// UnreadableField at the first box that is not a number or that
+// CasellaIlleggibile at the first box that is not a number or that
 // checkDateFields refuses, before anything is written. A zone of 99 or -99
 // hours is local mean time: Fuso = Lon.
 ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema);

@@ -56,6 +56,9 @@ struct FinestraNascita {
     Label* Label1 = nullptr;    // "summer time inside the zone" note
     CheckBox* chkSolare = nullptr;  // LMT box; its Tag carries the LMT mark
     StatusBar* StatusBar1 = nullptr;  // panel 2: outcome of the resolution
+    // The reason of a refused date or time written in panel 2, until the
+    // boxes are valid again (BirthFieldBoxes.h).
+    std::string rifiutoNelPannello;
 
     DataSource* Data1 = nullptr;  // AllCity: the chosen city
     DataSource* Data2 = nullptr;  // Nazioni: the chosen nation

@@ -361,8 +361,8 @@ void frmInDatiVek::cmdCalcola_Click() {
     TipoTema letto = TemaVuoto;
     try {
         if (!LeggiTema(letto)) return;  // no city: told, the window stays open
-    } catch (const UnreadableField& e) {
-        tellUnreadable(finestra_, e, vbExclamation, TitoloInput);
+    } catch (const CasellaIlleggibile& e) {
+        AvvisaRifiuto(e, TitoloInput, caselleNascita(finestra_), vbExclamation, TemaNonAggiornato);
         return;
     }
     vek.TemaX = letto;

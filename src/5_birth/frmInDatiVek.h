@@ -54,7 +54,7 @@ public:
     void MostraTema();
     // The fields into `tema`. False, with the message of a missing city and
     // the record untouched, when the city box is empty. A box that holds no
-    // number throws UnreadableField (BirthFields.h), nothing written.
+    // number throws CasellaIlleggibile (BirthFields.h), nothing written.
     bool LeggiTema(TipoTema& tema);
     void ConvertiFormatoLon(std::int16_t& indice);
     void ConvertiFormatoLat(std::int16_t& indice);

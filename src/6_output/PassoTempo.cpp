@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "3_shared/Momento.h"
+#include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 #include "5_birth/RisoluzioneZona.h"
@@ -83,10 +84,10 @@ EsitoPasso PassoTempo(TipoTema& tema, std::string_view chiave, double n) {
 
     const double ora = GradiDecimali(t.h, t.m, t.s);
     const double giorno = GiornoGiuliano(t.Y, t.M, t.D);
-    // A count that overflows the year, the day or the seconds leaves an
-    // infinite or undefined moment, which no later step, date box or house
-    // could read: refused, the chart kept as it was.
-    if (!std::isfinite(ora) || !std::isfinite(giorno)) return EsitoPasso::FuoriCalendario;
+    // A step that lands outside the years the program computes (also one
+    // that overflows the year, the day or the seconds) would come back as
+    // another date, or as none: refused, the chart kept as it was.
+    if (controllaMomento(giorno, ora) || !std::isfinite(ora)) return EsitoPasso::FuoriCalendario;
     tema.OraL = ora;
     tema.Day = giorno;
     return EsitoPasso::Fatto;
@@ -107,8 +108,14 @@ EsitoPasso PassoTempoNelLuogo(TipoTema& tema, std::string_view chiave, double n,
         passo.OraL += 24;
         passo.Day -= 1;
     }
+    if (controllaMomento(passo.Day, passo.OraL)) return EsitoPasso::FuoriCalendario;
     tema = passo;
     return EsitoPasso::Fatto;
+}
+
+std::string TestoPassoFuoriAnni() {
+    return "Il passo porterebbe la data fuori dagli anni che il programma calcola, " + anniCalcolati() +
+           ".\r\nIl Tema non \xC3\xA8 stato spostato.";
 }
 
 std::string stepCountAfterArrow(const std::string& testo, int verso) {

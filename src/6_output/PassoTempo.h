@@ -21,8 +21,10 @@ namespace orvandi {
 // years; the day is not brought into its month (31 January plus one month
 // is 3 March). The fraction of a day step goes into the hours, so that Day
 // stays the date at 0 h. Nothing is changed for another key, nor for a
-// step whose result is no finite date (a count so large that the year, the
-// day or the seconds overflow, or a count that is itself infinite).
+// step whose result falls outside the years the program computes
+// (DataOraValida.h: a count that takes the date beyond 9999 or before
+// -4712, or so large that the year, the day or the seconds overflow, or a
+// count that is itself infinite).
 enum class EsitoPasso { Fatto, AltraChiave, FuoriCalendario };
 EsitoPasso PassoTempo(TipoTema& tema, std::string_view chiave, double n);
 
@@ -47,10 +49,12 @@ EsitoPasso PassoTempo(TipoTema& tema, std::string_view chiave, double n);
 // are PassoTempo's, the chart left as it was unless Fatto.
 EsitoPasso PassoTempoNelLuogo(TipoTema& tema, std::string_view chiave, double n, const std::string& percorsoDB);
 
-// What a window tells when its step count is not a number, or is a number
-// that takes the date beyond any finite moment.
-inline const char* const TestoPassoIllegibile =
+// What a window tells when its step count is not a number.
+inline const char* const TestoPassoIlleggibile =
     "Il numero di unit\u00E0 del passo deve essere un numero, per esempio 1, -2 o 0,5";
+// What it tells when the step would take the date outside the years the
+// program computes (FuoriCalendario).
+std::string TestoPassoFuoriAnni();
 
 // The step count after a press of one of the arrows beside its box, in the
 // positions window and the double wheel alike: the box's number (0 when it

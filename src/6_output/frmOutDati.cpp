@@ -10,6 +10,7 @@
 #include "1_calc/Tema.h"
 #include "3_shared/Porte.h"
 #include "6_output/GlifoSimbolo.h"
+#include "6_output/AvvisoPasso.h"
 #include "6_output/PassoTempo.h"
 #include "6_output/Ruote.h"
 #include "6_output/TabellaPosizioni.h"
@@ -545,20 +546,14 @@ void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton& Button) {
     try {
         n = parseLocaleNumber(txtTempi->Text().toStdString());
     } catch (const TypeMismatch&) {
-        MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
+        MsgBox(TestoPassoIlleggibile, vbExclamation, "Vek - Passo Temporale");
         txtTempi->SetFocus();
         return;
     }
     TipoTema tema = tema_;
     // At the new moment, the zone and summer time of the place then.
-    switch (PassoTempoNelLuogo(tema, chiave.toStdString(), n, startup.PercorsoDB.toStdString())) {
-        case EsitoPasso::Fatto: break;
-        case EsitoPasso::AltraChiave: return;
-        case EsitoPasso::FuoriCalendario:
-            MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
-            txtTempi->SetFocus();
-            return;
-    }
+    if (!PassoEseguito(PassoTempoNelLuogo(tema, chiave.toStdString(), n, startup.PercorsoDB.toStdString()), txtTempi))
+        return;
     const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);
 
     vek.TemaTransito = tema;

@@ -13,14 +13,6 @@ namespace {
 constexpr const char* Mesi[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-// The years a chart may carry: those whose dates the calendar procedures
-// give back as they were read (GiornoGiuliano, then DataDaGiuliano), from
-// the first year of the Julian day count, before which the inverse no
-// longer finds the date, to the last that the program's single-precision
-// year writes in plain digits (the export's date).
-constexpr long PrimoAnno = -4712;
-constexpr long UltimoAnno = 9999999;
-
 // A line of the log for a chart: the fault, the item as read and the
 // chart's name.
 std::string rigaLog(const char* cosa, const std::string& voce, const std::string& nome) {
@@ -63,7 +55,7 @@ struct Ora {
     bool negativa = false;  // the text began with a minus sign
 };
 
-enum class EsitoOra { Letta, SenzaDuePunti, NumeroIllegibile };
+enum class EsitoOra { Letta, SenzaDuePunti, NumeroIlleggibile };
 
 // "h:mm" or "h:mm:ss", blanks around it: the hours in digits before the
 // first colon, exactly two digits of minutes after it, then nothing or a
@@ -77,12 +69,12 @@ EsitoOra leggiOra(const std::string& voce, bool conSegno, Ora& ora) {
     const auto minuti = dueCifre(dopo.substr(0, 2));
     std::optional<long> secondi = 0L;
     if (dopo.size() > 2) secondi = dopo[2] == ':' ? dueCifre(dopo.substr(3)) : std::nullopt;
-    if (!ore || !minuti || !secondi) return EsitoOra::NumeroIllegibile;
+    if (!ore || !minuti || !secondi) return EsitoOra::NumeroIlleggibile;
     ora.negativa = testo.front() == '-';
     ora.ore = std::labs(*ore);
     ora.minuti = *minuti;
     ora.secondi = *secondi;
-    if (ora.ore > 23 || ora.minuti > 59 || ora.secondi > 59) return EsitoOra::NumeroIllegibile;
+    if (ora.ore > 23 || ora.minuti > 59 || ora.secondi > 59) return EsitoOra::NumeroIlleggibile;
     return EsitoOra::Letta;
 }
 
@@ -174,7 +166,8 @@ std::optional<TipoTema> TemaSolarFire(const std::vector<std::string>& voci, std:
     const auto giorno = separato ? intero(trimBlanks(primaDelMese)) : std::nullopt;
     const auto anno = separato ? intero(trimBlanks(dopoIlMese), true) : std::nullopt;
     if (!giorno || !anno) return rifiuta("Numero", voceData);
-    if (*anno < PrimoAnno || *anno > UltimoAnno) return rifiuta("Anno", voceData);
+    // The years every window takes (DataOraValida.h).
+    if (controllaCasellaData(CampoDataOra::Anno, static_cast<double>(*anno))) return rifiuta("Anno", voceData);
     if (*giorno < 1 || *giorno > giorniDelMese(static_cast<double>(*anno), mese)) return rifiuta("Numero", voceData);
     tema.Day = GiornoGiuliano(static_cast<float>(*anno), static_cast<float>(mese), static_cast<float>(*giorno));
 
@@ -182,7 +175,7 @@ std::optional<TipoTema> TemaSolarFire(const std::vector<std::string>& voci, std:
     Ora ora;
     switch (leggiOra(voci[2], false, ora)) {
     case EsitoOra::SenzaDuePunti: return rifiuta("Ora", voci[2]);
-    case EsitoOra::NumeroIllegibile: return rifiuta("Numero", voci[2]);
+    case EsitoOra::NumeroIlleggibile: return rifiuta("Numero", voci[2]);
     case EsitoOra::Letta: break;
     }
     tema.OraL = GradiDecimali(static_cast<double>(ora.ore), static_cast<double>(ora.minuti),
@@ -196,7 +189,7 @@ std::optional<TipoTema> TemaSolarFire(const std::vector<std::string>& voci, std:
     Ora zona;
     switch (leggiOra(voci[5], true, zona)) {
     case EsitoOra::SenzaDuePunti: return rifiuta("TimeZone", voci[5]);
-    case EsitoOra::NumeroIllegibile: return rifiuta("Numero", voci[5]);
+    case EsitoOra::NumeroIlleggibile: return rifiuta("Numero", voci[5]);
     case EsitoOra::Letta: break;
     }
     tema.Fuso = GradiDecimali(static_cast<double>(zona.ore), static_cast<double>(zona.minuti),

@@ -6,9 +6,9 @@
 // commas. Numbers are read strictly: digits only where the format has
 // digits, minutes and seconds of two digits each and below 60, coordinates
 // with one hemisphere letter and no sign, within 90 and 180 degrees, years
-// within those the calendar carries both ways. Every chart that cannot be
-// read whole gives one line of the log instead, naming the chart, and costs
-// only itself.
+// within those every window takes (DataOraValida.h: -4712 to 9999). Every
+// chart that cannot be read whole gives one line of the log instead, naming
+// the chart, and costs only itself.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -13,6 +13,7 @@
 #include "7_doublewheel/MappaMondo.h"
 #include "7_doublewheel/Rilocazione.h"
 #include "6_output/GlifoSimbolo.h"
+#include "6_output/AvvisoPasso.h"
 #include "6_output/PassoTempo.h"
 #include "6_output/frmSelAspetti.h"
 #include "2_platform/DbError.h"
@@ -657,7 +658,7 @@ std::optional<double> frmRuotaDoppia::passi(const QString& titolo) {
         if (std::isfinite(v)) return v;
     } catch (const TypeMismatch&) {
     }
-    MsgBox(TestoPassoIllegibile, vbExclamation, titolo);
+    MsgBox(TestoPassoIlleggibile, vbExclamation, titolo);
     txtTempi->SetFocus();
     return std::nullopt;
 }
@@ -670,12 +671,9 @@ void frmRuotaDoppia::PassoTransito(ToolbarButton& pulsante) {
     if (!n) return;
     TipoTema tema = vek.TemaEsterno;
     // At the new moment, the zone and summer time of the place then.
-    if (PassoTempoNelLuogo(tema, pulsante.Key().toStdString(), *n, startup.PercorsoDB.toStdString()) !=
-        EsitoPasso::Fatto) {
-        MsgBox(TestoPassoIllegibile, vbExclamation, "Vek - Passo Temporale");
-        txtTempi->SetFocus();
+    if (!PassoEseguito(PassoTempoNelLuogo(tema, pulsante.Key().toStdString(), *n, startup.PercorsoDB.toStdString()),
+                       txtTempi))
         return;
-    }
     const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);
     vek.TemaEsterno = tema;
     vek.TemaTransito = tema;

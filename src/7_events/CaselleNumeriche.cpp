@@ -5,22 +5,13 @@
 
 namespace orvandi {
 
-std::string TestoNonNumero(const CasellaIllegibile& casella) {
-    return "La casella " + casella.nome + " non contiene un numero: \"" + casella.testo +
-           "\".\r\nIl separatore decimale è la VIRGOLA.";
-}
-
-std::string TestoRifiuto(const CasellaIllegibile& casella) {
-    return casella.motivo.empty() ? TestoNonNumero(casella) : casella.motivo;
-}
-
 namespace {
 
-CasellaIllegibile rifiutata(const CasellaGruppo& c, const DataOraNonValida& d) { return {c.nome, c.testo, d.motivo}; }
+CasellaIlleggibile rifiutata(const CasellaGruppo& c, const DataOraNonValida& d) { return {c.nome, c.testo, d.motivo}; }
 
 }  // namespace
 
-std::optional<CasellaIllegibile> DataRifiutata(const CasellaGruppo& giorno, const CasellaGruppo& mese,
+std::optional<CasellaIlleggibile> DataRifiutata(const CasellaGruppo& giorno, const CasellaGruppo& mese,
                                                const CasellaGruppo& anno, double g, double m, double a) {
     const std::optional<DataOraNonValida> d = controllaData(g, m, a);
     if (!d) return std::nullopt;
@@ -31,7 +22,7 @@ std::optional<CasellaIllegibile> DataRifiutata(const CasellaGruppo& giorno, cons
     }
 }
 
-std::optional<CasellaIllegibile> OraRifiutata(const CasellaGruppo& ore, const CasellaGruppo& minuti,
+std::optional<CasellaIlleggibile> OraRifiutata(const CasellaGruppo& ore, const CasellaGruppo& minuti,
                                               const CasellaGruppo* secondi, double h, double mi, double s) {
     const std::optional<DataOraNonValida> d = controllaOra(h, mi, secondi ? s : 0);
     if (!d) return std::nullopt;
@@ -74,7 +65,7 @@ LetturaGruppo LeggiGruppo(std::vector<CasellaGruppo>& caselle, bool riparaPrima)
         for (const CasellaGruppo& c : caselle) {
             std::optional<double> v = LeggiNumero(c.testo, false);
             if (!v) {
-                esito.illeggibile = CasellaIllegibile{c.nome, c.testo};
+                esito.illeggibile = CasellaIlleggibile{c.nome, c.testo};
                 break;
             }
             esito.valori.push_back(*v);

@@ -1,16 +1,18 @@
 #pragma once
 // How the search and tool windows read the numbers typed in their boxes,
 // as plain functions: the locale reading (decimal comma), the repair of the
-// tool windows (an empty box becomes "0" and the group is read again), the
-// check of a date and clock time (DataOraValida.h), and the message for a
-// box refused. A box that holds no number, or a date its month lacks, is
-// named in that message and nothing is computed in its place; the
-// Julian-day sum, which runs at every key, tells a box once, when it stops
-// reading.
+// tool windows (an empty box becomes "0" and the group is read again) and
+// the check of a date and clock time (DataOraValida.h). A box that holds
+// no number, or a date its month lacks, is returned as the one kind of a
+// refused box (CasellaIlleggibile.h) and nothing is computed in its place;
+// the Julian-day sum, which runs at every key, tells a box once, when it
+// stops reading.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "1_calc/CasellaIlleggibile.h"
 
 namespace orvandi {
 
@@ -19,20 +21,6 @@ namespace orvandi {
 // thousandths of an arc second. The value the window keeps is not rounded.
 constexpr int DecimaliJD = 6;
 constexpr int DecimaliGradi = 6;
-
-// A box refused: its name as the message gives it, its text, and, for a
-// box that holds a number the date or time cannot take, the reason (empty
-// for a box that holds no number).
-struct CasellaIllegibile {
-    std::string nome;
-    std::string testo;
-    std::string motivo = {};
-};
-
-// The text of the message for a box that holds no number.
-std::string TestoNonNumero(const CasellaIllegibile& casella);
-// The text of the message for any refused box: the reason, or the one above.
-std::string TestoRifiuto(const CasellaIllegibile& casella);
 
 // A box that is empty or holds only blanks (spaces, tabs).
 bool CasellaVuota(std::string_view testo);
@@ -50,16 +38,16 @@ struct CasellaGruppo {
 // The date of a tool's day, month and year boxes, read as the numbers g, m
 // and a, checked as DataOraValida.h checks it: the box at fault with the
 // reason, nothing when the date is valid.
-std::optional<CasellaIllegibile> DataRifiutata(const CasellaGruppo& giorno, const CasellaGruppo& mese,
+std::optional<CasellaIlleggibile> DataRifiutata(const CasellaGruppo& giorno, const CasellaGruppo& mese,
                                                const CasellaGruppo& anno, double g, double m, double a);
 // The same for a clock time of hours, minutes and, when the tool has a box
 // for them, seconds.
-std::optional<CasellaIllegibile> OraRifiutata(const CasellaGruppo& ore, const CasellaGruppo& minuti,
+std::optional<CasellaIlleggibile> OraRifiutata(const CasellaGruppo& ore, const CasellaGruppo& minuti,
                                               const CasellaGruppo* secondi, double h, double mi, double s);
 
 struct LetturaGruppo {
     std::vector<double> valori;                   // one per box, when every box was read
-    std::optional<CasellaIllegibile> illeggibile;  // else the first box that holds no number
+    std::optional<CasellaIlleggibile> illeggibile;  // else the first box that holds no number
     bool riparato = false;                         // the repair ran on this group
 };
 

@@ -20,7 +20,8 @@ namespace {
 // The date and clock time of the boxes as a Julian day; the refusal when a
 // box is empty, holds no number, or the date or time is none (the box at
 // fault in `casella`).
-std::optional<double> istante(const CaselleEclEqu& c, EsitoEclEqu& rifiuto, std::optional<CasellaIllegibile>& casella) {
+std::optional<double> istante(const CaselleEclEqu& c, EsitoEclEqu& rifiuto,
+                              std::optional<CasellaIlleggibile>& casella) {
     const CasellaGruppo data[3] = {{"Day", c.giorno}, {"Mese", c.mese}, {"Anno", c.anno}};
     const CasellaGruppo ora[2] = {{"Ora", c.ore}, {"Min", c.minuti}};
     // Empty boxes ask for the date or the time; text that is no number is named.
@@ -34,7 +35,7 @@ std::optional<double> istante(const CaselleEclEqu& c, EsitoEclEqu& rifiuto, std:
             const std::optional<double> v = LeggiNumero(caselle[i].testo, false);
             if (!v) {
                 rifiuto = EsitoEclEqu::NonNumero;
-                casella = CasellaIllegibile{caselle[i].nome, caselle[i].testo};
+                casella = CasellaIlleggibile{caselle[i].nome, caselle[i].testo};
                 return false;
             }
             valori[i] = *v;
@@ -58,7 +59,7 @@ std::optional<double> istante(const CaselleEclEqu& c, EsitoEclEqu& rifiuto, std:
 using Gruppo = std::vector<std::pair<const char*, std::string CaselleEclEqu::*>>;
 
 ConversioneEclEqu rifiutata(const CaselleEclEqu& c, EsitoEclEqu esito,
-                            std::optional<CasellaIllegibile> illeggibile = std::nullopt) {
+                            std::optional<CasellaIlleggibile> illeggibile = std::nullopt) {
     return {esito, c, std::move(illeggibile)};
 }
 
@@ -69,7 +70,7 @@ ConversioneEclEqu rifiutata(const CaselleEclEqu& c, EsitoEclEqu esito,
 template <typename F>
 ConversioneEclEqu converti(const CaselleEclEqu& caselle, const Gruppo& primo, const Gruppo& secondo, F calcola) {
     EsitoEclEqu rifiuto = EsitoEclEqu::Convertito;
-    std::optional<CasellaIllegibile> casella;
+    std::optional<CasellaIlleggibile> casella;
     const std::optional<double> jd = istante(caselle, rifiuto, casella);
     if (!jd) return rifiutata(caselle, rifiuto, casella);
     ConversioneEclEqu out{EsitoEclEqu::Convertito, caselle, std::nullopt};

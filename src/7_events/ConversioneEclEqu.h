@@ -33,7 +33,7 @@ enum class EsitoEclEqu {
 struct ConversioneEclEqu {
     EsitoEclEqu esito = EsitoEclEqu::Convertito;
     CaselleEclEqu caselle;                         // after the conversion (unchanged when refused)
-    std::optional<CasellaIllegibile> illeggibile;  // the box refused, for NonNumero and DataOraNonValida
+    std::optional<CasellaIlleggibile> illeggibile;  // the box refused, for NonNumero and DataOraNonValida
 };
 
 // "---> Eq&uatoriali": longitude (degrees from the start of the chosen

@@ -39,7 +39,7 @@ std::string TestoDeltaT(double minuti);
 // the box of a date its month lacks, is returned instead of a result.
 struct EsitoDeltaT {
     std::optional<std::string> testo;              // the result line
-    std::optional<CasellaIllegibile> illeggibile;  // or the box that stopped it
+    std::optional<CasellaIlleggibile> illeggibile;  // or the box that stopped it
 };
 EsitoDeltaT CalcolaDeltaT(std::string& giorno, std::string& mese, std::string& anno);
 

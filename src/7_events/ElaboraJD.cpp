@@ -31,7 +31,7 @@ LetturaDataJD LeggiCampiDataJD(const CampiDataJD& campi) {
     double v[7];
     for (int i = 0; i < 7; ++i) {
         const std::optional<double> n = LeggiNumero(caselle[i].testo, true);
-        if (!n) return {std::nullopt, CasellaIllegibile{caselle[i].nome, caselle[i].testo}};
+        if (!n) return {std::nullopt, CasellaIlleggibile{caselle[i].nome, caselle[i].testo}};
         v[i] = *n;
     }
     if (auto r = DataRifiutata(caselle[0], caselle[1], caselle[2], v[0], v[1], v[2])) return {std::nullopt, r};

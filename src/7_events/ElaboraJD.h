@@ -44,7 +44,7 @@ struct ValoriDataJD {
 // a date its month lacks or a time outside the day, is returned instead.
 struct LetturaDataJD {
     std::optional<ValoriDataJD> valori;
-    std::optional<CasellaIllegibile> illeggibile;
+    std::optional<CasellaIlleggibile> illeggibile;
 };
 LetturaDataJD LeggiCampiDataJD(const CampiDataJD& campi);
 

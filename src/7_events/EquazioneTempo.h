@@ -22,7 +22,7 @@ std::string TestoEqT(double radianti);
 // a result.
 struct EsitoEqT {
     std::optional<std::string> testo;
-    std::optional<CasellaIllegibile> illeggibile;
+    std::optional<CasellaIlleggibile> illeggibile;
 };
 EsitoEqT CalcolaEqT(std::string& giorno, std::string& mese, std::string& anno, std::string& ora,
                     std::string& minuti);

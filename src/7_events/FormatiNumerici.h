@@ -28,7 +28,7 @@ int GruppoFormati(int casella);
 
 struct EsitoFormati {
     CaselleFormati caselle;                        // the nine texts after the conversion
-    std::optional<CasellaIllegibile> illeggibile;  // a source box that holds no number: nothing converted
+    std::optional<CasellaIlleggibile> illeggibile;  // a source box that holds no number: nothing converted
 };
 // Reads the source group (repairing its boxes that read as 0, as the tool
 // does) and writes the other four groups; the source keeps its text.

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "1_calc/DataOraValida.h"
 #include "3_shared/StartupState.h"
 #include "3_shared/frmHelp.h"
 #include "1_calc/Numbers.h"
@@ -10,7 +11,7 @@
 #include "3_shared/VekPictures.h"
 #include "5_birth/frmInDatiVek.h"
 #include "3_shared/ControlliFinestre.h"
-#include "7_events/AvvisoCasella.h"
+#include "3_shared/AvvisoCasella.h"
 #include "7_events/FinestraRitorni.h"
 #include "7_events/ImmaginiRitorni.h"
 #include "7_events/JDdaTema.h"
@@ -341,6 +342,14 @@ void frmCheRivoluzione::RicercaFallita(const char* procedura) {
     MsgBox(testoErroreRicerca(), vbOKOnly + vbCritical, titoloErroreRicerca(procedura));
 }
 
+bool frmCheRivoluzione::FuoriAnni(double jd) {
+    TipoTema x = vek.TemaX;
+    DataDaJDNelLuogo(x, jd, startup.PercorsoDB.toStdString());
+    const std::optional<DataOraNonValida> fuori = controllaMomento(x.Day, x.OraL);
+    if (fuori) MsgBox(QString::fromStdString(fuori->motivo), vbOKOnly + vbExclamation, Caption());
+    return fuori.has_value();
+}
+
 void frmCheRivoluzione::MostraJD(double jd) {
     Text2->setVisible(true);
     // Rounded as shown; JDRivoluzione keeps the instant found.
@@ -356,6 +365,7 @@ void frmCheRivoluzione::RivSol() {
         RicercaFallita("RivSol");
         return;
     }
+    if (FuoriAnni(r.JD)) return;
     PassoRisultato(r.JD);
     float anno, mese, giorno;
     DataDaGiuliano(r.JD, anno, mese, giorno);
@@ -374,6 +384,7 @@ void frmCheRivoluzione::RivLunTro() {
         RicercaFallita("RivLunTro");
         return;
     }
+    if (FuoriAnni(r.JDPrimo) || (r.DueNelMese && FuoriAnni(r.JDSecondo))) return;
     MostraJD(r.SecondaRicerca ? r.JDSecondo : r.JDPrimo);
     if (r.DueNelMese)
         DueRitorni(r.JDPrimo, r.JDSecondo);
@@ -393,6 +404,7 @@ void frmCheRivoluzione::RivLunSin() {
         RicercaFallita("RivLunSin");
         return;
     }
+    if (FuoriAnni(r.JD)) return;
     PassoRisultato(r.JD);
     MostraJD(r.JD);
 }

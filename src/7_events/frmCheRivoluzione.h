@@ -21,7 +21,9 @@
 // (RicercheRitorni.h) finds the instant, and the result step puts it into
 // TemaX, with the zone and summer time in force at its place at that
 // instant (DataDaJDNelLuogo of JDdaTema.h), and shows the accept button. A
-// search that gives up says so and shows no accept button. A typed degree
+// search that gives up, or finds its instant outside the years the program
+// computes (a return of December 9999 in the next January), says so and
+// shows no accept button. A typed degree
 // or angle that is no number is told, with the focus back in its box, and
 // no search runs.
 #include "2_platform/Controls.h"
@@ -102,6 +104,9 @@ private:
     void DueRitorni(double jdPrimo, double jdSecondo);
     // The message of a search that gave up.
     void RicercaFallita(const char* procedura);
+    // An instant found whose local date is outside the program's years:
+    // told, true.
+    bool FuoriAnni(double jd);
     void MostraJD(double jd);
 };
 

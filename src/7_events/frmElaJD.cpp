@@ -2,10 +2,11 @@
 
 #include <QString>
 
+#include "1_calc/DataOraValida.h"
 #include "3_shared/VekPictures.h"
 #include "1_calc/Numbers.h"
 #include "3_shared/ControlliFinestre.h"
-#include "7_events/AvvisoCasella.h"
+#include "3_shared/AvvisoCasella.h"
 #include "7_events/ElaboraJD.h"
 #include "7_events/JDdaTema.h"
 #include "3_shared/VekState.h"
@@ -21,8 +22,8 @@ const char* const Titolo = "Vek - Elaborazioni JD";
 QString testo(const std::string& s) { return QString::fromStdString(s); }
 std::string testo(const TextBox* b) { return b->Text().toStdString(); }
 
-void nonNumero(const CasellaIllegibile& c) {
-    MsgBox(testo(TestoNonNumero(c)), vbExclamation, Titolo);
+void nonNumero(const CasellaIlleggibile& c) {
+    MsgBox(testo(c.messaggio()), vbExclamation, Titolo);
 }
 
 void grassetto(QWidget* w) {
@@ -167,7 +168,7 @@ namespace {
 
 // A box of the date frame (or the Julian day) refused: told, the focus
 // back in it.
-void rifiuta(const frmElaJD& f, const CasellaIllegibile& c) {
+void rifiuta(const frmElaJD& f, const CasellaIlleggibile& c) {
     AvvisaRifiuto(c, Titolo,
                   {{"Giorno", f.Text1},
                    {"Mese", f.Text2},
@@ -205,7 +206,13 @@ void frmElaJD::Command12_Click() {
 void frmElaJD::Command13_Click() {
     const std::optional<double> jd = LeggiNumero(testo(Text7), true);
     if (!jd) return rifiuta(*this, {"JD", testo(Text7)});
-    DataDaJD(vek.TemaX, *jd);
+    // A Julian day whose local date leaves the program's years is refused,
+    // the working record as it was.
+    TipoTema x = vek.TemaX;
+    DataDaJD(x, *jd);
+    if (const std::optional<DataOraNonValida> fuori = controllaMomento(x.Day, x.OraL))
+        return rifiuta(*this, {"JD", testo(Text7), fuori->motivo});
+    vek.TemaX = x;
     mostraDataOra(vek.TemaX);
 }
 
@@ -229,21 +236,25 @@ void frmElaJD::Text9_Change() {
         // A sign or a comma typed first is a number still being typed. A box
         // that holds no number is told once, when the sum stops reading it,
         // not at every key that follows; the result stays as it was.
-        const CasellaIllegibile c = !a ? CasellaIllegibile{"JD", testo(Text7)} : CasellaIllegibile{"Operando", testo(Text9)};
-        if (c.testo.find_first_of("0123456789") == std::string::npos) {
-            sommaIllegibile_.clear();
-        } else if (sommaIllegibile_ != c.nome) {
-            sommaIllegibile_ = c.nome;
+        const CasellaIlleggibile c =
+            !a ? CasellaIlleggibile{"JD", testo(Text7)} : CasellaIlleggibile{"Operando", testo(Text9)};
+        if (c.testo().find_first_of("0123456789") == std::string::npos) {
+            sommaIlleggibile_.clear();
+        } else if (sommaIlleggibile_ != c.nome()) {
+            sommaIlleggibile_ = c.nome();
             nonNumero(c);
         }
         return;
     }
-    sommaIllegibile_.clear();
+    sommaIlleggibile_.clear();
     const double r = SommaAlgebrica(*a, *b, testo(Text8));
     scriviIntero(Text10, testo(generalNumber(r)), fontSomma_);
     vek.TemaAspetti = vek.TemaX;
     DataDaJD(vek.TemaAspetti, r);
-    Label10->setCaption(testo(RigaRisultato(vek.TemaAspetti)));
+    // A sum whose date leaves the program's years shows no date.
+    Label10->setCaption(testo(controllaMomento(vek.TemaAspetti.Day, vek.TemaAspetti.OraL)
+                                  ? "fuori dagli anni " + anniCalcolati()
+                                  : RigaRisultato(vek.TemaAspetti)));
 }
 
 void frmElaJD::Command11_Click() { Unload(*this); }

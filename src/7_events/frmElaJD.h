@@ -3,7 +3,9 @@
 // slot or of the window's own chart, typed dates and times to Julian days
 // and back, and sums of Julian days. Modeless. It uses vek.TemaX as its
 // working record and vek.TemaAspetti as scratch for the sum; it never
-// writes a chart slot.
+// writes a chart slot. A date typed, or a Julian day whose date, outside
+// the years the program computes is refused with the reason; a sum whose
+// date is outside them shows that in place of the date.
 #include <string>
 
 #include "1_calc/Records.h"
@@ -79,7 +81,7 @@ private:
     void Text9_Change();
 
     // The box the sum last told as holding no number; empty while it reads.
-    std::string sommaIllegibile_;
+    std::string sommaIlleggibile_;
     // Design fonts of the Julian-day box and of the sum's boxes.
     QFont fontJD_, fontSomma_;
 };

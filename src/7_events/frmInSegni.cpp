@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "1_calc/DataOraValida.h"
 #include "3_shared/StartupState.h"
 #include "3_shared/frmHelp.h"
 #include "3_shared/VekPictures.h"
 #include "1_calc/Numbers.h"
-#include "7_events/AvvisoCasella.h"
+#include "3_shared/AvvisoCasella.h"
 #include "7_events/CaselleNumeriche.h"
 #include "3_shared/ControlliFinestre.h"
 #include "7_events/IngressiPinS.h"
@@ -21,6 +22,8 @@ double frmInSegni::GradoBersaglio = 0;
 double frmInSegni::JDTrovato = 0;
 
 namespace {
+
+const char* const Titolo = "Vek - Ingressi nei Segni";
 
 // A Julian day and an angle as the boxes show them: rounded, while the
 // window keeps the values whole.
@@ -106,7 +109,7 @@ QString TestoAiutoIngressi() {
 }
 
 frmInSegni::frmInSegni() {
-    setCaption("Vek - Ingressi nei Segni");
+    setCaption(Titolo);
     mnuGuida = addMenu("mnuGuida", "&?");
     setClientSize(8235, 5115);
     ImageList1 = new ImageList(this, "ImageList1");
@@ -217,10 +220,15 @@ void frmInSegni::Command1_Click() {
     dati.codice = CodiceCorpoIngressi(List1->ListIndex());
     const std::optional<double> bersaglio = LeggiNumero(Text1->Text().toStdString(), false);
     const std::optional<double> partenza = LeggiNumero(txtPartenza->Text().toStdString(), false);
-    if (!bersaglio || !partenza) {
-        const CasellaIllegibile c = !bersaglio ? CasellaIllegibile{"Grado Bersaglio", Text1->Text().toStdString()}
-                                               : CasellaIllegibile{"JD Partenza", txtPartenza->Text().toStdString()};
-        AvvisaRifiuto(c, "Vek - Ingressi nei Segni", {{"Grado Bersaglio", Text1}, {"JD Partenza", txtPartenza}});
+    // A start whose date leaves the program's years is refused like a box
+    // that holds no number.
+    const std::optional<DataOraNonValida> fuori = partenza ? controllaMomento(*partenza, 0) : std::nullopt;
+    if (!bersaglio || !partenza || fuori) {
+        const std::string motivo = fuori ? fuori->motivo : "";
+        const CasellaIlleggibile c =
+            !bersaglio ? CasellaIlleggibile{"Grado Bersaglio", Text1->Text().toStdString()}
+                       : CasellaIlleggibile{"JD Partenza", txtPartenza->Text().toStdString(), motivo};
+        AvvisaRifiuto(c, Titolo, {{"Grado Bersaglio", Text1}, {"JD Partenza", txtPartenza}});
         return;
     }
     dati.bersaglio = *bersaglio;
@@ -236,10 +244,15 @@ void frmInSegni::Command1_Click() {
         UsciteFinestra uscite(*this);
         esito = IngressiPinS(dati, tabella, uscite);
     } catch (const DbError& err) {
-        MsgBox(QString::fromUtf8(err.what()), vbCritical, "Vek - Ingressi nei Segni");
+        MsgBox(QString::fromUtf8(err.what()), vbCritical, Titolo);
         return;
     }
-    if (esito.trovato) {
+    const std::optional<DataOraNonValida> trovatoFuori =
+        esito.trovato ? controllaMomento(vek.TemaX.Day, vek.TemaX.OraL) : std::nullopt;
+    if (trovatoFuori) {
+        // Found beyond the last (or before the first) of the program's years.
+        MsgBox(QString::fromStdString(trovatoFuori->motivo), vbExclamation, Titolo);
+    } else if (esito.trovato) {
         GradoBersaglio = esito.bersaglio;
         JDTrovato = esito.jd;
         Label12->setVisible(true);

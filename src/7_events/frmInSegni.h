@@ -6,7 +6,9 @@
 // force at its place then) and shows "&Calcola ", which raises
 // DatiConfermati for the menu to store the transit slot. "A&nnulla" and the
 // close box leave DatiConfermati as it was. A target or a start that is no
-// number is told, the focus back in its box, and nothing runs; a search
+// number, or a start whose date is outside the years the program computes,
+// is told, the focus back in its box, and nothing runs; a moment found
+// outside those years is told and not offered; a search
 // that starts hides what an earlier one showed (its result and the
 // station's warnings).
 #include "2_platform/Controls.h"

@@ -2,7 +2,7 @@
 
 #include "3_shared/VekPictures.h"
 #include "3_shared/ControlliFinestre.h"
-#include "7_events/AvvisoCasella.h"
+#include "3_shared/AvvisoCasella.h"
 #include "7_events/DeltaT.h"
 #include "1_calc/Numbers.h"
 

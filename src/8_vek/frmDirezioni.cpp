@@ -1,5 +1,6 @@
 #include "8_vek/frmDirezioni.h"
 
+#include "1_calc/DataOraValida.h"
 #include "3_shared/StartupState.h"
 #include "8_vek/Direzioni.h"
 #include "3_shared/VekPictures.h"
@@ -120,7 +121,14 @@ bool frmDirezioni::direzionePerAnni() {
         Text1->SetFocus();
         return false;
     }
-    vek.TemaX = DirezionePerAnni(vek.Tema, *anni);
+    const TipoTema direzione = DirezionePerAnni(vek.Tema, *anni);
+    // So many years that the direction's date leaves the program's years.
+    if (const std::optional<DataOraNonValida> fuori = controllaMomento(direzione.Day, direzione.OraL)) {
+        MsgBox(messaggio(fuori->motivo.c_str()), vbOKOnly + vbExclamation, Titolo);
+        Text1->SetFocus();
+        return false;
+    }
+    vek.TemaX = direzione;
     vek.TemaX.Nome = nome;
     vek.PosCorrente = PosVuoto;
     startup.DatiConfermati = true;

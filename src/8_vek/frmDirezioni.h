@@ -7,7 +7,8 @@
 // the menu then stores it into the direction slot. It opens on " Anni ".
 //
 // Years that are not a number, or so many that the name's suffix would
-// not fit, are refused with a message and the window stays open with
+// not fit or the direction's date would leave the years the program
+// computes, are refused with a message and the window stays open with
 // nothing changed. " Data " asks the date in the data-entry window, opened
 // on the natal chart with its clock boxes disabled.
 #include "2_platform/Controls.h"

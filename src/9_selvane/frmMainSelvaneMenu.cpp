@@ -33,7 +33,7 @@ const QString TitoloAstrolog = QStringLiteral("Selvane - Astrolog");
 const QString TestoSiderale = QStringLiteral(
     "Siderale Utente. Es: 2,5 ruota gli elementi della carta di un angolo pari a (Siderale - 2,5)");
 
-const QString TestoCampoIllegibile = QStringLiteral(
+const QString TestoCampoIlleggibile = QStringLiteral(
     "Un campo della data, dell'ora o delle coordinate non contiene un numero.");
 
 }  // namespace
@@ -105,12 +105,12 @@ bool frmMainSelvane::readChartOrTell(int icon, const QString& title, bool* cityC
         const bool read = LeggiTema(startup.TemaPrincipale);
         if (cityChosen) *cityChosen = read;
         if (read) dateEditsTaken(finestra_);
-    } catch (const UnreadableField& e) {
+    } catch (const CasellaIlleggibile& e) {
         // Back into the box at fault, also when the click took the focus.
-        tellUnreadable(finestra_, e, icon, title);
+        AvvisaRifiuto(e, title, caselleNascita(finestra_), icon, TemaNonAggiornato);
         return false;
     } catch (const TypeMismatch&) {
-        MsgBox(TestoCampoIllegibile, vbOKOnly + icon, title);
+        MsgBox(TestoCampoIlleggibile, vbOKOnly + icon, title);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,15 @@ TEST(DataOraValida, ImpossibleDatesAreRefusedWithTheirReason) {
         {1, 0, 2020, CampoDataOra::Mese, "Il mese deve essere un numero intero da 1 a 12, non 0."},
         {1, 6.5, 2020, CampoDataOra::Mese, "Il mese deve essere un numero intero da 1 a 12, non 6,5."},
         {1, 1, 1998.5, CampoDataOra::Anno, "L'anno deve essere un numero intero, non 1998,5."},
+        // The years the program computes, and no more.
+        {1, 1, -4712, std::nullopt, ""},
+        {31, 12, 9999, std::nullopt, ""},
+        {31, 12, -4713, CampoDataOra::Anno,
+         "L'anno -4713 \xC3\xA8 fuori dagli anni che il programma calcola, da -4712 a 9999."},
+        {1, 1, 10000, CampoDataOra::Anno,
+         "L'anno 10000 \xC3\xA8 fuori dagli anni che il programma calcola, da -4712 a 9999."},
+        {1, 1, 16777217, CampoDataOra::Anno,
+         "L'anno 16777217 \xC3\xA8 fuori dagli anni che il programma calcola, da -4712 a 9999."},
     };
     for (const Caso& c : casi) {
         const auto r = controllaData(c.giorno, c.mese, c.anno);
@@ -59,6 +69,88 @@ TEST(DataOraValida, ImpossibleDatesAreRefusedWithTheirReason) {
         if (!r) continue;
         EXPECT_EQ(r->campo, *c.campo);
         EXPECT_EQ(r->motivo, c.motivo);
+    }
+}
+
+// Every date of the years the program computes comes back from the
+// calendar as it was typed (the 5th to 14th of October 1582 apart, read
+// as the Julian dates they are and shown in the Gregorian calendar); the
+// day before the first does not.
+TEST(DataOraValida, EveryDateOfTheProgramsYearsComesBackAsTyped) {
+    for (double anno = PrimoAnno; anno <= UltimoAnno; ++anno)
+        for (int mese = 1; mese <= 12; ++mese)
+            for (int giorno = 1; giorno <= giorniDelMese(anno, mese); ++giorno) {
+                if (anno == 1582 && mese == 10 && giorno >= 5 && giorno <= 14) continue;
+                float a = 0, m = 0, g = 0;
+                DataDaGiuliano(GiornoGiuliano(static_cast<float>(anno), static_cast<float>(mese),
+                                              static_cast<float>(giorno)),
+                               a, m, g);
+                ASSERT_TRUE(a == anno && m == mese && g == giorno) << giorno << "/" << mese << "/" << anno;
+            }
+}
+
+// One box of a date on its own, as it is left for another box of the date:
+// what the box alone makes impossible is refused, a day its month lacks
+// waits for the whole date.
+TEST(DataOraValida, ABoxOfTheDateOnItsOwn) {
+    struct Caso {
+        CampoDataOra campo;
+        double valore;
+        ParteData parte;
+        const char* motivo;  // "" taken
+    };
+    const Caso casi[] = {
+        {CampoDataOra::Giorno, 30, ParteData::Tutta, ""},
+        {CampoDataOra::Giorno, 31, ParteData::Tutta, ""},
+        {CampoDataOra::Giorno, 32, ParteData::Tutta, "Il giorno deve essere un numero intero da 1 a 31, non 32."},
+        {CampoDataOra::Giorno, 15.5, ParteData::Tutta, "Il giorno deve essere un numero intero, non 15,5."},
+        {CampoDataOra::Giorno, 40, ParteData::AnnoRitorno, ""},
+        {CampoDataOra::Mese, 13, ParteData::Tutta, "Il mese deve essere un numero intero da 1 a 12, non 13."},
+        {CampoDataOra::Mese, 12.5, ParteData::MeseAnnoRitorno, ""},
+        {CampoDataOra::Mese, 13, ParteData::MeseAnnoRitorno, "Il mese deve essere da 1 a meno di 13, non 13."},
+        {CampoDataOra::Anno, 9999, ParteData::Tutta, ""},
+        {CampoDataOra::Anno, 9999.5, ParteData::AnnoRitorno, ""},
+        {CampoDataOra::Anno, 10000, ParteData::AnnoRitorno,
+         "L'anno 10000 \xC3\xA8 fuori dagli anni che il programma calcola, da -4712 a 9999."},
+        {CampoDataOra::Anno, -4713, ParteData::Tutta,
+         "L'anno -4713 \xC3\xA8 fuori dagli anni che il programma calcola, da -4712 a 9999."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.campo)) + " " + std::to_string(c.valore));
+        const auto r = controllaCasellaData(c.campo, c.valore, c.parte);
+        EXPECT_EQ(r ? r->motivo : std::string(), c.motivo);
+        if (r) {
+            EXPECT_EQ(r->campo, c.campo);
+        }
+    }
+}
+
+// A moment the program made itself (a step, a Julian day turned into a
+// date) within the years, by its local date and clock time.
+TEST(DataOraValida, AMomentWithinTheProgramsYears) {
+    const std::string fuori = "La data cade fuori dagli anni che il programma calcola, da -4712 a 9999.";
+    struct Caso {
+        double day, oraL;
+        bool dentro;
+    };
+    const Caso casi[] = {
+        {GiornoGiuliano(-4712, 1, 1), 0, true},
+        {GiornoGiuliano(-4712, 1, 1), -0.01, false},
+        {GiornoGiuliano(9999, 12, 31), 23.99, true},
+        {GiornoGiuliano(9999, 12, 31), 24, false},
+        {GiornoGiuliano(10000, 1, 1), -1, true},  // a clock time before midnight of the date after
+        {1e300, 0, false},
+        {-1e300, 0, false},
+        {NAN, 0, false},
+        {0, INFINITY, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.day) + " " + std::to_string(c.oraL));
+        const auto r = controllaMomento(c.day, c.oraL);
+        EXPECT_EQ(!r, c.dentro);
+        if (r) {
+            EXPECT_EQ(r->motivo, fuori);
+        }
     }
 }
 

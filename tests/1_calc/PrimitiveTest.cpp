@@ -49,6 +49,10 @@ TEST(Primitive, CalendarDateOfJulianDays) {
         {2004, 2, 29, 2453064.5},
         {1957, 10, 4.81f, 2436116.31},
         {-4712, 1, 1.5f, 0.0},
+        {-4712, 1, 1, -0.5},
+        // The hours before the first day, which a moment of that day east of
+        // Greenwich has in universal time.
+        {-4713, 12, 31.75f, -0.75},
     };
     for (const auto& c : cases) {
         float a = 0, m = 0, g = 0;

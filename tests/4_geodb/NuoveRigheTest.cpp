@@ -46,27 +46,50 @@ TEST(NewHistoryRows, ZoneHoursText) {
     }
 }
 
+// Each refusal with its box, and a date or time that cannot be with what
+// is wrong in it (no longer the message of empty boxes).
 TEST(NewHistoryRows, RefusedBoxes) {
     struct Case {
         const char* name;
         bool fuso;
         void (*change)(CaselleNuoveRighe&);
         const char* title;  // "" accepted
+        const char* text = "";  // the message, when it says what is wrong
     };
+    const std::string fuori = "\xC3\xA8 fuori dagli anni che il programma calcola, da -4712 a 9999.";
     for (const Case& k : {
              Case{"accepted", false, [](CaselleNuoveRighe&) {}, ""},
              Case{"10000 is a nation's code", true, [](CaselleNuoveRighe& c) { c.Text33 = "10000"; }, ""},
              Case{"a unified code in either box", true, [](CaselleNuoveRighe& c) { c.Text34 = "10001"; }, "Info Codici"},
-             Case{"no day", true, [](CaselleNuoveRighe& c) { c.Text17 = ""; }, "Selvane - Errore Estive"},
-             Case{"month 13", false, [](CaselleNuoveRighe& c) { c.Text8 = "13"; }, "Selvane - Errore Estive"},
+             Case{"no day", true, [](CaselleNuoveRighe& c) { c.Text17 = ""; }, "Selvane - Errore Estive",
+                  "Caselle Nuova Riga vuote\r\n------------------------------\r\n"
+                  "Day  or  Mese  or  Anno  not legal\r\n"},
+             Case{"month 13", false, [](CaselleNuoveRighe& c) { c.Text8 = "13"; }, "Selvane - Errore Estive",
+                  "Il mese deve essere un numero intero da 1 a 12, non 13.\r\nNessuna riga aggiunta."},
              Case{"31 February", true,
                   [](CaselleNuoveRighe& c) {
                       c.Text17 = "31";
                       c.Text8 = "2";
                   },
-                  "Selvane - Errore Estive"},
+                  "Selvane - Errore Estive",
+                  "Il giorno 31 non esiste nel mese 2 dell'anno 1980.\r\nNessuna riga aggiunta."},
              Case{"hour 24", false, [](CaselleNuoveRighe& c) { c.Text6 = "24"; }, "Selvane - Errore Estive"},
              Case{"minute 60", false, [](CaselleNuoveRighe& c) { c.Text7 = "60"; }, "Selvane - Errore Estive"},
+             Case{"31/2/1990 25:61", false,
+                  [](CaselleNuoveRighe& c) {
+                      c.Text17 = "31";
+                      c.Text8 = "2";
+                      c.Text5 = "1990";
+                      c.Text6 = "25";
+                      c.Text7 = "61";
+                  },
+                  "Selvane - Errore Estive",
+                  "Il giorno 31 non esiste nel mese 2 dell'anno 1990.\r\nL'ora deve essere un numero intero da 0 a "
+                  "23, non 25.\r\nNessuna riga aggiunta."},
+             Case{"a year the histories cannot hold", true, [](CaselleNuoveRighe& c) { c.Text5 = "50"; },
+                  "Selvane - Errore Estive",
+                  "Le storie dei fusi e delle estive tengono solo date degli anni da 100 a 9999 del calendario "
+                  "gregoriano.\r\nNessuna riga aggiunta."},
              Case{"hour 24 is not read for a zone", true, [](CaselleNuoveRighe& c) { c.Text6 = "24"; }, ""},
              Case{"no zone code", true, [](CaselleNuoveRighe& c) { c.Text33 = ""; }, "Selvane - New Fusi"},
              Case{"no summer-time code", false, [](CaselleNuoveRighe& c) { c.Text34 = "0"; }, "Selvane - New Estive"},
@@ -75,7 +98,15 @@ TEST(NewHistoryRows, RefusedBoxes) {
         k.change(c);
         const PianoNuoveRighe p = pianoNuoveRighe(c);
         EXPECT_EQ(p.rifiuto ? p.rifiuto->titolo : std::string(), k.title) << k.name;
+        if (*k.text) {
+            EXPECT_EQ(p.rifiuto ? p.rifiuto->testo : std::string(), k.text) << k.name;
+        }
     }
+    CaselleNuoveRighe c = boxes(false);
+    c.Text5 = "10000";
+    const PianoNuoveRighe p = pianoNuoveRighe(c);
+    ASSERT_TRUE(p.rifiuto);
+    EXPECT_EQ(p.rifiuto->testo, "L'anno 10000 " + fuori + "\r\nNessuna riga aggiunta.");
 }
 
 TEST(NewHistoryRows, EveryCodeOfTheListsInOneTransaction) {

@@ -75,24 +75,36 @@ TEST_F(HistoryWindow, SummerTimeRowsOfAYear) {
     EXPECT_EQ(f.Text5->Text(), "2005");
     EXPECT_EQ(f.Text17->Text(), "");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Estive WHERE cEst = 12 AND Anno = 2005 AND h = 2 AND HE_h = 1"), 1);
-    // Month 13 and 31 February are refused, nothing written.
+    // 31 February, and a time outside the day, are refused with what is
+    // wrong, nothing written.
     f.Text17->setText("31");
     f.Text8->setText("2");
     ui.answerMessage(vbOK);
     f.Command1->click();
     EXPECT_EQ(ui.last().title, "Selvane - Errore Estive");
-    EXPECT_EQ(ui.last().text, "Caselle Nuova Riga vuote");
+    EXPECT_EQ(ui.last().text, "Il giorno 31 non esiste nel mese 2 dell'anno 2005.\r\nNessuna riga aggiunta.");
+    f.Text5->setText("1990");
+    f.Text6->setText("25");
+    f.Text7->setText("61");
+    ui.answerMessage(vbOK);
+    f.Command1->click();
+    EXPECT_EQ(ui.last().text, "Il giorno 31 non esiste nel mese 2 dell'anno 1990.\r\nL'ora deve essere un numero "
+                              "intero da 0 a 23, non 25.\r\nNessuna riga aggiunta.");
+    f.Text5->setText("2005");
+    f.Text6->setText("2");
+    f.Text7->setText("");
     f.Text17->setText("30");
     f.Text8->setText("10");
     f.Command1->click();
     EXPECT_FALSE(f.Label6->Visible());
     EXPECT_EQ(f.Text5->Text(), "");
-    // No year now: refused.
+    // No year now: refused as a box left empty.
     f.Text17->setText("1");
     f.Text8->setText("1");
     ui.answerMessage(vbOK);
     f.Command1->click();
-    EXPECT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages().size(), 3u);
+    EXPECT_EQ(ui.last().text, "Caselle Nuova Riga vuote");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Estive WHERE cEst = 12"), 4);
 }
 

@@ -367,13 +367,13 @@ TEST(InfoAstrolog, RefusedBoxes) {
         {{"15", "0", "1970", "14", "5", "0", "0"}, RifiutoInfo::MeseFuoriIntervallo, "Mese"},
         {{"15", "12,5", "1970", "14", "5", "0", "0"}, RifiutoInfo::Nessuno, ""},  // rounds to 12
         {{"15", "0,5", "1970", "14", "5", "0", "0"}, RifiutoInfo::MeseFuoriIntervallo, "Mese"},
-        {{"15", "marzo", "1970", "14", "5", "0", "0"}, RifiutoInfo::CasellaIllegibile, "Mese"},
-        {{"", "3", "1970", "14", "5", "0", "0"}, RifiutoInfo::CasellaIllegibile, "Giorno"},
-        {{"1,5", "3", "1970", "14", "5", "0", "0"}, RifiutoInfo::CasellaIllegibile, "Giorno"},
-        {{"15", "3", "19 70", "14", "5", "0", "0"}, RifiutoInfo::CasellaIllegibile, "Anno"},
-        {{"15", "3", "1970\" -h", "14", "5", "0", "0"}, RifiutoInfo::CasellaIllegibile, "Anno"},
-        {{"15", "3", "1970", "", "5", "0", "0"}, RifiutoInfo::CasellaIllegibile, "Ora"},
-        {{"15", "3", "1970", "14", "x", "0", "0"}, RifiutoInfo::CasellaIllegibile, "Minuti"},
+        {{"15", "marzo", "1970", "14", "5", "0", "0"}, RifiutoInfo::CasellaIlleggibile, "Mese"},
+        {{"", "3", "1970", "14", "5", "0", "0"}, RifiutoInfo::CasellaIlleggibile, "Giorno"},
+        {{"1,5", "3", "1970", "14", "5", "0", "0"}, RifiutoInfo::CasellaIlleggibile, "Giorno"},
+        {{"15", "3", "19 70", "14", "5", "0", "0"}, RifiutoInfo::CasellaIlleggibile, "Anno"},
+        {{"15", "3", "1970\" -h", "14", "5", "0", "0"}, RifiutoInfo::CasellaIlleggibile, "Anno"},
+        {{"15", "3", "1970", "", "5", "0", "0"}, RifiutoInfo::CasellaIlleggibile, "Ora"},
+        {{"15", "3", "1970", "14", "x", "0", "0"}, RifiutoInfo::CasellaIlleggibile, "Minuti"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.casella);
@@ -386,5 +386,5 @@ TEST(InfoAstrolog, RefusedBoxes) {
     EXPECT_EQ(MessaggioRifiutoInfo({RifiutoInfo::EstivaNonAmmessa, "ora Estiva"}),
               "Ora Estiva con minuti.\r\nOppure Ore Estive > 1\r\nSalvataggio Info Impossibile\r\n" +
                   QString(30, '-') + "\r\nSorry: Not possible this Save Info :-(\r\n");
-    EXPECT_TRUE(MessaggioRifiutoInfo({RifiutoInfo::CasellaIllegibile, "Anno"}).contains("Anno"));
+    EXPECT_TRUE(MessaggioRifiutoInfo({RifiutoInfo::CasellaIlleggibile, "Anno"}).contains("Anno"));
 }

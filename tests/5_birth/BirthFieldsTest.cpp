@@ -257,11 +257,12 @@ TEST(BirthFields, AnUnreadableBoxStopsTheReadingBeforeTheCityTestWithNothingWrit
         try {
             readChartFields(in, t);
             ADD_FAILURE() << "no fault";
-        } catch (const UnreadableField& e) {
-            EXPECT_EQ(e.box(), c.box);
+        } catch (const CasellaIlleggibile& e) {
+            EXPECT_EQ(e.nome(), nomeCasellaNascita(c.box));
             EXPECT_EQ(e.number(), 13);
-            EXPECT_EQ(e.text(), c.text);
-            EXPECT_NE(e.message().find(e.label()), std::string::npos);
+            EXPECT_EQ(e.testo(), c.text);
+            EXPECT_EQ(e.messaggio(), "La casella \"" + e.nome() + "\" non contiene un numero: \"" + c.text +
+                                         "\".\r\nIl separatore decimale \xC3\xA8 la VIRGOLA.");
         }
         EXPECT_EQ(t.Nome, before.Nome);
         EXPECT_EQ(t.Lon, before.Lon);
@@ -302,10 +303,10 @@ TEST(BirthFields, ADateItsMonthLacksOrATimeOutsideTheDayIsRefusedWithNothingWrit
         try {
             readChartFields(in, t);
             ADD_FAILURE() << "no refusal";
-        } catch (const UnreadableField& e) {
-            EXPECT_EQ(e.box(), c.box);
-            EXPECT_EQ(e.reason(), c.reason);
-            EXPECT_EQ(e.message(), std::string(c.reason) + "\r\nIl Tema non \xC3\xA8 stato aggiornato.");
+        } catch (const CasellaIlleggibile& e) {
+            EXPECT_EQ(e.nome(), nomeCasellaNascita(c.box));
+            EXPECT_EQ(e.motivo(), c.reason);
+            EXPECT_EQ(e.messaggio(), c.reason);
         }
         EXPECT_EQ(t.Day, 2440000.5);
     }
@@ -331,7 +332,7 @@ TEST(BirthFields, ADateItsMonthLacksOrATimeOutsideTheDayIsRefusedWithNothingWrit
     in.dateRead = ParteData::MeseAnnoRitorno;
     EXPECT_EQ(readChartFields(in, t), ReadOutcome::Read);
     in.month = "13";
-    EXPECT_THROW(readChartFields(in, t), UnreadableField);
+    EXPECT_THROW(readChartFields(in, t), CasellaIlleggibile);
 }
 
 TEST(BirthFields, AClockTimePastMidnightShowsOnItsLocalDate) {

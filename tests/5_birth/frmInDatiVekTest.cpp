@@ -9,6 +9,7 @@
 #include "3_shared/StartupState.h"
 #include "1_calc/Primitive.h"
 #include "5_birth/frmInDatiVek.h"
+#include "fixtures/DateInAnyOrder.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
@@ -324,11 +325,12 @@ TEST_F(VekInput, ConfirmingRefusesADateItsMonthLacksAndATimeOutsideTheDay) {
     orvandi::testing::clickAsUser(f.cmdCalcola);
     EXPECT_TRUE(f.Text3->hasFocus());
 
-    // A day typed and left with Tab: told too, the reason in the status bar.
+    // A day typed and the date's boxes left with Tab: told too, the reason
+    // in the status bar.
     ui.clearCalls();
     ui.answerMessage(vbOK);
     orvandi::testing::retype(f.Text3, "30");
-    orvandi::testing::tabOut(f.Text3);
+    for (TextBox* b : {f.Text3, f.Text4, f.Text5}) orvandi::testing::tabOut(b);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.last().title, "Selvane - data di Nascita ");
     EXPECT_TRUE(f.StatusBar1->Panels(2).Text().startsWith("Il giorno 30 non esiste"));
@@ -336,6 +338,16 @@ TEST_F(VekInput, ConfirmingRefusesADateItsMonthLacksAndATimeOutsideTheDay) {
     QCoreApplication::processEvents();  // the status bar laid out for its new text
     keepShot(f.grab(), "vek_input_refused_day.png");
     ui.clearCalls();
+}
+
+// A date typed in any order, as in the Selvane window.
+TEST_F(VekInput, ADateIsTypedInAnyOrderAndItsDayCheckedOnceTheDateIsComplete) {
+    vek.TemaX.Day = GiornoGiuliano(1990, 2, 15);
+    frmInDatiVek& f = open();
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    orvandi::testing::walkDateInAnyOrder(
+        {f.Text3, f.Text4, f.Text5, f.StatusBar1, &vek.TemaX, "Selvane - data di Nascita "}, ui);
 }
 
 TEST_F(VekInput, ReturnModesHandOverTheTypedValuesAndCancellingConfirmsNothing) {

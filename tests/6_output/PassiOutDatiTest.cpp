@@ -298,7 +298,7 @@ TEST_F(PassiOutDati, AStepCountThatIsNoNumberChangesNothing) {
     EXPECT_EQ(f.focusWidget(), f.txtTempi);  // the count to mend
 }
 
-TEST_F(PassiOutDati, AStepBeyondAnyFiniteDateIsToldAndChangesNothing) {
+TEST_F(PassiOutDati, AStepOutsideTheProgramsYearsIsToldAndChangesNothing) {
     frmOutDati& f = transito(tema("Transito", 8, 11, 2000, 12));
     frmMenu& m = forms::get<frmMenu>();
     const TipoTema slot = vek.TemaTransito;
@@ -315,12 +315,12 @@ TEST_F(PassiOutDati, AStepBeyondAnyFiniteDateIsToldAndChangesNothing) {
         const char* chiave;
     };
     for (const Caso c : {Caso{"1e300", "UnSec"}, Caso{"-1e300", "UnSec"}, Caso{"1e39", "UnDay"},
-                         Caso{"1e39", "UnYear"}}) {
+                         Caso{"1e39", "UnYear"}, Caso{"99999999", "UnYear"}, Caso{"8000", "UnYear"}}) {
         ui.clearCalls();
         f.txtTempi->setText(c.conteggio);
         f.Toolbar1->Buttons(c.chiave).click();
         ASSERT_EQ(ui.messages().size(), 1u) << c.conteggio << " " << c.chiave;
-        EXPECT_EQ(ui.last().text, TestoPassoIllegibile);
+        EXPECT_EQ(ui.last().text, QString::fromStdString(TestoPassoFuoriAnni()));
         EXPECT_EQ(ui.last().title, "Vek - Passo Temporale");
         EXPECT_EQ(vek.TemaTransito.Day, slot.Day) << c.conteggio << " " << c.chiave;
         EXPECT_EQ(vek.TemaTransito.OraL, slot.OraL);

@@ -73,7 +73,7 @@ TEST(PassoTempo, AnotherKeyChangesNothing) {
     EXPECT_EQ(t.OraL, prima.OraL);
 }
 
-TEST(PassoTempo, AStepBeyondAnyFiniteDateChangesNothing) {
+TEST(PassoTempo, AStepOutsideTheProgramsYearsChangesNothing) {
     struct Caso {
         const char* chiave;
         double n;
@@ -81,6 +81,8 @@ TEST(PassoTempo, AStepBeyondAnyFiniteDateChangesNothing) {
     const Caso casi[] = {
         {"UnSec", 1e300},  {"UnSec", -1e300}, {"UnDay", 1e39},     {"UnYear", 1e39},
         {"UnYear", -1e39}, {"UnMese", 1e300}, {"UnOra", INFINITY}, {"UnMin", NAN},
+        {"UnYear", 99999999}, {"UnYear", 8000}, {"UnYear", -6713}, {"UnMese", 96000},
+        {"UnDay", 2922000},   {"UnOra", -6e7},
     };
     for (const Caso& c : casi) {
         TipoTema t = tema(15, 6, 2000, 10);
@@ -88,6 +90,13 @@ TEST(PassoTempo, AStepBeyondAnyFiniteDateChangesNothing) {
         EXPECT_EQ(PassoTempo(t, c.chiave, c.n), EsitoPasso::FuoriCalendario) << c.chiave << " " << c.n;
         EXPECT_EQ(t.Day, prima.Day) << c.chiave << " " << c.n;
         EXPECT_EQ(t.OraL, prima.OraL) << c.chiave << " " << c.n;
+    }
+    // To the first and the last year and back, the date as it was.
+    for (double anni : {7999.0, -6712.0}) {
+        TipoTema t = tema(15, 6, 2000, 10);
+        ASSERT_EQ(PassoTempo(t, "UnYear", anni), EsitoPasso::Fatto) << anni;
+        ASSERT_EQ(PassoTempo(t, "UnYear", -anni), EsitoPasso::Fatto) << anni;
+        EXPECT_EQ(t.Day, tema(15, 6, 2000, 10).Day) << anni;
     }
 }
 

@@ -101,10 +101,10 @@ TEST(SolarFire, StrictFormsThatRead) {
         const TipoTema& t = l.temi[0];
         EXPECT_NEAR(c.voce == 8 ? t.Lat : c.voce == 9 ? t.Lon : t.OraL, c.atteso, 1e-12) << c.valore;
     }
-    // The first and last years of the calendar come back from it as read,
-    // and the export writes them in digits.
+    // The first and last years the program computes come back from the
+    // calendar as read, and the export writes them in digits.
     for (const auto& [data, anno, testo] : {std::tuple{"1 Jan -4712", -4712.0f, "01/01/-4712"},
-                                            std::tuple{"31 Dec 9999999", 9999999.0f, "31/12/9999999"},
+                                            std::tuple{"31 Dec 9999", 9999.0f, "31/12/9999"},
                                             std::tuple{"  12  Mar  1951 ", 1951.0f, "12/03/1951"}}) {
         const LetturaSolarFire l = LeggiSolarFire(con(1, data));
         ASSERT_EQ(l.temi.size(), 1u) << data;
@@ -142,6 +142,7 @@ TEST(SolarFire, EachRefusedChartGivesOneLogLine) {
         {1, "12 Mar ", "Numero"},
         {1, "12 Mar 999999999", "Anno"},
         {1, "12 Mar 10000000", "Anno"},
+        {1, "1 Jan 10000", "Anno"},
         {1, "12 Mar -4713", "Anno"},
         // The clock time: hours in digits, two digits of minutes and of seconds.
         {2, "1005", "Ora"},

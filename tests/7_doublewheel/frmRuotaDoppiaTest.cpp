@@ -826,13 +826,19 @@ TEST_F(RuotaDoppiaFinestra, TransitSteps) {
     EXPECT_TRUE(f.CoincidenzaCase[3]);
     EXPECT_TRUE(mostraAscensionale(f));
 
-    // Counts that are no number, or so large that the date overflows: told, nothing changed.
+    // Counts that are no number, or that take the date outside the years
+    // the program computes (so large that it overflows, or 99999999 years
+    // that would come back to another year): told, nothing changed.
     const TipoTema prima = vek.TemaTransito;
-    for (const char* conteggio : {"", "uno", "1e300"}) {
+    const QString nonNumero = QString::fromUtf8(TestoPassoIlleggibile);
+    const QString fuoriAnni = QString::fromStdString(TestoPassoFuoriAnni());
+    for (const auto& [conteggio, messaggio] : {std::pair{"", nonNumero}, std::pair{"uno", nonNumero},
+                                               std::pair{"1e300", fuoriAnni}, std::pair{"99999999", fuoriAnni},
+                                               std::pair{"-7000", fuoriAnni}}) {
         ui.clearCalls();
         passo(conteggio, "UnYear");
         ASSERT_EQ(ui.messages().size(), 1u) << conteggio;
-        EXPECT_EQ(ui.last().text, TestoPassoIllegibile) << conteggio;
+        EXPECT_EQ(ui.last().text, messaggio) << conteggio;
         EXPECT_EQ(vek.TemaTransito.Day, prima.Day) << conteggio;
         EXPECT_EQ(vek.TemaEsterno.OraL, prima.OraL) << conteggio;
     }

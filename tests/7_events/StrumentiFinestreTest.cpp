@@ -13,6 +13,7 @@
 #include "7_events/frmElaJD.h"
 #include "7_events/frmEqT_Vek.h"
 #include "7_events/frmFormatiNum.h"
+#include "7_events/frmInSegni.h"
 #include "7_events/frmTE_TU_Vek.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
@@ -502,7 +503,7 @@ TEST_F(Strumenti, EveryToolRefusesImpossibleDatesAndTextsWithTheFocusBack) {
          "Il giorno 31 non esiste nel mese 2 dell'anno 2020."},
         {[&] { dataEqT("x", "2", "2020", "0", "0"); }, [&] { return eqt()->Text3; },
          [&] { return eqt()->CommandOK; }, [&] { return eqt()->Label1->Caption(); },
-         "La casella Day non contiene un numero: \"x\"."},
+         "La casella \"Day\" non contiene un numero: \"x\"."},
         {[&] { dataEqT("1", "2", "2020", "24", "61"); }, [&] { return eqt()->Text6; },
          [&] { return eqt()->CommandOK; }, [&] { return eqt()->Label1->Caption(); },
          "L'ora deve essere un numero intero da 0 a 23, non 24."},
@@ -517,7 +518,7 @@ TEST_F(Strumenti, EveryToolRefusesImpossibleDatesAndTextsWithTheFocusBack) {
         {[&] { dataEcl("31", "4", "0"); }, [&] { return ecl()->txDay; }, [&] { return ecl()->cmdCal_Equ; },
          [&] { return ecl()->txAR_h->Text(); }, "Il giorno 31 non esiste nel mese 4 dell'anno 2000."},
         {[&] { dataEcl("1", "1", "abc"); }, [&] { return ecl()->txLon_Gradi; }, [&] { return ecl()->cmdCal_Equ; },
-         [&] { return ecl()->txAR_h->Text(); }, "La casella Longitudine - Gradi non contiene un numero: \"abc\"."},
+         [&] { return ecl()->txAR_h->Text(); }, "La casella \"Longitudine - Gradi\" non contiene un numero: \"abc\"."},
         {[&] {
              frmElaJD& f = apri<frmElaJD>();
              scriviData(f, "31", "6", "2020", "12", "0", "0");
@@ -535,7 +536,7 @@ TEST_F(Strumenti, EveryToolRefusesImpossibleDatesAndTextsWithTheFocusBack) {
              f.Text7->setText("abc");
          },
          [&] { return num()->Text7; }, [&] { return num()->CommandOK; }, [&] { return num()->Text8->Text(); },
-         "La casella Gradi Decimali non contiene un numero: \"abc\"."},
+         "La casella \"Gradi Decimali\" non contiene un numero: \"abc\"."},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.motivo);
@@ -549,4 +550,122 @@ TEST_F(Strumenti, EveryToolRefusesImpossibleDatesAndTextsWithTheFocusBack) {
         EXPECT_EQ(c.risultato(), prima);
         orvandi::testing::unloadAllForms();
     }
+}
+
+// One range of years in every tool: a year beyond the last the program
+// computes, or before the first, typed as a date or reached by a Julian
+// day, is refused with that reason and the focus back in its box, the
+// result as it was (no year read in single precision as another, no "NaN",
+// no equation of time of 9,72 radians); the first and the last year are
+// taken.
+TEST_F(Strumenti, EveryToolRefusesAYearOutsideTheProgramsYears) {
+    FakeUi fake;
+    fake.setAutoOk(true);
+    const QString fuori = QString::fromUtf8(" \xC3\xA8 fuori dagli anni che il programma calcola, da -4712 a 9999.");
+    const QString dataFuori =
+        QString::fromUtf8("La data cade fuori dagli anni che il programma calcola, da -4712 a 9999.");
+    auto eqt = [] { return &forms::get<frmEqT_Vek>(); };
+    auto tetu = [] { return &forms::get<frmTE_TU_Vek>(); };
+    auto ecl = [] { return &forms::get<frmEclEqu_Vek>(); };
+    auto jd = [] { return &forms::get<frmElaJD>(); };
+    auto pins = [] { return &forms::get<frmInSegni>(); };
+    struct Caso {
+        const char* nome;
+        std::function<void(const char*)> apriEScrivi;  // the window opened, the year (or Julian day) written
+        std::function<TextBox*()> casella;               // where it is typed
+        std::function<CommandButton*()> pulsante;
+        std::function<QString()> risultato;
+        const char* primo;   // the first year (or day) taken
+        const char* ultimo;  // the last
+        bool giornoGiuliano;  // the box holds a Julian day
+    };
+    const Caso casi[] = {
+        {"equation of time",
+         [&](const char* a) {
+             frmEqT_Vek& f = apri<frmEqT_Vek>();
+             for (auto [b, t] : {std::pair{f.Text3, "1"}, {f.Text4, "1"}, {f.Text5, a}, {f.Text6, "0"}, {f.Text7, "0"}})
+                 b->setText(t);
+         },
+         [&] { return eqt()->Text5; }, [&] { return eqt()->CommandOK; }, [&] { return eqt()->Label1->Caption(); },
+         "-4712", "9999", false},
+        {"DeltaT",
+         [&](const char* a) {
+             frmTE_TU_Vek& f = apri<frmTE_TU_Vek>();
+             for (auto [b, t] : {std::pair{f.Text3, "1"}, {f.Text4, "1"}, {f.Text5, a}}) b->setText(t);
+         },
+         [&] { return tetu()->Text5; }, [&] { return tetu()->CommandOK; }, [&] { return tetu()->Label1->Caption(); },
+         "-4712", "9999", false},
+        {"ecliptic and equatorial",
+         [&](const char* a) {
+             frmEclEqu_Vek& f = apri<frmEclEqu_Vek>();
+             for (auto [b, t] : {std::pair{f.txDay, "1"}, {f.txMese, "1"}, {f.txYear, a}, {f.txH, "0"}, {f.txMn, "0"},
+                                 {f.txLon_Gradi, "0"}, {f.txLon_Primi, "0"}, {f.txLon_Sec, "0"}, {f.txLat_Gradi, "0"},
+                                 {f.txLat_Primi, "0"}})
+                 b->setText(t);
+         },
+         [&] { return ecl()->txYear; }, [&] { return ecl()->cmdCal_Equ; }, [&] { return ecl()->txAR_h->Text(); },
+         "-4712", "9999", false},
+        {"Julian day of a date",
+         [&](const char* a) { scriviData(apri<frmElaJD>(), "1", "1", a, "0", "0", "0"); },
+         [&] { return jd()->Text3; }, [&] { return jd()->Command12; }, [&] { return jd()->Text7->Text(); },
+         "-4712", "9999", false},
+        {"date of a Julian day",
+         [&](const char* g) { apri<frmElaJD>().Text7->setText(g); }, [&] { return jd()->Text7; },
+         [&] { return jd()->Command13; }, [&] { return data(*jd()); }, "0", "5373484", true},
+        {"ingress search",
+         [&](const char* g) {
+             frmInSegni& f = apri<frmInSegni>();
+             f.List1->setListIndex(0);
+             f.Text1->setText("240");
+             f.txtPartenza->setText(g);
+         },
+         [&] { return pins()->txtPartenza; }, [&] { return pins()->Command1; },
+         [&] { return pins()->Text5->Text(); }, "0", "5373484", true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const char* const oltre[] = {"10000", "-4713", "16777217", "100000", "1e300"};
+        const char* const giorniOltre[] = {"5373484,5", "-1", "1e300", "-1e300"};
+        std::vector<const char*> rifiutati;
+        if (c.giornoGiuliano) rifiutati.assign(std::begin(giorniOltre), std::end(giorniOltre));
+        else rifiutati.assign(std::begin(oltre), std::end(oltre));
+        for (const char* valore : rifiutati) {
+            SCOPED_TRACE(valore);
+            c.apriEScrivi(valore);
+            const QString prima = c.risultato();
+            fake.clearCalls();
+            orvandi::testing::clickAsUser(c.pulsante());
+            ASSERT_EQ(fake.messages().size(), 1u);
+            // The year as the program writes it (1e300 in its general form).
+            const QString anno = QString::fromStdString(generalNumber(QString(valore).toDouble()));
+            const QString atteso = c.giornoGiuliano ? dataFuori : QString::fromUtf8("L'anno ") + anno + fuori;
+            EXPECT_TRUE(fake.last().text.startsWith(atteso)) << fake.last().text.toStdString();
+            EXPECT_TRUE(c.casella()->hasFocus());
+            EXPECT_EQ(c.risultato(), prima);
+            orvandi::testing::unloadAllForms();
+        }
+        if (c.giornoGiuliano && std::string(c.nome) == "ingress search") continue;  // a search from there runs long
+        for (const char* valore : {c.primo, c.ultimo}) {
+            SCOPED_TRACE(valore);
+            c.apriEScrivi(valore);
+            fake.clearCalls();
+            orvandi::testing::clickAsUser(c.pulsante());
+            EXPECT_TRUE(fake.messages().empty()) << fake.last().text.toStdString();
+            orvandi::testing::unloadAllForms();
+        }
+    }
+
+    // A sum of Julian days past the last year shows the sum, and in place of
+    // its date that it has none the program computes.
+    fake.clearCalls();
+    frmElaJD& f = apri<frmElaJD>();
+    f.Text7->setText("5373484");
+    f.Text8->setText("+");
+    f.Text9->setText("10");
+    EXPECT_EQ(f.Text10->Text(), "5373494");
+    EXPECT_EQ(f.Label10->Caption(), "fuori dagli anni da -4712 a 9999");
+    salva(f, "jd_sum_outside_the_years.png");
+    f.Text9->setText("-1");
+    EXPECT_TRUE(f.Label10->Caption().startsWith("30/12/9999")) << f.Label10->Caption().toStdString();
+    EXPECT_TRUE(fake.messages().empty());
 }

@@ -170,11 +170,11 @@ TEST(ElaboraJD, ABoxThatHoldsNoNumberIsNamed) {
     LetturaDataJD l = LeggiCampiDataJD(c);
     EXPECT_FALSE(l.valori);
     ASSERT_TRUE(l.illeggibile);
-    EXPECT_EQ(l.illeggibile->nome, "Fuso Orario");
-    EXPECT_EQ(l.illeggibile->testo, "1x");
+    EXPECT_EQ(l.illeggibile->nome(), "Fuso Orario");
+    EXPECT_EQ(l.illeggibile->testo(), "1x");
     c.fuso = "1";
     c.giorno = "2,5,";
-    EXPECT_EQ(LeggiCampiDataJD(c).illeggibile->nome, "Giorno");
+    EXPECT_EQ(LeggiCampiDataJD(c).illeggibile->nome(), "Giorno");
 }
 
 TEST(ElaboraJD, ADateItsMonthLacksOrATimeOutsideTheDayIsRefused) {
@@ -201,8 +201,8 @@ TEST(ElaboraJD, ADateItsMonthLacksOrATimeOutsideTheDayIsRefused) {
         const LetturaDataJD l = LeggiCampiDataJD(c.campi);
         EXPECT_FALSE(l.valori);
         ASSERT_TRUE(l.illeggibile);
-        EXPECT_EQ(l.illeggibile->nome, c.nome);
-        EXPECT_EQ(TestoRifiuto(*l.illeggibile), c.motivo);
+        EXPECT_EQ(l.illeggibile->nome(), c.nome);
+        EXPECT_EQ(l.illeggibile->messaggio(), c.motivo);
     }
 }
 
@@ -296,9 +296,9 @@ TEST(DeltaT, EmptyBoxesAreRepairedOthersStopIt) {
         const EsitoDeltaT e = CalcolaDeltaT(g, m, a);
         EXPECT_FALSE(e.testo);
         ASSERT_TRUE(e.illeggibile);
-        EXPECT_EQ(e.illeggibile->nome, c.nome);
+        EXPECT_EQ(e.illeggibile->nome(), c.nome);
         if (c.motivo) {
-            EXPECT_EQ(TestoRifiuto(*e.illeggibile), c.motivo);
+            EXPECT_EQ(e.illeggibile->messaggio(), c.motivo);
         }
         EXPECT_EQ(g, c.giornoDopo);
         EXPECT_EQ(m, c.meseDopo);
@@ -343,13 +343,13 @@ TEST(EquazioneTempo, ValuesAndTheRepairOfEmptyBoxes) {
         const EsitoEqT r = CalcolaEqT(g, m, a, h, mn);
         EXPECT_FALSE(r.testo) << c.nome;
         ASSERT_TRUE(r.illeggibile) << c.nome;
-        EXPECT_EQ(r.illeggibile->nome, c.nome);
+        EXPECT_EQ(r.illeggibile->nome(), c.nome);
         EXPECT_EQ(g, c.g);
     }
     v3 = "2004x";
     e = CalcolaEqT(v1, v2, v3, v4, v5);
     EXPECT_FALSE(e.testo);
-    EXPECT_EQ(e.illeggibile->nome, "Anno");
+    EXPECT_EQ(e.illeggibile->nome(), "Anno");
 }
 
 TEST(ConversioneEclEqu, BothWaysOnTheFirstOfJanuary2000) {
@@ -448,10 +448,10 @@ TEST(ConversioneEclEqu, MissingDateOrTimeAndUnreadableBoxes) {
         EXPECT_EQ(tutte(r.caselle), tutte(c));
         if (k.nome) {
             ASSERT_TRUE(r.illeggibile);
-            EXPECT_EQ(r.illeggibile->nome, k.nome);
+            EXPECT_EQ(r.illeggibile->nome(), k.nome);
         }
         if (k.motivo) {
-            EXPECT_EQ(TestoRifiuto(*r.illeggibile), k.motivo);
+            EXPECT_EQ(r.illeggibile->messaggio(), k.motivo);
         }
     }
 
@@ -528,6 +528,6 @@ TEST(FormatiNumerici, SecondsRoundingTheRepairAndRefusals) {
     x[6] = "12abc";
     e = ConvertiFormati(x, 3);
     ASSERT_TRUE(e.illeggibile);
-    EXPECT_EQ(e.illeggibile->nome, "Gradi Decimali");
+    EXPECT_EQ(e.illeggibile->nome(), "Gradi Decimali");
     EXPECT_EQ(e.caselle, x);
 }

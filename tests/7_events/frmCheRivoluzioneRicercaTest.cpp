@@ -1,7 +1,8 @@
 // Searches run from the return window, through the data-entry window on a
 // fixture database: the data step as the data-entry window sees it, the
-// result in TemaX, the two-returns choice, a cancelled data step, a search
-// that gives up, and the accept buttons always taking the latest search.
+// result in TemaX, the two-returns choice, a cancelled data step, a year
+// beyond the program's years, and the accept buttons always taking the
+// latest search.
 #include <QCoreApplication>
 #include <QDir>
 #include <gtest/gtest.h>
@@ -186,36 +187,63 @@ TEST_F(RicercaDallaFinestra, ACancelledDataStepLeavesABlankChartAndNoButton) {
     EXPECT_EQ(vek.TemaX.Day, 0);
 }
 
-TEST_F(RicercaDallaFinestra, ASearchThatGivesUpSaysSoAndOffersNothing) {
+// A year beyond those the program computes is refused by the data step,
+// with its reason, and the window offers nothing; so far out the searches
+// themselves would find nothing to hold on to and give up.
+TEST_F(RicercaDallaFinestra, AYearBeyondTheProgramsYearsIsRefusedAndOffersNothing) {
+    EXPECT_FALSE(RitornoSolare(300000, 0).trovato());
+    EXPECT_FALSE(RitornoLunareSinodico(1000000, 3, 1, 100, LunaRicerca{}).trovato());
+
     frmCheRivoluzione& f = apri(ModoRitorno::Solare, 0);
     conferma("2025");
     f.Command2->click();
     const double trovato = vek.JDRivoluzione;
     ASSERT_TRUE(f.Command4->Visible());
 
-    // Three hundred thousand years away the ephemeris gives the secant
-    // nothing to hold on to.
-    ui.answerMessage(vbOK);
-    conferma("300000");
-    f.Command2->click();
-    ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0].title, "Selvane - Errori  [frmCheRivoluzione.RivSol]");
-    EXPECT_EQ(ui.messages()[0].text, "Selvane Entrato in un Loop infinito.\r\nIstruzione STOP\r\n");
-    EXPECT_EQ(ui.messages()[0].icon, MsgIcon::Critical);
-    EXPECT_FALSE(f.Command4->Visible());
-    EXPECT_FALSE(f.Label5->Visible());
-    EXPECT_EQ(vek.JDRivoluzione, trovato);
+    struct Caso {
+        ModoRitorno modo;
+        const char *anno, *mese;
+    };
+    for (const Caso& c : {Caso{ModoRitorno::Solare, "300000", nullptr}, Caso{ModoRitorno::Solare, "-4713", nullptr},
+                          Caso{ModoRitorno::LunareSinodico, "1000000", "3"}}) {
+        SCOPED_TRACE(c.anno);
+        unloadAllForms();
+        frmCheRivoluzione& g = apri(c.modo, c.modo == ModoRitorno::Solare ? 0 : -1);
+        ui.clearCalls();
+        ui.answerMessage(vbOK);
+        driver.whenShown<frmInDatiVek>([&](frmInDatiVek& d) {
+            d.Text5->setText(c.anno);
+            if (c.mese) d.Text4->setText(c.mese);
+            d.cmdCalcola->click();
+            EXPECT_TRUE(forms::isLoaded<frmInDatiVek>());
+            d.Command2->click();
+        });
+        g.Command2->click();
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].title, "Vek - Input Dati");
+        EXPECT_TRUE(ui.messages()[0].text.startsWith(QString::fromUtf8("L'anno ") + c.anno +
+                                                     QString::fromUtf8(" \xC3\xA8 fuori dagli anni che il programma "
+                                                                       "calcola, da -4712 a 9999.")))
+            << ui.messages()[0].text.toStdString();
+        EXPECT_FALSE(g.Command4->Visible());
+        EXPECT_FALSE(g.Label5->Visible());
+        EXPECT_EQ(vek.JDRivoluzione, trovato);
+    }
 
+    // A search from the end of December of the last year finds its return
+    // in the January after it: told, not offered.
     unloadAllForms();
-    frmCheRivoluzione& g = apri(ModoRitorno::LunareSinodico);
-    g.Check1Sin->setValue(0);
-    g.Text3Sin->setText("100");
+    frmCheRivoluzione& h = apri(ModoRitorno::LunareTropico, 1);
+    ui.clearCalls();
     ui.answerMessage(vbOK);
-    conferma("1000000", "3");
-    g.Command2->click();
-    ASSERT_EQ(ui.messages().size(), 2u);
-    EXPECT_EQ(ui.messages()[1].title, "Selvane - Errori  [frmCheRivoluzione.RivLunSin]");
-    EXPECT_FALSE(g.Command4->Visible());
+    conferma("9999", "12,9");
+    h.Command2->click();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].title, h.Caption());
+    EXPECT_EQ(ui.messages()[0].text,
+              QString::fromUtf8("La data cade fuori dagli anni che il programma calcola, da -4712 a 9999."));
+    EXPECT_FALSE(h.Command4->Visible());
+    EXPECT_FALSE(h.Command5->Visible());
 }
 
 TEST_F(RicercaDallaFinestra, TwoTropicalReturnsInAMonthOfferTheChoice) {

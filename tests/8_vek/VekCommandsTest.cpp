@@ -419,8 +419,12 @@ TEST_F(VekCommands, SecondaryDirectionsWindow) {
         keepShot(f.grab(), "chart_frmDirezioni.png");
 
         // Refused: not a number, beyond single precision, a suffix too long
-        // for the name. The window stays open and nothing changes.
-        for (const char* anni : {"abc", "1e39", "1e30"}) {
+        // for the name, a direction whose date leaves the program's years.
+        // The window stays open and nothing changes.
+        const QString fuori = QString::fromUtf8("La data cade fuori dagli anni che il programma calcola");
+        for (const auto& [anni, motivo] : {std::pair{"abc", QString()}, std::pair{"1e39", QString()},
+                                           std::pair{"1e30", QString()}, std::pair{"3000000", fuori},
+                                           std::pair{"-2500000", fuori}}) {
             SCOPED_TRACE(anni);
             FakeUi fake;
             fake.answerMessage(vbOK);
@@ -428,6 +432,7 @@ TEST_F(VekCommands, SecondaryDirectionsWindow) {
             f.Command1->click();
             ASSERT_EQ(fake.messages().size(), 1u);
             EXPECT_EQ(fake.messages()[0].title, "Vek - Direzioni secondarie");
+            EXPECT_TRUE(fake.messages()[0].text.startsWith(motivo)) << fake.messages()[0].text.toStdString();
             EXPECT_TRUE(forms::isLoaded<frmDirezioni>());
             EXPECT_FALSE(startup.DatiConfermati);
             EXPECT_EQ(vek.TemaX.Nome, vek.Tema.Nome);

@@ -72,14 +72,14 @@ TEST(MessaggiItaliani, NoOldEnglishTextIsLeft) {
         {"year", statoRisoluzione(f, "15", "19x0", CopiaNascita::Selvane)},
         {"Vek date", statoRisoluzione(f, "1x", "1980", CopiaNascita::Vek)},
         {"sidereal", MessaggioSideraleRifiutato()},
-        {"unreadable box", QString::fromStdString(UnreadableField("Text5", "Anno", "19x0").message())},
+        {"unreadable box", QString::fromStdString(CasellaIlleggibile("Anno", "19x0").messaggio())},
     };
     // Astrolog that cannot be started: the reasons as the platform gives them.
     const QString mancante = cartella.filePath("astrolog");
     messaggi.push_back({"start", MessaggioAvvioFallito(mancante, startProgram(mancante, {}, cartella.path()))});
     messaggi.push_back({"no program", MessaggioAvvioFallito("", startProgram("", {}, cartella.path()))});
     messaggi.push_back({"no folder", MessaggioAvvioFallito(mancante, startProgram("/bin/true", {}, mancante))});
-    for (RifiutoInfo r : {RifiutoInfo::MeseFuoriIntervallo, RifiutoInfo::CasellaIllegibile}) {
+    for (RifiutoInfo r : {RifiutoInfo::MeseFuoriIntervallo, RifiutoInfo::CasellaIlleggibile}) {
         ControlloInfo c;
         c.rifiuto = r;
         c.casella = "Anno";
@@ -111,7 +111,8 @@ TEST(MessaggiItaliani, NoOldEnglishTextIsLeft) {
     messaggi.push_back({"editor", QString::fromStdString(testoMancanzeDbEdit(manca, mancanzeDbEdit(manca)))});
     messaggi.push_back({"archive", TestoTemaIncompleto()});
     messaggi.push_back({"birthdays", TestoRifiutoCompleanni(DbError(dberr::UnrecognisedFormat, "x"), "AstDbTmp.mdb")});
-    messaggi.push_back({"step", QString::fromUtf8(TestoPassoIllegibile)});
+    messaggi.push_back({"step", QString::fromUtf8(TestoPassoIlleggibile)});
+    messaggi.push_back({"step outside the years", QString::fromStdString(TestoPassoFuoriAnni())});
     // The guard around every event and the notice of a damaged file.
     messaggi.push_back({"untrapped", untrappedFaultText("x")});
     messaggi.push_back({"damaged", damagedFileText("Orvandi.mdb")});

@@ -17,6 +17,7 @@
 #include "9_selvane/frmMainSelvane.h"
 #include "8_vek/frmMenu.h"
 #include "fixtures/FakeAstrolog.h"
+#include "fixtures/DateInAnyOrder.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
@@ -236,8 +237,8 @@ TEST_F(SelvaneDateEntry, ADateOrTimeTheCalendarLacksIsRefusedByLeavingTheBoxAndB
         {f.Text3, "31", "Il giorno 31 non esiste nel mese 2 dell'anno 1990."},
         {f.Text3, "29", "Il giorno 29 non esiste nel mese 2 dell'anno 1990."},
         {f.Text4, "13", "Il mese deve essere un numero intero da 1 a 12, non 13."},
-        {f.Text5, "19x0", "Il campo \"Anno\" non contiene un numero: \"19x0\""},
-        {f.Text6, "ab", "Il campo \"Ora\" non contiene un numero: \"ab\""},
+        {f.Text5, "19x0", "La casella \"Anno\" non contiene un numero: \"19x0\""},
+        {f.Text6, "ab", "La casella \"Ora\" non contiene un numero: \"ab\""},
         {f.Text6, "24", "L'ora deve essere un numero intero da 0 a 23, non 24."},
         {f.Text7, "61", "I minuti devono essere un numero intero da 0 a 59, non 61."},
     };
@@ -250,10 +251,14 @@ TEST_F(SelvaneDateEntry, ADateOrTimeTheCalendarLacksIsRefusedByLeavingTheBoxAndB
         SCOPED_TRACE(c.box->Name().toStdString() + " = " + c.testo);
         const QString testoPrima = c.box->Text();
 
-        // Left with Tab: told once the focus has moved, the focus back.
+        // Left with Tab: told once the focus has moved (for a day against
+        // its month, out of the date's boxes), the focus back.
         fake.clearCalls();
         retype(c.box, c.testo);
         tabOut(c.box);
+        for (QWidget* w = QApplication::focusWidget(); fake.messages().empty() && (w == f.Text4 || w == f.Text5);
+             w = QApplication::focusWidget())
+            tabOut(w);
         ASSERT_EQ(fake.messages().size(), 1u);
         EXPECT_EQ(fake.last().title, "Selvane - data di Nascita ");
         EXPECT_TRUE(fake.last().text.contains(QString::fromUtf8(c.motivo))) << fake.last().text.toStdString();
@@ -295,4 +300,14 @@ TEST_F(SelvaneDateEntry, ADateOrTimeTheCalendarLacksIsRefusedByLeavingTheBoxAndB
     tabOut(f.Text3);
     EXPECT_TRUE(fake.messages().empty());
     EXPECT_EQ(startup.TemaPrincipale.Day, GiornoGiuliano(1992, 2, 29));
+}
+
+// A date typed in any order: 30/4/1990 over 15/2/1990 with the day first
+// is no refusal, the day being checked against its month once the date's
+// boxes are left.
+TEST_F(SelvaneDateEntry, ADateIsTypedInAnyOrderAndItsDayCheckedOnceTheDateIsComplete) {
+    frmMainSelvane& f = open("Italia", "Roma", 1990, 2, 15, 12);
+    FakeUi fake;
+    orvandi::testing::walkDateInAnyOrder(
+        {f.Text3, f.Text4, f.Text5, f.StatusBar1, &startup.TemaPrincipale, "Selvane - data di Nascita "}, fake);
 }

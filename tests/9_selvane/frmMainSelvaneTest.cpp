@@ -469,8 +469,8 @@ TEST_F(SelvaneWindow, UnreadableBoxesLeaveTheRecordAndTheDayCheckWarns) {
     try {
         f.LeggiTema(startup.TemaPrincipale);
         ADD_FAILURE() << "no fault";
-    } catch (const UnreadableField& e) {
-        EXPECT_EQ(e.box(), "Text3");
+    } catch (const CasellaIlleggibile& e) {
+        EXPECT_EQ(e.nome(), nomeCasellaNascita("Text3"));
     }
     EXPECT_EQ(startup.TemaPrincipale.Day, before.Day);
     EXPECT_EQ(startup.TemaPrincipale.Nome, before.Nome);
@@ -672,8 +672,8 @@ TEST_F(SelvaneWindow, AnyTextInAnyBoxIsReadOrRefusedWithoutBreakingTheWindow) {
             box->LostFocus();
             try {
                 if (f.LeggiTema(startup.TemaPrincipale)) f.MostraTema();
-            } catch (const UnreadableField& e) {
-                EXPECT_EQ(e.box(), box->Name().toStdString());
+            } catch (const CasellaIlleggibile& e) {
+                EXPECT_EQ(e.nome(), nomeCasellaNascita(box->Name().toStdString()));
                 EXPECT_EQ(startup.TemaPrincipale.Day, before.Day);
                 EXPECT_EQ(startup.TemaPrincipale.Nome, before.Nome);
             }
