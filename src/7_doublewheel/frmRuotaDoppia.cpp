@@ -198,10 +198,7 @@ void frmRuotaDoppia::buildMenus() {
     mnFilZodiacali = addMenu("mnFilZodiacali", "Zodiacali", mnuRot);
     for (int h = 1; h <= 12; ++h) {
         mnFilZ[static_cast<std::size_t>(h)] = addMenu(kNomiZodiacali[h], kVociZodiacali[h], mnFilZodiacali);
-        mnFilZ[static_cast<std::size_t>(h)]->Click = [this, h] {
-            std::int32_t casa = h;
-            DisegnaRuotaCoincidenzaCase(casa);
-        };
+        mnFilZ[static_cast<std::size_t>(h)]->Click = [this, h] { DisegnaRuotaCoincidenzaCase(h); };
     }
     mnuVarie = addMenu("mnuVarie", "&?");
 
@@ -439,7 +436,7 @@ void frmRuotaDoppia::DisegnaRuotaDoppia() {
     orvandi::DisegnaRuotaDoppia(canvas(), {vek.TemaX, vek.PosCorrente}, {vek.TemaEsterno, vek.PosEsterno}, opzioni());
 }
 
-void frmRuotaDoppia::DisegnaRuotaCoincidenzaCase(std::int32_t& casa) {
+void frmRuotaDoppia::DisegnaRuotaCoincidenzaCase(std::int32_t casa) {
     picFusi->setVisible(false);
     lstCityVicine->setVisible(false);
     CoincidenzaCase.fill(false);

@@ -65,7 +65,7 @@ public:
     void AggiornaPulsantiAspetti();
     void CaseTransitoOnOff();
     void DisegnaRuotaDoppia();
-    void DisegnaRuotaCoincidenzaCase(std::int32_t& casa);
+    void DisegnaRuotaCoincidenzaCase(std::int32_t casa);
     void DisegnaRuotAscensionaleDoppia();
     void DisegnaMirinoFusi(double lon, double lat);
     // The options of the drawings from the window and the Vek half.
