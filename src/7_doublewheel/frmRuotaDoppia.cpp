@@ -662,7 +662,7 @@ std::optional<double> frmRuotaDoppia::passi(const QString& titolo) {
 // One step of the transit's moment by the button's unit and txtTempi's
 // count; the chart is stepped and computed on a copy, then the outer chart,
 // the transit slot, the wheel, the moment and the menu are rewritten.
-void frmRuotaDoppia::PassoTransito(ToolbarButton& pulsante) {
+void frmRuotaDoppia::PassoTransito(const ToolbarButton& pulsante) {
     const std::optional<double> n = passi("Vek - Passo Temporale");
     if (!n) return;
     TipoTema tema = vek.TemaEsterno;
@@ -695,7 +695,7 @@ void frmRuotaDoppia::GradiPrimiOnOff(ToolbarButton& pulsante) {
     }
 }
 
-void frmRuotaDoppia::RilocaRivoluzione(ToolbarButton& pulsante) {
+void frmRuotaDoppia::RilocaRivoluzione(const ToolbarButton& pulsante) {
     if (inRilocazione_) return;  // a click while the index is being built
     const std::optional<double> v = passi("Vek - Info Rivoluzioni");
     if (!v) return;
