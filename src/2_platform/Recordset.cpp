@@ -181,7 +181,7 @@ std::string Recordset::selectKeys() const {
     return select + " FROM " + quotedTable_;
 }
 
-void Recordset::takeKeys(DbStatement& st) {
+void Recordset::takeKeys(const DbStatement& st) {
     keys_.clear();
     for (std::size_t i = 0; i < keyNames_.size(); ++i) keys_.push_back(st.column(static_cast<int>(i) + 1));
 }

@@ -172,7 +172,7 @@ private:
     std::string selectKeys() const;
     // From a row of selectKeys(): its keys, or the whole landing on it
     // (rowid, keys, the statement reset).
-    void takeKeys(DbStatement& st);
+    void takeKeys(const DbStatement& st);
     void landOn(DbStatement& st);
     // First row of the first non-empty level, in ascending or descending order.
     bool landOnFirst(const std::vector<Level>& levels, bool descending);

@@ -678,7 +678,7 @@ void frmDbEdit::CmdAddNewCity_Click() {
 
 // ---- code help ------------------------------------------------------------------
 
-void frmDbEdit::RaccogliCodiciNazione(std::int32_t& codice) {
+void frmDbEdit::RaccogliCodiciNazione(std::int32_t codice) {
     try {
         Database db(startup.PercorsoDB.toStdString());
         CodiciNazione c = raccogliCodici(db, codice);

@@ -51,7 +51,7 @@ public:
     ~frmDbEdit() override;
 
     // Fills the four code lists of a nation's cities (code help).
-    void RaccogliCodiciNazione(std::int32_t& codice);
+    void RaccogliCodiciNazione(std::int32_t codice);
     // The listings of the zone tab.
     void cmdZfFE_Click();
     void cmdZeFE_Click();

@@ -138,7 +138,7 @@ void frmFusiEstive::elencoNonLeggibile(const char* motivo) {
     List1->AddItem(NonDisponibile + " (" + QString::fromUtf8(motivo) + ")");
 }
 
-void frmFusiEstive::ElencaEstive(std::int16_t& riga) {
+void frmFusiEstive::ElencaEstive(std::int16_t riga) {
     List1->Clear();
     for (TextBox* b : {Text17, Text8, Text6, Text7, Text22, Text23}) b->setText("");
     if (riga == 1 || riga == 2) {

@@ -55,7 +55,7 @@ protected:
     void Form_Load() override;
 
 private:
-    void ElencaEstive(std::int16_t& riga);
+    void ElencaEstive(std::int16_t riga);
     void ElencaFusi();
     void ElencaFusiEstiveUniti();
     void CaricaZoneOrarie();

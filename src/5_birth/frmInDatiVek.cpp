@@ -327,9 +327,9 @@ void frmInDatiVek::MostraTema() {
 
 bool frmInDatiVek::LeggiTema(TipoTema& tema) { return readChart(finestra_, tema, "Vek"); }
 
-void frmInDatiVek::ConvertiFormatoLon(std::int16_t& indice) { showLongitudeFormat(finestra_, indice); }
+void frmInDatiVek::ConvertiFormatoLon(std::int16_t indice) { showLongitudeFormat(finestra_, indice); }
 
-void frmInDatiVek::ConvertiFormatoLat(std::int16_t& indice) { showLatitudeFormat(finestra_, indice); }
+void frmInDatiVek::ConvertiFormatoLat(std::int16_t indice) { showLatitudeFormat(finestra_, indice); }
 
 void frmInDatiVek::List3_Click() {
     std::int16_t indice = static_cast<std::int16_t>(List3->ListIndex());
@@ -345,7 +345,7 @@ void frmInDatiVek::List5_Click() {
 
 void frmInDatiVek::chkSolare_Click() { showZoneBoxes(finestra_); }
 
-void frmInDatiVek::ControllaData(std::int16_t& tipo) { orvandi::ControllaData(tipo); }
+void frmInDatiVek::ControllaData(std::int16_t tipo) { orvandi::ControllaData(tipo); }
 
 void frmInDatiVek::Text3_LostFocus() { dateBoxLeft(finestra_, Text3, 1); }
 void frmInDatiVek::Text4_LostFocus() { dateBoxLeft(finestra_, Text4, 2); }

@@ -56,9 +56,9 @@ public:
     // the record untouched, when the city box is empty. A box that holds no
     // number throws CasellaIlleggibile (BirthFields.h), nothing written.
     bool LeggiTema(TipoTema& tema);
-    void ConvertiFormatoLon(std::int16_t& indice);
-    void ConvertiFormatoLat(std::int16_t& indice);
-    void ControllaData(std::int16_t& tipo);
+    void ConvertiFormatoLon(std::int16_t indice);
+    void ConvertiFormatoLat(std::int16_t indice);
+    void ControllaData(std::int16_t tipo);
 
     // The zone and summer-time procedures of this window (ProcedureNascita.h).
     bool CaricaTemaDaDB(TipoTema& tema);

@@ -161,7 +161,7 @@ namespace {
 // order (through the archive's row reader), then put in the order of the
 // names from the index. A row gone meanwhile keeps only its rowid and is
 // not tested.
-std::vector<Riga> leggiSorgente(Database& db, const std::string& sorgente) {
+std::vector<Riga> leggiSorgente(const Database& db, const std::string& sorgente) {
     const std::string tabella = quoteTableName(sorgente);
     std::string campi = "rowid";
     for (const char* campo : CampiArchivio) campi += ", " + quoteIdentifier(campo);

@@ -261,7 +261,7 @@ void frmGesArchivi::lstArchivi_DblClick() { cmdSalva_Click(); }
 
 // ---- birthday import ------------------------------------------------------------
 
-bool frmGesArchivi::DupeTableName(Database& db, std::string& nome) {
+bool frmGesArchivi::DupeTableName(const Database& db, const std::string& nome) {
     if (!db.HasTable(nome)) return false;
     return MsgBox(QStringLiteral("La tabella esiste gi\u00E0. Eliminarla?"), vbYesNo + vbQuestion,
                   QStringLiteral("Selvane")) != vbYes;

@@ -47,7 +47,7 @@ public:
     // replace it ("La tabella esiste già. Eliminarla?" Yes; the table is
     // replaced once the new copy is complete), true on No. A refusal of the
     // database goes to the caller.
-    bool DupeTableName(Database& db, std::string& nome);
+    bool DupeTableName(const Database& db, const std::string& nome);
 
     MenuItem* mnFile;
     MenuItem* mnFileImp;       // "&Importa Archivio"

@@ -199,10 +199,7 @@ void frmRuotaDoppia::buildMenus() {
     mnFilZodiacali = addMenu("mnFilZodiacali", "Zodiacali", mnuRot);
     for (int h = 1; h <= 12; ++h) {
         mnFilZ[static_cast<std::size_t>(h)] = addMenu(kNomiZodiacali[h], kVociZodiacali[h], mnFilZodiacali);
-        mnFilZ[static_cast<std::size_t>(h)]->Click = [this, h] {
-            std::int32_t casa = h;
-            DisegnaRuotaCoincidenzaCase(casa);
-        };
+        mnFilZ[static_cast<std::size_t>(h)]->Click = [this, h] { DisegnaRuotaCoincidenzaCase(h); };
     }
     mnuVarie = addMenu("mnuVarie", "&?");
 
@@ -440,7 +437,7 @@ void frmRuotaDoppia::DisegnaRuotaDoppia() {
     orvandi::DisegnaRuotaDoppia(canvas(), {vek.TemaX, vek.PosCorrente}, {vek.TemaEsterno, vek.PosEsterno}, opzioni());
 }
 
-void frmRuotaDoppia::DisegnaRuotaCoincidenzaCase(std::int32_t& casa) {
+void frmRuotaDoppia::DisegnaRuotaCoincidenzaCase(std::int32_t casa) {
     picFusi->setVisible(false);
     lstCityVicine->setVisible(false);
     CoincidenzaCase.fill(false);
@@ -666,7 +663,7 @@ std::optional<double> frmRuotaDoppia::passi(const QString& titolo) {
 // One step of the transit's moment by the button's unit and txtTempi's
 // count; the chart is stepped and computed on a copy, then the outer chart,
 // the transit slot, the wheel, the moment and the menu are rewritten.
-void frmRuotaDoppia::PassoTransito(ToolbarButton& pulsante) {
+void frmRuotaDoppia::PassoTransito(const ToolbarButton& pulsante) {
     const std::optional<double> n = passi("Vek - Passo Temporale");
     if (!n) return;
     TipoTema tema = vek.TemaEsterno;
@@ -696,7 +693,7 @@ void frmRuotaDoppia::GradiPrimiOnOff(ToolbarButton& pulsante) {
     }
 }
 
-void frmRuotaDoppia::RilocaRivoluzione(ToolbarButton& pulsante) {
+void frmRuotaDoppia::RilocaRivoluzione(const ToolbarButton& pulsante) {
     if (inRilocazione_) return;  // a click while the index is being built
     const std::optional<double> v = passi("Vek - Info Rivoluzioni");
     if (!v) return;

@@ -65,7 +65,7 @@ public:
     void AggiornaPulsantiAspetti();
     void CaseTransitoOnOff();
     void DisegnaRuotaDoppia();
-    void DisegnaRuotaCoincidenzaCase(std::int32_t& casa);
+    void DisegnaRuotaCoincidenzaCase(std::int32_t casa);
     void DisegnaRuotAscensionaleDoppia();
     void DisegnaMirinoFusi(double lon, double lat);
     // The options of the drawings from the window and the Vek half.
@@ -158,9 +158,9 @@ private:
     void ascendenteASinistra(const TipoCorpo& ascendente);
     // The ascensional wheel when one of its items is checked, else the plain one.
     void disegnaSecondoAscensione();
-    void PassoTransito(ToolbarButton& pulsante);
+    void PassoTransito(const ToolbarButton& pulsante);
     void GradiPrimiOnOff(ToolbarButton& pulsante);
-    void RilocaRivoluzione(ToolbarButton& pulsante);
+    void RilocaRivoluzione(const ToolbarButton& pulsante);
     // The number in txtTempi; none (and the refusal told) when it is not one.
     std::optional<double> passi(const QString& titolo);
 

@@ -201,8 +201,7 @@ void frmMenu::Form_Load() {
     // On screen before the natal chart is computed.
     Show();
     if (!vek.NataleElaborato) {
-        std::int16_t natale = 0;
-        ElaboraTema(natale);
+        ElaboraTema(0);
         vek.NataleElaborato = true;
     }
 }
@@ -244,8 +243,7 @@ void frmMenu::SlotRiscritto(std::int16_t k) {
     if (k != 1 && k != 2) return;
     (k == 1 ? mnuFileSalvoT : mnuFileSalvoR)->setChecked(false);
     (k == 1 ? Frame2 : Frame3)->setTag("oK");
-    std::int32_t frame = k + 1;
-    AggiornaFrames(frame);
+    AggiornaFrames(k + 1);
 }
 
 void frmMenu::TemaImportato(int k) {
@@ -269,7 +267,7 @@ void frmMenu::Command2_Click() {
     ChiudiSelAspetti();
 }
 
-void frmMenu::AggiornaFrames(std::int32_t& cheFrame) {
+void frmMenu::AggiornaFrames(std::int32_t cheFrame) {
     if (cheFrame == 0) {
         Command2_Click();
     } else if (cheFrame == 2 || cheFrame == 3) {
@@ -281,7 +279,7 @@ void frmMenu::AggiornaFrames(std::int32_t& cheFrame) {
     }
 }
 
-void frmMenu::ElaboraTema(std::int16_t& k) {
+void frmMenu::ElaboraTema(std::int16_t k) {
     startup.DatiConfermati = false;
     const bool slot = k >= 0 && k <= 3;
     if (slot) {
@@ -356,8 +354,7 @@ void frmMenu::ScegliLuna(std::int16_t tipoLuna) {
     vek.TipoLuna = tipoLuna;
     Label38->setCaption(tipoLuna == 1 ? "Luna GeoCentrica" : "Luna TopoCentrica");
     vek.TemaX = vek.Tema;
-    std::int16_t natale = 0;
-    ElaboraTema(natale);
+    ElaboraTema(0);
     PuliziaFrames();
 }
 

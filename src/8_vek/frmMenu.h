@@ -61,7 +61,7 @@ public:
     // Slot k (0 natal, 1 transit, 2 return, 3 direction) from TemaX: stored,
     // its frame refreshed, computed. Any other k stores and computes
     // nothing but still refreshes (every mark cleared, windows closed).
-    void ElaboraTema(std::int16_t& k);
+    void ElaboraTema(std::int16_t k);
     // The hidden "A&ggiorna" button: the first marked frame rewritten from
     // its slot, every mark cleared, frmDomicili, frmMemo, frmSelAspetti
     // closed.
@@ -69,7 +69,7 @@ public:
     // 0: Command2_Click. 2 (transit) or 3 (return): that frame rewritten
     // when it is marked, and its mark cleared; nothing else. Any other
     // value: nothing.
-    void AggiornaFrames(std::int32_t& cheFrame);
+    void AggiornaFrames(std::int32_t cheFrame);
     // The clean: transit, return and direction slots blank, their flags
     // false and Astrolog buttons hidden, both return days -1, their frames
     // emptied and disabled (captions and save marks kept).

@@ -393,9 +393,9 @@ void frmMainSelvane::MostraTema() {
 
 bool frmMainSelvane::LeggiTema(TipoTema& tema) { return readChart(finestra_, tema, "Selvane"); }
 
-void frmMainSelvane::ConvertiFormatoLon(std::int16_t& indice) { showLongitudeFormat(finestra_, indice); }
+void frmMainSelvane::ConvertiFormatoLon(std::int16_t indice) { showLongitudeFormat(finestra_, indice); }
 
-void frmMainSelvane::ConvertiFormatoLat(std::int16_t& indice) { showLatitudeFormat(finestra_, indice); }
+void frmMainSelvane::ConvertiFormatoLat(std::int16_t indice) { showLatitudeFormat(finestra_, indice); }
 
 void frmMainSelvane::List3_Click() {
     std::int16_t indice = static_cast<std::int16_t>(List3->ListIndex());
@@ -411,7 +411,7 @@ void frmMainSelvane::List5_Click() {
 
 void frmMainSelvane::chkSolare_Click() { showZoneBoxes(finestra_); }
 
-void frmMainSelvane::ControllaData(std::int16_t& tipo) { orvandi::ControllaData(tipo); }
+void frmMainSelvane::ControllaData(std::int16_t tipo) { orvandi::ControllaData(tipo); }
 
 void frmMainSelvane::Text3_LostFocus() { dateBoxLeft(finestra_, Text3, 1); }
 void frmMainSelvane::Text4_LostFocus() { dateBoxLeft(finestra_, Text4, 2); }

@@ -79,10 +79,10 @@ public:
     // number throws CasellaIlleggibile (BirthFields.h), nothing written.
     bool LeggiTema(TipoTema& tema);
     // The coordinate boxes of a format, always from TemaPrincipale.
-    void ConvertiFormatoLon(std::int16_t& indice);
-    void ConvertiFormatoLat(std::int16_t& indice);
+    void ConvertiFormatoLon(std::int16_t indice);
+    void ConvertiFormatoLat(std::int16_t indice);
     // The warning about a null or negative day (1) or month (2).
-    void ControllaData(std::int16_t& tipo);
+    void ControllaData(std::int16_t tipo);
 
     // The zone and summer-time procedures of this window (ProcedureNascita.h).
     bool CaricaTemaDaDB(TipoTema& tema);

@@ -479,8 +479,7 @@ TEST_F(VekCommands, FractionOfTheYearThroughTheMenu) {
     vek.TemaX.Day = GiornoGiuliano(1997, 10, 20);
     vek.TemaX.OraL = 8.25;
     vek.TemaX.Nome = "RS 1997";
-    std::int16_t natale = 0;
-    m.ElaboraTema(natale);
+    m.ElaboraTema(0);
 
     ui.answerMessageAfter(
         [](const orvandi::testing::UiCall& c) {

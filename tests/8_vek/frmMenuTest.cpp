@@ -181,8 +181,7 @@ TEST_F(VekMenu, ElaboraTemaStoresMarksRefreshesAndComputesEachSlot) {
         ApriCommento(0);
         startup.DatiConfermati = true;
 
-        std::int16_t k = c.k;
-        m.ElaboraTema(k);
+        m.ElaboraTema(c.k);
 
         EXPECT_FALSE(startup.DatiConfermati);
         EXPECT_FALSE(forms::isLoaded<frmMemo>());
@@ -234,16 +233,14 @@ TEST_F(VekMenu, RefreshTakesTheFirstMarkedFrameOnlyAndAggiornaFramesOnlyItsOwn) 
     EXPECT_EQ(labelsOf(m, 1)[0].trimmed(), "Transito A");
     EXPECT_FALSE(m.Frame3->Enabled());
     m.Frame3->setTag("oK");
-    std::int32_t tre = 3;
-    m.AggiornaFrames(tre);
+    m.AggiornaFrames(3);
     EXPECT_EQ(labelsOf(m, 2)[0].trimmed(), "Ritorno B");
     EXPECT_TRUE(m.Frame3->Enabled());
     EXPECT_EQ(m.Frame3->Tag(), "");
     EXPECT_EQ(m.Frame4->Tag(), "oK");
     EXPECT_TRUE(forms::isLoaded<frmMemo>());
     // 0 is the whole refresh: the comment window closes, every mark goes.
-    std::int32_t zero = 0;
-    m.AggiornaFrames(zero);
+    m.AggiornaFrames(0);
     EXPECT_FALSE(forms::isLoaded<frmMemo>());
     EXPECT_EQ(m.Frame4->Tag(), "");
 }
