@@ -89,7 +89,8 @@ struct AvvisiQuery {
     std::function<void(int percento)> avanzamento;
 };
 
-// One pass from `sorgente` (read once, in name order) into `destinazione`
+// One pass from `sorgente` (read whole before anything is written: the
+// charts in stored order, then put in the order of the names) into `destinazione`
 // (created with the archive layout when no table of that name exists,
 // letter case aside; appended to otherwise) of the database at PercorsoDB,
 // with the Moon option `tipoLuna`. The last chart of the source is left in

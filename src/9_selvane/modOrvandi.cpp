@@ -115,9 +115,11 @@ void avvio(const QString& cartellaProgramma) {
     } catch (const DbError&) {
     }
 
-    // Astrolog's folder is the current directory, and so the working
-    // folder of the processes started later. Without that folder (Astrolog
-    // not installed) the program folder stays current.
+    // The folder of the Astrolog the settings name becomes the current
+    // directory, and so the working folder of the processes started later,
+    // whether or not Astrolog is installed there (the default settings name
+    // /usr/local/bin/astrolog). The program folder stays current only when
+    // the settings name no Astrolog, or a folder that does not exist.
     startup.CartellaAstrolog = astrologFolderOf(startup.PercorsoAstrolog);
     if (!startup.CartellaAstrolog.isEmpty()) QDir::setCurrent(startup.CartellaAstrolog);
 
