@@ -202,6 +202,9 @@ TEST_F(DefaultDatabaseTest, ResolutionAgreesWithIanaOnASample) {
     // How far the offsets that agree are apart at most (whole seconds of
     // IANA against whole minutes of the rows).
     LargestError scartoMassimo("IANA sample offset", 0.5, "minutes");
+    // Only reads: the file is locked once for the whole sample, not again
+    // for each statement of each resolution.
+    const ReadLock lettura(db());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::vector<std::string>& r = rows[i];
         ASSERT_EQ(r.size(), 12u);
