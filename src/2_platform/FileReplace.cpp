@@ -23,7 +23,6 @@
 #include <QFile>
 
 #include "2_platform/DbError.h"
-#include "2_platform/RecordFile.h"
 #include "2_platform/SystemErrorText.h"
 
 namespace orvandi {

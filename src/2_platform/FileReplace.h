@@ -42,6 +42,8 @@
 #include <string>
 #include <string_view>
 
+#include "2_platform/FileError.h"
+
 namespace orvandi {
 
 // Creates `path` as a new, empty file that only its owner may read and

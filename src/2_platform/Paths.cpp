@@ -6,7 +6,6 @@
 #include <QStandardPaths>
 #include <unistd.h>
 
-#include "2_platform/RecordFile.h"
 
 namespace orvandi {
 

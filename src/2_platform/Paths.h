@@ -9,6 +9,8 @@
 //   "*.Exe" file filters  -> "*" (Linux executables carry no extension)
 #include <QString>
 
+#include "2_platform/FileError.h"
+
 namespace orvandi {
 
 // The folder of the running executable, without a trailing separator.

@@ -16,7 +16,7 @@
 #include "2_platform/ImageCanvas.h"
 #include "2_platform/PictureBox.h"
 #include "2_platform/PrinterCanvas.h"
-#include "2_platform/RecordFile.h"
+#include "2_platform/FileError.h"
 #include "2_platform/RecordingCanvas.h"
 #include "2_platform/Twips.h"
 #include "fixtures/Shots.h"

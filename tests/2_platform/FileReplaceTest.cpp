@@ -28,7 +28,7 @@
 #include "fixtures/TestFiles.h"
 #include "2_platform/DbError.h"
 #include "2_platform/FileReplace.h"
-#include "2_platform/RecordFile.h"
+#include "2_platform/FileError.h"
 
 namespace orvandi {
 namespace {

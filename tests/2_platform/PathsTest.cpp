@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "2_platform/Paths.h"
-#include "2_platform/RecordFile.h"
+#include "2_platform/FileError.h"
 
 using namespace orvandi;
 
