@@ -3,7 +3,7 @@
 // error number, so that callers and messages tell faults apart as the old
 // program did: 58 file already exists, 75 path/file access error, 3026
 // disk full. The headers of the functions that throw it (FileReplace.h,
-// RegularFile.h, Paths.h, ImageCanvas.h) include it.
+// RegularFile.h, ImageCanvas.h) include it.
 #include <stdexcept>
 #include <string>
 
