@@ -97,15 +97,6 @@ void BM_MovePrevious(benchmark::State& state) {
 }
 BENCHMARK(BM_MovePrevious);
 
-void BM_AbsolutePositionMiddle(benchmark::State& state) {
-    Database db(benchDb());
-    Recordset rs = db.OpenRecordset("AllCity");
-    rs.SetIndex("indCity");
-    rs.SetAbsolutePosition(kRows / 2);
-    for (auto _ : state) benchmark::DoNotOptimize(rs.AbsolutePosition());
-}
-BENCHMARK(BM_AbsolutePositionMiddle);
-
 struct GridWindow {
     QWidget form;
     DataSource* data;

@@ -23,7 +23,6 @@ public:
 
     const std::string& nome() const { return nome_; }
     const std::string& testo() const { return text(); }
-    const std::string& motivo() const { return motivo_; }
 
     // The message for the user: the reason, or that the box holds no
     // number ("La casella \"Anno\" non contiene un numero: \"19x0\".", and

@@ -133,14 +133,6 @@ void giornoEOra(double day, double oraL, double& giorno, double& ore) {
 
 }  // namespace
 
-DataOraLocale dataOraLocale(double day, double oraL) {
-    double giorno = 0;
-    DataOraLocale d;
-    giornoEOra(day, oraL, giorno, d.ore);
-    DataDaGiuliano(giorno, d.anno, d.mese, d.giorno);
-    return d;
-}
-
 DataOraMostrata dataOraMostrata(double day, double oraL, int decimali) {
     double giorno = 0, ore = 0;
     giornoEOra(day, oraL, giorno, ore);

@@ -86,16 +86,11 @@ std::optional<DataOraNonValida> controllaOra(double ore, double minuti, double s
 // into the clock time, so that what a window shows from a record is a date
 // and a time its own check accepts. Values beyond any date stay as they
 // are.
-struct DataOraLocale {
-    float anno = 0, mese = 0, giorno = 0;
-    double ore = 0;  // hours, 0 up to below 24
-};
-DataOraLocale dataOraLocale(double day, double oraL);
-
-// That local moment as a text or boxes that show hours and minutes only
-// read it (OraMinutiMostrati of Primitive.h): the seconds dropped unless a
-// hair short of the next minute, a carry to 24 hours moving the date on to
-// the next day.
+//
+// As a text or boxes that show hours and minutes only read it
+// (OraMinutiMostrati of Primitive.h): the seconds dropped unless a hair
+// short of the next minute, a carry to 24 hours moving the date on to the
+// next day.
 struct DataOraMinuti {
     float anno = 0, mese = 0, giorno = 0;
     double ore = 0, minuti = 0;

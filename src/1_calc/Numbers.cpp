@@ -195,7 +195,6 @@ double roundHalfEven(double x) {
 
 double fix(double x) { return std::trunc(x); }
 
-double floorInt(double x) { return std::floor(x); }
 
 std::string generalNumber(double x) {
     if (!std::isfinite(x)) return nonFiniteText(x);

@@ -56,8 +56,6 @@ double leadingNumber(std::string_view text);
 double roundHalfEven(double x);
 // Whole part towards zero (-2.5 -> -2).
 double fix(double x);
-// Largest whole number not above x (-2.5 -> -3).
-double floorInt(double x);
 
 // General number form of the locale: no leading blank, no grouping, decimal
 // comma, trailing zeros dropped, 15 significant digits for doubles and 7 for

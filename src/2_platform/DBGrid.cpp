@@ -209,12 +209,6 @@ const std::vector<DbValue>* DataGridModel::rowValues(std::int64_t rowid) const {
     return &it.value();
 }
 
-bool DataGridModel::isUnreadable(int row) const {
-    const std::int64_t rowid = rowIdAt(row);
-    if (rowid < 0 || cache_.contains(rowid)) return false;
-    return readsStopped_ || unreadable_.contains(rowid);
-}
-
 void DataGridModel::readFailed(const DbError& e) const {
     if (onReadError) onReadError(e);
 }
@@ -254,7 +248,7 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
 
 QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return captions.value(section, fieldName(section));
+    if (orientation == Qt::Horizontal) return fieldName(section);
     if (isNewRowLine(section)) return QStringLiteral("*");
     return section == markerRow ? QStringLiteral("\u25B8") : QString();
 }
@@ -364,22 +358,7 @@ private:
 
 // ---- GridColumn ----------------------------------------------------------
 
-double GridColumn::Width() const { return grid_->columnWidth(index_); }
 void GridColumn::setWidth(double twips) { grid_->setColumnWidth(index_, twips); }
-QString GridColumn::Caption() const { return grid_->columnCaption(index_); }
-void GridColumn::setCaption(const TextArg& caption) { grid_->setColumnCaption(index_, caption.str()); }
-bool GridColumn::Visible() const { return !grid_->view()->isColumnHidden(index_); }
-void GridColumn::setVisible(bool on) { grid_->view()->setColumnHidden(index_, !on); }
-
-QString GridColumn::Text() const {
-    DataSource* source = grid_->dataSource();
-    if (!source || !source->IsOpen()) return QString();
-    const auto& rs = source->Recordset();
-    const auto& fields = rs.FieldDefs();
-    if (index_ < 0 || index_ >= static_cast<int>(fields.size())) throw DbError(dberr::ItemNotFound, std::to_string(index_));
-    const FieldDef& f = fields[static_cast<std::size_t>(index_)];
-    return DataGridModel::displayText(f, rs.Fields(f.name));
-}
 
 // ---- DBGrid --------------------------------------------------------------
 
@@ -483,25 +462,16 @@ void DBGrid::setAllowAddNew(bool on) {
 }
 
 void DBGrid::setMarqueeStyle(int style) {
-    marquee_ = style;
     bool rows = style == dbgHighlightRow || style == dbgHighlightRowRaiseCell;
     view_->setSelectionBehavior(rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     showCurrentRow();
 }
 
-bool DBGrid::RecordSelectors() const { return !view_->verticalHeader()->isHidden(); }
-void DBGrid::setRecordSelectors(bool on) { view_->verticalHeader()->setVisible(on); }
-bool DBGrid::ColumnHeaders() const { return !view_->horizontalHeader()->isHidden(); }
 void DBGrid::setColumnHeaders(bool on) { view_->horizontalHeader()->setVisible(on); }
 
 void DBGrid::setDefColWidth(double twips) {
     defColWidth_ = twips;
     applyColumnLayout();
-}
-
-double DBGrid::columnWidth(int index) const {
-    if (index < 0 || index >= ColumnCount()) throw DbError(dberr::ItemNotFound, std::to_string(index));
-    return pixelsToTwips(view_->columnWidth(index));
 }
 
 void DBGrid::setColumnWidth(int index, double twips) {
@@ -510,44 +480,16 @@ void DBGrid::setColumnWidth(int index, double twips) {
     view_->setColumnWidth(index, twipsToPixels(twips));
 }
 
-void DBGrid::setColumnCaption(int index, const QString& caption) {
-    if (index < 0 || index >= ColumnCount()) throw DbError(dberr::ItemNotFound, std::to_string(index));
-    model_->captions[index] = caption;
-    emit model_->headerDataChanged(Qt::Horizontal, index, index);
-}
-
-QString DBGrid::columnCaption(int index) const {
-    if (index < 0 || index >= ColumnCount()) throw DbError(dberr::ItemNotFound, std::to_string(index));
-    return model_->headerData(index, Qt::Horizontal).toString();
-}
-
 void DBGrid::applyColumnLayout() {
     int def = defColWidth_ > 0 ? twipsToPixels(defColWidth_) : view_->horizontalHeader()->defaultSectionSize();
     for (int i = 0; i < ColumnCount(); ++i)
         view_->setColumnWidth(i, widths_.contains(i) ? twipsToPixels(widths_.value(i)) : def);
 }
 
-int DBGrid::Row() const {
-    DataSource* source = dataSource();
-    if (!source || !source->IsOpen()) return -1;
-    auto id = source->Recordset().CurrentRowId();
-    return id ? model_->rowOf(*id) : -1;
-}
-
 int DBGrid::Col() const {
     QModelIndex c = view_->currentIndex();
     return c.isValid() ? c.column() : 0;
 }
-
-void DBGrid::setCol(int col) {
-    QModelIndex c = view_->currentIndex();
-    if (!c.isValid() || col < 0 || col >= ColumnCount()) return;
-    syncing_ = true;
-    view_->setCurrentIndex(model_->index(c.row(), col));
-    syncing_ = false;
-}
-
-QString DBGrid::Bookmark() const { return shownBookmark_; }
 
 void DBGrid::Refresh() {
     readFaultTold_ = false;
@@ -558,7 +500,6 @@ void DBGrid::Refresh() {
 
 void DBGrid::ClearFields() {
     widths_.clear();
-    model_->captions.clear();
 }
 
 void DBGrid::ReBind() {

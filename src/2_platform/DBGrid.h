@@ -77,7 +77,6 @@ public:
 
     bool allowUpdate = false;
     bool allowAddNew = false;
-    QHash<int, QString> captions;  // column captions set by the window
     int markerRow = -1;            // the row that the record selector marks
 
     int rowOf(std::int64_t rowid) const;  // -1 when not shown
@@ -107,8 +106,6 @@ public:
     // Called with the fault of a read: a row's values (its cells then show
     // empty until the rows are read again) or the order of the rows.
     std::function<void(const DbError&)> onReadError;
-    // Whether the row shows empty because it could not be read.
-    bool isUnreadable(int row) const;
 
     // The text a field value shows in a cell.
     static QString displayText(const FieldDef& field, const DbValue& value);
@@ -141,14 +138,7 @@ class DBGrid;
 class GridColumn {
 public:
     GridColumn(DBGrid* grid, int index) : grid_(grid), index_(index) {}
-    double Width() const;           // twips
-    void setWidth(double twips);
-    QString Caption() const;
-    void setCaption(const TextArg& caption);
-    bool Visible() const;
-    void setVisible(bool on);
-    // The text of this column in the current row.
-    QString Text() const;
+    void setWidth(double twips);  // twips
 
 private:
     DBGrid* grid_;
@@ -165,35 +155,22 @@ public:
     DataSource* dataSource() const { return model_->source(); }
 
     // The caption bar above the column headers (hidden when empty).
-    QString Caption() const { return caption_; }
     void setCaption(const TextArg& caption);
-    bool AllowUpdate() const { return model_->allowUpdate; }
     void setAllowUpdate(bool on);
-    bool AllowAddNew() const { return model_->allowAddNew; }
     void setAllowAddNew(bool on);
-    int MarqueeStyle() const { return marquee_; }
     void setMarqueeStyle(int style);
-    bool RecordSelectors() const;
-    void setRecordSelectors(bool on);
-    bool ColumnHeaders() const;
     void setColumnHeaders(bool on);
     // Width in twips of the columns whose width was not set one by one.
-    double DefColWidth() const { return defColWidth_; }
     void setDefColWidth(double twips);
 
     GridColumn Columns(int index) { return GridColumn(this, index); }
     int ColumnCount() const { return model_->fieldCount(); }
-    // The current row's place among the rows (0 = first row of the table),
-    // -1 when the source has no current row; the current column.
-    int Row() const;
+    // The current column.
     int Col() const;
-    void setCol(int col);
-    // The bookmark of the row shown as current ("" when none).
-    QString Bookmark() const;
 
     // Reads the rows again, for rows changed behind the grid's back.
     void Refresh();
-    // Drops the column layout (widths, captions) and binds afresh.
+    // Drops the column widths and binds afresh.
     void ClearFields();
     void ReBind();
 
@@ -207,11 +184,8 @@ public:
     // the fault in a message box, 0 keeps quiet.
     Event<int, int&> Error;
 
-    // Column widths in twips as set (for GridColumn).
-    double columnWidth(int index) const;
+    // A column's width in twips (for GridColumn).
     void setColumnWidth(int index, double twips);
-    void setColumnCaption(int index, const QString& caption);
-    QString columnCaption(int index) const;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -232,7 +206,6 @@ private:
     QTableView* view_;
     DataGridModel* model_;
     QString caption_;
-    int marquee_ = dbgFloatingEditor;
     double defColWidth_ = 0;  // 0: the view's default
     QHash<int, double> widths_;
     QHash<int, QString> captions_;

@@ -58,12 +58,6 @@ void DataSource::listen(orvandi::Recordset::Change change) {
     }
 }
 
-void DataSource::MoveNext() {
-    auto& rs = Recordset();
-    rs.MoveNext();
-    if (rs.Eof() && eofAction_ == vbEOFActionMoveLast && rs.RecordCount() > 0) rs.MoveLast();
-}
-
 void DataSource::MovePrevious() {
     auto& rs = Recordset();
     rs.MovePrevious();

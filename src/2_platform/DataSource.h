@@ -24,8 +24,9 @@
 
 namespace orvandi {
 
-// What the data source does when its own arrows (MoveNext, MovePrevious
-// below) pass an end of the table.
+// What the data source does when its own arrow (MovePrevious below) passes
+// the first row; no arrow of the program moves past the last row, so the
+// setting for that end changes nothing.
 constexpr int vbBOFActionMoveFirst = 0, vbBOFActionBOF = 1;
 constexpr int vbEOFActionMoveLast = 0, vbEOFActionEOF = 1;
 
@@ -40,13 +41,10 @@ public:
     void setDatabaseName(const TextArg& path) { databaseName_ = path.str(); }
     QString RecordSource() const { return recordSource_; }
     void setRecordSource(const TextArg& table) { recordSource_ = table.str(); }
-    // Data sources of the windows are never shown; the setting is kept.
-    bool Visible() const { return visible_; }
-    void setVisible(bool on) { visible_ = on; }
-    int BOFAction() const { return bofAction_; }
+    // Data sources of the windows are never shown: the setting changes nothing.
+    void setVisible(bool) {}
     void setBOFAction(int action) { bofAction_ = action; }
-    int EOFAction() const { return eofAction_; }
-    void setEOFAction(int action) { eofAction_ = action; }
+    void setEOFAction(int) {}
 
     // Opens (again) the table RecordSource of the file DatabaseName as a
     // table recordset in stored order on its first row; bound grids lay out
@@ -59,9 +57,8 @@ public:
     orvandi::Recordset& Recordset();
     const orvandi::Recordset& Recordset() const;
 
-    // The data source's own arrows: move one row, staying on the first or
-    // the last row at the ends when BOFAction / EOFAction say so.
-    void MoveNext();
+    // The data source's own arrow back: moves one row, staying on the first
+    // row at the start when BOFAction says so.
     void MovePrevious();
 
     // Raised when a row becomes current (by code or through a grid).
@@ -77,9 +74,7 @@ private:
     void listen(orvandi::Recordset::Change change);
     QString databaseName_;
     QString recordSource_;
-    bool visible_ = true;
     int bofAction_ = vbBOFActionMoveFirst;
-    int eofAction_ = vbEOFActionMoveLast;
     Database db_;
     std::unique_ptr<orvandi::Recordset> rs_;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <sqlite3.h>
 
 #include "2_platform/DbConnection.h"
@@ -195,52 +194,12 @@ Database Database::CreateDatabase(const std::string& path) { return Database(DbC
 
 Database Database::CreateMemoryDatabase() { return Database(DbConnection::createInMemory()); }
 
-void Database::CompactDatabase(const std::string& source, const std::string& destination) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(source, ec)) throw DbError(dberr::FileNotFound, source);
-    if (destination.empty()) throw DbError(dberr::InvalidPath, destination);
-    if (std::filesystem::exists(destination, ec)) throw DbError(dberr::DatabaseExists, destination);
-    if (DbConnection::isOpen(source)) throw DbError(dberr::FileInUse, source);
-    {
-        std::ifstream in(source, std::ios::binary);
-        char head[16] = {};
-        in.read(head, sizeof head);
-        if (in.gcount() != 16 || std::string_view(head, 15) != "SQLite format 3")
-            throw DbError(dberr::UnrecognisedFormat, source);
-    }
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(source.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(db);
-        throw DbError(dberr::CannotOpenFile, source);
-    }
-    registerTextKey(db);
-    sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &st, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, destination.c_str(), -1, SQLITE_TRANSIENT);
-        rc = sqlite3_step(st);
-        if (rc == SQLITE_DONE) rc = SQLITE_OK;
-    }
-    std::string message = sqlite3_errmsg(db);
-    sqlite3_finalize(st);
-    sqlite3_close_v2(db);
-    if (rc != SQLITE_OK) {
-        std::filesystem::remove(destination, ec);
-        if ((rc & 0xFF) == SQLITE_NOTADB) throw DbError(dberr::UnrecognisedFormat, source);
-        if ((rc & 0xFF) == SQLITE_CANTOPEN) throw DbError(dberr::InvalidPath, destination);
-        const std::string reason = engineErrorReason(rc, message);
-        throw DbError(dberr::EngineError, reason, dbErrorText(dberr::EngineError, reason));
-    }
-}
-
 void Database::Close() { conn_.reset(); }
 
 DbConnection& Database::conn() const {
     if (!conn_) throw DbError(dberr::ObjectInvalid);
     return *conn_;
 }
-
-const std::string& Database::Name() const { return conn().path(); }
 
 std::string Database::actualTableName(std::string_view table) const { return actualName(conn(), table); }
 

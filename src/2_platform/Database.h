@@ -34,18 +34,10 @@ public:
     static Database CreateDatabase(const std::string& path);
     // Creates a new, empty database in memory with a connection of its own:
     // no file is written, no other Database or Recordset can open it, and
-    // it is gone when this handle and its recordsets are closed. Name() is
-    // ":memory:".
+    // it is gone when this handle and its recordsets are closed.
     static Database CreateMemoryDatabase();
-    // Writes a compacted copy of `source` into the new file `destination`:
-    // 3024 source missing, 3204 destination exists, 3045 source open in this
-    // program. The source is left as it was.
-    static void CompactDatabase(const std::string& source, const std::string& destination);
 
-    bool IsOpen() const { return conn_ != nullptr; }
     void Close();
-    // The path the database was opened with.
-    const std::string& Name() const;
 
     // Names of the tables, in the order of their definitions.
     std::vector<std::string> TableNames() const;

@@ -92,10 +92,4 @@ void dateParts(double serial, int& year, int& month, int& day, int& hour, int& m
     second = seconds - hour * 3600.0 - minute * 60.0;
 }
 
-std::string describe(const DbValue& v) {
-    if (v.isNull()) return "Null";
-    if (v.isText()) return "\"" + v.text() + "\"";
-    return v.toText();
-}
-
 }  // namespace orvandi

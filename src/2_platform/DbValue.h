@@ -63,7 +63,4 @@ double dateSerial(int year, int month, int day, int hour = 0, int minute = 0, do
 // The calendar date and clock time of a date-and-time number.
 void dateParts(double serial, int& year, int& month, int& day, int& hour, int& minute, double& second);
 
-// Text form for test messages and debugging ("Null", 12, 1.5, "text").
-std::string describe(const DbValue& v);
-
 }  // namespace orvandi

@@ -23,7 +23,6 @@
 #include <QFile>
 
 #include "2_platform/DbError.h"
-#include "2_platform/RecordFile.h"
 #include "2_platform/SystemErrorText.h"
 
 namespace orvandi {
@@ -414,16 +413,6 @@ struct ReplacingFile::Piece {
     }
 };
 
-void createNewFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == EEXIST) throw FileError(58, "Il file esiste gi\u00E0: " + path);
-        fail("Impossibile creare", path, error);
-    }
-    ::close(fd);
-}
-
 ReplacingFile::ReplacingFile(const QString& target) : ReplacingFile(localFileName(target)) {}
 
 ReplacingFile::ReplacingFile(const std::string& target) : target_(target), file_(fileToWrite(target)) {
@@ -586,12 +575,6 @@ void ReplacingFile::commitNew() {
     if (error == EEXIST) throw FileError(58, "Il file esiste gi\u00E0: " + target_);
     if (error != 0) fail("Impossibile creare", target_, error);
     syncFolder(folderOf(target_));
-}
-
-void writeFileReplacing(const std::string& target, std::string_view bytes) {
-    ReplacingFile file(target);
-    file.write(bytes);
-    file.commit();
 }
 
 void writeFileReplacing(const QString& target, const QByteArray& bytes) {

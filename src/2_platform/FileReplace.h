@@ -42,12 +42,9 @@
 #include <string>
 #include <string_view>
 
-namespace orvandi {
+#include "2_platform/FileError.h"
 
-// Creates `path` as a new, empty file that only its owner may read and
-// write. Nothing may stand at that name, not even a link to nowhere:
-// FileError 58 when something does.
-void createNewFile(const std::string& path);
+namespace orvandi {
 
 // A file written in pieces and put in place whole:
 //
@@ -96,7 +93,6 @@ private:
 };
 
 // Makes `bytes` the content of the file `target`, as ReplacingFile does.
-void writeFileReplacing(const std::string& target, std::string_view bytes);
 void writeFileReplacing(const QString& target, const QByteArray& bytes);
 
 // What writes killed midway left in `folder`: a file written in place gets

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "2_platform/CanvasPainter.h"
-#include "2_platform/RecordFile.h"
 #include "2_platform/Twips.h"
 #include "2_platform/FileReplace.h"
 

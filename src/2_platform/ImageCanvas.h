@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "2_platform/Canvas.h"
+#include "2_platform/FileError.h"
 
 namespace orvandi {
 

@@ -1,12 +1,6 @@
 #include "2_platform/Paths.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <unistd.h>
-
-#include "2_platform/RecordFile.h"
 
 namespace orvandi {
 
@@ -14,35 +8,6 @@ QString programFolder() {
     QString folder = QCoreApplication::applicationDirPath();
     while (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
     return folder;
-}
-
-QString tempFolder() {
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Orvandi");
-    const QFileDevice::Permissions ownerOnly =
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    const QFileInfo before(folder);
-    if (!before.exists() && !before.isSymLink()) {
-        QDir().mkpath(folderOf(folder));
-        QDir().mkdir(folder, ownerOnly);
-    }
-    const QFileInfo found(folder);
-    if (found.isSymLink() || !found.isDir() || found.ownerId() != ::getuid() ||
-        !QFile::setPermissions(folder, ownerOnly))
-        throw FileError(75, "Cartella temporanea non utilizzabile: " + folder.toStdString());
-    return folder;
-}
-
-QString localPath(const QString& oldPath) {
-    static const QString oldTemp = QStringLiteral("C:\\Temp");
-    QString path = oldPath;
-    if (path.startsWith(oldTemp, Qt::CaseInsensitive) &&
-        (path.size() == oldTemp.size() || path.at(oldTemp.size()) == '\\' ||
-         path.at(oldTemp.size()) == '/')) {
-        path = tempFolder() + path.mid(oldTemp.size());
-    }
-    path.replace('\\', '/');
-    return path;
 }
 
 QString folderOf(const QString& path) {

@@ -2,9 +2,7 @@
 // Where the old program's Windows-only paths go on this system. Every fixed
 // path or file-name form of the old program is mapped here, once:
 //   program folder        -> the folder of the executable
-//   "C:\Temp"             -> the user's own scratch folder .../Orvandi (created on use,
-//                            owner-only)
-//   backslash separators  -> "/"
+//   backslash separators  -> taken as "/" where a path is split
 //   "<Name>.Exe"          -> also the Linux executable name "<name>" (no extension)
 //   "*.Exe" file filters  -> "*" (Linux executables carry no extension)
 #include <QString>
@@ -13,17 +11,6 @@ namespace orvandi {
 
 // The folder of the running executable, without a trailing separator.
 QString programFolder();
-
-// The temporary folder of the old program ("C:\Temp"): "Orvandi" in the
-// user's cache folder (never the machine's shared temporary folder, which
-// other users may write into), created owner-only when missing and made
-// owner-only when found. A folder that is not the user's own (a link, or
-// another user's) or cannot be made throws FileError 75.
-QString tempFolder();
-
-// An old path in its local form: a leading "C:\Temp" (any letter case)
-// becomes tempFolder(), and every backslash becomes "/".
-QString localPath(const QString& oldPath);
 
 // The text of a path before its last separator ("/" or "\"), without the
 // separator; empty when the path has none.

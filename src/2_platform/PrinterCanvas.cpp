@@ -9,7 +9,6 @@
 
 #include "2_platform/CanvasPainter.h"
 #include "2_platform/FileReplace.h"
-#include "2_platform/RecordFile.h"
 #include "2_platform/FontNames.h"
 #include "2_platform/Twips.h"
 

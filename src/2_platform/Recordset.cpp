@@ -100,13 +100,7 @@ void Recordset::Close() {
     editMode_ = EditMode::None;
 }
 
-const std::string& Recordset::DatabaseName() const {
-    requireOpen();
-    return conn_->path();
-}
-
 const std::vector<FieldDef>& Recordset::FieldDefs() const { return fields_; }
-int Recordset::FieldCount() const { return static_cast<int>(fields_.size()); }
 
 int Recordset::fieldIndex(std::string_view name) const {
     for (std::size_t i = 0; i < fields_.size(); ++i)
@@ -207,17 +201,6 @@ bool Recordset::landOnFirst(const std::vector<Level>& levels, bool descending) {
         st.reset();
     }
     return false;
-}
-
-long Recordset::countLevels(const std::vector<Level>& levels) const {
-    long total = 0;
-    for (const Level& level : levels) {
-        DbStatement& st = statement("SELECT count(*) FROM " + quotedTable_ + whereOf(level));
-        st.bindAll(boundValues(level));
-        if (st.step()) total += static_cast<long>(st.column(0).toInt());
-        st.reset();
-    }
-    return total;
 }
 
 std::vector<Recordset::Level> Recordset::levelsAfter(const std::vector<DbValue>& keys,
@@ -690,34 +673,6 @@ long Recordset::RecordCount() const {
     countCache_ = n;
     countStamp_ = stamp;
     return n;
-}
-
-long Recordset::AbsolutePosition() const {
-    requireOpen();
-    if (place_ != Place::OnRow) return -1;
-    return countLevels(levelsBefore(keys_, rowid_, false));
-}
-
-void Recordset::SetAbsolutePosition(long position) {
-    requireOpen();
-    if (position < 0) throw DbError(dberr::InvalidArgument);
-    cancelEdit();
-    DbStatement& st = statement(selectKeys() + orderBy(false) + " LIMIT 1 OFFSET ?");
-    st.bind(1, DbValue(static_cast<long long>(position)));
-    if (!st.step()) {
-        st.reset();
-        throw DbError(dberr::InvalidArgument);
-    }
-    landOn(st);
-    notify(Change::Position);
-}
-
-double Recordset::PercentPosition() const {
-    requireOpen();
-    if (place_ == Place::AfterLast) return 100.0;
-    if (place_ == Place::BeforeFirst) return 0.0;
-    long n = RecordCount();
-    return n == 0 ? 0.0 : 100.0 * static_cast<double>(AbsolutePosition()) / static_cast<double>(n);
 }
 
 }  // namespace orvandi

@@ -3,7 +3,7 @@
 // its current index (or in stored order without one), with the cursor
 // operations of the old engine under their old names: Seek, NoMatch,
 // Bof/Eof, MoveFirst/MoveLast/MoveNext/MovePrevious, Bookmark, Fields,
-// AddNew/Edit/Update/CancelUpdate/Delete, RecordCount, AbsolutePosition.
+// AddNew/Edit/Update/CancelUpdate/Delete, RecordCount.
 //
 // Every recordset on a file shares that file's connection, so a change made
 // through one is seen by all at once: a current row deleted through another
@@ -49,17 +49,9 @@ public:
 
     bool IsOpen() const { return conn_ != nullptr; }
     void Close();
-    // The table's name as the database holds it.
-    const std::string& Name() const { return table_; }
-    // The path of the database file.
-    const std::string& DatabaseName() const;
-
-    // The current index ("" for stored order). Setting it makes the first
-    // row in the new order current; 3015 when the table has no such index.
-    const std::string& Index() const { return index_; }
+    // Makes the index current (letter case aside) and the first row in its
+    // order current; 3015 when the table has no such index.
     void SetIndex(std::string_view index);
-    // The key fields of the current index.
-    const std::vector<std::string>& IndexFields() const { return keyNames_; }
 
     // Seeks with "=", "<", "<=", ">=" or ">" on 1 to 3 key values (fewer
     // than the index has compare only the leading keys). 3019 without a
@@ -96,7 +88,6 @@ public:
     void SetField(std::string_view name, const DbValue& value);
     // The table's fields in table order.
     const std::vector<FieldDef>& FieldDefs() const;
-    int FieldCount() const;
 
     enum class EditMode { None, Edit, AddNew };
     EditMode GetEditMode() const { return editMode_; }
@@ -124,13 +115,6 @@ public:
 
     // The number of rows of the table.
     long RecordCount() const;
-    // Ordinal of the current row in the current order (0 = first), -1
-    // without a current row; setting it makes that row current (3001 when
-    // out of range).
-    long AbsolutePosition() const;
-    void SetAbsolutePosition(long position);
-    // The current row's place in percent of the rows.
-    double PercentPosition() const;
 
     // The rowid of the current row (for grids); nullopt without one.
     std::optional<std::int64_t> CurrentRowId() const;
@@ -176,7 +160,6 @@ private:
     void landOn(DbStatement& st);
     // First row of the first non-empty level, in ascending or descending order.
     bool landOnFirst(const std::vector<Level>& levels, bool descending);
-    long countLevels(const std::vector<Level>& levels) const;
     std::vector<Level> levelsAfter(const std::vector<DbValue>& keys, std::optional<std::int64_t> rowid,
                                    bool inclusive) const;
     std::vector<Level> levelsBefore(const std::vector<DbValue>& keys, std::optional<std::int64_t> rowid,

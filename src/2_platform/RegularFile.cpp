@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "2_platform/RecordFile.h"
 #include "2_platform/SystemErrorText.h"
 
 namespace orvandi {

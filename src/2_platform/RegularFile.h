@@ -13,6 +13,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "2_platform/FileError.h"
+
 namespace orvandi {
 
 class RegularFile {

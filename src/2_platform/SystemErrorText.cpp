@@ -1,7 +1,6 @@
 #include "2_platform/SystemErrorText.h"
 
 #include <cerrno>
-#include <cstring>
 
 namespace orvandi {
 
@@ -45,19 +44,6 @@ QString systemErrorText(int error) {
         if (r.error == error) return QString::fromUtf8(r.text);
     }
     return QStringLiteral("Errore di sistema %1").arg(error);
-}
-
-QString systemErrorText(const std::error_code& error) {
-    if (error.category() == std::generic_category() || error.category() == std::system_category())
-        return systemErrorText(error.value());
-    return QString::fromLocal8Bit(error.message().c_str());
-}
-
-QString italianSystemText(const QString& text) {
-    for (const Reason& r : kReasons) {
-        if (text == QString::fromLocal8Bit(std::strerror(r.error))) return QString::fromUtf8(r.text);
-    }
-    return text;
 }
 
 bool isDiskFullError(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }

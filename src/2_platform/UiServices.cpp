@@ -78,8 +78,6 @@ std::optional<float> InputBoxNumero(const QString& prompt, const QString& title,
     }
 }
 
-void Beep() { ui().beep(); }
-
 void DoEvents() { ui().doEvents(); }
 
 QStringList qtFileFilters(const QString& oldFilter) {
@@ -103,7 +101,5 @@ QStringList qtFileFilters(const QString& oldFilter) {
     if (result.isEmpty() && !oldFilter.trimmed().isEmpty()) result << oldFilter.trimmed();
     return result;
 }
-
-QString qtFileFilter(const QString& oldFilter) { return qtFileFilters(oldFilter).join(QStringLiteral(";;")); }
 
 }  // namespace orvandi

@@ -128,7 +128,6 @@ public:
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 QString InputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString());
-void Beep();
 void DoEvents();
 
 // An input box that asks for a number in the program's format
@@ -139,11 +138,9 @@ void DoEvents();
 std::optional<float> InputBoxNumero(const QString& prompt, const QString& title, const QString& defaultText,
                                     const QString& rifiuto);
 
-// Translates an old filter ("Descr (*.a)|*.a|Other|*.b;*.c") into Qt's form
-// ("Descr (*.a);;Other (*.b *.c)"). "*.*" becomes "*"; executable patterns
-// take their Linux form (see Paths.h).
-QString qtFileFilter(const QString& oldFilter);
-// The Qt filter entries of an old filter, one per pair.
+// The Qt filter entries of an old filter, one per pair: "Descr (*.a)|*.a|
+// Other|*.b;*.c" gives "Descr (*.a)" and "Other (*.b *.c)". "*.*" becomes
+// "*"; executable patterns take their Linux form (see Paths.h).
 QStringList qtFileFilters(const QString& oldFilter);
 
 }  // namespace orvandi

@@ -89,13 +89,4 @@ QString textOfFile(const QByteArray& bytes) {
     return QString::fromUtf8(bytes.constData() + bom, bytes.size() - bom);
 }
 
-std::string utf8ToWindows1252(std::string_view utf8) {
-    const QByteArray b = toWindows1252(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
-
-std::string windows1252ToUtf8(std::string_view bytes) {
-    return fromWindows1252(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))).toStdString();
-}
-
 }  // namespace orvandi

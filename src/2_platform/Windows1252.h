@@ -11,7 +11,6 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace orvandi {
@@ -30,9 +29,6 @@ QString textOfFile(const QByteArray& bytes);
 // Whether the bytes are well-formed UTF-8: no stray continuation byte, no
 // sequence cut short, no overlong form, no surrogate, nothing past U+10FFFF.
 bool isWellFormedUtf8(std::string_view bytes);
-
-std::string utf8ToWindows1252(std::string_view utf8);
-std::string windows1252ToUtf8(std::string_view bytes);
 
 // One character: its code (0..255) in the code page, '?' (63) when it has none.
 int windows1252Code(char32_t ch);

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "1_calc/FixedText.h"
-#include "2_platform/RecordFile.h"
+#include "2_platform/RecordBuffer.h"
 
 namespace orvandi {
 

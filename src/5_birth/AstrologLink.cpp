@@ -6,7 +6,6 @@
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 #include "2_platform/FileReplace.h"
-#include "2_platform/RecordFile.h"
 #include "2_platform/Windows1252.h"
 
 namespace orvandi {

@@ -118,10 +118,6 @@ bool IngombriRuota::tocca(const QRectF& r) const {
     return false;
 }
 
-void PilaGlifi::evita(PuntoSchermo a, PuntoSchermo b, double mezzaLarghezza) {
-    evitati_.tratti.push_back({a, b, mezzaLarghezza});
-}
-
 void PilaGlifi::evita(const IngombriRuota& ingombri) {
     auto aggiungi = [](auto& a, const auto& b) { a.insert(a.end(), b.begin(), b.end()); };
     aggiungi(evitati_.numeri, ingombri.numeri);

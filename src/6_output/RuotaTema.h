@@ -127,10 +127,8 @@ public:
     explicit PilaGlifi(const AnelloGlifi& anello) : anello_(anello) {}
     // The glyphs' boxes stay inside this area (the drawing surface).
     void limita(const QRectF& area) { area_ = area; }
-    // The glyphs' boxes keep clear of the line from a to b, a pen of
-    // 2 x mezzaLarghezza twips, and of an area (a control standing on the
+    // The glyphs' boxes keep clear of an area (a control standing on the
     // drawing).
-    void evita(PuntoSchermo a, PuntoSchermo b, double mezzaLarghezza);
     void evita(const QRectF& area) { evitati_.riquadri.push_back(area); }
     // ... and of everything a wheel has gathered so far.
     void evita(const IngombriRuota& ingombri);

@@ -7,7 +7,6 @@
 #include "6_output/frmSelAspetti.h"
 #include "2_platform/ImageCanvas.h"
 #include "2_platform/PrinterCanvas.h"
-#include "2_platform/RecordFile.h"
 #include "2_platform/RecordingCanvas.h"
 #include "7_print/EsportaPagina.h"
 #include "7_print/frmCheStampe.h"

@@ -22,7 +22,7 @@
 #include <functional>
 
 #include "3_shared/TipoImpostazioni.h"
-#include "2_platform/RecordFile.h"
+#include "2_platform/FileError.h"
 
 namespace orvandi {
 

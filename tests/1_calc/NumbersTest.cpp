@@ -64,16 +64,14 @@ TEST(Numbers, LeadingNumberReading) {
 }
 
 TEST(Numbers, WholeNumberRounding) {
-    struct Case { double x, even, fixed, floored; };
+    struct Case { double x, even, fixed; };
     const std::vector<Case> cases = {
-        {2.5, 2, 2, 2},    {3.5, 4, 3, 3},     {-2.5, -2, -2, -3},  {-3.5, -4, -3, -4},
-        {0.5, 0, 0, 0},    {1.4999, 1, 1, 1},  {-0.4, 0, 0, -1},    {7, 7, 7, 7},
-        {59.6, 60, 59, 59}, {1e300, 1e300, 1e300, 1e300},
+        {2.5, 2, 2},   {3.5, 4, 3},     {-2.5, -2, -2}, {-3.5, -4, -3},  {0.5, 0, 0},
+        {1.4999, 1, 1}, {-0.4, 0, 0},   {7, 7, 7},      {59.6, 60, 59},  {1e300, 1e300, 1e300},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(roundHalfEven(c.x), c.even) << c.x;
         EXPECT_EQ(fix(c.x), c.fixed) << c.x;
-        EXPECT_EQ(floorInt(c.x), c.floored) << c.x;
     }
 }
 

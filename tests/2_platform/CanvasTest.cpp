@@ -1,5 +1,5 @@
 // The canvas: recorded primitives, the image back end checked on pixels,
-// the printer's PDF, bitmap files, clipboard pictures and symbol fonts.
+// the printer's PDF, bitmap files and symbol fonts.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,12 +12,11 @@
 #include <functional>
 #include <numbers>
 
-#include "2_platform/Clipboard.h"
 #include "2_platform/FontNames.h"
 #include "2_platform/ImageCanvas.h"
 #include "2_platform/PictureBox.h"
 #include "2_platform/PrinterCanvas.h"
-#include "2_platform/RecordFile.h"
+#include "2_platform/FileError.h"
 #include "2_platform/RecordingCanvas.h"
 #include "2_platform/Twips.h"
 #include "fixtures/Shots.h"
@@ -430,19 +429,6 @@ TEST(PrinterCanvasTest, AnUnwritablePdfFailsWithoutStoppingTheDrawing) {
     EXPECT_TRUE(printer.failed());
     EXPECT_FALSE(printer.EndDoc());
     EXPECT_FALSE(printer.errorText().isEmpty());
-}
-
-TEST(ClipboardTest, APictureGoesOnTheClipboardAndComesBack) {
-    QImage moon(35, 35, QImage::Format_RGB32);
-    moon.fill(Qt::yellow);
-    moon.setPixelColor(3, 4, Qt::blue);
-    Clipboard::SetData(moon);
-    const QImage back = Clipboard::GetData().toImage();
-    ASSERT_EQ(back.size(), moon.size());
-    EXPECT_EQ(back.pixelColor(3, 4), QColor(Qt::blue));
-    EXPECT_EQ(back.pixelColor(20, 20), QColor(Qt::yellow));
-    Clipboard::Clear();
-    EXPECT_TRUE(Clipboard::GetData().isNull());
 }
 
 TEST(SymbolFonts, OldLettersBecomeAstrologicalSymbolsOfDejaVuSans) {

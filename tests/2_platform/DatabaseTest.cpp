@@ -132,7 +132,7 @@ TEST(DatabaseTest, OpeningAndCreatingFiles) {
     EXPECT_TRUE(created.TableNames().empty());
     created.Close();
     Database again(f.file("new.mdb"));
-    EXPECT_TRUE(again.IsOpen());
+    EXPECT_TRUE(again.TableNames().empty());
     again.Close();
     EXPECT_EQ(errorOf([&] { again.TableNames(); }), dberr::ObjectInvalid);
 }
@@ -145,7 +145,6 @@ TEST(DatabaseTest, MemoryDatabasesArePrivateAndLeaveNothingBehind) {
                      {IndexDef{"Tempi", {"Ges"}}}};
     Database a = Database::CreateMemoryDatabase();
     Database b = Database::CreateMemoryDatabase();
-    EXPECT_EQ(a.Name(), ":memory:");
     a.CreateTable(scratch, NameCheck::Program);
     EXPECT_TRUE(a.HasIndex("TabellaPinS", "Tempi"));
     // The second one is a database of its own: the same table can be made
@@ -289,25 +288,6 @@ TEST(DatabaseTest, CopyTableFromAnotherFileKeepsRowsAndIndexes) {
     EXPECT_EQ(errorOf([&] { db.CopyTableFrom(f.file("none.mdb"), "Compleanni", "X"); }), dberr::FileNotFound);
     EXPECT_EQ(errorOf([&] { db.CopyTableFrom(f.file("AstDbTmp.mdb"), "Nessuna", "X"); }), dberr::TableNotFound);
     EXPECT_FALSE(db.HasTable("X"));
-}
-
-TEST(DatabaseTest, CompactionWritesANewFileAndLeavesTheOldOne) {
-    FixtureDb f;
-    f.nazione(1, "Italia").city(1, "Forlì", -0.8, 44.2, 5, 5).city(1, "Roma", -0.83, 41.9, 5, 5);
-    std::string copy = f.file("Neo_Orvandi.mdb");
-    EXPECT_EQ(errorOf([&] { Database::CompactDatabase(f.path(), copy); }), dberr::FileInUse);
-    f.close();
-    EXPECT_EQ(errorOf([&] { Database::CompactDatabase(f.file("none.mdb"), copy); }), dberr::FileNotFound);
-    Database::CompactDatabase(f.path(), copy);
-    EXPECT_EQ(errorOf([&] { Database::CompactDatabase(f.path(), copy); }), dberr::DatabaseExists);
-    EXPECT_TRUE(std::filesystem::exists(f.path()));
-    Database db(copy);
-    Recordset rs = db.OpenRecordset("AllCity");
-    rs.SetIndex("indCity");
-    rs.Seek("=", FixedText<30>("FORLÌ"));
-    ASSERT_FALSE(rs.NoMatch());
-    EXPECT_EQ(rs.RecordCount(), 2);
-    EXPECT_EQ(db.TableNames().size(), 6u);
 }
 
 TEST(GeoSchemaTest, TablesFieldsAndIndexesInOrder) {

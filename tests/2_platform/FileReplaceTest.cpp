@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <optional>
 #include <gtest/gtest.h>
 
 #include "fixtures/ChildMode.h"
@@ -28,7 +27,7 @@
 #include "fixtures/TestFiles.h"
 #include "2_platform/DbError.h"
 #include "2_platform/FileReplace.h"
-#include "2_platform/RecordFile.h"
+#include "2_platform/FileError.h"
 
 namespace orvandi {
 namespace {
@@ -77,56 +76,38 @@ const Planted kPlanted[] = {
      }},
 };
 
-// A new file is made only where nothing stands, in either way: empty and
-// the owner's alone (createNewFile), or written whole beside its name and
-// put in place (ReplacingFile::commitNew). Whatever stands there (a file, a
-// link, a link to nowhere) is left as it was, and nothing is made where a
-// link points.
+// A new file is made only where nothing stands: written whole beside its
+// name and put in place (ReplacingFile::commitNew). Whatever stands there
+// (a file, a link, a link to nowhere) is left as it was, and nothing is
+// made where a link points.
 TEST(FileReplaceTest, ANewFileIsMadeOnlyWhereNothingStands) {
-    struct Way {
-        const char* name;
-        const char* file;
-        std::function<void(const QString& at)> make;
-        QByteArray made;                 // what a new file holds
-        std::optional<fs::perms> perms;  // its permissions, where the way sets them
-    } ways[] = {
-        {"createNewFile", "Neo_Orvandi.mdb", [](const QString& at) { createNewFile(at.toStdString()); }, {},
-         fs::perms::owner_read | fs::perms::owner_write},
-        {"commitNew", "Orvandi.ini",
-         [](const QString& at) {
-             ReplacingFile file(at);
-             file.write(QByteArray("record"));
-             file.commitNew();
-         },
-         "record", std::nullopt},
-    };
-    for (const Way& w : ways) {
-        for (const Planted& p : kPlanted) {
-            SCOPED_TRACE(std::string(w.name) + ", " + p.name);
-            QTemporaryDir dir;
-            QTemporaryDir elsewhere;
-            const QString at = dir.filePath(w.file);
-            p.plant(at, elsewhere.path());
-            const QStringList before = entries(elsewhere);
-            const QByteArray content = readAll(at);
-            const bool free = std::string(p.name) == "nothing";
-            EXPECT_EQ(fileErrorOf([&] { w.make(at); }), free ? 0 : 58);
-            // What a link names is as it was; nothing is made where it points.
-            EXPECT_EQ(entries(elsewhere), before);
-            if (!before.isEmpty()) {
-                EXPECT_EQ(readAll(elsewhere.filePath("named")), "keep me");
-            }
-            if (free) {
-                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at.toStdString())));
-                EXPECT_EQ(readAll(at), w.made);
-                if (w.perms) {
-                    EXPECT_EQ(permissionsOf(at), *w.perms);
-                }
-            } else {
-                EXPECT_EQ(readAll(at), content);
-            }
-            EXPECT_EQ(entries(dir), QStringList{w.file});
+    for (const Planted& p : kPlanted) {
+        SCOPED_TRACE(p.name);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString at = dir.filePath("Orvandi.ini");
+        p.plant(at, elsewhere.path());
+        const QStringList before = entries(elsewhere);
+        const QByteArray content = readAll(at);
+        const bool free = std::string(p.name) == "nothing";
+        EXPECT_EQ(fileErrorOf([&] {
+                      ReplacingFile file(at);
+                      file.write(QByteArray("record"));
+                      file.commitNew();
+                  }),
+                  free ? 0 : 58);
+        // What a link names is as it was; nothing is made where it points.
+        EXPECT_EQ(entries(elsewhere), before);
+        if (!before.isEmpty()) {
+            EXPECT_EQ(readAll(elsewhere.filePath("named")), "keep me");
         }
+        if (free) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at.toStdString())));
+            EXPECT_EQ(readAll(at), "record");
+        } else {
+            EXPECT_EQ(readAll(at), content);
+        }
+        EXPECT_EQ(entries(dir), QStringList{"Orvandi.ini"});
     }
 }
 
@@ -141,7 +122,7 @@ TEST(FileReplaceTest, PutInPlaceOfWhateverStandsAtTheNameALinkLeadingToItsFile) 
         p.plant(at, elsewhere.path());
         const QStringList before = entries(elsewhere);
         const bool followed = std::string(p.name) == "a link to a file";
-        writeFileReplacing(at.toStdString(), "new content");
+        writeFileReplacing(at, QByteArray("new content"));
         EXPECT_EQ(readAll(at), "new content");
         EXPECT_EQ(entries(dir), QStringList{"Tema_1.bmp"});
         // Nothing is made where a link to nowhere pointed.
@@ -186,7 +167,7 @@ TEST(FileReplaceTest, ALinkIsFollowedOnlyWhereItsOwnerMayBeTrusted) {
         fs::create_symlink(file, at);
         ASSERT_EQ(::lchown(at.c_str(), c.linkOwner, c.linkOwner), 0);
 
-        writeFileReplacing(at, "new content");
+        writeFileReplacing(QString::fromStdString(at), QByteArray("new content"));
         EXPECT_EQ(readAll(QString::fromStdString(at)), "new content");
         EXPECT_EQ(fs::is_symlink(at), c.followed);
         EXPECT_EQ(readAll(elsewhere.filePath("named")), c.followed ? "new content" : "keep me");
@@ -202,13 +183,13 @@ TEST(FileReplaceTest, AReplacedFileKeepsItsPermissionsANewOneGetsThoseOfAnyNewFi
     QTemporaryDir dir;
     const QString kept = dir.filePath("kept.bmp");
     writeFile(kept, "old", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
-    writeFileReplacing(kept.toStdString(), "new");
+    writeFileReplacing(kept, QByteArray("new"));
     EXPECT_EQ(permissionsOf(kept), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     const QString plain = dir.filePath("plain");
     writeFile(plain, "made in place");
     const QString made = dir.filePath("made.bmp");
-    writeFileReplacing(made.toStdString(), "new");
+    writeFileReplacing(made, QByteArray("new"));
     EXPECT_EQ(permissionsOf(made), permissionsOf(plain));
 }
 
@@ -269,7 +250,7 @@ TEST(FileReplaceTest, AReplacedFileKeepsItsOwnerGroupModeAccessListAndAttributes
         ASSERT_EQ(::stat(name.constData(), &before), 0);
         const auto attributes = attributesOf(at);
 
-        writeFileReplacing(at, "new");
+        writeFileReplacing(at, QByteArray("new"));
         EXPECT_EQ(readAll(at), "new");
         struct stat after {};
         ASSERT_EQ(::stat(name.constData(), &after), 0);
@@ -292,7 +273,7 @@ TEST(FileReplaceTest, AFileWithSeveralNamesKeepsThemAll) {
     ASSERT_EQ(::link(QFile::encodeName(at).constData(), QFile::encodeName(dir.filePath("Copia.ini")).constData()), 0);
     ASSERT_EQ(::link(QFile::encodeName(at).constData(), QFile::encodeName(elsewhere.filePath("Condiviso.ini")).constData()), 0);
     ASSERT_EQ(fs::hard_link_count(at.toStdString()), 3u);
-    writeFileReplacing(at.toStdString(), "new, and longer than the old");
+    writeFileReplacing(at, QByteArray("new, and longer than the old"));
     for (const QString& name : {at, dir.filePath("Copia.ini"), elsewhere.filePath("Condiviso.ini")}) {
         EXPECT_EQ(readAll(name), "new, and longer than the old") << name.toStdString();
     }
@@ -307,11 +288,11 @@ TEST(FileReplaceTest, AFailureLeavesTheNameAsItWasAndNothingBeside) {
     const QString folder = dir.filePath("Tema_2.bmp");
     ASSERT_TRUE(QDir().mkdir(folder));
     writeFile(folder + "/inside", "kept");
-    EXPECT_EQ(fileErrorOf([&] { writeFileReplacing(folder.toStdString(), "new"); }), 75);
+    EXPECT_EQ(fileErrorOf([&] { writeFileReplacing(folder, QByteArray("new")); }), 75);
     EXPECT_EQ(readAll(folder + "/inside"), "kept");
     EXPECT_EQ(entries(dir), QStringList{"Tema_2.bmp"});
     // A folder that is not there.
-    EXPECT_EQ(fileErrorOf([&] { writeFileReplacing(dir.filePath("manca/Tema_1.bmp").toStdString(), "new"); }), 75);
+    EXPECT_EQ(fileErrorOf([&] { writeFileReplacing(dir.filePath("manca/Tema_1.bmp"), QByteArray("new")); }), 75);
     EXPECT_EQ(entries(dir), QStringList{"Tema_2.bmp"});
 }
 
@@ -321,7 +302,7 @@ TEST(FileReplaceTest, AFileThatMayNotBeWrittenIsRefused) {
     QTemporaryDir dir;
     const QString locked = dir.filePath("Tema_1.bmp");
     writeFile(locked, "old", QFileDevice::ReadOwner);
-    EXPECT_EQ(fileErrorOf([&] { writeFileReplacing(locked.toStdString(), "new"); }), 75);
+    EXPECT_EQ(fileErrorOf([&] { writeFileReplacing(locked, QByteArray("new")); }), 75);
     EXPECT_EQ(readAll(locked), "old");
     EXPECT_EQ(entries(dir), QStringList{"Tema_1.bmp"});
 }
@@ -426,7 +407,7 @@ TEST(FileReplaceTest, AWriteKilledMidwayIsUndoneByTheNextStartOrWrite) {
     } nexts[] = {
         {"the next start", [](const QTemporaryDir& dir, const QString&) { finishKilledWrites(dir.path().toStdString()); },
          nullptr},
-        {"the next write", [](const QTemporaryDir&, const QString& at) { writeFileReplacing(at.toStdString(), "later"); },
+        {"the next write", [](const QTemporaryDir&, const QString& at) { writeFileReplacing(at, QByteArray("later")); },
          "later"},
     };
     const QByteArray old(128 * 1024, 'o');
@@ -458,7 +439,7 @@ TEST(FileReplaceTest, AWriteKilledMidwayIsUndoneByTheNextStartOrWrite) {
 // on a fault, prints it and gives its number.
 ORVANDI_CHILD(writeFiles, [](const QStringList& args) {
     try {
-        for (int i = 0; i + 1 < args.size(); i += 2) writeFileReplacing(args[i].toStdString(), args[i + 1].toStdString());
+        for (int i = 0; i + 1 < args.size(); i += 2) writeFileReplacing(args[i], args[i + 1].toUtf8());
     } catch (const FileError& e) {
         std::printf("%s\n", e.what());
         return e.number();

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 
 #include "fixtures/TestFiles.h"
-#include "2_platform/RecordFile.h"
+#include "2_platform/FileError.h"
 #include "2_platform/RegularFile.h"
 
 namespace orvandi {

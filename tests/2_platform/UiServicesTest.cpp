@@ -120,7 +120,7 @@ TEST(FakeUi, AutoOkAndSmallServices) {
     }
     EXPECT_FALSE(fake.hourglass());
     EXPECT_EQ(fake.hourglassChanges(), 2);
-    Beep();
+    ui().beep();
     DoEvents();
     EXPECT_EQ(fake.beeps(), 1);
     EXPECT_EQ(fake.doEventsCount(), 1);
@@ -161,11 +161,11 @@ TEST(MessageBoxRequest, SplitsOldStyles) {
 }
 
 TEST(FileFilter, OldFormTranslatesToQt) {
-    EXPECT_EQ(qtFileFilter("DataBase formato Access (*.mdb)|*.mdb|Tutti i file (*.*)|*.*"),
-              "DataBase formato Access (*.mdb);;Tutti i file (*)");
-    EXPECT_EQ(qtFileFilter("File Eseguibili (*.Exe)|*.Exe"), "File Eseguibili (*)");
-    EXPECT_EQ(qtFileFilter("Testi|*.txt;*.log"), "Testi (*.txt *.log)");
-    EXPECT_EQ(qtFileFilter(""), "");
+    EXPECT_EQ(qtFileFilters("DataBase formato Access (*.mdb)|*.mdb|Tutti i file (*.*)|*.*"),
+              QStringList({"DataBase formato Access (*.mdb)", "Tutti i file (*)"}));
+    EXPECT_EQ(qtFileFilters("File Eseguibili (*.Exe)|*.Exe"), QStringList{"File Eseguibili (*)"});
+    EXPECT_EQ(qtFileFilters("Testi|*.txt;*.log"), QStringList{"Testi (*.txt *.log)"});
+    EXPECT_EQ(qtFileFilters(""), QStringList());
 }
 
 TEST(MessageBoxSink, LibraryMessagesBecomeMessageBoxes) {

@@ -12,7 +12,7 @@ TEST(TipoImpostazioni, RecordLayoutOfTheSettingsFile) {
     s.CityDefault = "Forlì";
     s.OrdineDB = "N";
     const RecordBuffer r = s.toRecord();
-    ASSERT_EQ(r.length(), 325);
+    ASSERT_EQ(r.bytes().size(), 325);
     // The layout that settings files already written rely on.
     EXPECT_EQ(r.bytes().left(21), QByteArray("/home/ugo/Orvandi.Mdb"));
     EXPECT_EQ(r.bytes().mid(127, 19), QByteArray(" /usr/bin/astrolog "));

@@ -19,10 +19,14 @@
 #include "4_geodb/frmDbEdit.h"
 #include "2_platform/FormRegistry.h"
 #include "fixtures/Shots.h"
+#include "fixtures/GridShown.h"
 
 using orvandi::testing::keepShot;
 
 using namespace orvandi;
+using orvandi::testing::gridCaption;
+using orvandi::testing::columnTwips;
+using orvandi::testing::gridRow;
 using orvandi::testing::FakeUi;
 using orvandi::testing::typeText;
 using orvandi::testing::unloadAllForms;
@@ -104,21 +108,21 @@ TEST_F(DbEditWindow, LoadsOnTheFirstCityAndNationWithEditingOff) {
     EXPECT_FALSE(f.Combo5->Visible());
     EXPECT_TRUE(f.Text9->Visible());
     EXPECT_FALSE(f.Text12->Visible());
-    EXPECT_EQ(f.DBGrid2->Caption(), "Nazioni");
-    EXPECT_EQ(f.DBGrid5->Caption(), "ZoneOrarie (PlusMin = - PlusMin)");
+    EXPECT_EQ(gridCaption(*f.DBGrid2), "Nazioni");
+    EXPECT_EQ(gridCaption(*f.DBGrid5), "ZoneOrarie (PlusMin = - PlusMin)");
     for (DBGrid* g : {f.DBGrid1, f.DBGrid2, f.DBGrid3, f.DBGrid4, f.DBGrid5, f.DBGrid6}) {
-        EXPECT_FALSE(g->AllowUpdate());
-        EXPECT_FALSE(g->AllowAddNew());
+        EXPECT_FALSE(g->model()->allowUpdate);
+        EXPECT_FALSE(g->model()->allowAddNew);
     }
 
     // The edit switch: on for five grids, never for the unified grid.
     f.Command1->click();
     EXPECT_EQ(f.Command1->Caption(), "Griglie Modificabili   Grids       Updatable    ON");
-    for (DBGrid* g : {f.DBGrid1, f.DBGrid2, f.DBGrid3, f.DBGrid4, f.DBGrid5}) EXPECT_TRUE(g->AllowUpdate());
-    EXPECT_FALSE(f.DBGrid6->AllowUpdate());
+    for (DBGrid* g : {f.DBGrid1, f.DBGrid2, f.DBGrid3, f.DBGrid4, f.DBGrid5}) EXPECT_TRUE(g->model()->allowUpdate);
+    EXPECT_FALSE(f.DBGrid6->model()->allowUpdate);
     f.Command1->click();
     EXPECT_EQ(f.Command1->Caption(), "Griglie Modificabili   Grids       Updatable  OFF");
-    EXPECT_FALSE(f.DBGrid1->AllowUpdate());
+    EXPECT_FALSE(f.DBGrid1->model()->allowUpdate);
 }
 
 TEST_F(DbEditWindow, ADatabaseItCannotUseIsToldOnceAndTheEditorDoesNotOpen) {
@@ -463,7 +467,7 @@ TEST_F(DbEditDeletion, AfterAnOnlyCityTheFirstNationsFirstCityIsCurrentAndCanGoT
     ASSERT_EQ(ui.messages().size(), 2u);
     EXPECT_EQ(field(f.Data2, "Nazione"), "Italia");
     EXPECT_EQ(cityOf(f.Data1), "Milano/380");
-    EXPECT_EQ(f.DBGrid1->Row(), f.Data1->Recordset().AbsolutePosition());
+    EXPECT_EQ(f.DBGrid1->view()->currentIndex().row(), gridRow(*f.DBGrid1));
 
     // The next deletion starts from there: Milano shares its codes with
     // Roma, so straight to the confirmation.
@@ -549,7 +553,7 @@ TEST_F(DbEditWindow, GridHeadingsStandWhole) {
                 << g->objectName().toStdString() << " " << g->model()->fieldName(i).toStdString();
     }
     double tre = 0;
-    for (int i = 0; i < 3; ++i) tre += f.DBGrid5->Columns(i).Width();
+    for (int i = 0; i < 3; ++i) tre += columnTwips(*f.DBGrid5, i);
     EXPECT_NEAR(tre, 6500, 15);
 }
 

@@ -305,7 +305,6 @@ TEST(BirthFields, ADateItsMonthLacksOrATimeOutsideTheDayIsRefusedWithNothingWrit
             ADD_FAILURE() << "no refusal";
         } catch (const CasellaIlleggibile& e) {
             EXPECT_EQ(e.nome(), nomeCasellaNascita(c.box));
-            EXPECT_EQ(e.motivo(), c.reason);
             EXPECT_EQ(e.messaggio(), c.reason);
         }
         EXPECT_EQ(t.Day, 2440000.5);

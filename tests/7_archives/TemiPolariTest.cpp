@@ -25,8 +25,10 @@
 #include "7_archives/frmImpTnVek.h"
 #include "7_archives/frmQuery.h"
 #include "fixtures/FakeUi.h"
+#include "fixtures/GridShown.h"
 
 using namespace orvandi;
+using orvandi::testing::gridCaption;
 using namespace orvandi::testing;
 
 namespace {
@@ -151,7 +153,7 @@ TEST_F(TemiPolari, BrowsingTheImportWindowWithTheArrowKeysShowsNoBox) {
     frmImpTnVek& w = forms::get<frmImpTnVek>();
     w.Show();
     QCoreApplication::processEvents();
-    ASSERT_EQ(w.DBGrid1->Caption(), "Polari  18");
+    ASSERT_EQ(gridCaption(*w.DBGrid1), "Polari  18");
     w.DBGrid1->view()->setFocus();
     std::vector<std::string> indefinite;
     for (int k = 0; k < 17; ++k) {

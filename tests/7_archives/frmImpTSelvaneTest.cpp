@@ -10,9 +10,12 @@
 #include "7_archives/frmImpTSelvane.h"
 #include "1_calc/Numbers.h"
 #include "fixtures/FakeUi.h"
+#include "fixtures/GridShown.h"
 #include "2_platform/FormRegistry.h"
 
 using namespace orvandi;
+using orvandi::testing::gridCaption;
+using orvandi::testing::columnTwips;
 using namespace orvandi::testing;
 
 namespace {
@@ -44,11 +47,11 @@ TEST_F(ImpTSelvane, ImportsTheTenStoredFieldsOfTheRowOntoABlankRecord) {
     frmImpTSelvane& w = forms::get<frmImpTSelvane>();
     EXPECT_EQ(w.Caption(), "Selvane - Importa Temi da Archivio");
     EXPECT_TRUE(w.FinestraCaricata);
-    EXPECT_EQ(w.DBGrid1->Caption(), "Amici  2");
-    EXPECT_NEAR(w.DBGrid1->Columns(0).Width(), 2200, 15);
-    EXPECT_NEAR(w.DBGrid1->Columns(1).Width(), 2100, 15);
+    EXPECT_EQ(gridCaption(*w.DBGrid1), "Amici  2");
+    EXPECT_NEAR(columnTwips(*w.DBGrid1, 0), 2200, 15);
+    EXPECT_NEAR(columnTwips(*w.DBGrid1, 1), 2100, 15);
     EXPECT_EQ(w.DBGrid1->ColumnCount(), 10);
-    EXPECT_FALSE(w.DBGrid1->AllowUpdate());
+    EXPECT_FALSE(w.DBGrid1->model()->allowUpdate);
     EXPECT_EQ(w.Command1->Caption(), "Griglia Editabile         Grids       Updatable  OFF");
     EXPECT_EQ(w.Command3->Caption(), "E&sci" + QString(24, ' ') + "E&sci");
     EXPECT_EQ(corrente(w), "Anna");  // the first in name order
@@ -117,10 +120,10 @@ TEST_F(ImpTSelvane, ChoosingSearchingEditingAndDoubleClicking) {
     frmImpTSelvane& w = forms::get<frmImpTSelvane>();
 
     w.lstArchivi->setListIndex(1);
-    EXPECT_EQ(w.DBGrid1->Caption(), "Parenti  1");
+    EXPECT_EQ(gridCaption(*w.DBGrid1), "Parenti  1");
     EXPECT_EQ(startup.IndiceArchivio, 1);
     EXPECT_EQ(startup.NomeArchivio, "Parenti");
-    EXPECT_NEAR(w.DBGrid1->Columns(0).Width(), 2200, 15);
+    EXPECT_NEAR(columnTwips(*w.DBGrid1, 0), 2200, 15);
     w.lstArchivi->setListIndex(0);
 
     w.Text1->setText("b");
@@ -129,17 +132,17 @@ TEST_F(ImpTSelvane, ChoosingSearchingEditingAndDoubleClicking) {
     EXPECT_EQ(corrente(w), "Anna");
 
     w.Command1->click();
-    EXPECT_TRUE(w.DBGrid1->AllowUpdate());
+    EXPECT_TRUE(w.DBGrid1->model()->allowUpdate);
     EXPECT_EQ(w.Command1->Caption(), "Griglia Editabile        Grids       Updatable    ON");
     w.Command1->click();
-    EXPECT_FALSE(w.DBGrid1->AllowUpdate());
+    EXPECT_FALSE(w.DBGrid1->model()->allowUpdate);
     EXPECT_EQ(w.Command1->Caption(), "Griglia Editabile      Grids       Updatable  OFF");
 
     // Delete on OK, the cursor on the new first row.
     fake.answerMessage(vbCancel).answerMessage(vbOK);
     w.cmdElimina->click();
     EXPECT_EQ(nomiIn(f.db(), "Amici").size(), 3u);
-    EXPECT_EQ(w.DBGrid1->Caption(), "Amici  3");
+    EXPECT_EQ(gridCaption(*w.DBGrid1), "Amici  3");
     w.cmdElimina->click();
     EXPECT_EQ(fake.last().title, "Selvane - Elimina Temi");
     EXPECT_EQ(fake.last().text, "Anna" + QString(26, ' ') +
@@ -147,7 +150,7 @@ TEST_F(ImpTSelvane, ChoosingSearchingEditingAndDoubleClicking) {
     EXPECT_EQ(fake.last().buttons, MsgButtons::OKCancel);
     EXPECT_EQ(nomiIn(f.db(), "Amici"), (std::vector<std::string>{"Bruno", "Carla"}));
     EXPECT_EQ(corrente(w), "Bruno");
-    EXPECT_EQ(w.DBGrid1->Caption(), "Amici  2");
+    EXPECT_EQ(gridCaption(*w.DBGrid1), "Amici  2");
 
     // A double click on a row imports it.
     w.Text1->setText("c");
@@ -163,7 +166,7 @@ TEST_F(ImpTSelvane, NoRowNoArchiveOrAnIncompleteRow) {
     startup.TemaPrincipale = temaProva("Prima");
     startup.IndiceArchivio = 1;
     frmImpTSelvane& w = forms::get<frmImpTSelvane>();
-    EXPECT_EQ(w.DBGrid1->Caption(), "Vuoto  0");
+    EXPECT_EQ(gridCaption(*w.DBGrid1), "Vuoto  0");
 
     fake.answerMessage(vbOK).answerMessage(vbOK);
     w.cmdImporta->click();

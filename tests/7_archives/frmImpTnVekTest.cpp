@@ -16,8 +16,10 @@
 #include "fixtures/FakeUi.h"
 #include "2_platform/FormRegistry.h"
 #include "fixtures/Shots.h"
+#include "fixtures/GridShown.h"
 
 using namespace orvandi;
+using orvandi::testing::gridCaption;
 using namespace orvandi::testing;
 
 namespace {
@@ -54,7 +56,7 @@ TEST_F(ImpTnVek, OpensOnTheNatalChartsNameAndComputesEachRow) {
     frmImpTnVek& w = forms::get<frmImpTnVek>();
     EXPECT_EQ(w.Caption(), "Vek - Importa Temi da Archivio");
     EXPECT_TRUE(w.FinestraCaricata);
-    EXPECT_EQ(w.DBGrid1->Caption(), "Amici  3");
+    EXPECT_EQ(gridCaption(*w.DBGrid1), "Amici  3");
     EXPECT_TRUE(w.Option1->Value());
     EXPECT_EQ(w.cmbCambiaA->Text(), "Amici");
     EXPECT_EQ(w.Command1->ToolTipText(), "Attiva la modifica diretta interattiva delle griglie di dati.");
@@ -80,7 +82,7 @@ TEST_F(ImpTnVek, ACommentWithoutBlanksIsShownWrappedAnywhere) {
     frmImpTnVek& w = forms::get<frmImpTnVek>();
     w.Show();
     QCoreApplication::processEvents();
-    ASSERT_EQ(w.DBGrid1->Caption(), "Note  2");
+    ASSERT_EQ(gridCaption(*w.DBGrid1), "Note  2");
     EXPECT_EQ(w.txtCmto->Text().toStdString(), lungo);
     EXPECT_EQ(w.txtCmto->wordWrapMode(), QTextOption::WrapAnywhere);
     keepShot(w.grab(), "frmImpTnVek_commento_lungo.png");
@@ -182,7 +184,7 @@ TEST_F(ImpTnVek, SearchesByTheStartOrAnyPartOfTheName) {
     FakeUi fake;
     startup.IndiceArchivio = 2;
     frmImpTnVek& w = forms::get<frmImpTnVek>();
-    EXPECT_EQ(w.DBGrid1->Caption(), "Strani nomi  6");
+    EXPECT_EQ(gridCaption(*w.DBGrid1), "Strani nomi  6");
     auto estesa = [&](const QString& testo) {
         w.Text1->setText(testo);
         w.cdAvanzata->click();
@@ -222,7 +224,7 @@ TEST_F(ImpTnVek, DeletesAndMovesAChart) {
     EXPECT_EQ(corrente(w), "Bruno");
     EXPECT_EQ(vek.TemaX.Nome.trimmed(), "Bruno");
     EXPECT_EQ(w.DBGrid1->model()->rowCount(), 2);
-    EXPECT_EQ(w.DBGrid1->Caption(), "Amici  2");
+    EXPECT_EQ(gridCaption(*w.DBGrid1), "Amici  2");
     fotografa(w, "frmImpTnVek_eliminato");
 
     // Moving into the same archive is refused.
@@ -252,7 +254,7 @@ TEST_F(ImpTnVek, DeletesAndMovesAChart) {
     EXPECT_EQ(fake.last().title, "Vek - Info Trasferimenti");
     EXPECT_EQ(fake.last().text, "Bruno   Trasferito\r\n\r\ndall' Archivio   Amici\r\nall' Archivio     Parenti");
     EXPECT_EQ(corrente(w), "Carla");
-    EXPECT_EQ(w.DBGrid1->Caption(), "Amici  1");
+    EXPECT_EQ(gridCaption(*w.DBGrid1), "Amici  1");
 
     // A move the target refuses (it is no archive): both tables as they were.
     f.table(TableDef{"Note", {FieldDef::text("Testo", 10)}, {}});
@@ -273,7 +275,7 @@ TEST_F(ImpTnVek, DeletesAndMovesAChart) {
     v.cmdElimina->click();
     EXPECT_EQ(corrente(v), "<none>");
     EXPECT_EQ(v.DBGrid1->model()->rowCount(), 0);
-    EXPECT_EQ(v.DBGrid1->Caption(), "Amici  0");
+    EXPECT_EQ(gridCaption(*v.DBGrid1), "Amici  0");
     EXPECT_EQ(vek.TemaX.Nome.trimmed(), "");
 }
 
@@ -369,7 +371,7 @@ TEST_F(ImpTnVek, ATableWithoutTheNameIndexShowsNoChart) {
     ASSERT_EQ(w.lstArchivi->List(2), "Senza indice");
     w.lstArchivi->setListIndex(2);
     EXPECT_FALSE(w.Data1->IsOpen());
-    EXPECT_EQ(w.DBGrid1->Caption(), "Senza indice");
+    EXPECT_EQ(gridCaption(*w.DBGrid1), "Senza indice");
     EXPECT_EQ(startup.NomeArchivio, "Senza indice");
     EXPECT_EQ(vek.TemaX.Nome.trimmed(), "");
     fake.answerMessage(vbOK);

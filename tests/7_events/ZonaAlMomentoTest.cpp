@@ -29,11 +29,10 @@ double ut(float anno, float mese, float giorno, double ore) { return GiornoGiuli
 
 // The local date and clock time a record shows, "d/m/y hh:mm".
 std::string locale(const TipoTema& t) {
-    const DataOraLocale d = dataOraLocale(t.Day, t.OraL);
-    const int minuti = static_cast<int>(std::lround(d.ore * 60));
-    const auto due = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-    return generalNumber(d.giorno) + "/" + generalNumber(d.mese) + "/" + generalNumber(d.anno) + " " +
-           due(minuti / 60) + ":" + due(minuti % 60);
+    const DataOraMinuti d = dataOraMinutiLocale(t.Day, t.OraL);
+    const auto due = [](double n) { return (n < 10 ? "0" : "") + std::to_string(static_cast<int>(n)); };
+    return generalNumber(d.giorno) + "/" + generalNumber(d.mese) + "/" + generalNumber(d.anno) + " " + due(d.ore) +
+           ":" + due(d.minuti);
 }
 
 class ZonaAlMomento : public ::testing::Test {

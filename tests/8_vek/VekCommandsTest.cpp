@@ -2,8 +2,10 @@
 // confirmation steps, the new transit, the steps after the archive and
 // printing windows, the hand-overs to the slot windows, the secondary and
 // fraction-of-year directions, and the Astrolog buttons of the frames.
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -27,7 +29,6 @@
 #include "6_output/frmDomicili.h"
 #include "6_output/frmOutDati.h"
 #include "6_output/frmSelAspetti.h"
-#include "2_platform/Clipboard.h"
 #include "2_platform/Clock.h"
 #include "2_platform/FormRegistry.h"
 #include "3_shared/VekState.h"
@@ -619,7 +620,7 @@ TEST_F(VekCommands, ReturnSearchesAsTheMenuSetsThemUp) {
     // Whatever the user had copied stays on the clipboard.
     QPixmap copiata(10, 10);
     copiata.fill(Qt::red);
-    Clipboard::SetData(copiata);
+    QGuiApplication::clipboard()->setPixmap(copiata);
 
     driver.whenShown<frmCheRivoluzione>([](frmCheRivoluzione& f) {
         EXPECT_EQ(f.Command2->Tag(), "LunTropica");
@@ -641,7 +642,7 @@ TEST_F(VekCommands, ReturnSearchesAsTheMenuSetsThemUp) {
         f.Command1->click();
     });
     m.mnuRivLunT->click();
-    EXPECT_EQ(Clipboard::GetData().size(), QSize(10, 10));
+    EXPECT_EQ(QGuiApplication::clipboard()->pixmap().size(), QSize(10, 10));
 
     for (std::int16_t luna : {0, 1}) {
         vek.TipoLuna = luna;
@@ -669,7 +670,7 @@ TEST_F(VekCommands, ReturnSearchesAsTheMenuSetsThemUp) {
         });
         m.mnuRivLunS->click();
     }
-    EXPECT_EQ(Clipboard::GetData().size(), QSize(10, 10));
+    EXPECT_EQ(QGuiApplication::clipboard()->pixmap().size(), QSize(10, 10));
 
     // A solar search after a synodic one: the window's own design again.
     driver.whenShown<frmCheRivoluzione>([](frmCheRivoluzione& f) {

@@ -26,7 +26,7 @@
 #include "2_platform/DbError.h"
 #include "2_platform/Process.h"
 #include "2_platform/Recordset.h"
-#include "2_platform/RecordFile.h"
+#include "2_platform/FileError.h"
 #include "2_platform/SystemErrorText.h"
 
 using namespace orvandi;

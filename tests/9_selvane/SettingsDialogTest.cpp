@@ -90,12 +90,13 @@ TEST_F(SettingsDialog, OpensFilledFromTheSettingsInUseAndOkStoresAllFiveFields) 
     // The browse dialogs: titles, filters (the executable's in its Linux form).
     ASSERT_EQ(fake.calls().size(), 2u);
     EXPECT_EQ(fake.calls()[0].title, "Selvane - Cerca DataBase");
-    EXPECT_EQ(qtFileFilter(fake.calls()[0].filter), "DataBase formato Access (*.mdb);;Tutti i file (*)");
+    EXPECT_EQ(qtFileFilters(fake.calls()[0].filter),
+              QStringList({"DataBase formato Access (*.mdb)", "Tutti i file (*)"}));
     // The folders in use are gone: the program folder and the home folder.
     EXPECT_EQ(fake.calls()[0].initialDir, programFolder());
     EXPECT_EQ(fake.calls()[1].initialDir, QDir::homePath());
     EXPECT_EQ(fake.calls()[1].title, "Selvane - Cerca Astrolog.Exe");
-    EXPECT_EQ(qtFileFilter(fake.calls()[1].filter), "File Eseguibili (*)");
+    EXPECT_EQ(qtFileFilters(fake.calls()[1].filter), QStringList{"File Eseguibili (*)"});
 }
 
 TEST_F(SettingsDialog, BrowsedPathHoldsUntilTheEndButEsciStoresNothing) {

@@ -26,10 +26,12 @@
 #include "2_platform/FormRegistry.h"
 #include "fixtures/Shots.h"
 #include "fixtures/UserClick.h"
+#include "fixtures/GridShown.h"
 
 using orvandi::testing::keepShot;
 
 using namespace orvandi;
+using orvandi::testing::columnTwips;
 using orvandi::testing::DamagedPages;
 using orvandi::testing::damageTablePages;
 using orvandi::testing::FakeUi;
@@ -150,8 +152,8 @@ TEST_F(SelvaneWindow, CityOrderingLoadsCountsPositionsAndImportsTheChartsPlace) 
     EXPECT_EQ(f.StatusBar1->Panels(1).Text(), " City ");
     EXPECT_EQ(f.Combo1->ListIndex(), 0);
     EXPECT_EQ(f.Combo2->ListIndex(), 0);
-    EXPECT_NEAR(f.DBGrid1->Columns(0).Width(), 500, 15);
-    EXPECT_NEAR(f.DBGrid1->Columns(1).Width(), 3000, 15);
+    EXPECT_NEAR(columnTwips(*f.DBGrid1, 0), 500, 15);
+    EXPECT_NEAR(columnTwips(*f.DBGrid1, 1), 3000, 15);
     EXPECT_EQ(cityOf(f.Data1), "Padova/380");
     EXPECT_EQ(nationOf(f.Data2), "Italy");
     EXPECT_EQ(codeOf(f.Data3, "cFusi"), 380);
@@ -225,9 +227,9 @@ TEST_F(SelvaneWindow, NationOrderingANationChangeKeepsTheCityNameWhereItCan) {
     EXPECT_TRUE(f.mnuFilOrdN->Checked());
     EXPECT_FALSE(f.mnuFilOrdC->Checked());
     EXPECT_EQ(f.StatusBar1->Panels(1).Text(), " Nazioni ");
-    EXPECT_EQ(f.DBGrid2->Columns(1).Caption(), "Nazione");
-    EXPECT_NEAR(f.DBGrid2->Columns(1).Width(), 3000, 15);
-    EXPECT_NEAR(f.DBGrid2->Columns(0).Width(), 500, 15);
+    EXPECT_EQ(f.DBGrid2->model()->headerData(1, Qt::Horizontal).toString(), "Nazione");
+    EXPECT_NEAR(columnTwips(*f.DBGrid2, 1), 3000, 15);
+    EXPECT_NEAR(columnTwips(*f.DBGrid2, 0), 500, 15);
     EXPECT_EQ(nationOf(f.Data2), "France");
     EXPECT_EQ(cityOf(f.Data1), "Paris/250");
 
@@ -350,7 +352,7 @@ TEST_F(SelvaneWindow, AggiornaDbAfterACityWasDeletedBehindTheWindow) {
     EXPECT_EQ(codeOf(f.Data3, "cFusi"), 250);
     EXPECT_EQ(codeOf(f.Data4, "cEst"), 250);
     EXPECT_EQ(f.DBGrid1->model()->rowCount(), 7);
-    EXPECT_NEAR(f.DBGrid1->Columns(1).Width(), 3000, 15);
+    EXPECT_NEAR(columnTwips(*f.DBGrid1, 1), 3000, 15);
     EXPECT_EQ(startup.TemaPrincipale.City, before.City);  // the chart is left as it is
     EXPECT_EQ(startup.TemaPrincipale.Lon, before.Lon);
 
