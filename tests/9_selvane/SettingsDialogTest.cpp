@@ -201,7 +201,9 @@ TEST_F(SettingsDialog, APathTheRecordCannotHoldIsRefusedSayingWhy) {
         if (c.length > 0) folder += QString(c.length - static_cast<int>(folder.size() + file.size()), 'p');
         const QString chosen = folder + file;
         SCOPED_TRACE(chosen.toStdString());
-        if (c.length > 0) ASSERT_EQ(chosen.size(), c.length);
+        if (c.length > 0) {
+            ASSERT_EQ(chosen.size(), c.length);
+        }
         ASSERT_TRUE(QDir().mkpath(folder));
         writeFile(chosen, {}, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         writeFile(startup.PercorsoIni, stored);

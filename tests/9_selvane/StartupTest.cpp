@@ -390,7 +390,7 @@ TEST_F(Startup, WritesKilledMidwayAreUndoneAtTheNextStart) {
 // "?" where an older writer lost its letters is told with that hint.
 TEST_F(Startup, SettingsReadThatCannotBeUsedAreToldWithTheReason) {
     const QString cut = "/" + QString(125, 'd') + "/O";  // 128 characters
-    const QString lostLetters = program.filePath("??????????/Orvandi.Mdb");
+    const QString lostLetters = program.filePath(QString(10, '?') + "/Orvandi.Mdb");
     struct Case {
         QString db, exe;
         std::vector<QString> says;

@@ -216,8 +216,12 @@ TEST_F(OrologioDelLuogo, StepsAcrossAChangeOfTheStandardZone) {
         EXPECT_EQ(TestoQuando(t), c.quando);
         EXPECT_NEAR(avanti(t), c.avanti, 1e-9);
         const std::string chiave = c.chiave;
-        if (chiave == "UnMin") EXPECT_NEAR((t.giornoGiulianoUT() - prima) * 24 * 60, c.n, 1e-5);
-        if (chiave == "UnSec") EXPECT_NEAR((t.giornoGiulianoUT() - prima) * 24 * 3600, c.n, 1e-4);
+        if (chiave == "UnMin") {
+            EXPECT_NEAR((t.giornoGiulianoUT() - prima) * 24 * 60, c.n, 1e-5);
+        }
+        if (chiave == "UnSec") {
+            EXPECT_NEAR((t.giornoGiulianoUT() - prima) * 24 * 3600, c.n, 1e-4);
+        }
     }
 }
 
