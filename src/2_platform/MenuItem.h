@@ -24,12 +24,9 @@ public:
     void setCaption(const TextArg& caption);
     bool Checked() const;
     void setChecked(bool on);
-    bool Enabled() const;
     void setEnabled(bool on);
     bool Visible() const;
     void setVisible(bool on);
-    QString Tag() const { return tag_; }
-    void setTag(const TextArg& tag) { tag_ = tag.str(); }
     QString Name() const { return objectName(); }
 
     void click();
@@ -46,7 +43,6 @@ private:
     QAction* action_ = nullptr;
     QMenu* menu_ = nullptr;
     QString caption_;
-    QString tag_;
     bool checked_ = false;
 };
 

@@ -12,7 +12,6 @@ class TimerControl : public QObject {
 public:
     explicit TimerControl(QObject* parent, const QString& name = QString());
 
-    int Interval() const { return interval_; }
     void setInterval(int milliseconds);
     bool Enabled() const { return enabled_; }
     void setEnabled(bool on);

@@ -29,25 +29,19 @@ public:
 
     QString Key() const { return key_; }
     int Index() const;
-    int Style() const { return style_; }
     QString Tag() const { return tag_; }
     void setTag(const TextArg& tag) { tag_ = tag.str(); }
-    QString Caption() const { return text(); }
-    void setCaption(const TextArg& caption) { setText(caption.str()); }
     QString ToolTipText() const { return toolTip(); }
     void setToolTipText(const TextArg& t) { setToolTip(t.str()); }
     // The picture: a key or a number of the bar's image list.
     void setImage(const QString& key);
-    void setImage(int index);
     QString ImageKey() const { return imageKey_; }
     int Value() const { return isChecked() ? tbrPressed : tbrUnpressed; }
     void setValue(int value);
     bool Visible() const { return !isHidden(); }
     // Shown or hidden; the bar lays its buttons out again.
     void setVisible(bool visible) override;
-    bool Enabled() const { return isEnabled(); }
     // Width in twips (separators and placeholders).
-    double Width() const { return pixelsToTwips(width()); }
     void setWidth(double twips);
 
 private:
@@ -55,7 +49,6 @@ private:
     QString key_;
     QString tag_;
     QString imageKey_;
-    int style_;
 };
 
 class Toolbar : public Control<QWidget> {
