@@ -24,9 +24,6 @@ public:
     void setCaption(const TextArg& caption);
     bool Checked() const;
     void setChecked(bool on);
-    void setEnabled(bool on);
-    bool Visible() const;
-    void setVisible(bool on);
     QString Name() const { return objectName(); }
 
     void click();

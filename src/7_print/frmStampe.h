@@ -45,7 +45,6 @@ public:
 
     // ---- the page shown ----
     const TipoTema& chart() const { return tema_; }
-    const TipoPosizioni& positions() const { return pos_; }
     float RotazionePagina = 0;
     TipoCase CasePagina;
     PuntiRuota PuntiPagina;

@@ -273,13 +273,11 @@ TEST_F(FormTest, MenuItemsClickAndKeepTheirCheckMark) {
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(c->Checked());
     EXPECT_TRUE(c->action()->isChecked());
-    c->setEnabled(false);
-    c->click();
+    c->action()->setEnabled(false);
+    c->click();  // a disabled item cannot be chosen
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(sep->isSeparator());
     EXPECT_EQ(c->Caption(), "&City");
-    c->setVisible(false);
-    EXPECT_FALSE(c->Visible());
 }
 
 TEST_F(FormTest, ASeparatorIsALineWithoutText) {
