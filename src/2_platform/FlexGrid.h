@@ -36,6 +36,9 @@ class FlexGrid : public Control<QTableWidget> {
 public:
     explicit FlexGrid(QWidget* parent, const QString& name = QString());
 
+    // The program only sets the grid up and fills it; Rows, FixedRows,
+    // FixedCols, Row, Col, setText, ColWidth and ColAlignment are how the
+    // tests read and fill it as the user sees it.
     int Rows() const { return rowCount(); }
     void setRows(int rows);
     int Cols() const { return columnCount(); }

@@ -67,6 +67,8 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
+    // Hide, isShownModal, Visible, Left, Height and WindowState: the program
+    // only sets what these read; the tests read the window through them.
     // Runs Form_Load if it has not run yet (forms::get does this).
     void Load();
     // False when the window unloaded itself while loading (the old
@@ -81,8 +83,6 @@ public:
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const TextArg& caption) { setWindowTitle(caption.str()); }
-    QString Tag() const { return tag_; }
-    void setTag(const TextArg& tag) { tag_ = tag.str(); }
     bool Visible() const { return isVisible(); }
 
     // Outer position and size in twips (menu bar included).
@@ -155,7 +155,6 @@ private:
     QWidget* bar_ = nullptr;
     QScrollArea* scroll_ = nullptr;  // holds the client area once it must scroll
     bool shownOnce_ = false;
-    QString tag_;
     QEventLoop* modalLoop_ = nullptr;
     bool loaded_ = false;
     bool unloaded_ = false;

@@ -18,6 +18,8 @@ public:
     void setAlignment(int alignment);
     // The label sizes itself to its caption.
     void setAutoSize(bool on);
+    // WordWrap and BackStyle: the program only sets these; the tests read
+    // them.
     bool WordWrap() const { return wordWrap(); }
     void setWordWrap(bool on);
     // 0 transparent (the container shows through), 1 opaque.

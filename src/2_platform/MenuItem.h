@@ -20,6 +20,8 @@ public:
     // An item on the menu bar (parent nullptr) or under another item.
     MenuItem(QMenuBar* bar, MenuItem* parent, const QString& name, const QString& caption);
 
+    // The program only sets an item up; Caption, Name, click, isSeparator
+    // and action are how the tests read and choose it, as the user would.
     QString Caption() const { return caption_; }
     void setCaption(const TextArg& caption);
     bool Checked() const;

@@ -16,6 +16,8 @@ public:
     explicit SimpleComboBox(QWidget* parent, const QString& name = QString());
 
     int ListCount() const { return list_->count(); }
+    // The program fills the box and follows Click and Change; List,
+    // ListIndex, Text, setText and list are how the tests read and type in it.
     QString List(int index) const;
     int ListIndex() const { return list_->currentRow(); }
     void setListIndex(int index);

@@ -13,6 +13,8 @@ public:
     explicit TimerControl(QObject* parent, const QString& name = QString());
 
     void setInterval(int milliseconds);
+    // Enabled and isRunning: the program only sets the timer; the tests
+    // read these.
     bool Enabled() const { return enabled_; }
     void setEnabled(bool on);
     bool isRunning() const { return timer_->isActive(); }

@@ -28,6 +28,8 @@ public:
     ToolbarButton(Toolbar* bar, const QString& key, int style);
 
     QString Key() const { return key_; }
+    // The program only sets a button up; Index, ToolTipText, ImageKey,
+    // Value and Visible are how the tests read it as the user sees it.
     int Index() const;
     QString Tag() const { return tag_; }
     void setTag(const TextArg& tag) { tag_ = tag.str(); }

@@ -132,7 +132,6 @@ TEST_F(FormTest, LoadsOnFirstUseAndUnloadGivesAFreshInstance) {
     EXPECT_FALSE(first.Visible());  // loaded, not shown
 
     first.Text1->setText("cambiato");
-    first.setTag("x");
     first.Show();
     EXPECT_TRUE(first.Visible());
     EXPECT_TRUE(Unload(first));
@@ -144,7 +143,6 @@ TEST_F(FormTest, LoadsOnFirstUseAndUnloadGivesAFreshInstance) {
     frmProva& second = forms::get<frmProva>();
     EXPECT_EQ(second.loads, 1);
     EXPECT_EQ(second.Text1->Text(), "");
-    EXPECT_EQ(second.Tag(), "");
     EXPECT_EQ(second.Caption(), "Prova");
 }
 
