@@ -1,7 +1,7 @@
 #pragma once
 // Tool bars: a strip along the top of the window's client area with
 // buttons addressed by number (1-based) or key. Each button may take its
-// picture from the bar's image list by key or number. Other controls may
+// picture from the bar's image list by key. Other controls may
 // stand on the bar (parented to it, placed in twips). ClickPulsante (the
 // windows' Toolbar1_ClickPulsante) receives the button pressed.
 #include <QToolButton>
@@ -35,7 +35,7 @@ public:
     void setTag(const TextArg& tag) { tag_ = tag.str(); }
     QString ToolTipText() const { return toolTip(); }
     void setToolTipText(const TextArg& t) { setToolTip(t.str()); }
-    // The picture: a key or a number of the bar's image list.
+    // The picture: a key of the bar's image list.
     void setImage(const QString& key);
     QString ImageKey() const { return imageKey_; }
     int Value() const { return isChecked() ? tbrPressed : tbrUnpressed; }
