@@ -51,7 +51,8 @@ double CuspidePlacido(double ramc, double lat, double eps, std::int16_t casa);
 // Oblique ascension in hours (not reduced) of a point of right ascension ar
 // (hours) and declination dec (radians) at geographic latitude lat
 // (radians), or the text "Indefinita" where the point never rises or sets
-// or ar holds no number.
+// or ar holds no number. The chart code calls obliqueAscension below with
+// the chart's ChartTrig instead, for the same value.
 Variant SemiArco(const Variant& ar, double dec, double lat);
 // Fills cusps IV to IX as the opposites of X, XI, XII, I, II, III with their
 // right ascension, declination and oblique ascension.

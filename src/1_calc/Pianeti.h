@@ -35,7 +35,8 @@ void CoordinateEliocentriche(double jd, std::int16_t codice, std::int16_t pertur
 
 // Geocentric position of a body from its heliocentric position at jd, with
 // the Sun of `Sole`(jd, apparente); `elongazione` is the angular distance
-// from the Sun in radians. `codice` is not read.
+// from the Sun in radians. `codice` is not read. The ephemeris calls
+// geocentricFromSun below instead, with the Sun computed once an instant.
 void Geocentriche(double jd, std::int16_t codice, std::int16_t apparente,
                   const TipoCoordinate& eliocentriche, TipoCoordinate& geocentriche,
                   double& elongazione);

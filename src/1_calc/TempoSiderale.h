@@ -57,6 +57,8 @@ inline double EccentricitaTerra(double /*jd*/, double T) {
 }
 
 // Nutation in longitude (deltaPsi) and in obliquity (deltaEps), seconds of arc.
+// The program takes each term where it needs it instead: nutationInObliquity
+// below, and TempoSiderale its own nutation in longitude.
 void Nutazione(double jd, double& deltaPsi, double& deltaEps);
 // Plumbing: the nutation in obliquity alone, the same value as the second
 // output of Nutazione, for callers that do not need the nutation in

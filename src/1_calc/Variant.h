@@ -10,7 +10,6 @@ class Variant {
 public:
     Variant() = default;
     Variant(double x) : v_(x) {}                 // NOLINT: assignable from a number
-    Variant(std::string s) : v_(std::move(s)) {}  // NOLINT: assignable from a text
     Variant(const char* s) : v_(std::string(s)) {}  // NOLINT
 
     bool isEmpty() const { return std::holds_alternative<std::monostate>(v_); }

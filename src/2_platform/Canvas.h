@@ -147,25 +147,18 @@ public:
     virtual void setForeColor(VbColor color) { state_.foreColor = color; }
     virtual VbColor BackColor() const { return state_.backColor; }
     virtual void setBackColor(VbColor color) { state_.backColor = color; }
-    VbColor FillColor() const { return state_.fillColor; }
     void setFillColor(VbColor color) { state_.fillColor = color; }
     int FillStyle() const { return state_.fillStyle; }
     void setFillStyle(int style) { state_.fillStyle = style; }
     int DrawWidth() const { return state_.drawWidth; }
     // Widths below 1 count as 1.
     void setDrawWidth(int pixels) { state_.drawWidth = pixels < 1 ? 1 : pixels; }
-    int DrawStyle() const { return state_.drawStyle; }
-    void setDrawStyle(int style) { state_.drawStyle = style; }
     QString FontName() const { return state_.fontName; }
     void setFontName(const QString& name) { state_.fontName = name; }
     double FontSize() const { return state_.fontSize; }
     void setFontSize(double points) { state_.fontSize = points; }
-    bool FontBold() const { return state_.fontBold; }
     void setFontBold(bool on) { state_.fontBold = on; }
-    bool FontItalic() const { return state_.fontItalic; }
     void setFontItalic(bool on) { state_.fontItalic = on; }
-    bool FontUnderline() const { return state_.fontUnderline; }
-    void setFontUnderline(bool on) { state_.fontUnderline = on; }
     // The whole state as it stands (back colour included).
     CanvasState state() const;
     // The drawing area's size in twips (0 where the device has none yet).

@@ -35,7 +35,6 @@ class OptionButton : public Control<QRadioButton> {
 public:
     explicit OptionButton(QWidget* parent, const QString& name = QString());
 
-    QString Caption() const { return caption_; }
     void setCaption(const TextArg& caption);
     bool Value() const { return isChecked(); }
     void setValue(bool on);

@@ -69,18 +69,6 @@ void CommandButton::changeEvent(QEvent* e) {
     });
 }
 
-void CommandButton::setDefault(bool on) {
-    delete defaultKey_;
-    defaultKey_ = nullptr;
-    if (!on) return;
-    QWidget* window = this->window();
-    defaultKey_ = new QShortcut(QKeySequence(Qt::Key_Return), window);
-    defaultKey_->setContext(Qt::WindowShortcut);
-    QObject::connect(defaultKey_, &QShortcut::activated, this, [this] { if (isEnabled() && isVisible()) click(); });
-    auto* enter = new QShortcut(QKeySequence(Qt::Key_Enter), defaultKey_);
-    QObject::connect(enter, &QShortcut::activated, this, [this] { if (isEnabled() && isVisible()) click(); });
-}
-
 void CommandButton::setCancel(bool on) {
     delete cancelKey_;
     cancelKey_ = nullptr;
@@ -88,11 +76,6 @@ void CommandButton::setCancel(bool on) {
     cancelKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this->window());
     cancelKey_->setContext(Qt::WindowShortcut);
     QObject::connect(cancelKey_, &QShortcut::activated, this, [this] { if (isEnabled() && isVisible()) click(); });
-}
-
-void CommandButton::setPicture(const QPixmap& picture) {
-    setIcon(QIcon(picture));
-    setIconSize(picture.size());
 }
 
 }  // namespace orvandi

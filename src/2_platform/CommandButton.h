@@ -1,9 +1,8 @@
 #pragma once
-// Command buttons. Click fires for the user's press and for click() or
-// setValue(true) from code. A Default button is pressed by Enter anywhere
-// in its window, a Cancel button by Escape. A caption wider than the
-// button breaks into lines at its blanks, as the old buttons showed it.
-#include <QPixmap>
+// Command buttons. Click fires for the user's press and for click() from
+// code. A Cancel button is pressed by Escape anywhere in its window. A
+// caption wider than the button breaks into lines at its blanks, as the old
+// buttons showed it.
 #include <QPushButton>
 
 #include "2_platform/Control.h"
@@ -18,12 +17,7 @@ public:
 
     QString Caption() const { return caption_; }
     void setCaption(const TextArg& caption);
-    void setValue(bool press) { if (press) click(); }
-    bool Default() const { return defaultKey_ != nullptr; }
-    void setDefault(bool on);
-    bool Cancel() const { return cancelKey_ != nullptr; }
     void setCancel(bool on);
-    void setPicture(const QPixmap& picture);
 
     Event<> Click;
 
@@ -35,7 +29,6 @@ protected:
 private:
     void showCaption();
     QString caption_;
-    QShortcut* defaultKey_ = nullptr;
     QShortcut* cancelKey_ = nullptr;
 };
 

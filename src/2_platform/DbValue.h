@@ -19,8 +19,7 @@ public:
     DbValue(long v) : v_(static_cast<std::int64_t>(v)) {}         // NOLINT
     DbValue(long long v) : v_(static_cast<std::int64_t>(v)) {}    // NOLINT
     DbValue(double v) : v_(v) {}                                  // NOLINT
-    DbValue(float v) : v_(static_cast<double>(v)) {}              // NOLINT
-    DbValue(bool v) : v_(static_cast<std::int64_t>(v ? -1 : 0)) {}  // NOLINT: True is -1
+    DbValue(bool) = delete;  // a truth value is stored as the number it stands for: say which
     DbValue(std::string v) : v_(std::move(v)) {}                  // NOLINT
     DbValue(std::string_view v) : v_(std::string(v)) {}           // NOLINT
     DbValue(const char* v) : v_(std::string(v)) {}                // NOLINT

@@ -34,7 +34,6 @@ public:
     ExclusiveDatabase(const ExclusiveDatabase&) = delete;
     ExclusiveDatabase& operator=(const ExclusiveDatabase&) = delete;
 
-    const std::string& path() const { return path_; }
     // Whether the file is kept in write-ahead-log mode.
     bool writeAheadLog() const { return writeAheadLog_; }
 

@@ -64,7 +64,6 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    const std::string& target() const { return target_; }
     void write(std::string_view bytes);
     void write(const QByteArray& bytes) { write(std::string_view(bytes.constData(), bytes.size())); }
     // The file in place of the target, with exactly what was written.

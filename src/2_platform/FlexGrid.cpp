@@ -136,10 +136,10 @@ void FlexGrid::setColAlignment(int col, int alignment) {
 }
 
 void FlexGrid::setFormatString(const TextArg& format) {
-    format_ = format.str();
-    const qsizetype semi = format_.indexOf(';');
-    const QStringList cols = (semi < 0 ? format_ : format_.left(semi)).split('|');
-    const QStringList rows = semi < 0 ? QStringList() : format_.mid(semi + 1).split('|');
+    const QString headers = format.str();
+    const qsizetype semi = headers.indexOf(';');
+    const QStringList cols = (semi < 0 ? headers : headers.left(semi)).split('|');
+    const QStringList rows = semi < 0 ? QStringList() : headers.mid(semi + 1).split('|');
     if (cols.size() > columnCount()) setCols(static_cast<int>(cols.size()));
     if (rows.size() > rowCount()) setRows(static_cast<int>(rows.size()));
     for (int c = 0; c < cols.size(); ++c) {
@@ -163,14 +163,12 @@ void FlexGrid::setFormatString(const TextArg& format) {
 }
 
 void FlexGrid::setScrollBars(int which) {
-    scrollBars_ = which;
     const auto policy = [](bool on) { return on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; };
     setHorizontalScrollBarPolicy(policy((which & flexScrollBarHorizontal) != 0));
     setVerticalScrollBarPolicy(policy((which & flexScrollBarVertical) != 0));
 }
 
 void FlexGrid::setHighLight(int mode) {
-    highLight_ = mode;
     if (mode == flexHighlightNever) {
         // The current cell stays (Row, Col) but nothing is ever selected.
         setSelectionMode(QAbstractItemView::NoSelection);
@@ -179,14 +177,6 @@ void FlexGrid::setHighLight(int mode) {
         setSelectionMode(QAbstractItemView::SingleSelection);
         if (currentItem()) currentItem()->setSelected(true);
     }
-}
-
-void FlexGrid::setCellBackColor(int row, int col, VbColor color) {
-    if (QTableWidgetItem* it = cell(row, col)) it->setBackground(QBrush(qtColor(color)));
-}
-
-void FlexGrid::setCellForeColor(int row, int col, VbColor color) {
-    if (QTableWidgetItem* it = cell(row, col)) it->setForeground(QBrush(qtColor(color)));
 }
 
 void FlexGrid::Clear() {

@@ -36,6 +36,9 @@ class FlexGrid : public Control<QTableWidget> {
 public:
     explicit FlexGrid(QWidget* parent, const QString& name = QString());
 
+    // The program only sets the grid up and fills it; Rows, FixedRows,
+    // FixedCols, Row, Col, setText, ColWidth and ColAlignment are how the
+    // tests read and fill it as the user sees it.
     int Rows() const { return rowCount(); }
     void setRows(int rows);
     int Cols() const { return columnCount(); }
@@ -52,29 +55,22 @@ public:
     void setRow(int row);
     int Col() const { return currentColumn(); }
     void setCol(int col);
-    QString Text() const { return TextMatrix(Row(), Col()); }
     void setText(const TextArg& text) { setTextMatrix(Row(), Col(), text); }
     int MouseRow() const { return mouseRow_; }
     int MouseCol() const { return mouseCol_; }
 
     double ColWidth(int col) const { return pixelsToTwips(columnWidth(col)); }
     void setColWidth(int col, double twips) { setColumnWidth(col, twipsToPixels(twips)); }
-    double RowHeight(int row) const { return pixelsToTwips(rowHeight(row)); }
     void setRowHeight(int row, double twips) { QTableWidget::setRowHeight(row, twipsToPixels(twips)); }
     int ColAlignment(int col) const;
     void setColAlignment(int col, int alignment);
-    QString FormatString() const { return format_; }
     void setFormatString(const TextArg& format);
     // The scroll bars shown when the cells do not fit (flexScrollBar...;
     // both by default).
-    int ScrollBars() const { return scrollBars_; }
     void setScrollBars(int which);
     // Whether the current cell is painted as selected (flexHighlightAlways,
     // the default) or never (flexHighlightNever: a table only shown).
-    int HighLight() const { return highLight_; }
     void setHighLight(int mode);
-    void setCellBackColor(int row, int col, VbColor color);
-    void setCellForeColor(int row, int col, VbColor color);
     // Empties every cell; rows, columns and widths stay.
     void Clear();
 
@@ -96,9 +92,6 @@ private:
     void styleCell(int row, int col);
     void trackMouse(const QPoint& viewportPos);
     std::vector<int> alignment_;
-    QString format_;
-    int scrollBars_ = flexScrollBarBoth;
-    int highLight_ = flexHighlightAlways;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     int mouseRow_ = -1;

@@ -174,11 +174,8 @@ int Form::menuHeight() const {
 }
 
 double Form::Left() const { return pixelsToTwips(x()); }
-double Form::Top() const { return pixelsToTwips(y()); }
 double Form::Width() const { return pixelsToTwips(width()); }
 double Form::Height() const { return pixelsToTwips(height()); }
-void Form::setLeft(double twips) { move(twipsToPixels(twips), y()); }
-void Form::setTop(double twips) { move(x(), twipsToPixels(twips)); }
 void Form::setWidth(double twips) {
     resize(twipsToPixels(twips), height());
     placeClient();

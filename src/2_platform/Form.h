@@ -67,6 +67,8 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
+    // Hide, isShownModal, Visible, Left, Height and WindowState: the program
+    // only sets what these read; the tests read the window through them.
     // Runs Form_Load if it has not run yet (forms::get does this).
     void Load();
     // False when the window unloaded itself while loading (the old
@@ -77,23 +79,16 @@ public:
     bool Unload(int unloadMode = vbFormCode);
     // Inside a window: Unload(*this) or Unload(forms::get<frmX>()).
     static bool Unload(Form& form) { return form.Unload(vbFormCode); }
-    bool isLoaded() const { return loaded_ && !unloaded_; }
     bool isShownModal() const { return modalLoop_ != nullptr; }
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const TextArg& caption) { setWindowTitle(caption.str()); }
-    QString Tag() const { return tag_; }
-    void setTag(const TextArg& tag) { tag_ = tag.str(); }
     bool Visible() const { return isVisible(); }
-    bool Enabled() const { return isEnabled(); }
 
     // Outer position and size in twips (menu bar included).
     double Left() const;
-    double Top() const;
     double Width() const;
     double Height() const;
-    void setLeft(double twips);
-    void setTop(double twips);
     void setWidth(double twips);
     void setHeight(double twips);
     void Move(double left, double top, double width = -1, double height = -1);
@@ -102,7 +97,6 @@ public:
     double ScaleHeight() const;
     void setClientSize(double width, double height);
 
-    VbColor BackColor() const { return client_->BackColor(); }
     void setBackColor(VbColor color) { client_->setBackColor(color); }
     int WindowState() const;
     void setWindowState(int state);
@@ -161,7 +155,6 @@ private:
     QWidget* bar_ = nullptr;
     QScrollArea* scroll_ = nullptr;  // holds the client area once it must scroll
     bool shownOnce_ = false;
-    QString tag_;
     QEventLoop* modalLoop_ = nullptr;
     bool loaded_ = false;
     bool unloaded_ = false;

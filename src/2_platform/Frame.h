@@ -13,9 +13,6 @@ public:
 
     QString Caption() const { return caption_; }
     void setCaption(const TextArg& caption);
-    // 0 no border, 1 a single line (the default).
-    int BorderStyle() const { return isFlat() ? 0 : 1; }
-    void setBorderStyle(int style) { setFlat(style == 0); }
 
     Event<> Click;
 

@@ -28,9 +28,4 @@ QPixmap ImageList::ListImage(const QString& key) const {
     return QPixmap();
 }
 
-QString ImageList::Key(int index) const {
-    if (index < 1 || index > Count()) return QString();
-    return images_[static_cast<std::size_t>(index - 1)].key;
-}
-
 }  // namespace orvandi

@@ -37,8 +37,6 @@ public:
     // The picture by number (1-based) or by key; a null picture when absent.
     QPixmap ListImage(int index) const;
     QPixmap ListImage(const QString& key) const;
-    QString Key(int index) const;
-    void Clear() { images_.clear(); }
 
 private:
     std::vector<Entry> images_;

@@ -20,7 +20,6 @@ void Label::showCaption() {
 }
 
 void Label::setAlignment(int alignment) {
-    alignment_ = alignment;
     const Qt::Alignment h = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     QLabel::setAlignment(h | Qt::AlignTop);
 }

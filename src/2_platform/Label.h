@@ -15,18 +15,17 @@ public:
     QString Caption() const { return caption_; }
     void setCaption(const TextArg& caption);
     // 0 left, 1 right, 2 centre.
-    int Alignment() const { return alignment_; }
     void setAlignment(int alignment);
     // The label sizes itself to its caption.
-    bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool on);
+    // WordWrap and BackStyle: the program only sets these; the tests read
+    // them.
     bool WordWrap() const { return wordWrap(); }
     void setWordWrap(bool on);
     // 0 transparent (the container shows through), 1 opaque.
     int BackStyle() const { return autoFillBackground() ? 1 : 0; }
     void setBackStyle(int style) { setAutoFillBackground(style != 0); }
     // 0 none, 1 a single line.
-    int BorderStyle() const { return frameShape() == QFrame::NoFrame ? 0 : 1; }
     void setBorderStyle(int style);
 
     Event<> Click;
@@ -38,7 +37,6 @@ protected:
 private:
     void showCaption();
     QString caption_;
-    int alignment_ = 0;
     bool autoSize_ = false;
 };
 

@@ -2,21 +2,9 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace orvandi {
-
-namespace {
-Qt::PenStyle penStyle(int style) {
-    switch (style) {
-        case 0: return Qt::NoPen;
-        case 2: return Qt::DashLine;
-        case 3: return Qt::DotLine;
-        case 4: return Qt::DashDotLine;
-        case 5: return Qt::DashDotDotLine;
-        default: return Qt::SolidLine;
-    }
-}
-}  // namespace
 
 Line::Line(QWidget* parent, const QString& name) : Control<QWidget>(parent, name) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -31,14 +19,9 @@ void Line::setPoints(double x1, double y1, double x2, double y2) {
     place();
 }
 
-void Line::setBorderWidth(int w) {
-    width_ = std::max(1, w);
-    place();
-}
-
 void Line::place() {
-    // The widget covers the line and its width on every side.
-    const int pad = width_;
+    // The widget covers the line and a pixel on every side.
+    const int pad = 1;
     const QPointF a = twipsPoint(x1_, y1_), b = twipsPoint(x2_, y2_);
     const int left = static_cast<int>(std::floor(std::min(a.x(), b.x()))) - pad;
     const int top = static_cast<int>(std::floor(std::min(a.y(), b.y()))) - pad;
@@ -50,33 +33,9 @@ void Line::place() {
 
 void Line::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(QPen(qtColor(color_), width_, penStyle(style_)));
+    p.setPen(QPen(Qt::black, 1));
     const QPointF origin(x(), y());
     p.drawLine(twipsPoint(x1_, y1_) - origin, twipsPoint(x2_, y2_) - origin);
-}
-
-Shape::Shape(QWidget* parent, const QString& name) : Control<QWidget>(parent, name) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void Shape::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, shape_ == 2 || shape_ == 3 || shape_ >= 4);
-    QRectF r = QRectF(rect()).adjusted(borderWidth_ / 2.0, borderWidth_ / 2.0, -borderWidth_ / 2.0 - 0.5,
-                                       -borderWidth_ / 2.0 - 0.5);
-    if (shape_ == 1 || shape_ == 3 || shape_ == 5) {  // square figures centred in the area
-        const double side = std::min(r.width(), r.height());
-        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-    }
-    if (backStyle_ == 1) p.fillRect(rect(), qtColor(BackColor()));
-    p.setPen(QPen(qtColor(borderColor_), borderWidth_, penStyle(borderStyle_)));
-    p.setBrush(fillStyle_ == 0 ? QBrush(qtColor(fillColor_)) : Qt::NoBrush);
-    const double round = std::min(r.width(), r.height()) / 6;
-    switch (shape_) {
-        case 2: case 3: p.drawEllipse(r); break;
-        case 4: case 5: p.drawRoundedRect(r, round, round); break;
-        default: p.drawRect(r); break;
-    }
 }
 
 }  // namespace orvandi

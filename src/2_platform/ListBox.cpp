@@ -20,10 +20,6 @@ QString ListBox::List(int index) const {
     return it ? it->text() : QString();
 }
 
-void ListBox::setList(int index, const TextArg& text) {
-    if (QListWidgetItem* it = item(index)) it->setText(text.str());
-}
-
 int ListBox::ListIndex() const {
     if (multiSelect_ != 0) return currentRow();
     const QList<QListWidgetItem*> sel = selectedItems();
@@ -55,16 +51,6 @@ void ListBox::AddItem(const TextArg& text, int index) {
     last_ = ListIndex();
 }
 
-void ListBox::RemoveItem(int index) {
-    filling_ = true;
-    {
-        QSignalBlocker block(this);
-        delete takeItem(index);
-    }
-    filling_ = false;
-    last_ = ListIndex();
-}
-
 void ListBox::Clear() {
     filling_ = true;
     {
@@ -73,15 +59,6 @@ void ListBox::Clear() {
     }
     filling_ = false;
     last_ = -1;
-}
-
-long ListBox::ItemData(int index) const {
-    const QListWidgetItem* it = item(index);
-    return it ? it->data(Qt::UserRole).toLongLong() : 0;
-}
-
-void ListBox::setItemData(int index, long data) {
-    if (QListWidgetItem* it = item(index)) it->setData(Qt::UserRole, static_cast<qlonglong>(data));
 }
 
 int ListBox::TopIndex() const {
@@ -107,11 +84,6 @@ bool ListBox::Selected(int index) const {
 
 void ListBox::setSelected(int index, bool on) {
     if (QListWidgetItem* it = item(index)) it->setSelected(on);
-}
-
-void ListBox::setSorted(bool on) {
-    setSortingEnabled(on);
-    if (on) sortItems();
 }
 
 void ListBox::selectionMoved() {
@@ -164,17 +136,6 @@ void ComboBox::AddItem(const TextArg& text, int index) {
     filling_ = false;
 }
 
-void ComboBox::RemoveItem(int index) {
-    filling_ = true;
-    {
-        QSignalBlocker block(this);
-        const QString typed = currentText();
-        removeItem(index);
-        if (isEditable() && currentText() != typed) setEditText(typed);
-    }
-    filling_ = false;
-}
-
 void ComboBox::Clear() {
     filling_ = true;
     {
@@ -183,17 +144,6 @@ void ComboBox::Clear() {
         if (isEditable()) setEditText(QString());
     }
     filling_ = false;
-}
-
-long ComboBox::ItemData(int index) const { return itemData(index).toLongLong(); }
-
-void ComboBox::setItemData(int index, long data) {
-    QComboBox::setItemData(index, static_cast<qlonglong>(data));
-}
-
-void ComboBox::setLocked(bool on) {
-    locked_ = on;
-    if (lineEdit()) lineEdit()->setReadOnly(on);
 }
 
 }  // namespace orvandi

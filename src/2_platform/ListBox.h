@@ -1,8 +1,8 @@
 #pragma once
 // List boxes and combo boxes. ListIndex is -1 when nothing is chosen.
 // Click fires whenever the chosen entry changes, by the user or by code
-// (setListIndex); filling and emptying the list (AddItem, RemoveItem,
-// Clear) fire nothing. A combo box that takes typing also fires Change
+// (setListIndex); filling and emptying the list (AddItem, Clear) fire
+// nothing. A combo box that takes typing also fires Change
 // when its text changes.
 #include <QComboBox>
 #include <QListWidget>
@@ -17,26 +17,19 @@ public:
 
     int ListCount() const { return count(); }
     QString List(int index) const;
-    void setList(int index, const TextArg& text);
     int ListIndex() const;
     void setListIndex(int index);
     // The text of the chosen entry (empty when none).
     QString Text() const;
     void AddItem(const TextArg& text, int index = -1);
-    void RemoveItem(int index);
     void Clear();
-    long ItemData(int index) const;
-    void setItemData(int index, long data);
     int TopIndex() const;
     void setTopIndex(int index);
     // 0 one entry, 1 simple multiple choice (each click toggles), 2 extended.
-    int MultiSelect() const { return multiSelect_; }
     void setMultiSelect(int mode);
     bool Selected(int index) const;
     void setSelected(int index, bool on);
     int SelCount() const { return static_cast<int>(selectedItems().size()); }
-    bool Sorted() const { return isSortingEnabled(); }
-    void setSorted(bool on);
 
     Event<> Click;
 
@@ -55,26 +48,19 @@ public:
     int Style() const { return isEditable() ? 0 : 2; }
     int ListCount() const { return count(); }
     QString List(int index) const { return itemText(index); }
-    void setList(int index, const TextArg& text) { setItemText(index, text.str()); }
     int ListIndex() const { return currentIndex(); }
     void setListIndex(int index);
     QString Text() const { return currentText(); }
     // Typing style: the text of the box. List style: chooses the entry of that text.
     void setText(const TextArg& text);
     void AddItem(const TextArg& text, int index = -1);
-    void RemoveItem(int index);
     void Clear();
-    long ItemData(int index) const;
-    void setItemData(int index, long data);
-    bool Locked() const { return locked_; }
-    void setLocked(bool on);
 
     Event<> Click;
     Event<> Change;
 
 private:
     bool filling_ = false;
-    bool locked_ = false;
 };
 
 }  // namespace orvandi

@@ -38,10 +38,6 @@ void MenuItem::setChecked(bool on) {
     action_->setChecked(on);
 }
 
-bool MenuItem::Enabled() const { return action_->isEnabled(); }
-void MenuItem::setEnabled(bool on) { action_->setEnabled(on); }
-bool MenuItem::Visible() const { return action_->isVisible(); }
-void MenuItem::setVisible(bool on) { action_->setVisible(on); }
 bool MenuItem::isSeparator() const { return action_->isSeparator(); }
 
 void MenuItem::click() {

@@ -20,16 +20,12 @@ public:
     // An item on the menu bar (parent nullptr) or under another item.
     MenuItem(QMenuBar* bar, MenuItem* parent, const QString& name, const QString& caption);
 
+    // The program only sets an item up; Caption, Name, click, isSeparator
+    // and action are how the tests read and choose it, as the user would.
     QString Caption() const { return caption_; }
     void setCaption(const TextArg& caption);
     bool Checked() const;
     void setChecked(bool on);
-    bool Enabled() const;
-    void setEnabled(bool on);
-    bool Visible() const;
-    void setVisible(bool on);
-    QString Tag() const { return tag_; }
-    void setTag(const TextArg& tag) { tag_ = tag.str(); }
     QString Name() const { return objectName(); }
 
     void click();
@@ -46,7 +42,6 @@ private:
     QAction* action_ = nullptr;
     QMenu* menu_ = nullptr;
     QString caption_;
-    QString tag_;
     bool checked_ = false;
 };
 

@@ -112,10 +112,7 @@ Image::Image(QWidget* parent, const QString& name) : Control<QLabel>(parent, nam
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void Image::setPicture(const QPixmap& picture) {
-    picture_ = picture;
-    setPixmap(picture);
-}
+void Image::setPicture(const QPixmap& picture) { setPixmap(picture); }
 
 void Image::setStretch(bool on) { setScaledContents(on); }
 

@@ -29,10 +29,10 @@ public:
     QPixmap Picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
     // 0 no border, 1 a single line.
-    int BorderStyle() const { return border_; }
     void setBorderStyle(int style);
-    bool AutoRedraw() const { return autoRedraw_; }
-    void setAutoRedraw(bool on) { autoRedraw_ = on; }
+    // The drawing is always kept between paintings; the setting is taken
+    // as the windows give it and changes nothing.
+    void setAutoRedraw(bool) {}
     // Inner size in twips.
     double ScaleWidth() const { return pixelsToTwips(contentsRect().width()); }
     double ScaleHeight() const { return pixelsToTwips(contentsRect().height()); }
@@ -66,25 +66,19 @@ private:
     QImage surface_;
     std::unique_ptr<Canvas> canvas_;
     int border_ = 0;
-    bool autoRedraw_ = false;
 };
 
 class Image : public Control<QLabel> {
 public:
     explicit Image(QWidget* parent, const QString& name = QString());
 
-    QPixmap Picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
-    bool Stretch() const { return hasScaledContents(); }
     void setStretch(bool on);
 
     Event<> Click;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    QPixmap picture_;
 };
 
 }  // namespace orvandi

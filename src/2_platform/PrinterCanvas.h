@@ -37,6 +37,7 @@ public:
     // Discards a pending document.
     ~PrinterCanvas() override;
 
+    // pending and failed: the program only prints; the tests read these.
     // Whether a document has been opened and not yet sent or discarded.
     bool pending() const { return painter_ != nullptr; }
     // Sends the pending document; true when it was sent or nothing was

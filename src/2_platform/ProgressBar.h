@@ -15,9 +15,6 @@ public:
     double Value() const { return value(); }
     // Values outside Min..Max are brought to the nearer end.
     void setValue(double v);
-    double Min() const { return minimum(); }
-    void setMin(double v) { setMinimum(static_cast<int>(v)); }
-    double Max() const { return maximum(); }
     void setMax(double v) { setMaximum(static_cast<int>(v)); }
     // How many times the bar was moved to a new value (for tests).
     int moves() const { return moves_; }

@@ -17,7 +17,6 @@ class RowsTabBar : public QTabBar {
 public:
     explicit RowsTabBar(QWidget* parent) : QTabBar(parent) {}
 
-    int perRow() const { return perRow_; }
     void setPerRow(int n) {
         perRow_ = n > 0 && n < count() ? n : 0;
         setUsesScrollButtons(perRow_ == 0);
@@ -110,18 +109,14 @@ void SSTab::setTab(int tab) {
 void SSTab::setTabs(int tabs) {
     while (count() < tabs) {
         const int i = count();
-        captions_.push_back(QStringLiteral("Tab %1").arg(i));
-        addTab(new QWidget, captions_.back());
+        addTab(new QWidget, QStringLiteral("Tab %1").arg(i));
     }
     while (count() > tabs && count() > 1) {
         QWidget* w = widget(count() - 1);
         removeTab(count() - 1);
         delete w;
-        captions_.pop_back();
     }
 }
-
-int SSTab::TabsPerRow() const { return static_cast<const RowsTabBar*>(tabBar())->perRow(); }
 
 void SSTab::setTabsPerRow(int tabs) {
     static_cast<RowsTabBar*>(tabBar())->setPerRow(tabs);
@@ -130,13 +125,8 @@ void SSTab::setTabsPerRow(int tabs) {
     QTabWidget::resizeEvent(&relayout);
 }
 
-QString SSTab::TabCaption(int tab) const {
-    return tab >= 0 && tab < static_cast<int>(captions_.size()) ? captions_[static_cast<std::size_t>(tab)] : QString();
-}
-
 void SSTab::setTabCaption(int tab, const TextArg& caption) {
     if (tab < 0 || tab >= count()) return;
-    captions_[static_cast<std::size_t>(tab)] = caption.str();
     setTabText(tab, displayText(caption.str()));
 }
 

@@ -1,6 +1,5 @@
 #include "2_platform/ScrollBox.h"
 
-#include <QScrollBar>
 
 namespace orvandi {
 
@@ -11,7 +10,5 @@ ScrollBox::ScrollBox(QWidget* parent, const QString& name) : Control<QScrollArea
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-double ScrollBox::ScrollLeft() const { return pixelsToTwips(horizontalScrollBar()->value()); }
-double ScrollBox::ScrollTop() const { return pixelsToTwips(verticalScrollBar()->value()); }
 
 }  // namespace orvandi

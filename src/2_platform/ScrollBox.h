@@ -16,9 +16,6 @@ public:
 
     // The picture box inside, at the top-left corner of the scrolled area.
     PictureBox* Picture() const { return picture_; }
-    // The part of the picture box shown, in twips of the box.
-    double ScrollLeft() const;
-    double ScrollTop() const;
 
 private:
     PictureBox* picture_;

@@ -15,8 +15,9 @@ class SimpleComboBox : public Control<QWidget> {
 public:
     explicit SimpleComboBox(QWidget* parent, const QString& name = QString());
 
-    int Style() const { return 1; }
     int ListCount() const { return list_->count(); }
+    // The program fills the box and follows Click and Change; List,
+    // ListIndex, Text, setText and list are how the tests read and type in it.
     QString List(int index) const;
     int ListIndex() const { return list_->currentRow(); }
     void setListIndex(int index);
@@ -25,8 +26,7 @@ public:
     void AddItem(const TextArg& text, int index = -1);
     void Clear();
 
-    // The two parts, for tests and layout.
-    QLineEdit* editLine() const { return edit_; }
+    // The list part, for tests and layout.
     QListWidget* list() const { return list_; }
 
     Event<> Click;

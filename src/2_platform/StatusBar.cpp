@@ -16,11 +16,6 @@ void StatusPanel::setWidth(double twips) {
     applyWidth();
 }
 
-void StatusPanel::setMinWidth(double twips) {
-    minWidth_ = twips;
-    applyWidth();
-}
-
 void StatusPanel::setAutoSize(int mode) {
     autoSize_ = mode;
     applyWidth();
@@ -32,20 +27,18 @@ void StatusPanel::setAlignment(int alignment) {
 }
 
 void StatusPanel::applyWidth() {
-    const int min = twipsToPixels(minWidth_);
     switch (autoSize_) {
         case sbrSpring:
-            label_->setMinimumWidth(min);
+            label_->setMinimumWidth(0);
             label_->setMaximumWidth(QWIDGETSIZE_MAX);
             label_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
             break;
         case sbrContents: {
-            const int w = std::max(min, label_->fontMetrics().horizontalAdvance(label_->text()) + 8);
-            label_->setFixedWidth(w);
+            label_->setFixedWidth(label_->fontMetrics().horizontalAdvance(label_->text()) + 8);
             break;
         }
         default:
-            label_->setFixedWidth(std::max(min, twipsToPixels(width_)));
+            label_->setFixedWidth(twipsToPixels(width_));
             break;
     }
 }
@@ -77,12 +70,6 @@ StatusPanel& StatusBar::AddPanel() {
 StatusPanel& StatusBar::Panels(int index) {
     if (index < 1 || index > PanelCount()) throw std::out_of_range("status bar panel " + std::to_string(index));
     return *panels_[static_cast<std::size_t>(index - 1)];
-}
-
-StatusPanel& StatusBar::Panels(const QString& key) {
-    for (auto& p : panels_)
-        if (p->Key() == key) return *p;
-    throw std::out_of_range("status bar panel " + key.toStdString());
 }
 
 int StatusBar::alignedHeight() const { return fontMetrics().height() + 10; }

@@ -13,7 +13,7 @@ class QHBoxLayout;
 namespace orvandi {
 
 // How a panel takes its width: 0 fixed (Width), 1 shares the room left
-// over, 2 fits its text (never narrower than MinWidth).
+// over, 2 fits its text.
 constexpr int sbrNoAutoSize = 0;
 constexpr int sbrSpring = 1;
 constexpr int sbrContents = 2;
@@ -23,29 +23,16 @@ public:
     explicit StatusPanel(QLabel* label) : label_(label) {}
     QString Text() const { return text_; }
     void setText(const TextArg& text);
-    double Width() const { return width_; }
     void setWidth(double twips);
-    double MinWidth() const { return minWidth_; }
-    void setMinWidth(double twips);
-    int AutoSize() const { return autoSize_; }
     void setAutoSize(int mode);
     // 0 left, 1 centre, 2 right.
     void setAlignment(int alignment);
-    QString Key() const { return key_; }
-    void setKey(const QString& key) { key_ = key; }
-    QString ToolTipText() const { return label_->toolTip(); }
-    void setToolTipText(const TextArg& t) { label_->setToolTip(t.str()); }
-    bool Visible() const { return !label_->isHidden(); }
-    void setVisible(bool on) { label_->setVisible(on); }
-    QLabel* label() const { return label_; }
 
 private:
     void applyWidth();
     QLabel* label_;
     QString text_;
-    QString key_;
     double width_ = 1440;
-    double minWidth_ = 0;
     int autoSize_ = sbrNoAutoSize;
 };
 
@@ -57,7 +44,6 @@ public:
 
     int PanelCount() const { return static_cast<int>(panels_.size()); }
     StatusPanel& Panels(int index);  // 1-based
-    StatusPanel& Panels(const QString& key);
     StatusPanel& AddPanel();
 
 protected:

@@ -17,7 +17,6 @@ public:
     template <std::size_t N>
     TextArg(const FixedText<N>& s) : text_(QString::fromStdString(s.str())) {}  // NOLINT
     const QString& str() const { return text_; }
-    operator const QString&() const { return text_; }  // NOLINT
 
 private:
     QString text_;

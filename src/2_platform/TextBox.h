@@ -22,22 +22,12 @@ public:
     // characters.
     void setTextFromStart(const TextArg& text);
 
-    // Selection: start (0-based) and length in characters.
-    int SelStart() const;
+    // Puts the caret at this character (0-based), nothing selected.
     void setSelStart(int start);
-    int SelLength() const;
-    void setSelLength(int length);
-    QString SelText() const { return selectedText(); }
-    void setSelText(const TextArg& text);
 
-    bool Locked() const { return isReadOnly(); }
     void setLocked(bool on) { setReadOnly(on); }
     // Longest text the user may type; 0 means no limit.
-    int MaxLength() const { return maxLength_; }
     void setMaxLength(int length);
-    // 0 left, 1 right, 2 centre.
-    int Alignment() const;
-    void setAlignment(int alignment);
 
     Event<> Change;
 
@@ -59,13 +49,6 @@ public:
 
     QString Text() const;
     void setText(const TextArg& text);
-    int SelStart() const;
-    void setSelStart(int start);
-    int SelLength() const;
-    void setSelLength(int length);
-    QString SelText() const;
-    void setSelText(const TextArg& text);
-    bool Locked() const { return isReadOnly(); }
     void setLocked(bool on) { setReadOnly(on); }
 
     Event<> Change;

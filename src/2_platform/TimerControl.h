@@ -12,8 +12,9 @@ class TimerControl : public QObject {
 public:
     explicit TimerControl(QObject* parent, const QString& name = QString());
 
-    int Interval() const { return interval_; }
     void setInterval(int milliseconds);
+    // Enabled and isRunning: the program only sets the timer; the tests
+    // read these.
     bool Enabled() const { return enabled_; }
     void setEnabled(bool on);
     bool isRunning() const { return timer_->isActive(); }

@@ -10,7 +10,7 @@ constexpr int kButtonSize = 24;
 }
 
 ToolbarButton::ToolbarButton(Toolbar* bar, const QString& key, int style)
-    : QToolButton(bar), bar_(bar), key_(key), style_(style) {
+    : QToolButton(bar), bar_(bar), key_(key) {
     setObjectName(key);
     setAutoRaise(true);
     setCheckable(style == tbrCheck || style == tbrButtonGroup);
@@ -33,11 +33,6 @@ int ToolbarButton::Index() const {
 void ToolbarButton::setImage(const QString& key) {
     imageKey_ = key;
     if (bar_->imageList()) setIcon(QIcon(bar_->imageList()->ListImage(key)));
-}
-
-void ToolbarButton::setImage(int index) {
-    imageKey_ = QString::number(index);
-    if (bar_->imageList()) setIcon(QIcon(bar_->imageList()->ListImage(index)));
 }
 
 void ToolbarButton::setValue(int value) {

@@ -1,7 +1,7 @@
 #pragma once
 // Tool bars: a strip along the top of the window's client area with
 // buttons addressed by number (1-based) or key. Each button may take its
-// picture from the bar's image list by key or number. Other controls may
+// picture from the bar's image list by key. Other controls may
 // stand on the bar (parented to it, placed in twips). ClickPulsante (the
 // windows' Toolbar1_ClickPulsante) receives the button pressed.
 #include <QToolButton>
@@ -28,26 +28,22 @@ public:
     ToolbarButton(Toolbar* bar, const QString& key, int style);
 
     QString Key() const { return key_; }
+    // The program only sets a button up; Index, ToolTipText, ImageKey,
+    // Value and Visible are how the tests read it as the user sees it.
     int Index() const;
-    int Style() const { return style_; }
     QString Tag() const { return tag_; }
     void setTag(const TextArg& tag) { tag_ = tag.str(); }
-    QString Caption() const { return text(); }
-    void setCaption(const TextArg& caption) { setText(caption.str()); }
     QString ToolTipText() const { return toolTip(); }
     void setToolTipText(const TextArg& t) { setToolTip(t.str()); }
-    // The picture: a key or a number of the bar's image list.
+    // The picture: a key of the bar's image list.
     void setImage(const QString& key);
-    void setImage(int index);
     QString ImageKey() const { return imageKey_; }
     int Value() const { return isChecked() ? tbrPressed : tbrUnpressed; }
     void setValue(int value);
     bool Visible() const { return !isHidden(); }
     // Shown or hidden; the bar lays its buttons out again.
     void setVisible(bool visible) override;
-    bool Enabled() const { return isEnabled(); }
     // Width in twips (separators and placeholders).
-    double Width() const { return pixelsToTwips(width()); }
     void setWidth(double twips);
 
 private:
@@ -55,7 +51,6 @@ private:
     QString key_;
     QString tag_;
     QString imageKey_;
-    int style_;
 };
 
 class Toolbar : public Control<QWidget> {

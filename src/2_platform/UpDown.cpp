@@ -4,8 +4,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "2_platform/TextBox.h"
-
 namespace orvandi {
 
 UpDown::UpDown(QWidget* parent, const QString& name) : Control<QWidget>(parent, name) {
@@ -26,29 +24,11 @@ UpDown::UpDown(QWidget* parent, const QString& name) : Control<QWidget>(parent, 
     resize(17, 26);
 }
 
-void UpDown::setValue(int value) {
-    value = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
-    if (value == value_) return;
-    value_ = value;
-    if (buddy_ && syncBuddy_) buddy_->setText(QString::number(value_));
-    Change();
-}
-
-void UpDown::step(int delta) {
-    const int lo = std::min(min_, max_), hi = std::max(min_, max_);
-    int next = value_ + delta;
-    if (next > hi) next = wrap_ ? lo : hi;
-    if (next < lo) next = wrap_ ? hi : lo;
-    setValue(next);
-}
-
 void UpDown::stepUp() {
-    step(min_ <= max_ ? increment_ : -increment_);
     UpClick();
 }
 
 void UpDown::stepDown() {
-    step(min_ <= max_ ? -increment_ : increment_);
     DownClick();
 }
 

@@ -160,7 +160,8 @@ void MostraStatoDelLuogo(FinestraNascita& f);
 // reading instead of being computed with the old date.
 bool AggiornaDataOra(FinestraNascita& f);
 
-// Places the summer-time cursor Data4 (see RisoluzioneZona.h).
+// Places the summer-time cursor Data4 (see RisoluzioneZona.h). The zone
+// resolution places its own cursor with PosizionaEstive(Recordset&, ...).
 void PosizionaEstive(FinestraNascita& f, std::int32_t codice, std::int32_t anno, std::int32_t mese);
 
 // The zone and summer-time positioning for the city current in Data1 and

@@ -115,7 +115,9 @@ QRectF EstensioneGlifo(Glifo g);
 // The whole-number colour of a single-precision colour argument.
 VbColor coloreGlifo(float colore);
 
-// The named routines of the windows.
+// The named routines of the windows. A window that draws one glyph by name
+// calls its routine; the wheels, tables and pages, which draw them in
+// turn, call GlifoSimbolo with glifoSegno, glifoCorpo or glifoNodo instead.
 #define ORVANDI_GLIFO_SEGNO(nome)                                                                     \
     inline void Glifo##nome(Canvas& c, float s, float x, float y, std::int32_t colore,                \
                             const OpzioniGlifo& opzioni = {}) {                                      \

@@ -259,7 +259,6 @@ void frmOutDati::buildToolbar() {
     txtTempi->setToolTipText("Selezionare e premere uno dei pulsanti a dx ");
     txtTempi->Move(pixelsToTwips(Toolbar1->Buttons(8).x()) + 15, 45, 690, 330);
     UpDown1 = new UpDown(Toolbar1, "UpDown1");
-    UpDown1->setBuddyControl(txtTempi);
     UpDown1->Move(txtTempi->Left() + 690, 45, 255, 330);
     ON_EVENT(UpDown1, UpClick);
     ON_EVENT(UpDown1, DownClick);

@@ -61,6 +61,7 @@ public:
     static void resetCampi();
 
     // ---- the chart shown ----
+    // The window's own copy of what it shows, read by the tests.
     const TipoTema& chart() const { return tema_; }
     const TipoPosizioni& positions() const { return pos_; }
     // Makes (tema, pos) the chart the window shows (its caption follows).

@@ -44,8 +44,9 @@ public:
     void AggiornAspetti();
 
     // ---- the page shown ----
+    // The window's own copy of the chart, read by the tests (as is
+    // paginaInAttesa below).
     const TipoTema& chart() const { return tema_; }
-    const TipoPosizioni& positions() const { return pos_; }
     float RotazionePagina = 0;
     TipoCase CasePagina;
     PuntiRuota PuntiPagina;

@@ -85,6 +85,8 @@ public:
     void ControllaData(std::int16_t tipo);
 
     // The zone and summer-time procedures of this window (ProcedureNascita.h).
+    // The date boxes and the place choice call the shared procedures (these
+    // and ControllaData, BirthFieldBoxes.h) on the window's fields directly.
     bool CaricaTemaDaDB(TipoTema& tema);
     void AggiornaDataOra();
     void PosizionaEstive(std::int32_t codice, std::int32_t anno, std::int32_t mese);

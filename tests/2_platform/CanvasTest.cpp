@@ -184,14 +184,6 @@ TEST(ImageCanvasTest, LinesBoxesAndPointsLandOnTheirPixels) {
     EXPECT_TRUE(isColour(img, 100, 180, Qt::green));
     EXPECT_TRUE(isColour(img, 101, 180, Qt::green));  // a dot as wide as the pen
     EXPECT_TRUE(isWhite(img, 104, 180));
-
-    c.setDrawWidth(1);
-    c.setDrawStyle(vbDot);
-    c.Line(150, 2250, 2850, 2250, vbBlack);
-    int black = 0;
-    for (int x = 20; x < 180; ++x) black += isColour(img, x, 150, Qt::black) ? 1 : 0;
-    EXPECT_GT(black, 30);
-    EXPECT_LT(black, 130);  // dotted, not solid
 }
 
 TEST(ImageCanvasTest, CirclesEllipsesAndArcs) {

@@ -25,7 +25,6 @@ public:
         MSFlexGrid1->setFormatString("<Pianeta|^Segno|>Gradi;|Sole|Luna|Mercurio");
         MSFlexGrid1->setTextMatrix(1, 1, "Ariete");
         MSFlexGrid1->setTextMatrix(1, 2, "10,5");
-        MSFlexGrid1->setCellForeColor(2, 2, vbRed);
         MSFlexGrid1->setTextMatrix(2, 2, "3,25");
         ON_EVENT(MSFlexGrid1, PremiMouse);
     }

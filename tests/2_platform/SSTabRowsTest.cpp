@@ -18,7 +18,6 @@ TEST(SSTabRows, SixTabsInTwoRowsOfThree) {
     QApplication::processEvents();
     const int oneRow = t->page(0)->mapTo(t, QPoint(0, 0)).y();
     t->setTabsPerRow(3);
-    EXPECT_EQ(t->TabsPerRow(), 3);
     QApplication::processEvents();
     EXPECT_GT(t->page(0)->mapTo(t, QPoint(0, 0)).y(), oneRow + 10);
     int clicks = 0, previous = -1;
@@ -38,7 +37,8 @@ TEST(SSTabRows, SixTabsInTwoRowsOfThree) {
     EXPECT_FALSE(bar->grab().isNull());
     // More tabs per row than tabs: one row.
     t->setTabsPerRow(9);
-    EXPECT_EQ(t->TabsPerRow(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(t->page(0)->mapTo(t, QPoint(0, 0)).y(), oneRow);
 }
 
 // Whatever tab is current, each of the six keeps its caption drawn in its
