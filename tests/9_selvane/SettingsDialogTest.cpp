@@ -195,9 +195,13 @@ TEST_F(SettingsDialog, APathTheRecordCannotHoldIsRefusedSayingWhy) {
         {"", 129, false, "\u00E8 lungo 129 caratteri"},
         {"", 128, true, ""},
     };
+    // The long paths lie outside the program folder, where none is stored
+    // relative to it.
+    QTemporaryDir outside;
     for (const Case& c : cases) {
         const QString file = c.database ? "/Orvandi.Mdb" : "/astrolog";
-        QString folder = dir.filePath(QString::fromUtf8(c.folder));
+        QString folder = c.length > 0 ? outside.filePath(QString::fromUtf8(c.folder) + "p")
+                                      : dir.filePath(QString::fromUtf8(c.folder));
         if (c.length > 0) folder += QString(c.length - static_cast<int>(folder.size() + file.size()), 'p');
         const QString chosen = folder + file;
         SCOPED_TRACE(chosen.toStdString());
