@@ -9,28 +9,32 @@
 #
 # Run after each link of a test executable:
 #   cmake -D EXE=<executable> -D WORKDIR=<folder> -D OUT=<file> -P SuiteTests.cmake
-execute_process(COMMAND "${EXE}" --gtest_list_tests
+set(listing "${OUT}.json")
+execute_process(COMMAND "${EXE}" --gtest_list_tests "--gtest_output=json:${listing}"
   WORKING_DIRECTORY "${WORKDIR}"
-  OUTPUT_VARIABLE listed ERROR_VARIABLE said RESULT_VARIABLE result
+  OUTPUT_QUIET ERROR_VARIABLE said RESULT_VARIABLE result
   TIMEOUT 60)
-if(NOT result EQUAL 0)
-  file(REMOVE "${OUT}")
+if(NOT result EQUAL 0 OR NOT EXISTS "${listing}")
+  file(REMOVE "${OUT}" "${listing}")
   message(FATAL_ERROR "${EXE} --gtest_list_tests failed (${result}):\n${said}")
 endif()
+file(READ "${listing}" json)
+file(REMOVE "${listing}")
 
-string(REPLACE "\n" ";" lines "${listed}")
+# The suites' names, read from the listing's JSON form (a parameter's text,
+# which the plain listing prints, never gets in the way there).
+string(JSON count LENGTH "${json}" testsuites)
 set(tests "")
-foreach(line IN LISTS lines)
-  # A suite's line ends with its dot, and a typed suite's with a comment;
-  # the tests' lines below it are indented.
-  if(line MATCHES "^([^ #][^ ]*)\\.( .*)?$")
-    set(suite "${CMAKE_MATCH_1}")
+if(count GREATER 0)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON suite GET "${json}" testsuites ${i} name)
     string(APPEND tests
       "add_test([==[${suite}]==] [==[${EXE}]==] [==[--gtest_filter=${suite}.*]==])\n"
       "set_tests_properties([==[${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==] "
-      "ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8]==])\n")
-  endif()
-endforeach()
+      "ENVIRONMENT [==[LC_ALL=C.UTF-8]==])\n")
+  endforeach()
+endif()
 if(tests STREQUAL "")
   message(FATAL_ERROR "${EXE} lists no tests")
 endif()

@@ -63,7 +63,7 @@ std::string seekName(const ::testing::TestParamInfo<SeekCase>& info) {
         for (QChar c : QString::fromStdString(k.text()).normalized(QString::NormalizationForm_D))
             if (c.isLetterOrNumber() && c.unicode() < 128) letters += static_cast<char>(c.unicode());
         name += "_" + (letters.empty() ? std::string("punct") : letters);
-        if (k.text().back() == ' ') name += "_padded";
+        if (!k.text().empty() && k.text().back() == ' ') name += "_padded";
     }
     return name;
 }
