@@ -208,7 +208,6 @@ private:
     QString caption_;
     double defColWidth_ = 0;  // 0: the view's default
     QHash<int, double> widths_;
-    QHash<int, QString> captions_;
     std::int64_t shownRowId_ = -1;  // the row last reported as current
     QString shownBookmark_;
     bool syncing_ = false;

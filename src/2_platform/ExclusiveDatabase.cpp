@@ -10,6 +10,7 @@
 
 #include "2_platform/DbConnection.h"
 #include "2_platform/DbError.h"
+#include "2_platform/FileReplace.h"
 #include "2_platform/SystemErrorText.h"
 #include "2_platform/TextKey.h"
 
@@ -189,11 +190,7 @@ void ExclusiveDatabase::confirm() {
         if (rc != SQLITE_OK) unconfirmed(rc, systemError);
     }
     // And the folder, where the journal was removed (best effort).
-    const int folder = ::open(std::filesystem::path(path_).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    syncFolder(std::filesystem::path(path_).parent_path().string());
 }
 
 }  // namespace orvandi

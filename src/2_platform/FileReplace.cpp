@@ -69,15 +69,6 @@ std::string nameOf(const std::string& path) { return fs::path(path).filename().s
 
 std::string inFolder(const std::string& folder, const std::string& name) { return (fs::path(folder) / name).string(); }
 
-// The folder's entries on the disk as well (best effort: what changed in it
-// has happened).
-void syncFolder(const std::string& folder) noexcept {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // ---- names of the pieces ---------------------------------------------------
 
 constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -223,7 +214,11 @@ void recoverJournal(const std::string& journalPath, const std::string& filePath,
 void removePiece(const std::string& path) {
     const Fd piece(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
-    if (!piece || ::fstat(piece.get(), &st) != 0 || !S_ISREG(st.st_mode) || heldByOther(piece.get())) return;
+    // A piece is always its writer's own: a file of another owner that only
+    // looks like one is left alone.
+    if (!piece || ::fstat(piece.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        heldByOther(piece.get()))
+        return;
     removeIfSame(path, st);
 }
 
@@ -503,6 +498,10 @@ void ReplacingFile::commitInPlace() {
         throw FileError(75, "Impossibile scrivere " + target_ +
                                 ": il file \u00E8 in scrittura da un altro programma, riprovare tra poco");
     }
+    // A write of this file killed midway is undone first, so that what is
+    // kept below as the old content is never a half-written one.
+    const std::string journalPath = inFolder(folder, journalName(name));
+    recoverJournal(journalPath, file_, file.get());
     struct stat st {};
     if (::fstat(file.get(), &st) != 0) failWriting("Impossibile aprire", errno);
     if (!S_ISREG(st.st_mode)) failWriting("Impossibile scrivere", EINVAL);
@@ -529,14 +528,7 @@ void ReplacingFile::commitInPlace() {
         journal.reset();
         failWriting("Impossibile scrivere accanto a", kept);
     }
-    const std::string journalPath = inFolder(folder, journalName(name));
-    bool named = journal->nameAs(journalPath);
-    if (!named && errno == EEXIST) {
-        // Left by a write killed midway: undone first.
-        recoverJournal(journalPath, file_, file.get());
-        named = journal->nameAs(journalPath);
-    }
-    if (!named) {
+    if (!journal->nameAs(journalPath)) {
         const int error = errno;
         journal.reset();
         failWriting("Impossibile creare un file accanto a", error);
@@ -584,5 +576,12 @@ void writeFileReplacing(const QString& target, const QByteArray& bytes) {
 }
 
 void finishKilledWrites(const std::string& folder) { finishKilledWritesIn(folder, nullptr); }
+
+void syncFolder(const std::string& folder) noexcept {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 
 }  // namespace orvandi

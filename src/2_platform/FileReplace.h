@@ -100,4 +100,8 @@ void writeFileReplacing(const QString& target, const QByteArray& bytes);
 // program folder; every write runs it for its own file.
 void finishKilledWrites(const std::string& folder);
 
+// The folder's entries on the disk as well (best effort: what changed in it
+// has happened).
+void syncFolder(const std::string& folder) noexcept;
+
 }  // namespace orvandi

@@ -646,7 +646,9 @@ void Recordset::Delete() {
     cancelEdit();
     if (place_ != Place::OnRow) throw DbError(dberr::NoCurrentRecord);
     // A row that was read (and so, maybe, shown and asked about) goes only
-    // as it was read.
+    // as it was read; what this program wrote since through another
+    // recordset counts as read.
+    if (rowLoaded_) loadRow();
     const bool read = rowLoaded_ && !rowMissing_;
     std::vector<DbValue> values{DbValue(static_cast<long long>(rowid_))};
     if (read) values.insert(values.end(), rowStored_.begin(), rowStored_.end());
