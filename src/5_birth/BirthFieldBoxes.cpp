@@ -238,7 +238,7 @@ bool dateBoxesChanged(const FinestraNascita& f) {
 void takeDateEdits(FinestraNascita& f) {
     for (TextBox* b : dateBoxes(f)) {
         if (b->window()->focusWidget() != b || b->Text() == b->Tag()) continue;
-        if (!dateRefusal(f) && AggiornaDataOra(f)) b->setTag(b->Text());
+        if (!dateRefusal(f) && AggiornaDataOra(f)) dateEditsTaken(f);
         return;
     }
 }
@@ -329,9 +329,11 @@ void timeBoxLeft(FinestraNascita& f, TextBox* box) {
     }
     if (dateRefusal(f)) return;
     // Valid (also by typing back what the record holds): the reason of an
-    // earlier refusal goes, and a change is taken.
+    // earlier refusal goes, and a change is taken; the record then holds
+    // what every box of the date and time shows (a day that waited for its
+    // month among them).
     refusalMended(f);
-    if (changed && AggiornaDataOra(f)) box->setTag(box->Text());
+    if (changed && AggiornaDataOra(f)) dateEditsTaken(f);
 }
 
 void emptyBoxToZero(TextBox* box) {

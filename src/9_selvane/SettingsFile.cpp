@@ -81,7 +81,7 @@ QString unusableSettingsText(const TipoImpostazioni& settings) {
                    ? QString()
                    : QStringLiteral("\r\n(Il percorso occupa tutti i %1 caratteri del suo campo: era forse pi\u00F9 "
                                     "lungo, e il file delle impostazioni non ne conserva di pi\u00F9.)")
-                         .arg(campo.size());
+                         .arg(utf8Length(campo));  // characters, not bytes
     };
     QStringList motivi;
     if (db.isEmpty())
