@@ -392,17 +392,25 @@ void DbConnection::levelsEnded(int level) {
 bool DbConnection::beginRead() {
     if (depth_ != 0 || sqlite3_get_autocommit(db_) == 0) return false;
     exec("BEGIN DEFERRED");
+    readHeld_ = true;
     return true;
 }
 
 void DbConnection::endRead() noexcept {
-    if (sqlite3_get_autocommit(db_) != 0) return;
+    const bool held = readHeld_ && depth_ == 0 && sqlite3_get_autocommit(db_) == 0;
+    readHeld_ = false;
+    if (!held) return;
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 int DbConnection::beginTransaction() {
     if (transactionLost()) throw lostFault();
+    if (readHeld_ && depth_ == 0) {
+        // The reads' lock would be upgraded without waiting: let go first.
+        readHeld_ = false;
+        if (sqlite3_get_autocommit(db_) == 0) exec("COMMIT");
+    }
     const bool engineBegins = sqlite3_get_autocommit(db_) != 0;
     // The outermost level takes the file for writing at once, waiting for
     // other writers as long as the busy timeout allows. A level that only

@@ -118,8 +118,10 @@ public:
     // A run of reads under one read lock of the file (the engine's deferred
     // transaction), so that each statement does not take the lock, look
     // for a hot journal and release the lock again. False, and nothing
-    // begun, when a transaction is open already. Nothing may be written
-    // before endRead, which releases the lock and never throws.
+    // begun, when a transaction is open already. A transaction begun while
+    // the reads hold the file ends them first (the reads that follow take
+    // the lock each); endRead releases only the lock beginRead took, and
+    // never throws.
     bool beginRead();
     void endRead() noexcept;
 
@@ -163,6 +165,7 @@ private:
     std::uint64_t schemaChanges_ = 0;
     int depth_ = 0;        // levels open
     int engineLevel_ = 0;  // the level that began the engine's transaction (0: none)
+    bool readHeld_ = false;  // beginRead's transaction is open
     mutable std::optional<DbError> lostBy_;  // the fault that ended the transaction under open levels
     struct WatchedTable {
         std::int64_t highest = 0;

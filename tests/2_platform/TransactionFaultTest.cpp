@@ -275,4 +275,24 @@ TEST(ReadLock, HoldsTheFileForItsScopeOnlyAndNothingWithinATransaction) {
     EXPECT_EQ(f.tabelleNelFile(), (std::vector<std::string>{"Altra", "Amici"}));
 }
 
+// A transaction begun under a ReadLock takes the file for writing as any
+// other and is on the disk once committed, while the ReadLock's scope goes
+// on: another process reads its row at once.
+TEST(ReadLock, ATransactionBegunUnderItIsCommittedWhenItCommits) {
+    Amici f;
+    {
+        const ReadLock lettura(f.db());
+        EXPECT_EQ(f.db().Query("SELECT count(*) FROM Amici").at(0).at(0).integer(), 1);
+        f.db().BeginTrans();
+        f.row("Amici", {"Sotto la lettura"});
+        f.db().CommitTrans();
+        DbHolder altro(f.path());
+        const auto visto = altro.run("SELECT count(*) FROM Amici");
+        EXPECT_TRUE(visto.ok) << visto.error;
+        EXPECT_EQ(visto.rows, std::vector<std::string>{"2"});
+        altro.close();
+    }
+    EXPECT_EQ(f.nomiNelFile(), (std::vector<std::string>{"Prima", "Sotto la lettura"}));
+}
+
 }  // namespace orvandi
