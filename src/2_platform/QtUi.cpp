@@ -160,17 +160,21 @@ private:
         }
         if (!widened || needed <= view->width()) return;
         const int others = dialog_.width() - view->width();  // what the dialog holds beside the list
-        if (const QScreen* screen = dialog_.screen()) {
-            const int excess = needed - (screen->availableGeometry().width() - others);
+        // The room on the screen, its frame left out, as the dialog was fitted.
+        if (const QSize room = roomOnScreen(dialog_); room.isValid()) {
+            const int excess = needed - (room.width() - others);
             if (excess > 0 && !header->isSectionHidden(NameColumn)) {
                 const int names = header->sectionSize(NameColumn);
                 const int narrower = std::max(header->sectionSizeHint(NameColumn), names - excess);
                 header->resizeSection(NameColumn, narrower);
                 needed -= names - narrower;
             }
-            needed = std::min(needed, screen->availableGeometry().width() - others);
+            needed = std::min(needed, room.width() - others);
         }
-        if (needed > view->width()) dialog_.resize(others + needed, dialog_.height());
+        if (needed > view->width()) {
+            dialog_.resize(others + needed, dialog_.height());
+            placeOnScreen(dialog_, false);  // wider: moved in as far as needed
+        }
     }
 
     static constexpr int NameColumn = 0;
