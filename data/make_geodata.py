@@ -905,7 +905,7 @@ class Tables:
         offset after it). A row changes the clock when the clock before it
         reaches the row's local moment; from then on the clock is the one the
         rows give at that moment. Changes away from local mean time, whose
-        instant depends on the city, are left out (None)."""
+        instant depends on the city, are kept with the instant None."""
         first = self.offset(code, START_MIN)
         now, out = first, []
         for m in self.starts(code):
@@ -1042,9 +1042,12 @@ def check_clock(histories=None):
         zi = zoneinfo.ZoneInfo(h.zone)
         first, changes = tables.clock(code)
         instants = [u for u, _ in changes]
+        # A change away from local mean time has no instant: it holds from
+        # the start.
+        keys = [u if u is not None else -10 ** 12 for u in instants]
 
         def model(t):
-            k = bisect.bisect_right([u if u is not None else -10 ** 12 for u in instants], t) - 1
+            k = bisect.bisect_right(keys, t) - 1
             return first if k < 0 else changes[k][1]
 
         def iana(t):
@@ -1139,6 +1142,8 @@ def main():
     if not args.check:
         histories = generate()
         write_sample(histories)
+    else:
+        _, _, histories, _ = assemble()  # once, for both checks
     stats = check(histories, args.samples)
     clock = check_clock(histories)
     return 1 if stats['different: UNEXPLAINED'] or clock['other clock: UNEXPLAINED'] else 0
