@@ -310,15 +310,12 @@ void DbConnection::fail(int rc, std::string_view item) const {
     throw error;
 }
 
-int DbConnection::systemError() const {
-    const int error = sqlite3_system_errno(db_);
+int lastSystemError(sqlite3* db) {
+    const int error = sqlite3_system_errno(db);
     if (isDiskFullError(error)) return error;
-    // The engine takes the system's error only after it has cleaned up
-    // behind a failed commit, by when a later call may have put another in
-    // its place; the file itself keeps the error of its last failed write
-    // or flush (the final flush of a commit is the file's own).
+    // The final flush of a commit is the file's own.
     int fileError = 0;
-    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_LAST_ERRNO, &fileError) == SQLITE_OK && fileError != 0)
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &fileError) == SQLITE_OK && fileError != 0)
         return fileError;
     return error;
 }
@@ -349,7 +346,7 @@ DbError DbConnection::errorFor(int rc, std::string_view item) const {
     case SQLITE_IOERR:
         // A write or a flush to the disk refused for want of room (a quota,
         // a limit on the size of files) is a full disk as well.
-        if (isDiskFullError(systemError())) return DbError(dberr::DiskFull, path_);
+        if (isDiskFullError(lastSystemError(db_))) return DbError(dberr::DiskFull, path_);
         break;
     case SQLITE_CANTOPEN: return DbError(dberr::CannotOpenFile, item.empty() ? std::string_view(path_) : item);
     default: break;

@@ -22,6 +22,13 @@ namespace orvandi {
 
 class DbConnection;
 
+// The system's error (errno) behind the last failed file operation of the
+// engine's connection `db`, a lack of room first: the engine takes the
+// system's error only after it has cleaned up behind a failed commit, by
+// when a later call may have put another in its place, while the file keeps
+// the error of its last failed write or flush.
+int lastSystemError(sqlite3* db);
+
 // A prepared statement, reset after every use.
 class DbStatement {
 public:
@@ -149,8 +156,6 @@ private:
     DbConnection(sqlite3* db, std::string path, std::string key);
     // The DbError that matches an engine result code.
     DbError errorFor(int rc, std::string_view item) const;
-    // The system's error behind the last failed file operation (errno).
-    int systemError() const;
     // Whether the engine ended the transaction while levels are open.
     bool transactionLost() const;
     // The fault that ended it (a generic one when none was seen).

@@ -82,7 +82,7 @@ void ExclusiveDatabase::exec(const char* sql) {
     if (rc != SQLITE_OK) fail(rc);
 }
 
-void ExclusiveDatabase::fail(int rc) const { throw errorFor(rc, sqlite3_system_errno(db_)); }
+void ExclusiveDatabase::fail(int rc) const { throw errorFor(rc, lastSystemError(db_)); }
 
 DbError ExclusiveDatabase::errorFor(int rc, int systemError) const {
     const std::string message = sqlite3_errmsg(db_) ? sqlite3_errmsg(db_) : "";
@@ -141,7 +141,7 @@ void ExclusiveDatabase::Compact() {
     // rolled back.
     const int rc = sqlite3_exec(db_, "VACUUM", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        const DbError error = errorFor(rc, sqlite3_system_errno(db_));
+        const DbError error = errorFor(rc, lastSystemError(db_));
         // A fault past the point where the journal was let go (its last
         // flush) leaves the compacted content in the file: the engine has
         // counted one more version of the schema for it. Read again (which
@@ -170,7 +170,7 @@ void ExclusiveDatabase::confirm() {
     };
     const auto run = [&](const char* sql) {
         const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) unconfirmed(rc, sqlite3_system_errno(db_));
+        if (rc != SQLITE_OK) unconfirmed(rc, lastSystemError(db_));
     };
     // A write-ahead log is taken into the file; a rollback journal goes
     // when the lock is given back.
