@@ -618,18 +618,25 @@ void DBGrid::writeFailed(const DbError& e) {
 }
 
 void DBGrid::editAgain(std::int64_t rowid, int col) {
-    const int row = model_->rowOf(rowid);
-    if (row < 0 || !model_->allowUpdate) return;
+    if (model_->rowOf(rowid) < 0 || !model_->allowUpdate) {
+        model_->dropRetryText();
+        return;
+    }
     // The row as it stands now reaches the window too (its row change).
     if (DataSource* source = dataSource(); source && source->IsOpen()) {
         try {
             source->Recordset().SetBookmark(std::to_string(rowid));
         } catch (const DbError&) {
+            model_->dropRetryText();
             return;  // gone meanwhile: nothing to edit again
         }
     }
+    // Looked up again: the row change may have read the rows anew.
     const QModelIndex cell = model_->index(model_->rowOf(rowid), col);
-    if (!cell.isValid()) return;
+    if (!cell.isValid()) {
+        model_->dropRetryText();
+        return;
+    }
     view_->setCurrentIndex(cell);
     view_->edit(cell);
 }

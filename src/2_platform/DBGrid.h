@@ -103,6 +103,8 @@ public:
     void editorOpened(const QModelIndex& index);
     // The text typed into `index` before a refused write, once.
     std::optional<QString> takeRetryText(const QModelIndex& index);
+    // Drops that text when no editor opens again for it.
+    void dropRetryText() { retry_.reset(); }
     // Called with the fault of a read: a row's values (its cells then show
     // empty until the rows are read again) or the order of the rows.
     std::function<void(const DbError&)> onReadError;
