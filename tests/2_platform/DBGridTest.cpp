@@ -25,6 +25,7 @@
 #include "fixtures/Shots.h"
 #include "fixtures/UserClick.h"
 
+using orvandi::testing::columnTwips;
 using orvandi::testing::gridRow;
 using orvandi::testing::keepShot;
 
@@ -116,7 +117,7 @@ TEST(DBGridTest, ShowsTheRowsInIndexOrderAndFollowsSeeksMovesAndBookmarks) {
     EXPECT_EQ(w.shownCity(3), "Forlì");
     EXPECT_EQ(w.shownCity(9), "Zara");
     EXPECT_EQ(w.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), "City");
-    EXPECT_EQ(w.DBGrid1->view()->columnWidth(0), 33);  // 500 twips, whole pixels
+    EXPECT_EQ(columnTwips(*w.DBGrid1, 0), 495);  // 500 twips, in whole pixels
     EXPECT_EQ(gridRow(*w.DBGrid1), 0);
     w.rowChanges1.clear();
     w.rowChanges2.clear();

@@ -33,15 +33,11 @@ namespace orvandi {
 namespace {
 
 namespace fs = std::filesystem;
+using orvandi::testing::entries;
 using orvandi::testing::FullDisk;
+using orvandi::testing::hardLink;
 using orvandi::testing::readAll;
 using orvandi::testing::writeFile;
-
-// What a folder holds, hidden entries included.
-QStringList entries(const QTemporaryDir& dir) {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                      QDir::Name);
-}
 
 // The number of the FileError that f throws; 0 when it throws none.
 int fileErrorOf(const std::function<void()>& f) {
@@ -87,7 +83,7 @@ TEST(FileReplaceTest, ANewFileIsMadeOnlyWhereNothingStands) {
         QTemporaryDir elsewhere;
         const QString at = dir.filePath("Orvandi.ini");
         p.plant(at, elsewhere.path());
-        const QStringList before = entries(elsewhere);
+        const QStringList before = entries(elsewhere.path());
         const QByteArray content = readAll(at);
         const bool free = std::string(p.name) == "nothing";
         EXPECT_EQ(fileErrorOf([&] {
@@ -97,7 +93,7 @@ TEST(FileReplaceTest, ANewFileIsMadeOnlyWhereNothingStands) {
                   }),
                   free ? 0 : 58);
         // What a link names is as it was; nothing is made where it points.
-        EXPECT_EQ(entries(elsewhere), before);
+        EXPECT_EQ(entries(elsewhere.path()), before);
         if (!before.isEmpty()) {
             EXPECT_EQ(readAll(elsewhere.filePath("named")), "keep me");
         }
@@ -107,7 +103,7 @@ TEST(FileReplaceTest, ANewFileIsMadeOnlyWhereNothingStands) {
         } else {
             EXPECT_EQ(readAll(at), content);
         }
-        EXPECT_EQ(entries(dir), QStringList{"Orvandi.ini"});
+        EXPECT_EQ(entries(dir.path()), QStringList{"Orvandi.ini"});
     }
 }
 
@@ -120,13 +116,13 @@ TEST(FileReplaceTest, PutInPlaceOfWhateverStandsAtTheNameALinkLeadingToItsFile) 
         QTemporaryDir elsewhere;
         const QString at = dir.filePath("Tema_1.bmp");
         p.plant(at, elsewhere.path());
-        const QStringList before = entries(elsewhere);
+        const QStringList before = entries(elsewhere.path());
         const bool followed = std::string(p.name) == "a link to a file";
         writeFileReplacing(at, QByteArray("new content"));
         EXPECT_EQ(readAll(at), "new content");
-        EXPECT_EQ(entries(dir), QStringList{"Tema_1.bmp"});
+        EXPECT_EQ(entries(dir.path()), QStringList{"Tema_1.bmp"});
         // Nothing is made where a link to nowhere pointed.
-        EXPECT_EQ(entries(elsewhere), before);
+        EXPECT_EQ(entries(elsewhere.path()), before);
         if (followed) {
             EXPECT_EQ(fs::read_symlink(at.toStdString()), (elsewhere.path() + "/named").toStdString());
             EXPECT_EQ(readAll(elsewhere.filePath("named")), "new content");
@@ -174,8 +170,8 @@ TEST(FileReplaceTest, ALinkIsFollowedOnlyWhereItsOwnerMayBeTrusted) {
         struct stat st {};
         ASSERT_EQ(::stat(file.c_str(), &st), 0);
         EXPECT_EQ(st.st_uid, c.fileOwner);
-        EXPECT_EQ(entries(dir), QStringList{"Orvandi.ini"});
-        EXPECT_EQ(entries(elsewhere), QStringList{"named"});
+        EXPECT_EQ(entries(dir.path()), QStringList{"Orvandi.ini"});
+        EXPECT_EQ(entries(elsewhere.path()), QStringList{"named"});
     }
 }
 
@@ -259,7 +255,7 @@ TEST(FileReplaceTest, AReplacedFileKeepsItsOwnerGroupModeAccessListAndAttributes
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(after.st_nlink, 1u);
         EXPECT_EQ(attributesOf(at), attributes);
-        EXPECT_EQ(entries(dir), QStringList{"Orvandi.ini"});
+        EXPECT_EQ(entries(dir.path()), QStringList{"Orvandi.ini"});
     }
 }
 
@@ -270,16 +266,16 @@ TEST(FileReplaceTest, AFileWithSeveralNamesKeepsThemAll) {
     QTemporaryDir elsewhere;
     const QString at = dir.filePath("Orvandi.ini");
     writeFile(at, "old");
-    ASSERT_EQ(::link(QFile::encodeName(at).constData(), QFile::encodeName(dir.filePath("Copia.ini")).constData()), 0);
-    ASSERT_EQ(::link(QFile::encodeName(at).constData(), QFile::encodeName(elsewhere.filePath("Condiviso.ini")).constData()), 0);
+    ASSERT_TRUE(hardLink(at, dir.filePath("Copia.ini")));
+    ASSERT_TRUE(hardLink(at, elsewhere.filePath("Condiviso.ini")));
     ASSERT_EQ(fs::hard_link_count(at.toStdString()), 3u);
     writeFileReplacing(at, QByteArray("new, and longer than the old"));
     for (const QString& name : {at, dir.filePath("Copia.ini"), elsewhere.filePath("Condiviso.ini")}) {
         EXPECT_EQ(readAll(name), "new, and longer than the old") << name.toStdString();
     }
     EXPECT_EQ(fs::hard_link_count(at.toStdString()), 3u);
-    EXPECT_EQ(entries(dir), QStringList({"Copia.ini", "Orvandi.ini"}));
-    EXPECT_EQ(entries(elsewhere), QStringList{"Condiviso.ini"});
+    EXPECT_EQ(entries(dir.path()), QStringList({"Copia.ini", "Orvandi.ini"}));
+    EXPECT_EQ(entries(elsewhere.path()), QStringList{"Condiviso.ini"});
 }
 
 TEST(FileReplaceTest, AFailureLeavesTheNameAsItWasAndNothingBeside) {
@@ -290,10 +286,10 @@ TEST(FileReplaceTest, AFailureLeavesTheNameAsItWasAndNothingBeside) {
     writeFile(folder + "/inside", "kept");
     EXPECT_EQ(fileErrorOf([&] { writeFileReplacing(folder, QByteArray("new")); }), 75);
     EXPECT_EQ(readAll(folder + "/inside"), "kept");
-    EXPECT_EQ(entries(dir), QStringList{"Tema_2.bmp"});
+    EXPECT_EQ(entries(dir.path()), QStringList{"Tema_2.bmp"});
     // A folder that is not there.
     EXPECT_EQ(fileErrorOf([&] { writeFileReplacing(dir.filePath("manca/Tema_1.bmp"), QByteArray("new")); }), 75);
-    EXPECT_EQ(entries(dir), QStringList{"Tema_2.bmp"});
+    EXPECT_EQ(entries(dir.path()), QStringList{"Tema_2.bmp"});
 }
 
 TEST(FileReplaceTest, AFileThatMayNotBeWrittenIsRefused) {
@@ -304,7 +300,7 @@ TEST(FileReplaceTest, AFileThatMayNotBeWrittenIsRefused) {
     writeFile(locked, "old", QFileDevice::ReadOwner);
     EXPECT_EQ(fileErrorOf([&] { writeFileReplacing(locked, QByteArray("new")); }), 75);
     EXPECT_EQ(readAll(locked), "old");
-    EXPECT_EQ(entries(dir), QStringList{"Tema_1.bmp"});
+    EXPECT_EQ(entries(dir.path()), QStringList{"Tema_1.bmp"});
 }
 
 // A disk that fills at any point of a file written in pieces: the old file
@@ -334,7 +330,7 @@ TEST(FileReplaceTest, AFullDiskLeavesTheOldFileAndNothingBeside) {
         EXPECT_EQ(number, dberr::DiskFull);
         EXPECT_EQ(text, dbErrorText(dberr::DiskFull, at.toStdString()));
         EXPECT_EQ(readAll(at), "old export");
-        EXPECT_EQ(entries(dir), QStringList{"Archivio.txt"});
+        EXPECT_EQ(entries(dir.path()), QStringList{"Archivio.txt"});
     }
     QTemporaryDir dir;
     const QString at = dir.filePath("Archivio.txt");
@@ -351,7 +347,7 @@ TEST(FileReplaceTest, AFullDiskLeavesTheOldFileAndNothingBeside) {
         file.write(std::string_view("half"));
     }
     EXPECT_EQ(readAll(at).toStdString(), whole);
-    EXPECT_EQ(entries(dir), QStringList{"Archivio.txt"});
+    EXPECT_EQ(entries(dir.path()), QStringList{"Archivio.txt"});
 }
 
 // A file written where it stands (it has a second name) on a disk that
@@ -366,7 +362,7 @@ TEST(FileReplaceTest, AFullDiskWhileAFileIsWrittenWhereItStandsPutsTheOldContent
         QTemporaryDir dir;
         const QString at = dir.filePath("Archivio.txt");
         writeFile(at, old);
-        ASSERT_EQ(::link(QFile::encodeName(at).constData(), QFile::encodeName(dir.filePath("Copia.txt")).constData()), 0);
+        ASSERT_TRUE(hardLink(at, dir.filePath("Copia.txt")));
         int number = 0;
         {
             ReplacingFile file(at);
@@ -381,7 +377,7 @@ TEST(FileReplaceTest, AFullDiskWhileAFileIsWrittenWhereItStandsPutsTheOldContent
         EXPECT_EQ(number, dberr::DiskFull);
         EXPECT_EQ(readAll(at), old);
         EXPECT_EQ(readAll(dir.filePath("Copia.txt")), old);
-        EXPECT_EQ(entries(dir), QStringList({"Archivio.txt", "Copia.txt"}));
+        EXPECT_EQ(entries(dir.path()), QStringList({"Archivio.txt", "Copia.txt"}));
     }
 }
 
@@ -419,7 +415,7 @@ TEST(FileReplaceTest, AWriteKilledMidwayIsUndoneByTheNextStartOrWrite) {
             writeFile(at, old);
             QStringList names{"Grande.txt"};
             if (k.secondName) {
-                ASSERT_EQ(::link(QFile::encodeName(at).constData(), QFile::encodeName(dir.filePath("Copia.txt")).constData()), 0);
+                ASSERT_TRUE(hardLink(at, dir.filePath("Copia.txt")));
                 names.prepend("Copia.txt");
             }
             ASSERT_TRUE(orvandi::testing::killWriteMidway(at, 1 << 20, 512 << 10, k.when));
@@ -430,7 +426,7 @@ TEST(FileReplaceTest, AWriteKilledMidwayIsUndoneByTheNextStartOrWrite) {
             for (const QString& name : names) {
                 EXPECT_EQ(readAll(dir.filePath(name)), n.content ? QByteArray(n.content) : old) << name.toStdString();
             }
-            EXPECT_EQ(entries(dir), names);
+            EXPECT_EQ(entries(dir.path()), names);
         }
     }
 }
@@ -491,8 +487,7 @@ TEST(FileReplaceTest, FilesOfAGroupStayTheOwnersAndTheGroups) {
         EXPECT_EQ(st.st_gid, shared);
         EXPECT_EQ(st.st_mode & 07777, 0660u);
     }
-    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
-              QStringList({"Grande.txt", "Orvandi.ini"}));
+    EXPECT_EQ(entries(folder), QStringList({"Grande.txt", "Orvandi.ini"}));
 }
 
 }  // namespace

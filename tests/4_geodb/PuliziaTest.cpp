@@ -26,7 +26,7 @@
 
 using namespace orvandi;
 using orvandi::testing::DbHolder;
-using orvandi::testing::FailingFlush;
+using orvandi::testing::eachFlushFailing;
 using orvandi::testing::FullDisk;
 using orvandi::testing::readAll;
 using orvandi::testing::readFromFile;
@@ -328,29 +328,22 @@ TEST_F(CompactShared, ADatabasePathThatIsALinkStaysALink) {
 // beside it.
 TEST_F(CompactShared, AFailedFlushIsNeverToldAsDone) {
     const QByteArray original = bytes();
-    int n = 1;
-    for (;; ++n) {
-        SCOPED_TRACE(n);
-        RisultatoCompattazione r;
-        bool failed = false;
-        {
-            FailingFlush disk(n);
-            r = compattaDatabase(path());
-            failed = disk.failed();
-        }
-        if (!failed) {
-            EXPECT_EQ(r.esito, EsitoCompattazione::Eseguita) << r.motivo;
-            break;
-        }
-        EXPECT_NE(r.esito, EsitoCompattazione::Eseguita);
-        EXPECT_EQ(r.motivo, dbErrorText(dberr::DiskFull, real));
-        if (r.esito == EsitoCompattazione::Fallita) {
-            EXPECT_EQ(bytes(), original);
-        }
-        EXPECT_EQ(Database(path()).Query("PRAGMA integrity_check").at(0).at(0).toText(), "ok");
-        EXPECT_EQ(count("SELECT count(*) FROM AllCity"), 300);
-        if (n > 50) break;
-    }
+    RisultatoCompattazione r;
+    const int n = eachFlushFailing(
+        51, [&] { r = compattaDatabase(path()); },
+        [&](bool failed) {
+            if (!failed) {
+                EXPECT_EQ(r.esito, EsitoCompattazione::Eseguita) << r.motivo;
+                return;
+            }
+            EXPECT_NE(r.esito, EsitoCompattazione::Eseguita);
+            EXPECT_EQ(r.motivo, dbErrorText(dberr::DiskFull, real));
+            if (r.esito == EsitoCompattazione::Fallita) {
+                EXPECT_EQ(bytes(), original);
+            }
+            EXPECT_EQ(Database(path()).Query("PRAGMA integrity_check").at(0).at(0).toText(), "ok");
+            EXPECT_EQ(count("SELECT count(*) FROM AllCity"), 300);
+        });
     EXPECT_GT(n, 1);
     EXPECT_EQ(others(), std::vector<std::string>());
 }

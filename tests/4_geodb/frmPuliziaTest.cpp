@@ -190,21 +190,22 @@ TEST_F(CleanUpWindow, CompactionWhoseFlushFailsIsNeverToldDone) {
     frmPulizia* f = forms::find<frmPulizia>();
     ASSERT_NE(f, nullptr);
     QStringList told;
-    for (int n = 1; n < 50; ++n) {
-        SCOPED_TRACE(n);
-        ui.clearCalls();
-        {
-            orvandi::testing::FailingFlush disk(n);
+    orvandi::testing::eachFlushFailing(
+        49,
+        [&] {
+            ui.clearCalls();
             f->Command1->click();
             flushDeletes();
-            if (!disk.failed()) break;
-        }
-        ASSERT_TRUE(forms::isLoaded<frmPulizia>());
-        EXPECT_FALSE(f->Text1->Text().contains("Fine!"));
-        ASSERT_EQ(ui.messages().size(), 1u);
-        EXPECT_EQ(ui.messages()[0].icon, MsgIcon::Critical);
-        told << ui.messages()[0].text.section("\r\n", 0, 0);
-    }
+        },
+        [&](bool failed) {
+            if (!failed) return;
+            ASSERT_TRUE(forms::isLoaded<frmPulizia>());
+            EXPECT_FALSE(f->Text1->Text().contains("Fine!"));
+            ASSERT_EQ(ui.messages().size(), 1u);
+            EXPECT_EQ(ui.messages()[0].icon, MsgIcon::Critical);
+            told << ui.messages()[0].text.section("\r\n", 0, 0);
+        });
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(forms::isLoaded<frmPulizia>());
     EXPECT_TRUE(told.contains("Operazione NON eseguita:"));
     EXPECT_EQ(told.last(), "Compattazione NON confermata:");

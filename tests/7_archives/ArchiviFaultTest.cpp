@@ -235,27 +235,27 @@ TEST_F(ArchiviFault, AFullDiskAtTheFinalFlushOfASaveIsToldAsSuch) {
     archivio("Amici");
     f.close();
     std::optional<DbError> ultimo;
-    for (int n = 1; n < 20; ++n) {
-        SCOPED_TRACE(n);
-        std::optional<DbError> errore;
-        bool fallito = false;
-        {
-            FailingFlush disco(n);
+    std::optional<DbError> errore;
+    eachFlushFailing(
+        19,
+        [&] {
+            errore.reset();
             try {
                 SalvaTemaInArchivio("Amici", temaProva("Anna"), false);
             } catch (const DbError& e) {
                 errore = e;
             }
-            fallito = disco.failed();
-        }
-        if (!fallito) {
-            EXPECT_FALSE(errore) << errore->what();
-            break;
-        }
-        ASSERT_TRUE(errore);
-        EXPECT_EQ(nomiNelFile("Amici"), std::vector<std::string>());
-        ultimo = errore;
-    }
+        },
+        [&](bool fallito) {
+            if (!fallito) {
+                EXPECT_FALSE(errore) << errore->what();
+                return;
+            }
+            ASSERT_TRUE(errore);
+            EXPECT_EQ(nomiNelFile("Amici"), std::vector<std::string>());
+            ultimo = errore;
+        });
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(ultimo);
     EXPECT_EQ(ultimo->number(), dberr::DiskFull) << ultimo->what();
     EXPECT_EQ(ultimo->what(), dbErrorText(dberr::DiskFull, f.path()));

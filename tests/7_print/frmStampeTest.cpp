@@ -549,9 +549,8 @@ TEST_F(Stampe, BitmapExportWritesTheFileALinkLeadsToAndReplacesALinkToNowhere) {
     EXPECT_FALSE(QFileInfo(secondo).isSymLink());
     EXPECT_TRUE(QFileInfo(secondo).isFile());
     EXPECT_FALSE(QImage(secondo, "BMP").isNull());
-    const auto tutto = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    EXPECT_EQ(QDir(dir.path()).entryList(tutto), QStringList({"Tema_1.bmp", "Tema_2.bmp"}));
-    EXPECT_EQ(QDir(altrove.path()).entryList(tutto), QStringList{"condiviso.bmp"});
+    EXPECT_EQ(orvandi::testing::entries(dir.path()), QStringList({"Tema_1.bmp", "Tema_2.bmp"}));
+    EXPECT_EQ(orvandi::testing::entries(altrove.path()), QStringList{"condiviso.bmp"});
 }
 
 TEST_F(Stampe, TheVekMenuOpensTheWindowOnceAndBringsItForward) {

@@ -365,7 +365,7 @@ TEST_F(Startup, AnIndexLeftByAKilledCleanUpIsDroppedAtTheNextStart) {
 TEST_F(Startup, WritesKilledMidwayAreUndoneAtTheNextStart) {
     const QByteArray record = settingsRecord(dbPath, astrolog);
     writeIni(record);
-    ASSERT_EQ(::link(QFile::encodeName(ini).constData(), QFile::encodeName(tools.filePath("Orvandi.ini")).constData()), 0);
+    ASSERT_TRUE(orvandi::testing::hardLink(ini, tools.filePath("Orvandi.ini")));
     const QString export_ = program.filePath("Grande.txt");
     writeFile(export_, "vecchio");
     using orvandi::testing::KilledWhile;
@@ -380,8 +380,7 @@ TEST_F(Startup, WritesKilledMidwayAreUndoneAtTheNextStart) {
     EXPECT_EQ(readAll(ini), record);
     EXPECT_EQ(readAll(tools.filePath("Orvandi.ini")), record);
     EXPECT_EQ(readAll(export_), "vecchio");
-    EXPECT_EQ(QDir(program.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList({"Grande.txt", "Orvandi.ini"}));
+    EXPECT_EQ(orvandi::testing::entries(program.path()), QStringList({"Grande.txt", "Orvandi.ini"}));
 }
 
 // Settings read that cannot be used are told, with the reason, before the
