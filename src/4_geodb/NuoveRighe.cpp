@@ -28,10 +28,6 @@ Avviso avvisoCaselleVuote() {
             vbOKOnly + vbExclamation};
 }
 
-Avviso avvisoDataNonValida(const std::string& motivo) {
-    return {"Selvane - Errore Estive", motivo, vbOKOnly + vbExclamation};
-}
-
 Avviso avvisoCodiceNonValido(bool fuso) {
     const std::string campo = fuso ? "cFusi" : "cEst";
     return {fuso ? "Selvane - New Fusi" : "Selvane - New Estive",
@@ -39,6 +35,10 @@ Avviso avvisoCodiceNonValido(bool fuso) {
 }
 
 }  // namespace
+
+Avviso avvisoDataNonValida(const std::string& motivo) {
+    return {"Selvane - Errore Estive", motivo, vbOKOnly + vbExclamation};
+}
 
 std::int32_t interoCasella(const std::string& testo) { return interoEntro32(leadingNumber(testo)); }
 

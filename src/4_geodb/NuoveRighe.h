@@ -68,6 +68,9 @@ struct RifiutoNuovaRiga {
 };
 std::optional<RifiutoNuovaRiga> rifiutoDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno,
                                                      std::int32_t ora, std::int32_t minuti);
+// The box of a refused date or time, with its reason (RifiutoNuovaRiga's
+// motivo).
+Avviso avvisoDataNonValida(const std::string& motivo);
 
 // The hours text of a zone row: an East zone gets "-" in front of its
 // hours, or "-" alone when they read as 0; a West zone keeps them as typed.

@@ -216,8 +216,10 @@ void frmFusiEstive::Command1_Click() {
     if (const std::optional<RifiutoNuovaRiga> r = rifiutoDataNuovaRiga(giorno, mese, anno, ora, minuti)) {
         // Boxes left empty as the window always told them; a date or a time
         // that cannot be, with what is wrong.
-        MsgBox(r->vuota ? QStringLiteral("Caselle Nuova Riga vuote") : QString::fromStdString(r->motivo),
-               vbOKOnly + vbExclamation, "Selvane - Errore Estive");
+        if (r->vuota)
+            MsgBox(QStringLiteral("Caselle Nuova Riga vuote"), vbOKOnly + vbExclamation, "Selvane - Errore Estive");
+        else
+            mostraAvviso(avvisoDataNonValida(r->motivo));
         return;
     }
     if (fuso) AggiungiRigaFusi();

@@ -315,19 +315,19 @@ void dateBoxLeft(FinestraNascita& f, TextBox* box, std::int16_t tipo) {
 void timeBoxLeft(FinestraNascita& f, TextBox* box) {
     const bool dateBox = inDateGroup(f, box);
     const bool changed = dateBox ? dateBoxesChanged(f) : box->Text() != box->Tag();
-    if (dateBox && inDateGroup(f, QApplication::focusWidget())) {
-        // Within the date the day waits for its month: only what the box
-        // left refuses on its own is told now.
-        if (dateBoxRefusal(f, box)) {
-            tellRefusalLater(f, box, [box](const FinestraNascita& g) { return dateBoxRefusal(g, box); });
-            return;
-        }
-    } else if (changed && dateRefusal(f)) {
-        // The date complete, or a time box left: checked whole.
-        tellRefusalLater(f, box, dateRefusal);
+    // Within the date the day waits for its month: only what the box left
+    // refuses on its own is told now.
+    const bool withinDate = dateBox && inDateGroup(f, QApplication::focusWidget());
+    if (withinDate && dateBoxRefusal(f, box)) {
+        tellRefusalLater(f, box, [box](const FinestraNascita& g) { return dateBoxRefusal(g, box); });
         return;
     }
-    if (dateRefusal(f)) return;
+    if (dateRefusal(f)) {
+        // The date complete, or a time box left: checked whole, and told
+        // when changed.
+        if (!withinDate && changed) tellRefusalLater(f, box, dateRefusal);
+        return;
+    }
     // Valid (also by typing back what the record holds): the reason of an
     // earlier refusal goes, and a change is taken; the record then holds
     // what every box of the date and time shows (a day that waited for its

@@ -541,17 +541,11 @@ void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton& Button) {
         mnFilCSuccessivo_Click();
         return;
     }
-    double n = 0;
-    try {
-        n = parseLocaleNumber(txtTempi->Text().toStdString());
-    } catch (const TypeMismatch&) {
-        MsgBox(TestoPassoIlleggibile, vbExclamation, "Vek - Passo Temporale");
-        txtTempi->SetFocus();
-        return;
-    }
+    const std::optional<double> n = PassiLetti(txtTempi, "Vek - Passo Temporale");
+    if (!n) return;
     TipoTema tema = tema_;
     // At the new moment, the zone and summer time of the place then.
-    if (!PassoEseguito(PassoTempoNelLuogo(tema, chiave.toStdString(), n, startup.PercorsoDB.toStdString()), txtTempi))
+    if (!PassoEseguito(PassoTempoNelLuogo(tema, chiave.toStdString(), *n, startup.PercorsoDB.toStdString()), txtTempi))
         return;
     const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);
 

@@ -345,8 +345,8 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
     // since): the name is looked up again in the file, where no other writer
     // comes between, and one taken is asked about as a listed one is.
     for (bool preso = !lettura.temi.empty(); preso;) {
-        HourglassScope clessidra;
         try {
+            HourglassScope clessidra;
             Database db(startup.PercorsoDB.toStdString());
             InTransazione(db, [&] {
                 preso = ArchivioPresente(db, nome.toStdString());
@@ -355,17 +355,12 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
                 Recordset rs = db.OpenRecordset(nome.toStdString());
                 for (const TipoTema& tema : lettura.temi) ScriviTemaInArchivio(rs, tema, true, false);
             });
+            if (!preso) lstArchivi->AddItem(nome);
         } catch (const DbError& e) {
-            ui().setHourglass(false);
             MostraRifiuto(e, titolo);
             return;
         }
-        if (preso) {
-            ui().setHourglass(false);
-            if (!altroNome()) return;
-        } else {
-            lstArchivi->AddItem(nome);
-        }
+        if (preso && !altroNome()) return;
     }
     const QString log = FileDellArchivio(nome, QStringLiteral(".log"));
     QFile::remove(log);

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include "3_shared/StartupState.h"
@@ -649,22 +648,11 @@ void frmRuotaDoppia::UpDown1_DownClick() {
     txtTempi->setText(QString::fromStdString(stepCountAfterArrow(txtTempi->Text().toStdString(), -1)));
 }
 
-std::optional<double> frmRuotaDoppia::passi(const QString& titolo) {
-    try {
-        const double v = parseLocaleNumber(txtTempi->Text().toStdString());
-        if (std::isfinite(v)) return v;
-    } catch (const TypeMismatch&) {
-    }
-    MsgBox(TestoPassoIlleggibile, vbExclamation, titolo);
-    txtTempi->SetFocus();
-    return std::nullopt;
-}
-
 // One step of the transit's moment by the button's unit and txtTempi's
 // count; the chart is stepped and computed on a copy, then the outer chart,
 // the transit slot, the wheel, the moment and the menu are rewritten.
 void frmRuotaDoppia::PassoTransito(const ToolbarButton& pulsante) {
-    const std::optional<double> n = passi("Vek - Passo Temporale");
+    const std::optional<double> n = PassiLetti(txtTempi, "Vek - Passo Temporale");
     if (!n) return;
     TipoTema tema = vek.TemaEsterno;
     // At the new moment, the zone and summer time of the place then.
@@ -695,7 +683,7 @@ void frmRuotaDoppia::GradiPrimiOnOff(ToolbarButton& pulsante) {
 
 void frmRuotaDoppia::RilocaRivoluzione(const ToolbarButton& pulsante) {
     if (inRilocazione_) return;  // a click while the index is being built
-    const std::optional<double> v = passi("Vek - Info Rivoluzioni");
+    const std::optional<double> v = PassiLetti(txtTempi, "Vek - Info Rivoluzioni");
     if (!v) return;
     const double gradi = GradiDelPasso(*v, Toolbar1->Buttons("CaseTra").Tag());
     // The return as the slot holds it: after a search accepted meanwhile the

@@ -161,8 +161,6 @@ private:
     void PassoTransito(const ToolbarButton& pulsante);
     void GradiPrimiOnOff(ToolbarButton& pulsante);
     void RilocaRivoluzione(const ToolbarButton& pulsante);
-    // The number in txtTempi; none (and the refusal told) when it is not one.
-    std::optional<double> passi(const QString& titolo);
 
     bool inRilocazione_ = false;  // a relocation step is running
 };

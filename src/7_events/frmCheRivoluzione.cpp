@@ -310,18 +310,18 @@ bool frmCheRivoluzione::PassoDati(ModoRitorno modo, const QString& didascalia) {
     return true;
 }
 
-void frmCheRivoluzione::PassoRisultato(double jd) {
+void frmCheRivoluzione::PassoRisultato(double jd, const TipoTema& tema) {
     vek.JDRivoluzione = jd;
-    DataDaJDNelLuogo(vek.TemaX, jd, startup.PercorsoDB.toStdString());
+    vek.TemaX = tema;
     Label5->setVisible(true);
     Command4->setVisible(true);
 }
 
-void frmCheRivoluzione::DueRitorni(double jdPrimo, double jdSecondo) {
-    vek.TemaRivLunare2 = vek.TemaX;
-    DataDaJDNelLuogo(vek.TemaRivLunare2, jdPrimo, startup.PercorsoDB.toStdString());
+void frmCheRivoluzione::DueRitorni(double jdPrimo, const TipoTema& primo, double jdSecondo,
+                                   const TipoTema& secondo) {
+    vek.TemaRivLunare2 = primo;
     vek.JDRivLunare2 = jdPrimo;
-    DataDaJDNelLuogo(vek.TemaX, jdSecondo, startup.PercorsoDB.toStdString());
+    vek.TemaX = secondo;
     vek.JDRivoluzione = jdSecondo;
 
     Label5->setCaption(kMessaggioDueRitorni);
@@ -342,12 +342,13 @@ void frmCheRivoluzione::RicercaFallita(const char* procedura) {
     MsgBox(testoErroreRicerca(), vbOKOnly + vbCritical, titoloErroreRicerca(procedura));
 }
 
-bool frmCheRivoluzione::FuoriAnni(double jd) {
+std::optional<TipoTema> frmCheRivoluzione::NegliAnni(double jd) {
     TipoTema x = vek.TemaX;
     DataDaJDNelLuogo(x, jd, startup.PercorsoDB.toStdString());
     const std::optional<DataOraNonValida> fuori = controllaMomento(x.Day, x.OraL);
-    if (fuori) MsgBox(QString::fromStdString(fuori->motivo), vbOKOnly + vbExclamation, Caption());
-    return fuori.has_value();
+    if (!fuori) return x;
+    MsgBox(QString::fromStdString(fuori->motivo), vbOKOnly + vbExclamation, Caption());
+    return std::nullopt;
 }
 
 void frmCheRivoluzione::MostraJD(double jd) {
@@ -365,8 +366,9 @@ void frmCheRivoluzione::RivSol() {
         RicercaFallita("RivSol");
         return;
     }
-    if (FuoriAnni(r.JD)) return;
-    PassoRisultato(r.JD);
+    const std::optional<TipoTema> tema = NegliAnni(r.JD);
+    if (!tema) return;
+    PassoRisultato(r.JD, *tema);
     float anno, mese, giorno;
     DataDaGiuliano(r.JD, anno, mese, giorno);
     vek.AnnoRivoluzione = anno;
@@ -384,12 +386,18 @@ void frmCheRivoluzione::RivLunTro() {
         RicercaFallita("RivLunTro");
         return;
     }
-    if (FuoriAnni(r.JDPrimo) || (r.DueNelMese && FuoriAnni(r.JDSecondo))) return;
+    const std::optional<TipoTema> primo = NegliAnni(r.JDPrimo);
+    if (!primo) return;
+    std::optional<TipoTema> secondo;
+    if (r.DueNelMese) {
+        secondo = NegliAnni(r.JDSecondo);
+        if (!secondo) return;
+    }
     MostraJD(r.SecondaRicerca ? r.JDSecondo : r.JDPrimo);
     if (r.DueNelMese)
-        DueRitorni(r.JDPrimo, r.JDSecondo);
+        DueRitorni(r.JDPrimo, *primo, r.JDSecondo, *secondo);
     else
-        PassoRisultato(r.JDPrimo);
+        PassoRisultato(r.JDPrimo, *primo);
 }
 
 void frmCheRivoluzione::RivLunSin() {
@@ -404,8 +412,9 @@ void frmCheRivoluzione::RivLunSin() {
         RicercaFallita("RivLunSin");
         return;
     }
-    if (FuoriAnni(r.JD)) return;
-    PassoRisultato(r.JD);
+    const std::optional<TipoTema> tema = NegliAnni(r.JD);
+    if (!tema) return;
+    PassoRisultato(r.JD, *tema);
     MostraJD(r.JD);
 }
 

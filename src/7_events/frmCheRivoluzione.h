@@ -26,6 +26,9 @@
 // shows no accept button. A typed degree
 // or angle that is no number is told, with the focus back in its box, and
 // no search runs.
+#include <optional>
+
+#include "1_calc/Records.h"
 #include "2_platform/Controls.h"
 
 namespace orvandi {
@@ -98,15 +101,16 @@ private:
     // The data step: TemaX from the natal slot with its suffix, confirmed
     // in the data-entry window; false (TemaX blank) when cancelled.
     bool PassoDati(ModoRitorno modo, const QString& didascalia);
-    // The result step with the instant jd.
-    void PassoRisultato(double jd);
-    // Two tropical returns in the month: the earlier and the later.
-    void DueRitorni(double jdPrimo, double jdSecondo);
+    // The result step with the instant jd and TemaX at it (NegliAnni).
+    void PassoRisultato(double jd, const TipoTema& tema);
+    // Two tropical returns in the month: the earlier and the later, each
+    // with TemaX at its instant (NegliAnni).
+    void DueRitorni(double jdPrimo, const TipoTema& primo, double jdSecondo, const TipoTema& secondo);
     // The message of a search that gave up.
     void RicercaFallita(const char* procedura);
-    // An instant found whose local date is outside the program's years:
-    // told, true.
-    bool FuoriAnni(double jd);
+    // TemaX at the instant jd on its place's clock; an instant whose local
+    // date is outside the program's years is told, and empty.
+    std::optional<TipoTema> NegliAnni(double jd);
     void MostraJD(double jd);
 };
 
