@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/limits.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -10,16 +12,21 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include <QDir>
 #include <QFile>
 
 #include "2_platform/DbError.h"
@@ -29,8 +36,6 @@ namespace orvandi {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 [[noreturn]] void fail(const std::string& what, const std::string& path, int error) {
     throw FileError(75, what + " " + path + ": " + systemErrorText(error).toStdString());
 }
@@ -39,6 +44,10 @@ namespace fs = std::filesystem;
     if (isDiskFullError(error)) throw FileError(dberr::DiskFull, dbErrorText(dberr::DiskFull, target));
     fail(what, target, error);
 }
+
+std::string reasonOf(int error) { return systemErrorText(error).toStdString(); }
+
+const std::string kBusy = ": il file \u00E8 in scrittura da un altro programma, riprovare tra poco";
 
 // A descriptor, closed when it goes.
 class Fd {
@@ -54,47 +63,118 @@ public:
         return *this;
     }
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
     explicit operator bool() const { return fd_ >= 0; }
 
 private:
     int fd_ = -1;
 };
 
-std::string folderOf(const std::string& path) {
-    const fs::path p(path);
-    return p.has_parent_path() ? p.parent_path().string() : std::string(".");
+std::string joined(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-std::string nameOf(const std::string& path) { return fs::path(path).filename().string(); }
+// The folder's entries on the disk as well (best effort).
+void syncFolderAt(int folder) noexcept {
+    const Fd readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (readable) ::fsync(readable.get());
+}
 
-std::string inFolder(const std::string& folder, const std::string& name) { return (fs::path(folder) / name).string(); }
+}  // namespace
 
-// ---- names of the pieces ---------------------------------------------------
+// A file's folder, reached once and held open, and the file's name there.
+struct ReplacingFile::Place {
+    Fd folder;                // open for reading where it may be read, else as a path only
+    std::string folderShown;  // the folder as the caller's path names it, for messages
+    std::string name;
+    int dir() const { return folder.get(); }
+    std::string shown(const std::string& entry) const { return joined(folderShown, entry); }
+};
 
-constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-constexpr std::size_t kSuffixLength = 8;
-constexpr std::string_view kJournalSuffix = ".journal";
+namespace {
 
-// ".<name>.<8 letters or digits>": the name of a piece of `name`.
-std::string pieceName(const std::string& name) {
+using Place = ReplacingFile::Place;
+
+// ---- checksums and names -------------------------------------------------------
+
+// 64-bit FNV-1a.
+class Checksum {
+public:
+    void add(const char* bytes, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            value_ ^= static_cast<unsigned char>(bytes[i]);
+            value_ *= 0x100000001b3ULL;
+        }
+    }
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 0xcbf29ce484222325ULL;
+};
+
+std::uint64_t mixed(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+std::uint32_t randomNumber() {
     static thread_local std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<int> digit(0, 35);
-    std::string suffix;
-    for (std::size_t i = 0; i < kSuffixLength; ++i) suffix += kDigits[digit(random)];
-    return "." + name + "." + suffix;
+    return static_cast<std::uint32_t>(random());
+}
+
+constexpr std::string_view kPieceMark = ".orvandi-part-";
+constexpr std::size_t kIdLength = 16;
+constexpr std::string_view kJournalSuffix = ".journal";
+// Names of pieces keep this much of their file's name, so that they stay
+// within the system's limit.
+constexpr std::size_t kLongestNamePart = 200;
+
+std::string namePart(const std::string& name) { return name.substr(0, kLongestNamePart); }
+
+// The check of a piece's random number against its inode.
+std::uint32_t pieceCheck(std::uint32_t random, std::uint64_t inode) {
+    return static_cast<std::uint32_t>(mixed((std::uint64_t(random) << 32) ^ mixed(inode ^ 0x4f7276616e646921ULL)));
+}
+
+std::string hex8(std::uint32_t value) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", value);
+    return text;
+}
+
+std::string pieceId(std::uint32_t random, std::uint64_t inode) { return hex8(random) + hex8(pieceCheck(random, inode)); }
+
+// ".<name>.orvandi-part-<id>": the name of a piece of the file `name`.
+std::string pieceName(const std::string& name, const std::string& id) {
+    return "." + namePart(name) + std::string(kPieceMark) + id;
+}
+
+struct PieceName {
+    std::string file;  // the name of its file, as kept in the piece's name
+    std::uint32_t random = 0;
+    std::uint32_t check = 0;
+};
+
+// What the name `entry` says of a piece; nothing when it is no piece's.
+std::optional<PieceName> pieceOf(std::string_view entry) {
+    if (entry.size() < 2 + kPieceMark.size() + kIdLength || entry.front() != '.') return std::nullopt;
+    const std::size_t mark = entry.size() - kIdLength - kPieceMark.size();
+    if (entry.substr(mark, kPieceMark.size()) != kPieceMark) return std::nullopt;
+    const std::string_view id = entry.substr(mark + kPieceMark.size());
+    for (const char c : id)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
+    PieceName p;
+    p.file = std::string(entry.substr(1, mark - 1));
+    p.random = static_cast<std::uint32_t>(std::stoul(std::string(id.substr(0, 8)), nullptr, 16));
+    p.check = static_cast<std::uint32_t>(std::stoul(std::string(id.substr(8)), nullptr, 16));
+    return p;
 }
 
 std::string journalName(const std::string& name) { return "." + name + std::string(kJournalSuffix); }
-
-// The name of the file whose piece `entry` is; empty when it is none.
-std::string pieceOf(std::string_view entry) {
-    if (entry.size() < 3 + kSuffixLength || entry.front() != '.') return {};
-    const std::size_t dot = entry.size() - kSuffixLength - 1;
-    if (entry[dot] != '.') return {};
-    for (const char c : entry.substr(dot + 1))
-        if (std::string_view(kDigits).find(c) == std::string_view::npos) return {};
-    return std::string(entry.substr(1, dot - 1));
-}
 
 // The name of the file whose journal `entry` is; empty when it is none.
 std::string journalOf(std::string_view entry) {
@@ -111,17 +191,81 @@ bool heldByOther(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno =
 // The lock of a file just made, which no one else can hold yet.
 void lockNew(int fd) { ::flock(fd, LOCK_EX | LOCK_NB); }
 
-// Takes the lock of `fd`, waiting a little for another writer to let go;
-// false when it never does.
+constexpr auto kLongestWait = std::chrono::seconds(2);
+
+// Takes the lock of `fd`, waiting two seconds at most for another writer to
+// let go; false when it never does. The wait is the system's own (a thread
+// waits in it), so that writers of one file take their turns.
 bool lockWaiting(int fd) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (!heldByOther(fd)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    if (!heldByOther(fd)) return true;
+    struct Wait {
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool done = false;
+        bool taken = false;
+        bool abandoned = false;
+    };
+    const auto wait = std::make_shared<Wait>();
+    // The same open file: its lock is fd's.
+    const int twin = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (twin < 0) return false;
+    std::thread([wait, twin] {
+        int result;
+        while ((result = ::flock(twin, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        const std::lock_guard guard(wait->mutex);
+        wait->done = true;
+        wait->taken = result == 0;
+        // Given up meanwhile: let go at once.
+        if (wait->abandoned && wait->taken) ::flock(twin, LOCK_UN);
+        ::close(twin);
+        wait->ended.notify_all();
+    }).detach();
+    std::unique_lock guard(wait->mutex);
+    if (wait->ended.wait_for(guard, kLongestWait, [&] { return wait->done; })) return wait->taken;
+    wait->abandoned = true;
     return false;
 }
 
-// ---- copying -------------------------------------------------------------------
+// A lock on what stands at a name: the regular file there, or the folder
+// while nothing (or something other than a file) stands there.
+struct HeldLock {
+    Fd fd;
+    bool file = false;
+};
+
+// Takes the lock of what stands at `name` in `dir`, waiting for another
+// writer; once held, checks that the same file still stands there, and
+// takes the new one's otherwise. No lock where the folder cannot be opened.
+HeldLock takeLock(int dir, const std::string& name, const std::string& target) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        struct stat st {};
+        const bool regular = ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+        Fd fd;
+        if (regular) {
+            fd = Fd(::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            if (!fd && errno == EACCES) fd = Fd(::openat(dir, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            if (!fd) {
+                if (errno == ENOENT || errno == ELOOP) continue;  // replaced meanwhile
+                fail("Impossibile aprire", target, errno);
+            }
+        } else {
+            fd = Fd(::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            if (!fd) return {};
+        }
+        if (!lockWaiting(fd.get())) throw FileError(75, "Impossibile scrivere " + target + kBusy);
+        struct stat now {};
+        const bool there = ::fstatat(dir, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0;
+        struct stat held {};
+        const bool same = regular ? there && ::fstat(fd.get(), &held) == 0 && held.st_ino == now.st_ino &&
+                                        held.st_dev == now.st_dev
+                                  : !(there && S_ISREG(now.st_mode));
+        if (same) return {std::move(fd), regular};
+    }
+    return {};
+}
+
+// ---- reading, writing, copying -------------------------------------------------
 
 // Writes every byte at `offset`, or gives the errno of the failure.
 int writeAllAt(int fd, const char* bytes, std::size_t size, off_t offset) {
@@ -139,147 +283,436 @@ int writeAllAt(int fd, const char* bytes, std::size_t size, off_t offset) {
     return 0;
 }
 
-// Copies `length` bytes of `from`, from `fromOffset`, into `to` from
-// `toOffset`; the errno of the first failure, or 0.
-int copyBytes(int from, off_t fromOffset, int to, off_t toOffset, off_t length) {
-    std::vector<char> buffer(64 * 1024);
-    off_t done = 0;
-    while (done < length) {
-        const std::size_t want = static_cast<std::size_t>(std::min<off_t>(length - done, off_t(buffer.size())));
-        const ssize_t n = ::pread(from, buffer.data(), want, fromOffset + done);
+// Reads exactly `size` bytes at `offset`; the errno of the failure, EIO
+// where the file is shorter.
+int readAllAt(int fd, char* bytes, std::size_t size, off_t offset) {
+    while (size > 0) {
+        const ssize_t n = ::pread(fd, bytes, size, offset);
         if (n < 0) {
             if (errno == EINTR) continue;
             return errno;
         }
-        if (n == 0) return EIO;  // shorter than it was
-        if (const int error = writeAllAt(to, buffer.data(), static_cast<std::size_t>(n), toOffset + done)) return error;
-        done += n;
+        if (n == 0) return EIO;
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+        offset += n;
     }
     return 0;
 }
 
+constexpr std::size_t kChunk = 64 * 1024;
+
+// Copies `length` bytes of `from`, from `fromOffset`, into `to` from
+// `toOffset`; the errno of the first failure, or 0.
+int copyBytes(int from, off_t fromOffset, int to, off_t toOffset, off_t length) {
+    std::vector<char> buffer(kChunk);
+    for (off_t done = 0; done < length;) {
+        const std::size_t want = static_cast<std::size_t>(std::min<off_t>(length - done, off_t(buffer.size())));
+        if (const int error = readAllAt(from, buffer.data(), want, fromOffset + done)) return error;
+        if (const int error = writeAllAt(to, buffer.data(), want, toOffset + done)) return error;
+        done += off_t(want);
+    }
+    return 0;
+}
+
+// The checksum of `length` bytes of `fd` from `offset`; nothing when they
+// cannot be read.
+std::optional<std::uint64_t> checksumOf(int fd, off_t offset, off_t length) {
+    std::vector<char> buffer(kChunk);
+    Checksum sum;
+    for (off_t done = 0; done < length;) {
+        const std::size_t want = static_cast<std::size_t>(std::min<off_t>(length - done, off_t(buffer.size())));
+        if (readAllAt(fd, buffer.data(), want, offset + done) != 0) return std::nullopt;
+        sum.add(buffer.data(), want);
+        done += off_t(want);
+    }
+    return sum.value();
+}
+
+// Unlinks `name` in `dir` when it still names the file `was`.
+void removeIfSame(int dir, const std::string& name, const struct stat& was) {
+    struct stat now {};
+    if (::fstatat(dir, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == was.st_dev &&
+        now.st_ino == was.st_ino)
+        ::unlinkat(dir, name.c_str(), 0);
+}
+
+// Renames `from` to `to` in `dir` where nothing stands at `to`; false, with
+// errno (EEXIST when something does), otherwise.
+bool renamedNoReplace(int dir, const std::string& from, const std::string& to) {
+    if (::renameat2(dir, from.c_str(), dir, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    // A file system that cannot rename so gets a hard link, which fails alike.
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::linkat(dir, from.c_str(), dir, to.c_str(), 0) != 0) return false;
+    ::unlinkat(dir, from.c_str(), 0);
+    return true;
+}
+
+// ---- folders reached one name at a time ----------------------------------------
+
+constexpr int kMostLinks = 40;
+
+// Why a path could not be walked: errno, or 0 for a link not to be followed
+// (named as the path names it).
+struct WalkError {
+    int error = 0;
+    std::string link;
+};
+
+// Whether anyone may make files in the folder (a sticky folder all may
+// write, as /tmp).
+bool anyoneMakesFiles(int folder) {
+    struct stat f {};
+    if (::fstat(folder, &f) != 0) return true;
+    return (f.st_mode & S_ISVTX) && (f.st_mode & S_IWOTH);
+}
+
+// Whether a link (`link`, in the folder `linkFolder`) may be followed to
+// `end`, what it leads to: the writer's own, or one whose owner owns `end`,
+// outside a folder where anyone may make files.
+bool trustedLink(const struct stat& link, int linkFolder, const struct stat& end) {
+    if (link.st_uid == ::geteuid()) return true;
+    return link.st_uid == end.st_uid && !anyoneMakesFiles(linkFolder);
+}
+
+// The text of the link `link` (opened as a path); nothing on a fault.
+std::optional<std::string> linkText(int link) {
+    std::vector<char> buffer(PATH_MAX + 1);
+    const ssize_t n = ::readlinkat(link, "", buffer.data(), buffer.size());
+    if (n < 0 || std::size_t(n) >= buffer.size()) return std::nullopt;
+    return std::string(buffer.data(), std::size_t(n));
+}
+
+// The names of a path, without empty ones and ".".
+std::vector<std::string> namesOf(const std::string& path) {
+    std::vector<std::string> names;
+    std::size_t at = 0;
+    while (at <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', at), path.size());
+        const std::string name = path.substr(at, slash - at);
+        if (!name.empty() && name != ".") names.push_back(name);
+        at = slash + 1;
+    }
+    return names;
+}
+
+// The folder `path` names, reached from the folder `from` (AT_FDCWD: the
+// working folder) one name at a time, each opened without following a link
+// and relative to the one before; a link on the way is followed only when
+// it may be trusted. `shown` names `from` in messages. Open as a path only.
+Fd walkFolder(int from, const std::string& path, const std::string& shown, int& hops) {
+    const bool absolute = !path.empty() && path.front() == '/';
+    Fd at(absolute ? ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)
+                   : ::openat(from, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!at) throw WalkError{errno, {}};
+    std::string here = absolute ? std::string("/") : shown;
+    for (const std::string& name : namesOf(path)) {
+        const std::string parent = here;
+        here = joined(here, name);
+        Fd next(::openat(at.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!next) throw WalkError{errno, {}};
+        struct stat st {};
+        if (::fstat(next.get(), &st) != 0) throw WalkError{errno, {}};
+        if (S_ISDIR(st.st_mode)) {
+            at = std::move(next);
+            continue;
+        }
+        if (!S_ISLNK(st.st_mode)) throw WalkError{ENOTDIR, {}};
+        if (++hops > kMostLinks) throw WalkError{ELOOP, {}};
+        const std::optional<std::string> text = linkText(next.get());
+        if (!text) throw WalkError{ENAMETOOLONG, {}};
+        Fd end = walkFolder(at.get(), *text, parent, hops);
+        struct stat e {};
+        if (::fstat(end.get(), &e) != 0) throw WalkError{errno, {}};
+        if (!trustedLink(st, at.get(), e)) throw WalkError{0, here};
+        at = std::move(end);
+    }
+    return at;
+}
+
+// The folder held open for reading where it may be read.
+void makeReadable(Fd& folder) {
+    Fd readable(::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (readable) folder = std::move(readable);
+}
+
+// The folder and name of `path`, from `from`. With `followLast`, a link at
+// the name that may be trusted and leads to a regular file is followed to
+// it (as links along it are); any other stays the name written.
+Place placeIn(int from, const std::string& path, const std::string& shown, bool followLast, int& hops) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folderPath = slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") throw WalkError{EISDIR, {}};
+    Place p;
+    p.folder = walkFolder(from, folderPath, shown, hops);
+    p.folderShown = folderPath.empty() ? shown : folderPath.front() == '/' ? folderPath : joined(shown, folderPath);
+    p.name = name;
+    struct stat ls {};
+    if (followLast && ::fstatat(p.dir(), name.c_str(), &ls, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(ls.st_mode) &&
+        hops < kMostLinks) {
+        try {
+            const Fd link(::openat(p.dir(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+            struct stat st {};
+            std::optional<std::string> text;
+            if (link && ::fstat(link.get(), &st) == 0 && S_ISLNK(st.st_mode) && (text = linkText(link.get()))) {
+                ++hops;
+                Place end = placeIn(p.dir(), *text, p.folderShown, true, hops);
+                struct stat es {};
+                if (::fstatat(end.dir(), end.name.c_str(), &es, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(es.st_mode) &&
+                    trustedLink(st, p.dir(), es))
+                    return end;
+            }
+        } catch (const WalkError&) {
+            // A link that leads nowhere reachable is no link to follow.
+        }
+    }
+    makeReadable(p.folder);
+    return p;
+}
+
+// Where the file `target` is written; FileError naming it where its folder
+// cannot be reached, or only through a link that may not be trusted.
+Place placeOf(const std::string& target, bool followLast) {
+    int hops = 0;
+    try {
+        return placeIn(AT_FDCWD, target, {}, followLast, hops);
+    } catch (const WalkError& e) {
+        if (e.error == 0)
+            throw FileError(75, "Impossibile scrivere " + target + ": il percorso passa per il collegamento " + e.link +
+                                    ", che il programma non segue (non \u00E8 di questo utente n\u00E9 di chi "
+                                    "possiede la cartella a cui porta, o sta in una cartella dove chiunque pu\u00F2 "
+                                    "creare file). Scegliere una cartella raggiunta senza quel collegamento.");
+        fail("Impossibile creare un file accanto a", target, e.error);
+    }
+}
+
+// The folder `path`, open, as placeIn reaches it; nothing where it cannot.
+Fd folderOpen(const std::string& path) {
+    int hops = 0;
+    try {
+        Fd folder = walkFolder(AT_FDCWD, path, path, hops);
+        makeReadable(folder);
+        return folder;
+    } catch (const WalkError&) {
+        return {};
+    }
+}
+
+// The entries of the folder whose names start with a dot.
+std::vector<std::string> hiddenEntries(int dir) {
+    std::vector<std::string> entries;
+    Fd readable(::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!readable) return entries;
+    DIR* list = ::fdopendir(readable.get());
+    if (!list) return entries;
+    readable.release();
+    while (const dirent* e = ::readdir(list)) {
+        const std::string entry = e->d_name;
+        if (entry.size() > 1 && entry.front() == '.' && entry != "..") entries.push_back(entry);
+    }
+    ::closedir(list);
+    return entries;
+}
+
 // ---- the journal of a write in place ----------------------------------------
 
-// What a journal begins with; the old content follows it.
+// What a journal begins with; the old content follows it. The new content
+// is in the piece it names.
 struct JournalHeader {
     char magic[16];
-    std::uint64_t device;
-    std::uint64_t inode;
-    std::uint64_t size;  // of the old content
+    std::uint64_t inode;    // of the file written
+    std::uint64_t oldSize;
+    std::uint64_t newSize;
+    std::uint64_t oldSum;   // checksums of the two contents
+    std::uint64_t newSum;
+    char piece[kIdLength];  // the id of the piece with the new content
+    std::uint64_t headerSum;  // of all of the above
 };
-constexpr char kJournalMagic[16] = "Orvandi giornal";
+constexpr char kJournalMagic[16] = {'O', 'r', 'v', 'a', 'n', 'd', 'i', ' ', 'g', 'i', 'o', 'r', 'n', 'a', 'l', '2'};
 
-// Unlinks `path` when it still names the file `was`.
-void removeIfSame(const std::string& path, const struct stat& was) {
-    struct stat now {};
-    if (::lstat(path.c_str(), &now) == 0 && now.st_dev == was.st_dev && now.st_ino == was.st_ino)
-        ::unlink(path.c_str());
+std::uint64_t headerSumOf(const JournalHeader& h) {
+    Checksum sum;
+    sum.add(reinterpret_cast<const char*>(&h), offsetof(JournalHeader, headerSum));
+    return sum.value();
 }
 
-// Puts the old content that the journal at `journalPath` keeps back into
-// the file at `filePath`, when that is still the file it came from, then
-// removes the journal. Nothing while a living writer holds the journal or
-// the file, or while the file cannot be written. `lockedFile` is the file,
-// already open and locked by the caller (-1: opened here).
-void recoverJournal(const std::string& journalPath, const std::string& filePath, int lockedFile = -1) {
-    const Fd journal(::open(journalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat js {};
-    if (!journal || ::fstat(journal.get(), &js) != 0 || !S_ISREG(js.st_mode) || heldByOther(journal.get())) return;
+// The header of the journal `fd` (of `size` bytes), when it is whole and its
+// checksums agree.
+std::optional<JournalHeader> readJournal(int fd, off_t size) {
     JournalHeader h {};
-    if (::pread(journal.get(), &h, sizeof h, 0) != ssize_t(sizeof h) ||
-        std::memcmp(h.magic, kJournalMagic, sizeof h.magic) != 0 ||
-        std::uint64_t(js.st_size) != sizeof h + h.size)
-        return;  // not a journal of this program
+    if (size < off_t(sizeof h) || readAllAt(fd, reinterpret_cast<char*>(&h), sizeof h, 0) != 0 ||
+        std::memcmp(h.magic, kJournalMagic, sizeof h.magic) != 0 || headerSumOf(h) != h.headerSum ||
+        std::uint64_t(size) != sizeof h + h.oldSize)
+        return std::nullopt;
+    const std::optional<std::uint64_t> sum = checksumOf(fd, sizeof h, off_t(h.oldSize));
+    if (!sum || *sum != h.oldSum) return std::nullopt;
+    return h;
+}
+
+// Whether the file `file`, of `length` bytes, is as the write that the
+// journal kept could have left it: of a length between the old content's
+// and the new one's, every byte the old content's or the new content's at
+// its place (`fresh`, the new content; -1 when there is none to compare
+// with: then only the old content whole will do). `sameAsOld` tells whether
+// it is the old content whole.
+bool leftByTheWrite(int file, off_t length, int journal, const JournalHeader& h, int fresh, bool& sameAsOld) {
+    const off_t oldSize = off_t(h.oldSize);
+    const off_t newSize = fresh >= 0 ? off_t(h.newSize) : oldSize;
+    sameAsOld = length == oldSize;
+    if (length < std::min(oldSize, newSize) || length > std::max(oldSize, newSize)) return false;
+    std::vector<char> f(kChunk), o(kChunk), n(kChunk);
+    for (off_t at = 0; at < length; at += off_t(kChunk)) {
+        const std::size_t k = std::size_t(std::min<off_t>(off_t(kChunk), length - at));
+        const std::size_t ko = std::size_t(std::clamp<off_t>(oldSize - at, 0, off_t(k)));
+        const std::size_t kn = fresh >= 0 ? std::size_t(std::clamp<off_t>(newSize - at, 0, off_t(k))) : 0;
+        if (readAllAt(file, f.data(), k, at) != 0 || readAllAt(journal, o.data(), ko, off_t(sizeof h) + at) != 0 ||
+            (kn > 0 && readAllAt(fresh, n.data(), kn, at) != 0))
+            return false;
+        for (std::size_t j = 0; j < k; ++j) {
+            const bool old = j < ko && f[j] == o[j];
+            if (!old) sameAsOld = false;
+            if (!old && !(j < kn && f[j] == n[j])) return false;
+        }
+    }
+    return true;
+}
+
+enum class Left { Nothing, Busy, Done, Alone };
+
+// What became of the journal of a file: none, held by a living writer,
+// applied (or with nothing to undo) and gone, or left alone, and why.
+struct Outcome {
+    Left left = Left::Nothing;
+    std::string why;
+};
+
+std::string accountName(uid_t uid) {
+    if (const passwd* pw = ::getpwuid(uid)) return pw->pw_name;
+    return std::to_string(uid);
+}
+
+std::string modeText(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", unsigned(mode & 07777));
+    return text;
+}
+
+// Puts back the old content that the journal of the file `name` in `dir`
+// keeps, when that journal may be applied (see FileReplace.h), then removes
+// it and the piece it names. `lockHeld`: the caller holds the file's lock.
+Outcome recoverJournal(int dir, const std::string& name, bool lockHeld) {
+    const std::string entry = journalName(name);
+    struct stat js {};
+    if (::fstatat(dir, entry.c_str(), &js, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Outcome{} : Outcome{Left::Alone, "non si pu\u00F2 esaminare (" + reasonOf(errno) + ")"};
+    if (S_ISLNK(js.st_mode)) return {Left::Alone, "al suo nome c'\u00E8 un collegamento, non un giornale"};
+    if (!S_ISREG(js.st_mode)) return {Left::Alone, "non \u00E8 un file ordinario"};
     struct stat fs {};
-    if (::lstat(filePath.c_str(), &fs) == 0 && S_ISREG(fs.st_mode) && std::uint64_t(fs.st_dev) == h.device &&
-        std::uint64_t(fs.st_ino) == h.inode) {
-        Fd own;
-        int file = lockedFile;
-        if (file < 0) {
-            own = Fd(::open(filePath.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-            if (!own || heldByOther(own.get())) return;
-            file = own.get();
-        }
-        const off_t size = off_t(h.size);
-        if (copyBytes(journal.get(), sizeof h, file, 0, size) != 0 || ::ftruncate(file, size) != 0 || ::fsync(file) != 0)
-            return;
+    const bool fileThere = ::fstatat(dir, name.c_str(), &fs, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(fs.st_mode);
+    const uid_t me = ::geteuid();
+    if (js.st_uid != me && !(me == 0 && fileThere && js.st_uid == fs.st_uid))
+        return {Left::Alone, "appartiene a un altro utente (" + accountName(js.st_uid) + ")"};
+    if ((js.st_mode & 07777) != 0600)
+        return {Left::Alone, "i suoi permessi sono " + modeText(js.st_mode) +
+                                 ", non 0600 (un giornale del programma lo legge solo chi l'ha scritto)"};
+    if (js.st_nlink != 1) return {Left::Alone, "ha pi\u00F9 di un nome"};
+    const Fd journal(::openat(dir, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!journal) return {Left::Alone, "non si pu\u00F2 leggere (" + reasonOf(errno) + ")"};
+    struct stat jo {};
+    if (::fstat(journal.get(), &jo) != 0 || jo.st_ino != js.st_ino || jo.st_dev != js.st_dev) return {Left::Busy, {}};
+    if (heldByOther(journal.get())) return {Left::Busy, {}};
+    const std::optional<JournalHeader> h = readJournal(journal.get(), jo.st_size);
+    if (!h) return {Left::Alone, "\u00E8 incompleto o danneggiato"};
+    if (!fileThere || std::uint64_t(fs.st_ino) != h->inode)
+        return {Left::Alone, "il file a quel nome non \u00E8 pi\u00F9 quello della scrittura interrotta (\u00E8 stato "
+                             "sostituito o tolto dopo)"};
+
+    // The new content, in the piece the journal names, when it is whole.
+    const std::string freshName = pieceName(name, std::string(h->piece, kIdLength));
+    Fd fresh(::openat(dir, freshName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat ps {};
+    if (fresh) {
+        const std::optional<PieceName> p = pieceOf(freshName);
+        const bool whole = ::fstat(fresh.get(), &ps) == 0 && S_ISREG(ps.st_mode) && ps.st_nlink == 1 &&
+                           ps.st_uid == js.st_uid && std::uint64_t(ps.st_size) == h->newSize && p &&
+                           pieceCheck(p->random, ps.st_ino) == p->check &&
+                           checksumOf(fresh.get(), 0, ps.st_size) == std::optional<std::uint64_t>(h->newSum);
+        if (!whole) fresh = Fd();
     }
-    // Done, or the file is no longer the one it kept (replaced since): the
-    // journal has nothing more to give.
-    removeIfSame(journalPath, js);
-    syncFolder(folderOf(journalPath));
+
+    const Fd file(::openat(dir, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file) return {Left::Alone, "il file non si pu\u00F2 scrivere (" + reasonOf(errno) + ")"};
+    struct stat now {};
+    if (::fstat(file.get(), &now) != 0 || std::uint64_t(now.st_ino) != h->inode) return {Left::Busy, {}};
+    if (!lockHeld && heldByOther(file.get())) return {Left::Busy, {}};
+    bool sameAsOld = false;
+    if (!leftByTheWrite(file.get(), now.st_size, journal.get(), *h, fresh ? fresh.get() : -1, sameAsOld))
+        return {Left::Alone, fresh ? "il file \u00E8 stato cambiato dopo la scrittura interrotta"
+                                   : "manca il contenuto nuovo che il giornale nomina, e il file non \u00E8 pi\u00F9 "
+                                     "quello di prima della scrittura"};
+    if (!sameAsOld) {
+        int error = copyBytes(journal.get(), sizeof *h, file.get(), 0, off_t(h->oldSize));
+        if (error == 0 && ::ftruncate(file.get(), off_t(h->oldSize)) != 0) error = errno;
+        if (error == 0 && ::fsync(file.get()) != 0) error = errno;
+        if (error != 0)
+            return {Left::Alone, "il contenuto precedente non si \u00E8 potuto rimettere (" + reasonOf(error) + ")"};
+    }
+    // The journal first: once it goes, the file is whole.
+    removeIfSame(dir, entry, jo);
+    if (fresh) removeIfSame(dir, freshName, ps);
+    syncFolderAt(dir);
+    return {Left::Done, {}};
 }
 
-// Removes a piece that no living writer holds.
-void removePiece(const std::string& path) {
-    const Fd piece(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+std::string journalLeftText(const std::string& journal, const std::string& file, const std::string& why) {
+    return "Il giornale " + journal + " non \u00E8 stato applicato a " + file + ": " + why + ".";
+}
+
+// Removes the piece `entry` when it is one of the writer's own that no
+// living writer holds: its check agrees with its inode, it has one name.
+void removePiece(int dir, const std::string& entry, const PieceName& p) {
+    const Fd piece(::openat(dir, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
-    // A piece is always its writer's own: a file of another owner that only
-    // looks like one is left alone.
     if (!piece || ::fstat(piece.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
-        heldByOther(piece.get()))
+        st.st_nlink != 1 || pieceCheck(p.random, st.st_ino) != p.check || heldByOther(piece.get()))
         return;
-    removeIfSame(path, st);
+    removeIfSame(dir, entry, st);
 }
 
-// Journals and pieces in `folder`: of the file `only` names, or of any.
-void finishKilledWritesIn(const std::string& folder, const std::string* only) {
-    std::vector<std::string> entries;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* e = ::readdir(dir)) {
-            const std::string entry = e->d_name;
-            if (entry.size() > 1 && entry.front() == '.') entries.push_back(entry);
-        }
-        ::closedir(dir);
-    }
+// Journals and pieces in the folder `dir` (named `shown`): of the file
+// `only` names, or of any. Journals left alone are told in `told`.
+void finishIn(int dir, const std::string& shown, const std::string* only, QStringList* told, bool lockHeld = false) {
+    const std::vector<std::string> entries = hiddenEntries(dir);
     // Journals first: a file is whole before anything else is looked at.
     for (const std::string& entry : entries) {
         const std::string name = journalOf(entry);
-        if (!name.empty() && (!only || name == *only)) recoverJournal(inFolder(folder, entry), inFolder(folder, name));
+        if (name.empty() || (only && name != *only)) continue;
+        const Outcome o = recoverJournal(dir, name, lockHeld);
+        if (o.left == Left::Alone && told)
+            told->append(QString::fromStdString(journalLeftText(joined(shown, entry), joined(shown, name), o.why)));
+    }
+    // Pieces that a journal still there names are kept for it.
+    std::set<std::string> named;
+    for (const std::string& entry : entries) {
+        const std::string name = journalOf(entry);
+        if (name.empty() || (only && name != *only)) continue;
+        const Fd journal(::openat(dir, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        JournalHeader h {};
+        if (journal && readAllAt(journal.get(), reinterpret_cast<char*>(&h), sizeof h, 0) == 0)
+            named.insert(pieceName(name, std::string(h.piece, kIdLength)));
     }
     for (const std::string& entry : entries) {
-        const std::string name = pieceOf(entry);
-        if (!name.empty() && (!only || name == *only)) removePiece(inFolder(folder, entry));
+        const std::optional<PieceName> p = pieceOf(entry);
+        if (!p || (only && p->file != namePart(*only)) || named.count(entry)) continue;
+        removePiece(dir, entry, *p);
     }
-}
-
-// ---- links ---------------------------------------------------------------------
-
-// Whether a link may be followed: the writer's own, or one whose owner
-// owns the file it leads to (`end`), outside a folder where anyone may
-// make files.
-bool trustedLink(const struct stat& link, const std::string& folder, const struct stat& end) {
-    if (link.st_uid == ::geteuid()) return true;
-    struct stat f {};
-    if (::stat(folder.c_str(), &f) != 0) return false;
-    const bool anyoneMakesFiles = (f.st_mode & S_ISVTX) && (f.st_mode & S_IWOTH);
-    return link.st_uid == end.st_uid && !anyoneMakesFiles;
-}
-
-// The file that gets the content of `target`: the file that trusted
-// symbolic links at the name lead to, or the name itself.
-std::string fileToWrite(const std::string& target) {
-    struct stat end {};
-    if (::stat(target.c_str(), &end) != 0 || !S_ISREG(end.st_mode)) return target;
-    std::string at = target;
-    for (int hop = 0; hop < 40; ++hop) {
-        struct stat link {};
-        if (::lstat(at.c_str(), &link) != 0) return target;
-        if (!S_ISLNK(link.st_mode)) return at;
-        if (!trustedLink(link, folderOf(at), end)) return target;
-        std::error_code ec;
-        fs::path next = fs::read_symlink(at, ec);
-        if (ec) return target;
-        if (next.is_relative()) next = fs::path(folderOf(at)) / next;
-        at = next.string();
-    }
-    return target;
 }
 
 // ---- owner, group, mode and attributes ------------------------------------------
 
-// The names of the extended attributes that `list` gives (llistxattr or
-// flistxattr); none where the file system keeps none.
+// The names of the extended attributes that `list` gives (flistxattr or
+// listxattr); none where the file system keeps none.
 template <typename List>
 std::optional<std::vector<std::string>> attributeNames(List list) {
     for (int attempt = 0; attempt < 5; ++attempt) {
@@ -302,25 +735,42 @@ std::optional<std::vector<std::string>> attributeNames(List list) {
 }
 
 // Gives the new file `fd` the owner, group, extended attributes (access
-// lists among them) and mode of the old file at `path`; false when any of
-// them cannot be given.
-bool carryAttributes(const std::string& path, const struct stat& old, int fd) {
+// lists among them) and mode of the file `name` as it stands in `dir`
+// (`old`, looked at there), its attributes read through a descriptor of
+// that very file; false when any of them cannot be given.
+bool carryAttributes(int dir, const std::string& name, const struct stat& old, int fd) {
+    Fd source(::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    std::string throughProc;  // a file that may not be read: through its name in /proc
+    if (!source) {
+        source = Fd(::openat(dir, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!source) return false;
+        throughProc = "/proc/self/fd/" + std::to_string(source.get());
+    }
+    struct stat st {};
+    if (::fstat(source.get(), &st) != 0 || st.st_ino != old.st_ino || st.st_dev != old.st_dev) return false;
     struct stat now {};
     if (::fstat(fd, &now) != 0) return false;
     if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
         return false;
-    const auto wanted = attributeNames([&](char* list, std::size_t size) { return ::llistxattr(path.c_str(), list, size); });
+    const auto wanted = attributeNames([&](char* list, std::size_t size) {
+        return throughProc.empty() ? ::flistxattr(source.get(), list, size) : ::listxattr(throughProc.c_str(), list, size);
+    });
     const auto had = attributeNames([&](char* list, std::size_t size) { return ::flistxattr(fd, list, size); });
     if (!wanted || !had) return false;
-    for (const std::string& name : *had)
-        if (std::find(wanted->begin(), wanted->end(), name) == wanted->end() && ::fremovexattr(fd, name.c_str()) != 0)
+    for (const std::string& attribute : *had)
+        if (std::find(wanted->begin(), wanted->end(), attribute) == wanted->end() &&
+            ::fremovexattr(fd, attribute.c_str()) != 0)
             return false;
-    for (const std::string& name : *wanted) {
-        const ssize_t size = ::lgetxattr(path.c_str(), name.c_str(), nullptr, 0);
+    auto get = [&](const std::string& attribute, char* value, std::size_t size) {
+        return throughProc.empty() ? ::fgetxattr(source.get(), attribute.c_str(), value, size)
+                                   : ::getxattr(throughProc.c_str(), attribute.c_str(), value, size);
+    };
+    for (const std::string& attribute : *wanted) {
+        const ssize_t size = get(attribute, nullptr, 0);
         if (size < 0) return false;
         std::vector<char> value(std::size_t(size) + 1);
-        const ssize_t got = ::lgetxattr(path.c_str(), name.c_str(), value.data(), std::size_t(size));
-        if (got < 0 || ::fsetxattr(fd, name.c_str(), value.data(), std::size_t(got), 0) != 0) return false;
+        const ssize_t got = get(attribute, value.data(), std::size_t(size));
+        if (got < 0 || ::fsetxattr(fd, attribute.c_str(), value.data(), std::size_t(got), 0) != 0) return false;
     }
     // Last: a change of owner clears the set-id bits, an access list sets
     // the group's.
@@ -342,87 +792,238 @@ std::string localFileName(const QString& path) { return QFile::encodeName(path).
 // way, and gone with it unless it was put in place.
 struct ReplacingFile::Piece {
     Fd fd;
-    std::string named;  // its name while it has one of its own
+    int dir = -1;       // the folder it is made in, held open by its Place
+    std::string file;   // the name of the file it is for
+    std::string named;  // its name in the folder while it has one
     ~Piece() {
-        if (!named.empty()) ::unlink(named.c_str());
+        struct stat st {};
+        if (!named.empty() && ::fstat(fd.get(), &st) == 0) removeIfSame(dir, named, st);
     }
 
-    // A new piece in `folder` for the file `name`; FileError naming `target`.
-    static std::unique_ptr<Piece> make(const std::string& folder, const std::string& name, const std::string& target) {
+    // A new piece in `dir` for the file `file`, with the permissions `mode`
+    // (the umask applies); FileError naming `target`.
+    static std::unique_ptr<Piece> make(int dir, const std::string& file, const std::string& target, mode_t mode) {
         auto piece = std::make_unique<Piece>();
-        // Created as any new file is (the umask applies): a file that had
-        // none gets the permissions of a file written in place.
-        piece->fd = Fd(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+        piece->dir = dir;
+        piece->file = file;
+        piece->fd = Fd(::openat(dir, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
         if (piece->fd) {
             lockNew(piece->fd.get());
             return piece;
         }
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             fail("Impossibile creare un file accanto a", target, errno);
+        // A file system without unnamed files: made under the mark and a
+        // random number alone, a name the clean-up never takes, then at once
+        // named as a piece whose check agrees with its inode.
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const std::string path = inFolder(folder, pieceName(name));
+            const std::uint32_t random = randomNumber();
+            const std::string first = "." + namePart(file) + std::string(kPieceMark) + hex8(random);
             // O_EXCL with O_CREAT never follows a link, a dangling one included.
-            Fd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+            Fd fd(::openat(dir, first.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
             if (!fd) {
                 if (errno == EEXIST) continue;
                 fail("Impossibile creare un file accanto a", target, errno);
             }
             lockNew(fd.get());
-            // Taken for a killed write's piece between its making and its
-            // lock: another name.
             struct stat st {};
-            if (::fstat(fd.get(), &st) == 0 && st.st_nlink == 0) continue;
+            const std::string checked = ::fstat(fd.get(), &st) == 0 ? pieceName(file, pieceId(random, st.st_ino)) : "";
+            if (checked.empty() || !renamedNoReplace(dir, first, checked)) {
+                const int error = errno;
+                ::unlinkat(dir, first.c_str(), 0);
+                if (error == EEXIST) continue;
+                fail("Impossibile creare un file accanto a", target, error);
+            }
             piece->fd = std::move(fd);
-            piece->named = path;
+            piece->named = checked;
             return piece;
         }
         fail("Impossibile creare un file accanto a", target, EEXIST);
     }
 
-    // Gives the piece the name `path` where nothing stands there; false,
-    // with errno (EEXIST when something does), otherwise.
-    bool nameAs(const std::string& path) {
+    // Gives the piece the name `name` in its folder where nothing stands
+    // there; false, with errno (EEXIST when something does), otherwise.
+    bool nameAs(const std::string& name) {
         if (named.empty()) {
-            if (::linkat(fd.get(), "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) != 0) {
+            if (::linkat(fd.get(), "", dir, name.c_str(), AT_EMPTY_PATH) != 0) {
                 if (errno == EEXIST) return false;
                 // Without the right to link a descriptor: through its name in /proc.
                 const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
-                if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0) return false;
+                if (::linkat(AT_FDCWD, self.c_str(), dir, name.c_str(), AT_SYMLINK_FOLLOW) != 0) return false;
             }
-        } else if (::renameat2(AT_FDCWD, named.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
-            // A file system that cannot rename so gets a hard link, which fails alike.
-            if (errno != EINVAL && errno != ENOSYS) return false;
-            if (::link(named.c_str(), path.c_str()) != 0) return false;
-            ::unlink(named.c_str());
+        } else if (!renamedNoReplace(dir, named, name)) {
+            return false;
         }
-        named = path;
+        named = name;
         return true;
     }
 
-    // Named beside `file` under a name of its own (when it has none yet).
-    void nameBeside(const std::string& file, const std::string& target) {
+    // Named as a piece of its file, its check agreeing with its inode (when
+    // it has no name yet).
+    void nameChecked(const std::string& target) {
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0) fail("Impossibile creare un file accanto a", target, errno);
         for (int attempt = 0; named.empty(); ++attempt) {
-            if (nameAs(inFolder(folderOf(file), pieceName(nameOf(file))))) return;
+            if (nameAs(pieceName(file, pieceId(randomNumber(), st.st_ino)))) return;
             if (errno != EEXIST || attempt == 100) failWrite("Impossibile creare un file accanto a", target, errno);
         }
     }
+
+    // The id its name carries.
+    std::string id() const { return named.substr(named.size() - kIdLength); }
 };
 
-ReplacingFile::ReplacingFile(const QString& target) : ReplacingFile(localFileName(target)) {}
+namespace {
 
-ReplacingFile::ReplacingFile(const std::string& target) : target_(target), file_(fileToWrite(target)) {
+// ---- files left damaged, to put back at the next start ------------------------------
+
+constexpr const char* kListName = "interrupted-writes";
+constexpr off_t kLongestList = 1 << 20;
+
+// The program's folder in the user's own state folder ($XDG_STATE_HOME,
+// else ~/.local/state), made when `make`: nothing unless it is this user's
+// and no one else's.
+Fd stateFolder(bool make) {
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.local/state");
+    if (make) QDir().mkpath(base);
+    const Fd folder = folderOpen(localFileName(base));
+    if (!folder) return {};
+    Fd own(::openat(folder.get(), "orvandi", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!own && errno == ENOENT && make && ::mkdirat(folder.get(), "orvandi", 0700) == 0)
+        own = Fd(::openat(folder.get(), "orvandi", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!own || ::fstat(own.get(), &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) return {};
+    return own;
+}
+
+// The files listed as damaged: the list is read only when it is a regular
+// file of this user's, with one name.
+std::vector<std::string> readList(int folder) {
+    std::vector<std::string> files;
+    const Fd list(::openat(folder, kListName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (!list || ::fstat(list.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        st.st_nlink != 1 || st.st_size > kLongestList)
+        return files;
+    std::string bytes(std::size_t(st.st_size), '\0');
+    if (readAllAt(list.get(), bytes.data(), bytes.size(), 0) != 0) return files;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\0', at), bytes.size());
+        if (end > at) files.push_back(bytes.substr(at, end - at));
+        at = end + 1;
+    }
+    return files;
+}
+
+// Writes the list whole (none: no list); false on a fault.
+bool writeList(int folder, const std::vector<std::string>& files) {
+    if (files.empty()) {
+        const bool gone = ::unlinkat(folder, kListName, 0) == 0 || errno == ENOENT;
+        syncFolderAt(folder);
+        return gone;
+    }
+    std::string bytes;
+    for (const std::string& file : files) bytes += file + '\0';
+    try {
+        auto piece = ReplacingFile::Piece::make(folder, kListName, kListName, 0600);
+        if (writeAllAt(piece->fd.get(), bytes.data(), bytes.size(), 0) != 0 || ::fsync(piece->fd.get()) != 0)
+            return false;
+        piece->nameChecked(kListName);
+        if (::renameat(folder, piece->named.c_str(), folder, kListName) != 0) return false;
+        piece->named.clear();
+    } catch (const FileError&) {
+        return false;
+    }
+    syncFolderAt(folder);
+    return true;
+}
+
+// The path of the file `name` in `dir` as the system knows it (no link on
+// the way); empty where the folder is gone.
+std::string realPathOf(int dir, const std::string& name) {
+    std::vector<char> buffer(PATH_MAX + 1);
+    const std::string self = "/proc/self/fd/" + std::to_string(dir);
+    const ssize_t n = ::readlink(self.c_str(), buffer.data(), buffer.size());
+    if (n <= 0 || std::size_t(n) >= buffer.size() || buffer[0] != '/') return {};
+    const std::string folder(buffer.data(), std::size_t(n));
+    if (folder.ends_with(" (deleted)")) return {};
+    return joined(folder, name);
+}
+
+// Lists the file `name` in `dir` as damaged, to be put back at the next
+// start; false where the list cannot be written.
+bool listDamaged(int dir, const std::string& name) {
+    const std::string path = realPathOf(dir, name);
+    if (path.empty()) return false;
+    const Fd folder = stateFolder(true);
+    if (!folder || !lockWaiting(folder.get())) return false;
+    std::vector<std::string> files = readList(folder.get());
+    if (std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
+    return writeList(folder.get(), files);
+}
+
+// Puts back the files listed as damaged wherever they are (through their
+// journals, which must be such as may be applied), and lists only those
+// still damaged; those are told in `told`.
+void finishListed(QStringList& told) {
+    const Fd folder = stateFolder(false);
+    if (!folder || !lockWaiting(folder.get())) return;
+    const std::vector<std::string> files = readList(folder.get());
+    if (files.empty()) return;
+    std::vector<std::string> still;
+    for (const std::string& path : files) {
+        int hops = 0;
+        Place place;
+        try {
+            place = placeIn(AT_FDCWD, path, {}, false, hops);
+        } catch (const WalkError&) {
+            continue;  // its folder is gone
+        }
+        const Outcome o = recoverJournal(place.dir(), place.name, false);
+        if (o.left == Left::Busy) still.push_back(path);
+        if (o.left != Left::Alone) continue;
+        still.push_back(path);
+        told.append(QString::fromStdString("Il file " + path +
+                                           " \u00E8 ancora danneggiato da una scrittura non riuscita: " +
+                                           journalLeftText(place.shown(journalName(place.name)), path, o.why)));
+    }
+    if (still != files) writeList(folder.get(), still);
+}
+
+}  // namespace
+
+ReplacingFile::ReplacingFile(const QString& target, Lock lock) : ReplacingFile(localFileName(target), lock) {}
+
+ReplacingFile::ReplacingFile(const std::string& target, Lock lock)
+    : target_(target), place_(std::make_unique<Place>(placeOf(target, true))) {
+    const int dir = place_->dir();
+    const std::string& name = place_->name;
     struct stat old {};
-    const bool exists = ::lstat(file_.c_str(), &old) == 0;
+    const bool exists = ::fstatat(dir, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (exists && S_ISDIR(old.st_mode)) fail("Impossibile scrivere", target_, EISDIR);
-    const bool regular = exists && S_ISREG(old.st_mode);
-    if (regular && ::access(file_.c_str(), W_OK) != 0) fail("Impossibile scrivere", target_, errno);
-    const std::string folder = folderOf(file_);
-    const std::string name = nameOf(file_);
-    finishKilledWritesIn(folder, &name);
-    piece_ = Piece::make(folder, name, target_);
-    // A rename would split a file with several names, or leave one that is
-    // not what it was.
-    if (regular) inPlace_ = old.st_nlink > 1 || !carryAttributes(file_, old, piece_->fd.get());
+    if (exists && S_ISREG(old.st_mode) && ::faccessat(dir, name.c_str(), W_OK, AT_EACCESS) != 0)
+        fail("Impossibile scrivere", target_, errno);
+    if (lock == Lock::FromNow) {
+        // What the name leads to must be read: a pipe or a device there (a
+        // link to one too) is refused, as any reader of a user's file does.
+        struct stat end {};
+        if (exists && ::fstatat(dir, name.c_str(), &end, 0) == 0 && !S_ISREG(end.st_mode))
+            throw FileError(75, "Impossibile leggere " + target_ +
+                                    (S_ISDIR(end.st_mode)
+                                         ? std::string(": \u00E8 una cartella, non un file")
+                                         : std::string(": non \u00E8 un file ordinario (\u00E8 una pipe o un "
+                                                       "dispositivo)")));
+        holdLock();
+    }
+    try {
+        // What killed writes of this file left beside it.
+        finishIn(dir, place_->folderShown, &name, nullptr, lockedFile_);
+        piece_ = Piece::make(dir, name, target_, 0666);
+    } catch (...) {
+        discard();
+        throw;
+    }
 }
 
 ReplacingFile::~ReplacingFile() { discard(); }
@@ -430,11 +1031,37 @@ ReplacingFile::~ReplacingFile() { discard(); }
 void ReplacingFile::discard() noexcept {
     piece_.reset();
     buffer_.clear();
+    if (lock_ >= 0) ::close(std::exchange(lock_, -1));
 }
 
 void ReplacingFile::failWriting(const char* what, int error) {
     discard();
     failWrite(what, target_, error);
+}
+
+void ReplacingFile::holdLock() {
+    if (lock_ >= 0) return;
+    HeldLock held = takeLock(place_->dir(), place_->name, target_);
+    lockedFile_ = held.file;
+    lock_ = held.fd.release();
+}
+
+QByteArray ReplacingFile::readOld(qint64 count) {
+    if (!lockedFile_ || lock_ < 0 || count <= 0) return {};
+    QByteArray bytes(count, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(lock_, bytes.data() + got, std::size_t(count - got), off_t(readAt_ + got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw FileError(75, "Impossibile leggere " + target_ + ": " + reasonOf(errno));
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    readAt_ += got;
+    bytes.resize(got);
+    return bytes;
 }
 
 void ReplacingFile::writeOut(std::string_view bytes) {
@@ -463,110 +1090,174 @@ void ReplacingFile::write(std::string_view bytes) {
 
 void ReplacingFile::commit() {
     flushBuffer();
-    if (inPlace_) commitInPlace();
-    else commitByRename();
-}
-
-void ReplacingFile::commitByRename() {
-    if (::fsync(piece_->fd.get()) != 0) failWriting("Impossibile scrivere sul disco", errno);
-    // Named only now, for the rename, and locked all along.
     try {
-        piece_->nameBeside(file_, target_);
+        holdLock();
     } catch (...) {
         discard();
         throw;
     }
-    if (::rename(piece_->named.c_str(), file_.c_str()) != 0) {
+    const int dir = place_->dir();
+    const std::string& name = place_->name;
+    // The old file as it stands in its folder now, under the lock.
+    struct stat old {};
+    const bool exists = ::fstatat(dir, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && S_ISDIR(old.st_mode)) failWriting("Impossibile scrivere", EISDIR);
+    // A rename would split a file with several names, or leave one that is
+    // not what it was.
+    if (exists && S_ISREG(old.st_mode) &&
+        (old.st_nlink > 1 || !carryAttributes(dir, name, old, piece_->fd.get())))
+        commitInPlace();
+    else
+        commitByRename();
+}
+
+void ReplacingFile::commitByRename() {
+    const int dir = place_->dir();
+    if (::fsync(piece_->fd.get()) != 0) failWriting("Impossibile scrivere sul disco", errno);
+    // Named only now, for the rename, and locked all along.
+    try {
+        piece_->nameChecked(target_);
+    } catch (...) {
+        discard();
+        throw;
+    }
+    if (::renameat(dir, piece_->named.c_str(), dir, place_->name.c_str()) != 0) {
         const int error = errno;
-        const std::string what = "Impossibile rinominare " + piece_->named + " in";
+        const std::string what = "Impossibile rinominare " + place_->shown(piece_->named) + " in";
         discard();
         fail(what, target_, error);
     }
     piece_->named.clear();
     discard();
-    syncFolder(folderOf(file_));
+    syncFolderAt(dir);
 }
 
 void ReplacingFile::commitInPlace() {
-    const std::string folder = folderOf(file_);
-    const std::string name = nameOf(file_);
-    const Fd file(::open(file_.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file) failWriting("Impossibile aprire", errno);
-    // One write in place at a time, whatever name it came by.
-    if (!lockWaiting(file.get())) {
+    const int dir = place_->dir();
+    const std::string& name = place_->name;
+    const std::string journalShown = place_->shown(journalName(name));
+    auto refuse = [&](const std::string& why) {
         discard();
-        throw FileError(75, "Impossibile scrivere " + target_ +
-                                ": il file \u00E8 in scrittura da un altro programma, riprovare tra poco");
-    }
-    // A write of this file killed midway is undone first, so that what is
-    // kept below as the old content is never a half-written one.
-    const std::string journalPath = inFolder(folder, journalName(name));
-    recoverJournal(journalPath, file_, file.get());
+        throw FileError(75, "Impossibile scrivere " + target_ + ": accanto al file c'\u00E8 " + journalShown +
+                                ", che il programma non applica: " + why + ". Se il contenuto attuale del file \u00E8 "
+                                "quello giusto, eliminare o spostare " + journalShown +
+                                " (o farlo fare a chi ne ha il permesso) e riprovare.");
+    };
+    const Fd file(::openat(dir, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file) failWriting("Impossibile aprire", errno);
     struct stat st {};
     if (::fstat(file.get(), &st) != 0) failWriting("Impossibile aprire", errno);
     if (!S_ISREG(st.st_mode)) failWriting("Impossibile scrivere", EINVAL);
+    struct stat locked {};
+    if (!lockedFile_ || ::fstat(lock_, &locked) != 0 || locked.st_ino != st.st_ino || locked.st_dev != st.st_dev) {
+        // Replaced since the lock was taken, by a program that takes none.
+        discard();
+        throw FileError(75, "Impossibile scrivere " + target_ + kBusy);
+    }
+    // A write of this file killed midway is undone first, so that what is
+    // kept below as the old content is never a half-written one.
+    const Outcome before = recoverJournal(dir, name, true);
+    if (before.left == Left::Busy) {
+        discard();
+        throw FileError(75, "Impossibile scrivere " + target_ + kBusy);
+    }
+    if (before.left == Left::Alone) refuse(before.why);
+    if (::fstat(file.get(), &st) != 0) failWriting("Impossibile aprire", errno);
 
-    // The old content, whole and on the disk, before the file is touched;
-    // readable by whoever may read the file, who may have to put it back.
-    std::unique_ptr<Piece> journal;
+    // The new content under a name of its own, on the disk: whoever puts
+    // the file back compares it with the new content.
+    if (::fsync(piece_->fd.get()) != 0) failWriting("Impossibile scrivere sul disco", errno);
     try {
-        journal = Piece::make(folder, name, target_);
+        piece_->nameChecked(target_);
     } catch (...) {
         discard();
         throw;
     }
-    if (::fchown(journal->fd.get(), uid_t(-1), st.st_gid) == 0) ::fchmod(journal->fd.get(), st.st_mode & 0666);
+
+    // The old content, whole and on the disk, before the file is touched;
+    // private to this writer.
+    std::unique_ptr<Piece> journal;
+    try {
+        journal = Piece::make(dir, name, target_, 0600);
+    } catch (...) {
+        discard();
+        throw;
+    }
+    const std::optional<std::uint64_t> oldSum = checksumOf(file.get(), 0, st.st_size);
+    const std::optional<std::uint64_t> newSum = checksumOf(piece_->fd.get(), 0, off_t(written_));
+    int kept = ::fchmod(journal->fd.get(), 0600) == 0 ? 0 : errno;
+    if (kept == 0 && (!oldSum || !newSum)) kept = EIO;
     JournalHeader h {};
-    std::memcpy(h.magic, kJournalMagic, sizeof h.magic);
-    h.device = std::uint64_t(st.st_dev);
-    h.inode = std::uint64_t(st.st_ino);
-    h.size = std::uint64_t(st.st_size);
-    int kept = writeAllAt(journal->fd.get(), reinterpret_cast<const char*>(&h), sizeof h, 0);
+    if (kept == 0) {
+        std::memcpy(h.magic, kJournalMagic, sizeof h.magic);
+        h.inode = std::uint64_t(st.st_ino);
+        h.oldSize = std::uint64_t(st.st_size);
+        h.newSize = std::uint64_t(written_);
+        h.oldSum = *oldSum;
+        h.newSum = *newSum;
+        const std::string id = piece_->id();
+        std::memcpy(h.piece, id.data(), kIdLength);
+        h.headerSum = headerSumOf(h);
+        kept = writeAllAt(journal->fd.get(), reinterpret_cast<const char*>(&h), sizeof h, 0);
+    }
     if (kept == 0) kept = copyBytes(file.get(), 0, journal->fd.get(), sizeof h, st.st_size);
     if (kept == 0 && ::fsync(journal->fd.get()) != 0) kept = errno;
     if (kept != 0) {
         journal.reset();
         failWriting("Impossibile scrivere accanto a", kept);
     }
-    if (!journal->nameAs(journalPath)) {
+    if (!journal->nameAs(journalName(name))) {
         const int error = errno;
         journal.reset();
+        if (error == EEXIST) refuse("vi \u00E8 comparso durante la scrittura");
         failWriting("Impossibile creare un file accanto a", error);
     }
-    syncFolder(folder);
+    syncFolderAt(dir);
 
     // The new content over the old.
     int error = copyBytes(piece_->fd.get(), 0, file.get(), 0, off_t(written_));
     if (error == 0 && ::ftruncate(file.get(), off_t(written_)) != 0) error = errno;
     if (error == 0 && ::fsync(file.get()) != 0) error = errno;
     if (error != 0) {
-        // The old content back; where even that fails, the journal stays
-        // for the next write or start to put it back.
+        // The old content back, and the journal with it.
         const off_t size = st.st_size;
         if (copyBytes(journal->fd.get(), sizeof h, file.get(), 0, size) == 0 && ::ftruncate(file.get(), size) == 0 &&
-            ::fsync(file.get()) == 0)
+            ::fsync(file.get()) == 0) {
             journal.reset();
-        else
-            journal->named.clear();
-        failWriting("Impossibile scrivere", error);
+            failWriting("Impossibile scrivere", error);
+        }
+        // Even that failed: the journal and the new content stay for the
+        // putting back, at the next start wherever the file is, once listed.
+        journal->named.clear();
+        piece_->named.clear();
+        const bool listed = listDamaged(dir, name);
+        discard();
+        const std::string damaged =
+            "\r\nIl file \u00E8 rimasto scritto a met\u00E0 (danneggiato) e non \u00E8 stato possibile rimettervi "
+            "il contenuto precedente, che \u00E8 conservato in " + journalShown + ": sar\u00E0 rimesso " +
+            (listed ? "al prossimo avvio del programma." : "alla prossima scrittura di questo file.");
+        if (isDiskFullError(error)) throw FileError(dberr::DiskFull, dbErrorText(dberr::DiskFull, target_) + damaged);
+        throw FileError(75, "Impossibile scrivere " + target_ + ": " + reasonOf(error) + damaged);
     }
+    // The journal goes first: the file is whole and new.
     journal.reset();
     discard();
-    syncFolder(folder);
+    syncFolderAt(dir);
 }
 
 void ReplacingFile::commitNew() {
     flushBuffer();
+    const int dir = place_->dir();
     if (::fsync(piece_->fd.get()) != 0) failWriting("Impossibile scrivere sul disco", errno);
     // In place only where nothing stands, a link to nowhere included.
     struct stat st {};
-    int error = ::lstat(target_.c_str(), &st) == 0 ? EEXIST : 0;
-    if (error == 0 && !piece_->nameAs(target_)) error = errno;
+    int error = ::fstatat(dir, place_->name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? EEXIST : 0;
+    if (error == 0 && !piece_->nameAs(place_->name)) error = errno;
     if (error == 0) piece_->named.clear();
     discard();
     if (error == EEXIST) throw FileError(58, "Il file esiste gi\u00E0: " + target_);
     if (error != 0) fail("Impossibile creare", target_, error);
-    syncFolder(folderOf(target_));
+    syncFolderAt(dir);
 }
 
 void writeFileReplacing(const QString& target, const QByteArray& bytes) {
@@ -575,7 +1266,12 @@ void writeFileReplacing(const QString& target, const QByteArray& bytes) {
     file.commit();
 }
 
-void finishKilledWrites(const std::string& folder) { finishKilledWritesIn(folder, nullptr); }
+QStringList finishKilledWrites(const std::string& folder) {
+    QStringList told;
+    if (const Fd dir = folderOpen(folder)) finishIn(dir.get(), folder, nullptr, &told);
+    finishListed(told);
+    return told;
+}
 
 void syncFolder(const std::string& folder) noexcept {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -1,36 +1,74 @@
 #pragma once
 // Every file the program writes is written here, whole or not at all, and
 // stays the file it was: same owner, group, permissions, access lists and
-// extended attributes, same names.
+// extended attributes, same names. The writer obeys only what is its own:
+// what another account planted beside a file, a file that only looks like
+// one of the writer's, a folder swapped for a link midway, none of them
+// steers it.
 //
-// The new content goes into an unnamed file in the target's folder (where
-// the file system has none, a hidden piece ".<name>.<8 letters>" beside
-// it), every write checked for its full size. Then, as a rule, that file
-// gets the old file's owner, group, mode and extended attributes (the
-// access lists among them), goes to the disk (checked too) and is renamed
-// over the target in one step. Until then the target is as it was; on any
-// fault it stays so and nothing is left beside it.
+// Where. The folder of the file is reached once, one name at a time, and
+// held open; every later step (the new file, its name, the rename, the
+// look at the old file's owner and attributes, journals and clean-up) is
+// made relative to that open folder, never by its path again, so a folder
+// swapped for a link during a save changes nothing. A symbolic link on the
+// way is followed only when it may be trusted: one of the writer's own, or
+// one whose owner owns what it leads to, outside a folder where anyone may
+// make files (/tmp). A link at the file's own name that may not be trusted
+// (or leads to nowhere, or to no file) is replaced by the new file, never
+// written through; a folder on the way reached through such a link is
+// refused, naming the link.
 //
-// Where a new file cannot stand in for the old one, the content is written
-// into the old file itself: a file with several names (hard links), which
-// a rename would split; a file whose owner or group this user cannot give
-// a new file (another member's file of a shared group, a group the writer
-// is not in), or whose attributes cannot all be carried. The old content
-// is first kept in a journal beside it (".<name>.journal", complete and on
-// the disk before the file is touched); a fault midway (a full disk) puts
-// the old content back, and a write killed midway is undone by the next
-// write of that file or by finishKilledWrites, so the file is always read
-// whole, old or new. Two such writes of one file wait for each other.
+// How. The new content goes into an unnamed file in that folder, every
+// write checked for its full size. At commit, under the file's lock, the
+// old file as it stands in the folder gives the new one its owner, group,
+// mode and extended attributes (the access lists among them); the new file
+// goes to the disk and is renamed over the old in one step. Until then the
+// target is as it was; on any fault it stays so and nothing is left beside.
 //
-// A symbolic link at the name stays a link and the file it leads to gets
-// the content, written in that file's own folder. Only a link that may be
-// trusted is followed: one of the writer's own, or one whose owner owns
-// the file it leads to, outside a folder where anyone may make files
-// (/tmp); a link to nowhere or to something other than a file, and any
-// other link, is replaced by the new file, never written through.
+// In place. Where a new file cannot stand in for the old one (a file with
+// several names, which a rename would split; a file whose owner or group
+// this user cannot give a new file; attributes that cannot all be carried)
+// the content is written into the old file itself. First the new content
+// gets a name beside it (a piece, below) and the old content is kept in a
+// journal ".<name>.journal", private to the writer (0600), complete and on
+// the disk before the file is touched. A fault midway puts the old content
+// back; a write killed midway is undone by the next write of that file or
+// by finishKilledWrites. Where even the putting back fails, the fault says
+// that the file is damaged and when it will be put back: at the next start
+// of the program, which puts back every file so listed wherever it is (the
+// list is kept in the user's own state folder), or, where the list cannot
+// be written, at the next write of that file.
 //
-// Pieces in flight are locked (flock) by their writer: finishKilledWrites
-// and the next write of a file remove only what no living writer holds.
+// A journal is applied only when it is the writer's own (made by this
+// user, or, for the superuser, by the file's owner), private (0600), a
+// regular file with one name, complete (its checksums agree), of the very
+// file at its name, and only when that file is still in a state the
+// interrupted write could have left: as long as the old content or the
+// new one, or of a length between the two, with every byte the old
+// content's or the new content's at its place (the new content in order
+// from the start over the old, as a kill leaves it, or any mix of the two,
+// as a machine that stopped may leave it). Any other journal is left
+// alone: finishKilledWrites tells it, naming it and why; a write in place
+// of its file is refused, naming it and saying what to do.
+//
+// Pieces. A file on its way gets a name only where it must (for the
+// rename; from the start where the file system makes no unnamed files;
+// beside a journal): ".<name>.orvandi-part-" and sixteen hexadecimal
+// digits, a random number and a check of that number against the piece's
+// own inode. The clean-up removes only pieces whose check agrees with
+// their inode, of the writer's own, with one name, that no living writer
+// holds (pieces in flight are locked with flock); so a file of the user's
+// that looks like one, or a copy of a piece, is never removed. Files of
+// other forms (the ".<name>.<8 letters>" of older versions among them)
+// are never removed.
+//
+// Locks. A write takes the file's lock (flock) at commit, waiting two
+// seconds at most for another writer; a read-modify-write takes it before
+// it reads and holds it to the commit (ReplacingFile::Lock::FromNow), so
+// that two copies changing one file never lose each other's changes,
+// whichever way the file is put in place. A lock is held on the file that
+// stands at the name (a writer that waited checks that it still does), or
+// on the folder while nothing stands there.
 //
 // Faults are FileError: 3026 when the disk is full (no space left, a quota,
 // a limit on the size of files), with the standard text naming the target;
@@ -38,6 +76,7 @@
 // file's name is taken.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,16 +95,31 @@ namespace orvandi {
 // once and left as it was; a new file gets the permissions of any new
 // file. Dropped without commit (a fault, a change of mind), the private
 // file goes and the target is untouched.
+//
+// A read-modify-write holds the file's lock from the start:
+//
+//     ReplacingFile file(path, ReplacingFile::Lock::FromNow);
+//     QByteArray record = file.readOld(325);   // the file as it stands
+//     ...                                      // changed, then written
+//     file.commit();
 class ReplacingFile {
 public:
-    explicit ReplacingFile(const std::string& target);
-    explicit ReplacingFile(const QString& target);
+    enum class Lock { AtCommit, FromNow };
+
+    explicit ReplacingFile(const std::string& target, Lock lock = Lock::AtCommit);
+    explicit ReplacingFile(const QString& target, Lock lock = Lock::AtCommit);
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     void write(std::string_view bytes);
     void write(const QByteArray& bytes) { write(std::string_view(bytes.constData(), bytes.size())); }
+    // The next bytes, at most `count`, of the file being replaced as it
+    // stood when its lock was taken (Lock::FromNow); empty at its end, and
+    // when no file stands at the name (nothing, or a link the writer does
+    // not follow, which the new file replaces). FileError 75 when it
+    // cannot be read, or when what stands there is a pipe or a device.
+    QByteArray readOld(qint64 count);
     // The file in place of the target, with exactly what was written.
     void commit();
     // The same, only where nothing stands at the target: FileError 58 when
@@ -73,6 +127,7 @@ public:
     void commitNew();
 
     struct Piece;
+    struct Place;
 
 private:
     // Writes the bytes to the private file; on a fault it is dropped.
@@ -80,25 +135,33 @@ private:
     void flushBuffer();
     void discard() noexcept;
     [[noreturn]] void failWriting(const char* what, int error);
+    void holdLock();
     void commitByRename();
     void commitInPlace();
 
     std::string target_;
-    std::string file_;  // what gets the content: the target, or the file a link at it leads to
+    std::unique_ptr<Place> place_;  // the folder held open and the name written there
     std::unique_ptr<Piece> piece_;
+    int lock_ = -1;                 // the file (or folder) locked, while held
+    bool lockedFile_ = false;       // the lock is the file's, not the folder's
     std::string buffer_;
     long long written_ = 0;
-    bool inPlace_ = false;
+    long long readAt_ = 0;
 };
 
 // Makes `bytes` the content of the file `target`, as ReplacingFile does.
 void writeFileReplacing(const QString& target, const QByteArray& bytes);
 
-// What writes killed midway left in `folder`: a file written in place gets
-// its old content back from its journal, and pieces are removed. Pieces
-// that a living writer holds are left to it. Start-up runs it on the
-// program folder; every write runs it for its own file.
-void finishKilledWrites(const std::string& folder);
+// What writes killed midway left in `folder`, and what failed writes left
+// damaged elsewhere and listed: a file written in place gets its old
+// content back from its journal (where the journal may be applied), and
+// pieces of the writer's own are removed. Pieces and journals that a
+// living writer holds are left to it. Gives, one sentence each in the
+// user's words, every journal left alone (naming it and why) and every
+// listed file that is still damaged; empty when there is none. Start-up
+// runs it on the program folder; every write runs the same for its own
+// file.
+QStringList finishKilledWrites(const std::string& folder);
 
 // The folder's entries on the disk as well (best effort: what changed in it
 // has happened).

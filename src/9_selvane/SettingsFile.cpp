@@ -45,16 +45,15 @@ bool createSettingsFile(const QString& path) {
 }
 
 TipoImpostazioni writeSettingsFile(const QString& path, const std::function<void(TipoImpostazioni&)>& change) {
-    std::optional<RegularFile> vecchio = apri(path);
-    const QByteArray primo = vecchio ? vecchio->read(Lunghezza) : QByteArray();
-    TipoImpostazioni record = TipoImpostazioni::fromRecord(RecordBuffer(primo));
+    // The file's lock from the read of record 1 to the commit: another copy
+    // writing meanwhile waits, and its change is read before this one.
+    ReplacingFile file(path, ReplacingFile::Lock::FromNow);
+    TipoImpostazioni record = TipoImpostazioni::fromRecord(RecordBuffer(file.readOld(Lunghezza)));
     change(record);
 
     // Record 1 anew, then whatever followed it in the old file.
-    ReplacingFile file(path);
     file.write(record.toRecord().bytes());
-    if (vecchio)
-        for (QByteArray resto = vecchio->read(Pezzo); !resto.isEmpty(); resto = vecchio->read(Pezzo)) file.write(resto);
+    for (QByteArray resto = file.readOld(Pezzo); !resto.isEmpty(); resto = file.readOld(Pezzo)) file.write(resto);
     file.commit();
     return record;
 }

@@ -47,6 +47,17 @@ bool dialogoPrimaVolta(const std::function<void(frmInputIni&)>& riempi) {
     return true;
 }
 
+// What the start tells of journals it left as they were.
+QString giornaliLasciatiText(const QStringList& lasciati) {
+    return QStringLiteral("All'avvio il programma ha lasciato com'erano questi giornali di scritture interrotte:"
+                          "\r\n\r\n") +
+           lasciati.join(QStringLiteral("\r\n\r\n")) +
+           QStringLiteral("\r\n\r\nUn giornale conserva il contenuto che un file aveva prima di una scrittura "
+                          "interrotta; il programma applica solo i propri. Finch\u00E9 c'\u00E8, il file accanto "
+                          "non pu\u00F2 essere riscritto dove sta: se il suo contenuto attuale \u00E8 quello giusto, "
+                          "eliminare il giornale.");
+}
+
 void chiudiSplash() {
     if (forms::isLoaded<frmUrano>()) Unload(forms::get<frmUrano>());
 }
@@ -60,8 +71,12 @@ void avvio(const QString& cartellaProgramma) {
     QDir::setCurrent(cartellaProgramma);
     startup.PercorsoIni = joinPath(QDir::currentPath(), NomeFileIni);
     // What writes killed midway left there (the settings, exports, import
-    // logs) is put right before anything is read.
-    finishKilledWrites(QFile::encodeName(QDir::currentPath()).toStdString());
+    // logs), and files that a failed write left damaged anywhere, are put
+    // right before anything is read; journals that are not the program's
+    // own to apply are told, and left as they are.
+    if (const QStringList lasciati = finishKilledWrites(QFile::encodeName(QDir::currentPath()).toStdString());
+        !lasciati.isEmpty())
+        MsgBox(giornaliLasciatiText(lasciati), vbExclamation, TitoloAvvio);
 
     // No settings file yet.
     if (!QFileInfo::exists(startup.PercorsoIni)) {
