@@ -4,13 +4,18 @@
 // link at its name), a link that may not be trusted is replaced, never
 // written through; a failure, a full disk or a kill leaves the name as it
 // was and, once the file is written again or the program starts, nothing
-// beside it.
+// beside it. The writer obeys only what is its own: journals of other
+// accounts, journals it cannot read, files that look like its pieces and a
+// folder swapped for a link midway never steer it (real other accounts:
+// the superuser and "nobody").
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -488,6 +493,373 @@ TEST(FileReplaceTest, FilesOfAGroupStayTheOwnersAndTheGroups) {
         EXPECT_EQ(st.st_mode & 07777, 0660u);
     }
     EXPECT_EQ(entries(folder), QStringList({"Grande.txt", "Orvandi.ini"}));
+}
+
+// ---- what is the writer's own ------------------------------------------------------
+
+// The journal beside the file `name` in `folder`, as the writer names it.
+QString journalBeside(const QString& folder, const QString& name) { return folder + "/." + name + ".journal"; }
+
+// The pieces in a folder.
+QStringList piecesIn(const QString& folder) { return entries(folder).filter(".orvandi-part-"); }
+
+struct stat statOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st;
+}
+
+// A write in place killed midway: "Grande.txt" (128 KB of 'o', with the
+// second name "Copia.txt", mode 0664) half written with 'n', its journal
+// and the piece with the new content beside it.
+void killAWriteInPlace(const QTemporaryDir& dir) {
+    const QString at = dir.filePath("Grande.txt");
+    writeFile(at, QByteArray(128 * 1024, 'o'));
+    ASSERT_EQ(::chmod(QFile::encodeName(at).constData(), 0664), 0);
+    ASSERT_TRUE(hardLink(at, dir.filePath("Copia.txt")));
+    ASSERT_TRUE(orvandi::testing::killWriteMidway(at, 1 << 20, 512 << 10, orvandi::testing::KilledWhile::PuttingInPlace));
+    ASSERT_EQ(readAll(at), QByteArray(512 * 1024, 'n'));
+}
+
+// A write in place killed midway leaves a journal private to its writer
+// (0600, whatever the file's mode); the next start applies it only while
+// it is the writer's own, private, and of the file as the write left it.
+// Any other is left as it is, with the file, and told naming it.
+TEST(FileReplaceTest, AJournalIsAppliedOnlyWhenItIsTheWritersOwnPrivateAndOfTheFileAsTheWriteLeftIt) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& journal, const QString& file)> change;
+        const char* says;  // in the telling; nullptr: applied
+    } cases[] = {
+        {"the writer's own", [](const QString&, const QString&) {}, nullptr},
+        {"another account's",
+         [](const QString& journal, const QString&) {
+             ASSERT_EQ(::chown(QFile::encodeName(journal).constData(), 4321, 4321), 0);
+         },
+         "appartiene a un altro utente"},
+        {"readable by others",
+         [](const QString& journal, const QString&) {
+             ASSERT_EQ(::chmod(QFile::encodeName(journal).constData(), 0644), 0);
+         },
+         "0644"},
+        {"of a file changed since",
+         [](const QString&, const QString& file) {
+             QFile f(file);  // written where it stands, by another program
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.write(QByteArray(300 * 1024, 'x'));
+         },
+         "cambiato"},
+        {"of a file replaced since",
+         [](const QString&, const QString& file) {
+             ASSERT_TRUE(QFile::remove(file));
+             writeFile(file, "nuovo");
+         },
+         "sostituito"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "another account's" && ::geteuid() != 0) continue;
+        QTemporaryDir dir;
+        killAWriteInPlace(dir);
+        const QString at = dir.filePath("Grande.txt");
+        const QString journal = journalBeside(dir.path(), "Grande.txt");
+        const struct stat js = statOf(journal);
+        EXPECT_EQ(js.st_mode & 07777, 0600u);
+        EXPECT_EQ(js.st_uid, ::geteuid());
+        c.change(journal, at);
+        const QByteArray before = readAll(at);
+
+        const QStringList told = finishKilledWrites(dir.path().toStdString());
+        if (!c.says) {
+            EXPECT_TRUE(told.isEmpty()) << told.join("\n").toStdString();
+            EXPECT_EQ(readAll(at), QByteArray(128 * 1024, 'o'));
+            EXPECT_EQ(readAll(dir.filePath("Copia.txt")), QByteArray(128 * 1024, 'o'));
+            EXPECT_EQ(entries(dir.path()), QStringList({"Copia.txt", "Grande.txt"}));
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].contains(journal)) << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(c.says)) << told[0].toStdString();
+        EXPECT_EQ(readAll(at), before);
+        EXPECT_TRUE(QFile::exists(journal));
+        // Told again by the next start: nothing of it was touched.
+        EXPECT_EQ(finishKilledWrites(dir.path().toStdString()), told);
+    }
+}
+
+// Writes killed midway as "nobody", a member of the group that shares a
+// folder of the superuser's: in the superuser's file of the group (not
+// hers, so written where it stands) and in her own file with a second
+// name. The superuser's next start applies the journal of her own file,
+// whose owner made it, and leaves the one she made for the superuser's
+// file alone, telling it; her own next start applies that one.
+TEST(FileReplaceTest, AJournalOfAnotherMemberOfTheGroupIsLeftToHer) {
+    constexpr gid_t shared = 8765;
+    const passwd* nobody = ::getpwnam("nobody");
+    const uid_t her = nobody ? nobody->pw_uid : 65534;
+    QTemporaryDir top;
+    ASSERT_EQ(::chmod(QFile::encodeName(top.path()).constData(), 0711), 0);
+    const QString folder = top.filePath("condivisa");
+    const QString own = top.filePath("nobody");
+    ASSERT_TRUE(QDir().mkdir(folder) && QDir().mkdir(own));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, shared), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 02775), 0);
+    const QByteArray old(128 * 1024, 'o');
+    struct File {
+        const char* name;
+        uid_t owner;
+        bool secondName;
+    } files[] = {{"Orvandi.ini", 0, false}, {"Sua.txt", her, true}};
+    for (const File& f : files) {
+        const QString path = folder + "/" + f.name;
+        writeFile(path, old);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), f.owner, shared), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+        if (f.secondName) {
+            ASSERT_TRUE(hardLink(path, folder + "/Copia.txt"));
+        }
+        QProcess copy;
+        const QString why = orvandi::testing::runChildAsNobody(
+            copy, "killedWrite", {path, QString::number(1 << 20), QString::number(512 << 10), "putting"}, shared, own);
+        if (!why.isEmpty()) GTEST_SKIP() << why.toStdString();
+        ASSERT_EQ(copy.exitStatus(), QProcess::CrashExit) << f.name;
+        ASSERT_EQ(readAll(path), QByteArray(512 * 1024, 'n')) << f.name;
+        EXPECT_EQ(statOf(journalBeside(folder, f.name)).st_uid, her);
+    }
+
+    const QStringList told = finishKilledWrites(folder.toStdString());
+    ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
+    EXPECT_TRUE(told[0].contains(journalBeside(folder, "Orvandi.ini"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("appartiene a un altro utente (nobody)")) << told[0].toStdString();
+    EXPECT_EQ(readAll(folder + "/Orvandi.ini"), QByteArray(512 * 1024, 'n'));
+    EXPECT_EQ(readAll(folder + "/Sua.txt"), old);
+    EXPECT_EQ(readAll(folder + "/Copia.txt"), old);
+
+    QProcess start;
+    ASSERT_EQ(orvandi::testing::runChildAsNobody(start, "finishWrites", {folder}, shared, own), QString());
+    EXPECT_EQ(start.exitCode(), 0);
+    EXPECT_EQ(readAll(folder + "/Orvandi.ini"), old);
+    EXPECT_EQ(statOf(folder + "/Orvandi.ini").st_uid, 0u);
+    EXPECT_EQ(entries(folder), QStringList({"Copia.txt", "Orvandi.ini", "Sua.txt"}));
+}
+
+// Finishes what killed writes left in the folder of its argument; prints
+// what it told and gives their count.
+ORVANDI_CHILD(finishWrites, [](const QStringList& args) {
+    const QStringList told = finishKilledWrites(QFile::encodeName(args.at(0)).toStdString());
+    for (const QString& t : told) std::printf("%s\n", t.toUtf8().constData());
+    return int(told.size());
+});
+
+// Swaps, in its working folder, the folder "d" with the link "d.link" (to
+// a folder beyond its reach) over and over, until the file of its argument
+// appears (or twenty seconds pass).
+ORVANDI_CHILD(swapFolder, [](const QStringList& args) {
+    const QByteArray stop = QFile::encodeName(args.at(0));
+    QElapsedTimer clock;
+    clock.start();
+    for (long i = 0; ::access(stop.constData(), F_OK) != 0 && clock.elapsed() < 20'000; ++i)
+        if (::renameat2(AT_FDCWD, "d", AT_FDCWD, "d.link", RENAME_EXCHANGE) != 0) return 1;
+    return 0;
+});
+
+// The superuser saves, many times over, a file into the folder "d" of
+// another account ("nobody"), who meanwhile swaps "d" for a link to a
+// folder of the superuser's, in a loop, as fast as she can. The folder
+// beyond her reach is never touched: its file keeps its content, owner and
+// mode, and nothing is made there. Saves land in her folder or are refused
+// naming her link.
+TEST(FileReplaceTest, AFolderSwappedForALinkDuringASaveNeverLeadsItBeyondTheOwnersReach) {
+    QTemporaryDir top;
+    ASSERT_EQ(::chmod(QFile::encodeName(top.path()).constData(), 0711), 0);
+    const QString own = top.filePath("nobody");
+    const QString secret = top.filePath("riservata");
+    ASSERT_TRUE(QDir().mkdir(own) && QDir().mkdir(secret));
+    ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0755), 0);
+    writeFile(secret + "/passwd", "root:x:0:0:root:/root:/bin/bash\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(secret + "/passwd").constData(), 0644), 0);
+    const struct stat before = statOf(secret + "/passwd");
+
+    const passwd* nobody = ::getpwnam("nobody");
+    const uid_t her = nobody ? nobody->pw_uid : 65534;
+    const gid_t herGroup = nobody ? nobody->pw_gid : 65534;
+    ASSERT_TRUE(QDir().mkdir(own + "/d"));
+    writeFile(own + "/d/passwd", "il suo file");
+    for (const QString& path : {own + "/d", own + "/d/passwd"})
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), her, herGroup), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(secret).constData(), QFile::encodeName(own + "/d.link").constData()), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(own + "/d.link").constData(), her, herGroup), 0);
+
+    QProcess swapper;
+    const QString stop = top.filePath("basta");
+    const QString why = orvandi::testing::startChildAsNobody(swapper, "swapFolder", {stop}, herGroup, own);
+    if (!why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    const QByteArray pdf(256 * 1024, 'p');
+    int saved = 0;
+    int refused = 0;
+    for (int i = 0; i < 100; ++i) {
+        try {
+            writeFileReplacing(own + "/d/passwd", pdf);
+            ++saved;
+        } catch (const FileError& e) {
+            ++refused;
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(own + "/d")) << e.what();
+        }
+    }
+    writeFile(stop, "");
+    EXPECT_EQ(orvandi::testing::endChildAsNobody(swapper, own), QString());
+    EXPECT_EQ(swapper.exitCode(), 0);
+    EXPECT_GT(saved, 0);
+    SCOPED_TRACE(std::to_string(saved) + " saved, " + std::to_string(refused) + " refused");
+
+    EXPECT_EQ(readAll(secret + "/passwd"), "root:x:0:0:root:/root:/bin/bash\n");
+    const struct stat after = statOf(secret + "/passwd");
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, 0u);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(entries(secret), QStringList{"passwd"});
+    // Her folder, wherever it stands now, holds the last save, still hers.
+    const QString real = fs::is_symlink((own + "/d").toStdString()) ? own + "/d.link" : own + "/d";
+    EXPECT_EQ(readAll(real + "/passwd"), pdf);
+    EXPECT_EQ(statOf(real + "/passwd").st_uid, her);
+    EXPECT_EQ(entries(real), QStringList{"passwd"});
+}
+
+// A user's own files that look like pieces (hidden copies, backups, a
+// name of the writer's mark whose check does not agree, a copy of a real
+// piece) are never removed, by a start or by a write beside them; the
+// pieces a killed write left are.
+TEST(FileReplaceTest, OnlyTheWritersOwnPiecesAreRemovedNeverFilesThatLookLikeThem) {
+    QTemporaryDir killed;
+    killAWriteInPlace(killed);
+    const QStringList pieces = piecesIn(killed.path());
+    ASSERT_EQ(pieces.size(), 1);
+
+    QTemporaryDir dir;
+    const QStringList files{"Grande.txt", "Orvandi.Mdb", "Orvandi.ini", "note.txt"};
+    for (const QString& f : files) writeFile(dir.filePath(f), "del file");
+    const QStringList alike{".Orvandi.Mdb.20251215", ".Orvandi.ini.original", ".note.txt.backup01",
+                            ".bashrc.20240101",      ".Orvandi.ini.orvandi-part-0123456789abcdef",
+                            pieces[0]};
+    for (const QString& a : alike) writeFile(dir.filePath(a), "dell'utente");
+    ASSERT_TRUE(QFile::remove(dir.filePath(pieces[0])));
+    ASSERT_TRUE(QFile::copy(killed.filePath(pieces[0]), dir.filePath(pieces[0])));
+    const QByteArray copied = readAll(dir.filePath(pieces[0]));
+
+    EXPECT_EQ(finishKilledWrites(dir.path().toStdString()), QStringList());
+    for (const QString& f : files) writeFileReplacing(dir.filePath(f), QByteArray("nuovo"));
+    writeFileReplacing(dir.filePath(".bashrc"), QByteArray("nuovo"));
+    for (const QString& a : alike) {
+        EXPECT_EQ(readAll(dir.filePath(a)), a == pieces[0] ? copied : QByteArray("dell'utente")) << a.toStdString();
+    }
+    EXPECT_EQ(entries(dir.path()).size(), files.size() + alike.size() + 1);
+
+    EXPECT_EQ(finishKilledWrites(killed.path().toStdString()), QStringList());
+    EXPECT_EQ(entries(killed.path()), QStringList({"Copia.txt", "Grande.txt"}));
+}
+
+// A journal the writer cannot read (cut short, a link at its name, a file
+// of other content) is never applied: a write where the file stands is
+// refused naming it and saying what to do, the start tells it, and both
+// leave it and the file as they are; once it is gone, the file is written.
+TEST(FileReplaceTest, AJournalThatCannotBeReadIsNeverAppliedAndTheRefusalNamesIt) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& journal, const QString& elsewhere)> damage;
+        const char* says;
+    } cases[] = {
+        {"cut short", [](const QString& journal, const QString&) { ASSERT_TRUE(QFile::resize(journal, 40)); },
+         "incompleto o danneggiato"},
+        {"a link",
+         [](const QString& journal, const QString& elsewhere) {
+             ASSERT_TRUE(QFile::remove(journal));
+             writeFile(elsewhere, "altro");
+             ASSERT_TRUE(QFile::link(elsewhere, journal));
+         },
+         "collegamento"},
+        {"a file of other content",
+         [](const QString& journal, const QString&) {
+             QFile f(journal);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.write("appunti");
+         },
+         "incompleto o danneggiato"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        killAWriteInPlace(dir);
+        const QString at = dir.filePath("Grande.txt");
+        const QString journal = journalBeside(dir.path(), "Grande.txt");
+        c.damage(journal, elsewhere.filePath("altro"));
+        const QByteArray half = readAll(at);
+        const QByteArray kept = readAll(journal);
+
+        std::string refusal;
+        try {
+            writeFileReplacing(at, QByteArray("nuovo"));
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.number(), 75);
+            refusal = e.what();
+        }
+        EXPECT_NE(refusal.find(journal.toStdString()), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find(c.says), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find("eliminare o spostare"), std::string::npos) << refusal;
+        const QStringList told = finishKilledWrites(dir.path().toStdString());
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].contains(journal)) << told[0].toStdString();
+        EXPECT_EQ(readAll(at), half);
+        EXPECT_EQ(readAll(journal), kept);
+
+        ASSERT_TRUE(QFile::remove(journal));
+        writeFileReplacing(at, QByteArray("nuovo"));
+        EXPECT_EQ(readAll(dir.filePath("Copia.txt")), "nuovo");
+        EXPECT_EQ(entries(dir.path()), QStringList({"Copia.txt", "Grande.txt"}));
+    }
+}
+
+// A file written where it stands, on a disk that fills once its journal is
+// whole, short of the room the old content needs: neither the new content
+// nor the old one can be written there whole. The fault says that the file
+// is damaged, where its old content is kept and that the next start puts
+// it back; the journal and the new content stay beside it for that, and
+// the next start puts the file right and removes them, though the file is
+// in no program folder.
+TEST(FileReplaceTest, AFileThatAFailedWriteLeftDamagedIsPutBackAtTheNextStartWhereverItIs) {
+    QTemporaryDir dir;
+    const QString at = dir.filePath("Archivio.txt");
+    const QByteArray old(256 * 1024, 'o');
+    writeFile(at, old);
+    ASSERT_TRUE(hardLink(at, dir.filePath("Copia.txt")));
+    int number = 0;
+    QString text;
+    {
+        ReplacingFile file(at);
+        file.write(std::string(8 << 20, 'n'));
+        orvandi::testing::FullDiskOnceNamed full(dir.path(), ".Archivio.txt.journal", 128 * 1024);
+        try {
+            file.commit();
+        } catch (const FileError& e) {
+            number = e.number();
+            text = QString::fromUtf8(e.what());
+        }
+        ASSERT_TRUE(full.filled());
+    }
+    EXPECT_EQ(number, dberr::DiskFull);
+    EXPECT_TRUE(text.startsWith(QString::fromStdString(dbErrorText(dberr::DiskFull, at.toStdString()))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("danneggiato")) << text.toStdString();
+    EXPECT_TRUE(text.contains(journalBeside(dir.path(), "Archivio.txt"))) << text.toStdString();
+    EXPECT_TRUE(text.contains("al prossimo avvio")) << text.toStdString();
+    EXPECT_TRUE(QFile::exists(journalBeside(dir.path(), "Archivio.txt")));
+    EXPECT_EQ(piecesIn(dir.path()).size(), 1);
+
+    QTemporaryDir program;
+    EXPECT_EQ(finishKilledWrites(program.path().toStdString()), QStringList());
+    EXPECT_EQ(readAll(at), old);
+    EXPECT_EQ(readAll(dir.filePath("Copia.txt")), old);
+    EXPECT_EQ(entries(dir.path()), QStringList({"Archivio.txt", "Copia.txt"}));
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The settings file Orvandi.ini: record 1 byte for byte, the write
-// protocol, the start-up test of the two paths, the default file of a new
-// installation.
+// protocol (several copies writing at once among them), the start-up test
+// of the two paths, the default file of a new installation.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "9_selvane/SettingsFile.h"
 #include "3_shared/StartupState.h"
+#include "fixtures/ChildMode.h"
 #include "fixtures/TestFiles.h"
 
 using namespace orvandi;
@@ -115,6 +118,68 @@ TEST_F(SettingsFile, AFailedWriteLeavesFileAndMemoryAsTheyWere) {
     }
     EXPECT_FALSE(QFile::exists(startup.PercorsoIni));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+// The text a copy writes into its own field (0 database, 1 Astrolog,
+// 2 nation, 3 city) at its n-th write.
+std::string ownValue(int field, int n) { return "copia " + std::to_string(field) + " n. " + std::to_string(n); }
+
+// Changes its own field of the settings file of its arguments (the file,
+// the field, how many times) through the write protocol, over and over;
+// on a fault, prints it and gives 1.
+ORVANDI_CHILD(changeOwnField, [](const QStringList& args) {
+    const int field = args.at(1).toInt();
+    for (int n = 1; n <= args.at(2).toInt(); ++n) {
+        try {
+            writeSettingsFile(args.at(0), [&](TipoImpostazioni& s) {
+                const std::string value = ownValue(field, n);
+                if (field == 0) s.FileDB = value;
+                if (field == 1) s.FileAstrolog = value;
+                if (field == 2) s.NazioneDefault = value;
+                if (field == 3) s.CityDefault = value;
+            });
+        } catch (const FileError& e) {
+            std::printf("%s\n", e.what());
+            return 1;
+        }
+    }
+    return 0;
+});
+
+// Four copies of the program, each changing its own field of one settings
+// file a hundred times at once: every change is kept, whether the file is
+// replaced by a new one or, having a second name, written where it stands.
+TEST_F(SettingsFile, FourCopiesChangingTheirOwnFieldsAtOnceLoseNothing) {
+    constexpr int kTimes = 100;
+    for (const bool secondName : {false, true}) {
+        SCOPED_TRACE(secondName ? "written where it stands" : "replaced");
+        QTemporaryDir folder;
+        const QString path = folder.filePath("Orvandi.ini");
+        writeFile(path, settingsRecord("", "", "", "", "N"));
+        if (secondName) {
+            ASSERT_TRUE(orvandi::testing::hardLink(path, folder.filePath("Copia.ini")));
+        }
+        QProcess copies[4];
+        for (int field = 0; field < 4; ++field)
+            orvandi::testing::startChild(copies[field], "changeOwnField",
+                                         {path, QString::number(field), QString::number(kTimes)});
+        for (QProcess& copy : copies) {
+            ASSERT_TRUE(copy.waitForFinished(120'000));
+            EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(copy.exitCode(), 0) << copy.readAllStandardOutput().toStdString();
+        }
+        const TipoImpostazioni s = readSettingsRecord(path);
+        EXPECT_EQ(s.FileDB.trimmed(), ownValue(0, kTimes));
+        EXPECT_EQ(s.FileAstrolog.trimmed(), ownValue(1, kTimes));
+        EXPECT_EQ(s.NazioneDefault.trimmed(), ownValue(2, kTimes));
+        EXPECT_EQ(s.CityDefault.trimmed(), ownValue(3, kTimes));
+        EXPECT_EQ(s.OrdineDB.str(), "N");
+        const QStringList names = secondName ? QStringList({"Copia.ini", "Orvandi.ini"}) : QStringList{"Orvandi.ini"};
+        EXPECT_EQ(orvandi::testing::entries(folder.path()), names);
+        if (secondName) {
+            EXPECT_EQ(readAll(folder.filePath("Copia.ini")), readAll(path));
+        }
+    }
 }
 
 TEST(SettingsUsable, BothNamesAnywhereInTheirFieldsWithoutRegardToCase) {

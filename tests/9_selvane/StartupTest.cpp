@@ -383,6 +383,35 @@ TEST_F(Startup, WritesKilledMidwayAreUndoneAtTheNextStart) {
     EXPECT_EQ(orvandi::testing::entries(program.path()), QStringList({"Grande.txt", "Orvandi.ini"}));
 }
 
+// A write killed midway in the program folder left a journal that is not
+// the program's own to apply (another account's): the start leaves it and
+// the file as they are, tells it naming it and why, and goes on.
+TEST_F(Startup, AJournalThatIsNotTheProgramsOwnIsToldAtTheStartAndLeftAsItIs) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a journal to another account";
+    writeIni(settingsRecord(dbPath, astrolog));
+    const QString export_ = program.filePath("Grande.txt");
+    writeFile(export_, QByteArray(128 * 1024, 'o'));
+    ASSERT_TRUE(orvandi::testing::hardLink(export_, tools.filePath("Grande.txt")));
+    ASSERT_TRUE(orvandi::testing::killWriteMidway(export_, 1 << 20, 512 << 10,
+                                                  orvandi::testing::KilledWhile::PuttingInPlace));
+    const QString journal = program.filePath(".Grande.txt.journal");
+    ASSERT_EQ(::chown(QFile::encodeName(journal).constData(), 4321, 4321), 0);
+    const QByteArray kept = readAll(journal);
+
+    FakeUi fake;
+    fake.setAutoOk(true);
+    startFrom(program.path());
+    expectStarted();
+    ASSERT_EQ(fake.messages().size(), 1u);
+    const UiCall& told = fake.messages()[0];
+    EXPECT_EQ(told.title, "Selvane - Avvio");
+    EXPECT_EQ(told.icon, MsgIcon::Warning);
+    EXPECT_TRUE(told.text.contains(journal)) << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains("appartiene a un altro utente")) << told.text.toStdString();
+    EXPECT_EQ(readAll(journal), kept);
+    EXPECT_EQ(readAll(export_), QByteArray(512 * 1024, 'n'));
+}
+
 // Settings read that cannot be used are told, with the reason, before the
 // first-time dialog: a path cut at its field's width (an older writer cut
 // it), a path that names another program, none at all; a stored path with
