@@ -18,6 +18,10 @@
 // failure (a full disk, a folder that cannot be written) leaves the old
 // file as it was. Only a regular file is read, and only its record (a pipe
 // or a device at the name is refused, never waited on or read without end).
+// A write holds the file's lock from its read of record 1 to its commit, so
+// that copies of the program writing at once take turns and none loses
+// another's change; it reads the file it writes over, so a link at the name
+// that the writer does not follow (FileReplace.h) reads as no file.
 #include <QString>
 #include <functional>
 

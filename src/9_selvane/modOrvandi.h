@@ -2,7 +2,10 @@
 // The start-up module: Main, the program's only entry point.
 //
 // Main shows the splash, puts right what writes killed midway left in the
-// program folder (FileReplace.h), reads record 1 of Orvandi.ini there,
+// program folder and the files that failed writes left damaged anywhere
+// (FileReplace.h), telling in one message the journals it left as they
+// were (another account's, unreadable, of a file changed since), reads
+// record 1 of Orvandi.ini there,
 // runs the first-time settings dialog when the file does not name a
 // database, or names an Astrolog that is not the program (a blank
 // Astrolog field is accepted: SettingsFile.h), first saying what is wrong
