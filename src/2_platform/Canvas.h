@@ -11,7 +11,8 @@
 //   ImageCanvas     an image (a picture box's persistent drawing, or any
 //                   QImage; SavePicture writes it as a .bmp file)
 //   PrinterCanvas   the printer's pending page (system printer or PDF file)
-//   RecordingCanvas keeps the primitives, for tests
+//   RecordingCanvas keeps the primitives, to be replayed on another canvas
+//                   or read
 //
 // The conventions, as the old windows drew:
 // - after a line the current position is its end point, after a circle or

@@ -72,6 +72,8 @@ public:
         if (!name.isEmpty()) this->setObjectName(name);
     }
 
+    // Name, Enabled and ToolTipText: the program only sets what these read;
+    // the tests read the controls through them.
     QString Name() const { return this->objectName(); }
 
     QString Tag() const { return tag_; }
@@ -128,9 +130,6 @@ public:
     bool FontBold() const { return this->font().bold(); }
     void setFontBold(bool on) { QFont f = this->font(); f.setBold(on); this->setFont(f); }
     bool FontItalic() const { return this->font().italic(); }
-    void setFontItalic(bool on) { QFont f = this->font(); f.setItalic(on); this->setFont(f); }
-    bool FontUnderline() const { return this->font().underline(); }
-    void setFontUnderline(bool on) { QFont f = this->font(); f.setUnderline(on); this->setFont(f); }
 
     void SetFocus() { this->setFocus(Qt::OtherFocusReason); }
 
@@ -142,7 +141,6 @@ public:
         }
         placeAligned();
     }
-    Align alignment() const { return align_; }
 
     Event<> GotFocus;
     Event<> LostFocus;

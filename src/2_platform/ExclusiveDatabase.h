@@ -34,7 +34,8 @@ public:
     ExclusiveDatabase(const ExclusiveDatabase&) = delete;
     ExclusiveDatabase& operator=(const ExclusiveDatabase&) = delete;
 
-    // Whether the file is kept in write-ahead-log mode.
+    // Whether the file is kept in write-ahead-log mode: the compaction
+    // minds it within; only the tests read it.
     bool writeAheadLog() const { return writeAheadLog_; }
 
     // Compacts the file where it stands (the engine's VACUUM): the same

@@ -23,6 +23,7 @@ public:
     QString Text() const;
     void AddItem(const TextArg& text, int index = -1);
     void Clear();
+    // TopIndex: the program only sets the first entry shown; the tests read it.
     int TopIndex() const;
     void setTopIndex(int index);
     // 0 one entry, 1 simple multiple choice (each click toggles), 2 extended.
@@ -45,6 +46,7 @@ public:
     // Style 0: a text box with a drop-down list; 2: a drop-down list only.
     explicit ComboBox(QWidget* parent, const QString& name = QString(), int style = 0);
 
+    // Style: the program only gives it at the making; the tests read it.
     int Style() const { return isEditable() ? 0 : 2; }
     int ListCount() const { return count(); }
     QString List(int index) const { return itemText(index); }

@@ -44,8 +44,10 @@ public:
     Canvas& canvas();
     // Empties the drawing (the current position goes back to 0, 0).
     void Cls();
+    // Image and snapshot: the program never reads a box's picture back; the
+    // tests read what it shows through these.
     // The picture of the drawing area: background, stored picture and
-    // drawing, without the controls the box holds (what SavePicture saves).
+    // drawing, without the controls the box holds.
     QImage Image();
     // What the box shows now: background, picture, drawing and the
     // controls it holds.

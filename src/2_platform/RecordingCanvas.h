@@ -1,6 +1,8 @@
 #pragma once
-// The recording back end of the canvas, for tests: keeps every primitive
-// with its parameters and the drawing state it was drawn in, in order.
+// The recording back end of the canvas: keeps every primitive with its
+// parameters and the drawing state it was drawn in, in order. The page is
+// drawn on one once and replayed on the screen, the printer or a PDF
+// (frmStampe.h); the glyphs and the page's text are measured on one.
 // Text is measured as on the screen, so Print moves the current position as
 // an image canvas would. Cls is recorded too and keeps what was recorded
 // before it. The named parts of a drawing (CanvasGroup: each glyph) are kept
@@ -25,6 +27,8 @@ public:
     };
 
     const std::vector<Primitive>& primitives() const { return primitives_; }
+    // groups, primitives(kind) and forget: the program only records and
+    // replays; the tests read a drawing by its parts and kinds through these.
     // The parts, in the order they began (a part inside another after it).
     const std::vector<Group>& groups() const { return groups_; }
     // The primitives of one kind, in order.

@@ -1,7 +1,7 @@
 #pragma once
 // Tabbed dialogs. Tabs are numbered from 0; the controls of a tab stand on
-// page(i). Click(PreviousTab) fires when the tab shown changes, by the
-// user or by setTab from code. With setTabsPerRow, the tabs stand in rows
+// page(i). Click(PreviousTab) fires when the tab shown changes: the user
+// changes it (the program never does from code). With setTabsPerRow, the tabs stand in rows
 // of that many, each tab an equal share of the width, as the old control
 // drew them; by default they stand in one row.
 #include <QTabWidget>
@@ -14,6 +14,8 @@ class SSTab : public Control<QTabWidget> {
 public:
     SSTab(QWidget* parent, const QString& name = QString(), int tabs = 3);
 
+    // Tab and setTab: the program neither reads nor changes the tab shown;
+    // the tests do, through these (Click fires as for the user's click).
     int Tab() const { return currentIndex(); }
     void setTab(int tab);
     void setTabs(int tabs);

@@ -2,9 +2,12 @@
 // The settings record: record 1 of the settings file Orvandi.ini, text
 // fields of one byte a character (Windows-1252) padded with blanks, one
 // after the other with nothing between or around them. Files of earlier
-// installations rely on this layout (325 bytes: 128, 128, 38, 30, 1), so
-// it never changes; it is written down once, in campi below, and every
-// offset and the record's length follow from it.
+// installations hold this layout (325 bytes: 128, 128, 38, 30, 1), so no
+// field may move or change its width; it is written down once, in campi
+// below, and every offset and the record's length follow from it. A field
+// can only be added at the end: a record shorter than the layout, as an
+// earlier installation wrote it, reads its missing bytes as blanks
+// (fromRecord), so the new field reads blank there.
 #include <tuple>
 #include <type_traits>
 #include <utility>

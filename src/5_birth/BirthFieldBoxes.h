@@ -2,11 +2,12 @@
 // The birth-data fields of a data-entry window as the window's glue: what
 // MostraTema, LeggiTema, the coordinate format lists, the LMT box and the
 // date and time boxes do with the window's controls, the same in the
-// Selvane window and in the Vek chart data-entry window. Each window fills
-// its FinestraNascita (ProcedureNascita.h) with its boxes and lists and
-// calls these from its handlers of the same role; the texts themselves are
-// the plain functions of BirthFields.h. Boxes written here show their text
-// from its first character, as a box written by code did.
+// Selvane window and in the Vek chart data-entry window. Their shared part
+// (BirthWindow.h) fills the window's FinestraNascita (ProcedureNascita.h)
+// with its boxes and lists and calls these from the handlers of the same
+// role; the texts themselves are the plain functions of BirthFields.h.
+// Boxes written here show their text from its first character, as a box
+// written by code did.
 #include <QString>
 #include <vector>
 

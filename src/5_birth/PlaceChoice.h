@@ -19,8 +19,8 @@
 // nation row already current, which ends the chain, and ChainGuard stops
 // any chain that would not end.
 //
-// The window owns the controls and keeps its handlers under their own
-// names; each handler calls the member of the same role here.
+// The window owns the controls; its handlers keep their own names
+// (BirthWindow.h) and each calls the member of the same role here.
 //
 // The grids are bound once every source stands on its index, so that each
 // reads its table's order once. Loading either window and a keystroke in

@@ -3,10 +3,10 @@
 // (CaricaTemaDaDB, AggiornaDataOra, PosizionaEstive): thin glue between the
 // window's controls and the resolution of RisoluzioneZona.h. The Selvane
 // birth-data window and the Vek chart data-entry window fill one
-// FinestraNascita with their own controls, sources and chart record and
-// call these functions from their procedures of the same names; the
-// differences of the Vek copy are its fields `copia`, `ordineDB` and
-// `temaNatale`.
+// FinestraNascita with their own controls, sources and chart record
+// (BirthWindow.h) and call these functions from their procedures of the
+// same names; the differences of the Vek copy are its fields `copia`,
+// `ordineDB`, `temaNatale` and `parteData`.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -86,49 +86,6 @@ struct FinestraNascita {
     std::function<void()> rileggiSorgenti;
     std::function<void()> MostraTema;
 };
-
-// The controls of a birth-data window into its FinestraNascita: both
-// windows name them alike (Text1 ... Text23, List2 ... List5, Label1,
-// chkSolare, StatusBar1, Data1 ... Data5, DBGrid1, DBGrid2,
-// SegnalibroNazione).
-template <typename W>
-void takeControls(W& w, FinestraNascita& f) {
-    f.Text1 = w.Text1;
-    f.Text2 = w.Text2;
-    f.Text3 = w.Text3;
-    f.Text4 = w.Text4;
-    f.Text5 = w.Text5;
-    f.Text6 = w.Text6;
-    f.Text7 = w.Text7;
-    f.Text19 = w.Text19;
-    f.Text22 = w.Text22;
-    f.Text23 = w.Text23;
-    f.Text8 = w.Text8;
-    f.Text18 = w.Text18;
-    f.Text9 = w.Text9;
-    f.Text10 = w.Text10;
-    f.Text11 = w.Text11;
-    f.Text12 = w.Text12;
-    f.Text13 = w.Text13;
-    f.Text14 = w.Text14;
-    f.Text15 = w.Text15;
-    f.Text16 = w.Text16;
-    f.List2 = w.List2;
-    f.List3 = w.List3;
-    f.List4 = w.List4;
-    f.List5 = w.List5;
-    f.Label1 = w.Label1;
-    f.chkSolare = w.chkSolare;
-    f.StatusBar1 = w.StatusBar1;
-    f.Data1 = w.Data1;
-    f.Data2 = w.Data2;
-    f.Data3 = w.Data3;
-    f.Data4 = w.Data4;
-    f.Data5 = w.Data5;
-    f.DBGrid1 = w.DBGrid1;
-    f.DBGrid2 = w.DBGrid2;
-    f.SegnalibroNazione = &w.SegnalibroNazione;
-}
 
 // Writes status panel 2 of the window (nothing when it has no such panel).
 void scriviPannello2(FinestraNascita& f, const std::string& t);

@@ -5,17 +5,16 @@
 #include "3_shared/StartupState.h"
 #include "3_shared/frmHelp.h"
 #include "3_shared/ArchivioTemi.h"
+#include "7_archives/ArchivioSolarFire.h"
 #include "7_archives/Compleanni.h"
 #include "7_archives/EsportaTesto.h"
 #include "7_archives/GrigliaArchivio.h"
-#include "7_archives/ImportaSolarFire.h"
 #include "7_archives/TemiSegnalati.h"
 #include "1_calc/FixedText.h"
 #include "1_calc/Numbers.h"
 #include "2_platform/DbError.h"
 #include "2_platform/FileReplace.h"
 #include "2_platform/Paths.h"
-#include "2_platform/RegularFile.h"
 #include "2_platform/Windows1252.h"
 
 namespace orvandi {
@@ -23,10 +22,6 @@ namespace orvandi {
 namespace {
 
 const QString TitoloGestione = QStringLiteral("Selvane - Gestione Archivi ");
-
-// The largest file an import reads: far beyond any archive of charts, and
-// still one that fits in memory.
-constexpr qint64 MassimoFileImportato = qint64(1) << 30;
 
 const QString AiutoTrasporta = QStringLiteral(
     "\r\nTrasporta tutti i Temi Natali contenuti nell'Archivio\r\n\r\nselezionato in Archivi Disponibili\r\n\r\n"
@@ -325,36 +320,23 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
     }
 
     const QString titolo = QStringLiteral("Selvane - frmGesArchivi.mnFileImpSFtxt");
-    QByteArray testo;
+    LetturaSolarFire lettura;
     try {
-        testo = readRegularFile(scelta.fileName, MassimoFileImportato);
+        HourglassScope clessidra;
+        lettura = LeggiFileSolarFire(scelta.fileName);
     } catch (const FileError& e) {
         MsgBox(conMotivo(QStringLiteral("Impossibile leggere il file\r\n") + scelta.fileName, e),
                vbOKOnly + vbCritical, titolo);
         return;
     }
-    LetturaSolarFire lettura;
-    {
-        HourglassScope clessidra;
-        lettura = LeggiSolarFire(textOfFile(testo).toStdString());
-        testo.clear();
-    }
-    // The archive and its charts come together, or not at all: a file that
-    // gives no chart creates no archive. The list may not hold every archive
-    // (it could not be read, or another copy of the program has created one
-    // since): the name is looked up again in the file, where no other writer
-    // comes between, and one taken is asked about as a listed one is.
+    // A file that gives no chart creates no archive. The list may not hold
+    // every archive (it could not be read, or another copy of the program
+    // has created one since): a name taken in the file is asked about as a
+    // listed one is.
     for (bool preso = !lettura.temi.empty(); preso;) {
         try {
             HourglassScope clessidra;
-            Database db(startup.PercorsoDB.toStdString());
-            InTransazione(db, [&] {
-                preso = ArchivioPresente(db, nome.toStdString());
-                if (preso) return;
-                CreaTabellaArchivio(nome.toStdString());
-                Recordset rs = db.OpenRecordset(nome.toStdString());
-                for (const TipoTema& tema : lettura.temi) ScriviTemaInArchivio(rs, tema, true, false);
-            });
+            preso = !CreaArchivioSolarFire(startup.PercorsoDB.toStdString(), nome.toStdString(), lettura.temi);
             if (!preso) lstArchivi->AddItem(nome);
         } catch (const DbError& e) {
             MostraRifiuto(e, titolo);
@@ -363,23 +345,19 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
         if (preso && !altroNome()) return;
     }
     const QString log = FileDellArchivio(nome, QStringLiteral(".log"));
-    QFile::remove(log);
+    try {
+        ScriviLogSolarFire(log, lettura.log);
+    } catch (const FileError& e) {
+        MsgBox(conMotivo(QStringLiteral("Errori! Il file degli errori non si pu\u00F2 scrivere:\r\n\r\n") + log, e),
+               vbOKOnly + vbCritical, titolo);
+        return;
+    }
     const QString nessunTema = lettura.temi.empty()
                                    ? QStringLiteral("Nessun Tema letto dal file: l'Archivio  ") + nome +
                                          QStringLiteral("  non \u00E8 stato creato.")
                                    : QString();
     if (lettura.log.empty()) {
         if (!nessunTema.isEmpty()) MsgBox(nessunTema, vbOKOnly + vbInformation, titolo);
-        return;
-    }
-    try {
-        ReplacingFile scritto(log);
-        for (const auto& riga : lettura.log)
-            scritto.write(toWindows1252(QString::fromStdString(riga) + QStringLiteral("\r\n")));
-        scritto.commit();
-    } catch (const FileError& e) {
-        MsgBox(conMotivo(QStringLiteral("Errori! Il file degli errori non si pu\u00F2 scrivere:\r\n\r\n") + log, e),
-               vbOKOnly + vbCritical, titolo);
         return;
     }
     MsgBox(QStringLiteral("Errori! Esamina il file di testo\r\n\r\n") + log +

@@ -11,17 +11,17 @@
 // modeless in either mode (ApriGestioneArchivi, ApriSalvataggioArchivi).
 //
 // The birthday file is refused before any question when it is the
-// program's own database (Compleanni.h). The Solar Fire import reads only a
-// regular file of at most 1 GB (RegularFile.h), as UTF-8 when it is
-// well-formed UTF-8, else as Windows-1252, creates the archive and writes
-// its charts in one transaction, within which it first looks the name up
-// among the archives of the file itself (the list may be out of date or
-// could not be read: a name taken there is asked about as a listed one
-// is); a file that gives no chart creates no archive, and says so; when
-// charts were refused, it writes their log beside the program. The text
-// export writes its lines in name order, one at a time, in Windows-1252,
-// and tells which charts had letters the code page lacks (written as "?").
-// Both files are named after the archive
+// program's own database (Compleanni.h). The Solar Fire import
+// (ArchivioSolarFire.h) reads only a regular file of at most 1 GB, as
+// UTF-8 when it is well-formed UTF-8, else as Windows-1252, creates the
+// archive and writes its charts in one transaction, within which it first
+// looks the name up among the archives of the file itself (the list may be
+// out of date or could not be read: a name taken there is asked about as a
+// listed one is); a file that gives no chart creates no archive, and says
+// so; when charts were refused, it writes their log beside the program.
+// The text export writes its lines in name order, one at a time, in
+// Windows-1252, and tells which charts had letters the code page lacks
+// (written as "?"). Both files are named after the archive
 // (FileDellArchivio) and written whole or not at all (FileReplace.h): a
 // full disk is told, naming the file, and leaves no part of one.
 #include <QString>

@@ -29,6 +29,7 @@ public:
     TabellaPinS();
     // Closes the recordset and the database; nothing of them stays.
     void Chiudi();
+    // Aperta: the search only closes the table; the tests read it.
     bool Aperta() const { return rs_.IsOpen(); }
     Recordset& rs() { return rs_; }
 

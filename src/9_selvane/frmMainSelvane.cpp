@@ -3,12 +3,8 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
-#include <cmath>
 
-#include "5_birth/BirthFieldBoxes.h"
 #include "3_shared/StartupState.h"
-#include "1_calc/Numbers.h"
-#include "2_platform/DbError.h"
 
 namespace orvandi {
 
@@ -16,21 +12,10 @@ frmMainSelvane::frmMainSelvane() {
     setCaption("Selvane - Main Menu");
     buildMenus();
     buildControls();
-    wireEvents();
     wireCommands();
 
-    finestra_.copia = CopiaNascita::Selvane;
-    takeControls(*this, finestra_);
-    finestra_.tema = &startup.TemaPrincipale;
-    finestra_.ordineDB = [] { return ordineDB(); };
-    finestra_.rileggiSorgenti = [this] { luogo_.rereadInPlace(); };
-    finestra_.MostraTema = [this] { MostraTema(); };
-}
-
-frmMainSelvane::~frmMainSelvane() {
-    // The grids let go of their sources before these go.
-    DBGrid1->setDataSource(nullptr);
-    DBGrid2->setDataSource(nullptr);
+    joinBirthFields(CopiaNascita::Selvane, startup.TemaPrincipale, [] { return ordineDB(); },
+                    QStringLiteral("Selvane"));
 }
 
 std::string frmMainSelvane::ordineDB() { return startup.ImpostazioniIni.OrdineDB.str(); }
@@ -72,124 +57,58 @@ void frmMainSelvane::buildControls() {
     PictureBox* c = client();
 
     // Name and place.
-    Frame1 = new Frame(c, "Frame1");
+    makeNameFrame(c);
     Frame1->Move(120, 60, 4400, 1380);
-    Label2 = new Label(Frame1, "Label2");
-    Label2->setCaption("Nome e Cognome");
     Label2->Move(120, 200, 2500, 220);
-    Text1 = new TextBox(Frame1, "Text1");
     Text1->Move(120, 420, 4160, 300);
-    Label7 = new Label(Frame1, "Label7");
     Label7->setCaption("Nazione e City");
     Label7->Move(120, 770, 2500, 220);
-    Text19 = new TextBox(Frame1, "Text19");
     Text19->Move(120, 990, 2000, 300);
-    Text2 = new TextBox(Frame1, "Text2");
     Text2->Move(2180, 990, 2100, 300);
 
     // Date, clock time, summer time and zone.
-    Frame2 = new Frame(c, "Frame2");
-    Frame2->setCaption("Data di Nascita");
+    makeDateFrame(c);
     Frame2->Move(120, 1500, 4400, 1440);
-    Label3 = new Label(Frame2, "Label3");
-    Label3->setCaption("   Day   Mese   Anno");
     Label3->Move(120, 220, 1900, 220);
-    Text3 = new TextBox(Frame2, "Text3");
     Text3->Move(120, 440, 480, 300);
-    Text4 = new TextBox(Frame2, "Text4");
     Text4->Move(660, 440, 480, 300);
-    Text5 = new TextBox(Frame2, "Text5");
     Text5->Move(1200, 440, 720, 300);
-    Label4 = new Label(Frame2, "Label4");
-    Label4->setCaption("Ora  Min");
     Label4->Move(2280, 220, 1100, 220);
-    Text6 = new TextBox(Frame2, "Text6");
+    for (TextBox* box : {Text6, Text7}) {
+        box->setMaxLength(2);
+        box->setToolTipText("Tempo Locale - quello dell'orologio");
+    }
     Text6->Move(2280, 440, 480, 300);
-    Text6->setMaxLength(2);
-    Text6->setToolTipText("Tempo Locale - quello dell'orologio");
-    Text7 = new TextBox(Frame2, "Text7");
     Text7->Move(2820, 440, 480, 300);
-    Text7->setMaxLength(2);
-    Text7->setToolTipText("Tempo Locale - quello dell'orologio");
-    Label5 = new Label(Frame2, "Label5");
-    Label5->setCaption("ora Estiva");
     Label5->Move(120, 830, 1100, 220);
-    Text22 = new TextBox(Frame2, "Text22");
     Text22->Move(120, 1050, 480, 300);
-    Text22->setMaxLength(2);
-    Text23 = new TextBox(Frame2, "Text23");
     Text23->Move(660, 1050, 480, 300);
-    Text23->setMaxLength(2);
-    Label1 = new Label(Frame2, "Label1");
     Label1->setCaption("Compresa nel Fuso se in vigore. Inside  time zone.");
-    Label1->setWordWrap(true);
     Label1->Move(120, 1020, 2060, 400);
-    Label1->setVisible(false);
-    Label6 = new Label(Frame2, "Label6");
-    Label6->setCaption("Fuso");
-    Label6->setToolTipText("(Fusi da Greenwich. -E / +O. LMT date antecedenti) (Time zone -E/+W)");
+    makeZoneBoxes(Frame2);
     Label6->Move(2280, 830, 1100, 220);
-    Text8 = new TextBox(Frame2, "Text8");
     Text8->Move(2280, 1050, 480, 300);
-    Text8->setToolTipText("(Fusi da Greenwich. -E / +O )  (Time zone -E/+W)");
-    Text18 = new TextBox(Frame2, "Text18");
     Text18->Move(2820, 1050, 480, 300);
-    Text18->setToolTipText("(Fusi da Greenwich. -E / +O)  (Time zone -E/+W)");
-    chkSolare = new CheckBox(Frame2, "chkSolare");
-    chkSolare->setCaption("LMT");
-    chkSolare->setToolTipText("Date antecedenti i Fusi Orari. Local Mean Time");
     chkSolare->Move(3420, 1050, 860, 300);
 
     // Longitude.
-    Frame3 = new Frame(c, "Frame3");
-    Frame3->setCaption("Longitudine geografica");
+    makeLongitudeFrame(c, FormatList::AfterBoxes);
     Frame3->Move(120, 3000, 4400, 1440);
-    List2 = new ListBox(Frame3, "List2");
-    List2->AddItem("EST    di Greenwich");
-    List2->AddItem("OVEST di Greenwich");
     List2->Move(120, 260, 2000, 540);
-    Text9 = new TextBox(Frame3, "Text9");
     Text9->Move(120, 930, 560, 300);
-    Text9->setMaxLength(3);
-    Text10 = new TextBox(Frame3, "Text10");
     Text10->Move(740, 930, 480, 300);
-    Text10->setMaxLength(2);
-    Text11 = new TextBox(Frame3, "Text11");
     Text11->Move(1280, 930, 840, 300);
-    Text12 = new TextBox(Frame3, "Text12");
     Text12->Move(120, 930, 2000, 300);
-    Text12->setToolTipText("Il separatore decimale \xC3\xA8 la VIRGOLA");
-    Text12->setVisible(false);
-    List3 = new ListBox(Frame3, "List3");
-    List3->AddItem("GRADI Sessagesimali");
-    List3->AddItem("ORE    Sessagesimali");
-    List3->AddItem("GRADI Decimali     ");
-    List3->AddItem("ORE    Decimali     ");
     List3->Move(2240, 260, 2040, 1020);
 
     // Latitude.
-    Frame4 = new Frame(c, "Frame4");
-    Frame4->setCaption("Latitudine geografica");
+    makeLatitudeFrame(c, FormatList::AfterBoxes);
     Frame4->Move(120, 4500, 4400, 1300);
-    List4 = new ListBox(Frame4, "List4");
-    List4->AddItem("NORD dell'Equatore");
-    List4->AddItem("SUD   dell'Equatore");
     List4->Move(120, 260, 2000, 540);
-    Text13 = new TextBox(Frame4, "Text13");
     Text13->Move(120, 900, 560, 300);
-    Text13->setMaxLength(2);
-    Text14 = new TextBox(Frame4, "Text14");
     Text14->Move(740, 900, 480, 300);
-    Text14->setMaxLength(2);
-    Text15 = new TextBox(Frame4, "Text15");
     Text15->Move(1280, 900, 840, 300);
-    Text16 = new TextBox(Frame4, "Text16");
     Text16->Move(120, 900, 2000, 300);
-    Text16->setToolTipText("Il separatore decimale \xC3\xA8 la  VIRGOLA");
-    Text16->setVisible(false);
-    List5 = new ListBox(Frame4, "List5");
-    List5->AddItem("GRADI Sessagesimali");
-    List5->AddItem("GRADI Decimali     ");
     List5->Move(2240, 260, 2040, 540);
 
     // The database: nations above, cities below.
@@ -237,46 +156,10 @@ void frmMainSelvane::buildControls() {
     Command6->setCaption("&Salva Info");
     Command6->Move(3600, 760, 1480, 420);
 
-    StatusBar1 = new StatusBar(c, "StatusBar1", 3);
-    StatusBar1->Panels(1).setWidth(1000);
-    StatusBar1->Panels(1).setAlignment(1);
-    StatusBar1->Panels(3).setAutoSize(sbrSpring);
-
-    Data1 = new DataSource(this, "Data1");
-    Data2 = new DataSource(this, "Data2");
-    Data3 = new DataSource(this, "Data3");
-    Data4 = new DataSource(this, "Data4");
-    Data5 = new DataSource(this, "Data5");
+    makeStatusBarAndSources(c);
     for (DataSource* d : {Data1, Data2, Data3, Data4, Data5}) d->setVisible(false);
-    for (DBGrid* g : {DBGrid1, DBGrid2}) {
-        g->setAllowUpdate(false);
-        g->setAllowAddNew(false);
-        g->setColumnHeaders(true);
-    }
-    DBGrid1->setDataSource(Data1);
-    DBGrid2->setDataSource(Data2);
 
     setClientSize(9960, 6220);
-}
-
-void frmMainSelvane::wireEvents() {
-    DBGrid1->RowColChange = [this](const QString& lastRow, int lastCol) { DBGrid1_CambioRiga(lastRow, lastCol); };
-    DBGrid2->RowColChange = [this](const QString& lastRow, int lastCol) { DBGrid2_CambioRiga(lastRow, lastCol); };
-    DBGrid1->DblClick = [this] { DBGrid1_SceltaRiga(); };
-    ON_EVENT(Command4, Click);
-    ON_EVENT(Command5, Click);
-    ON_EVENT(Text19, Change);
-    ON_EVENT(Text2, Change);
-    ON_EVENT(chkSolare, Click);
-    ON_EVENT(List3, Click);
-    ON_EVENT(List5, Click);
-    ON_EVENT(Text3, LostFocus);
-    ON_EVENT(Text4, LostFocus);
-    ON_EVENT(Text5, LostFocus);
-    ON_EVENT(Text6, LostFocus);
-    ON_EVENT(Text7, LostFocus);
-    for (TextBox* box : {Text9, Text10, Text11, Text12, Text13, Text14, Text15, Text16})
-        box->LostFocus = [box] { emptyBoxToZero(box); };
 }
 
 // ---- loading, refresh, closing --------------------------------------------
@@ -346,77 +229,5 @@ void frmMainSelvane::flashCityBox() {
     wait.exec();
     if (self) Text2->setBackColor(before);
 }
-
-void frmMainSelvane::Command5_Click() { luogo_.refresh(); }
-
-void frmMainSelvane::Form_Unload(int& Cancel) {
-    (void)Cancel;
-    for (DataSource* d : {Data1, Data2, Data3, Data4, Data5}) d->Close();
-}
-
-// ---- place choice (PlaceChoice.h) --------------------------------------------
-
-void frmMainSelvane::DBGrid1_CambioRiga(const QString& LastRow, int LastCol) {
-    (void)LastRow;
-    (void)LastCol;
-    luogo_.cityRowChanged();
-}
-
-void frmMainSelvane::DBGrid2_CambioRiga(const QString& LastRow, int LastCol) {
-    (void)LastRow;
-    (void)LastCol;
-    luogo_.nationRowChanged();
-}
-
-void frmMainSelvane::DBGrid1_SceltaRiga() { Command4_Click(); }
-
-void frmMainSelvane::Text19_Change() { luogo_.nationTyped(); }
-
-void frmMainSelvane::Text2_Change() { luogo_.cityTyped(); }
-
-void frmMainSelvane::Command4_Click() { luogo_.importCity(); }
-
-bool frmMainSelvane::CaricaTemaDaDB(TipoTema& tema) { return orvandi::CaricaTemaDaDB(finestra_, tema); }
-
-void frmMainSelvane::AggiornaDataOra() { orvandi::AggiornaDataOra(finestra_); }
-
-void frmMainSelvane::PosizionaEstive(std::int32_t codice, std::int32_t anno, std::int32_t mese) {
-    orvandi::PosizionaEstive(finestra_, codice, anno, mese);
-}
-
-// ---- birth-data fields (BirthFieldBoxes.h) ---------------------------------
-
-void frmMainSelvane::MostraTema() {
-    showChart(finestra_);
-    luogo_.followChart();
-}
-
-bool frmMainSelvane::LeggiTema(TipoTema& tema) { return readChart(finestra_, tema, "Selvane"); }
-
-void frmMainSelvane::ConvertiFormatoLon(std::int16_t indice) { showLongitudeFormat(finestra_, indice); }
-
-void frmMainSelvane::ConvertiFormatoLat(std::int16_t indice) { showLatitudeFormat(finestra_, indice); }
-
-void frmMainSelvane::List3_Click() {
-    std::int16_t indice = static_cast<std::int16_t>(List3->ListIndex());
-    ConvertiFormatoLon(indice);
-    showLongitudeBoxes(finestra_, indice);
-}
-
-void frmMainSelvane::List5_Click() {
-    std::int16_t indice = static_cast<std::int16_t>(List5->ListIndex());
-    ConvertiFormatoLat(indice);
-    showLatitudeBoxes(finestra_, indice);
-}
-
-void frmMainSelvane::chkSolare_Click() { showZoneBoxes(finestra_); }
-
-void frmMainSelvane::ControllaData(std::int16_t tipo) { orvandi::ControllaData(tipo); }
-
-void frmMainSelvane::Text3_LostFocus() { dateBoxLeft(finestra_, Text3, 1); }
-void frmMainSelvane::Text4_LostFocus() { dateBoxLeft(finestra_, Text4, 2); }
-void frmMainSelvane::Text5_LostFocus() { timeBoxLeft(finestra_, Text5); }
-void frmMainSelvane::Text6_LostFocus() { timeBoxLeft(finestra_, Text6); }
-void frmMainSelvane::Text7_LostFocus() { timeBoxLeft(finestra_, Text7); }
 
 }  // namespace orvandi

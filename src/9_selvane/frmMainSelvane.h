@@ -12,8 +12,9 @@
 // grid by name, nation grid by code following the city; "N" nation grid by
 // name, city grid by nation code and name.
 //
-// The place choice (the grids kept in step, the searches, the import) is
-// the shared PlaceChoice.h; the handlers here keep their names and call it.
+// The birth boxes, the place choice (the grids kept in step, the searches,
+// the import) and their handlers are those the Vek data-entry window shares
+// (BirthWindow.h, PlaceChoice.h).
 //
 // Row changes are not the import: the chart record takes a place only
 // through Command4_Click ("Importa &City", a double click on a city, the
@@ -40,56 +41,27 @@
 // The commands that read the chart resolve first the date or time box that
 // a menu left with the focus in it. Loading and a keystroke in the search
 // boxes are timed by bench/BenchSelvane.cpp.
-#include <cstdint>
 #include <string>
 
 #include "5_birth/AstrologLink.h"
-#include "5_birth/PlaceChoice.h"
-#include "5_birth/ProcedureNascita.h"
+#include "5_birth/BirthWindow.h"
 #include "1_calc/Records.h"
 #include "2_platform/Controls.h"
-#include "2_platform/DBGrid.h"
-#include "2_platform/DataSource.h"
 #include "3_shared/Porte.h"
 
 namespace orvandi {
 
-class frmMainSelvane : public Form, public SelvaneWindowDoor {
+class frmMainSelvane : public BirthWindow, public SelvaneWindowDoor {
 public:
     frmMainSelvane();
-    ~frmMainSelvane() override;
 
     // Binds the sources under the current ordering, shows TemaPrincipale and
     // imports the place it names. Also run again by the ordering menu items.
     void Form_Load() override;
 
-    // "Aggiorna DB": the grids re-read their rows and every source goes back
-    // to the chart's place (the geographic editor calls it after deleting
-    // rows). The chart record is left as it is.
-    void Command5_Click() override;
-    // "Importa &City": the city of the grid with its nation into
-    // TemaPrincipale, zone and summer time resolved, then shown.
-    void Command4_Click();
-
-    // TemaPrincipale into every field; the grids then on its own nation
-    // and city when the tables hold them (an imported chart included).
-    void MostraTema();
-    // The fields into `tema`. False, with the message of a missing city and
-    // the record untouched, when the city box is empty. A box that holds no
-    // number throws CasellaIlleggibile (BirthFields.h), nothing written.
-    bool LeggiTema(TipoTema& tema);
-    // The coordinate boxes of a format, always from TemaPrincipale.
-    void ConvertiFormatoLon(std::int16_t indice);
-    void ConvertiFormatoLat(std::int16_t indice);
-    // The warning about a null or negative day (1) or month (2).
-    void ControllaData(std::int16_t tipo);
-
-    // The zone and summer-time procedures of this window (ProcedureNascita.h).
-    // The date boxes and the place choice call the shared procedures (these
-    // and ControllaData, BirthFieldBoxes.h) on the window's fields directly.
-    bool CaricaTemaDaDB(TipoTema& tema);
-    void AggiornaDataOra();
-    void PosizionaEstive(std::int32_t codice, std::int32_t anno, std::int32_t mese);
+    // "Aggiorna DB" (BirthWindow.h), which the geographic editor calls after
+    // it deleted rows.
+    void Command5_Click() override { BirthWindow::Command5_Click(); }
 
     // The grid ordering of the settings: "C", "N" or anything else.
     static std::string ordineDB();
@@ -136,57 +108,6 @@ public:
     MenuItem* MnuQ;
     MenuItem* mnuAbout;
 
-    // ---- name and place ----
-    Frame* Frame1;
-    Label* Label2;   // "Nome e Cognome"
-    Label* Label7;   // "Nazione e City"
-    TextBox* Text1;  // name
-    TextBox* Text19; // nation (search box of the nation grid)
-    TextBox* Text2;  // city (search box of the city grid)
-
-    // ---- date, clock time, summer time, zone ----
-    Frame* Frame2;   // "Data di Nascita"
-    Label* Label3;   // "   Day   Mese   Anno"
-    TextBox* Text3;  // day
-    TextBox* Text4;  // month
-    TextBox* Text5;  // year
-    Label* Label4;   // "Ora  Min"
-    TextBox* Text6;  // hour
-    TextBox* Text7;  // minute
-    Label* Label5;   // "ora Estiva"
-    TextBox* Text22; // summer-time hours
-    TextBox* Text23; // summer-time minutes
-    Label* Label1;   // summer time inside the zone (unified histories)
-    Label* Label6;   // "Fuso"
-    TextBox* Text8;  // zone hours, West positive
-    TextBox* Text18; // zone minutes
-    CheckBox* chkSolare;  // "LMT"; its Tag carries the LMT mark of the resolution
-
-    // ---- longitude ----
-    Frame* Frame3;   // "Longitudine geografica"
-    ListBox* List2;  // EST / OVEST di Greenwich
-    ListBox* List3;  // format
-    TextBox* Text9;  // degrees (hours)
-    TextBox* Text10; // minutes
-    TextBox* Text11; // seconds
-    TextBox* Text12; // decimal
-
-    // ---- latitude ----
-    Frame* Frame4;   // "Latitudine geografica"
-    ListBox* List4;  // NORD / SUD dell'Equatore
-    ListBox* List5;  // format
-    TextBox* Text13;
-    TextBox* Text14;
-    TextBox* Text15;
-    TextBox* Text16;
-
-    // ---- database ----
-    Frame* Frame5;   // " DataBase (n City) "
-    DBGrid* DBGrid2; // nations
-    DBGrid* DBGrid1; // cities
-    CommandButton* Command4;  // "Importa &City"
-    CommandButton* Command5;  // "Aggiorna DB"
-
     // ---- Astrolog ----
     Frame* Frame6;   // "Astrolog"
     ComboBox* Combo1;   // zodiac
@@ -196,24 +117,11 @@ public:
     CommandButton* Command1;  // "A&vvia  Astrolog"
     CommandButton* Command6;  // "&Salva Info"
 
-    StatusBar* StatusBar1;  // 1 ordering, 2 resolution and Astrolog texts, 3 state legend
-
-    DataSource* Data1;  // AllCity
-    DataSource* Data2;  // Nazioni (grid)
-    DataSource* Data3;  // Fusi
-    DataSource* Data4;  // Estive
-    DataSource* Data5;  // Nazioni by code
-
-    // The nation row that the city grid's row change last found (city ordering).
-    std::string SegnalibroNazione;
-
-protected:
-    void Form_Unload(int& Cancel) override;
+    // StatusBar1 (BirthWindow.h): panel 2 also carries the Astrolog texts.
 
 private:
     void buildMenus();
     void buildControls();
-    void wireEvents();
     void flashCityBox();
     // LeggiTema into TemaPrincipale for a command, after a date or time
     // typed and not yet taken has been resolved (takeDateEdits); a box
@@ -223,20 +131,6 @@ private:
     // stop it; cityChosen, when given, receives what LeggiTema returned.
     // A chart read marks the date and time boxes as taken.
     bool readChartOrTell(int icon, const QString& title, bool* cityChosen = nullptr);
-
-    void DBGrid1_CambioRiga(const QString& LastRow, int LastCol);
-    void DBGrid2_CambioRiga(const QString& LastRow, int LastCol);
-    void DBGrid1_SceltaRiga();
-    void Text19_Change();
-    void Text2_Change();
-    void chkSolare_Click();
-    void List3_Click();
-    void List5_Click();
-    void Text3_LostFocus();
-    void Text4_LostFocus();
-    void Text5_LostFocus();
-    void Text6_LostFocus();
-    void Text7_LostFocus();
 
     // Astrolog frame and menu commands (frmMainSelvaneMenu.cpp).
     void wireCommands();
@@ -262,9 +156,6 @@ private:
     void mnuFilEsci_Click();
     void MnuQ_Click();
     void mnuAbout_Click();
-
-    FinestraNascita finestra_;
-    PlaceChoice luogo_{finestra_};
 };
 
 }  // namespace orvandi

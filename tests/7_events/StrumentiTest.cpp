@@ -270,6 +270,20 @@ TEST(DeltaT, AgreesWithTheReferenceFrom1620To2026) {
     }
 }
 
+// Against published values of ΔT from observation, which owe nothing to the
+// reference library: at the start of 1970, 1980, 1990 and 2000, +40.18,
+// +50.54, +56.86 and +63.83 seconds, as the U.S. Naval Observatory's tables
+// of ΔT give them from the measurements of the Earth's rotation. The
+// estimate's polynomials were fitted to such observations and keep within a
+// tenth of a second of them; the tool shows hundredths.
+TEST(DeltaT, AgreesWithThePublishedYearlyValues) {
+    LargestError pubblicato("DeltaT against the published yearly values", 0.1, "seconds");
+    const std::pair<double, double> valori[] = {{1970, 40.18}, {1980, 50.54}, {1990, 56.86}, {2000, 63.83}};
+    for (const auto& [anno, secondi] : valori)
+        EXPECT_LT(std::fabs(pubblicato.see(DeltaTSecondi(anno) - secondi)), pubblicato.tolerance())
+            << anno << ": " << DeltaTSecondi(anno);
+}
+
 // Empty boxes become "0" (day 0 of month 0 is then no date, and is
 // refused); any other box that holds no number, or a date its month lacks,
 // stops it with the box named and nothing else changed.

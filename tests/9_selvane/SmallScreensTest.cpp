@@ -1,5 +1,6 @@
-// Every window of the program and every dialog of the dialog service on a
-// small screen: 1024 by 768, and 1920 by 1080 at a scale of 1.5 (1280 by
+// Every window of the program (fixtures/EveryWindow.h, whose list a test
+// here holds to the window classes of src/) and every dialog of the dialog
+// service on a small screen: 1024 by 768, and 1920 by 1080 at a scale of 1.5 (1280 by
 // 720 of the program's pixels). Each opens with its frame wholly within the
 // screen's available area, and each of its controls can be brought into
 // view (by scrolling, where the window is larger than the screen); shown
@@ -8,6 +9,7 @@
 // per window: "vista <name>" once it was looked at, and "fuori <name>:
 // <what>" for each fault.
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -19,96 +21,20 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "1_calc/Primitive.h"
-#include "1_calc/Tema.h"
-#include "2_platform/FormRegistry.h"
 #include "2_platform/QtUi.h"
-#include "3_shared/StartupState.h"
-#include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
-#include "3_shared/frmHelp.h"
-#include "3_shared/frmUrano.h"
-#include "4_geodb/frmDbEdit.h"
-#include "4_geodb/frmFusiEstive.h"
-#include "4_geodb/frmPulizia.h"
-#include "5_birth/frmInDatiVek.h"
-#include "6_output/frmDomicili.h"
-#include "6_output/frmOutDati.h"
-#include "6_output/frmSelAspetti.h"
-#include "7_archives/frmGesArchivi.h"
-#include "7_archives/frmImpTSelvane.h"
-#include "7_archives/frmImpTnVek.h"
-#include "7_archives/frmQuery.h"
-#include "7_archives/frmSalvoVek.h"
-#include "7_doublewheel/ConsegnaRuotaDoppia.h"
-#include "7_doublewheel/frmRuotaDoppia.h"
-#include "7_events/frmCheRivoluzione.h"
-#include "7_events/frmEclEqu_Vek.h"
-#include "7_events/frmElaJD.h"
-#include "7_events/frmEqT_Vek.h"
-#include "7_events/frmFormatiNum.h"
-#include "7_events/frmInSegni.h"
-#include "7_events/frmTE_TU_Vek.h"
 #include "7_print/EsportaPagina.h"
-#include "7_print/frmCheStampe.h"
-#include "7_print/frmStampe.h"
-#include "8_vek/frmColoriRuota.h"
-#include "8_vek/frmDirezioni.h"
-#include "8_vek/frmLunaImg.h"
-#include "8_vek/frmMemo.h"
-#include "8_vek/frmMenu.h"
-#include "9_selvane/frmInputIni.h"
-#include "9_selvane/frmMainSelvane.h"
-#include "9_selvane/frmZoomN.h"
 #include "fixtures/ChildMode.h"
+#include "fixtures/EveryWindow.h"
 #include "fixtures/FakeUi.h"
-#include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/Screens.h"
 #include "fixtures/Shots.h"
-#include "fixtures/TemaDi.h"
 
 using namespace orvandi;
 using orvandi::testing::keepShot;
 
 namespace {
-
-struct Finestra {
-    const char* nome;
-    std::function<Form&()> apri;  // loads the window as its opener leaves it
-};
-
-template <typename T>
-Finestra finestra(const char* nome) {
-    return {nome, []() -> Form& { return forms::get<T>(); }};
-}
-
-// The windows, each from a state in which it has something to show.
-std::vector<Finestra> finestre() {
-    return {
-        finestra<frmMainSelvane>("frmMainSelvane"), finestra<frmInputIni>("frmInputIni"),
-        finestra<frmZoomN>("frmZoomN"),             finestra<frmHelp>("frmHelp"),
-        finestra<frmUrano>("frmUrano"),             finestra<frmDbEdit>("frmDbEdit"),
-        finestra<frmFusiEstive>("frmFusiEstive"),   finestra<frmPulizia>("frmPulizia"),
-        finestra<frmMenu>("frmMenu"),               finestra<frmInDatiVek>("frmInDatiVek"),
-        finestra<frmDirezioni>("frmDirezioni"),     finestra<frmMemo>("frmMemo"),
-        finestra<frmColoriRuota>("frmColoriRuota"), finestra<frmLunaImg>("frmLunaImg"),
-        finestra<frmOutDati>("frmOutDati"),         finestra<frmSelAspetti>("frmSelAspetti"),
-        finestra<frmDomicili>("frmDomicili"),
-        {"frmRuotaDoppia",
-         []() -> Form& {
-             ApriRuotaDoppia(2);  // the return, with the relocation's tool bar
-             return forms::get<frmRuotaDoppia>();
-         }},
-        finestra<frmCheRivoluzione>("frmCheRivoluzione"), finestra<frmInSegni>("frmInSegni"),
-        finestra<frmElaJD>("frmElaJD"),             finestra<frmTE_TU_Vek>("frmTE_TU_Vek"),
-        finestra<frmEqT_Vek>("frmEqT_Vek"),         finestra<frmEclEqu_Vek>("frmEclEqu_Vek"),
-        finestra<frmFormatiNum>("frmFormatiNum"),   finestra<frmCheStampe>("frmCheStampe"),
-        finestra<frmStampe>("frmStampe"),           finestra<frmGesArchivi>("frmGesArchivi"),
-        finestra<frmImpTSelvane>("frmImpTSelvane"), finestra<frmImpTnVek>("frmImpTnVek"),
-        finestra<frmQuery>("frmQuery"),             finestra<frmSalvoVek>("frmSalvoVek"),
-    };
-}
 
 const char* const dialoghi[] = {"MsgBox", "InputBox", "openFile", "saveFile"};
 
@@ -141,34 +67,6 @@ QStringList fuoriPortata(Form& f) {
     return fuori;
 }
 
-// The state the windows open on: a geographic database of two places, an
-// empty archive, charts in the natal and return slots.
-struct Ambiente {
-    FixtureDb db;
-    Ambiente() {
-        db.nazione(380, "Italia").nazione(36, "Australia");
-        db.city(380, "Padova", -0.7932, 45.4064, 380, 380).city(36, "Sydney", -10.0619, -33.8688, 36, 36);
-        db.fuso(380, 1893, 11, 1, "-01", "00").fuso(36, 1895, 2, 1, "-10", "00");
-        db.estiva(380, 1980, 4, 6, 2, 0, 1, 0).estiva(380, 1980, 9, 28, 3, 0, 0, 0);
-        resetStartupState();
-        resetVekState();
-        startup.PercorsoDB = QString::fromStdString(db.path());
-        startup.ImpostazioniIni.OrdineDB = "C";
-        vek.ImpostazioniVek.OrdineDB = "C";
-        prepareAspectTable();
-        vek.Tema = orvandi::testing::temaDi("Padova 1970", GiornoGiuliano(1970, 12, 10), 12.5, -0.7932, 45.4064, -1, 0);
-        vek.Tema.Stato = "Italia";
-        vek.Tema.City = "Padova";
-        vek.PosTema = PosizioniTema(vek.Tema, 1);
-        vek.TemaRivoluzione =
-            orvandi::testing::temaDi("Padova 2004 RSol", GiornoGiuliano(2004, 12, 9), 20.25, -0.7932, 45.4064, -1, 0);
-        vek.PosRivoluzione = PosizioniTema(vek.TemaRivoluzione, 1);
-        vek.RivoluzionePresente = true;
-        vek.JDRivoluzione = vek.TemaRivoluzione.giornoGiulianoUT();
-        startup.TemaPrincipale = vek.Tema;
-    }
-};
-
 // Shows a dialog of the service and, once it is up, looks at it and closes it.
 void guardaDialogo(const char* nome, const QString& schermo, std::function<void()> mostra) {
     QStringList difetti;
@@ -198,17 +96,17 @@ ORVANDI_CHILD(sulloSchermo, [](const QStringList& args) {
     orvandi::testing::FakeUi dialoghiFinti;
     dialoghiFinti.setAutoOk(true);
     {
-        Ambiente ambiente;
-        for (const Finestra& w : finestre()) {
+        orvandi::testing::EveryWindowState ambiente;
+        for (const orvandi::testing::WindowToOpen& w : orvandi::testing::everyWindow()) {
             QStringList difetti;
             try {
                 vek.TemaX = vek.Tema;
                 vek.PosCorrente = vek.PosTema;
-                Form& f = w.apri();
+                Form& f = w.open();
                 f.Show();
                 QCoreApplication::processEvents();
                 difetti << fuoriSchermo(f) << fuoriPortata(f);
-                keepShot(f.grab(), QStringLiteral("schermo_%1_%2.png").arg(schermo, QString::fromLatin1(w.nome)));
+                keepShot(f.grab(), QStringLiteral("schermo_%1_%2.png").arg(schermo, QString::fromLatin1(w.name)));
                 // Shown again where a window manager (or the user) left it,
                 // near the bottom right-hand corner: moved in. (A maximized
                 // window is the window system's to place.)
@@ -224,8 +122,8 @@ ORVANDI_CHILD(sulloSchermo, [](const QStringList& args) {
                 difetti << QStringLiteral("could not open: %1").arg(QString::fromUtf8(e.what()));
             }
             orvandi::testing::unloadAllForms();
-            for (const QString& d : difetti) std::printf("fuori %s: %s\n", w.nome, qPrintable(d));
-            std::printf("vista %s\n", w.nome);
+            for (const QString& d : difetti) std::printf("fuori %s: %s\n", w.name, qPrintable(d));
+            std::printf("vista %s\n", w.name);
         }
     }
     // The real dialogs, each with the longest text of its kind.
@@ -245,6 +143,14 @@ ORVANDI_CHILD(sulloSchermo, [](const QStringList& args) {
 });
 
 }  // namespace
+
+// The windows checked are every window of the program: a window class of
+// src/ that the list lacks fails here.
+TEST(SmallScreens, TheWindowsCheckedAreEveryWindowOfTheProgram) {
+    const auto gaps = orvandi::testing::missingFromEveryWindow();
+    EXPECT_EQ(gaps.missing.join(' ').toStdString(), "") << "windows missing from fixtures/EveryWindow.cpp";
+    EXPECT_EQ(gaps.unknown.join(' ').toStdString(), "") << "names in fixtures/EveryWindow.cpp that are no window";
+}
 
 // Each window and dialog wholly on each small screen, every control within
 // reach; the pictures of each are kept where ORVANDI_SHOTS says.
@@ -268,7 +174,8 @@ TEST(SmallScreens, EveryWindowAndDialogOpensWhollyOnTheScreenWithEveryControlWit
         EXPECT_EQ(difetti.join('\n').toStdString(), "");
         // Each was looked at.
         QStringList nomi;
-        for (const Finestra& w : finestre()) nomi << QString::fromLatin1(w.nome);
+        for (const orvandi::testing::WindowToOpen& w : orvandi::testing::everyWindow())
+            nomi << QString::fromLatin1(w.name);
         for (const char* d : dialoghi) nomi << QString::fromLatin1(d);
         for (const QString& n : nomi) EXPECT_TRUE(righe.contains(QStringLiteral("vista ") + n)) << n.toStdString();
     }

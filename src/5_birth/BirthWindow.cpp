@@ -1,0 +1,269 @@
+#include "5_birth/BirthWindow.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "5_birth/BirthFieldBoxes.h"
+
+namespace orvandi {
+
+BirthWindow::~BirthWindow() {
+    // The grids let go of their sources before these go.
+    DBGrid1->setDataSource(nullptr);
+    DBGrid2->setDataSource(nullptr);
+}
+
+// ---- the controls ---------------------------------------------------------------
+
+void BirthWindow::makeNameFrame(PictureBox* client) {
+    Frame1 = new Frame(client, "Frame1");
+    Label2 = new Label(Frame1, "Label2");
+    Label2->setCaption("Nome e Cognome");
+    Text1 = new TextBox(Frame1, "Text1");
+    Label7 = new Label(Frame1, "Label7");
+    Text19 = new TextBox(Frame1, "Text19");
+    Text2 = new TextBox(Frame1, "Text2");
+}
+
+void BirthWindow::makeDateFrame(PictureBox* client) {
+    Frame2 = new Frame(client, "Frame2");
+    Frame2->setCaption("Data di Nascita");
+    Label3 = new Label(Frame2, "Label3");
+    Label3->setCaption("   Day   Mese   Anno");
+    Text3 = new TextBox(Frame2, "Text3");
+    Text4 = new TextBox(Frame2, "Text4");
+    Text5 = new TextBox(Frame2, "Text5");
+    Label4 = new Label(Frame2, "Label4");
+    Label4->setCaption("Ora  Min");
+    Text6 = new TextBox(Frame2, "Text6");
+    Text7 = new TextBox(Frame2, "Text7");
+    Label5 = new Label(Frame2, "Label5");
+    Label5->setCaption("ora Estiva");
+    Text22 = new TextBox(Frame2, "Text22");
+    Text22->setMaxLength(2);
+    Text23 = new TextBox(Frame2, "Text23");
+    Text23->setMaxLength(2);
+    Label1 = new Label(Frame2, "Label1");
+    Label1->setWordWrap(true);
+    Label1->setVisible(false);
+}
+
+void BirthWindow::makeZoneBoxes(QWidget* frame) {
+    Label6 = new Label(frame, "Label6");
+    Label6->setCaption("Fuso");
+    Label6->setToolTipText("(Fusi da Greenwich. -E / +O. LMT date antecedenti) (Time zone -E/+W)");
+    Text8 = new TextBox(frame, "Text8");
+    Text8->setToolTipText("(Fusi da Greenwich. -E / +O )  (Time zone -E/+W)");
+    Text18 = new TextBox(frame, "Text18");
+    Text18->setToolTipText("(Fusi da Greenwich. -E / +O)  (Time zone -E/+W)");
+    chkSolare = new CheckBox(frame, "chkSolare");
+    chkSolare->setCaption("LMT");
+    chkSolare->setToolTipText("Date antecedenti i Fusi Orari. Local Mean Time");
+}
+
+namespace {
+
+ListBox* listOf(QWidget* frame, const char* name, std::initializer_list<const char*> entries) {
+    auto* list = new ListBox(frame, name);
+    for (const char* entry : entries) list->AddItem(entry);
+    return list;
+}
+
+}  // namespace
+
+void BirthWindow::makeLongitudeFrame(PictureBox* client, FormatList order) {
+    Frame3 = new Frame(client, "Frame3");
+    Frame3->setCaption("Longitudine geografica");
+    List2 = listOf(Frame3, "List2", {"EST    di Greenwich", "OVEST di Greenwich"});
+    const auto formats = [&] {
+        List3 = listOf(Frame3, "List3",
+                       {"GRADI Sessagesimali", "ORE    Sessagesimali", "GRADI Decimali     ", "ORE    Decimali     "});
+    };
+    if (order == FormatList::BeforeBoxes) formats();
+    Text9 = new TextBox(Frame3, "Text9");
+    Text9->setMaxLength(3);
+    Text10 = new TextBox(Frame3, "Text10");
+    Text10->setMaxLength(2);
+    Text11 = new TextBox(Frame3, "Text11");
+    Text12 = new TextBox(Frame3, "Text12");
+    Text12->setToolTipText("Il separatore decimale \xC3\xA8 la VIRGOLA");
+    Text12->setVisible(false);
+    if (order == FormatList::AfterBoxes) formats();
+}
+
+void BirthWindow::makeLatitudeFrame(PictureBox* client, FormatList order) {
+    Frame4 = new Frame(client, "Frame4");
+    Frame4->setCaption("Latitudine geografica");
+    List4 = listOf(Frame4, "List4", {"NORD dell'Equatore", "SUD   dell'Equatore"});
+    const auto formats = [&] { List5 = listOf(Frame4, "List5", {"GRADI Sessagesimali", "GRADI Decimali     "}); };
+    if (order == FormatList::BeforeBoxes) formats();
+    Text13 = new TextBox(Frame4, "Text13");
+    Text13->setMaxLength(2);
+    Text14 = new TextBox(Frame4, "Text14");
+    Text14->setMaxLength(2);
+    Text15 = new TextBox(Frame4, "Text15");
+    Text16 = new TextBox(Frame4, "Text16");
+    Text16->setToolTipText("Il separatore decimale \xC3\xA8 la  VIRGOLA");
+    Text16->setVisible(false);
+    if (order == FormatList::AfterBoxes) formats();
+}
+
+void BirthWindow::makeStatusBarAndSources(PictureBox* client) {
+    StatusBar1 = new StatusBar(client, "StatusBar1", 3);
+    StatusBar1->Panels(1).setWidth(1000);
+    StatusBar1->Panels(1).setAlignment(1);
+    StatusBar1->Panels(3).setAutoSize(sbrSpring);
+
+    Data1 = new DataSource(this, "Data1");
+    Data2 = new DataSource(this, "Data2");
+    Data3 = new DataSource(this, "Data3");
+    Data4 = new DataSource(this, "Data4");
+    Data5 = new DataSource(this, "Data5");
+    for (DBGrid* g : {DBGrid1, DBGrid2}) {
+        g->setAllowUpdate(false);
+        g->setAllowAddNew(false);
+        g->setColumnHeaders(true);
+    }
+    DBGrid1->setDataSource(Data1);
+    DBGrid2->setDataSource(Data2);
+}
+
+// ---- the birth fields joined ---------------------------------------------------------
+
+void BirthWindow::joinBirthFields(CopiaNascita copia, TipoTema& tema, std::function<std::string()> ordineDB,
+                                  const QString& titolo) {
+    titolo_ = titolo;
+
+    finestra_.copia = copia;
+    finestra_.Text1 = Text1;
+    finestra_.Text2 = Text2;
+    finestra_.Text3 = Text3;
+    finestra_.Text4 = Text4;
+    finestra_.Text5 = Text5;
+    finestra_.Text6 = Text6;
+    finestra_.Text7 = Text7;
+    finestra_.Text19 = Text19;
+    finestra_.Text22 = Text22;
+    finestra_.Text23 = Text23;
+    finestra_.Text8 = Text8;
+    finestra_.Text18 = Text18;
+    finestra_.Text9 = Text9;
+    finestra_.Text10 = Text10;
+    finestra_.Text11 = Text11;
+    finestra_.Text12 = Text12;
+    finestra_.Text13 = Text13;
+    finestra_.Text14 = Text14;
+    finestra_.Text15 = Text15;
+    finestra_.Text16 = Text16;
+    finestra_.List2 = List2;
+    finestra_.List3 = List3;
+    finestra_.List4 = List4;
+    finestra_.List5 = List5;
+    finestra_.Label1 = Label1;
+    finestra_.chkSolare = chkSolare;
+    finestra_.StatusBar1 = StatusBar1;
+    finestra_.Data1 = Data1;
+    finestra_.Data2 = Data2;
+    finestra_.Data3 = Data3;
+    finestra_.Data4 = Data4;
+    finestra_.Data5 = Data5;
+    finestra_.DBGrid1 = DBGrid1;
+    finestra_.DBGrid2 = DBGrid2;
+    finestra_.SegnalibroNazione = &SegnalibroNazione;
+    finestra_.tema = &tema;
+    finestra_.ordineDB = std::move(ordineDB);
+    finestra_.rileggiSorgenti = [this] { luogo_.rereadInPlace(); };
+    finestra_.MostraTema = [this] { MostraTema(); };
+
+    DBGrid1->RowColChange = [this](const QString& lastRow, int lastCol) { DBGrid1_CambioRiga(lastRow, lastCol); };
+    DBGrid2->RowColChange = [this](const QString& lastRow, int lastCol) { DBGrid2_CambioRiga(lastRow, lastCol); };
+    DBGrid1->DblClick = [this] { DBGrid1_SceltaRiga(); };
+    ON_EVENT(Command4, Click);
+    ON_EVENT(Command5, Click);
+    ON_EVENT(Text19, Change);
+    ON_EVENT(Text2, Change);
+    ON_EVENT(chkSolare, Click);
+    ON_EVENT(List3, Click);
+    ON_EVENT(List5, Click);
+    ON_EVENT(Text3, LostFocus);
+    ON_EVENT(Text4, LostFocus);
+    ON_EVENT(Text5, LostFocus);
+    ON_EVENT(Text6, LostFocus);
+    ON_EVENT(Text7, LostFocus);
+    for (TextBox* box : {Text9, Text10, Text11, Text12, Text13, Text14, Text15, Text16})
+        box->LostFocus = [box] { emptyBoxToZero(box); };
+}
+
+void BirthWindow::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    for (DataSource* d : {Data1, Data2, Data3, Data4, Data5}) d->Close();
+}
+
+void BirthWindow::Command5_Click() { luogo_.refresh(); }
+
+// ---- place choice (PlaceChoice.h) ---------------------------------------------
+
+void BirthWindow::DBGrid1_CambioRiga(const QString& LastRow, int LastCol) {
+    (void)LastRow;
+    (void)LastCol;
+    luogo_.cityRowChanged();
+}
+
+void BirthWindow::DBGrid2_CambioRiga(const QString& LastRow, int LastCol) {
+    (void)LastRow;
+    (void)LastCol;
+    luogo_.nationRowChanged();
+}
+
+void BirthWindow::DBGrid1_SceltaRiga() { Command4_Click(); }
+
+void BirthWindow::Text19_Change() { luogo_.nationTyped(); }
+
+void BirthWindow::Text2_Change() { luogo_.cityTyped(); }
+
+void BirthWindow::Command4_Click() { luogo_.importCity(); }
+
+bool BirthWindow::CaricaTemaDaDB(TipoTema& tema) { return orvandi::CaricaTemaDaDB(finestra_, tema); }
+
+void BirthWindow::AggiornaDataOra() { orvandi::AggiornaDataOra(finestra_); }
+
+void BirthWindow::PosizionaEstive(std::int32_t codice, std::int32_t anno, std::int32_t mese) {
+    orvandi::PosizionaEstive(finestra_, codice, anno, mese);
+}
+
+// ---- birth-data fields (BirthFieldBoxes.h) --------------------------------------
+
+void BirthWindow::MostraTema() {
+    showChart(finestra_);
+    luogo_.followChart();
+}
+
+bool BirthWindow::LeggiTema(TipoTema& tema) { return readChart(finestra_, tema, titolo_); }
+
+void BirthWindow::ConvertiFormatoLon(std::int16_t indice) { showLongitudeFormat(finestra_, indice); }
+
+void BirthWindow::ConvertiFormatoLat(std::int16_t indice) { showLatitudeFormat(finestra_, indice); }
+
+void BirthWindow::List3_Click() {
+    std::int16_t indice = static_cast<std::int16_t>(List3->ListIndex());
+    ConvertiFormatoLon(indice);
+    showLongitudeBoxes(finestra_, indice);
+}
+
+void BirthWindow::List5_Click() {
+    std::int16_t indice = static_cast<std::int16_t>(List5->ListIndex());
+    ConvertiFormatoLat(indice);
+    showLatitudeBoxes(finestra_, indice);
+}
+
+void BirthWindow::chkSolare_Click() { showZoneBoxes(finestra_); }
+
+void BirthWindow::ControllaData(std::int16_t tipo) { orvandi::ControllaData(tipo); }
+
+void BirthWindow::Text3_LostFocus() { dateBoxLeft(finestra_, Text3, 1); }
+void BirthWindow::Text4_LostFocus() { dateBoxLeft(finestra_, Text4, 2); }
+void BirthWindow::Text5_LostFocus() { timeBoxLeft(finestra_, Text5); }
+void BirthWindow::Text6_LostFocus() { timeBoxLeft(finestra_, Text6); }
+void BirthWindow::Text7_LostFocus() { timeBoxLeft(finestra_, Text7); }
+
+}  // namespace orvandi

@@ -1,0 +1,183 @@
+#pragma once
+// What the two birth-data windows share: the Selvane window
+// (frmMainSelvane, on TemaPrincipale) and the Vek chart data-entry window
+// (frmInDatiVek, on TemaX) hold the same birth boxes, lists, grids and
+// sources under the same names, and their handlers of those controls do
+// the same thing: each passes the call on to the place choice
+// (PlaceChoice.h), the zone and summer-time procedures (ProcedureNascita.h)
+// or the birth-data fields (BirthFieldBoxes.h), on the window's own chart
+// record. Both windows derive from this one, so that a change of how the
+// birth boxes behave is made once.
+//
+// Each window makes the controls below group by group (make...: each with
+// the texts, list entries and limits both show), in its own order, which
+// is its order of Tab; it places them in its own design, then joins them
+// with joinBirthFields. It keeps what differs: its chart record and grid
+// ordering, its loading, its own controls (the Selvane window's menus and
+// Astrolog frame, the Vek window's picture and confirmation), and the Vek
+// window's return modes.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "5_birth/PlaceChoice.h"
+#include "5_birth/ProcedureNascita.h"
+#include "1_calc/Records.h"
+#include "2_platform/Controls.h"
+#include "2_platform/DBGrid.h"
+#include "2_platform/DataSource.h"
+
+namespace orvandi {
+
+class BirthWindow : public Form {
+public:
+    ~BirthWindow() override;
+
+    // "Aggiorna DB": the grids re-read their rows and every source goes back
+    // to the chart's place, then the zone and summer-time rows. The chart
+    // record is left as it is.
+    void Command5_Click();
+    // "Importa &City": the city of the grid with its nation into the chart
+    // record, zone and summer time resolved, then shown.
+    void Command4_Click();
+
+    // The chart record into every field; the grids then on its own nation
+    // and city when the tables hold them (an imported chart included).
+    void MostraTema();
+    // The fields into `tema`. False, with the message of a missing city and
+    // the record untouched, when the city box is empty. A box that holds no
+    // number throws CasellaIlleggibile (BirthFields.h), nothing written.
+    bool LeggiTema(TipoTema& tema);
+    // The coordinate boxes of a format, always from the chart record.
+    void ConvertiFormatoLon(std::int16_t indice);
+    void ConvertiFormatoLat(std::int16_t indice);
+    // The warning about a null or negative day (1) or month (2).
+    void ControllaData(std::int16_t tipo);
+
+    // The zone and summer-time procedures of the window (ProcedureNascita.h).
+    // The date boxes and the place choice call the shared procedures (these
+    // and ControllaData, BirthFieldBoxes.h) on the window's fields directly.
+    bool CaricaTemaDaDB(TipoTema& tema);
+    void AggiornaDataOra();
+    void PosizionaEstive(std::int32_t codice, std::int32_t anno, std::int32_t mese);
+
+    // ---- name and place ----
+    Frame* Frame1;
+    Label* Label2;   // "Nome e Cognome"
+    Label* Label7;   // nation (and city)
+    TextBox* Text1;  // name
+    TextBox* Text19; // nation (search box of the nation grid)
+    TextBox* Text2;  // city (search box of the city grid)
+
+    // ---- date, clock time, summer time, zone ----
+    Frame* Frame2;   // "Data di Nascita"
+    Label* Label3;   // "   Day   Mese   Anno"
+    TextBox* Text3;  // day
+    TextBox* Text4;  // month
+    TextBox* Text5;  // year
+    Label* Label4;   // "Ora  Min"
+    TextBox* Text6;  // hour
+    TextBox* Text7;  // minute
+    Label* Label5;   // "ora Estiva"
+    TextBox* Text22; // summer-time hours
+    TextBox* Text23; // summer-time minutes
+    Label* Label1;   // summer time inside the zone (unified histories)
+    Label* Label6;   // "Fuso"
+    TextBox* Text8;  // zone hours, West positive
+    TextBox* Text18; // zone minutes
+    CheckBox* chkSolare;  // "LMT"; its Tag carries the LMT mark of the resolution
+
+    // ---- longitude ----
+    Frame* Frame3;   // "Longitudine geografica"
+    ListBox* List2;  // EST / OVEST di Greenwich
+    ListBox* List3;  // format
+    TextBox* Text9;  // degrees (hours)
+    TextBox* Text10; // minutes
+    TextBox* Text11; // seconds
+    TextBox* Text12; // decimal
+
+    // ---- latitude ----
+    Frame* Frame4;   // "Latitudine geografica"
+    ListBox* List4;  // NORD / SUD dell'Equatore
+    ListBox* List5;  // format
+    TextBox* Text13;
+    TextBox* Text14;
+    TextBox* Text15;
+    TextBox* Text16;
+
+    // ---- database ----
+    Frame* Frame5;   // " DataBase (n City)"
+    DBGrid* DBGrid1; // cities
+    DBGrid* DBGrid2; // nations
+    CommandButton* Command4;  // "Importa &City"
+    CommandButton* Command5;  // "Aggiorna DB"
+
+    StatusBar* StatusBar1;  // 1 ordering, 2 resolution, 3 state legend
+
+    DataSource* Data1;  // AllCity
+    DataSource* Data2;  // Nazioni (grid)
+    DataSource* Data3;  // Fusi
+    DataSource* Data4;  // Estive
+    DataSource* Data5;  // Nazioni by code
+
+    // The nation row that the city grid's row change last found (city ordering).
+    std::string SegnalibroNazione;
+
+protected:
+    BirthWindow() = default;
+
+    // Frame1 with Label2 "Nome e Cognome", Text1, Label7 (its caption the
+    // window's), Text19 and Text2.
+    void makeNameFrame(PictureBox* client);
+    // Frame2 "Data di Nascita" with Label3, Text3, Text4, Text5, Label4 "Ora
+    // Min", Text6, Text7, Label5 "ora Estiva", Text22, Text23 (two
+    // characters each) and Label1, hidden (its caption the window's).
+    void makeDateFrame(PictureBox* client);
+    // Label6 "Fuso", Text8, Text18 and chkSolare "LMT" on `frame`, with
+    // their tips.
+    void makeZoneBoxes(QWidget* frame);
+    // Frame3 "Longitudine geografica" with the side list List2, the format
+    // list List3 and the boxes Text9 to Text12 (the decimal one hidden);
+    // Frame4 "Latitudine geografica" likewise with List4, List5 and Text13
+    // to Text16. The format list comes before or after the boxes.
+    enum class FormatList { BeforeBoxes, AfterBoxes };
+    void makeLongitudeFrame(PictureBox* client, FormatList order);
+    void makeLatitudeFrame(PictureBox* client, FormatList order);
+    // StatusBar1 with its three panels, the five sources, and the grids
+    // (made by the window) read only, with column headers, on Data1 and Data2.
+    void makeStatusBarAndSources(PictureBox* client);
+
+    // Once the window has built the controls above: the birth fields
+    // joined to the window's chart record `tema` (its copy of the
+    // procedures, the grid ordering of its settings record), the handlers
+    // of those controls wired, the missing city told under "<titolo> -
+    // Manca Città".
+    void joinBirthFields(CopiaNascita copia, TipoTema& tema, std::function<std::string()> ordineDB,
+                         const QString& titolo);
+
+    // The five sources closed.
+    void Form_Unload(int& Cancel) override;
+
+    FinestraNascita finestra_;
+    PlaceChoice luogo_{finestra_};
+
+private:
+    void DBGrid1_CambioRiga(const QString& LastRow, int LastCol);
+    void DBGrid2_CambioRiga(const QString& LastRow, int LastCol);
+    void DBGrid1_SceltaRiga();
+    void Text19_Change();
+    void Text2_Change();
+    void chkSolare_Click();
+    void List3_Click();
+    void List5_Click();
+    void Text3_LostFocus();
+    void Text4_LostFocus();
+    void Text5_LostFocus();
+    void Text6_LostFocus();
+    void Text7_LostFocus();
+
+    QString titolo_;
+};
+
+}  // namespace orvandi
