@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
 
 #include "fixtures/DamagedPages.h"
@@ -412,6 +413,52 @@ TEST(DBGridTest, AFileLockedByAnotherProcessShowsTheRowsNotReadYetEmptyUntilThey
     QApplication::processEvents();
     EXPECT_EQ(m->data(m->index(last, 1)).toString(), "Zara");
     EXPECT_EQ(fake.messages().size(), 1u);
+}
+
+// Other code of the program adds or deletes rows earlier in the grid's
+// order (through another recordset on the file): the grid learns of it only
+// when the next click reads its rows again, in the middle of that click. The
+// click still reaches the record it was made on, and the source, the
+// marker, the highlight and the current cell all stand on that record, not
+// on whatever row the reading moved under the mouse.
+TEST(DBGridTest, RowsAddedOrDeletedEarlierByOtherCodeLeaveAClickOnTheRecordClicked) {
+    struct Case {
+        const char* what;
+        std::function<void(FixtureDb&)> change;
+    } cases[] = {
+        {"added", [](FixtureDb& f) { f.city(1, "Aosta", -0.5, 45.7, 5, 5).city(2, "Arles", -0.3, 43.7, 7, 7); }},
+        {"deleted",
+         [](FixtureDb& f) {
+             Recordset rs = f.db().OpenRecordset("AllCity");
+             rs.SetIndex("indCity");
+             rs.Seek("=", "Ancona");
+             rs.Delete();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureDb f;
+        fillPlaces(f);
+        Window w(f.path());
+        w.click(w.DBGrid1, 1);
+        ASSERT_EQ(w.currentCity(), "Bari");
+        c.change(f);
+        ASSERT_EQ(w.shownCity(6), "Parigi");  // the grid has not read its rows again yet
+        w.click(w.DBGrid1, 6);
+        QApplication::processEvents();
+        EXPECT_EQ(w.currentCity().toStdString(), "Parigi");
+        const int row = gridRow(*w.DBGrid1);
+        EXPECT_EQ(w.shownCity(row).toStdString(), "Parigi");
+        EXPECT_EQ(w.DBGrid1->model()->markerRow, row);
+        EXPECT_EQ(w.DBGrid1->view()->currentIndex().row(), row);
+        const QModelIndexList highlighted = w.DBGrid1->view()->selectionModel()->selectedRows();
+        ASSERT_EQ(highlighted.size(), 1);
+        EXPECT_EQ(w.shownCity(highlighted[0].row()).toStdString(), "Parigi");
+        // A key goes on from there.
+        testing::focusInto(w.DBGrid1->view());
+        QTest::keyClick(w.DBGrid1->view(), Qt::Key_Down);
+        EXPECT_EQ(w.currentCity().toStdString(), "Roma");
+    }
 }
 
 // The keyboard as the old grids took it: Tab and Shift+Tab go to the next
