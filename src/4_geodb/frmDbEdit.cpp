@@ -659,7 +659,7 @@ void frmDbEdit::CmdAddNewCity_Click() {
         Database db(startup.PercorsoDB.toStdString());
         if (ChkNewNaz->Value() == vbUnchecked) {
             scriviNuovaCitta(db, Data1->Recordset(), citta);
-            Data1->MovePrevious();
+            sulNuovoRecord(Data1);
         } else if (ChkNewNaz->Value() == vbChecked) {
             const EsitoConfronto nazione = confrontaNazione(Data5->Recordset(), citta.cCity, textOf(Text19));
             if (nazione.esito == ConfrontoNazione::AltraNazione) {
@@ -669,11 +669,19 @@ void frmDbEdit::CmdAddNewCity_Click() {
                 if (Text25->Text().isEmpty()) Text25->setText(" ");
                 const NuovaNazione n{citta.cCity, textOf(Text19), textOf(Text25)};
                 scriviNuovaCitta(db, Data1->Recordset(), citta, &Data5->Recordset(), &n);
+                sulNuovoRecord(Data1);
             }
         }
     } catch (const DbError& e) {
         mostraAvviso(avvisoNuovaCittaRifiutata(e.what()));
     }
+}
+
+void frmDbEdit::sulNuovoRecord(DataSource* source) {
+    runStep([&] {
+        Recordset& rs = source->Recordset();
+        rs.SetBookmark(rs.LastModified());
+    });
 }
 
 // ---- code help ------------------------------------------------------------------
@@ -901,7 +909,7 @@ void frmDbEdit::Command7_Click() {
         mostraAvviso(avvisoNuoveRigheRifiutate(c.fuso, e.what()));
         return;
     }
-    if (!c.fuso && c.unCodice) runStep([&] { Data4->MovePrevious(); });
+    if (c.unCodice) sulNuovoRecord(storia);
     mostraAvviso(piano.eseguito);
 }
 

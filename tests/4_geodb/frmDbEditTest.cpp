@@ -8,10 +8,13 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QImage>
+#include <QProcess>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "3_shared/StartupState.h"
 #include "9_selvane/frmMainSelvane.h"
+#include "fixtures/ChildMode.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
@@ -20,6 +23,7 @@
 #include "2_platform/FormRegistry.h"
 #include "fixtures/Shots.h"
 #include "fixtures/GridShown.h"
+#include "fixtures/UserClick.h"
 
 using orvandi::testing::keepShot;
 
@@ -225,6 +229,128 @@ TEST_F(DbEditWindow, NewCityWithANewNation) {
     ui.answerMessage(vbOK);
     f.CmdAddNewCity->click();
     EXPECT_EQ(ui.messages().at(0).title, "Selvane - New City");
+}
+
+namespace {
+
+// Another copy of the program adds a row to a table of the file: the table
+// and then field, value pairs (a value that reads as a whole number is
+// stored as one).
+ORVANDI_CHILD(aggiungiRiga, [](const QStringList& a) {
+    Database db(a.at(0).toStdString());
+    Recordset rs = db.OpenRecordset(a.at(1).toStdString());
+    rs.AddNew();
+    for (int i = 2; i + 1 < a.size(); i += 2) {
+        bool numero = false;
+        const long long n = a.at(i + 1).toLongLong(&numero);
+        rs.SetField(a.at(i).toStdString(), numero ? DbValue(n) : DbValue(a.at(i + 1).toStdString()));
+    }
+    rs.Update();
+    return 0;
+});
+
+void aggiungiInAltraCopia(const std::string& db, const QStringList& riga) {
+    QProcess copia;
+    orvandi::testing::startChild(copia, "aggiungiRiga", QStringList{QString::fromStdString(db)} + riga);
+    ASSERT_TRUE(copia.waitForFinished(30000));
+    ASSERT_EQ(copia.exitCode(), 0);
+}
+
+// A real click on the first row of a grid whose first columns read as
+// `values`.
+void clickRow(DBGrid* g, std::initializer_list<const char*> values) {
+    const QAbstractItemModel* m = g->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        int c = 0;
+        for (const char* v : values) {
+            if (m->index(r, c).data().toString() != QString::fromUtf8(v)) break;
+            ++c;
+        }
+        if (c < static_cast<int>(values.size())) continue;
+        QTableView* v = g->view();
+        v->scrollTo(m->index(r, 0));
+        QApplication::setActiveWindow(v->window());
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(m->index(r, 0)).center());
+        QCoreApplication::processEvents();
+        return;
+    }
+    ADD_FAILURE() << "no row " << *values.begin();
+}
+
+// The first columns of a grid's row, joined by "/".
+std::string shownRow(const DBGrid* g, int row, int columns) {
+    std::string t;
+    for (int c = 0; c < columns; ++c)
+        t += (c ? "/" : "") + g->model()->index(row, c).data().toString().trimmed().toStdString();
+    return row < 0 ? "<none>" : t;
+}
+
+// The record a grid stands on, as its source has it, and whether its
+// marker, highlight and current cell stand there too.
+std::string onRow(const DBGrid* g, int columns) {
+    const int row = gridRow(*g);
+    const QModelIndexList highlighted = g->view()->selectionModel()->selectedRows();
+    const bool together = g->model()->markerRow == row && g->view()->currentIndex().row() == row &&
+                          highlighted.size() == 1 && highlighted[0].row() == row;
+    return shownRow(g, row, columns) + (together ? "" : " (marker, highlight or cell elsewhere)");
+}
+
+}  // namespace
+
+// The grids after "Aggiungo al DB", while another copy of the program adds
+// rows earlier in the same indexes: the new city, the new zone row and the
+// new summer-time row are shown, found by their keys; never the row that
+// stood before the one the grid showed.
+TEST_F(DbEditWindow, AfterAggiungoAlDbTheGridsShowTheNewRecordByItsKey) {
+    db.estiva(585, 1901, 1, 1, 0, 0, 0, 0).estiva(586, 1907, 1, 1, 0, 0, 0, 0);
+    frmDbEdit& f = open();
+    FakeUi ui;
+    ui.setAutoOk(true);
+
+    // A new city of Italy: the name typed, then Roma clicked in the grid.
+    typeText(f.Text19, "Italia");
+    ASSERT_EQ(field(f.Data2, "Nazione"), "Italia");
+    typeText(f.Text2, "Bari");
+    clickRow(f.DBGrid1, {"380", "Roma"});
+    ASSERT_EQ(onRow(f.DBGrid1, 2), "380/Roma");
+    for (auto [box, text] : {std::pair{f.Text9, "16"}, {f.Text10, "52"}, {f.Text11, "0"}, {f.Text13, "41"},
+                             {f.Text14, "7"}, {f.Text15, "0"}, {f.Text18, "5"}, {f.Text20, "380"}})
+        orvandi::testing::retype(box, text);
+    aggiungiInAltraCopia(db.path(), {"AllCity", "cCity", "8", "City", "Durazzo", "Lon", "-1", "Lat", "41",
+                                     "cFusi", "8", "cEst", "8"});
+    orvandi::testing::clickAsUser(f.CmdAddNewCity);
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(onRow(f.DBGrid1, 2), "380/Bari");
+    EXPECT_EQ(onRow(f.DBGrid2, 2), "380/Italia");
+    EXPECT_EQ(shownRow(f.DBGrid1, 0, 2), "8/Durazzo");  // the other copy's city, read with the rows
+
+    // A summer-time row for Norway, with 586/1907 clicked in its grid.
+    f.SSTabDB->setTab(2);
+    typeText(f.Text31, "Norvegia");
+    orvandi::testing::clickAsUser(f.cmdHpCodFE);
+    ASSERT_EQ(f.Text34->Text(), "578");
+    clickRow(f.DBGrid4, {"586", "1907"});
+    ASSERT_EQ(onRow(f.DBGrid4, 2), "586/1907");
+    for (auto [box, text] : {std::pair{f.Text17, "30"}, {f.Text8, "3"}, {f.Text5, "2031"}, {f.Text6, "2"},
+                             {f.Text7, "0"}, {f.Text22, "1"}, {f.Text23, "0"}})
+        orvandi::testing::retype(box, text);
+    aggiungiInAltraCopia(db.path(), {"Estive", "cEst", "8", "Anno", "1975", "Mese", "3", "Day", "30", "h", "2",
+                                     "min", "0", "HE_h", "1", "HE_m", "0"});
+    orvandi::testing::clickAsUser(f.Command7);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.last().title, "Selvane - Estive");
+    EXPECT_EQ(onRow(f.DBGrid4, 3), "578/2031/3");
+
+    // A zone row for the same code, with 5/1893 clicked in the zone grid.
+    f.Option1->setValue(true);
+    orvandi::testing::retype(f.Text33, "578");
+    clickRow(f.DBGrid3, {"5", "1893"});
+    ASSERT_EQ(onRow(f.DBGrid3, 2), "5/1893");
+    orvandi::testing::retype(f.Text17, "1");
+    orvandi::testing::retype(f.Text8, "1");
+    orvandi::testing::clickAsUser(f.Command7);
+    EXPECT_EQ(ui.last().title, "Selvane - Fusi");
+    EXPECT_EQ(onRow(f.DBGrid3, 3), "578/2031/1");
 }
 
 TEST_F(DbEditWindow, NewCityRefusalsWriteNothing) {
