@@ -2,6 +2,7 @@
 
 #include "3_shared/StartupState.h"
 #include "3_shared/ArchivioTemi.h"
+#include "3_shared/ControlloCelle.h"
 
 namespace orvandi {
 
@@ -34,6 +35,7 @@ bool MostraArchivioInGriglia(DataSource* Data1, DBGrid* DBGrid1, const QString& 
     Data1->setRecordSource(archivio);
     Data1->setBOFAction(vbBOFActionMoveFirst);
     Data1->setEOFAction(vbEOFActionMoveLast);
+    ControllaCelle(DBGrid1, ControllaCellaArchivio);
     try {
         Data1->Refresh();
         Data1->Recordset().SetIndex(IndiceNome);

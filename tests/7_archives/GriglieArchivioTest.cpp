@@ -14,6 +14,7 @@
 #include "1_calc/Numbers.h"
 #include "2_platform/FormRegistry.h"
 #include "3_shared/ArchivioTemi.h"
+#include "3_shared/ControlloCelle.h"
 #include "7_archives/ArchiviFixture.h"
 #include "7_archives/frmImpTSelvane.h"
 #include "7_archives/frmImpTnVek.h"
@@ -183,4 +184,97 @@ TEST_F(GriglieArchivio, ARowDeletedByAnotherCopyUnderTheClickIsToldAndTheGridSta
     }
 }
 
+// A cell of Anna's row typed with the keys and Enter: the messages it
+// brings. The editor that opens again after a refusal is left with Esc.
+struct EsitoCella {
+    std::vector<UiCall> messaggi;
+    QString riaperta;  // the text of the editor open again, "<none>"
+};
+template <typename Finestra>
+EsitoCella scriviCella(Finestra& w, FakeUi& fake, int col, const QString& testo) {
+    fake.clearCalls();
+    clickCell(w.DBGrid1, 0, col);
+    press(Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    typeKeys(testo);
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EsitoCella e{fake.messages(), QStringLiteral("<none>")};
+    if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        e.riaperta = editor->text();
+        press(Qt::Key_Escape);
+    }
+    return e;
+}
+
+std::string rigaDi(DbHolder& altra, const std::string& nome) {
+    const auto a = altra.run("SELECT Day, OraL, Lon, Lat, Fuso, Estiva FROM Amici WHERE rtrim(Nome) = '" + nome + "'");
+    return a.rows.empty() ? "<gone>" : a.rows[0];
+}
+
 }  // namespace
+
+// Every number of an archive row typed in the grid passes the check of the
+// box it stands for in the data-entry windows, and is refused with the same
+// words, under the window's title; nothing is written, and the editor opens
+// again on the cell with the text typed. What passes is written.
+TEST_F(GriglieArchivio, TypedCellsPassTheChecksOfTheDataEntryWindows) {
+    FakeUi fake;
+    fake.setAutoOk(true);
+    DbHolder altraCopia(f.path());
+    const std::string prima = rigaDi(altraCopia, "Anna");
+    frmImpTSelvane& w = forms::get<frmImpTSelvane>();
+    w.Show();
+    clickAsUser(w.Command1);
+    struct Caso {
+        int col;  // Day 3, OraL 4, Lon 5, Lat 6, Fuso 7, Estiva 8
+        const char* testo;
+        const char* motivo;  // "" when it is written
+    };
+    const Caso casi[] = {
+        {3, "9999999", "L'anno 22666 \u00E8 fuori dagli anni che il programma calcola, da -4712 a 9999."},
+        {3, "-1000000", "L'anno -7449 \u00E8 fuori dagli anni che il programma calcola, da -4712 a 9999."},
+        {3, "abc", "La casella \"Day\" non contiene un numero: \"abc\"."},
+        {3, "", "La casella \"Day\" non contiene un numero: \"\"."},
+        {4, "25", "L'ora deve essere un numero intero da 0 a 23, non 25."},
+        {4, "-0,5", "L'ora deve essere un numero intero da 0 a 23, non -0,5."},
+        {5, "15", "La longitudine deve essere da -12 a 12 ore"},
+        {6, "95,5", "La latitudine deve essere da -90 a 90 gradi (Sud negativo), non 95,5."},
+        {7, "-15", "Il fuso deve essere da -14 a 14 ore"},
+        {8, "30", "L'ora estiva deve essere da 0 a 25 ore, non 30."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.testo) + " in column " + std::to_string(c.col));
+        const EsitoCella e = scriviCella(w, fake, c.col, QString::fromUtf8(c.testo));
+        ASSERT_EQ(e.messaggi.size(), 1u);
+        EXPECT_EQ(e.messaggi[0].title, w.Caption());
+        EXPECT_TRUE(e.messaggi[0].text.startsWith(QString::fromUtf8(c.motivo))) << e.messaggi[0].text.toStdString();
+        EXPECT_TRUE(e.messaggi[0].text.endsWith(QString::fromUtf8(CellaNonSalvata)));
+        EXPECT_EQ(e.riaperta, QString::fromUtf8(c.testo));
+        EXPECT_EQ(rigaDi(altraCopia, "Anna"), prima);
+    }
+    // The ends of the ranges are taken.
+    for (const Caso& c : {Caso{3, "2451545,5", ""}, Caso{4, "23,75", ""}, Caso{5, "-12", ""}, Caso{6, "-90", ""},
+                          Caso{7, "14", ""}, Caso{8, "25", ""}}) {
+        SCOPED_TRACE(c.testo);
+        const EsitoCella e = scriviCella(w, fake, c.col, QString::fromUtf8(c.testo));
+        EXPECT_TRUE(e.messaggi.empty()) << e.messaggi.at(0).text.toStdString();
+        EXPECT_EQ(e.riaperta, "<none>");
+    }
+    EXPECT_EQ(rigaDi(altraCopia, "Anna"), "2451545.5|23.75|-12.0|-90.0|14.0|25.0");
+    // "Importa" takes what the grid wrote: 1/1/2000 in the Selvane chart.
+    clickCell(w.DBGrid1, 0, 0);
+    clickAsUser(w.cmdImporta);
+    EXPECT_EQ(startup.TemaPrincipale.Day, 2451545.5);
+
+    // The Vek import window refuses the same way.
+    frmImpTnVek& v = forms::get<frmImpTnVek>();
+    v.Show();
+    clickAsUser(v.Command1);
+    const EsitoCella e = scriviCella(v, fake, 3, QStringLiteral("9999999"));
+    ASSERT_EQ(e.messaggi.size(), 1u);
+    EXPECT_EQ(e.messaggi[0].title, "Vek - Importa Temi da Archivio");
+    EXPECT_TRUE(e.messaggi[0].text.startsWith(QString::fromUtf8("L'anno 22666"))) << e.messaggi[0].text.toStdString();
+    EXPECT_EQ(rigaDi(altraCopia, "Anna"), "2451545.5|23.75|-12.0|-90.0|14.0|25.0");
+}
