@@ -11,6 +11,7 @@
 #include "3_shared/StartupState.h"
 #include "3_shared/Porte.h"
 #include "1_calc/FixedText.h"
+#include "4_geodb/CelleDbEdit.h"
 #include "4_geodb/CodiciNazione.h"
 #include "4_geodb/CittaPerCodice.h"
 #include "4_geodb/ControlliGeo.h"
@@ -116,8 +117,16 @@ void frmDbEdit::buildControls() {
         grid->setAllowAddNew(false);
         grid->setColumnHeaders(true);
         grid->setMarqueeStyle(dbgHighlightRow);
-        for (const SorgenteDbEdit& s : sorgentiDbEdit())
-            if (source->Name() == s.nome) grid->setCaption(s.griglia);
+        for (const SorgenteDbEdit& s : sorgentiDbEdit()) {
+            if (source->Name() != s.nome) continue;
+            grid->setCaption(s.griglia);
+            // A typed cell passes the check of the editor's own inputs.
+            grid->CellCheck = [tabella = std::string(s.tabella)](const CellWrite& cella) {
+                const std::optional<Avviso> rifiuto = rifiutoCellaDbEdit(tabella, cella);
+                if (rifiuto) mostraAvviso(*rifiuto);
+                return !rifiuto;
+            };
+        }
         grid->setDataSource(source);
     }
 
@@ -648,6 +657,10 @@ void frmDbEdit::CmdAddNewCity_Click() {
     const EsitoPannello letto = leggiPannello(pannelloNuovaCitta());
     if (letto.esito == LetturaPannello::TipoNonCorrispondente) {
         mostraAvviso(avvisoTipoNonCorrispondente());
+        return;
+    }
+    if (letto.esito == LetturaPannello::FuoriLimiti) {
+        mostraAvviso(avvisoCoordinataFuoriLimiti(letto.motivo));
         return;
     }
     if (letto.esito == LetturaPannello::CodiciMancanti) {

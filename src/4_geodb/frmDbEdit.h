@@ -26,6 +26,8 @@
 // unloads itself while loading, so Show() answers false and nothing opens.
 // After a city, a zone row or a summer-time row is deleted, the Selvane
 // window's "Aggiorna DB" runs when that window is loaded (SelvaneWindowDoor).
+// A cell typed in a grid is written only when the editor's own inputs
+// would take its value, and is refused in their words (CelleDbEdit.h).
 // After "Aggiungo al DB" of a city, or of a zone or summer-time row for one
 // code, the grids show the record just added, found by its key (the rows
 // before it in the index may have grown meanwhile, also through another
