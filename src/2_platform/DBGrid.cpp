@@ -550,6 +550,7 @@ void DBGrid::Refresh() {
     model_->reload();
     view_->viewport()->update();
     showCurrentRow();
+    RowsRead();
 }
 
 void DBGrid::ClearFields() {

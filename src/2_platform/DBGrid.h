@@ -203,6 +203,10 @@ public:
     // Raised after the current row changed (LastRow: the previous row's
     // bookmark, "" when none; LastCol: the current column).
     Event<const QString&, int> RowColChange;
+    // Raised after Refresh read the rows again (also the grid's own, when a
+    // row the user reached or edited was found deleted): a caption that
+    // counts them can count again.
+    Event<> RowsRead;
     // Raised when a write of the grid fails; Response 1 (as passed) shows
     // the fault in a message box, 0 keeps quiet.
     Event<int, int&> Error;

@@ -34,7 +34,8 @@ extern const QString SuggerimentoGrigliaEditabile;
 // caption the archive's name, two blanks and the row count. Every new
 // current row raises Data1's Reposition. A cell typed in the grid is
 // written only when the data-entry windows would take it
-// (ControllaCellaArchivio, told as ControlloCelle.h tells it). A table that cannot be opened in
+// (ControllaCellaArchivio, told as ControlloCelle.h tells it). Whenever the
+// grid reads its rows again, its caption counts them again. A table that cannot be opened in
 // name order (no archive) leaves Data1 closed and the grid empty, captioned
 // with the name, and gives false.
 bool MostraArchivioInGriglia(DataSource* Data1, DBGrid* DBGrid1, const QString& archivio);

@@ -304,7 +304,8 @@ struct EsitoCella {
     std::vector<orvandi::testing::UiCall> messaggi;
     QString riaperta;
 };
-EsitoCella scriviCella(FakeUi& ui, DBGrid* g, std::initializer_list<const char*> riga, int col, const QString& testo) {
+EsitoCella scriviCella(FakeUi& ui, DBGrid* g, std::initializer_list<const char*> riga, int col, const QString& testo,
+                       const char* foto = nullptr) {
     ui.clearCalls();
     clickRow(g, riga);
     QTableView* v = g->view();
@@ -324,6 +325,7 @@ EsitoCella scriviCella(FakeUi& ui, DBGrid* g, std::initializer_list<const char*>
     EsitoCella e{ui.messages(), QStringLiteral("<none>")};
     if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
         e.riaperta = editor->text();
+        if (foto) keepShot(g->window()->grab(), foto);
         premi(Qt::Key_Escape);
     }
     return e;
@@ -380,7 +382,8 @@ TEST_F(DbEditWindow, TypedCellsPassTheChecksOfTheEditorsOwnInputs) {
                               salvato("SELECT group_concat(plusmin || ZUnterschied) FROM ZoneOrarie");
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.testo) + " in " + c.griglia->objectName().toStdString());
-        const EsitoCella e = scriviCella(ui, c.griglia, c.riga, c.col, QString::fromUtf8(c.testo));
+        const char* foto = &c == casi + 3 ? "geodb_frmDbEdit_cella_rifiutata.png" : nullptr;
+        const EsitoCella e = scriviCella(ui, c.griglia, c.riga, c.col, QString::fromUtf8(c.testo), foto);
         ASSERT_EQ(e.messaggi.size(), 1u);
         EXPECT_EQ(e.messaggi[0].title.toStdString(), c.titolo);
         EXPECT_TRUE(e.messaggi[0].text.startsWith(QString::fromUtf8(c.motivo))) << e.messaggi[0].text.toStdString();
@@ -469,6 +472,7 @@ TEST_F(DbEditWindow, AfterAggiungoAlDbTheGridsShowTheNewRecordByItsKey) {
     orvandi::testing::clickAsUser(f.Command7);
     EXPECT_EQ(ui.last().title, "Selvane - Fusi");
     EXPECT_EQ(onRow(f.DBGrid3, 3), "578/2031/1");
+    keepShot(f.grab(), "geodb_frmDbEdit_dopo_aggiunte.png");
 }
 
 TEST_F(DbEditWindow, NewCityRefusalsWriteNothing) {

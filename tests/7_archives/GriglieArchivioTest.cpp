@@ -121,7 +121,7 @@ protected:
 // Cmto, the text, Down) lands in that chart and nowhere else. Both import
 // windows share the grid.
 template <typename Finestra>
-void rigaSparitaSottoIlClic(const std::string& db) {
+void rigaSparitaSottoIlClic(const std::string& db, const char* foto) {
     FakeUi fake;
     fake.setAutoOk(true);
     Finestra& w = forms::get<Finestra>();
@@ -146,6 +146,8 @@ void rigaSparitaSottoIlClic(const std::string& db) {
     EXPECT_EQ(r.evidenziata, r.sorgente);
     EXPECT_EQ(r.cella, r.sorgente);
     EXPECT_EQ(nomeInRiga(w.DBGrid1, 1), "Carla");  // the table as it stands
+    EXPECT_EQ(gridCaption(*w.DBGrid1), "Amici  3");
+    fotografa(w, foto);
 
     for (int i = 0; i < 9; ++i) press(Qt::Key_Right);
     ASSERT_EQ(w.DBGrid1->model()->fieldName(w.DBGrid1->Col()), "Cmto");
@@ -167,20 +169,21 @@ void rigaSparitaSottoIlClic(const std::string& db) {
     EXPECT_TRUE(fake.last().text.contains("non \u00E8 stato salvato")) << fake.last().text.toStdString();
     EXPECT_EQ(commentoDi(altraCopia, "Dario"), "nota di Dario");
     EXPECT_EQ(w.DBGrid1->model()->rowCount(), 2);
+    EXPECT_EQ(gridCaption(*w.DBGrid1), "Amici  2");
     Unload(w);
 }
 
 TEST_F(GriglieArchivio, ARowDeletedByAnotherCopyUnderTheClickIsToldAndTheGridStaysOnOneChart) {
     {
         SCOPED_TRACE("frmImpTSelvane");
-        rigaSparitaSottoIlClic<frmImpTSelvane>(f.path());
+        rigaSparitaSottoIlClic<frmImpTSelvane>(f.path(), "frmImpTSelvane_riga_sparita");
     }
     // The four charts again, for the Vek import window.
     f.db().Execute("DELETE FROM Amici");
     amici();
     {
         SCOPED_TRACE("frmImpTnVek");
-        rigaSparitaSottoIlClic<frmImpTnVek>(f.path());
+        rigaSparitaSottoIlClic<frmImpTnVek>(f.path(), "frmImpTnVek_riga_sparita");
     }
 }
 
@@ -191,7 +194,7 @@ struct EsitoCella {
     QString riaperta;  // the text of the editor open again, "<none>"
 };
 template <typename Finestra>
-EsitoCella scriviCella(Finestra& w, FakeUi& fake, int col, const QString& testo) {
+EsitoCella scriviCella(Finestra& w, FakeUi& fake, int col, const QString& testo, const char* foto = nullptr) {
     fake.clearCalls();
     clickCell(w.DBGrid1, 0, col);
     press(Qt::Key_F2);
@@ -203,6 +206,7 @@ EsitoCella scriviCella(Finestra& w, FakeUi& fake, int col, const QString& testo)
     EsitoCella e{fake.messages(), QStringLiteral("<none>")};
     if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
         e.riaperta = editor->text();
+        if (foto) fotografa(w, foto);
         press(Qt::Key_Escape);
     }
     return e;
@@ -246,7 +250,8 @@ TEST_F(GriglieArchivio, TypedCellsPassTheChecksOfTheDataEntryWindows) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.testo) + " in column " + std::to_string(c.col));
-        const EsitoCella e = scriviCella(w, fake, c.col, QString::fromUtf8(c.testo));
+        const char* foto = &c == casi ? "frmImpTSelvane_cella_rifiutata" : nullptr;
+        const EsitoCella e = scriviCella(w, fake, c.col, QString::fromUtf8(c.testo), foto);
         ASSERT_EQ(e.messaggi.size(), 1u);
         EXPECT_EQ(e.messaggi[0].title, w.Caption());
         EXPECT_TRUE(e.messaggi[0].text.startsWith(QString::fromUtf8(c.motivo))) << e.messaggi[0].text.toStdString();
