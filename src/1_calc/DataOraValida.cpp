@@ -114,6 +114,25 @@ std::optional<DataOraNonValida> controllaOra(double ore, double minuti, double s
     return std::nullopt;
 }
 
+std::optional<DataOraNonValida> controllaGiornoGiuliano(double day) {
+    const std::optional<DataOraNonValida> fuori = controllaMomento(day, 0);
+    if (!fuori) return std::nullopt;
+    // The year of the date, where the calendar can still name one.
+    if (std::isfinite(day) && std::fabs(day) < 1e12) {
+        float anno = 0, mese = 0, giorno = 0;
+        DataDaGiuliano(day, anno, mese, giorno);
+        if (auto r = rifiutoAnno(std::floor(anno), ParteData::Tutta)) return r;
+    }
+    return fuori;
+}
+
+std::optional<DataOraNonValida> controllaOraDecimale(double oraL) {
+    // Every clock time from 0 up to 24 hours has its hours, minutes and
+    // seconds; any other is refused by its hours.
+    if (oraL >= 0 && oraL < 24) return std::nullopt;
+    return controllaOra(oraL, 0);
+}
+
 namespace {
 
 // The Julian day of 0 h of the local date, and the clock time within it,

@@ -78,6 +78,16 @@ std::optional<DataOraNonValida> controllaMomento(double day, double oraL);
 // A clock time of hours, minutes and seconds; nothing when it is valid.
 std::optional<DataOraNonValida> controllaOra(double ore, double minuti, double secondi = 0);
 
+// The numbers a record keeps of its date and clock time, typed where the
+// record's own numbers are edited (a grid over an archive), checked as the
+// boxes they stand for: Day, the Julian day of the local date, within the
+// years the program computes (the year refused as controllaData refuses
+// it: a Julian day of 9999999 is "L'anno 22666 ..."); OraL, the clock time
+// in hours, from 0 up to 24, refused by its hours as controllaOra refuses
+// them (25 is "L'ora deve essere ... non 25."). Nothing when valid.
+std::optional<DataOraNonValida> controllaGiornoGiuliano(double day);
+std::optional<DataOraNonValida> controllaOraDecimale(double oraL);
+
 // A chart's local moment as the windows show it: Day (the Julian day of
 // the date at 0 h) and OraL (the clock time in hours) brought to a whole
 // date and a clock time from 0 up to below 24. A clock time past midnight

@@ -4,7 +4,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -69,11 +72,30 @@ DbValue cellValue(const FieldDef& field, const QString& text) {
 // its first row current when it has none, which would move the source);
 // and Tab in a cell being edited writes the cell and goes to the next
 // control, as it does outside the editor, instead of to the next cell.
+// After each click or key the grid is asked to keep its rows in step (a
+// row change inside the event may have read the rows again: Qt's view then
+// goes on selecting whatever row now lies under the mouse), and an editor
+// opens only where the grid allows it.
 class GridView : public QTableView {
 public:
     explicit GridView(QWidget* parent) : QTableView(parent) {}
 
+    std::function<void()> afterInput;
+    std::function<bool(const QModelIndex&)> mayEdit;
+
 protected:
+    void mousePressEvent(QMouseEvent* e) override { inStep([&] { QTableView::mousePressEvent(e); }); }
+    void mouseReleaseEvent(QMouseEvent* e) override { inStep([&] { QTableView::mouseReleaseEvent(e); }); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { inStep([&] { QTableView::mouseDoubleClickEvent(e); }); }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (e->buttons() == Qt::NoButton) QTableView::mouseMoveEvent(e);
+        else inStep([&] { QTableView::mouseMoveEvent(e); });
+    }
+    void keyPressEvent(QKeyEvent* e) override { inStep([&] { QTableView::keyPressEvent(e); }); }
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+        if (mayEdit && index.isValid() && !mayEdit(index)) return false;
+        return QTableView::edit(index, trigger, event);
+    }
     void focusInEvent(QFocusEvent* e) override {
         QItemSelectionModel* selection = selectionModel();
         const QModelIndex before = currentIndex();
@@ -90,6 +112,16 @@ protected:
         const bool tab = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
         QTableView::closeEditor(editor, tab ? QAbstractItemDelegate::NoHint : hint);
         if (tab) focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+    }
+
+private:
+    // Runs Qt's handling of an event, then keeps the rows in step, unless
+    // the event closed the window (a double click that imports a chart).
+    template <typename F>
+    void inStep(F&& handle) {
+        QPointer<GridView> self(this);
+        handle();
+        if (self && afterInput) afterInput();
     }
 };
 
@@ -266,29 +298,43 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
     if (newRow ? !allowAddNew : !allowUpdate) return false;
     auto& rs = source_->Recordset();
     const FieldDef& field = fields_[static_cast<std::size_t>(index.column())];
+    const std::int64_t editedRow = newRow ? -1 : rowIdAt(index.row());
+    // The row as the user saw it: when the editor opened, or as shown now.
+    std::vector<DbValue> shown;
+    if (!newRow) {
+        if (editedRowId_ == editedRow) shown = editedRowShown_;
+        else if (const auto* row = rowValues(editedRow)) shown = *row;
+    }
+    editedRowId_ = -1;
+    const DbValue typed = cellValue(field, value.toString());
+    if (checkCell) {
+        CellWrite cell{field.name, value.toString().toStdString(), typed, fields_, shown};
+        if (static_cast<std::size_t>(index.column()) < cell.row.size())
+            cell.row[static_cast<std::size_t>(index.column())] = typed;
+        if (!checkCell(cell)) {
+            if (editedRow >= 0) {
+                retry_ = Retry{editedRow, index.column(), value.toString()};
+                if (onTextKept) onTextKept(editedRow, index.column());
+            }
+            return false;
+        }
+    }
     try {
-        DbValue v = cellValue(field, value.toString());
         if (newRow) {
             rs.AddNew();
-            rs.SetField(field.name, v);
+            rs.SetField(field.name, typed);
             rs.Update();
             rs.SetBookmark(rs.LastModified());
         } else {
-            const std::int64_t rowid = rowIdAt(index.row());
-            // The row as the user saw it: when the editor opened, or as shown now.
-            std::vector<DbValue> shown;
-            if (editedRowId_ == rowid) shown = editedRowShown_;
-            else if (const auto* row = rowValues(rowid)) shown = *row;
-            editedRowId_ = -1;
-            if (rs.CurrentRowId() != rowid) rs.SetBookmark(std::to_string(rowid));
+            if (rs.CurrentRowId() != editedRow) rs.SetBookmark(std::to_string(editedRow));
             if (shown.empty()) rs.Edit();
             else rs.Edit(shown);
-            rs.SetField(field.name, v);
+            rs.SetField(field.name, typed);
             rs.Update();
         }
     } catch (const DbError& e) {
         if (rs.GetEditMode() != Recordset::EditMode::None) rs.CancelUpdate();
-        const std::int64_t rowid = newRow ? -1 : rowIdAt(index.row());
+        const std::int64_t rowid = editedRow;
         if (e.number() != dberr::ChangedMeanwhile || rowid < 0) {
             if (onWriteError) onWriteError(e);
             return false;
@@ -306,7 +352,7 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
             told += "\r\n\r\nOra nel campo " + field.name + ": \"" + now.toStdString() + "\"";
         }
         if (onWriteError) onWriteError(DbError(e.number(), e.item(), told));
-        if (onChangedMeanwhile) onChangedMeanwhile(rowid, index.column());
+        if (onTextKept) onTextKept(rowid, index.column());
         return false;
     }
     return true;
@@ -372,7 +418,8 @@ DBGrid::DBGrid(QWidget* parent, const QString& name) : Control<QFrame>(parent, n
     captionLabel_->setBackgroundRole(QPalette::Mid);
     captionLabel_->setContentsMargins(2, 2, 2, 2);
     captionLabel_->hide();
-    view_ = new GridView(this);
+    auto* view = new GridView(this);
+    view_ = view;
     model_ = new DataGridModel(this);
     view_->setModel(model_);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -392,11 +439,18 @@ DBGrid::DBGrid(QWidget* parent, const QString& name) : Control<QFrame>(parent, n
     layout->addWidget(view_);
     view_->setItemDelegate(new GridDelegate(model_, view_));
     model_->onWriteError = [this](const DbError& e) { writeFailed(e); };
-    model_->onChangedMeanwhile = [this](std::int64_t rowid, int col) {
+    model_->onTextKept = [this](std::int64_t rowid, int col) {
         // Once the editor that wrote has closed.
         QTimer::singleShot(0, this, [this, rowid, col] { atQtBoundary(this, [&] { editAgain(rowid, col); }); });
     };
     model_->onReadError = [this](const DbError& e) { readFailed(e); };
+    model_->checkCell = [this](const CellWrite& cell) { return !CellCheck || CellCheck(cell); };
+    view->afterInput = [this] { atQtBoundary(this, [this] { keepInStep(); }); };
+    view->mayEdit = [this](const QModelIndex& index) {
+        bool may = false;
+        atQtBoundary(this, [&] { may = mayEdit(index); });
+        return may;
+    };
     // Qt calls these (and the source's signals below): each runs within
     // atQtBoundary (FaultNotice.h).
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -496,6 +550,7 @@ void DBGrid::Refresh() {
     model_->reload();
     view_->viewport()->update();
     showCurrentRow();
+    RowsRead();
 }
 
 void DBGrid::ClearFields() {
@@ -534,6 +589,47 @@ void DBGrid::showCurrentRow() {
         view_->scrollTo(target);
     }
     syncing_ = false;
+}
+
+void DBGrid::keepInStep() {
+    const QModelIndex current = view_->currentIndex();
+    if (current.isValid() && model_->isNewRowLine(current.row())) return;  // a new row being typed
+    DataSource* source = dataSource();
+    int row = -1;
+    if (source && source->IsOpen())
+        if (auto id = source->Recordset().CurrentRowId()) row = model_->rowOf(*id);
+    bool inStep = model_->markerRow == row && (current.isValid() ? current.row() == row : row < 0);
+    if (inStep) {
+        const QModelIndexList selected = view_->selectionModel()->selectedIndexes();
+        if (row >= 0 && selected.isEmpty()) inStep = false;
+        for (const QModelIndex& i : selected)
+            if (i.row() != row) inStep = false;
+    }
+    if (!inStep) showCurrentRow();
+}
+
+bool DBGrid::mayEdit(const QModelIndex& index) {
+    if (model_->isNewRowLine(index.row())) return true;
+    DataSource* source = dataSource();
+    std::optional<std::int64_t> id;
+    if (source && source->IsOpen()) id = source->Recordset().CurrentRowId();
+    if (id && model_->rowOf(*id) == index.row() && view_->currentIndex().row() == index.row()) return true;
+    keepInStep();
+    return false;
+}
+
+QString DBGrid::vanishedRowText() {
+    return QStringLiteral(
+        "La riga scelta non c'\u00E8 pi\u00F9: \u00E8 stata eliminata da un altro programma (o da un'altra "
+        "finestra) dopo che la griglia l'aveva mostrata.\r\nLa griglia mostra ora le righe come sono.");
+}
+
+void DBGrid::tellVanishedRow() {
+    QTimer::singleShot(0, this, [this] {
+        atQtBoundary(this, [this] {
+            MsgBox(vanishedRowText(), vbExclamation, window() ? window()->windowTitle() : QString());
+        });
+    });
 }
 
 void DBGrid::sourceMoved() {
@@ -584,9 +680,12 @@ void DBGrid::viewRowChanged(const QModelIndex& current, const QModelIndex& previ
     try {
         source->Recordset().SetBookmark(std::to_string(rowid));
     } catch (const DbError& e) {
-        // The row went away behind the grid: show the table as it stands.
+        // The row went away behind the grid: it is told, and the grid
+        // shows the table as it stands, still on the source's row (the
+        // click or key that reached the row is then kept in step with it).
         if (e.number() == dberr::RecordDeleted) {
             Refresh();
+            tellVanishedRow();
             return;
         }
         // A row that cannot be read cannot become current: once the click
@@ -613,8 +712,15 @@ void DBGrid::writeFailed(const DbError& e) {
         if (e.number() == dberr::ChangedMeanwhile)
             text += QStringLiteral("\r\n\r\nIl testo digitato \u00E8 ancora nella cella: Invio lo salva, Esc lo "
                                    "lascia.");
+        if (e.number() == dberr::RecordDeleted)
+            text += QStringLiteral("\r\n\r\n") + vanishedRowText() +
+                    QStringLiteral("\r\nIl testo digitato non \u00E8 stato salvato.");
         MsgBox(text, vbExclamation, title);
     }
+    // A row deleted meanwhile: the rows as the file holds them, once the
+    // editor that wrote has closed.
+    if (e.number() == dberr::RecordDeleted)
+        QTimer::singleShot(0, this, [this] { atQtBoundary(this, [this] { Refresh(); }); });
 }
 
 void DBGrid::editAgain(std::int64_t rowid, int col) {

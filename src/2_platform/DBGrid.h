@@ -28,6 +28,22 @@
 // the grid reads no more rows until it reads its rows again: the rows not
 // read yet show empty instead of each waiting for the lock.
 //
+// A window may check each typed cell before it is written (CellCheck): a
+// value its field cannot take is refused by the check, which tells why;
+// nothing is written and the editor opens again on the cell with the text
+// typed, to be corrected (Enter) or dropped (Esc).
+//
+// The current row is one and the same wherever the grid shows it: the
+// source's current row, the record selector's marker, the highlight and
+// the current cell, after any reading of the rows again, also one that a
+// click or a key brings about (rows added or deleted behind the grid by
+// other code move the rows under the mouse, never the current record).
+// A cell editor opens only on that row, so an edit writes only to the row
+// the user sees selected. A row that was deleted behind the grid and is
+// then clicked (or reached by a key) is told; the grid shows the table as
+// it stands and stays on its current row. An edit of a row deleted
+// meanwhile is refused with the same words, and the rows are read again.
+//
 // Cells show numbers in the program's form (decimal comma) and texts
 // without their padding blanks (the cell editor gets the stored text). A
 // row deleted behind the grid shows "#Eliminato" until Refresh. A fault
@@ -46,6 +62,7 @@
 #include <optional>
 #include <vector>
 
+#include "2_platform/CellWrite.h"
 #include "2_platform/Control.h"
 #include "2_platform/DataSource.h"
 #include "2_platform/DbError.h"
@@ -94,10 +111,14 @@ public:
 
     // Called with the fault of a write (number and text).
     std::function<void(const DbError&)> onWriteError;
-    // Called after a write refused because the row changed meanwhile, with
-    // the cell's row id and column: the typed text waits for the cell's
-    // next editor (takeRetryText).
-    std::function<void(std::int64_t rowid, int col)> onChangedMeanwhile;
+    // Asked before a typed cell is written: false refuses it (and has told
+    // why); nothing is written and the typed text is kept (onTextKept).
+    std::function<bool(const CellWrite&)> checkCell;
+    // Called after a write refused with the typed text kept (the row
+    // changed meanwhile, or checkCell refused the value), with the cell's
+    // row id and column: the text waits for the cell's next editor
+    // (takeRetryText).
+    std::function<void(std::int64_t rowid, int col)> onTextKept;
     // A cell editor opens on `index`: the row as shown now is what its
     // write expects to find in the file.
     void editorOpened(const QModelIndex& index);
@@ -182,9 +203,19 @@ public:
     // Raised after the current row changed (LastRow: the previous row's
     // bookmark, "" when none; LastCol: the current column).
     Event<const QString&, int> RowColChange;
+    // Raised after Refresh read the rows again (also the grid's own, when a
+    // row the user reached or edited was found deleted): a caption that
+    // counts them can count again.
+    Event<> RowsRead;
     // Raised when a write of the grid fails; Response 1 (as passed) shows
     // the fault in a message box, 0 keeps quiet.
     Event<int, int&> Error;
+    // The window's check of a typed cell, asked before it is written: true
+    // lets it through; false refuses it, the check having told the user
+    // why (the grid says nothing more and opens the cell's editor again
+    // with the typed text). Without a check every value goes to the file,
+    // which refuses only what its field cannot hold.
+    std::function<bool(const CellWrite&)> CellCheck;
 
     // A column's width in twips (for GridColumn).
     void setColumnWidth(int index, double twips);
@@ -199,6 +230,17 @@ private:
     void viewRowChanged(const QModelIndex& current, const QModelIndex& previous);
     void applyColumnLayout();
     void showCurrentRow();
+    // After a click or a key: the marker, the highlight and the current
+    // cell brought back onto the source's current row when the event left
+    // them elsewhere (the rows read again while it ran).
+    void keepInStep();
+    // Whether a cell editor may open on `index`: only on the current row
+    // (or the new-row line).
+    bool mayEdit(const QModelIndex& index);
+    // Tells, once the event loop runs, that the row the user reached was
+    // deleted behind the grid.
+    void tellVanishedRow();
+    static QString vanishedRowText();
     void writeFailed(const DbError& e);
     void readFailed(const DbError& e);
     // Opens the cell editor again on a cell whose write was refused.

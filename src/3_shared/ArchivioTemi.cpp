@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 
+#include "1_calc/CasellaIlleggibile.h"
+#include "1_calc/DataOraValida.h"
+#include "1_calc/LuogoValido.h"
 #include "3_shared/StartupState.h"
 #include "2_platform/Paths.h"
 #include "2_platform/TableName.h"
@@ -281,6 +286,31 @@ QString TestoTemaIncompleto() {
 
 QString TestoRifiuto(const DbError& e) {
     return QStringLiteral("Errore %1\r\n\r\n").arg(e.number()) + QString::fromUtf8(e.what());
+}
+
+void ControllaCellaArchivio(const CellWrite& cella) {
+    static const char* const Numeri[] = {"Day", "OraL", "Lon", "Lat", "Fuso", "Estiva"};
+    const char* const* campo = std::find_if(std::begin(Numeri), std::end(Numeri),
+                                            [&](const char* n) { return cella.is(n); });
+    if (campo == std::end(Numeri)) return;
+    const std::string nome = *campo;
+    if (!cella.value.isNumber()) throw CasellaIlleggibile(nome, cella.typed);
+    const double x = cella.value.toDouble();
+    std::optional<std::string> motivo;
+    if (nome == "Day") {
+        if (const auto r = controllaGiornoGiuliano(x)) motivo = r->motivo;
+    } else if (nome == "OraL") {
+        if (const auto r = controllaOraDecimale(x)) motivo = r->motivo;
+    } else if (nome == "Lon") {
+        motivo = controllaLongitudine(x);
+    } else if (nome == "Lat") {
+        motivo = controllaLatitudine(x);
+    } else if (nome == "Fuso") {
+        motivo = controllaFuso(x);
+    } else {
+        motivo = controllaEstiva(x);
+    }
+    if (motivo) throw CasellaIlleggibile(nome, cella.typed, *motivo);
 }
 
 void MostraRifiuto(const DbError& e, const QString& titolo) {

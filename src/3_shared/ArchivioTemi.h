@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "1_calc/Records.h"
+#include "2_platform/CellWrite.h"
 #include "2_platform/Database.h"
 #include "2_platform/DbError.h"
 
@@ -164,6 +165,14 @@ QString TestoMancaArchivio();
 
 // The refusal to import a row with a field that holds no value.
 QString TestoTemaIncompleto();
+
+// A cell of an archive row typed in a grid, checked as the data-entry
+// windows check the box it stands for: the six numbers must be numbers
+// (an empty cell is none), Day a Julian day within the program's years,
+// OraL a clock time within the day, Lon, Lat, Fuso and Estiva within
+// their ranges (LuogoValido.h). CasellaIlleggibile, named after the field,
+// for a value refused; the texts are left to their fields' sizes.
+void ControllaCellaArchivio(const CellWrite& cella);
 
 // A refusal of the database as the archive windows tell it: its number
 // and its text.

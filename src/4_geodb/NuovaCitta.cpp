@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "1_calc/FixedText.h"
+#include "1_calc/LuogoValido.h"
 #include "4_geodb/Avviso.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
@@ -53,6 +54,11 @@ EsitoPannello leggiPannello(const PannelloNuovaCitta& p) {
     try {
         e.citta.Lon = longitudineNuovaCitta(p);
         e.citta.Lat = latitudineNuovaCitta(p);
+        if (auto m = controllaLongitudine(e.citta.Lon); m || (m = controllaLatitudine(e.citta.Lat))) {
+            e.esito = LetturaPannello::FuoriLimiti;
+            e.motivo = *m;
+            return e;
+        }
         if (trimBlanks(p.Text21).empty() || trimBlanks(p.Text18).empty() || trimBlanks(p.Text20).empty()) {
             e.esito = LetturaPannello::CodiciMancanti;
             return e;
@@ -138,6 +144,10 @@ Avviso avvisoTipoNonCorrispondente() {
             lineeMessaggio({"Tipo non corrispondente ", "Caselle Coordinate Geografiche ",
                             "vuote o con valori NON numerici", "Operazione Annullata"}),
             vbOKOnly + vbCritical};
+}
+
+Avviso avvisoCoordinataFuoriLimiti(const std::string& motivo) {
+    return {"DbEdit - Errore ", lineeMessaggio({motivo, "Operazione Annullata"}), vbOKOnly + vbCritical};
 }
 
 Avviso avvisoNuovaCittaRifiutata(const std::string& motivo) {

@@ -54,16 +54,19 @@ struct NuovaNazione {
     std::string Spec;
 };
 
-// Every box read before anything is written: the coordinates, then
-// whether the three codes are there, then the codes as whole numbers.
+// Every box read before anything is written: the coordinates, then their
+// ranges (LuogoValido.h), then whether the three codes are there, then the
+// codes as whole numbers.
 enum class LetturaPannello {
     Letta,
     TipoNonCorrispondente,  // a coordinate or code box that is no number
+    FuoriLimiti,            // a coordinate beyond its range (the reason in motivo)
     CodiciMancanti,         // a code box empty
 };
 struct EsitoPannello {
     LetturaPannello esito = LetturaPannello::Letta;
     NuovaCitta citta;
+    std::string motivo;
 };
 EsitoPannello leggiPannello(const PannelloNuovaCitta& p);
 
@@ -92,6 +95,9 @@ Avviso domandaNazioneNuova(std::int32_t codice, const std::string& city, const s
 Avviso avvisoCodiceDiAltraNazione(std::int32_t codice, const std::string& nazione);
 // A coordinate or code box that is no number.
 Avviso avvisoTipoNonCorrispondente();
+// A coordinate beyond its range, with the reason (also for a city's
+// coordinate typed in the editor's grid).
+Avviso avvisoCoordinataFuoriLimiti(const std::string& motivo);
 // A row that the database refused, with its reason.
 Avviso avvisoNuovaCittaRifiutata(const std::string& motivo);
 

@@ -22,12 +22,6 @@ Avviso avvisoCodiciUnificati() {
             vbOKOnly + vbInformation};
 }
 
-Avviso avvisoCaselleVuote() {
-    return {"Selvane - Errore Estive",
-            lineeMessaggio({"Caselle Nuova Riga vuote", Trattini30, "Day  or  Mese  or  Anno  not legal"}),
-            vbOKOnly + vbExclamation};
-}
-
 Avviso avvisoCodiceNonValido(bool fuso) {
     const std::string campo = fuso ? "cFusi" : "cEst";
     return {fuso ? "Selvane - New Fusi" : "Selvane - New Estive",
@@ -36,23 +30,32 @@ Avviso avvisoCodiceNonValido(bool fuso) {
 
 }  // namespace
 
-Avviso avvisoDataNonValida(const std::string& motivo) {
-    return {"Selvane - Errore Estive", motivo, vbOKOnly + vbExclamation};
+Avviso avvisoCaselleVuote() {
+    return {TitoloErroreEstive,
+            lineeMessaggio({"Caselle Nuova Riga vuote", Trattini30, "Day  or  Mese  or  Anno  not legal"}),
+            vbOKOnly + vbExclamation};
 }
+
+Avviso avvisoDataNonValida(const std::string& motivo) { return {TitoloErroreEstive, motivo, vbOKOnly + vbExclamation}; }
 
 std::int32_t interoCasella(const std::string& testo) { return interoEntro32(leadingNumber(testo)); }
 
 std::optional<RifiutoNuovaRiga> rifiutoDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno,
                                                      std::int32_t ora, std::int32_t minuti) {
     if (giorno == 0 || mese == 0 || anno == 0) return RifiutoNuovaRiga{true, {}};
+    const std::string motivo = motivoDataStoria(giorno, mese, anno, ora, minuti);
+    if (motivo.empty()) return std::nullopt;
+    return RifiutoNuovaRiga{false, motivo + "\r\nNessuna riga aggiunta."};
+}
+
+std::string motivoDataStoria(double giorno, double mese, double anno, double ora, double minuti) {
     std::string motivo;
     for (const auto& r : {controllaData(giorno, mese, anno), controllaOra(ora, minuti)})
         if (r) motivo += (motivo.empty() ? "" : "\r\n") + r->motivo;
     if (motivo.empty() && !formaMomento(anno, mese, giorno, ora, minuti))
         motivo = "Le storie dei fusi e delle estive tengono solo date degli anni da 100 a 9999 del calendario "
                  "gregoriano.";
-    if (motivo.empty()) return std::nullopt;
-    return RifiutoNuovaRiga{false, motivo + "\r\nNessuna riga aggiunta."};
+    return motivo;
 }
 
 std::string oreFusoNuovo(const std::string& ore, bool est) {

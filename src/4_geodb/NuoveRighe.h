@@ -68,6 +68,14 @@ struct RifiutoNuovaRiga {
 };
 std::optional<RifiutoNuovaRiga> rifiutoDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno,
                                                      std::int32_t ora, std::int32_t minuti);
+// The reasons of that refusal alone, without its last line: why a history
+// row's date and change time (as numbers, which must be whole) cannot be;
+// empty when they can.
+std::string motivoDataStoria(double giorno, double mese, double anno, double ora, double minuti);
+// Its box's title, for zone rows too.
+inline const char* const TitoloErroreEstive = "Selvane - Errore Estive";
+// The box of a day, month or year left empty (or 0).
+Avviso avvisoCaselleVuote();
 // The box of a refused date or time, with its reason (RifiutoNuovaRiga's
 // motivo).
 Avviso avvisoDataNonValida(const std::string& motivo);

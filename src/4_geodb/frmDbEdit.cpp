@@ -11,6 +11,7 @@
 #include "3_shared/StartupState.h"
 #include "3_shared/Porte.h"
 #include "1_calc/FixedText.h"
+#include "4_geodb/CelleDbEdit.h"
 #include "4_geodb/CodiciNazione.h"
 #include "4_geodb/CittaPerCodice.h"
 #include "4_geodb/ControlliGeo.h"
@@ -116,8 +117,16 @@ void frmDbEdit::buildControls() {
         grid->setAllowAddNew(false);
         grid->setColumnHeaders(true);
         grid->setMarqueeStyle(dbgHighlightRow);
-        for (const SorgenteDbEdit& s : sorgentiDbEdit())
-            if (source->Name() == s.nome) grid->setCaption(s.griglia);
+        for (const SorgenteDbEdit& s : sorgentiDbEdit()) {
+            if (source->Name() != s.nome) continue;
+            grid->setCaption(s.griglia);
+            // A typed cell passes the check of the editor's own inputs.
+            grid->CellCheck = [tabella = std::string(s.tabella)](const CellWrite& cella) {
+                const std::optional<Avviso> rifiuto = rifiutoCellaDbEdit(tabella, cella);
+                if (rifiuto) mostraAvviso(*rifiuto);
+                return !rifiuto;
+            };
+        }
         grid->setDataSource(source);
     }
 
@@ -650,6 +659,10 @@ void frmDbEdit::CmdAddNewCity_Click() {
         mostraAvviso(avvisoTipoNonCorrispondente());
         return;
     }
+    if (letto.esito == LetturaPannello::FuoriLimiti) {
+        mostraAvviso(avvisoCoordinataFuoriLimiti(letto.motivo));
+        return;
+    }
     if (letto.esito == LetturaPannello::CodiciMancanti) {
         mostraAvviso(avvisoCodiciMancanti());
         return;
@@ -659,7 +672,7 @@ void frmDbEdit::CmdAddNewCity_Click() {
         Database db(startup.PercorsoDB.toStdString());
         if (ChkNewNaz->Value() == vbUnchecked) {
             scriviNuovaCitta(db, Data1->Recordset(), citta);
-            Data1->MovePrevious();
+            sulNuovoRecord(Data1);
         } else if (ChkNewNaz->Value() == vbChecked) {
             const EsitoConfronto nazione = confrontaNazione(Data5->Recordset(), citta.cCity, textOf(Text19));
             if (nazione.esito == ConfrontoNazione::AltraNazione) {
@@ -669,11 +682,19 @@ void frmDbEdit::CmdAddNewCity_Click() {
                 if (Text25->Text().isEmpty()) Text25->setText(" ");
                 const NuovaNazione n{citta.cCity, textOf(Text19), textOf(Text25)};
                 scriviNuovaCitta(db, Data1->Recordset(), citta, &Data5->Recordset(), &n);
+                sulNuovoRecord(Data1);
             }
         }
     } catch (const DbError& e) {
         mostraAvviso(avvisoNuovaCittaRifiutata(e.what()));
     }
+}
+
+void frmDbEdit::sulNuovoRecord(DataSource* source) {
+    runStep([&] {
+        Recordset& rs = source->Recordset();
+        rs.SetBookmark(rs.LastModified());
+    });
 }
 
 // ---- code help ------------------------------------------------------------------
@@ -901,7 +922,7 @@ void frmDbEdit::Command7_Click() {
         mostraAvviso(avvisoNuoveRigheRifiutate(c.fuso, e.what()));
         return;
     }
-    if (!c.fuso && c.unCodice) runStep([&] { Data4->MovePrevious(); });
+    if (c.unCodice) sulNuovoRecord(storia);
     mostraAvviso(piano.eseguito);
 }
 

@@ -26,6 +26,13 @@
 // unloads itself while loading, so Show() answers false and nothing opens.
 // After a city, a zone row or a summer-time row is deleted, the Selvane
 // window's "Aggiorna DB" runs when that window is loaded (SelvaneWindowDoor).
+// A cell typed in a grid is written only when the editor's own inputs
+// would take its value, and is refused in their words (CelleDbEdit.h).
+// After "Aggiungo al DB" of a city, or of a zone or summer-time row for one
+// code, the grids show the record just added, found by its key (the rows
+// before it in the index may have grown meanwhile, also through another
+// copy of the program); after rows for every code of a nation they stay on
+// the record they showed.
 //
 // The work behind the buttons lives in plain functions (NuovaCitta.h,
 // CodiciNazione.h, EliminaCitta.h, NuoveRighe.h, ListeStorie.h); this
@@ -254,6 +261,9 @@ private:
     void Combo2_Click();
     void Combo4_Click();
     void CmdAddNewCity_Click();
+    // The source on the row just added through it, by its key: its grid
+    // and the grids that follow it show the new record.
+    void sulNuovoRecord(DataSource* source);
     PannelloNuovaCitta pannelloNuovaCitta() const;
     void hideCityLists();
 

@@ -2,6 +2,7 @@
 
 #include "3_shared/StartupState.h"
 #include "3_shared/ArchivioTemi.h"
+#include "3_shared/ControlloCelle.h"
 
 namespace orvandi {
 
@@ -34,6 +35,13 @@ bool MostraArchivioInGriglia(DataSource* Data1, DBGrid* DBGrid1, const QString& 
     Data1->setRecordSource(archivio);
     Data1->setBOFAction(vbBOFActionMoveFirst);
     Data1->setEOFAction(vbEOFActionMoveLast);
+    ControllaCelle(DBGrid1, ControllaCellaArchivio);
+    // The rows read again: the caption counts them as read (the table as it
+    // stands, also after another program deleted some).
+    DBGrid1->RowsRead = [Data1, DBGrid1] {
+        const int righe = DBGrid1->model()->rowCount();
+        DBGrid1->setCaption(Data1->RecordSource() + QStringLiteral("  ") + QString::number(righe));
+    };
     try {
         Data1->Refresh();
         Data1->Recordset().SetIndex(IndiceNome);

@@ -32,7 +32,10 @@ extern const QString SuggerimentoGrigliaEditabile;
 // name order (moves before the first or past the last row stay on it), the
 // grid following: its first two columns 2200 and 2100 twips wide, its
 // caption the archive's name, two blanks and the row count. Every new
-// current row raises Data1's Reposition. A table that cannot be opened in
+// current row raises Data1's Reposition. A cell typed in the grid is
+// written only when the data-entry windows would take it
+// (ControllaCellaArchivio, told as ControlloCelle.h tells it). Whenever the
+// grid reads its rows again, its caption counts them again. A table that cannot be opened in
 // name order (no archive) leaves Data1 closed and the grid empty, captioned
 // with the name, and gives false.
 bool MostraArchivioInGriglia(DataSource* Data1, DBGrid* DBGrid1, const QString& archivio);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "1_calc/DataOraValida.h"
+#include "1_calc/LuogoValido.h"
 #include "1_calc/Primitive.h"
 
 using namespace orvandi;
@@ -223,4 +224,34 @@ TEST(DataOraValida, LocalDateWithHoursAndMinutesCarriesAWholeMinuteIntoItsDate) 
         EXPECT_EQ(d.ore, c.ore);
         EXPECT_EQ(d.minuti, c.minuti);
     }
+}
+
+// A record's own numbers typed one by one: the Julian day of its date and
+// its clock time in hours, with the place's ranges, taken to their ends
+// and refused just beyond, the Julian day by the year it falls in.
+TEST(DataOraValida, ARecordsNumbersAreTakenToTheEndsOfTheirRanges) {
+    const double primo = GiornoGiuliano(-4712, 1, 1), ultimo = GiornoGiuliano(9999, 12, 31);
+    EXPECT_FALSE(controllaGiornoGiuliano(primo));
+    EXPECT_FALSE(controllaGiornoGiuliano(ultimo));
+    EXPECT_EQ(controllaGiornoGiuliano(primo - 1).value().motivo,
+              "L'anno -4713 \xC3\xA8 fuori dagli anni che il programma calcola, da -4712 a 9999.");
+    EXPECT_EQ(controllaGiornoGiuliano(ultimo + 1).value().campo, CampoDataOra::Anno);
+    EXPECT_EQ(controllaGiornoGiuliano(1e300).value().motivo,
+              "La data cade fuori dagli anni che il programma calcola, da -4712 a 9999.");
+    EXPECT_FALSE(controllaOraDecimale(0));
+    EXPECT_FALSE(controllaOraDecimale(24 - 1e-9));
+    EXPECT_EQ(controllaOraDecimale(24).value().motivo, "L'ora deve essere un numero intero da 0 a 23, non 24.");
+
+    struct Caso {
+        std::optional<std::string> (*controlla)(double);
+        double entro, oltre;
+    };
+    for (const Caso& c : {Caso{controllaLongitudine, 12, 12.0001}, Caso{controllaLongitudine, -12, -12.0001},
+                          Caso{controllaLatitudine, 90, 90.0001}, Caso{controllaLatitudine, -90, -90.0001},
+                          Caso{controllaFuso, 14, 14.0001}, Caso{controllaFuso, -14, -14.0001},
+                          Caso{controllaEstiva, 25, 25.0001}, Caso{controllaEstiva, 0, -0.0001}}) {
+        EXPECT_FALSE(c.controlla(c.entro)) << c.entro;
+        EXPECT_TRUE(c.controlla(c.oltre)) << c.oltre;
+    }
+    EXPECT_EQ(controllaLatitudine(-91).value(), "La latitudine deve essere da -90 a 90 gradi (Sud negativo), non -91.");
 }

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
 
 #include "fixtures/DamagedPages.h"
@@ -412,6 +413,75 @@ TEST(DBGridTest, AFileLockedByAnotherProcessShowsTheRowsNotReadYetEmptyUntilThey
     QApplication::processEvents();
     EXPECT_EQ(m->data(m->index(last, 1)).toString(), "Zara");
     EXPECT_EQ(fake.messages().size(), 1u);
+}
+
+// Other code of the program adds or deletes rows earlier in the grid's
+// order (through another recordset on the file): the grid learns of it only
+// when the next click reads its rows again, in the middle of that click. The
+// click still reaches the record it was made on, and the source, the
+// marker, the highlight and the current cell all stand on that record, not
+// on whatever row the reading moved under the mouse. A double click whose
+// first click reads the rows again opens no editor on a row that is not
+// current.
+TEST(DBGridTest, RowsAddedOrDeletedEarlierByOtherCodeLeaveAClickOnTheRecordClicked) {
+    struct Case {
+        const char* what;
+        std::function<void(FixtureDb&, const char*)> change;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"added", [](FixtureDb& f, const char* city) { f.city(1, city, -0.5, 45.7, 5, 5); }, "Aosta", "Asti"},
+        {"deleted",
+         [](FixtureDb& f, const char* city) {
+             Recordset rs = f.db().OpenRecordset("AllCity");
+             rs.SetIndex("indCity");
+             rs.Seek("=", city);
+             rs.Delete();
+         },
+         "Ancona", "Bari"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureDb f;
+        fillPlaces(f);
+        Window w(f.path());
+        w.DBGrid1->setAllowUpdate(true);
+        QTableView* v = w.DBGrid1->view();
+        // Where the grid stands, and whether it stands there four ways.
+        const auto standsOn = [&] {
+            const int row = gridRow(*w.DBGrid1);
+            const QModelIndexList highlighted = v->selectionModel()->selectedRows();
+            const bool together = w.DBGrid1->model()->markerRow == row && v->currentIndex().row() == row &&
+                                  highlighted.size() == 1 && highlighted[0].row() == row;
+            return w.currentCity().toStdString() + (together ? "" : " (marker, highlight or cell elsewhere)");
+        };
+        w.click(w.DBGrid1, 1);
+        ASSERT_EQ(w.currentCity(), "Bari");
+        c.change(f, c.first);
+        ASSERT_EQ(w.shownCity(6), "Parigi");  // the grid has not read its rows again yet
+        w.click(w.DBGrid1, 6);
+        QApplication::processEvents();
+        EXPECT_EQ(standsOn(), "Parigi");
+        EXPECT_EQ(w.shownCity(gridRow(*w.DBGrid1)).toStdString(), "Parigi");
+        // A key goes on from there.
+        testing::focusInto(v);
+        QTest::keyClick(v, Qt::Key_Down);
+        EXPECT_EQ(standsOn(), "Roma");
+
+        c.change(f, c.second);
+        const QPoint at = v->visualRect(v->model()->index(6, 1)).center();
+        w.click(w.DBGrid1, 6);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, at, v->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v->viewport(), &dbl);
+        QApplication::processEvents();
+        EXPECT_EQ(standsOn(), w.shownCity(gridRow(*w.DBGrid1)).toStdString());
+        for (QLineEdit* editor : v->findChildren<QLineEdit*>()) {
+            if (!editor->isVisible()) continue;
+            EXPECT_EQ(v->indexAt(editor->geometry().center()).row(), gridRow(*w.DBGrid1));
+            QTest::keyClick(editor, Qt::Key_Escape);
+        }
+    }
 }
 
 // The keyboard as the old grids took it: Tab and Shift+Tab go to the next

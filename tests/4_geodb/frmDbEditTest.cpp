@@ -8,10 +8,15 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include "3_shared/ControlloCelle.h"
 #include "3_shared/StartupState.h"
 #include "9_selvane/frmMainSelvane.h"
+#include "fixtures/ChildMode.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
@@ -20,6 +25,7 @@
 #include "2_platform/FormRegistry.h"
 #include "fixtures/Shots.h"
 #include "fixtures/GridShown.h"
+#include "fixtures/UserClick.h"
 
 using orvandi::testing::keepShot;
 
@@ -225,6 +231,248 @@ TEST_F(DbEditWindow, NewCityWithANewNation) {
     ui.answerMessage(vbOK);
     f.CmdAddNewCity->click();
     EXPECT_EQ(ui.messages().at(0).title, "Selvane - New City");
+}
+
+namespace {
+
+// Another copy of the program adds a row to a table of the file: the table
+// and then field, value pairs (a value that reads as a whole number is
+// stored as one).
+ORVANDI_CHILD(aggiungiRiga, [](const QStringList& a) {
+    Database db(a.at(0).toStdString());
+    Recordset rs = db.OpenRecordset(a.at(1).toStdString());
+    rs.AddNew();
+    for (int i = 2; i + 1 < a.size(); i += 2) {
+        bool numero = false;
+        const long long n = a.at(i + 1).toLongLong(&numero);
+        rs.SetField(a.at(i).toStdString(), numero ? DbValue(n) : DbValue(a.at(i + 1).toStdString()));
+    }
+    rs.Update();
+    return 0;
+});
+
+void aggiungiInAltraCopia(const std::string& db, const QStringList& riga) {
+    QProcess copia;
+    orvandi::testing::startChild(copia, "aggiungiRiga", QStringList{QString::fromStdString(db)} + riga);
+    ASSERT_TRUE(copia.waitForFinished(30000));
+    ASSERT_EQ(copia.exitCode(), 0);
+}
+
+// A real click on the first row of a grid whose first columns read as
+// `values`.
+void clickRow(DBGrid* g, std::initializer_list<const char*> values) {
+    const QAbstractItemModel* m = g->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        int c = 0;
+        for (const char* v : values) {
+            if (m->index(r, c).data().toString() != QString::fromUtf8(v)) break;
+            ++c;
+        }
+        if (c < static_cast<int>(values.size())) continue;
+        QTableView* v = g->view();
+        v->scrollTo(m->index(r, 0));
+        QApplication::setActiveWindow(v->window());
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(m->index(r, 0)).center());
+        QCoreApplication::processEvents();
+        return;
+    }
+    ADD_FAILURE() << "no row " << *values.begin();
+}
+
+// The first columns of a grid's row, joined by "/".
+std::string shownRow(const DBGrid* g, int row, int columns) {
+    std::string t;
+    for (int c = 0; c < columns; ++c)
+        t += (c ? "/" : "") + g->model()->index(row, c).data().toString().trimmed().toStdString();
+    return row < 0 ? "<none>" : t;
+}
+
+// The record a grid stands on, as its source has it, and whether its
+// marker, highlight and current cell stand there too.
+std::string onRow(const DBGrid* g, int columns) {
+    const int row = gridRow(*g);
+    const QModelIndexList highlighted = g->view()->selectionModel()->selectedRows();
+    const bool together = g->model()->markerRow == row && g->view()->currentIndex().row() == row &&
+                          highlighted.size() == 1 && highlighted[0].row() == row;
+    return shownRow(g, row, columns) + (together ? "" : " (marker, highlight or cell elsewhere)");
+}
+
+// The messages that a cell brings, typed with the keys and Enter in the
+// first row of a grid whose first columns read as `riga`; the editor that
+// opens again after a refusal (its text, "<none>") is left with Esc.
+struct EsitoCella {
+    std::vector<orvandi::testing::UiCall> messaggi;
+    QString riaperta;
+};
+EsitoCella scriviCella(FakeUi& ui, DBGrid* g, std::initializer_list<const char*> riga, int col, const QString& testo,
+                       const char* foto = nullptr) {
+    ui.clearCalls();
+    clickRow(g, riga);
+    QTableView* v = g->view();
+    const QModelIndex cella = v->currentIndex().siblingAtColumn(col);
+    v->scrollTo(cella);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(cella).center());
+    auto premi = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+        QCoreApplication::processEvents();
+    };
+    premi(Qt::Key_F2);
+    premi(Qt::Key_A, Qt::ControlModifier);
+    premi(Qt::Key_Delete);
+    for (QChar c : testo) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    premi(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EsitoCella e{ui.messages(), QStringLiteral("<none>")};
+    if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        e.riaperta = editor->text();
+        if (foto) keepShot(g->window()->grab(), foto);
+        premi(Qt::Key_Escape);
+    }
+    return e;
+}
+
+}  // namespace
+
+// A cell typed in the editor's grids passes the check that the editor's
+// own inputs make of what it stands for, and is refused in their words,
+// under their titles: nothing is written, and the editor opens again on the
+// cell with the text typed. A city's coordinates are checked alike in the
+// new-city panel.
+TEST_F(DbEditWindow, TypedCellsPassTheChecksOfTheEditorsOwnInputs) {
+    frmDbEdit& f = open();
+    FakeUi ui;
+    ui.setAutoOk(true);
+    orvandi::testing::clickAsUser(f.Command1);  // editing on
+    const auto salvato = [&](const char* sql) { return db.db().Query(sql).at(0).at(0).toText(); };
+    struct Caso {
+        DBGrid* griglia;
+        std::initializer_list<const char*> riga;
+        int col;
+        const char* testo;
+        const char* titolo;
+        const char* motivo;  // the start of the text
+    };
+    const Caso casi[] = {
+        {f.DBGrid1, {"380", "Padova"}, 3, "95", "DbEdit - Errore ",
+         "La latitudine deve essere da -90 a 90 gradi (Sud negativo), non 95.\r\nOperazione Annullata"},
+        {f.DBGrid1, {"380", "Padova"}, 2, "-12,5", "DbEdit - Errore ", "La longitudine deve essere da -12 a 12 ore"},
+        {f.DBGrid1, {"380", "Padova"}, 2, "abc", "DbEdit - Errore ", "Tipo non corrispondente "},
+        {f.DBGrid4, {"380", "1980", "9"}, 3, "31", "Selvane - Errore Estive",
+         "Il giorno 31 non esiste nel mese 9 dell'anno 1980."},
+        {f.DBGrid4, {"380", "1980", "9"}, 3, "0", "Selvane - Errore Estive", "Caselle Nuova Riga vuote"},
+        {f.DBGrid4, {"380", "1980", "9"}, 1, "50", "Selvane - Errore Estive",
+         "Le storie dei fusi e delle estive tengono solo date degli anni da 100 a 9999"},
+        {f.DBGrid4, {"380", "1980", "9"}, 4, "25", "Selvane - Errore Estive",
+         "L'ora deve essere un numero intero da 0 a 23, non 25."},
+        {f.DBGrid4, {"380", "1980", "9"}, 6, "30", "Selvane - Estive",
+         "L'ora estiva deve essere da 0 a 25 ore, non 30."},
+        {f.DBGrid4, {"380", "1980", "9"}, 7, "75", "Selvane - Estive",
+         "I minuti devono essere un numero intero da 0 a 59, non 75."},
+        {f.DBGrid3, {"5", "1893"}, 4, "-15", "Selvane - Fusi", "Il fuso deve essere da -14 a 14 ore"},
+        {f.DBGrid3, {"5", "1893"}, 4, "x1", "Selvane - Fusi", "Le ore del fuso devono essere un numero intero"},
+        {f.DBGrid3, {"5", "1893"}, 2, "13", "Selvane - Errore Estive",
+         "Il mese deve essere un numero intero da 1 a 12, non 13."},
+        {f.DBGrid5, {"7"}, 4, "x", "Info Codici", "PlusMin deve essere \"+\" o \"-\", non \"x\"."},
+        {f.DBGrid5, {"7"}, 3, "20:00:00", "Info Codici",
+         "La differenza dal tempo universale deve essere da 0 a 14 ore"},
+    };
+    const std::string prima = salvato("SELECT group_concat(Lat || Lon) FROM AllCity") +
+                              salvato("SELECT group_concat(Day || Mese || Anno || h || HE_h || HE_m) FROM Estive") +
+                              salvato("SELECT group_concat(fH_h || Mese) FROM Fusi") +
+                              salvato("SELECT group_concat(plusmin || ZUnterschied) FROM ZoneOrarie");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.testo) + " in " + c.griglia->objectName().toStdString());
+        const char* foto = &c == casi + 3 ? "geodb_frmDbEdit_cella_rifiutata.png" : nullptr;
+        const EsitoCella e = scriviCella(ui, c.griglia, c.riga, c.col, QString::fromUtf8(c.testo), foto);
+        ASSERT_EQ(e.messaggi.size(), 1u);
+        EXPECT_EQ(e.messaggi[0].title.toStdString(), c.titolo);
+        EXPECT_TRUE(e.messaggi[0].text.startsWith(QString::fromUtf8(c.motivo))) << e.messaggi[0].text.toStdString();
+        EXPECT_TRUE(e.messaggi[0].text.endsWith(QString::fromUtf8(CellaNonSalvata)));
+        EXPECT_EQ(e.riaperta, QString::fromUtf8(c.testo));
+    }
+    EXPECT_EQ(salvato("SELECT group_concat(Lat || Lon) FROM AllCity") +
+                  salvato("SELECT group_concat(Day || Mese || Anno || h || HE_h || HE_m) FROM Estive") +
+                  salvato("SELECT group_concat(fH_h || Mese) FROM Fusi") +
+                  salvato("SELECT group_concat(plusmin || ZUnterschied) FROM ZoneOrarie"),
+              prima);
+
+    // The ends of the ranges are written.
+    EXPECT_TRUE(scriviCella(ui, f.DBGrid1, {"380", "Padova"}, 3, "-90").messaggi.empty());
+    EXPECT_TRUE(scriviCella(ui, f.DBGrid4, {"380", "1980", "9"}, 6, "25").messaggi.empty());
+    EXPECT_TRUE(scriviCella(ui, f.DBGrid3, {"5", "1893"}, 4, "-14").messaggi.empty());
+    EXPECT_EQ(salvato("SELECT Lat FROM AllCity WHERE City = 'Padova'"), "-90");
+    EXPECT_EQ(salvato("SELECT HE_h FROM Estive WHERE cEst = 380 AND Mese = 9"), "25");
+    EXPECT_EQ(salvato("SELECT fH_h FROM Fusi WHERE cFusi = 5"), "-14");
+
+    // The new-city panel refuses a latitude beyond 90° in the same words.
+    ui.clearCalls();
+    typeText(f.Text19, "Italia");
+    typeText(f.Text2, "Polo");
+    for (auto [box, text] : {std::pair{f.Text9, "12"}, {f.Text10, "0"}, {f.Text11, "0"}, {f.Text13, "95"},
+                             {f.Text14, "0"}, {f.Text15, "0"}, {f.Text18, "5"}, {f.Text20, "380"}})
+        orvandi::testing::retype(box, text);
+    orvandi::testing::clickAsUser(f.CmdAddNewCity);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.last().title, "DbEdit - Errore ");
+    EXPECT_TRUE(ui.last().text.startsWith("La latitudine deve essere da -90 a 90 gradi (Sud negativo), non 95."));
+    EXPECT_EQ(rows(db.db(), "AllCity"), 6);
+}
+
+// The grids after "Aggiungo al DB", while another copy of the program adds
+// rows earlier in the same indexes: the new city, the new zone row and the
+// new summer-time row are shown, found by their keys; never the row that
+// stood before the one the grid showed.
+TEST_F(DbEditWindow, AfterAggiungoAlDbTheGridsShowTheNewRecordByItsKey) {
+    db.estiva(585, 1901, 1, 1, 0, 0, 0, 0).estiva(586, 1907, 1, 1, 0, 0, 0, 0);
+    frmDbEdit& f = open();
+    FakeUi ui;
+    ui.setAutoOk(true);
+
+    // A new city of Italy: the name typed, then Roma clicked in the grid.
+    typeText(f.Text19, "Italia");
+    ASSERT_EQ(field(f.Data2, "Nazione"), "Italia");
+    typeText(f.Text2, "Bari");
+    clickRow(f.DBGrid1, {"380", "Roma"});
+    ASSERT_EQ(onRow(f.DBGrid1, 2), "380/Roma");
+    for (auto [box, text] : {std::pair{f.Text9, "16"}, {f.Text10, "52"}, {f.Text11, "0"}, {f.Text13, "41"},
+                             {f.Text14, "7"}, {f.Text15, "0"}, {f.Text18, "5"}, {f.Text20, "380"}})
+        orvandi::testing::retype(box, text);
+    aggiungiInAltraCopia(db.path(), {"AllCity", "cCity", "8", "City", "Durazzo", "Lon", "-1", "Lat", "41",
+                                     "cFusi", "8", "cEst", "8"});
+    orvandi::testing::clickAsUser(f.CmdAddNewCity);
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(onRow(f.DBGrid1, 2), "380/Bari");
+    EXPECT_EQ(onRow(f.DBGrid2, 2), "380/Italia");
+    EXPECT_EQ(shownRow(f.DBGrid1, 0, 2), "8/Durazzo");  // the other copy's city, read with the rows
+
+    // A summer-time row for Norway, with 586/1907 clicked in its grid.
+    f.SSTabDB->setTab(2);
+    typeText(f.Text31, "Norvegia");
+    orvandi::testing::clickAsUser(f.cmdHpCodFE);
+    ASSERT_EQ(f.Text34->Text(), "578");
+    clickRow(f.DBGrid4, {"586", "1907"});
+    ASSERT_EQ(onRow(f.DBGrid4, 2), "586/1907");
+    for (auto [box, text] : {std::pair{f.Text17, "30"}, {f.Text8, "3"}, {f.Text5, "2031"}, {f.Text6, "2"},
+                             {f.Text7, "0"}, {f.Text22, "1"}, {f.Text23, "0"}})
+        orvandi::testing::retype(box, text);
+    aggiungiInAltraCopia(db.path(), {"Estive", "cEst", "8", "Anno", "1975", "Mese", "3", "Day", "30", "h", "2",
+                                     "min", "0", "HE_h", "1", "HE_m", "0"});
+    orvandi::testing::clickAsUser(f.Command7);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.last().title, "Selvane - Estive");
+    EXPECT_EQ(onRow(f.DBGrid4, 3), "578/2031/3");
+
+    // A zone row for the same code, with 5/1893 clicked in the zone grid.
+    f.Option1->setValue(true);
+    orvandi::testing::retype(f.Text33, "578");
+    clickRow(f.DBGrid3, {"5", "1893"});
+    ASSERT_EQ(onRow(f.DBGrid3, 2), "5/1893");
+    orvandi::testing::retype(f.Text17, "1");
+    orvandi::testing::retype(f.Text8, "1");
+    orvandi::testing::clickAsUser(f.Command7);
+    EXPECT_EQ(ui.last().title, "Selvane - Fusi");
+    EXPECT_EQ(onRow(f.DBGrid3, 3), "578/2031/1");
+    keepShot(f.grab(), "geodb_frmDbEdit_dopo_aggiunte.png");
 }
 
 TEST_F(DbEditWindow, NewCityRefusalsWriteNothing) {

@@ -1,0 +1,23 @@
+#pragma once
+// The typed cells of a data-bound grid checked before they are written, as
+// a data-entry window checks its boxes when it reads them: `controllo`
+// throws CasellaIlleggibile for a value its field cannot take, and the
+// refusal is told as every window tells a refused box (AvvisaRifiuto,
+// AvvisoCasella.h) under the grid's window's title, followed by
+// CellaNonSalvata; nothing is written and the grid opens the cell's editor
+// again with the text typed, as a window puts the focus back in the box.
+#include <functional>
+
+#include "2_platform/CellWrite.h"
+
+namespace orvandi {
+
+class DBGrid;
+
+inline const char* const CellaNonSalvata =
+    "La cella non \xC3\xA8 stata salvata. Il testo digitato \xC3\xA8 ancora nella cella: correggerlo e premere "
+    "Invio, oppure Esc per lasciarla com'era.";
+
+void ControllaCelle(DBGrid* griglia, std::function<void(const CellWrite&)> controllo);
+
+}  // namespace orvandi
