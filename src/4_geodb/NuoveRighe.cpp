@@ -42,15 +42,20 @@ Avviso avvisoDataNonValida(const std::string& motivo) {
 
 std::int32_t interoCasella(const std::string& testo) { return interoEntro32(leadingNumber(testo)); }
 
-std::optional<RifiutoNuovaRiga> rifiutoDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno,
-                                                     std::int32_t ora, std::int32_t minuti) {
-    if (giorno == 0 || mese == 0 || anno == 0) return RifiutoNuovaRiga{true, {}};
+std::string motivoDataStorie(double giorno, double mese, double anno, double ora, double minuti) {
     std::string motivo;
     for (const auto& r : {controllaData(giorno, mese, anno), controllaOra(ora, minuti)})
         if (r) motivo += (motivo.empty() ? "" : "\r\n") + r->motivo;
     if (motivo.empty() && !formaMomento(anno, mese, giorno, ora, minuti))
         motivo = "Le storie dei fusi e delle estive tengono solo date degli anni da 100 a 9999 del calendario "
                  "gregoriano.";
+    return motivo;
+}
+
+std::optional<RifiutoNuovaRiga> rifiutoDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno,
+                                                     std::int32_t ora, std::int32_t minuti) {
+    if (giorno == 0 || mese == 0 || anno == 0) return RifiutoNuovaRiga{true, {}};
+    const std::string motivo = motivoDataStorie(giorno, mese, anno, ora, minuti);
     if (motivo.empty()) return std::nullopt;
     return RifiutoNuovaRiga{false, motivo + "\r\nNessuna riga aggiunta."};
 }
