@@ -37,9 +37,28 @@ void OptionButton::setCaption(const TextArg& caption) {
     setText(displayText(caption_));
 }
 
+void OptionButton::nextCheckState() {
+    if (!isChecked()) scegli();
+}
+
+void OptionButton::scegli() {
+    if (isChecked()) return;
+    // The toolkit's own exclusion looks for the chosen option among every
+    // button below the container, those of a frame inside it included, and
+    // clears the first it meets, or lets a chosen option be cleared when a
+    // frame inside holds a chosen one: the siblings are cleared here, and
+    // this one chosen without it.
+    if (QWidget* contenitore = parentWidget())
+        for (OptionButton* altro : contenitore->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+            if (altro != this && altro->isChecked()) altro->setValue(false);
+    setAutoExclusive(false);
+    setChecked(true);
+    setAutoExclusive(true);
+}
+
 void OptionButton::setValue(bool on) {
     if (on) {
-        setChecked(true);
+        scegli();
         return;
     }
     // An exclusive option cannot be unchecked directly; the old controls

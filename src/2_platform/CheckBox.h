@@ -3,8 +3,9 @@
 // CheckBox: Value 0 unchecked, 1 checked, 2 greyed; Click fires whenever
 // the value changes, by the user or by code.
 // OptionButton: Value true or false; the option buttons of one container
-// exclude each other; Click fires when an option becomes true, by the
-// user or by code.
+// exclude each other, and only they: the options of a frame inside it are
+// a group of their own, and an option clicked again stays chosen; Click
+// fires when an option becomes true, by the user or by code.
 #include <QCheckBox>
 #include <QRadioButton>
 
@@ -41,7 +42,15 @@ public:
 
     Event<> Click;
 
+protected:
+    // A click (or an arrow key) chooses this option; it never clears it.
+    void nextCheckState() override;
+
 private:
+    // Chosen: the other options of its own container cleared first, none
+    // of a frame within it.
+    void scegli();
+
     QString caption_;
 };
 

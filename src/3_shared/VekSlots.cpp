@@ -22,4 +22,8 @@ const char* NomeSlot(int k) {
     return nomi[k];
 }
 
+std::string TestoSlotSenzaTema(const std::string& azione, int k) {
+    return "Nessun Tema da " + azione + " in  " + NomeSlot(k) + ":  calcolarlo o importarlo prima.";
+}
+
 }  // namespace orvandi

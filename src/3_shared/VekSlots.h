@@ -2,6 +2,8 @@
 // The four chart slots of the Vek half by their index (0 natal, 1 transit,
 // 2 return, 3 direction): record, positions and presence flag (none for
 // the natal slot, which is always filled while the menu is loaded).
+#include <string>
+
 #include "3_shared/VekState.h"
 
 namespace orvandi {
@@ -23,5 +25,10 @@ bool TemaNelloSlot(int k);
 // The slot's name as the menus call it: "Tema Natale", "Transito",
 // "Rivoluzione", "Direzione".
 const char* NomeSlot(int k);
+
+// The refusal of a window that would show slot k without a computed chart,
+// by the slot's name: "Nessun Tema da <azione> in  Transito:  calcolarlo o
+// importarlo prima." (azione "stampare", "mostrare").
+std::string TestoSlotSenzaTema(const std::string& azione, int k);
 
 }  // namespace orvandi

@@ -6,6 +6,7 @@
 
 #include "1_calc/Numbers.h"
 #include "4_geodb/ListeStorie.h"
+#include "4_geodb/NuoveRighe.h"
 #include "2_platform/Database.h"
 #include "2_platform/Recordset.h"
 #include "2_platform/UiServices.h"
@@ -46,9 +47,10 @@ EsitoRigaUnificata leggiRigaUnificata(const CaselleRigaUnificata& c) {
     const double ora = leadingNumber(c.Text42), minuti = leadingNumber(c.Text43);
     const std::optional<Momento> momento = formaMomento(anno, mese, giorno, ora, minuti);
     if (!momento) {
+        // The date as read, and why it cannot be stored.
         e.rifiuto = nota({"Data non valida: " + intero(giorno) + "/" + intero(mese) + "/" + intero(anno) + " " +
                               intero(ora) + ":" + intero(minuti),
-                          "", "Nessuna Azione"});
+                          motivoDataStoria(giorno, mese, anno, ora, minuti), "", "Nessuna Azione"});
         return e;
     }
     e.riga.TTN = interoEntro32(ttn);

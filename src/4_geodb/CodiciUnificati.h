@@ -2,7 +2,8 @@
 // The unified zone codes of the geographic editor's "Zone Orarie" tab, free
 // of any window: a new row of FusiEstiveUniti read from the boxes and
 // checked (a code from 10000, codes within 32767, a date and time that
-// exist; then a zone that ZoneOrarie has) and written; the code of the zoom
+// exist, a refused one told with its reason as the other histories tell it;
+// then a zone that ZoneOrarie has) and written; the code of the zoom
 // checked. The notes are titled "Info Codici".
 #include <cstdint>
 #include <optional>

@@ -54,6 +54,13 @@ PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c);
 // A box's whole number: its leading number (point as separator, blanks
 // skipped, 0 without one), rounded half to even, within 32 bits.
 std::int32_t interoCasella(const std::string& testo);
+// Why a date and clock time of a zone history (the zone and summer-time
+// rows, the unified rows) cannot be stored: each reason on a line of its
+// own, the date's and the time's (DataOraValida.h: a year outside the
+// program's years is told with them, 31/2/1990 25:61 has both), or that the
+// histories hold only dates of the years 100 to 9999 of the Gregorian
+// calendar. Empty when they can.
+std::string motivoDataStoria(double giorno, double mese, double anno, double ora, double minuti);
 // Why a new row's date and change time (summer time only, 0 and 0 for
 // zones), as the boxes' whole numbers give them, cannot be written: a day,
 // month or year of 0 is a box left empty (RigaVuota), told as the window
@@ -68,10 +75,6 @@ struct RifiutoNuovaRiga {
 };
 std::optional<RifiutoNuovaRiga> rifiutoDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno,
                                                      std::int32_t ora, std::int32_t minuti);
-// The reasons of that refusal alone, without its last line: why a history
-// row's date and change time (as numbers, which must be whole) cannot be;
-// empty when they can.
-std::string motivoDataStoria(double giorno, double mese, double anno, double ora, double minuti);
 // Its box's title, for zone rows too.
 inline const char* const TitoloErroreEstive = "Selvane - Errore Estive";
 // The box of a day, month or year left empty (or 0).

@@ -52,18 +52,32 @@ ValoriCuspidi AscensioniCuspidi(const TipoCase& cuspidi, std::int32_t modo) {
 void FasciaZodiacale(Canvas& c, float cx, float cy, const FasciaZodiaco& f, double rotazione,
                      IngombriRuota& ingombri) {
     auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
-    if (f.cerchioInterno) c.Circle(cx, cy, f.r1);
-    if (f.cerchioEsterno) c.Circle(cx, cy, f.r2);
+    const double mezzaPennaCerchi = c.DrawWidth() * static_cast<double>(TwipsPerPixel) / 2;
+    if (f.cerchioInterno) {
+        c.Circle(cx, cy, f.r1);
+        ingombri.anelli.push_back({{cx, cy}, f.r1, mezzaPennaCerchi});
+    }
+    if (f.cerchioEsterno) {
+        c.Circle(cx, cy, f.r2);
+        ingombri.anelli.push_back({{cx, cy}, f.r2, mezzaPennaCerchi});
+    }
     const double mezzaPenna = f.opzioniGlifi.larghezzaSegno * static_cast<double>(TwipsPerPixel) / 2;
+    const double mezzaPennaTacche = c.DrawWidth() * static_cast<double>(TwipsPerPixel) / 2;
+    auto tacca = [&](float da, float a, double angolo) {
+        const PuntoSchermo p = P(da, angolo), q = P(a, angolo);
+        linea(c, p, q);
+        ingombri.tacche.push_back({p, q, mezzaPennaTacche});
+    };
     for (int k = 0; k < 12; ++k) {
         const double a = rotazione + 30 * k;
         const std::optional<VbColor> colore =
             f.coloriGlifi ? std::optional<VbColor>((*f.coloriGlifi)[static_cast<std::size_t>(k)]) : std::nullopt;
         linea(c, P(f.r1, a), P(f.r2, a), colore);
         if (f.tacche) {
-            linea(c, P(f.r1 + 20, a + 5), P(f.r1 + 150, a + 5));
-            linea(c, P(f.r1 + 20, a + 10), P(f.r1 + 150, a + 10));
-            linea(c, P(f.r1 + 20, a + 15), P(f.r1 + 200, a + 15));
+            const CanvasGroup tacche(c, QStringLiteral("TaccheGradi"));
+            tacca(f.r1 + 20, f.r1 + 150, a + 5);
+            tacca(f.r1 + 20, f.r1 + 150, a + 10);
+            tacca(f.r1 + 20, f.r1 + 200, a + 15);
         }
         if (colore) {
             const PuntoSchermo q = P(f.r1 + 350, a + 15);
@@ -83,8 +97,9 @@ void FasciaZodiacale(Canvas& c, float cx, float cy, const FasciaZodiaco& f, doub
             c.Print(signLetter(k));
         }
         if (f.tacche) {
-            linea(c, P(f.r1 + f.inizioTacche, a + 20), P(f.r1 + 150, a + 20));
-            linea(c, P(f.r1 + f.inizioTacche, a + 25), P(f.r1 + 150, a + 25));
+            const CanvasGroup tacche(c, QStringLiteral("TaccheGradi"));
+            tacca(f.r1 + f.inizioTacche, f.r1 + 150, a + 20);
+            tacca(f.r1 + f.inizioTacche, f.r1 + 150, a + 25);
         }
     }
 }
@@ -122,7 +137,8 @@ void CuspidiInterne(Canvas& c, float cx, float cy, const MisureCuspidi& m, const
         if (caseIndefinite) continue;
         const double lon = cuspidi(static_cast<std::size_t>(h)).Longitudine;
         const double lonDopo = cuspidi(static_cast<std::size_t>(h % 12 + 1)).Longitudine;
-        NumeroCasa(c, cx, cy, m.raggioNumeri, AngoloNumeroCasa(rotazione, lon, lonDopo, 0), h, false, ingombri);
+        NumeroCasa(c, cx, cy, m.raggioNumeri, AngoloNumeroCasa(rotazione, lon, lonDopo, 0), h, false, ingombri,
+                   m.numeriDentro, m.numeriFuori);
     }
     if (m.spessoreAngoli > 0) c.setDrawWidth(1);
 }
@@ -148,7 +164,7 @@ void CuspidiSuAnello(Canvas& c, float cx, float cy, const AnelloCuspidi& anello,
         if (soloAngoli) continue;
         const std::optional<double>& dopo = valori[static_cast<std::size_t>(h % 12)];
         NumeroCasa(c, cx, cy, anello.raggioNumero, AngoloNumeroCasa(rotazione, *v, dopo.value_or(*v), 3), h, true,
-                   ingombri);
+                   ingombri, anello.numeriDentro, anello.numeriFuori);
     }
 }
 
@@ -178,6 +194,17 @@ ColoriCorpi ColoreUnico(VbColor colore) {
     return colori;
 }
 
+void TaccheCorpi(const Canvas& c, float cx, float cy, const ValoriPunti& valori, double rotazione, const AnelloCorpi& anello,
+                 IngombriRuota& ingombri) {
+    for (std::size_t i = 0; i < 12; ++i) {
+        if (!valori[i]) continue;
+        const double a = *valori[i] + rotazione;
+        ingombri.tacche.push_back({PuntoPolare(cx, cy, anello.raggio, a),
+                                   PuntoPolare(cx, cy, anello.raggio + anello.verso * anello.passo / 2, a),
+                                   c.DrawWidth() * static_cast<double>(TwipsPerPixel) / 2});
+    }
+}
+
 PilaGlifi CorpiSuAnello(Canvas& c, float cx, float cy, PuntiRuota& punti, const ValoriPunti& valori,
                         double rotazione, const AnelloCorpi& anello, const ColoriCorpi& colori,
                         IngombriRuota& ingombri) {
@@ -197,7 +224,10 @@ PilaGlifi CorpiSuAnello(Canvas& c, float cx, float cy, PuntiRuota& punti, const 
         p.X = anelloPunto.x;
         p.Y = anelloPunto.y;
         if (i > 12) continue;
-        linea(c, anelloPunto, P(anello.raggio + anello.verso * meta, a));
+        {
+            const CanvasGroup tacca(c, QStringLiteral("TaccaCorpo"));
+            linea(c, anelloPunto, P(anello.raggio + anello.verso * meta, a));
+        }
         std::optional<std::int16_t> preferito;
         if (anello.livelli) preferito = (*anello.livelli)[static_cast<std::size_t>(i - 1)];
         const PostoGlifo posto = pila.aggiungi(*v, a, anello.glifi.estensione(c, i, anello.passo), preferito);

@@ -49,8 +49,10 @@ bool CuspideAngolare(int casa);
 // The zodiac band between r1 and r2: its circles when asked, and for each
 // sign its boundary from r1 to r2, the ticks at 5 and 10 degrees (r1 + 20
 // to r1 + 150) and 15 degrees (r1 + 20 to r1 + 200), the sign, the ticks
-// at 20 and 25 degrees (from r1 + inizioTacche to r1 + 150). The sign is
-// either the letter of the symbol font (in the canvas's font and colour,
+// at 20 and 25 degrees (from r1 + inizioTacche to r1 + 150). The circles
+// and the ticks (each sign's a named part, "TaccheGradi") go into
+// `ingombri`, for the house numbers to keep clear of. The sign is either
+// the letter of the symbol font (in the canvas's font and colour,
 // its cell's corner 160 left and up of the point at r1 + 200 in the middle
 // of the sign) or, given its colours, the sign's vector glyph in a cell of
 // 500 centred at r1 + 350, drawn smaller about the same centre where a
@@ -73,14 +75,17 @@ void FasciaZodiacale(Canvas& c, float cx, float cy, const FasciaZodiaco& fascia,
 // their end and the Midheaven's circle, the others to `a`; the house numbers
 // at `raggioNumeri` in the middle of each house. The four angles are drawn
 // at `spessoreAngoli` and the others at 1 (the arrow and the circle with
-// their cusp), or all at the canvas's width when it is 0. The numbers, the
-// arrow and the circle go into `ingombri`.
+// their cusp), or all at the canvas's width when it is 0. A number that
+// would meet another, a mark or a tick moves along and across its ring
+// (NumeroCasa), inwards and outwards as far as the sizes allow. The
+// numbers, the arrow and the circle go into `ingombri`.
 struct MisureCuspidi {
     float da = 500, a = 0, aAngoli = 0;
     float freccia = 250;                    // the Ascendant's barbs
     float centroCerchio = 0, cerchio = 200; // the Midheaven's circle: radius of its centre, its own
     float raggioNumeri = 500;
     int spessoreAngoli = 0;
+    float numeriDentro = 90, numeriFuori = 600;  // how far a number may move across its ring
 };
 // The sizes around a band of sign letters between r1 and r2: cusps from 500,
 // the angles to r2 + 400, barbs of 250, the circle of 200 at r2 + 200, the
@@ -95,11 +100,14 @@ void CuspidiInterne(Canvas& c, float cx, float cy, const MisureCuspidi& misure, 
 
 // A ring of cusps: every house from `da` to `a`, the Ascendant's arrow
 // (180) at `a`, the Midheaven's circle (radius 180 at a - 180), the house
-// number at `raggioNumero`, 3 degrees past its cusp. A house without a value
-// has no place; soloAngoli: the four angles only, no number. The numbers,
-// the arrow and the circle go into `ingombri`.
+// number at `raggioNumero`, 3 degrees past its cusp, moving on and across
+// the ring where it would meet another number, a mark or a tick
+// (NumeroCasa). A house without a value has no place; soloAngoli: the four
+// angles only, no number. The numbers, the arrow and the circle go into
+// `ingombri`.
 struct AnelloCuspidi {
     float da = 0, a = 0, raggioNumero = 0;
+    float numeriDentro = 250, numeriFuori = 250;  // how far a number may move across the ring
 };
 void CuspidiSuAnello(Canvas& c, float cx, float cy, const AnelloCuspidi& anello, const ValoriCuspidi& valori,
                      double rotazione, bool soloAngoli, IngombriRuota& ingombri);
@@ -119,7 +127,8 @@ RoutineGlifi LettereSimbolo();
 
 // Bodies on a ring: each of points 1 to 12 with a value gets its place on
 // the ring (X, Y), a tick of half a cell from the ring towards its glyphs
-// (in the canvas's foreground colour), its level, and its glyph of side
+// (in the canvas's foreground colour; a named part, "TaccaCorpo"), its
+// level, and its glyph of side
 // `passo` centred `passo` x level away from the ring (verso -1 inwards, +1
 // outwards) in its colour, turned aside along its level where that place
 // is taken (PilaGlifi). The level a glyph goes to first is the closeness
@@ -142,6 +151,12 @@ struct AnelloCorpi {
     std::optional<std::array<std::int16_t, 12>> livelli = std::nullopt;
     bool fuoriDaiNumeri = false;
 };
+// The ticks that CorpiSuAnello will draw for these values (each point 1 to
+// 12 with a value: from the ring half a cell towards its glyphs, in the
+// canvas's draw width), gathered into `ingombri` before the house numbers
+// are placed, so that the numbers keep clear of them.
+void TaccheCorpi(const Canvas& c, float cx, float cy, const ValoriPunti& valori, double rotazione, const AnelloCorpi& anello,
+                 IngombriRuota& ingombri);
 // The levels of a ring whose glyphs go outwards: beyond the third a glyph
 // is rather turned aside (and a glyph never leaves the drawing area).
 constexpr std::int16_t LivelliEsterni = 3;

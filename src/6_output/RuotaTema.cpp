@@ -72,6 +72,8 @@ constexpr double kMargine = 15;
 constexpr double kPassoScarto = 0.5;
 // How far a house number may move from its place, degrees.
 constexpr double kScartoNumero = 30;
+// The step of a house number across its ring, twips.
+constexpr float kPassoNumero = 30;
 
 // Whether the segment a-b meets the rectangle r.
 bool segmentoNelRiquadro(const QRectF& r, PuntoSchermo a, PuntoSchermo b) {
@@ -101,11 +103,30 @@ double distanzaDalRiquadro(const QRectF& r, PuntoSchermo p) {
 
 QRectF allargato(const QRectF& r, double d) { return r.adjusted(-d, -d, d, d); }
 
+// Whether a ring's circle (a line of its half width) runs through the
+// rectangle r.
+bool attraversaAnello(const QRectF& r, const IngombriRuota::Anello& k) {
+    const double dx = std::max({r.left() - k.centro.x, 0.0, k.centro.x - r.right()});
+    const double dy = std::max({r.top() - k.centro.y, 0.0, k.centro.y - r.bottom()});
+    const double fx = std::max(std::fabs(r.left() - k.centro.x), std::fabs(r.right() - k.centro.x));
+    const double fy = std::max(std::fabs(r.top() - k.centro.y), std::fabs(r.bottom() - k.centro.y));
+    return std::hypot(dx, dy) < k.raggio + k.mezzaLarghezza && std::hypot(fx, fy) > k.raggio - k.mezzaLarghezza;
+}
+
 bool siToccano(const QRectF& a, const QRectF& b) {
     return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
 }
 
 }  // namespace
+
+bool IngombriRuota::toccaNumero(const QRectF& r) const {
+    if (tocca(r)) return true;
+    for (const Tratto& l : tacche)
+        if (segmentoNelRiquadro(allargato(r, l.mezzaLarghezza), l.a, l.b)) return true;
+    for (const Anello& k : anelli)
+        if (attraversaAnello(r, k)) return true;
+    return false;
+}
 
 bool IngombriRuota::tocca(const QRectF& r) const {
     for (const std::vector<QRectF>* caselle : {&numeri, &riquadri})
@@ -227,26 +248,68 @@ namespace {
 double mezzaPenna(int spessore) { return spessore * static_cast<double>(TwipsPerPixel) / 2; }
 }  // namespace
 
+namespace {
+
+// How many of the wheel's marks a house number's cell meets.
+int scontriNumero(const IngombriRuota& ingombri, const QRectF& cella) {
+    int n = 0;
+    for (const std::vector<QRectF>* caselle : {&ingombri.numeri, &ingombri.riquadri})
+        for (const QRectF& q : *caselle) n += siToccano(cella, q);
+    for (const std::vector<IngombriRuota::Tratto>* linee : {&ingombri.tratti, &ingombri.tacche})
+        for (const IngombriRuota::Tratto& l : *linee) n += segmentoNelRiquadro(allargato(cella, l.mezzaLarghezza), l.a, l.b);
+    for (const IngombriRuota::Cerchio& k : ingombri.cerchi) n += distanzaDalRiquadro(cella, k.centro) < k.raggio;
+    for (const IngombriRuota::Anello& k : ingombri.anelli) n += attraversaAnello(cella, k);
+    return n;
+}
+
+}  // namespace
+
 void NumeroCasa(Canvas& c, float cx, float cy, float r, double angolo, int h, bool soloAvanti,
-                IngombriRuota& ingombri) {
+                IngombriRuota& ingombri, float dentro, float fuori) {
     const QString testo = Canvas::numberText(h);
     const QSizeF misura(c.TextWidth(testo), c.TextHeight(testo));
-    auto cella = [&](double a) {
-        const PuntoSchermo p = PuntoPolare(cx, cy, r, a);
+    auto cella = [&](float raggio, double a) {
+        const PuntoSchermo p = PuntoPolare(cx, cy, raggio, a);
         return QRectF(QPointF(p.x - 70, p.y - 70), misura);
     };
-    // Its own place, or the nearest free one (past it only, for a number
-    // that follows its cusp); none free: its own.
-    QRectF scelta = cella(angolo);
-    bool trovata = false;
-    for (int n = 0; n <= static_cast<int>(kScartoNumero / kPassoScarto) && !trovata; ++n) {
+    // Its own place, or the nearest free one: along the ring (past it only,
+    // for a number that follows its cusp) and across it.
+    QRectF scelta = cella(r, angolo);
+    double migliore = -1;
+    const int passiDentro = static_cast<int>(dentro / kPassoNumero);
+    const int passiFuori = static_cast<int>(fuori / kPassoNumero);
+    const double rMinimo = std::max(1.0f, r - passiDentro * kPassoNumero);
+    for (int n = 0; n <= static_cast<int>(kScartoNumero / kPassoScarto); ++n) {
+        const double gradi = n * kPassoScarto;
+        // Farther turns only cost more.
+        if (migliore >= 0 && rMinimo * GradiInRadianti(gradi) >= migliore) break;
         for (int verso : {1, -1}) {
             if (verso < 0 && (n == 0 || soloAvanti)) continue;
-            const QRectF q = cella(angolo + verso * n * kPassoScarto);
-            if (!ingombri.tocca(allargato(q, kMargine))) {
+            for (int k = -passiDentro; k <= passiFuori; ++k) {
+                const float raggio = r + static_cast<float>(k) * kPassoNumero;
+                const double costo = raggio * GradiInRadianti(gradi) + std::abs(k) * kPassoNumero;
+                if (migliore >= 0 && costo >= migliore) continue;
+                const QRectF q = cella(raggio, angolo + verso * gradi);
+                if (ingombri.toccaNumero(allargato(q, kMargine))) continue;
+                migliore = costo;
                 scelta = q;
-                trovata = true;
-                break;
+            }
+        }
+    }
+    if (migliore < 0) {
+        // Nowhere clear: where it meets the fewest marks, nearest first.
+        int meno = scontriNumero(ingombri, allargato(scelta, kMargine));
+        for (int n = 0; n <= static_cast<int>(kScartoNumero / kPassoScarto) && meno > 0; ++n) {
+            for (int verso : {1, -1}) {
+                if (verso < 0 && (n == 0 || soloAvanti)) continue;
+                for (int k = -passiDentro; k <= passiFuori; ++k) {
+                    const QRectF q = cella(r + static_cast<float>(k) * kPassoNumero, angolo + verso * n * kPassoScarto);
+                    const int scontri = scontriNumero(ingombri, allargato(q, kMargine));
+                    if (scontri < meno) {
+                        meno = scontri;
+                        scelta = q;
+                    }
+                }
             }
         }
     }

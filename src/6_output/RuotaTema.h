@@ -87,10 +87,19 @@ struct AnelloGlifi {
 // gathers them as it draws its cusps (each ring of cusps its arrow and
 // circle before its numbers, so that no number lands in a mark drawn after
 // it) and its rings of bodies, and each ring's stacking avoids them all.
+// Besides, the ticks (a sign's degree marks, and a body's mark on its ring,
+// gathered before any number is placed) and the circles of the rings
+// (lines: a number stays on one side of each) are kept clear of by the
+// house numbers alone: a glyph stands a cell away from its own mark.
 struct IngombriRuota {
     struct Cerchio {
         PuntoSchermo centro;
         double raggio = 0;  // half the pen included
+    };
+    struct Anello {
+        PuntoSchermo centro;
+        double raggio = 0;
+        double mezzaLarghezza = 0;  // half the pen
     };
     struct Tratto {
         PuntoSchermo a, b;
@@ -100,8 +109,13 @@ struct IngombriRuota {
     std::vector<QRectF> riquadri;  // glyphs' boxes, and other areas kept clear
     std::vector<Cerchio> cerchi;
     std::vector<Tratto> tratti;
-    // Whether a box meets any of them.
+    std::vector<Tratto> tacche;  // ticks: for the house numbers only
+    std::vector<Anello> anelli;   // the rings' circles (as lines): for the house numbers only
+    // Whether a box meets any of them but the ticks and the rings.
     bool tocca(const QRectF& riquadro) const;
+    // Whether a house number's cell meets any of them, the ticks and the
+    // rings included.
+    bool toccaNumero(const QRectF& cella) const;
 };
 
 // Where a glyph is drawn: its level, the wheel angle of its cell's centre
@@ -180,11 +194,15 @@ double AngoloNumeroCasa(double rotazione, double a, double b, std::int16_t modo)
 // cell's corner 70 twips up and left of the point at radius r and wheel
 // angle `angolo` around (cx, cy); where that cell would meet what
 // `ingombri` holds (another number, a Midheaven's circle, an Ascendant's
-// arrow, a sign), at the nearest angle where it keeps clear, half a degree
-// at a time up to 30 degrees either way, or onward only (soloAvanti: a
-// number that follows its cusp stays past it). Adds the cell to `ingombri`.
+// arrow, a sign, a tick, a ring's circle), at the nearest place where it
+// keeps clear: half a degree at a time up to 30 degrees either way, or
+// onward only (soloAvanti: a number that follows its cusp stays past it),
+// and across its ring up to `dentro` twips inwards and `fuori` outwards, a
+// step across costing as much as the same length along the ring. Where no
+// such place is, the one that meets the fewest of them. Adds the cell to
+// `ingombri`.
 void NumeroCasa(Canvas& c, float cx, float cy, float r, double angolo, int h, bool soloAvanti,
-                IngombriRuota& ingombri);
+                IngombriRuota& ingombri, float dentro = 0, float fuori = 0);
 
 // The radius of the circle around (cx, cy) through the farthest corner of
 // the boxes; 0 for none.

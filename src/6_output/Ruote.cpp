@@ -12,6 +12,7 @@
 #include "6_output/GlifoSimbolo.h"
 #include "6_output/RuotaTema.h"
 #include "2_platform/FontNames.h"
+#include "2_platform/Twips.h"
 
 namespace orvandi {
 
@@ -83,21 +84,26 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
                     o.angolo, ingombri);
 
     // Cusps: the four angles long and thick, the Ascendant's arrow, the
-    // Midheaven's circle; house numbers between the cusps. The glyphs keep
-    // clear of the signs, the numbers, the arrow and the circle.
+    // Midheaven's circle; house numbers between the cusps, clear of the
+    // bodies' ticks. The glyphs keep clear of the signs, the numbers, the
+    // arrow and the circle.
+    const std::int16_t massimo = LivelloMassimo(2450, 350, 800);
+    const AnelloCorpi corpi{2450, -1, 350, 8, massimo};
+    TaccheCorpi(c, cx, cy, LongitudiniPunti(punti), o.angolo, corpi, ingombri);
     CuspidiInterne(c, cx, cy, CuspidiRuotaEclittica, cuspidi, o.angolo, caseIndefinite, ingombri);
 
     // Bodies and Lilith, stepping inward when they crowd.
-    const std::int16_t massimo = LivelloMassimo(2450, 350, 800);
-    PilaGlifi pila = CorpiSuAnello(c, cx, cy, punti, LongitudiniPunti(punti), o.angolo, {2450, -1, 350, 8, massimo},
-                                   kColoriCorpi, ingombri);
+    PilaGlifi pila = CorpiSuAnello(c, cx, cy, punti, LongitudiniPunti(punti), o.angolo, corpi, kColoriCorpi, ingombri);
 
     // Planetary nodes: one ring further in for every body or Lilith close
     // by, in the same stacking, so that they cover no glyph either.
     for (const auto& [k, nord] : nodiScelti(o.sceltaNodi)) {
         const double n = pos.Corpi(static_cast<std::size_t>(k + 3)).NodoPianeta + (nord ? 0 : 180);
         const double a = o.angolo + n;
-        linea(c, P(2450, a), P(2275, a));
+        {
+            const CanvasGroup tacca(c, QStringLiteral("TaccaCorpo"));
+            linea(c, P(2450, a), P(2275, a));
+        }
         int livello = 1;
         for (std::size_t j = 0; j < 12; ++j)
             if (Vicini(n, punti[j].Corpo.Longitudine, 8)) ++livello;
@@ -132,9 +138,27 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
     FasciaZodiacale(c, cx, cy, {.r1 = 1800, .r2 = 2200}, o.angolo, ingombri);
     c.setDrawWidth(2);
     c.Circle(cx, cy, 3250);
+    ingombri.anelli.push_back({{cx, cy}, 3250, 2 * static_cast<double>(TwipsPerPixel) / 2});
     c.setDrawWidth(1);
     c.setFontName("Ms Serif");
     c.setFontSize(6);
+
+    // The three rings of bodies: the inner chart's, black; on the ring by
+    // their ascension, red inside the ring; a second chart's, dark red
+    // outside it. Their ticks are known before any house number is placed.
+    const AnelloCorpi corpiInterni{1800, -1, 300, 8, LivelloMassimo(1800, 300, 500)};
+    const AnelloCorpi corpiAnello{3250, -1, 300, 7, LivelloMassimo(3250, 300, 2200)};
+    const AnelloCorpi corpiEsterni{3250, 1, 300, 7, LivelliEsterni};
+    const ValoriPunti valoriAnello = AscensioniPunti(r.interni, o.modo);
+    TaccheCorpi(c, cx, cy, LongitudiniPunti(r.interni), o.angolo, corpiInterni, ingombri);
+    TaccheCorpi(c, cx, cy, valoriAnello, o.angoloAsc, corpiAnello, ingombri);
+    std::optional<TipoCase> cuspidiEsterne;
+    if (esterno) {
+        cuspidiEsterne = CuspidiComplete(esterno->tema, esterno->pos);
+        r.esterni = PuntiRuotaTema(esterno->pos, *cuspidiEsterne, o.tipoLilith);
+        TaccheCorpi(c, cx, cy, AscensioniPunti(r.esterni, o.modo),
+                    static_cast<double>(o.angoloAsc) + esterno->arcoSolare, corpiEsterni, ingombri);
+    }
 
     // Inner cusps and house numbers; every glyph keeps clear of the signs,
     // the numbers, arrows and circles of both charts and of the glyphs
@@ -149,29 +173,27 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
                     ingombri);
     c.setForeColor(primoPiano);
     if (esterno) {
-        const TipoCase cuspidiEsterne = CuspidiComplete(esterno->tema, esterno->pos);
-        r.esterni = PuntiRuotaTema(esterno->pos, cuspidiEsterne, o.tipoLilith);
         c.setForeColor(0xC0);
-        CuspidiSuAnello(c, cx, cy, {3250, 3650, 3450}, AscensioniCuspidi(cuspidiEsterne, o.modo),
+        CuspidiSuAnello(c, cx, cy, {3250, 3650, 3450}, AscensioniCuspidi(*cuspidiEsterne, o.modo),
                         static_cast<double>(o.angoloAsc) + esterno->arcoSolare, esterno->pos.CaseIndefinite != 0,
                         ingombri);
         c.setForeColor(primoPiano);
     }
 
     // Inner bodies, black.
-    CorpiSuAnello(c, cx, cy, r.interni, LongitudiniPunti(r.interni), o.angolo,
-                  {1800, -1, 300, 8, LivelloMassimo(1800, 300, 500)}, ColoreUnico(0), ingombri);
+    CorpiSuAnello(c, cx, cy, r.interni, LongitudiniPunti(r.interni), o.angolo, corpiInterni, ColoreUnico(0),
+                  ingombri);
 
     // Bodies on the ring by their ascension, red inside the ring; a second
     // chart's dark red outside it.
     c.setForeColor(0xFF);
-    CorpiSuAnello(c, cx, cy, r.ascensionali, AscensioniPunti(r.interni, o.modo), o.angoloAsc,
-                  {3250, -1, 300, 7, LivelloMassimo(3250, 300, 2200)}, ColoreUnico(c.ForeColor()), ingombri);
+    CorpiSuAnello(c, cx, cy, r.ascensionali, valoriAnello, o.angoloAsc, corpiAnello, ColoreUnico(c.ForeColor()),
+                  ingombri);
     if (esterno) {
         c.setForeColor(0xC0);
         CorpiSuAnello(c, cx, cy, r.esterni, AscensioniPunti(r.esterni, o.modo),
-                      static_cast<double>(o.angoloAsc) + esterno->arcoSolare, {3250, 1, 300, 7, LivelliEsterni},
-                      ColoreUnico(c.ForeColor()), ingombri);
+                      static_cast<double>(o.angoloAsc) + esterno->arcoSolare, corpiEsterni, ColoreUnico(c.ForeColor()),
+                      ingombri);
     }
     c.setForeColor(primoPiano);
 

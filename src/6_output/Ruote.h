@@ -18,8 +18,11 @@
 // stacking, so that they cover no glyph either. Every glyph keeps clear of
 // the house numbers, the Midheaven's circles and the Ascendant's arrows,
 // and of the glyphs of the rings placed before its own (IngombriRuota,
-// RuotaTema.h); a house number on the ascensional ring, 3 degrees past its
-// cusp, moves on past the Midheaven's circle or the arrow it would meet. A
+// RuotaTema.h). Every house number, inside or on the ascensional ring (3
+// degrees past its cusp), keeps clear of the other numbers, the
+// Midheaven's circles, the arrows, the ticks of the signs and of the bodies
+// and the ring's circle, moving along its ring (on past its cusp, on the
+// ring) or across it where it would meet them (NumeroCasa). A
 // sign glyph keeps its 500-twip cell where that fits between the zodiac
 // ring's rims and is drawn smaller, about the same centre, where a diagonal
 // would take it past them. Each wheel is one CanvasDrawing, so a picture

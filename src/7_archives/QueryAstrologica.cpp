@@ -50,8 +50,17 @@ std::uint8_t segniDegliAvvisi(const std::vector<CollectedMessage>& messaggi) {
 // What one source row gave.
 struct Esame {
     bool soddisfa = false;
-    std::uint8_t avvisi = 0;  // AvvisoTema marks
+    bool nonEsaminato = false;  // houses undefined, the condition on the houses not tested
+    std::uint8_t avvisi = 0;    // AvvisoTema marks
 };
+
+// A cusp other than the four angles (cusp 1 to 12).
+bool cuspideIntermedia(int casa) { return casa % 3 != 1; }
+
+// Houses undefined under a condition that reads them.
+bool senzaCase(const CondizioneQuery& c, const TipoPosizioni& pos) {
+    return pos.CaseIndefinite != BoolFalse && CondizioneSulleCase(c);
+}
 
 // The body code of CalcolaTema that computes a point of the chart's
 // positions (index 1 to 11 of Corpi, 12 and 13 for the two Liliths): the
@@ -92,11 +101,16 @@ bool verifica(const CondizioneQuery& c, const TipoCase& cuspidi, const TipoPosiz
 
 // A chart tested as the condition needs it: the houses always (and so
 // their messages), of the bodies only those the condition reads, each by
-// the same computation as in the whole chart.
-bool esamina(const CondizioneQuery& c, const TipoTema& tema, std::int16_t tipoLuna) {
+// the same computation as in the whole chart; with its houses undefined a
+// condition on them is not tested.
+void esamina(const CondizioneQuery& c, const TipoTema& tema, std::int16_t tipoLuna, Esame& esame) {
     TipoCase cuspidi;
     TipoPosizioni posDa;
     CalcoloCase(tema, cuspidi, posDa, 1);
+    if (senzaCase(c, posDa)) {
+        esame.nonEsaminato = true;
+        return;
+    }
     TipoPosizioni posA = posDa;
     const int da = corpoDa(c.da);
     const int a = c.tipo == TipoCondizione::Angolo ? corpoA(c.a) : 0;
@@ -108,7 +122,7 @@ bool esamina(const CondizioneQuery& c, const TipoTema& tema, std::int16_t tipoLu
     if (codiceDa >= 0) CalcolaTema(tema, cuspidi, posDa, tipoLuna, codiceDa);
     if (codiceA == codiceDa) posA = posDa;
     else if (codiceA >= 0) CalcolaTema(tema, cuspidi, posA, tipoLuna, codiceA);
-    return verifica(c, cuspidi, posDa, posA);
+    esame.soddisfa = verifica(c, cuspidi, posDa, posA);
 }
 
 // The table named `nome` (blanks around a table's name and letter case
@@ -150,7 +164,14 @@ void PuntoTo(const TipoCase& cuspidi, const TipoPosizioni& pos, int entry, TipoC
     else if (entry == 38) punto = pos.LunaNeraVera;
 }
 
+bool CondizioneSulleCase(const CondizioneQuery& c) {
+    if (c.da >= 14 && c.da <= 25 && cuspideIntermedia(c.da - 13)) return true;
+    if (c.tipo == TipoCondizione::Luogo) return c.a >= 13 && c.a <= 24;
+    return c.tipo == TipoCondizione::Angolo && c.a >= 13 && c.a <= 24 && cuspideIntermedia(c.a - 12);
+}
+
 bool CondizioneSoddisfatta(const CondizioneQuery& c, const TipoCase& cuspidi, const TipoPosizioni& pos) {
+    if (senzaCase(c, pos)) return false;
     return verifica(c, cuspidi, pos, pos);
 }
 
@@ -237,11 +258,12 @@ Passata esaminaTutti(const std::vector<Riga>& righe, const CondizioneQuery& c, s
                 Esame& esame = passata.esami[i];
                 const TipoTema& tema = righe[i].tema;
                 if (i + 1 < n) {
-                    esame.soddisfa = esamina(c, tema, tipoLuna);
+                    esamina(c, tema, tipoLuna, esame);
                 } else {
                     TipoCase cuspidi;
                     CalcoloCase(tema, cuspidi, passata.ultimePosizioni, 1);
                     CalcolaTema(tema, cuspidi, passata.ultimePosizioni, tipoLuna, 0);
+                    esame.nonEsaminato = senzaCase(c, passata.ultimePosizioni);
                     esame.soddisfa = CondizioneSoddisfatta(c, cuspidi, passata.ultimePosizioni);
                 }
                 if (!raccolta.messages.empty()) {
@@ -269,9 +291,12 @@ void contaAvvisi(const std::vector<Riga>& righe, const std::vector<Esame>& esami
     for (std::size_t i = 0; i < righe.size(); ++i) {
         if (!righe[i].leggibile) ++esito.illeggibili;
         const std::uint8_t avvisi = esami[i].avvisi;
-        if (!avvisi) continue;
+        if (!avvisi && !esami[i].nonEsaminato) continue;
         const std::string nome = righe[i].tema.Nome.trimmed();
-        if (avvisi & CaseNonDefinite) esito.caseNonDefinite.aggiungi(nome);
+        // Houses undefined: told once, as not examined where the condition
+        // needed them.
+        if (esami[i].nonEsaminato) esito.nonEsaminati.aggiungi(nome);
+        else if (avvisi & CaseNonDefinite) esito.caseNonDefinite.aggiungi(nome);
         if (avvisi & LoopCase) esito.loopCase.aggiungi(nome);
         if (avvisi & AltroAvviso) esito.altriAvvisi.aggiungi(nome);
     }
@@ -308,6 +333,10 @@ void scriviTrovati(Database& db, const std::string& sorgente, const std::vector<
 
 QString TestoAvvisiQuery(const EsitoQuery& esito) {
     QStringList parti;
+    if (esito.nonEsaminati.quanti > 0)
+        parti << TestoTemiSegnalati(
+            QStringLiteral("Latitudine estrema: Case di Placido non definite, condizione sulle Case non esaminata,"),
+            esito.nonEsaminati);
     if (esito.caseNonDefinite.quanti > 0)
         parti << TestoTemiSegnalati(QStringLiteral("Latitudine estrema: Case di Placido non definite"),
                                     esito.caseNonDefinite);

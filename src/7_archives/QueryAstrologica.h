@@ -19,7 +19,10 @@
 // library (houses undefined at extreme latitude, an iteration of the
 // houses that does not settle, the rest) are collected, and the pass
 // counts the charts that gave each kind, keeping the first names, for the
-// window to tell once at its end (TestoAvvisiQuery).
+// window to tell once at its end (TestoAvvisiQuery). A chart whose houses
+// are undefined meets no condition on the houses (CondizioneSulleCase): it
+// is counted and named as not examined, and meets every other condition as
+// any chart does.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -61,7 +64,17 @@ std::string NomeTabellaQuery(std::string_view nome);
 void PuntoFrom(const TipoCase& cuspidi, const TipoPosizioni& pos, int entry, TipoCorpo& punto);
 void PuntoTo(const TipoCase& cuspidi, const TipoPosizioni& pos, int entry, TipoCorpo& punto);
 
-// Whether a computed chart meets the condition.
+// Whether the condition reads the houses: a point inside a house (Luogo
+// with a house: the house a body stands in), or a cusp other than the four
+// angles as the From point (the sign on a cusp, which gives the house its
+// ruler) or as the To point of an aspect. The Ascendant, the Midheaven and
+// their opposites are there at every latitude; where the houses are
+// undefined (CaseIndefinite) the other cusps hold copies of the Midheaven
+// and every body falls in some house, so such a condition cannot be tested.
+bool CondizioneSulleCase(const CondizioneQuery& c);
+
+// Whether a computed chart meets the condition; never, for a condition on
+// the houses, when the chart's houses are undefined.
 bool CondizioneSoddisfatta(const CondizioneQuery& c, const TipoCase& cuspidi, const TipoPosizioni& pos);
 
 struct EsitoQuery {
@@ -72,14 +85,16 @@ struct EsitoQuery {
     long long illeggibili = 0;   // rows with a field without a value, not tested
     // The charts that gave messages of the calculation library, in the
     // source's name order.
-    TemiSegnalati caseNonDefinite;  // houses undefined (whatever the cause)
+    TemiSegnalati caseNonDefinite;  // houses undefined (whatever the cause), the condition tested
+    TemiSegnalati nonEsaminati;     // houses undefined under a condition on the houses: not tested
     TemiSegnalati loopCase;         // an iteration of the houses that did not settle
     TemiSegnalati altriAvvisi;      // any other message of the library
 };
 
 // What a pass tells once at its end of the charts that gave messages: for
 // each kind, how many charts and which (all of them when few, else the
-// first ones); empty when none did.
+// first ones), the charts with undefined houses that a condition on the
+// houses could not test told as not examined; empty when none did.
 QString TestoAvvisiQuery(const EsitoQuery& esito);
 
 struct AvvisiQuery {

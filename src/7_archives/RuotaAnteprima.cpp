@@ -63,14 +63,13 @@ void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos)
     FasciaZodiacale(c, Cx, Cy, {.r1 = RaggioInterno, .r2 = RaggioEsterno, .tacche = false}, rotazione, ingombri);
 
     const MisureCuspidi misure = CuspidiAttornoFascia(RaggioInterno, RaggioEsterno);
-    font(c, FontCase, PuntiCase);
-    CuspidiInterne(c, Cx, Cy, misure, cuspidi, rotazione, pos.CaseIndefinite != 0, ingombri);
-    font(c, SymbolFont, PuntiSimboli);
 
     // The letters of the eleven bodies (no Lilith) go first to their
     // counting level, never past the second nor into the hub among the
     // house numbers, and are turned aside where a letter would cover
     // another; each is one part of the drawing, named after the body's glyph.
+    // Their ticks are known before the house numbers, which keep clear of
+    // them.
     PuntiRuota punti = PuntiRuotaTema(pos, cuspidi, 1);
     ValoriPunti valori;
     std::array<std::int16_t, 12> livelli{};
@@ -79,15 +78,19 @@ void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos)
         valori[i] = pos.Corpi(i + 1).Longitudine;
         livelli[i] = contati[i];
     }
-    CorpiSuAnello(c, Cx, Cy, punti, valori, rotazione,
-                  {.raggio = RaggioInterno,
-                   .passo = PassoLivello,
-                   .soglia = Vicinanza,
-                   .massimo = LivelloMassimo(RaggioInterno, PassoLivello, misure.raggioNumeri),
-                   .glifi = LettereSimbolo(),
-                   .livelli = livelli,
-                   .fuoriDaiNumeri = true},
-                  ColoreUnico(c.ForeColor()), ingombri);
+    const AnelloCorpi lettere{.raggio = RaggioInterno,
+                              .passo = PassoLivello,
+                              .soglia = Vicinanza,
+                              .massimo = LivelloMassimo(RaggioInterno, PassoLivello, misure.raggioNumeri),
+                              .glifi = LettereSimbolo(),
+                              .livelli = livelli,
+                              .fuoriDaiNumeri = true};
+    TaccheCorpi(c, Cx, Cy, valori, rotazione, lettere, ingombri);
+
+    font(c, FontCase, PuntiCase);
+    CuspidiInterne(c, Cx, Cy, misure, cuspidi, rotazione, pos.CaseIndefinite != 0, ingombri);
+    font(c, SymbolFont, PuntiSimboli);
+    CorpiSuAnello(c, Cx, Cy, punti, valori, rotazione, lettere, ColoreUnico(c.ForeColor()), ingombri);
 
     font(c, fontFinestra, puntiFinestra);
 

@@ -264,6 +264,8 @@ void frmQuery::CmdAvvio_Click() {
     PBarFrom->setValue(0);
     QString conto = QStringLiteral("%1 Temi aggiunti").arg(esito.aggiunti);
     if (esito.illeggibili > 0) conto += QStringLiteral(", %1 Temi con campi vuoti non esaminati").arg(esito.illeggibili);
+    if (esito.nonEsaminati.quanti > 0)
+        conto += QStringLiteral(", %1 Temi senza Case di Placido non esaminati").arg(esito.nonEsaminati.quanti);
     lbNewTb->setCaption(QStringLiteral("Ok! Terminato con successo  (") + conto + QStringLiteral(")"));
     // The charts whose computation had something to say, told once.
     const QString avvisiCalcolo = TestoAvvisiQuery(esito);

@@ -4,7 +4,9 @@
 // or point, or moving direct or retrograde); every chart that meets it is
 // appended to a "Q_" table. Modeless; opened from the Selvane menu. No
 // chart of a pass shows a box of its own: at its end one box tells which
-// charts had undefined houses or other messages of the computation.
+// charts had undefined houses (not examined, under a condition on the
+// houses) or other messages of the computation, and the status line counts
+// the charts not examined.
 #include "7_archives/QueryAstrologica.h"
 #include "2_platform/Controls.h"
 

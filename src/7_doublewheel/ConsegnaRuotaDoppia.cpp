@@ -30,4 +30,10 @@ void ConsegnaRuotaDoppia(int k) {
     vek.PosEsterno = esterno.pos;
 }
 
+std::optional<int> SlotSenzaTema(int k) {
+    if (!TemaNelloSlot(0)) return 0;
+    if (!TemaNelloSlot(k)) return k;
+    return std::nullopt;
+}
+
 }  // namespace orvandi

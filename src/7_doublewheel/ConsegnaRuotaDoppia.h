@@ -3,6 +3,7 @@
 // (1 transit, 2 return, 3 direction): the charts it reads, its caption and
 // the tool bar the menu sets up after loading.
 #include <QString>
+#include <optional>
 
 namespace orvandi {
 
@@ -29,6 +30,10 @@ QString TitoloRuotaDoppia(int k);
 // (TemaEsterno, PosEsterno). NascondiCaseEsterne is the caller's: true
 // while a transit's wheel loads, false again right after.
 void ConsegnaRuotaDoppia(int k);
+
+// The first of the two slots of the double wheel on slot k, the natal one
+// and k, that holds no computed chart (TemaNelloSlot); none when both do.
+std::optional<int> SlotSenzaTema(int k);
 
 // The relocation tool bar's texts (five blanks before "Negativi").
 inline const char* const SuggerimentoUnG = "Gradi o Primi. Variazione Coordinate Geografiche";

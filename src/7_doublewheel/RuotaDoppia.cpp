@@ -118,6 +118,12 @@ PuntiRuotaDoppia DisegnaRuotaDoppia(Canvas& c, CartaRuota interno, CartaRuota es
     FasciaZodiacale(c, cx, cy, {.r1 = r1, .r2 = r2}, o.angoloRuota, ingombri);
     c.setFontName("Ms Serif");
     c.setFontSize(6);
+    // The bodies' ticks first, for the house numbers to keep clear of.
+    const std::vector<QRectF> coperte = o.rilocazione ? o.coperte : std::vector<QRectF>{};
+    const AnelloCorpi corpiInterni{r1, -1, kPasso, 8, LivelloMassimo(r1, kPasso, 500), coperte};
+    const AnelloCorpi corpiEsterni{r2, 1, kPasso, 7, LivelliEsterni, coperte};
+    TaccheCorpi(c, cx, cy, LongitudiniPunti(p.interni), o.angoloRuota, corpiInterni, ingombri);
+    TaccheCorpi(c, cx, cy, LongitudiniPunti(p.esterni), rotazioneEsterna, corpiEsterni, ingombri);
     CuspidiInterne(c, cx, cy, CuspidiAttornoFascia(r1, r2), interne, o.angoloRuota, interno.pos.CaseIndefinite != 0,
                    ingombri);
 
@@ -125,11 +131,10 @@ PuntiRuotaDoppia DisegnaRuotaDoppia(Canvas& c, CartaRuota interno, CartaRuota es
     if (o.caseEsterne)
         CuspidiSuAnello(c, cx, cy, {r2, r2 + 500, r2 + 500}, LongitudiniCuspidi(esterne), rotazioneEsterna,
                         esterno.pos.CaseIndefinite != 0, ingombri);
-    const std::vector<QRectF> coperte = o.rilocazione ? o.coperte : std::vector<QRectF>{};
-    CorpiSuAnello(c, cx, cy, p.interni, LongitudiniPunti(p.interni), o.angoloRuota,
-                  {r1, -1, kPasso, 8, LivelloMassimo(r1, kPasso, 500), coperte}, ColoreUnico(0), ingombri);
-    CorpiSuAnello(c, cx, cy, p.esterni, LongitudiniPunti(p.esterni), rotazioneEsterna,
-                  {r2, 1, kPasso, 7, LivelliEsterni, coperte}, ColoreUnico(kBlu), ingombri);
+    CorpiSuAnello(c, cx, cy, p.interni, LongitudiniPunti(p.interni), o.angoloRuota, corpiInterni, ColoreUnico(0),
+                  ingombri);
+    CorpiSuAnello(c, cx, cy, p.esterni, LongitudiniPunti(p.esterni), rotazioneEsterna, corpiEsterni,
+                  ColoreUnico(kBlu), ingombri);
     c.setForeColor(trovato.primoPiano());
 
     lineeDoppie(c, p, o, o.arcoSolare, false);
@@ -176,16 +181,20 @@ DisegnoCoincidenza DisegnaRuotaCoincidenzaCase(Canvas& c, CartaRuota interno, Ca
                     ingombri);
     c.setFontName("Ms Serif");
     c.setFontSize(6);
+    const AnelloCorpi corpiInterni{r1, -1, kPasso, 8, LivelloMassimo(r1, kPasso, 500)};
+    const AnelloCorpi corpiEsterni{r3, -1, kPasso, 7, LivelloMassimo(r3, kPasso, r2)};
+    TaccheCorpi(c, cx, cy, LongitudiniPunti(d.punti.interni), rotazione, corpiInterni, ingombri);
+    TaccheCorpi(c, cx, cy, LongitudiniPunti(d.punti.esterni), rotazioneEsterna, corpiEsterni, ingombri);
     CuspidiInterne(c, cx, cy, CuspidiAttornoFascia(r1, r2), interne, rotazione, interno.pos.CaseIndefinite != 0,
                    ingombri);
 
     c.setForeColor(kBlu);
     CuspidiSuAnello(c, cx, cy, {r2, r3, r3 - 200}, LongitudiniCuspidi(esterne), rotazioneEsterna,
                     esterno.pos.CaseIndefinite != 0, ingombri);
-    CorpiSuAnello(c, cx, cy, d.punti.interni, LongitudiniPunti(d.punti.interni), rotazione,
-                  {r1, -1, kPasso, 8, LivelloMassimo(r1, kPasso, 500)}, ColoreUnico(0), ingombri);
-    CorpiSuAnello(c, cx, cy, d.punti.esterni, LongitudiniPunti(d.punti.esterni), rotazioneEsterna,
-                  {r3, -1, kPasso, 7, LivelloMassimo(r3, kPasso, r2)}, ColoreUnico(kBlu), ingombri);
+    CorpiSuAnello(c, cx, cy, d.punti.interni, LongitudiniPunti(d.punti.interni), rotazione, corpiInterni,
+                  ColoreUnico(0), ingombri);
+    CorpiSuAnello(c, cx, cy, d.punti.esterni, LongitudiniPunti(d.punti.esterni), rotazioneEsterna, corpiEsterni,
+                  ColoreUnico(kBlu), ingombri);
     c.setForeColor(trovato.primoPiano());
 
     // Between the charts the separation is the one drawn: each point turned

@@ -25,8 +25,11 @@
 // the other chart's glyphs; on the coincidence wheel the outer chart's
 // glyphs stop before the inner ring, and in the relocation view the glyphs
 // keep off the map and the list of cities (OpzioniRuotaDoppia::coperte).
-// An outer house number, 3 degrees past its cusp, moves on past the
-// Midheaven's circle or the Ascendant's arrow it would meet.
+// Every house number of either chart (an outer one 3 degrees past its
+// cusp) keeps clear of the other numbers of both charts, the Midheaven's
+// circles, the Ascendant's arrows, the ticks of the signs and of both
+// charts' bodies and the circles of the rings, moving along or across its
+// ring where it would meet them (NumeroCasa, RuotaTema.h).
 //
 // Each drawing clears the canvas first and leaves its font name and
 // foreground colour as it found them (the font size rounded to a whole size).

@@ -19,6 +19,7 @@
 #include "2_platform/ImageCanvas.h"
 #include "2_platform/TextBox.h"
 #include "2_platform/UpDown.h"
+#include "3_shared/VekSlots.h"
 #include "3_shared/VekState.h"
 #include "3_shared/ControlliFinestre.h"
 
@@ -605,6 +606,13 @@ void frmRuotaDoppia::Toolbar1_ClickPulsante(ToolbarButton& Button) {
     const QString chiave = Button.Key();
     const int m = modo();
     if (chiave == "Ripristina") {
+        // Slots emptied meanwhile (the Moon option, the clean): refused, the
+        // wheel left as it is.
+        if (const std::optional<int> vuoto = m >= 1 && m <= 3 ? SlotSenzaTema(m) : std::nullopt) {
+            MsgBox(QString::fromStdString(TestoSlotSenzaTema("mostrare", *vuoto)), vbExclamation,
+                   TitoloBaseRuotaDoppia);
+            return;
+        }
         vek.TemaX = vek.Tema;
         vek.PosCorrente = vek.PosTema;
         if (m == 1) {
@@ -781,6 +789,13 @@ void frmRuotaDoppia::mnuAspEsci_Click() { Unload(*this); }
 // ---- opening -----------------------------------------------------------------------------------
 
 void ApriRuotaDoppia(int k) {
+    // A slot that holds no computed chart is never drawn (its bodies would
+    // all stand at 0 Aries): it is refused by name, and a window already
+    // open keeps what it shows.
+    if (const std::optional<int> vuoto = SlotSenzaTema(k)) {
+        MsgBox(QString::fromStdString(TestoSlotSenzaTema("mostrare", *vuoto)), vbExclamation, TitoloBaseRuotaDoppia);
+        return;
+    }
     ConsegnaRuotaDoppia(k);
     // The outer houses of a transit are hidden while its wheel loads.
     vek.NascondiCaseEsterne = k == 1;

@@ -8,8 +8,11 @@
 //
 // The inner chart is the shared TemaX/PosCorrente and the outer one
 // TemaEsterno/PosEsterno, read at every drawing; "Ripristina" copies the
-// natal slot and the mode's slot into them again. The drawings are the
-// plain functions of RuotaDoppia.h on the window's canvas.
+// natal slot and the mode's slot into them again. A slot that holds no
+// computed chart (never computed, or emptied by the Moon options or the
+// clean) is never drawn: the opening and "Ripristina" refuse it by name,
+// as printing does. The drawings are the plain functions of RuotaDoppia.h
+// on the window's canvas.
 //
 // The three rotation angles outlive a close (static members); everything
 // else is set afresh when the window is loaded, and when the Vek menu opens
@@ -169,7 +172,9 @@ private:
 // 3 direction): the natal slot inside and slot k outside (TemaX/PosCorrente,
 // TemaEsterno/PosEsterno), the window loaded (a transit without its outer
 // houses) or, when open, filled again; the caption from its base, the mode
-// tag and the mode's tool bar; shown modeless and brought forward.
+// tag and the mode's tool bar; shown modeless and brought forward. Either
+// slot without a computed chart: "Nessun Tema da mostrare in  <slot>: ..."
+// and nothing else (a window already open keeps what it shows).
 void ApriRuotaDoppia(int k);
 
 }  // namespace orvandi

@@ -259,6 +259,8 @@ RuotaPagina DisegnaRuotaPagina(Canvas& c, const TipoTema& tema, const TipoPosizi
     // and of the MC's line.
     MisureCuspidi misure = CuspidiRuotaEclittica;
     misure.spessoreAngoli = static_cast<int>(roundHalfEven(SpessoreGlifo));
+    const AnelloCorpi corpi{2450, -1, 350, 8, LivelloMassimo(2450, 350, 0)};
+    TaccheCorpi(c, kCx, kCy, LongitudiniPunti(ruota.PuntiPagina), o.rotazione, corpi, ingombri);
     CuspidiInterne(c, kCx, kCy, misure, ruota.CasePagina, o.rotazione, pos.CaseIndefinite != 0, ingombri);
     const double mc = o.rotazione + ruota.CasePagina(10).Longitudine;
     ingombri.tratti.push_back({PuntoPolare(kCx, kCy, misure.da, mc), PuntoPolare(kCx, kCy, misure.aAngoli, mc),
@@ -267,8 +269,8 @@ RuotaPagina DisegnaRuotaPagina(Canvas& c, const TipoTema& tema, const TipoPosizi
     // Bodies and Lilith: a mark on the inner ring, the glyph stepping inward
     // where glyphs crowd, never past the last ring before the centre, and
     // turned aside where it would cover another glyph.
-    CorpiSuAnello(c, kCx, kCy, ruota.PuntiPagina, LongitudiniPunti(ruota.PuntiPagina), o.rotazione,
-                  {2450, -1, 350, 8, LivelloMassimo(2450, 350, 0)}, ColoreUnico(0), ingombri);
+    CorpiSuAnello(c, kCx, kCy, ruota.PuntiPagina, LongitudiniPunti(ruota.PuntiPagina), o.rotazione, corpi,
+                  ColoreUnico(0), ingombri);
 
     if (o.aspetti) LineeAspetti(c, ruota.PuntiPagina);
     return ruota;

@@ -94,9 +94,8 @@ void frmStampe::mnuFileStampeCheD_Click() { scegliTema(3); }
 
 bool frmStampe::scegliTema(int k) {
     if (!TemaNelloSlot(k)) {
-        MsgBox(QStringLiteral("Nessun Tema da stampare in  ") + QString::fromLatin1(NomeSlot(k)) +
-                   QStringLiteral(":  calcolarlo o importarlo prima."),
-               vbExclamation, QStringLiteral("Vek - Stampe"));
+        MsgBox(QString::fromStdString(TestoSlotSenzaTema("stampare", k)), vbExclamation,
+               QStringLiteral("Vek - Stampe"));
         return false;
     }
     MenuItem* const voci[] = {mnuFileStampeCheTN, mnuFileStampeCheT, mnuFileStampeCheR, mnuFileStampeCheD};

@@ -1,10 +1,11 @@
 #include "8_vek/frmMenu.h"
 
 #include <string>
+#include <vector>
 
 #include "3_shared/StartupState.h"
 #include "3_shared/frmHelp.h"
-#include "1_calc/Case.h"
+#include "1_calc/Messages.h"
 #include "1_calc/Tema.h"
 #include "1_calc/TestiTema.h"
 #include "3_shared/VekPictures.h"
@@ -282,21 +283,33 @@ void frmMenu::AggiornaFrames(std::int32_t cheFrame) {
 void frmMenu::ElaboraTema(std::int16_t k) {
     startup.DatiConfermati = false;
     const bool slot = k >= 0 && k <= 3;
-    if (slot) {
-        SlotVek s = slotVek(k);
-        s.tema = vek.TemaX;
-        // The positions of the chart that was in the slot go: a point that
-        // the computation cannot find (the true black moon) stays blank
-        // rather than showing the old chart's.
-        s.pos = PosVuoto;
-        frames_[k].frame->setTag("oK");
+    if (!slot) {
+        Command2_Click();
+        return;
     }
-    Command2_Click();
-    if (!slot) return;
+    // The chart is computed before it goes into its slot, on blank
+    // positions (a point that the computation cannot find, the true black
+    // moon, stays blank rather than showing the old chart's), and stored
+    // with them: the slot never holds a record without its positions, not
+    // even while a message of the computation is on the screen. Those
+    // messages are kept and shown once the frame has been refreshed and
+    // the windows closed, as when the slot was computed in place.
+    TipoPosizioni pos;
+    std::vector<CollectedMessage> messaggi;
+    {
+        MessageCollector raccolta;
+        pos = PosizioniTema(vek.TemaX, vek.TipoLuna);
+        messaggi = std::move(raccolta.messages);
+    }
     SlotVek s = slotVek(k);
-    TipoCase cuspidi;
-    CalcoloCase(s.tema, cuspidi, s.pos, 1);
-    CalcolaTema(s.tema, cuspidi, s.pos, vek.TipoLuna, 0);
+    s.tema = vek.TemaX;
+    s.pos = pos;
+    frames_[k].frame->setTag("oK");
+    Command2_Click();
+    for (const CollectedMessage& m : messaggi) {
+        if (m.beep) soundBeep();
+        else showMessage(m.title, m.text, m.kind);
+    }
 }
 
 void frmMenu::clearSlots() {

@@ -4,11 +4,13 @@
 // transit, return, direction) each summed up in its frame, the menus that
 // reach every feature of the half, and the way back to the Selvane window.
 //
-// The slot protocol: ElaboraTema(k) stores TemaX into slot k, marks the
-// slot's frame ("oK" in its Tag), runs the frame refresh Command2_Click
-// (the first marked frame is rewritten from its slot record, every mark is
-// cleared, the rulership, comment and aspect windows close) and computes
-// the slot's houses and bodies. The windows of the floors below tell the
+// The slot protocol: ElaboraTema(k) computes TemaX's houses and bodies and
+// stores the chart with its positions into slot k, marks the slot's frame
+// ("oK" in its Tag), runs the frame refresh Command2_Click (the first
+// marked frame is rewritten from its slot record, every mark is cleared,
+// the rulership, comment and aspect windows close), then shows the
+// computation's messages: a slot never holds a record without its
+// positions. The windows of the floors below tell the
 // menu through VekMenuDoor (3_shared/Porte.h): a slot rewritten by a time
 // step or a relocation (SlotRiscritto: its save mark cleared, its frame
 // marked and rewritten through AggiornaFrames), a chart imported into a
@@ -58,9 +60,10 @@ public:
     std::function<void()> RitornoSelvane;
 
     // ---- the slot protocol and the frames ----
-    // Slot k (0 natal, 1 transit, 2 return, 3 direction) from TemaX: stored,
-    // its frame refreshed, computed. Any other k stores and computes
-    // nothing but still refreshes (every mark cleared, windows closed).
+    // Slot k (0 natal, 1 transit, 2 return, 3 direction) from TemaX:
+    // computed, stored with its positions, its frame refreshed, the
+    // computation's messages shown. Any other k stores and computes nothing
+    // but still refreshes (every mark cleared, windows closed).
     void ElaboraTema(std::int16_t k);
     // The hidden "A&ggiorna" button: the first marked frame rewritten from
     // its slot, every mark cleared, frmDomicili, frmMemo, frmSelAspetti

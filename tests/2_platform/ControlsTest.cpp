@@ -228,6 +228,64 @@ TEST_F(ControlsTest, OptionsChecksAndListsClickOnCodeWrites) {
     EXPECT_EQ(f->counts["Combo2_Click"], 0);
 }
 
+// Options of a frame that also holds a frame of options, as the query's
+// window has them, clicked with the mouse (and moved through with the
+// arrow keys): an option clicked again stays chosen, and choosing one never
+// clears the choice of the frame inside.
+TEST(Options, AFrameOfOptionsInsideAnotherIsAGroupOfItsOwn) {
+    Form f;
+    f.setClientSize(6000, 4000);
+    Frame* esterno = new Frame(f.client(), "Esterno");
+    esterno->Move(60, 60, 5000, 3000);
+    OptionButton* opzioni[3];
+    for (int i = 0; i < 3; ++i) {
+        opzioni[i] = new OptionButton(esterno, QString("Op%1").arg(i));
+        opzioni[i]->setCaption(QString("Opzione numero %1").arg(i));
+        opzioni[i]->Move(120, 300 + 400 * i, 3000, 300);
+    }
+    Frame* interno = new Frame(esterno, "Interno");
+    interno->Move(120, 1600, 4000, 1200);
+    OptionButton* luna[2];
+    for (int i = 0; i < 2; ++i) {
+        luna[i] = new OptionButton(interno, QString("Luna%1").arg(i));
+        luna[i]->setCaption(QString("Luna numero %1").arg(i));
+        luna[i]->Move(120, 300 + 400 * i, 3000, 300);
+    }
+    int clicks = 0;
+    opzioni[1]->Click = [&] { ++clicks; };
+    f.Show();
+    luna[1]->setValue(true);
+    opzioni[0]->setValue(true);
+    auto clic = [](OptionButton* o) {
+        QApplication::setActiveWindow(o->window());
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+        QCoreApplication::processEvents();
+    };
+    auto scelte = [&] {
+        std::string s;
+        for (OptionButton* o : opzioni) s += o->Value() ? '1' : '0';
+        s += ' ';
+        for (OptionButton* o : luna) s += o->Value() ? '1' : '0';
+        return s;
+    };
+    EXPECT_EQ(scelte(), "100 01");
+    clic(opzioni[1]);
+    EXPECT_EQ(scelte(), "010 01");
+    clic(opzioni[1]);
+    EXPECT_EQ(scelte(), "010 01");
+    EXPECT_EQ(clicks, 1);
+    clic(luna[0]);
+    EXPECT_EQ(scelte(), "010 10");
+    clic(luna[0]);
+    EXPECT_EQ(scelte(), "010 10");
+    opzioni[1]->setFocus();
+    QTest::keyClick(opzioni[1], Qt::Key_Down);
+    EXPECT_EQ(scelte(), "001 10");
+    opzioni[2]->setValue(false);  // by code every option of a group may be false
+    EXPECT_EQ(scelte(), "000 10");
+    f.Hide();
+}
+
 TEST_F(ControlsTest, ListWithSimpleMultipleChoice) {
     f->List1->setMultiSelect(1);
     for (const char* s : {"Sole", "Luna", "Marte"}) f->List1->AddItem(s);

@@ -359,6 +359,9 @@ TEST_F(Ruote, AscensionalWheel) {
     pos.LunaNeraVera.AR = 20.0;
     for (std::size_t k = 1; k <= 6; ++k) pos.Cuspidi(k).AR = 2.0 * static_cast<double>(k);
     pos.Cuspidi(4).AR = "NonDefinita";  // cusp X without a number: no place outside
+    // Cusp IV (opposite X) at 80: its number on the ring, 3 degrees past it,
+    // stays clear of the bodies' ticks and places from 100 on.
+    pos.Cuspidi(4).Longitudine = 260;
     opzioni.aspetti = true;
     pos.Corpi(6).Longitudine = pos.Corpi(1).Longitudine + 60;  // a sextile, grey all the same
     opzioni.sceltaNodi = 1;

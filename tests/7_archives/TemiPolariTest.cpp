@@ -26,6 +26,7 @@
 #include "7_archives/frmQuery.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/GridShown.h"
+#include "fixtures/UserClick.h"
 
 using namespace orvandi;
 using orvandi::testing::gridCaption;
@@ -146,6 +147,81 @@ TEST_F(TemiPolari, AQueryTellsTheChartsWithUndefinedHousesOnceAtItsEnd) {
               "Syowa 1, Syowa 2, Syowa 3, Troll 1 e altri 6.\r\n\r\n"
               "Calcolo delle Case senza convergenza (Loop in Calcolo Case.) in 1 Tema:\r\n"
               "Vicino al Circolo.");
+}
+
+// A condition on the houses (a body in a house, the sign on a cusp that
+// gives a house its ruler, an aspect to a cusp) is not tested on a chart
+// whose houses are undefined: its stored cusps are copies of the
+// Midheaven, in which every body falls in some house. Each condition is
+// run once for every house or sign, so that a chart that matched any of
+// them would be added: the two charts of Padova are added once each, the
+// sixteen without houses never, and the closing box and the status line
+// name and count them as not examined. The Ascendant and the Midheaven
+// stand at every latitude: conditions on them test every chart.
+TEST_F(TemiPolari, AConditionOnTheHousesDoesNotExamineChartsWithoutHouses) {
+    fake.setAutoOk(true);
+    frmQuery& q = forms::get<frmQuery>();
+    q.Show();
+    struct Caso {
+        const char* nome;
+        OptionButton* tipo;
+        int da;
+        std::vector<int> a;   // one pass for each entry of the To list
+        const char* orbita;   // "180": every aspect holds, so every chart examined is added
+        bool sulleCase;
+    };
+    std::vector<int> case_, segni;
+    for (int k = 0; k < 12; ++k) {
+        case_.push_back(13 + k);
+        segni.push_back(k);
+    }
+    const Caso casi[] = {
+        {"Sole in each house", q.OpLuogo, 0, case_, "2,5", true},
+        {"II Casa in each sign", q.OpLuogo, 15, segni, "2,5", true},
+        {"Sole with XI Casa", q.OpAngolo, 0, {23}, "180", true},
+        {"XII Casa with Sole", q.OpAngolo, 25, {26}, "180", true},
+        {"Ascendente in each sign", q.OpLuogo, 14, segni, "2,5", false},
+        {"VII Casa in each sign", q.OpLuogo, 20, segni, "2,5", false},
+        {"Sole with the MC", q.OpAngolo, 0, {22}, "180", false},
+    };
+    int n = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string tabella = "Caso" + std::to_string(++n);
+        for (int a : c.a) {
+            clickAsUser(c.tipo);
+            q.LstFrom->setListIndex(c.da);
+            q.LstTo->setListIndex(a);
+            retype(q.TxOrbita, c.orbita);
+            for (int i = 0; i < q.CmbTbFrom->ListCount(); ++i)
+                if (q.CmbTbFrom->List(i) == "Polari") q.CmbTbFrom->setListIndex(i);
+            retype(q.CmbTbTo, QString::fromStdString(tabella));
+            fake.clearCalls();
+            clickAsUser(q.CmdAvvio);
+        }
+        ASSERT_TRUE(f.db().HasTable("Q_" + tabella)) << finestre.elenco(fake);
+        const std::vector<std::string> aggiunti = nomiIn(f.db(), "Q_" + tabella);
+        if (c.sulleCase) {
+            EXPECT_EQ(aggiunti, (std::vector<std::string>{"Anna", "Bruno"}));
+            EXPECT_TRUE(q.lbNewTb->Caption().endsWith(", 16 Temi senza Case di Placido non esaminati)"))
+                << q.lbNewTb->Caption().toStdString();
+            if (n == 1) fotografa(q, "frmQuery_senzaCase");
+            ASSERT_EQ(fake.messages().size(), 1u) << finestre.elenco(fake);
+            EXPECT_EQ(fake.messages()[0].text,
+                      "Latitudine estrema: Case di Placido non definite, condizione sulle Case non esaminata, "
+                      "in 16 Temi:\r\n"
+                      "Longyearbyen 1, Longyearbyen 2, Longyearbyen 3, Murmansk 1, Murmansk 2, Murmansk 3, "
+                      "Syowa 1, Syowa 2, Syowa 3, Troll 1 e altri 6.\r\n\r\n"
+                      "Calcolo delle Case senza convergenza (Loop in Calcolo Case.) in 1 Tema:\r\n"
+                      "Vicino al Circolo.");
+        } else {
+            EXPECT_EQ(aggiunti.size(), 18u);
+            EXPECT_FALSE(q.lbNewTb->Caption().contains("non esaminati")) << q.lbNewTb->Caption().toStdString();
+            ASSERT_EQ(fake.messages().size(), 1u) << finestre.elenco(fake);
+            EXPECT_TRUE(fake.messages()[0].text.startsWith(
+                "Latitudine estrema: Case di Placido non definite in 16 Temi:"));
+        }
+    }
 }
 
 TEST_F(TemiPolari, BrowsingTheImportWindowWithTheArrowKeysShowsNoBox) {

@@ -2,8 +2,9 @@
 // charts (tests/fixtures/GlyphBoxes.h), made-up and real, turned to a few
 // angles where the wheel turns: no glyph of either chart paints over
 // another, over a house number, a Midheaven's circle or an Ascendant's
-// arrow, and no house number over a circle or an arrow, as the recorded
-// drawing's named parts show; besides, what each wheel
+// arrow, and no house number over another number, a circle, an arrow or a
+// tick (each wheel names its ticks), as the recorded drawing's named parts
+// show; besides, what each wheel
 // promises of its own (the glyphs it draws, how deep they go, the lines
 // they keep off). The wheels are the positions window's two, the double
 // wheel's three in their modes, the printed page's and the archive
@@ -248,6 +249,7 @@ TEST_P(OgniRuota, CrowdedChartsKeepGlyphsNumbersAndMarksApart) {
             std::vector<std::string> male = ruota.disegna(c, {interno, esterno, rotazione});
             const std::vector<std::string> scontri = orvandi::testing::wheelClashes(c);
             male.insert(male.end(), scontri.begin(), scontri.end());
+            if (orvandi::testing::wheelMarks(c).ticks.empty()) male.push_back("no tick named");
             EXPECT_TRUE(male.empty()) << ruota.nome << ", " << interno.nome << " inside, " << esterno.nome
                                       << " outside, turned " << rotazione << ": " << male.front() << " ("
                                       << male.size() << " in all)";

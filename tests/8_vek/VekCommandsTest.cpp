@@ -342,8 +342,10 @@ TEST_F(VekCommands, HandOversToTheSlotWindows) {
     vek.TemaRivoluzione = nascita();
     vek.TemaRivoluzione.Nome = "Ritorno";
     vek.PosRivoluzione.Corpi(1).Longitudine = 123;
+    vek.PosRivoluzione.Corpi(1).AR = 8.1;  // as every computed chart has it
     vek.TemaTransito.Nome = "Transito";
     vek.PosTransito.Corpi(1).Longitudine = 45;
+    vek.PosTransito.Corpi(1).AR = 2.9;
     vek.TemaX.Nome = "altro";
 
     // The rulership window: the slot's positions, its caption set from its
