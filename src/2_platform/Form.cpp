@@ -11,7 +11,6 @@
 #include <QTimer>
 
 #include "2_platform/FormRegistry.h"
-#include "2_platform/ScreenFit.h"
 
 namespace orvandi {
 
@@ -25,7 +24,10 @@ Form::ModalHook Form::setModalHook(ModalHook hook) {
     return previous;
 }
 
-Form::Form() : QMainWindow(nullptr), client_(new PictureBox(this, QStringLiteral("client"))) {
+Form::Form()
+    : QMainWindow(nullptr),
+      client_(new PictureBox(this, QStringLiteral("client"))),
+      framing_(new FramingWatch(*this, [this](const QMargins& frame) { fitFramed(frame); })) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The old windows were laid out for an 8-point sans-serif font.
     setFont(QFont(localFontFamily(QStringLiteral("MS Sans Serif")), 8));
@@ -46,6 +48,7 @@ bool Form::Show(int modal) {
     if (modal != vbModal) {
         if (isMinimized()) showNormal();
         else show();
+        forms::setFront(this);
         raise();
         activateWindow();
         return true;
@@ -60,6 +63,7 @@ bool Form::Show(int modal) {
     modalLoop_ = &loop;
     QPointer<Form> self(this);
     show();
+    forms::setFront(this);
     raise();
     activateWindow();
     if (g_modalHook) {
@@ -106,27 +110,45 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
+    if (!event->spontaneous()) framing_->disarm();
     if (modalLoop_ && !event->spontaneous()) modalLoop_->quit();
 }
 
 void Form::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous()) atQtBoundary(this, [this] { fitOnScreen(); });
+    if (!event->spontaneous()) {
+        atQtBoundary(this, [this] { fitOnScreen(); });
+        framing_->arm();
+    }
 }
 
 void Form::fitOnScreen() {
     // A maximized window is the window system's to place.
     if (isMaximized() || isFullScreen()) return;
-    const QSize room = roomOnScreen(*this);
+    const QMargins frame = frameMarginsOf(*this);
+    fitSize(frame);
+    if (movedTo_) goal_ = {*movedTo_, false};
+    else if (!shownOnce_ && !testAttribute(Qt::WA_Moved)) goal_ = middleOfScreen(*this);
+    else goal_ = whereItStands(*this);
+    movedTo_.reset();
+    shownOnce_ = true;
+    placeFrame(*this, goal_, frame);
+}
+
+void Form::fitFramed(const QMargins& frame) {
+    if (isMaximized() || isFullScreen()) return;
+    fitSize(frame);
+    placeFrame(*this, goal_, frame);
+}
+
+void Form::fitSize(const QMargins& frame) {
+    const QSize room = roomOnScreen(*this, frame);
     if (!room.isValid()) return;
     if (width() > room.width() || height() > room.height()) {
         if (!scroll_) scrollClient();
         resize(size().boundedTo(room));
         placeClient();
     }
-    const bool centred = !shownOnce_ && !testAttribute(Qt::WA_Moved);
-    shownOnce_ = true;
-    placeOnScreen(*this, centred);
 }
 
 void Form::scrollClient() {
@@ -164,8 +186,10 @@ void Form::resizeEvent(QResizeEvent* event) {
 
 void Form::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ && !unloaded_)
-        atQtBoundary(this, [this] { Form_Activate(); });
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !unloaded_) {
+        forms::setFront(this);
+        if (loaded_) atQtBoundary(this, [this] { Form_Activate(); });
+    }
 }
 
 int Form::menuHeight() const {
@@ -249,7 +273,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form::Move(double left, double top, double width, double height) {
-    move(twipsToPixels(left), twipsToPixels(top));
+    movedTo_ = QPoint(twipsToPixels(left), twipsToPixels(top));
+    move(*movedTo_);
     resize(width < 0 ? this->width() : twipsToPixels(width), height < 0 ? this->height() : twipsToPixels(height));
     placeClient();
     if (isVisible()) fitOnScreen();

@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -12,6 +15,7 @@
 #include "fixtures/ModalDriver.h"
 #include "2_platform/CommandButton.h"
 #include "2_platform/FormRegistry.h"
+#include "2_platform/QtUi.h"
 #include "2_platform/TextBox.h"
 #include "2_platform/Toolbar.h"
 
@@ -367,5 +371,54 @@ TEST_F(FormTest, AWindowLargerThanTheScreenFitsItAndScrollsItsClientArea) {
         EXPECT_EQ(QApplication::focusWidget(), angolo);
         EXPECT_TRUE(inVista(angolo));
         unloadAllForms();
+    }
+}
+
+// Message and input boxes and file dialogs open in the middle of the window
+// they belong to, not where the screen begins: over the window shown last,
+// even before the window system made it the active one, or over the modal
+// window in front.
+TEST_F(FormTest, DialogsOpenInTheMiddleOfTheirWindow) {
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    frmSecondo& altra = forms::get<frmSecondo>();
+    altra.Show();
+    QApplication::setActiveWindow(&altra);
+    frmProva& f = forms::get<frmProva>();
+    // Away from the middle of the screen: its right-hand side, a little low.
+    f.Move(pixelsToTwips(area.width() * 3 / 4 - 150), pixelsToTwips(area.height() * 3 / 5 - 70));
+    f.Show();  // shown, not active yet: the other window still is
+    QtUi qt;
+    struct Caso {
+        const char* nome;
+        std::function<void()> apri;
+    };
+    const FileDialogRequest file{"Vek - Importa", "Testo (*.txt)|*.txt", 1, QDir::homePath(), {}, true};
+    const Caso casi[] = {
+        {"MsgBox", [&] { qt.messageBox(MessageBoxRequest::fromStyle("Tema salvato.", vbOKOnly, "Vek - Salva")); }},
+        {"InputBox", [&] { qt.inputBox({"Nome?", "Vek - Salva", "Padova"}); }},
+        {"openFile", [&] { qt.openFile(file); }},
+        {"saveFile", [&] { qt.saveFile(file); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QRect dove;
+        QTimer::singleShot(0, [&] {
+            QWidget* d = nullptr;
+            for (int i = 0; i < 200 && !(d = QApplication::activeModalWidget()); ++i) QTest::qWait(10);
+            ASSERT_NE(d, nullptr);
+            QTest::qWait(50);  // a file dialog widens once it has read its folder
+            dove = d->frameGeometry();
+            static_cast<QDialog*>(d)->reject();
+        });
+        c.apri();
+        EXPECT_TRUE(area.contains(dove));
+        const QPoint scarto = dove.center() - f.frameGeometry().center();
+        // In the middle, unless an edge of the screen holds it back.
+        if (dove.right() < area.right()) {
+            EXPECT_LE(std::abs(scarto.x()), 1) << dove.center().x();
+        }
+        if (dove.bottom() < area.bottom()) {
+            EXPECT_LE(std::abs(scarto.y()), 1) << dove.center().y();
+        }
     }
 }
