@@ -5,12 +5,17 @@
 #include <QCloseEvent>
 #include <algorithm>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
 
+#include "2_platform/CommandButton.h"
+#include "2_platform/DBGrid.h"
+#include "2_platform/FlexGrid.h"
 #include "2_platform/FormRegistry.h"
+#include "2_platform/TextBox.h"
 
 namespace orvandi {
 
@@ -190,6 +195,62 @@ void Form::changeEvent(QEvent* event) {
         forms::setFront(this);
         if (loaded_) atQtBoundary(this, [this] { Form_Activate(); });
     }
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    atQtBoundary(this, [&] {
+        if (pressedButtonFor(*event)) event->accept();
+        else QMainWindow::keyPressEvent(event);
+    });
+}
+
+namespace {
+
+// Whether the control with the focus, or one that holds it, uses Enter
+// itself: a grid (its cell editor too) or a multi-line text box.
+bool keepsEnter(const QWidget* focus, const QWidget* window) {
+    for (const QWidget* w = focus; w && w != window; w = w->parentWidget())
+        if (dynamic_cast<const DBGrid*>(w) || dynamic_cast<const FlexGrid*>(w) ||
+            dynamic_cast<const MultiLineTextBox*>(w))
+            return true;
+    return false;
+}
+
+bool canPress(const CommandButton* button, const QWidget* window) {
+    return button && button->isEnabled() && button->isVisibleTo(window);
+}
+
+}  // namespace
+
+bool Form::pressedButtonFor(const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const std::vector<CommandButton*> buttons = commandButtonsOf(*this);
+    if (key.key() == Qt::Key_Escape) {
+        for (CommandButton* b : buttons)
+            if (b->Cancel()) {
+                if (!canPress(b, this)) return false;
+                b->click();
+                return true;
+            }
+        if (!isShownModal()) return false;
+        close();  // as by the close box
+        return true;
+    }
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (keepsEnter(focus, this)) return false;
+    if (auto* b = dynamic_cast<CommandButton*>(focus); b && b->window() == this) {
+        if (!canPress(b, this)) return false;
+        b->click();
+        return true;
+    }
+    for (CommandButton* b : buttons)
+        if (b->Default()) {
+            if (!canPress(b, this)) return false;
+            b->click();
+            return true;
+        }
+    return false;
 }
 
 int Form::menuHeight() const {

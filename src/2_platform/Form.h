@@ -19,6 +19,12 @@
 //              waits for the running handlers, a handler may unload its
 //              own window, or every window, and go on.
 //
+// Keys: Escape presses the window's Cancel button and Enter its Default
+// button (CommandButton.h), as far as the control with the focus leaves
+// them alone; Enter on a command button presses that button, and a grid or
+// a multi-line text box keeps Enter. A window shown modally without a
+// Cancel button closes on Escape as by its close box.
+//
 // Controls stand on client(), the window's surface below its menu bar:
 // positions and sizes in twips from its top-left corner. A window class
 // builds them as pointer members under their old names and wires its
@@ -137,9 +143,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Escape or Enter as the window's buttons take them; false when the
+    // key is none of theirs.
+    bool pressedButtonFor(const QKeyEvent& key);
     int menuHeight() const;
     // The height of the bar above the client area (0 without one, or hidden).
     int barHeight() const;

@@ -202,6 +202,8 @@ void frmInDatiVek::buildControls() {
     Command2 = new CommandButton(c, "Command2");
     Command2->setCaption("&Annulla");
     Command2->Move(1800, 5895, 1455, 420);
+    cmdCalcola->setDefault(true);
+    Command2->setCancel(true);
 
     StatusBar1 = new StatusBar(c, "StatusBar1", 3);
     StatusBar1->Panels(1).setWidth(1000);
