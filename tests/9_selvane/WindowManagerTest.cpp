@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -91,16 +92,18 @@ QRect areaDiLavoro() {
     return n.size() >= 4 ? QRect(n[0], n[1], n[2], n[3]) : QRect();
 }
 
-// The frame once the window manager has framed the window and it stands
-// still (the same in three readings in a row).
+// The frame once the window manager has framed the window, the program has
+// seen it shown (and placed it again), and it stands still: the same in
+// three readings in a row.
 QRect incorniciata(QWidget& w) {
     QElapsedTimer tempo;
     tempo.start();
     QRect prima;
     int uguali = 0;
     while (tempo.elapsed() < 5000) {
-        QTest::qWait(30);
-        const QRect ora = cornice(w.winId());
+        QTest::qWait(50);
+        const bool esposta = w.windowHandle() && w.windowHandle()->isExposed();
+        const QRect ora = esposta ? cornice(w.winId()) : QRect();
         uguali = !ora.isEmpty() && ora == prima ? uguali + 1 : 0;
         if (uguali == 2) return ora;
         prima = ora;
