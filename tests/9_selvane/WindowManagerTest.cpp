@@ -93,22 +93,22 @@ QRect areaDiLavoro() {
 }
 
 // The frame once the window manager has framed the window, the program has
-// seen it shown (and placed it again), and it stands still: the same in
-// three readings in a row.
+// seen it shown (and placed it again), and it stands still (the same in
+// three readings in a row, as the program sees it), as the X server has it.
 QRect incorniciata(QWidget& w) {
     QElapsedTimer tempo;
     tempo.start();
     QRect prima;
     int uguali = 0;
-    while (tempo.elapsed() < 5000) {
+    while (tempo.elapsed() < 5000 && uguali < 2) {
         QTest::qWait(50);
-        const bool esposta = w.windowHandle() && w.windowHandle()->isExposed();
-        const QRect ora = esposta ? cornice(w.winId()) : QRect();
-        uguali = !ora.isEmpty() && ora == prima ? uguali + 1 : 0;
-        if (uguali == 2) return ora;
+        const QWindow* finestra = w.windowHandle();
+        const bool pronta = finestra && finestra->isExposed() && !finestra->frameMargins().isNull();
+        const QRect ora = pronta ? finestra->frameGeometry() : QRect();
+        uguali = pronta && ora == prima ? uguali + 1 : 0;
         prima = ora;
     }
-    return prima;
+    return cornice(w.winId());
 }
 
 QString testo(const QRect& r) { return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
@@ -238,14 +238,15 @@ bool vicini(QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= kTolleranza 
 TEST(WindowManager, FramesStandWithinTheScreenAndDialogsOverTheirWindow) {
     const Schermo schermi[] = {
         {"1024x768", {1024, 768}, 1.0}, {"1024x768_x1.5", {1024, 768}, 1.5}, {"1920x1080_x1.5", {1920, 1080}, 1.5}};
-    std::vector<std::unique_ptr<orvandi::testing::XWithWindowManager>> server;
+    std::vector<QSize> dimensioni;
+    for (const Schermo& s : schermi) dimensioni.push_back(s.pixel);
+    const auto server = orvandi::testing::startWindowManagers(dimensioni);
     std::vector<std::unique_ptr<QProcess>> copie;
-    for (const Schermo& s : schermi) {
-        server.push_back(std::make_unique<orvandi::testing::XWithWindowManager>(s.pixel));
-        ASSERT_TRUE(server.back()->ok()) << server.back()->error().toStdString();
+    for (std::size_t i = 0; i < server.size(); ++i) {
+        ASSERT_TRUE(server[i]->ok()) << server[i]->error().toStdString();
         copie.push_back(std::make_unique<QProcess>());
-        orvandi::testing::startChildOnX(*copie.back(), "sottoIlGestore", {QString::fromLatin1(s.nome)}, *server.back(),
-                                        s.scala);
+        orvandi::testing::startChildOnX(*copie.back(), "sottoIlGestore", {QString::fromLatin1(schermi[i].nome)},
+                                        *server[i], schermi[i].scala);
     }
     for (std::size_t i = 0; i < copie.size(); ++i) {
         const Schermo& s = schermi[i];
