@@ -23,6 +23,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <functional>
@@ -87,7 +88,7 @@ protected:
 private:
     QWidget& window_;
     std::function<void(const QMargins&)> framed_;
-    QObject* watched_ = nullptr;
+    QPointer<QObject> watched_;  // the window system's window, while it lasts
     bool armed_ = false;
 };
 
