@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libswe-dev
+  xvfb openbox x11-utils
   fonts-dejavu-core fonts-dejavu-extra
 )
 missing=()

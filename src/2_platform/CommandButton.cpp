@@ -3,7 +3,6 @@
 
 #include <QFontMetrics>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QStyle>
 
 namespace orvandi {
@@ -69,13 +68,28 @@ void CommandButton::changeEvent(QEvent* e) {
     });
 }
 
+std::vector<CommandButton*> commandButtonsOf(const QWidget& window) {
+    std::vector<CommandButton*> buttons;
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+        if (auto* c = dynamic_cast<CommandButton*>(b)) buttons.push_back(c);
+    return buttons;
+}
+
 void CommandButton::setCancel(bool on) {
-    delete cancelKey_;
-    cancelKey_ = nullptr;
-    if (!on) return;
-    cancelKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this->window());
-    cancelKey_->setContext(Qt::WindowShortcut);
-    QObject::connect(cancelKey_, &QShortcut::activated, this, [this] { if (isEnabled() && isVisible()) click(); });
+    if (on)
+        for (CommandButton* other : commandButtonsOf(*window())) other->cancel_ = false;
+    cancel_ = on;
+}
+
+void CommandButton::setDefault(bool on) {
+    if (on)
+        for (CommandButton* other : commandButtonsOf(*window()))
+            if (other->default_) {
+                other->default_ = false;
+                other->QPushButton::setDefault(false);
+            }
+    default_ = on;
+    QPushButton::setDefault(on);
 }
 
 }  // namespace orvandi

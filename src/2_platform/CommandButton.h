@@ -1,13 +1,19 @@
 #pragma once
 // Command buttons. Click fires for the user's press and for click() from
-// code. A Cancel button is pressed by Escape anywhere in its window. A
-// caption wider than the button breaks into lines at its blanks, as the old
-// buttons showed it.
+// code. A caption wider than the button breaks into lines at its blanks, as
+// the old buttons showed it.
+//
+// A window's Cancel button is pressed by Escape, its Default button by
+// Enter, wherever the focus is in the window (Form): a button the focus is
+// on takes Enter itself, and a grid or a multi-line text box keeps Enter
+// for its own use. A hidden or disabled Cancel or Default button is not
+// pressed. A window has one of each: making a button its window's Cancel
+// (Default) button makes the one before an ordinary button. The Default
+// button is drawn as such.
 #include <QPushButton>
+#include <vector>
 
 #include "2_platform/Control.h"
-
-class QShortcut;
 
 namespace orvandi {
 
@@ -17,7 +23,10 @@ public:
 
     QString Caption() const { return caption_; }
     void setCaption(const TextArg& caption);
+    bool Cancel() const { return cancel_; }
     void setCancel(bool on);
+    bool Default() const { return default_; }
+    void setDefault(bool on);
 
     Event<> Click;
 
@@ -29,7 +38,11 @@ protected:
 private:
     void showCaption();
     QString caption_;
-    QShortcut* cancelKey_ = nullptr;
+    bool cancel_ = false;
+    bool default_ = false;
 };
+
+// The command buttons of a window, its own and those of every frame in it.
+std::vector<CommandButton*> commandButtonsOf(const QWidget& window);
 
 }  // namespace orvandi

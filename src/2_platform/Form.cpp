@@ -5,13 +5,17 @@
 #include <QCloseEvent>
 #include <algorithm>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
 
+#include "2_platform/CommandButton.h"
+#include "2_platform/DBGrid.h"
+#include "2_platform/FlexGrid.h"
 #include "2_platform/FormRegistry.h"
-#include "2_platform/ScreenFit.h"
+#include "2_platform/TextBox.h"
 
 namespace orvandi {
 
@@ -25,7 +29,10 @@ Form::ModalHook Form::setModalHook(ModalHook hook) {
     return previous;
 }
 
-Form::Form() : QMainWindow(nullptr), client_(new PictureBox(this, QStringLiteral("client"))) {
+Form::Form()
+    : QMainWindow(nullptr),
+      client_(new PictureBox(this, QStringLiteral("client"))),
+      framing_(new FramingWatch(*this, [this](const QMargins& frame) { fitFramed(frame); })) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The old windows were laid out for an 8-point sans-serif font.
     setFont(QFont(localFontFamily(QStringLiteral("MS Sans Serif")), 8));
@@ -46,6 +53,7 @@ bool Form::Show(int modal) {
     if (modal != vbModal) {
         if (isMinimized()) showNormal();
         else show();
+        forms::setFront(this);
         raise();
         activateWindow();
         return true;
@@ -60,6 +68,7 @@ bool Form::Show(int modal) {
     modalLoop_ = &loop;
     QPointer<Form> self(this);
     show();
+    forms::setFront(this);
     raise();
     activateWindow();
     if (g_modalHook) {
@@ -106,27 +115,45 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
+    if (!event->spontaneous()) framing_->disarm();
     if (modalLoop_ && !event->spontaneous()) modalLoop_->quit();
 }
 
 void Form::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous()) atQtBoundary(this, [this] { fitOnScreen(); });
+    if (!event->spontaneous()) {
+        atQtBoundary(this, [this] { fitOnScreen(); });
+        framing_->arm();
+    }
 }
 
 void Form::fitOnScreen() {
     // A maximized window is the window system's to place.
     if (isMaximized() || isFullScreen()) return;
-    const QSize room = roomOnScreen(*this);
+    const QMargins frame = frameMarginsOf(*this);
+    fitSize(frame);
+    if (movedTo_) goal_ = {*movedTo_, false};
+    else if (!shownOnce_ && !testAttribute(Qt::WA_Moved)) goal_ = middleOfScreen(*this);
+    else goal_ = whereItStands(*this);
+    movedTo_.reset();
+    shownOnce_ = true;
+    placeFrame(*this, goal_, frame);
+}
+
+void Form::fitFramed(const QMargins& frame) {
+    if (isMaximized() || isFullScreen()) return;
+    fitSize(frame);
+    placeFrame(*this, goal_, frame);
+}
+
+void Form::fitSize(const QMargins& frame) {
+    const QSize room = roomOnScreen(*this, frame);
     if (!room.isValid()) return;
     if (width() > room.width() || height() > room.height()) {
         if (!scroll_) scrollClient();
         resize(size().boundedTo(room));
         placeClient();
     }
-    const bool centred = !shownOnce_ && !testAttribute(Qt::WA_Moved);
-    shownOnce_ = true;
-    placeOnScreen(*this, centred);
 }
 
 void Form::scrollClient() {
@@ -164,8 +191,66 @@ void Form::resizeEvent(QResizeEvent* event) {
 
 void Form::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ && !unloaded_)
-        atQtBoundary(this, [this] { Form_Activate(); });
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !unloaded_) {
+        forms::setFront(this);
+        if (loaded_) atQtBoundary(this, [this] { Form_Activate(); });
+    }
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    atQtBoundary(this, [&] {
+        if (pressedButtonFor(*event)) event->accept();
+        else QMainWindow::keyPressEvent(event);
+    });
+}
+
+namespace {
+
+// Whether the control with the focus, or one that holds it, uses Enter
+// itself: a grid (its cell editor too) or a multi-line text box.
+bool keepsEnter(const QWidget* focus, const QWidget* window) {
+    for (const QWidget* w = focus; w && w != window; w = w->parentWidget())
+        if (dynamic_cast<const DBGrid*>(w) || dynamic_cast<const FlexGrid*>(w) ||
+            dynamic_cast<const MultiLineTextBox*>(w))
+            return true;
+    return false;
+}
+
+bool canPress(const CommandButton* button, const QWidget* window) {
+    return button && button->isEnabled() && button->isVisibleTo(window);
+}
+
+}  // namespace
+
+bool Form::pressedButtonFor(const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const std::vector<CommandButton*> buttons = commandButtonsOf(*this);
+    if (key.key() == Qt::Key_Escape) {
+        for (CommandButton* b : buttons)
+            if (b->Cancel()) {
+                if (!canPress(b, this)) return false;
+                b->click();
+                return true;
+            }
+        if (!isShownModal()) return false;
+        close();  // as by the close box
+        return true;
+    }
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (keepsEnter(focus, this)) return false;
+    if (auto* b = dynamic_cast<CommandButton*>(focus); b && b->window() == this) {
+        if (!canPress(b, this)) return false;
+        b->click();
+        return true;
+    }
+    for (CommandButton* b : buttons)
+        if (b->Default()) {
+            if (!canPress(b, this)) return false;
+            b->click();
+            return true;
+        }
+    return false;
 }
 
 int Form::menuHeight() const {
@@ -249,7 +334,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form::Move(double left, double top, double width, double height) {
-    move(twipsToPixels(left), twipsToPixels(top));
+    movedTo_ = QPoint(twipsToPixels(left), twipsToPixels(top));
+    move(*movedTo_);
     resize(width < 0 ? this->width() : twipsToPixels(width), height < 0 ? this->height() : twipsToPixels(height));
     placeClient();
     if (isVisible()) fitOnScreen();

@@ -19,6 +19,12 @@
 //              waits for the running handlers, a handler may unload its
 //              own window, or every window, and go on.
 //
+// Keys: Escape presses the window's Cancel button and Enter its Default
+// button (CommandButton.h), as far as the control with the focus leaves
+// them alone; Enter on a command button presses that button, and a grid or
+// a multi-line text box keeps Enter. A window shown modally without a
+// Cancel button closes on Escape as by its close box.
+//
 // Controls stand on client(), the window's surface below its menu bar:
 // positions and sizes in twips from its top-left corner. A window class
 // builds them as pointer members under their old names and wires its
@@ -29,19 +35,24 @@
 // lives in plain functions of its room, testable without the window.
 // Windows write in an 8-point DejaVu Sans unless a control sets its font.
 //
-// A window opens wholly on its screen (ScreenFit.h): in the middle of it
-// the first time unless code placed it, and moved in when it would stand
-// beyond an edge. A window larger than the screen's available area is made
-// as large as the area and its client area scrolls: the controls keep their
-// places in twips and the client area its size (ScaleWidth, ScaleHeight),
-// and the window shows the part in view, with scroll bars to reach the rest.
+// A window opens wholly on its screen (ScreenFit.h), its frame and title
+// bar included: in the middle of it the first time unless code placed it
+// (Move: the frame's top-left corner), and moved in when it would stand
+// beyond an edge; placed again, with the frame's own margins, once the
+// window manager has framed it. A window larger than the screen's available
+// area is made as large as the area and its client area scrolls: the
+// controls keep their places in twips and the client area its size
+// (ScaleWidth, ScaleHeight), and the window shows the part in view, with
+// scroll bars to reach the rest.
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 #include "2_platform/Control.h"
 #include "2_platform/MenuItem.h"
 #include "2_platform/PictureBox.h"
+#include "2_platform/ScreenFit.h"
 
 class QEventLoop;
 class QScrollArea;
@@ -132,9 +143,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Escape or Enter as the window's buttons take them; false when the
+    // key is none of theirs.
+    bool pressedButtonFor(const QKeyEvent& key);
     int menuHeight() const;
     // The height of the bar above the client area (0 without one, or hidden).
     int barHeight() const;
@@ -145,8 +160,12 @@ private:
     // The client area, or the frame that holds it with a bar.
     QWidget* centre() const;
     // Wholly on the screen: placed within its available area, made no
-    // larger than it, the client area scrolling when it must.
+    // larger than it, the client area scrolling when it must; with the
+    // frame's margins as far as they are known (fitOnScreen), or as the
+    // window manager framed it (fitFramed, to the goal of the last fit).
     void fitOnScreen();
+    void fitFramed(const QMargins& frame);
+    void fitSize(const QMargins& frame);
     // The client area (with its bar) into a scroll area, at its present size.
     void scrollClient();
 
@@ -155,6 +174,9 @@ private:
     QWidget* bar_ = nullptr;
     QScrollArea* scroll_ = nullptr;  // holds the client area once it must scroll
     bool shownOnce_ = false;
+    FrameGoal goal_;                     // where the last fit put the frame
+    std::optional<QPoint> movedTo_;      // the frame's corner that Move gave, until a fit honours it
+    FramingWatch* framing_;
     QEventLoop* modalLoop_ = nullptr;
     bool loaded_ = false;
     bool unloaded_ = false;

@@ -10,6 +10,7 @@ std::vector<std::pair<std::type_index, Form*>>& table() {
     static std::vector<std::pair<std::type_index, Form*>> t;
     return t;
 }
+Form* g_front = nullptr;
 }  // namespace
 
 namespace detail {
@@ -25,6 +26,7 @@ void add(std::type_index type, Form* form) { table().emplace_back(type, form); }
 }  // namespace detail
 
 void remove(Form* form) {
+    if (g_front == form) g_front = nullptr;
     auto& t = table();
     t.erase(std::remove_if(t.begin(), t.end(), [form](const auto& e) { return e.second == form; }), t.end());
 }
@@ -34,6 +36,10 @@ std::vector<Form*> loaded() {
     for (const auto& e : table()) out.push_back(e.second);
     return out;
 }
+
+Form* front() { return g_front && g_front->isVisible() && !g_front->isMinimized() ? g_front : nullptr; }
+
+void setFront(Form* form) { g_front = form; }
 
 bool unloadAll() {
     bool all = true;

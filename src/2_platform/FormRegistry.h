@@ -54,6 +54,13 @@ I* findAs() {
     return nullptr;
 }
 
+// The window last shown or made active, while it is loaded and shown (not
+// minimized); else nullptr. Dialogs open over it: a window manager makes a
+// window active a moment after it shows, and the window under a dialog that
+// closed active again a moment after that. Form keeps it.
+Form* front();
+void setFront(Form* form);
+
 // Unloads every loaded window, first loaded first, as the old program
 // closed "the first window of the list" until none was left. A window that
 // cancels its unload stays; the result is false then.

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "2_platform/FormRegistry.h"
 #include "2_platform/ScreenFit.h"
 
 namespace orvandi {
@@ -56,6 +57,15 @@ QString lineBreaks(const QString& text) {
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace('\r', '\n');
     return s;
+}
+
+// The window a dialog belongs to, over which it opens: the modal window in
+// front, else the window last shown or made active, else the active one.
+// (A window manager makes a window active only a moment after it shows.)
+QWidget* ownerWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (Form* front = forms::front()) return front;
+    return QApplication::activeWindow();
 }
 
 QString startPath(const FileDialogRequest& request) {
@@ -119,7 +129,9 @@ private:
 // that a dialog the user made narrower stays so.
 class WholeColumns : public QObject {
 public:
-    explicit WholeColumns(QFileDialog& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
+    WholeColumns(QFileDialog& dialog, ScreenFitter& fitter) : QObject(&dialog), dialog_(dialog), fitter_(fitter) {
+        dialog.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -173,25 +185,26 @@ private:
         }
         if (needed > view->width()) {
             dialog_.resize(others + needed, dialog_.height());
-            placeOnScreen(dialog_, false);  // wider: moved in as far as needed
+            fitter_.refit();  // wider: in the middle of its window again
         }
     }
 
     static constexpr int NameColumn = 0;
     QFileDialog& dialog_;
+    ScreenFitter& fitter_;
     bool firstFit_ = true;
 };
 
 FileDialogResult runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
     ItalianFileKinds kinds;  // outlives the dialog that uses it
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
-    new ScreenFitter(dialog);
+    QFileDialog dialog(ownerWindow(), request.title);
+    auto* fitter = new ScreenFitter(dialog);
     // Qt's own dialog, whose texts are ours and the Italian catalogue's,
     // never one of the desktop's.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&kinds);
     dialog.setProxyModel(new ItalianFileDetails);  // the dialog takes it as its child
-    new WholeColumns(dialog);
+    new WholeColumns(dialog, *fitter);
     dialog.setAcceptMode(mode);
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Cerca in:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nome file:"));
@@ -240,7 +253,7 @@ QString buttonText(int answer) {
 }
 
 int QtUi::messageBox(const MessageBoxRequest& request) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(ownerWindow());
     new ScreenFitter(box);
     box.setWindowTitle(request.title);
     box.setText(lineBreaks(request.text));
@@ -269,7 +282,7 @@ int QtUi::messageBox(const MessageBoxRequest& request) {
 }
 
 QString QtUi::inputBox(const InputBoxRequest& request) {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(ownerWindow());
     dialog.setWindowTitle(request.title);
     dialog.setLabelText(lineBreaks(request.prompt));
     // A long prompt wraps between words, as the old input box's did, rather

@@ -8,6 +8,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
+
+#include "2_platform/FaultNotice.h"
 
 namespace orvandi {
 
@@ -18,8 +21,18 @@ const QScreen* screenOf(const QWidget& window) {
     return QGuiApplication::primaryScreen();
 }
 
-// The margins of a frame the window system has already drawn, if any.
-QMargins knownMargins(const QWidget& window) {
+// Whether the screen is scaled by a fraction: the window system's pixels
+// are then rounded to the program's, by up to half a pixel each way.
+bool scaledByAFraction(const QWidget& window) {
+    const QScreen* s = screenOf(window);
+    if (!s) return false;
+    const qreal ratio = s->devicePixelRatio();
+    return ratio != std::floor(ratio);
+}
+
+// The margins of a frame the window system has drawn around the window, if
+// it has.
+QMargins ownMargins(const QWidget& window) {
     if (const QWindow* handle = window.windowHandle()) {
         const QMargins m = handle->frameMargins();
         if (!m.isNull()) return m;
@@ -27,63 +40,128 @@ QMargins knownMargins(const QWidget& window) {
     return {};
 }
 
+QMargins withAllowance(const QWidget& window, QMargins m) {
+    if (scaledByAFraction(window)) m += QMargins(1, 1, 1, 1);
+    return m;
+}
+
+// The available area, as far as it lies whole on the screen in the window
+// system's pixels.
 QRect availableArea(const QWidget& window) {
     const QScreen* s = screenOf(window);
-    return s ? s->availableGeometry() : QRect();
+    if (!s) return {};
+    QRect area = s->availableGeometry();
+    if (scaledByAFraction(window)) area.adjust(0, 0, -1, -1);
+    return area;
 }
 
 }  // namespace
 
 QMargins frameMarginsOf(const QWidget& window) {
-    if (const QMargins m = knownMargins(window); !m.isNull()) return m;
+    if (const QMargins m = ownMargins(window); !m.isNull()) return withAllowance(window, m);
     // Not framed yet (a window manager frames a window only once it is
     // mapped): those of another window already framed, since one window
     // manager frames them all alike.
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other == &window || !other->isVisible() || other->windowType() != Qt::Window) continue;
-        if (const QMargins m = knownMargins(*other); !m.isNull()) return m;
+        if (const QMargins m = ownMargins(*other); !m.isNull()) return withAllowance(window, m);
     }
     const int border = 4;
     const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
-    return {border, title + border, border, border};
+    return withAllowance(window, {border, title + border, border, border});
 }
 
-QSize roomOnScreen(const QWidget& window) {
+QSize roomOnScreen(const QWidget& window) { return roomOnScreen(window, frameMarginsOf(window)); }
+
+QSize roomOnScreen(const QWidget& window, const QMargins& frame) {
     const QRect area = availableArea(window);
     if (area.isEmpty()) return {};
-    const QMargins frame = frameMarginsOf(window);
     return {std::max(1, area.width() - frame.left() - frame.right()),
             std::max(1, area.height() - frame.top() - frame.bottom())};
 }
 
-QPoint placeWithin(const QRect& area, const QMargins& frame, const QSize& size, const QPoint& current, bool centred) {
+FrameGoal middleOfScreen(const QWidget& window) { return {availableArea(window).center(), true}; }
+
+FrameGoal middleOf(const QWidget& window, const QWidget* owner) {
+    if (!owner || !owner->isVisible() || owner->isMinimized()) return middleOfScreen(window);
+    return {owner->geometry().marginsAdded(frameMarginsOf(*owner)).center(), true};
+}
+
+FrameGoal whereItStands(const QWidget& window) {
+    const QMargins frame = frameMarginsOf(window);
+    return {window.geometry().topLeft() - QPoint(frame.left(), frame.top()), false};
+}
+
+QPoint placeWithin(const QRect& area, const QMargins& frame, const QSize& size, const FrameGoal& goal) {
     // The frame's top-left corner, then back to the window's own.
     const QSize outer(size.width() + frame.left() + frame.right(), size.height() + frame.top() + frame.bottom());
-    QPoint corner = centred ? QPoint(area.left() + (area.width() - outer.width()) / 2,
-                                     area.top() + (area.height() - outer.height()) / 2)
-                            : current - QPoint(frame.left(), frame.top());
+    QPoint corner = goal.middle ? goal.point - QPoint((outer.width() - 1) / 2, (outer.height() - 1) / 2) : goal.point;
     corner.setX(std::max(area.left(), std::min(corner.x(), area.left() + area.width() - outer.width())));
     corner.setY(std::max(area.top(), std::min(corner.y(), area.top() + area.height() - outer.height())));
     return corner + QPoint(frame.left(), frame.top());
 }
 
-void placeOnScreen(QWidget& window, bool centred) {
+void placeFrame(QWidget& window, const FrameGoal& goal, const QMargins& frame) {
     const QRect area = availableArea(window);
     if (area.isEmpty()) return;
-    const QMargins frame = frameMarginsOf(window);
-    const QPoint at = placeWithin(area, frame, window.size(), window.geometry().topLeft(), centred);
-    // A window's position is its frame's.
-    if (at != window.geometry().topLeft()) window.move(at - QPoint(frame.left(), frame.top()));
+    const QPoint at = placeWithin(area, frame, window.size(), goal);
+    // The window's own rectangle, not its frame's position: until the window
+    // system has framed the window, Qt takes the two for one.
+    if (at != window.geometry().topLeft()) window.setGeometry(QRect(at, window.size()));
 }
 
-ScreenFitter::ScreenFitter(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+void placeFrame(QWidget& window, const FrameGoal& goal) { placeFrame(window, goal, frameMarginsOf(window)); }
+
+FramingWatch::FramingWatch(QWidget& window, std::function<void(const QMargins&)> framed)
+    : QObject(&window), window_(window), framed_(std::move(framed)) {}
+
+void FramingWatch::arm() {
+    QWindow* handle = window_.windowHandle();
+    if (!handle) return;
+    if (watched_ != handle) {
+        handle->installEventFilter(this);
+        watched_ = handle;
+    }
+    armed_ = true;
+}
+
+bool FramingWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (armed_ && watched == watched_ && event->type() == QEvent::Expose && window_.windowHandle() &&
+        window_.windowHandle()->isExposed()) {
+        if (const QMargins m = ownMargins(window_); !m.isNull()) {
+            armed_ = false;
+            atQtBoundary(&window_, [&] { framed_(withAllowance(window_, m)); });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+ScreenFitter::ScreenFitter(QWidget& window)
+    : QObject(&window), window_(window), watch_(new FramingWatch(window, [this](const QMargins& m) { fit(m); })) {
+    window.installEventFilter(this);
+}
+
+void ScreenFitter::refit() { fit(frameMarginsOf(window_)); }
+
+void ScreenFitter::fit(const QMargins& frame) {
+    const QSize room = roomOnScreen(window_, frame);
+    if (room.isValid() && (window_.width() > room.width() || window_.height() > room.height()))
+        window_.resize(window_.size().boundedTo(room));
+    const QWidget* owner = window_.parentWidget() ? window_.parentWidget()->window() : nullptr;
+    placeFrame(window_, middleOf(window_, owner), frame);
+}
 
 bool ScreenFitter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::Show && !event->spontaneous()) {
-        const QSize room = roomOnScreen(window_);
-        if (room.isValid() && (window_.width() > room.width() || window_.height() > room.height()))
-            window_.resize(window_.size().boundedTo(room));
-        placeOnScreen(window_, false);
+    if (watched == &window_ && !event->spontaneous()) {
+        // Placed before it shows, so that the dialog's own placing (which
+        // would take the frame for the window) leaves it alone; placed again
+        // once its show has given it its last size.
+        if (event->type() == QEvent::Show) refit();
+        if (event->type() == QEvent::ShowToParent) {
+            refit();
+            watch_->arm();
+        }
+        if (event->type() == QEvent::Hide) watch_->disarm();
     }
     return QObject::eventFilter(watched, event);
 }

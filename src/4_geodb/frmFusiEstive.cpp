@@ -98,6 +98,8 @@ frmFusiEstive::frmFusiEstive() {
     Command2 = new CommandButton(Frame1, "Command2");
     Command2->setCaption("&Esci");
     Command2->Move(120, 960, 1680, 480);
+    Command1->setDefault(true);
+    Command2->setCancel(true);
 
     // The tab order of the design.
     QWidget::setTabOrder(Text2, Text17);

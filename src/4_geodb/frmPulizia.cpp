@@ -55,6 +55,7 @@ frmPulizia::frmPulizia() {
     Command2 = new CommandButton(c, "Command2");
     Command2->setCaption("&Esci");
     Command2->Move(3240, 3000, 1335, 375);
+    Command2->setCancel(true);
     ON_EVENT(Command1, Click);
     ON_EVENT(Command2, Click);
     setClientSize(4680, 3465);

@@ -126,6 +126,8 @@ void frmInDatiVek::buildControls() {
     Command2 = new CommandButton(c, "Command2");
     Command2->setCaption("&Annulla");
     Command2->Move(1800, 5895, 1455, 420);
+    cmdCalcola->setDefault(true);
+    Command2->setCancel(true);
 
     makeStatusBarAndSources(c);
 

@@ -18,7 +18,8 @@
 // succeeds: a missing city, a box that holds no number, a date its month
 // lacks or a time outside the day (in the return modes only the year, or
 // the month and year, with their fractions) is told and the window stays
-// open with TemaX as it was.
+// open with TemaX as it was. Enter is "Ca&lcola" (but in the grids),
+// Escape "&Annulla".
 //
 // Loading shows TemaX and puts the grids on its place; the city is taken
 // over (zone and summer time resolved again) only when that place is in the

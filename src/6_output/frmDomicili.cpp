@@ -142,6 +142,7 @@ frmDomicili::frmDomicili() {
     Command1 = new CommandButton(client(), "Command1");
     Command1->setCaption("&Esci ");
     Command1->Move(8580, 5400 + AltezzaExtra, 1455, 375);
+    Command1->setCancel(true);
     ON_EVENT(Command1, Click);
 }
 

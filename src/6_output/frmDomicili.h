@@ -11,7 +11,8 @@
 // opening, ApriDomicili, fills a window already open again. Its texts
 // stand whole: a long one-line box is condensed (3_shared/ControlliFinestre.h)
 // and the four dignity boxes hold two lines each. The grid shows the symbol
-// font's letters as symbols and never paints a cell as selected.
+// font's letters as symbols and never paints a cell as selected. Escape is
+// "&Esci ".
 #include <array>
 #include <cstdint>
 #include <string>

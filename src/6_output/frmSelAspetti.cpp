@@ -118,6 +118,7 @@ frmSelAspetti::frmSelAspetti() {
     Command1 = new CommandButton(Frame1, "Command1");
     Command1->setCaption("&Esci ");
     Command1->Move(120, 2230, 1455, 315);
+    Command1->setCancel(true);
 
     Label2 = new Label(client(), "Label2");
     Label2->setWordWrap(true);

@@ -4,7 +4,8 @@
 // (Orbita), and the grid of every aspect between the points of TemaX/
 // PosCorrente (rows) and TemaAspetti/PosAspetti (columns), with parallels
 // and contraparallels. The selection is read from the list at a release of
-// the left button over it, at an orb change and by the two Esci commands;
+// the left button over it, at an orb change and by the two Esci commands
+// (Escape is the button's);
 // the grid is filled at every orb change, whatever the selection. An orb
 // box left empty becomes "0"; a text that is no number changes nothing.
 //

@@ -62,6 +62,8 @@ frmGesArchivi::frmGesArchivi() {
     Command4 = new CommandButton(client(), "Command4");
     Command4->setCaption("Esc&i");
     Command4->Move(1440, 4440, 1335, 375);
+    cmdSalva->setDefault(true);  // shown only to save
+    Command4->setCancel(true);
 
     Frame4 = new Frame(client(), "Frame4");
     Frame4->setCaption("Importa Compleanni  da AstDbTmp.mdb");

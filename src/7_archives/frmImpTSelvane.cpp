@@ -37,6 +37,8 @@ frmImpTSelvane::frmImpTSelvane() {
     Command3 = new CommandButton(client(), "Command3");
     Command3->setCaption("E&sci                        E&sci");
     Command3->Move(120, 5040, 2655, 375);
+    cmdImporta->setDefault(true);
+    Command3->setCancel(true);
 
     Data1 = new DataSource(this, "Data1");
     Data1->setVisible(false);

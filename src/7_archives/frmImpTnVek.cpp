@@ -79,6 +79,8 @@ frmImpTnVek::frmImpTnVek() {
     Command3 = new CommandButton(client(), "Command3");
     Command3->setCaption("E&sci");
     Command3->Move(2640, 5265, 2160, 375);
+    cmdImporta->setDefault(true);
+    Command3->setCancel(true);
 
     Data1 = new DataSource(this, "Data1");
     Data1->setVisible(false);

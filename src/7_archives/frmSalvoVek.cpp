@@ -29,6 +29,8 @@ frmSalvoVek::frmSalvoVek() {
     Command4 = new CommandButton(client(), "Command4");
     Command4->setCaption("Esc&i");
     Command4->Move(1440, 3480, 1335, 375);
+    cmdSalva->setDefault(true);
+    Command4->setCancel(true);
 
     ON_EVENT(cmdSalva, Click);
     ON_EVENT(lstArchivi, DblClick);

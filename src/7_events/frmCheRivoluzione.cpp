@@ -168,6 +168,7 @@ frmCheRivoluzione::frmCheRivoluzione() {
     Command4->Move(6120, kCommand4Top, 1335, kCommand4Height);
     Command5 = new CommandButton(client(), "Command5");
     Command5->Move(6120, kCommand5Top, 1335, kCommand5Height);
+    Command1->setCancel(true);
     RipristinaRisultato();
 
     ON_EVENT(Command1, Click);
@@ -274,6 +275,7 @@ void frmCheRivoluzione::RipristinaRisultato() {
     Command5->setTop(kCommand5Top);
     Command5->setHeight(kCommand5Height);
     Command5->setVisible(false);
+    Command2->setDefault(true);  // Enter asks for the data
 }
 
 bool frmCheRivoluzione::PassoDati(ModoRitorno modo, const QString& didascalia) {
@@ -315,6 +317,7 @@ void frmCheRivoluzione::PassoRisultato(double jd, const TipoTema& tema) {
     vek.TemaX = tema;
     Label5->setVisible(true);
     Command4->setVisible(true);
+    Command4->setDefault(true);  // Enter takes the return found
 }
 
 void frmCheRivoluzione::DueRitorni(double jdPrimo, const TipoTema& primo, double jdSecondo,
@@ -335,6 +338,7 @@ void frmCheRivoluzione::DueRitorni(double jdPrimo, const TipoTema& primo, double
     Command5->setHeight(285);
     Command5->setCaption(dataBreve(jdSecondo));
     Command5->setVisible(true);
+    Command2->setDefault(false);  // one of the two is the user's to choose
     Label5->setTag(kTagDueRitorni);
 }
 

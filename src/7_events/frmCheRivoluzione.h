@@ -25,7 +25,9 @@
 // computes (a return of December 9999 in the next January), says so and
 // shows no accept button. A typed degree
 // or angle that is no number is told, with the focus back in its box, and
-// no search runs.
+// no search runs. Enter is "&Input Dati >>", and the accept button once it
+// shows, except when two lunar returns are offered (the user chooses one);
+// Escape is "&Annulla".
 #include <optional>
 
 #include "1_calc/Records.h"

@@ -144,6 +144,7 @@ frmEclEqu_Vek::frmEclEqu_Vek() {
     cmdEsci->setFontBold(true);
     cmdEsci->setCaption("&Esci");
     cmdEsci->Move(4920, 3600, 2655, 375);
+    cmdEsci->setCancel(true);
 
     ON_EVENT(cmdCal_Equ, Click);
     ON_EVENT(cmdCal_Ecl, Click);

@@ -110,6 +110,7 @@ frmElaJD::frmElaJD() {
                          "Es&ci" + QString(39, ' ') + "Es&ci" + QString(43, ' ') + "Es&ci", 120, 4320, 8055, 375);
     Command14 = nuovoPulsante(client(), "Command14", "&?", 6960, 3840, 1215, 375);
     Command14->setVisible(false);
+    Command11->setCancel(true);
 
     Command1->Click = [this] { MostraTemaJD(vek.Tema); };
     Command2->Click = [this] { MostraTemaJD(vek.TemaTransito); };

@@ -29,6 +29,8 @@ frmEqT_Vek::frmEqT_Vek() {
 
     CommandOK = nuovoPulsante(client(), "CommandOK", " &Ok  >>", 0, 2760, 1695, 375);
     Command2 = nuovoPulsante(client(), "Command2", "&Esci", 3960, 2760, 1695, 375);
+    CommandOK->setDefault(true);
+    Command2->setCancel(true);
     ON_EVENT(CommandOK, Click);
     ON_EVENT(Command2, Click);
 }

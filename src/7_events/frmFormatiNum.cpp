@@ -38,6 +38,8 @@ frmFormatiNum::frmFormatiNum() {
 
     CommandOK = nuovoPulsante(client(), "CommandOK", " &Ok  >>", 240, 1800, 1695, 375);
     Command2 = nuovoPulsante(client(), "Command2", "&Esci", 6360, 1800, 1695, 375);
+    CommandOK->setDefault(true);
+    Command2->setCancel(true);
 
     for (int k = 1; k <= 9; ++k) casella(k)->Change = [this, k] { marca(k); };
     ON_EVENT(CommandOK, Click);

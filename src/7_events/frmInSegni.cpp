@@ -142,6 +142,8 @@ frmInSegni::frmInSegni() {
     Command1 = nuovoPulsante(client(), "Command1", "&Avvio ricerca", 6960, 600, 1095, 375);
     Command2 = nuovoPulsante(client(), "Command2", "A&nnulla", 6960, 1320, 1095, 375);
     Command3 = nuovoPulsante(client(), "Command3", "&?", 6960, 2040, 1095, 375);
+    Command1->setDefault(true);
+    Command2->setCancel(true);
 
     Line1 = new Line(client(), "Line1");
     Line1->setPoints(100, 2640, 8160, 2640);
@@ -237,6 +239,7 @@ void frmInSegni::Command1_Click() {
     // What an earlier search showed does not describe this one.
     for (QWidget* w : std::initializer_list<QWidget*>{Label12, Command4, Label7, Label8, Label9, Text7, Text8, Text6})
         w->setVisible(false);
+    Command1->setDefault(true);  // Enter searches again
 
     RisultatoIngressi esito;
     try {
@@ -257,6 +260,7 @@ void frmInSegni::Command1_Click() {
         JDTrovato = esito.jd;
         Label12->setVisible(true);
         Command4->setVisible(true);
+        Command4->setDefault(true);  // Enter takes the moment found
     } else if (!esito.testo.empty()) {
         MsgBox(QString::fromStdString(esito.testo), vbCritical, QString::fromStdString(esito.titolo));
     }

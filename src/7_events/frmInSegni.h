@@ -10,7 +10,8 @@
 // is told, the focus back in its box, and nothing runs; a moment found
 // outside those years is told and not offered; a search
 // that starts hides what an earlier one showed (its result and the
-// station's warnings).
+// station's warnings). Enter starts the search, and once a moment is found
+// takes it ("&Calcola "); Escape is "A&nnulla".
 #include "2_platform/Controls.h"
 
 namespace orvandi {

@@ -96,6 +96,8 @@ frmTE_TU_Vek::frmTE_TU_Vek() {
 
     CommandOK = nuovoPulsante(client(), "CommandOK", " &Ok  >>", 0, 6720, 1695, 375);
     Command2 = nuovoPulsante(client(), "Command2", "&Esci", 4320, 6720, 1695, 375);
+    CommandOK->setDefault(true);
+    Command2->setCancel(true);
     ON_EVENT(CommandOK, Click);
     ON_EVENT(Command2, Click);
 }

@@ -2,7 +2,8 @@
 // The chooser of the printing window, "Orvandi - cheStampe": four buttons
 // naming the chart slots. It is shown modally while the printing window
 // loads; a button writes its slot into frmStampe::CheStampa and closes the
-// chooser, closing it otherwise leaves 0 (nothing chosen).
+// chooser, closing it otherwise leaves 0 (nothing chosen): by its close box
+// or by Escape, since it has no cancel button.
 #include "2_platform/Controls.h"
 
 namespace orvandi {

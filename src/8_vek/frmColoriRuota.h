@@ -1,8 +1,8 @@
 #pragma once
 // "Vek - Colori della Ruota.", modal: how the zodiac wheel is coloured on
 // the screen. "256 Colori" sets ModoColori to 1, "16,8 Milioni di Colori"
-// to 0, and either closes the window; the close box leaves ModoColori as it
-// was. The next drawing of a wheel reads it; nothing is redrawn here.
+// to 0, and either closes the window; the close box (and Escape, there is
+// no cancel button) leaves ModoColori as it was. The next drawing of a wheel reads it; nothing is redrawn here.
 #include "2_platform/Controls.h"
 
 namespace orvandi {

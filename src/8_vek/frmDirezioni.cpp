@@ -71,6 +71,8 @@ void frmDirezioni::buildControls() {
     Command2 = new CommandButton(c, "Command2");
     Command2->setCaption("&Annulla");
     Command2->Move(3840, 3300, 1695, 375);
+    Command1->setDefault(true);
+    Command2->setCancel(true);
 
     setClientSize(5775, 3855);
 }

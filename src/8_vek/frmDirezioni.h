@@ -10,7 +10,8 @@
 // not fit or the direction's date would leave the years the program
 // computes, are refused with a message and the window stays open with
 // nothing changed. " Data " asks the date in the data-entry window, opened
-// on the natal chart with its clock boxes disabled.
+// on the natal chart with its clock boxes disabled. Enter is Command1
+// ("&Calcola" or "&Input dati >>"), Escape "&Annulla".
 #include "2_platform/Controls.h"
 
 namespace orvandi {

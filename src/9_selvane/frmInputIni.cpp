@@ -83,6 +83,8 @@ frmInputIni::frmInputIni() {
 
     ON_EVENT(CmdDB, Click);
     ON_EVENT(CmdExe, Click);
+    CmdOk->setDefault(true);
+    cmdEsci->setCancel(true);
     ON_EVENT(CmdOk, Click);
     ON_EVENT(cmdEsci, Click);
 }

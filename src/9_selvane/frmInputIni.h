@@ -16,7 +16,8 @@
 // would be stored as another path; the message says why (SettingsFile.h).
 // A database in the program folder whose whole path the record cannot hold
 // is stored by its path relative to that folder. Without an Astrolog chosen
-// Ok is accepted, saying that starting Astrolog will not work.
+// Ok is accepted, saying that starting Astrolog will not work. Enter is Ok,
+// Escape Esci.
 #include "2_platform/Controls.h"
 #include "3_shared/TipoImpostazioni.h"
 

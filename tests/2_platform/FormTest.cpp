@@ -1,17 +1,27 @@
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "fixtures/FakeUi.h"
+#include "fixtures/FixtureDb.h"
+#include "fixtures/UserClick.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
 #include "2_platform/CommandButton.h"
+#include "2_platform/DBGrid.h"
+#include "2_platform/DataSource.h"
+#include "2_platform/FlexGrid.h"
 #include "2_platform/FormRegistry.h"
+#include "2_platform/QtUi.h"
 #include "2_platform/TextBox.h"
 #include "2_platform/Toolbar.h"
 
@@ -368,4 +378,202 @@ TEST_F(FormTest, AWindowLargerThanTheScreenFitsItAndScrollsItsClientArea) {
         EXPECT_TRUE(inVista(angolo));
         unloadAllForms();
     }
+}
+
+// Message and input boxes and file dialogs open in the middle of the window
+// they belong to, not where the screen begins: over the window shown last,
+// even before the window system made it the active one, or over the modal
+// window in front.
+TEST_F(FormTest, DialogsOpenInTheMiddleOfTheirWindow) {
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    frmSecondo& altra = forms::get<frmSecondo>();
+    altra.Show();
+    QApplication::setActiveWindow(&altra);
+    frmProva& f = forms::get<frmProva>();
+    // Away from the middle of the screen: its right-hand side, a little low.
+    f.Move(pixelsToTwips(area.width() * 3 / 4 - 150), pixelsToTwips(area.height() * 3 / 5 - 70));
+    f.Show();  // shown, not active yet: the other window still is
+    QtUi qt;
+    struct Caso {
+        const char* nome;
+        std::function<void()> apri;
+    };
+    const FileDialogRequest file{"Vek - Importa", "Testo (*.txt)|*.txt", 1, QDir::homePath(), {}, true};
+    const Caso casi[] = {
+        {"MsgBox", [&] { qt.messageBox(MessageBoxRequest::fromStyle("Tema salvato.", vbOKOnly, "Vek - Salva")); }},
+        {"InputBox", [&] { qt.inputBox({"Nome?", "Vek - Salva", "Padova"}); }},
+        {"openFile", [&] { qt.openFile(file); }},
+        {"saveFile", [&] { qt.saveFile(file); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QRect dove;
+        QTimer::singleShot(0, [&] {
+            QWidget* d = nullptr;
+            for (int i = 0; i < 200 && !(d = QApplication::activeModalWidget()); ++i) QTest::qWait(10);
+            ASSERT_NE(d, nullptr);
+            QTest::qWait(50);  // a file dialog widens once it has read its folder
+            dove = d->frameGeometry();
+            static_cast<QDialog*>(d)->reject();
+        });
+        c.apri();
+        EXPECT_TRUE(area.contains(dove));
+        const QPoint scarto = dove.center() - f.frameGeometry().center();
+        // In the middle, unless an edge of the screen holds it back.
+        if (dove.right() < area.right()) {
+            EXPECT_LE(std::abs(scarto.x()), 1) << dove.center().x();
+        }
+        if (dove.bottom() < area.bottom()) {
+            EXPECT_LE(std::abs(scarto.y()), 1) << dove.center().y();
+        }
+    }
+}
+
+namespace {
+
+// A dialog with a Default and a Cancel button, another button, a text box,
+// a multi-line box and two grids, one bound to a table and editable.
+class frmTasti : public Form {
+public:
+    explicit frmTasti(const std::string& db) {
+        setCaption("Tasti");
+        setClientSize(9000, 4500);
+        Text1 = new TextBox(client(), "Text1");
+        Text1->Move(120, 120, 2400, 315);
+        Memo = new MultiLineTextBox(client(), "Memo");
+        Memo->Move(120, 600, 2400, 900);
+        Griglia = new FlexGrid(client(), "Griglia");
+        Griglia->setRows(3);
+        Griglia->setCols(2);
+        Griglia->Move(120, 1600, 2400, 1200);
+        Data1 = new DataSource(this, "Data1");
+        Data1->setVisible(false);
+        Data1->setDatabaseName(QString::fromStdString(db));
+        Data1->setRecordSource("Nazioni");
+        Data1->Refresh();
+        Data1->Recordset().SetIndex("IndCoNazi");
+        DBGrid1 = new DBGrid(client(), "DBGrid1");
+        DBGrid1->Move(2700, 120, 3600, 2700);
+        DBGrid1->setDataSource(Data1);
+        DBGrid1->setAllowUpdate(true);
+        cmdOk = new CommandButton(client(), "cmdOk");
+        cmdOk->setCaption("&Ok");
+        cmdOk->Move(120, 3000, 1200, 375);
+        cmdAnnulla = new CommandButton(client(), "cmdAnnulla");
+        cmdAnnulla->setCaption("&Annulla");
+        cmdAnnulla->Move(1440, 3000, 1200, 375);
+        cmdAltro = new CommandButton(client(), "cmdAltro");
+        cmdAltro->setCaption("A&ltro");
+        cmdAltro->Move(2760, 3000, 1200, 375);
+        cmdOk->setDefault(true);
+        cmdAnnulla->setCancel(true);
+        for (CommandButton* b : {cmdOk, cmdAnnulla, cmdAltro}) b->Click = [this, b] { premuti.push_back(b->Name()); };
+    }
+    TextBox* Text1;
+    MultiLineTextBox* Memo;
+    FlexGrid* Griglia;
+    DataSource* Data1;
+    DBGrid* DBGrid1;
+    CommandButton* cmdOk;
+    CommandButton* cmdAnnulla;
+    CommandButton* cmdAltro;
+    QStringList premuti;
+};
+
+}  // namespace
+
+// Escape presses the Cancel button and Enter (either key) the Default
+// button from wherever the focus is in the window, as keys the user
+// presses; a focused button takes Enter itself; a multi-line box, a grid
+// and a grid's cell editor keep Enter (and the editor Escape) for
+// themselves; a hidden or disabled button is not pressed, and a window has
+// one Default button.
+TEST_F(FormTest, EscapeAndEnterPressTheCancelAndDefaultButtons) {
+    FixtureDb db;
+    db.nazione(1, "Italia").nazione(2, "Francia");
+    frmTasti f(db.path());
+    f.Show();
+    struct Caso {
+        const char* dove;
+        QWidget* controllo;
+        Qt::Key tasto;
+        Qt::KeyboardModifiers modificatori;
+        QStringList premuti;
+    };
+    const Caso casi[] = {
+        {"text box, Enter", f.Text1, Qt::Key_Return, Qt::NoModifier, {"cmdOk"}},
+        {"text box, keypad Enter", f.Text1, Qt::Key_Enter, Qt::KeypadModifier, {"cmdOk"}},
+        {"text box, Escape", f.Text1, Qt::Key_Escape, Qt::NoModifier, {"cmdAnnulla"}},
+        {"text box, Ctrl+Enter", f.Text1, Qt::Key_Return, Qt::ControlModifier, {}},
+        {"another button, Enter", f.cmdAltro, Qt::Key_Return, Qt::NoModifier, {"cmdAltro"}},
+        {"Cancel button, Enter", f.cmdAnnulla, Qt::Key_Return, Qt::NoModifier, {"cmdAnnulla"}},
+        {"multi-line box, Enter", f.Memo, Qt::Key_Return, Qt::NoModifier, {}},
+        {"multi-line box, Escape", f.Memo, Qt::Key_Escape, Qt::NoModifier, {"cmdAnnulla"}},
+        {"grid, Enter", f.Griglia, Qt::Key_Return, Qt::NoModifier, {}},
+        {"grid, Escape", f.Griglia, Qt::Key_Escape, Qt::NoModifier, {"cmdAnnulla"}},
+        {"bound grid, Enter", f.DBGrid1, Qt::Key_Return, Qt::NoModifier, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.dove);
+        f.premuti.clear();
+        QWidget* dove = c.controllo == f.DBGrid1 ? f.DBGrid1->findChild<QTableView*>() : c.controllo;
+        orvandi::testing::focusInto(dove);
+        QTest::keyClick(QApplication::focusWidget(), c.tasto, c.modificatori);
+        EXPECT_EQ(f.premuti, c.premuti);
+    }
+    EXPECT_EQ(f.Memo->Text(), "\r\n");
+
+    // A cell being edited keeps both keys: Enter writes it, Escape drops it.
+    QTableView* nazioni = f.DBGrid1->findChild<QTableView*>();
+    for (Qt::Key tasto : {Qt::Key_Return, Qt::Key_Escape}) {
+        f.premuti.clear();
+        orvandi::testing::focusInto(nazioni);
+        nazioni->setCurrentIndex(nazioni->model()->index(0, 1));
+        nazioni->edit(nazioni->currentIndex());
+        QApplication::processEvents();
+        QWidget* cella = QApplication::focusWidget();
+        ASSERT_TRUE(nazioni->isAncestorOf(cella));
+        QTest::keyClick(cella, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(cella, tasto == Qt::Key_Return ? "Espana" : "Scritta");
+        QTest::keyClick(cella, tasto);
+        QApplication::processEvents();
+        EXPECT_TRUE(f.premuti.isEmpty()) << f.premuti.join(' ').toStdString();
+        EXPECT_EQ(nazioni->model()->index(0, 1).data().toString(), "Espana");
+    }
+
+    // Hidden or disabled, the buttons are not pressed; the Default button
+    // moves from one button to another.
+    f.premuti.clear();
+    orvandi::testing::focusInto(f.Text1);
+    f.cmdOk->setEnabled(false);
+    f.cmdAnnulla->setVisible(false);
+    QTest::keyClick(f.Text1, Qt::Key_Return);
+    QTest::keyClick(f.Text1, Qt::Key_Escape);
+    EXPECT_TRUE(f.premuti.isEmpty());
+    f.cmdAltro->setDefault(true);
+    EXPECT_FALSE(f.cmdOk->Default());
+    QTest::keyClick(f.Text1, Qt::Key_Return);
+    EXPECT_EQ(f.premuti, QStringList{"cmdAltro"});
+}
+
+// A dialog without a Cancel button, shown modally, closes on Escape as by
+// its close box; a window shown modelessly stays.
+TEST_F(FormTest, EscapeClosesAModalWindowWithoutACancelButton) {
+    frmSecondo& s = forms::get<frmSecondo>();
+    s.Show();
+    orvandi::testing::focusInto(s.cmdEsci);
+    QTest::keyClick(s.cmdEsci, Qt::Key_Escape);
+    EXPECT_TRUE(s.Visible());
+    s.Hide();
+
+    ModalDriver driver;
+    int domande = 0;
+    driver.whenShown<frmProva>([&](frmProva& f) {
+        orvandi::testing::focusInto(f.Text1);
+        QTest::keyClick(f.Text1, Qt::Key_Escape);
+        domande = f.queries;
+    });
+    forms::get<frmProva>().Show(vbModal);
+    EXPECT_EQ(domande, 1);
+    EXPECT_FALSE(forms::isLoaded<frmProva>());
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QTest>
 
 #include "3_shared/frmHelp.h"
 #include "fixtures/FormsCleanup.h"
@@ -17,6 +18,7 @@
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
 #include "fixtures/Shots.h"
+#include "fixtures/UserClick.h"
 
 using orvandi::testing::keepShot;
 
@@ -265,4 +267,17 @@ TEST_F(SelAspetti, HelpShowsTwentyLines) {
     });
     forms::get<frmSelAspetti>().mnuA->click();
     EXPECT_TRUE(visto);
+}
+
+// Escape is "&Esci ": a selection changed with the keyboard in the list is
+// read before the window closes (the close box would leave it unread).
+TEST_F(SelAspetti, EscapeIsEsciAndReadsTheList) {
+    ApriSelAspetti(natale, posNatale);
+    frmSelAspetti& f = forms::get<frmSelAspetti>();
+    orvandi::testing::focusInto(f.List1);
+    f.List1->setSelected(8, true);  // as the keyboard selects it
+    EXPECT_FALSE(vek.SelezioneAspetti[8]);
+    QTest::keyClick(f.List1, Qt::Key_Escape);
+    EXPECT_FALSE(forms::isLoaded<frmSelAspetti>());
+    EXPECT_TRUE(vek.SelezioneAspetti[8]);
 }

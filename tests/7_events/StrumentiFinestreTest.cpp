@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QStyle>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -323,6 +324,27 @@ TEST_F(Strumenti, EquationOfTime) {
     ASSERT_EQ(fake.messages().size(), 1u);
     EXPECT_TRUE(fake.messages()[0].text.contains("Ora"));
     EXPECT_EQ(f.Label1->Caption(), "EqT = 0,0718773 radianti");
+}
+
+// Enter in a date box is " &Ok  >>" (the tool computes), Escape "&Esci".
+TEST_F(Strumenti, EnterComputesAndEscapeCloses) {
+    using orvandi::testing::retype;
+    FakeUi fake;
+    frmEqT_Vek& eqt = apri<frmEqT_Vek>();
+    retype(eqt.Text3, "3");
+    retype(eqt.Text4, "11");
+    retype(eqt.Text5, "2004");
+    QTest::keyClick(eqt.Text5, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(eqt.Label1->Caption(), "EqT = 0,0718773 radianti");
+    QTest::keyClick(eqt.Text5, Qt::Key_Escape);
+    EXPECT_FALSE(forms::isLoaded<frmEqT_Vek>());
+
+    frmTE_TU_Vek& te = apri<frmTE_TU_Vek>();
+    retype(te.Text5, "1998");
+    QTest::keyClick(te.Text5, Qt::Key_Return);
+    EXPECT_EQ(te.Label1->Caption(), "DeltaT = 62,95s  = 1,0491m  = 0,0175h");
+    QTest::keyClick(te.Text5, Qt::Key_Escape);
+    EXPECT_FALSE(forms::isLoaded<frmTE_TU_Vek>());
 }
 
 TEST_F(Strumenti, EclipticAndEquatorialCoordinates) {

@@ -3,6 +3,7 @@
 // station, the hand-over to the menu, the help, and how it looks.
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "3_shared/StartupState.h"
@@ -14,6 +15,7 @@
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
 #include "fixtures/Shots.h"
+#include "fixtures/UserClick.h"
 
 using orvandi::testing::keepShot;
 
@@ -206,6 +208,37 @@ TEST_F(InSegni, CancelAndTheCloseBoxLeaveTheConfirmationAlone) {
     forms::get<frmInSegni>().Show(vbModal);
     EXPECT_TRUE(startup.DatiConfermati);
     EXPECT_FALSE(forms::isLoaded<frmInSegni>());
+}
+
+// By keys alone: Enter in a box searches ("&Avvio ricerca"), and once the
+// moment is found Enter takes it ("&Calcola "); Escape is "A&nnulla".
+TEST_F(InSegni, EnterSearchesThenTakesTheMomentAndEscapeCancels) {
+    using orvandi::testing::retype;
+    ModalDriver driver;
+    driver.whenShown<frmInSegni>([](frmInSegni& f) {
+        f.List1->setListIndex(0);
+        retype(f.Text1, "240");
+        retype(f.txtPartenza, "2451113");
+        QTest::keyClick(f.txtPartenza, Qt::Key_Return);
+        EXPECT_FALSE(f.Command4->isHidden());
+        EXPECT_TRUE(forms::isLoaded<frmInSegni>());
+        QTest::keyClick(f.txtPartenza, Qt::Key_Return);
+    });
+    driver.whenShown<frmInSegni>([](frmInSegni& f) {
+        EXPECT_EQ(f.Text1->Text(), "240");  // the last search's, remembered
+        retype(f.Text1, "120");
+        QTest::keyClick(f.Text1, Qt::Key_Escape);
+    });
+    startup.DatiConfermati = false;
+    forms::get<frmInSegni>().Show(vbModal);
+    EXPECT_TRUE(startup.DatiConfermati);
+    EXPECT_EQ(vek.TemaX.Day, GiornoGiuliano(1998, 11, 1));
+    orvandi::testing::flushDeletes();
+    startup.DatiConfermati = false;
+    forms::get<frmInSegni>().Show(vbModal);
+    EXPECT_FALSE(startup.DatiConfermati);
+    EXPECT_FALSE(forms::isLoaded<frmInSegni>());
+    EXPECT_EQ(driver.pending(), 0u);
 }
 
 TEST_F(InSegni, AStationShowsItsWarningsAndALaterSearchHidesThem) {

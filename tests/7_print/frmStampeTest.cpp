@@ -45,6 +45,7 @@
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
 #include "fixtures/Shots.h"
+#include "fixtures/UserClick.h"
 
 using orvandi::testing::keepShot;
 using orvandi::testing::keepFile;
@@ -249,6 +250,30 @@ TEST_F(Stampe, ClosingTheChooserUnloadsTheWindowQuietly) {
     EXPECT_FALSE(forms::get<frmStampe>().Show());
     EXPECT_FALSE(forms::isLoaded<frmStampe>());
     EXPECT_TRUE(ui.calls().empty());
+}
+
+// The chooser has no cancel button: Escape closes it as its close box
+// does, printing nothing; Enter on one of its buttons chooses that chart.
+TEST_F(Stampe, EscapeClosesTheChooserAndEnterChoosesTheFocusedChart) {
+    {
+        ModalDriver driver;
+        driver.whenShown<frmCheStampe>([](frmCheStampe& c) {
+            orvandi::testing::focusInto(c.cmdT);
+            QTest::keyClick(c.cmdT, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(forms::get<frmStampe>().Show());
+        EXPECT_FALSE(forms::isLoaded<frmStampe>());
+        EXPECT_EQ(stampanti, 0);
+        EXPECT_TRUE(stampati.empty());
+    }
+    ModalDriver driver;
+    driver.whenShown<frmCheStampe>([](frmCheStampe& c) {
+        orvandi::testing::focusInto(c.cmdT);
+        QTest::keyClick(c.cmdT, Qt::Key_Return);
+    });
+    frmStampe& f = forms::get<frmStampe>();
+    EXPECT_EQ(f.CheStampa, 2);
+    EXPECT_TRUE(f.mnuFileStampeCheT->Checked());
 }
 
 TEST_F(Stampe, RedrawsUseTheWindowsOwnChart) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "1_calc/Primitive.h"
 #include "8_vek/ConsegneMenu.h"
 #include "3_shared/VekSlots.h"
+#include "8_vek/frmColoriRuota.h"
 #include "8_vek/frmDirezioni.h"
 #include "5_birth/frmInDatiVek.h"
 #include "8_vek/frmLunaImg.h"
@@ -472,6 +474,65 @@ TEST_F(VekCommands, SecondaryDirectionsWindow) {
         EXPECT_EQ(vek.TemaDirezione.OraL, 12.5);
         EXPECT_EQ(vek.TemaDirezione.Nome.trimmed(), frazione ? "Mario Rossi          P. 24,40" : "Mario Rossi          P. 24,00");
         EXPECT_TRUE(computed(vek.PosDirezione));
+    }
+}
+
+// The directions and the data they ask for by keys alone, as the user
+// presses them: Escape is "&Annulla", Enter the button that goes on
+// ("&Calcola", "&Input dati >>", then "Ca&lcola" of the data window).
+TEST_F(VekCommands, DirectionsByEnterAndEscape) {
+    using orvandi::testing::retype;
+    frmMenu& m = menu();
+    driver.whenShown<frmDirezioni>([](frmDirezioni& f) {
+        retype(f.Text1, "7");
+        QTest::keyClick(f.Text1, Qt::Key_Escape);
+    });
+    m.mnuDirSec->click();
+    EXPECT_EQ(driver.pending(), 0u);
+    EXPECT_FALSE(vek.DirezionePresente);
+
+    driver.whenShown<frmDirezioni>([](frmDirezioni& f) {
+        retype(f.Text1, "7");
+        QTest::keyClick(f.Text1, Qt::Key_Return);
+    });
+    m.mnuDirSec->click();
+    EXPECT_EQ(driver.pending(), 0u);
+    EXPECT_TRUE(vek.DirezionePresente);
+    EXPECT_EQ(vek.TemaDirezione.Day, vek.Tema.Day + 7);
+
+    // By date: Enter on the option goes on to the data window, where Escape
+    // gives up and Enter in a date box confirms.
+    for (Qt::Key tasto : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(tasto == Qt::Key_Escape ? "Escape" : "Enter");
+        driver.whenShown<frmDirezioni>([](frmDirezioni& f) {
+            f.Option2->setValue(true);
+            orvandi::testing::focusInto(f.Option2);
+            QTest::keyClick(f.Option2, Qt::Key_Return);
+        });
+        driver.whenShown<frmInDatiVek>([tasto](frmInDatiVek& f) {
+            retype(f.Text3, "6");
+            retype(f.Text4, "5");
+            retype(f.Text5, "1995");
+            QTest::keyClick(f.Text5, tasto);
+        });
+        m.mnuDirSec->click();
+        EXPECT_EQ(driver.pending(), 0u);
+        EXPECT_DOUBLE_EQ(vek.TemaDirezione.Day, vek.Tema.Day + (tasto == Qt::Key_Escape ? 7 : 24));
+    }
+}
+
+// The wheel's colours have no cancel button: Escape leaves the colours as
+// they were; Enter on one of its buttons chooses it.
+TEST_F(VekCommands, WheelColoursByEnterAndEscape) {
+    frmMenu& m = menu();
+    for (Qt::Key tasto : {Qt::Key_Escape, Qt::Key_Return}) {
+        driver.whenShown<frmColoriRuota>([tasto](frmColoriRuota& f) {
+            orvandi::testing::focusInto(f.Command1);  // "256 Colori"
+            QTest::keyClick(f.Command1, tasto);
+        });
+        m.mnuFileColori->click();
+        EXPECT_EQ(driver.pending(), 0u);
+        EXPECT_EQ(vek.ModoColori, tasto == Qt::Key_Escape ? 0 : 1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "9_selvane/frmInputIni.h"
@@ -13,6 +14,7 @@
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
 #include "fixtures/TestFiles.h"
+#include "fixtures/UserClick.h"
 #include "2_platform/FormRegistry.h"
 #include "2_platform/Paths.h"
 
@@ -272,4 +274,24 @@ TEST_F(SettingsDialog, ADatabaseInAProgramFolderOfAnyNameIsStoredRelativeToIt) {
     EXPECT_FALSE(forms::isLoaded<frmInputIni>());
     EXPECT_EQ(readSettingsRecord(startup.PercorsoIni).FileDB.trimmed(), "dati/Orvandi.Mdb");
     EXPECT_EQ(startup.PercorsoDB, inside);
+}
+
+// By keys alone: Enter in a box is Ok and stores what was typed, Escape is
+// Esci and stores nothing.
+TEST_F(SettingsDialog, EnterIsOkAndEscapeIsEsci) {
+    for (Qt::Key tasto : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(tasto == Qt::Key_Escape ? "Escape" : "Enter");
+        ModalDriver driver;
+        driver.whenShown<frmInputIni>([tasto](frmInputIni& f) {
+            orvandi::testing::retype(f.TextCity, "Venezia");
+            QTest::keyClick(f.TextCity, tasto);
+        });
+        openSettingsDialog();
+        EXPECT_FALSE(forms::isLoaded<frmInputIni>());
+        EXPECT_FALSE(programEnded());
+        EXPECT_EQ(readAll(startup.PercorsoIni),
+                  tasto == Qt::Key_Escape
+                      ? stored
+                      : settingsRecord("/srv/geo/Orvandi.Mdb", "/opt/astro/astrolog", "Italy", "Venezia", "C"));
+    }
 }

@@ -1,0 +1,295 @@
+// Windows and dialogs under a real window manager: an X server of the
+// test's own with openbox (WindowManager.h), where a window is framed (title
+// bar and borders) only once it is mapped and stands where the window
+// manager put it. A copy of the test executable runs on it (Qt's xcb
+// platform) at a screen size and scale, opens the windows and dialogs one at
+// a time and, once the window manager has framed each and it stands still,
+// reads its frame from the X server itself (xwininfo, xprop), in the
+// screen's own pixels; it writes one line per window, and this test judges
+// them:
+//
+//   area <x> <y> <w> <h>                       the screen's work area
+//   finestra <name> <x> <y> <w> <h>            the frame of a window
+//   dialogo <name> <x> <y> <w> <h> <owner's x> <y> <w> <h>
+//
+// Every frame, title bar included, lies within the work area; a window that
+// places itself ("Equazione del Tempo" and "TE, TU" at 50, 50 twips) stands
+// there; one that does not stands in the middle of the area; each dialog
+// stands centred over the window it was opened from (as far as the area
+// allows). Pictures of the screen are kept where ORVANDI_SHOTS says.
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <gtest/gtest.h>
+
+#include "2_platform/FormRegistry.h"
+#include "2_platform/QtUi.h"
+#include "3_shared/VekState.h"
+#include "4_geodb/frmDbEdit.h"
+#include "6_output/frmOutDati.h"
+#include "7_events/frmEqT_Vek.h"
+#include "7_events/frmTE_TU_Vek.h"
+#include "7_print/EsportaPagina.h"
+#include "8_vek/frmMenu.h"
+#include "fixtures/ChildMode.h"
+#include "fixtures/EveryWindow.h"
+#include "fixtures/FakeUi.h"
+#include "fixtures/FormsCleanup.h"
+#include "fixtures/Shots.h"
+#include "fixtures/WindowManager.h"
+
+using namespace orvandi;
+
+namespace {
+
+// ---- in the copy on the X display ----------------------------------------
+
+QString uscita(const QString& programma, const QStringList& argomenti) {
+    QProcess p;
+    p.start(programma, argomenti);
+    if (!p.waitForFinished(5000)) return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QList<int> numeri(const QString& testo) {
+    QList<int> n;
+    static const QRegularExpression cifre(QStringLiteral("-?\\d+"));
+    for (auto it = cifre.globalMatch(testo); it.hasNext();) n << it.next().captured().toInt();
+    return n;
+}
+
+// The frame of a window as the X server has it: the window where it stands,
+// grown by the frame's extents that the window manager gives it; empty until
+// the window manager has framed it.
+QRect cornice(WId id) {
+    const QString finestra = QString::number(id);
+    const QList<int> bordi = numeri(uscita(QStringLiteral("xprop"), {QStringLiteral("-id"), finestra,
+                                                                      QStringLiteral("_NET_FRAME_EXTENTS")}));
+    if (bordi.size() != 4) return {};
+    const QString info = uscita(QStringLiteral("xwininfo"), {QStringLiteral("-id"), finestra});
+    auto valore = [&info](const char* voce) {
+        const QRegularExpression r(QString::fromLatin1(voce) + QStringLiteral(":\\s*(-?\\d+)"));
+        return r.match(info).captured(1).toInt();
+    };
+    const int sinistra = bordi[0], destra = bordi[1], sopra = bordi[2], sotto = bordi[3];
+    return {valore("Absolute upper-left X") - sinistra, valore("Absolute upper-left Y") - sopra,
+            valore("Width") + sinistra + destra, valore("Height") + sopra + sotto};
+}
+
+QRect areaDiLavoro() {
+    const QList<int> n =
+        numeri(uscita(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}));
+    return n.size() >= 4 ? QRect(n[0], n[1], n[2], n[3]) : QRect();
+}
+
+// The frame once the window manager has framed the window, the program has
+// seen it shown (and placed it again), and it stands still (the same in
+// three readings in a row, as the program sees it), as the X server has it.
+QRect incorniciata(QWidget& w) {
+    QElapsedTimer tempo;
+    tempo.start();
+    QRect prima;
+    int uguali = 0;
+    while (tempo.elapsed() < 5000 && uguali < 2) {
+        QTest::qWait(50);
+        const QWindow* finestra = w.windowHandle();
+        const bool pronta = finestra && finestra->isExposed() && !finestra->frameMargins().isNull();
+        const QRect ora = pronta ? finestra->frameGeometry() : QRect();
+        uguali = pronta && ora == prima ? uguali + 1 : 0;
+        prima = ora;
+    }
+    return cornice(w.winId());
+}
+
+QString testo(const QRect& r) { return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+void fotografa(const QString& schermo, const char* nome) {
+    orvandi::testing::keepShot(QGuiApplication::primaryScreen()->grabWindow(0),
+                               QStringLiteral("wm_%1_%2.png").arg(schermo, QString::fromLatin1(nome)));
+}
+
+// Waits until the window is the active one (the window manager gives it the
+// focus once it is mapped).
+void attiva(QWidget& w) {
+    QElapsedTimer tempo;
+    tempo.start();
+    while (QApplication::activeWindow() != &w && tempo.elapsed() < 5000) QTest::qWait(20);
+}
+
+// Shows a dialog of the service over `sopra` and reads its frame once it
+// stands still.
+void guardaDialogo(const char* nome, const QString& schermo, QWidget& sopra, const std::function<void()>& mostra) {
+    QString riga = QStringLiteral("never shown");
+    QTimer::singleShot(0, [&] {
+        QElapsedTimer tempo;
+        tempo.start();
+        QWidget* d = nullptr;
+        while (tempo.elapsed() < 5000 && !(d = QApplication::activeModalWidget())) QTest::qWait(20);
+        if (!d) return;
+        const QRect dialogo = incorniciata(*d);
+        riga = testo(dialogo) + QLatin1Char(' ') + testo(cornice(sopra.winId()));
+        fotografa(schermo, nome);
+        if (auto* q = qobject_cast<QDialog*>(d)) q->reject();
+    });
+    mostra();
+    std::printf("dialogo %s %s\n", nome, qPrintable(riga));
+    std::fflush(stdout);
+}
+
+struct Finestra {
+    const char* nome;
+    std::function<Form&()> apri;
+};
+
+template <typename T>
+Finestra finestra(const char* nome) {
+    return {nome, []() -> Form& { return forms::get<T>(); }};
+}
+
+std::vector<Finestra> finestre() {
+    return {finestra<frmEqT_Vek>("frmEqT_Vek"), finestra<frmTE_TU_Vek>("frmTE_TU_Vek"),
+            finestra<frmOutDati>("frmOutDati"), finestra<frmMenu>("frmMenu"), finestra<frmDbEdit>("frmDbEdit")};
+}
+
+ORVANDI_CHILD(sottoIlGestore, [](const QStringList& args) {
+    const QString schermo = args.value(0);
+    orvandi::testing::FakeUi dialoghiFinti;
+    dialoghiFinti.setAutoOk(true);
+    orvandi::testing::EveryWindowState ambiente;
+    std::printf("area %s\n", qPrintable(testo(areaDiLavoro())));
+    for (const Finestra& w : finestre()) {
+        vek.TemaX = vek.Tema;
+        vek.PosCorrente = vek.PosTema;
+        Form& f = w.apri();
+        f.Show();
+        std::printf("finestra %s %s\n", w.nome, qPrintable(testo(incorniciata(f))));
+        std::fflush(stdout);
+        fotografa(schermo, w.nome);
+        orvandi::testing::unloadAllForms();
+    }
+    // The dialogs over a window that stands away from the middle of the
+    // screen: on its right-hand side, a little below the middle.
+    Form& sopra = forms::get<frmEqT_Vek>();
+    sopra.Show();
+    const QRect area = sopra.screen()->availableGeometry();
+    sopra.Move(pixelsToTwips(area.left() + area.width() * 3 / 4 - sopra.width() / 2),
+               pixelsToTwips(area.top() + area.height() * 3 / 5 - sopra.height() / 2));
+    incorniciata(sopra);
+    attiva(sopra);
+    QtUi qt;
+    guardaDialogo("MsgBox", schermo, sopra, [&] {
+        qt.messageBox(MessageBoxRequest::fromStyle("Tema con le case non definite alla latitudine estrema.", vbOKOnly,
+                                                   "Vek - Query"));
+    });
+    guardaDialogo("InputBox", schermo, sopra, [&] {
+        qt.inputBox({PromptEsportazione(QStringLiteral("/home/utente/Immagini")),
+                     "Vek - Salva in 2 file per invio in Internet", "Padova 1970"});
+    });
+    const FileDialogRequest file{"Vek - Importa", "Testo (*.txt)|*.txt|Tutti (*.*)|*.*", 1, QDir::homePath(), {}, true};
+    guardaDialogo("openFile", schermo, sopra, [&] { qt.openFile(file); });
+    guardaDialogo("saveFile", schermo, sopra, [&] { qt.saveFile(file); });
+    orvandi::testing::unloadAllForms();
+    return 0;
+});
+
+// ---- the test ---------------------------------------------------------------
+
+struct Schermo {
+    const char* nome;
+    QSize pixel;
+    double scala;
+};
+
+// Two places differ by no more than the rounding of a scaled screen and the
+// pixels the program allows for it at an edge.
+constexpr int kTolleranza = 3;
+
+QRect rettangolo(const QStringList& parole, int da) {
+    return {parole.value(da).toInt(), parole.value(da + 1).toInt(), parole.value(da + 2).toInt(),
+            parole.value(da + 3).toInt()};
+}
+
+// Where a frame of `dimensione` centred on `centro` stands once kept within `area`.
+QPoint centrataEntro(const QRect& area, QPoint centro, QSize dimensione) {
+    QPoint p = centro - QPoint(dimensione.width() / 2, dimensione.height() / 2);
+    p.setX(std::clamp(p.x(), area.left(), std::max(area.left(), area.right() + 1 - dimensione.width())));
+    p.setY(std::clamp(p.y(), area.top(), std::max(area.top(), area.bottom() + 1 - dimensione.height())));
+    return p;
+}
+
+bool vicini(QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= kTolleranza && std::abs(a.y() - b.y()) <= kTolleranza; }
+
+}  // namespace
+
+// Each window's frame within the work area, where it should stand, and
+// each dialog centred over its window, at 1024 by 768 (plain and at a scale
+// of 1.5) and at 1920 by 1080 at a scale of 1.5; each screen its own X
+// server, all at once.
+TEST(WindowManager, FramesStandWithinTheScreenAndDialogsOverTheirWindow) {
+    const Schermo schermi[] = {
+        {"1024x768", {1024, 768}, 1.0}, {"1024x768_x1.5", {1024, 768}, 1.5}, {"1920x1080_x1.5", {1920, 1080}, 1.5}};
+    std::vector<QSize> dimensioni;
+    for (const Schermo& s : schermi) dimensioni.push_back(s.pixel);
+    const auto server = orvandi::testing::startWindowManagers(dimensioni);
+    std::vector<std::unique_ptr<QProcess>> copie;
+    for (std::size_t i = 0; i < server.size(); ++i) {
+        ASSERT_TRUE(server[i]->ok()) << server[i]->error().toStdString();
+        copie.push_back(std::make_unique<QProcess>());
+        orvandi::testing::startChildOnX(*copie.back(), "sottoIlGestore", {QString::fromLatin1(schermi[i].nome)},
+                                        *server[i], schermi[i].scala);
+    }
+    for (std::size_t i = 0; i < copie.size(); ++i) {
+        const Schermo& s = schermi[i];
+        SCOPED_TRACE(s.nome);
+        QProcess& copia = *copie[i];
+        ASSERT_TRUE(copia.waitForFinished(120000));
+        EXPECT_EQ(copia.exitCode(), 0);
+        const QString uscita = QString::fromLocal8Bit(copia.readAllStandardOutput());
+        QRect area;
+        QStringList viste;
+        for (const QString& riga : uscita.split('\n', Qt::SkipEmptyParts)) {
+            const QStringList p = riga.split(' ');
+            SCOPED_TRACE(riga.toStdString());
+            if (p[0] == QStringLiteral("area")) {
+                area = rettangolo(p, 1);
+                EXPECT_EQ(area, QRect(QPoint(0, 0), s.pixel));
+                continue;
+            }
+            ASSERT_GE(p.size(), 6);
+            const QString nome = p[1];
+            viste << nome;
+            const QRect cornice = rettangolo(p, 2);
+            ASSERT_FALSE(cornice.isEmpty()) << "never framed";
+            EXPECT_TRUE(area.contains(cornice)) << "beyond the work area";
+            if (p[0] == QStringLiteral("finestra")) {
+                if (nome == QStringLiteral("frmEqT_Vek") || nome == QStringLiteral("frmTE_TU_Vek")) {
+                    // Placed by itself at 50, 50 twips (3 pixels).
+                    const int dove = static_cast<int>(std::lround(3 * s.scala));
+                    EXPECT_TRUE(vicini(cornice.topLeft(), {dove, dove})) << "not where it placed itself";
+                } else {
+                    EXPECT_TRUE(vicini(cornice.topLeft(), centrataEntro(area, area.center(), cornice.size())))
+                        << "not in the middle of the screen";
+                }
+            } else {
+                ASSERT_EQ(p.size(), 10);
+                const QRect sopra = rettangolo(p, 6);
+                EXPECT_TRUE(vicini(cornice.topLeft(), centrataEntro(area, sopra.center(), cornice.size())))
+                    << "not centred over its window";
+            }
+        }
+        for (const Finestra& w : finestre()) EXPECT_TRUE(viste.contains(QString::fromLatin1(w.nome))) << w.nome;
+        for (const char* d : {"MsgBox", "InputBox", "openFile", "saveFile"})
+            EXPECT_TRUE(viste.contains(QString::fromLatin1(d))) << d;
+    }
+}
