@@ -2,15 +2,10 @@
 // back, the slot protocol and the frame refresh, the options and the
 // clean, the comments, the colour mode and the help texts, and the window's
 // layout and menu bar as designed.
-#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QMenu>
-#include <QMenuBar>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <vector>
 
 #include "3_shared/StartupState.h"
@@ -24,12 +19,14 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/MenuOutline.h"
 #include "fixtures/ModalDriver.h"
 #include "2_platform/FormRegistry.h"
 #include "3_shared/VekState.h"
 #include "fixtures/Shots.h"
 
 using orvandi::testing::keepShot;
+using orvandi::testing::menuOutline;
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
@@ -73,31 +70,6 @@ std::vector<QString> labelsOf(frmMenu& m, int frame) {
 Frame* frameOf(frmMenu& m, int k) {
     Frame* const f[4] = {m.Frame1, m.Frame2, m.Frame3, m.Frame4};
     return f[k];
-}
-
-// The menu bar as the user meets it: one line an item, in menu order,
-// indented by its depth, with the item's name and the caption its action
-// shows ("-" for a separator). An item that is checked, disabled or hidden
-// says so at the end of its line.
-QString menuOutline(frmMenu& m) {
-    std::map<const QAction*, const MenuItem*> items;
-    for (const QObject* o : m.findChildren<QObject*>())
-        if (const auto* item = dynamic_cast<const MenuItem*>(o)) items[item->action()] = item;
-    QString out;
-    std::function<void(const QList<QAction*>&, int)> walk = [&](const QList<QAction*>& actions, int depth) {
-        for (const QAction* a : actions) {
-            const auto it = items.find(a);
-            out += QString(2 * depth, ' ') + (it == items.end() ? QString("?") : it->second->Name());
-            out += a->isSeparator() ? QString(" -") : " \"" + a->text() + "\"";
-            if (a->isChecked()) out += " checked";
-            if (!a->isEnabled()) out += " disabled";
-            if (!a->isVisible()) out += " hidden";
-            out += '\n';
-            if (a->menu()) walk(a->menu()->actions(), depth + 1);
-        }
-    };
-    walk(m.menuBar()->actions(), 0);
-    return out;
 }
 
 class VekMenu : public ::testing::Test {
@@ -533,7 +505,7 @@ TEST_F(VekMenu, LooksAsDesigned) {
         "  mnuFileImporta \"&Importa\"\n"
         "  mnuFileSalvo \"S&alvo\"\n"
         "    mnuFileSalvoTN \"&Tema Natale\"\n"
-        "    mnuFileSalvoT \"T&ransito\"\n"
+        "    mnuFileSalvoT \"T&ransito\" unchecked\n"
         "    mnuFileSalvoR \"&Rivoluzione\"\n"
         "    mnuFileSalvoD \"&Direzione\"\n"
         "  mnuFileSpStampe -\n"
