@@ -1,8 +1,9 @@
 // The menu bars of the windows that have one, each as the user meets it
 // once the window has opened: items, captions with their access keys,
 // separators and check marks, in menu order (the Vek menu's is checked with
-// the rest of that window, tests/8_vek/frmMenuTest.cpp). And items chosen
-// with the keyboard through their access keys, down to a third level.
+// the rest of that window, tests/8_vek/frmMenuTest.cpp). And, with real key
+// events, every menu of each bar opened by its access key and items chosen
+// through theirs, down to a third level.
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,6 +11,9 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "2_platform/FormRegistry.h"
 #include "3_shared/VekState.h"
@@ -215,8 +219,8 @@ TEST_F(MenuBars, EachWindowShowsItsMenusAsDesigned) {
     }
 }
 
-// Each key path chooses its item and only that one: the item's Click is
-// counted in place of its command.
+// Each key path chooses its item: the item's Click is counted in place of
+// its command.
 TEST_F(MenuBars, AccessKeysReachTheirItems) {
     const struct {
         const char* window;
