@@ -12,6 +12,7 @@
 #include "2_platform/Line.h"
 #include "2_platform/ListBox.h"
 #include "2_platform/MenuItem.h"
+#include "2_platform/MenuTable.h"
 #include "2_platform/PictureBox.h"
 #include "2_platform/ProgressBar.h"
 #include "2_platform/SSTab.h"

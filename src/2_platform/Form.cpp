@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <algorithm>
+#include <stdexcept>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -371,6 +372,13 @@ void Form::setIcon(const QPixmap& icon) { setWindowIcon(QIcon(icon)); }
 
 MenuItem* Form::addMenu(const QString& name, const QString& caption, MenuItem* parent) {
     return new MenuItem(menuBar(), parent, name, caption);
+}
+
+MenuItem* Form::menuItem(const QString& name) const {
+    // A control may bear the same name: only a menu item answers.
+    for (QObject* o : findChildren<QObject*>(name))
+        if (auto* item = dynamic_cast<MenuItem*>(o)) return item;
+    throw std::out_of_range("no menu item " + name.toStdString());
 }
 
 }  // namespace orvandi

@@ -123,8 +123,11 @@ public:
     void placeAboveClient(QWidget* bar);
     // The window's drawing methods and state (its client area's canvas).
     Canvas& canvas() const { return client_->canvas(); }
-    // Adds a menu item: on the menu bar when parent is nullptr.
+    // Adds a menu item: on the menu bar when parent is nullptr. A window
+    // builds its menu bar from one table (MenuTable.h).
     MenuItem* addMenu(const QString& name, const QString& caption, MenuItem* parent = nullptr);
+    // The window's menu item of that name; std::out_of_range when it has none.
+    MenuItem* menuItem(const QString& name) const;
 
     // Called each time a window starts its modal loop, from inside that
     // loop. Tests install a driver here (tests/fixtures/ModalDriver.h).

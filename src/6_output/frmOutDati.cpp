@@ -125,37 +125,29 @@ frmOutDati::frmOutDati() {
 }
 
 void frmOutDati::buildMenus() {
-    mnFile = addMenu("mnFile", "&File");
-    mnuAsc = addMenu("mnuAsc", "RuotAscensionale", mnFile);
-    mnuAR = addMenu("mnuAR", "A. Rette ON / OFF ", mnuAsc);
-    mnuAO = addMenu("mnuAO", "A. Oblique ON / OFF", mnuAsc);
-    spAscensioni = addMenu("spAscensioni", "-", mnFile);
-    mnuAspS = addMenu("mnuAspS", "&Selezione  Aspetti e Orbita", mnFile);
-    mnuAspDC = addMenu("mnuAspDC", "&Disegna/Cancella  Aspetti", mnFile);
-    mnuAspSp2 = addMenu("mnuAspSp2", "-", mnFile);
-    mnuDom = addMenu("mnuDom", "D&omiciliazioni", mnFile);
-    spD = addMenu("spD", "-", mnFile);
-    mnFilCarica = addMenu("mnFilCarica", "Carica Tema da Archivio", mnFile);
-    mnFilCPrecedente = addMenu("mnFilCPrecedente", "Tema Precedente", mnFilCarica);
-    mnFilCSuccessivo = addMenu("mnFilCSuccessivo", "Tema Successivo", mnFilCarica);
-    spCar = addMenu("spCar", "-", mnFile);
-    mnuAspE = addMenu("mnuAspE", "&Esci  ", mnFile);
-    mnuRot = addMenu("mnuRot", "&Rotazioni");
-    mnuRotAri = addMenu("mnuRotAri", "Arie&te a Sinistra", mnuRot);
-    mnuRotAsc = addMenu("mnuRotAsc", "&Ascendente a Sinistra", mnuRot);
-    mnuRotQ = addMenu("mnuRotQ", "Angolo &Qualsiasi", mnuRot);
-
-    ON_EVENT(mnuAR, Click);
-    ON_EVENT(mnuAO, Click);
-    ON_EVENT(mnuAspS, Click);
-    ON_EVENT(mnuAspDC, Click);
-    ON_EVENT(mnuDom, Click);
-    ON_EVENT(mnFilCPrecedente, Click);
-    ON_EVENT(mnFilCSuccessivo, Click);
-    ON_EVENT(mnuAspE, Click);
-    ON_EVENT(mnuRotAri, Click);
-    ON_EVENT(mnuRotAsc, Click);
-    ON_EVENT(mnuRotQ, Click);
+    using F = frmOutDati;
+    static const MenuTable<F> menus = {
+        {"mnFile", "&File", nullptr, nullptr},
+        {"mnuAsc", "RuotAscensionale", "mnFile", nullptr},
+        {"mnuAR", "A. Rette ON / OFF ", "mnuAsc", &F::mnuAR_Click, &F::mnuAR},
+        {"mnuAO", "A. Oblique ON / OFF", "mnuAsc", &F::mnuAO_Click, &F::mnuAO},
+        {"spAscensioni", "-", "mnFile", nullptr},
+        {"mnuAspS", "&Selezione  Aspetti e Orbita", "mnFile", &F::mnuAspS_Click},
+        {"mnuAspDC", "&Disegna/Cancella  Aspetti", "mnFile", &F::mnuAspDC_Click, &F::mnuAspDC},
+        {"mnuAspSp2", "-", "mnFile", nullptr},
+        {"mnuDom", "D&omiciliazioni", "mnFile", &F::mnuDom_Click},
+        {"spD", "-", "mnFile", nullptr},
+        {"mnFilCarica", "Carica Tema da Archivio", "mnFile", nullptr},
+        {"mnFilCPrecedente", "Tema Precedente", "mnFilCarica", &F::mnFilCPrecedente_Click},
+        {"mnFilCSuccessivo", "Tema Successivo", "mnFilCarica", &F::mnFilCSuccessivo_Click},
+        {"spCar", "-", "mnFile", nullptr},
+        {"mnuAspE", "&Esci  ", "mnFile", &F::mnuAspE_Click},
+        {"mnuRot", "&Rotazioni", nullptr, nullptr},
+        {"mnuRotAri", "Arie&te a Sinistra", "mnuRot", &F::mnuRotAri_Click},
+        {"mnuRotAsc", "&Ascendente a Sinistra", "mnuRot", &F::mnuRotAsc_Click},
+        {"mnuRotQ", "Angolo &Qualsiasi", "mnuRot", &F::mnuRotQ_Click},
+    };
+    buildMenuBar(*this, menus);
 }
 
 void frmOutDati::buildControls() {

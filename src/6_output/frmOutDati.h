@@ -101,26 +101,10 @@ public:
     UpDown* UpDown1;
     ImageList* ImageList1;
 
-    // ---- menus ----
-    MenuItem* mnFile;
-    MenuItem* mnuAsc;
-    MenuItem* mnuAR;
-    MenuItem* mnuAO;
-    MenuItem* spAscensioni;
-    MenuItem* mnuAspS;
-    MenuItem* mnuAspDC;
-    MenuItem* mnuAspSp2;
-    MenuItem* mnuDom;
-    MenuItem* spD;
-    MenuItem* mnFilCarica;
-    MenuItem* mnFilCPrecedente;
-    MenuItem* mnFilCSuccessivo;
-    MenuItem* spCar;
-    MenuItem* mnuAspE;
-    MenuItem* mnuRot;
-    MenuItem* mnuRotAri;
-    MenuItem* mnuRotAsc;
-    MenuItem* mnuRotQ;
+    // ---- menus: one table, buildMenus; any item by name, menuItem ----
+    MenuItem* mnuAR;     // "A. Rette ON / OFF " and
+    MenuItem* mnuAO;     // "A. Oblique ON / OFF": at most one checked, the ascensional wheel
+    MenuItem* mnuAspDC;  // "&Disegna/Cancella  Aspetti": checked while the aspects are drawn
 
 protected:
     void Form_Load() override;

@@ -75,8 +75,12 @@ QPixmap iconaSelAspetti() {
 
 frmSelAspetti::frmSelAspetti() {
     setCaption("Vek - Selezione  Aspetti");
-    mnuE = addMenu("mnuE", "&Esci ");
-    mnuA = addMenu("mnuA", "&?");
+    using F = frmSelAspetti;
+    static const MenuTable<F> menus = {
+        {"mnuE", "&Esci ", nullptr, &F::mnuE_Click},
+        {"mnuA", "&?", nullptr, &F::mnuA_Click},
+    };
+    buildMenuBar(*this, menus);
     setClientSize(11880, 6600);
 
     ImageList1 = new ImageList(this, "ImageList1");
@@ -137,8 +141,6 @@ frmSelAspetti::frmSelAspetti() {
     ON_EVENT(Option2, Click);
     ON_EVENT(Text1, Change);
     ON_EVENT(Command1, Click);
-    ON_EVENT(mnuE, Click);
-    ON_EVENT(mnuA, Click);
 }
 
 void frmSelAspetti::Form_Load() {

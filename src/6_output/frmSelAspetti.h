@@ -48,8 +48,6 @@ public:
     FlexGrid* MSFlexGrid1;
     ImageList* ImageList1;
     PictureBox* Picture1;
-    MenuItem* mnuE;
-    MenuItem* mnuA;
 
 protected:
     void Form_Load() override;

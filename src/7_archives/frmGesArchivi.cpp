@@ -42,11 +42,15 @@ const QString AiutoCompleanni =
 frmGesArchivi::frmGesArchivi() {
     setCaption("Selvane - Gestione Archivi Temi Natali");
 
-    mnFile = addMenu("mnFile", "&File");
-    mnFileImp = addMenu("mnFileImp", "&Importa Archivio", mnFile);
-    mnFileImpSFtxt = addMenu("mnFileImpSFtxt", "&Simple Text Solar Fire", mnFileImp);
-    mnFileEsp = addMenu("mnFileEsp", "&Esporta Archivio", mnFile);
-    mnFileTT = addMenu("mnFileTT", "File di &Testo", mnFileEsp);
+    using F = frmGesArchivi;
+    static const MenuTable<F> menus = {
+        {"mnFile", "&File", nullptr, nullptr},
+        {"mnFileImp", "&Importa Archivio", "mnFile", nullptr},
+        {"mnFileImpSFtxt", "&Simple Text Solar Fire", "mnFileImp", &F::mnFileImpSFtxt_Click},
+        {"mnFileEsp", "&Esporta Archivio", "mnFile", nullptr},
+        {"mnFileTT", "File di &Testo", "mnFileEsp", &F::mnFileTT_Click},
+    };
+    buildMenuBar(*this, menus);
     setClientSize(7455, 4935);
 
     Frame1 = new Frame(client(), "Frame1");
@@ -121,8 +125,6 @@ frmGesArchivi::frmGesArchivi() {
     ON_EVENT(lstArchivi, DblClick);
     ON_EVENT(Command2, Click);
     ON_EVENT(Command3, Click);
-    ON_EVENT(mnFileImpSFtxt, Click);
-    ON_EVENT(mnFileTT, Click);
     ON_EVENT(Command4, Click);
 }
 

@@ -49,12 +49,6 @@ public:
     // database goes to the caller.
     bool DupeTableName(const Database& db, const std::string& nome);
 
-    MenuItem* mnFile;
-    MenuItem* mnFileImp;       // "&Importa Archivio"
-    MenuItem* mnFileImpSFtxt;  // "&Simple Text Solar Fire"
-    MenuItem* mnFileEsp;       // "&Esporta Archivio"
-    MenuItem* mnFileTT;        // "File di &Testo"
-
     Frame* Frame1;             // "Archivi  Disponibili"
     ListBox* lstArchivi;
     CommandButton* cmdSalva;   // "&Salva  Tema", save mode only

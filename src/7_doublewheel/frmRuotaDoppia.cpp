@@ -33,13 +33,6 @@ const char* const kLetterePassi[] = {"s", "mi", "h", "D", "Me", "Y"};
 const QString SuggerimentoCaseTra = QStringLiteral("Cancella / Disegna  Case Transito");
 const QString SuggerimentoTempi = QStringLiteral(" Selezionare e premere uno dei pulsanti a dx ");
 
-const char* const kVociZodiacali[13] = {nullptr,        "A&scendenti", "Casa II", "Casa III", "Casa IV",
-                                        "Casa V",       "Casa VI",     "Casa VII", "CasaVIII", "Casa IX",
-                                        "MC",           "Casa XI",     "Casa XII"};
-const char* const kNomiZodiacali[13] = {nullptr,         "MnuRCoinAsc",  "mnFilZCasaII", "mnFilZCasaIII",
-                                        "mnFilZCasaIV",  "mnFilZCasaV",  "mnFilZCasaVI", "mnFilZCasaVII",
-                                        "mnFilZCasaVIII", "mnFilZCasaIX", "mnFilZMC",     "mnFilZCasaXI",
-                                        "mnFilZCasaXII"};
 const char* const kVociPianeti[15] = {"TUTTI",  "Sole",    "Luna",   "Mercurio", "Venere",
                                       "Marte",  "Giove",   "Saturno", "Urano",   "Nettuno",
                                       "Plutone", "Nodo N.", "Lilith", "Ascend.", "MC"};
@@ -173,49 +166,49 @@ frmRuotaDoppia::frmRuotaDoppia() {
 }
 
 void frmRuotaDoppia::buildMenus() {
-    mnuAsp = addMenu("mnuAsp", "&File");
-    mnuRasc = addMenu("mnuRasc", "RuotAscensionale", mnuAsp);
-    mnuRascAR = addMenu("mnuRascAR", "A. Rette  ON / OFF", mnuRasc);
-    mnuRascAO = addMenu("mnuRascAO", "A. Oblique  ON / OFF", mnuRasc);
-    spRasc = addMenu("spRasc", "-", mnuAsp);
-    mnuAspSelezione = addMenu("mnuAspSelezione", "&Selezione  Aspetti e Orbita", mnuAsp);
-    mnuAspDisegna = addMenu("mnuAspDisegna", "&Disegna / Cancella aspetti", mnuAsp);
-    mnuAspDisegnaInt = addMenu("mnuAspDisegnaInt", "&Interni", mnuAspDisegna);
-    mnuAspDisegnaEst = addMenu("mnuAspDisegnaEst", "&Esterni", mnuAspDisegna);
-    mnuAspDisegnaCmp = addMenu("mnuAspDisegnaCmp", "&Comparati", mnuAspDisegna);
-    mnuAspSp = addMenu("mnuAspSp", "-", mnuAsp);
-    mnuAspMirate = addMenu("mnuAspMirate", "Rivoluzioni &Rilocate On / Off", mnuAsp);
-    mnuAspSp1 = addMenu("mnuAspSp1", "-", mnuAsp);
-    mnuAspEsci = addMenu("mnuAspEsci", "&Esci", mnuAsp);
-    mnuRot = addMenu("mnuRot", "&Rotazioni");
-    mnuRotArieteSx = addMenu("mnuRotArieteSx", "Arie&te  a sinistra", mnuRot);
-    mnuRotAscSx = addMenu("mnuRotAscSx", "&Ascendente a sinistra", mnuRot);
-    mnuRotAscSxINT = addMenu("mnuRotAscSxINT", "tema  &Interno", mnuRotAscSx);
-    mnuRotAscSxEST = addMenu("mnuRotAscSxEST", "tema  &Esterno", mnuRotAscSx);
-    mnuRotQualsiasi = addMenu("mnuRotQualsiasi", "Angolo  &Qualsiasi  (tema interno)", mnuRot);
-    spR1 = addMenu("spR1", "-", mnuRot);
-    mnuArco = addMenu("mnuArco", "Arco &Solare", mnuRot);
-    spR2 = addMenu("spR2", "-", mnuRot);
-    mnFilZodiacali = addMenu("mnFilZodiacali", "Zodiacali", mnuRot);
-    for (int h = 1; h <= 12; ++h) {
-        mnFilZ[static_cast<std::size_t>(h)] = addMenu(kNomiZodiacali[h], kVociZodiacali[h], mnFilZodiacali);
-        mnFilZ[static_cast<std::size_t>(h)]->Click = [this, h] { DisegnaRuotaCoincidenzaCase(h); };
-    }
-    mnuVarie = addMenu("mnuVarie", "&?");
-
-    ON_EVENT(mnuRascAR, Click);
-    ON_EVENT(mnuRascAO, Click);
-    ON_EVENT(mnuAspSelezione, Click);
-    ON_EVENT(mnuAspDisegnaInt, Click);
-    ON_EVENT(mnuAspDisegnaEst, Click);
-    ON_EVENT(mnuAspDisegnaCmp, Click);
-    ON_EVENT(mnuAspMirate, Click);
-    ON_EVENT(mnuAspEsci, Click);
-    ON_EVENT(mnuRotArieteSx, Click);
-    ON_EVENT(mnuRotAscSxINT, Click);
-    ON_EVENT(mnuRotAscSxEST, Click);
-    ON_EVENT(mnuRotQualsiasi, Click);
-    ON_EVENT(mnuArco, Click);
+    using F = frmRuotaDoppia;
+    // The cusp coincidences of house h.
+    const auto casa = [](int h) { return [h](F& f) { f.DisegnaRuotaCoincidenzaCase(h); }; };
+    static const MenuTable<F> menus = {
+        {"mnuAsp", "&File", nullptr, nullptr},
+        {"mnuRasc", "RuotAscensionale", "mnuAsp", nullptr},
+        {"mnuRascAR", "A. Rette  ON / OFF", "mnuRasc", &F::mnuRascAR_Click, &F::mnuRascAR},
+        {"mnuRascAO", "A. Oblique  ON / OFF", "mnuRasc", &F::mnuRascAO_Click, &F::mnuRascAO},
+        {"spRasc", "-", "mnuAsp", nullptr},
+        {"mnuAspSelezione", "&Selezione  Aspetti e Orbita", "mnuAsp", &F::mnuAspSelezione_Click},
+        {"mnuAspDisegna", "&Disegna / Cancella aspetti", "mnuAsp", nullptr},
+        {"mnuAspDisegnaInt", "&Interni", "mnuAspDisegna", &F::mnuAspDisegnaInt_Click, &F::mnuAspDisegnaInt},
+        {"mnuAspDisegnaEst", "&Esterni", "mnuAspDisegna", &F::mnuAspDisegnaEst_Click, &F::mnuAspDisegnaEst},
+        {"mnuAspDisegnaCmp", "&Comparati", "mnuAspDisegna", &F::mnuAspDisegnaCmp_Click, &F::mnuAspDisegnaCmp},
+        {"mnuAspSp", "-", "mnuAsp", nullptr},
+        {"mnuAspMirate", "Rivoluzioni &Rilocate On / Off", "mnuAsp", &F::mnuAspMirate_Click},
+        {"mnuAspSp1", "-", "mnuAsp", nullptr},
+        {"mnuAspEsci", "&Esci", "mnuAsp", &F::mnuAspEsci_Click},
+        {"mnuRot", "&Rotazioni", nullptr, nullptr},
+        {"mnuRotArieteSx", "Arie&te  a sinistra", "mnuRot", &F::mnuRotArieteSx_Click},
+        {"mnuRotAscSx", "&Ascendente a sinistra", "mnuRot", nullptr},
+        {"mnuRotAscSxINT", "tema  &Interno", "mnuRotAscSx", &F::mnuRotAscSxINT_Click},
+        {"mnuRotAscSxEST", "tema  &Esterno", "mnuRotAscSx", &F::mnuRotAscSxEST_Click, &F::mnuRotAscSxEST},
+        {"mnuRotQualsiasi", "Angolo  &Qualsiasi  (tema interno)", "mnuRot", &F::mnuRotQualsiasi_Click},
+        {"spR1", "-", "mnuRot", nullptr},
+        {"mnuArco", "Arco &Solare", "mnuRot", &F::mnuArco_Click},
+        {"spR2", "-", "mnuRot", nullptr},
+        {"mnFilZodiacali", "Zodiacali", "mnuRot", nullptr},
+        {"MnuRCoinAsc", "A&scendenti", "mnFilZodiacali", casa(1)},
+        {"mnFilZCasaII", "Casa II", "mnFilZodiacali", casa(2)},
+        {"mnFilZCasaIII", "Casa III", "mnFilZodiacali", casa(3)},
+        {"mnFilZCasaIV", "Casa IV", "mnFilZodiacali", casa(4)},
+        {"mnFilZCasaV", "Casa V", "mnFilZodiacali", casa(5)},
+        {"mnFilZCasaVI", "Casa VI", "mnFilZodiacali", casa(6)},
+        {"mnFilZCasaVII", "Casa VII", "mnFilZodiacali", casa(7)},
+        {"mnFilZCasaVIII", "CasaVIII", "mnFilZodiacali", casa(8)},
+        {"mnFilZCasaIX", "Casa IX", "mnFilZodiacali", casa(9)},
+        {"mnFilZMC", "MC", "mnFilZodiacali", casa(10)},
+        {"mnFilZCasaXI", "Casa XI", "mnFilZodiacali", casa(11)},
+        {"mnFilZCasaXII", "Casa XII", "mnFilZodiacali", casa(12)},
+        {"mnuVarie", "&?", nullptr, nullptr},
+    };
+    buildMenuBar(*this, menus);
 }
 
 void frmRuotaDoppia::buildControls() {

@@ -93,33 +93,14 @@ public:
     ListBox* lstCityVicine;
     Label* lbNeoIndici;
 
-    // ---- menus ----
-    MenuItem* mnuAsp;
-    MenuItem* mnuRasc;
-    MenuItem* mnuRascAR;
-    MenuItem* mnuRascAO;
-    MenuItem* spRasc;
-    MenuItem* mnuAspSelezione;
-    MenuItem* mnuAspDisegna;
+    // ---- menus: one table, buildMenus; any item by name, menuItem ----
+    MenuItem* mnuRascAR;  // "A. Rette  ON / OFF" and
+    MenuItem* mnuRascAO;  // "A. Oblique  ON / OFF": at most one checked, the ascensional wheel
+    MenuItem* mnuRotAscSxEST;  // "tema  &Esterno": checked while the outer Ascendant is held on the left
+    // "&Interni", "&Esterni", "&Comparati": checked while those aspects are drawn.
     MenuItem* mnuAspDisegnaInt;
     MenuItem* mnuAspDisegnaEst;
     MenuItem* mnuAspDisegnaCmp;
-    MenuItem* mnuAspSp;
-    MenuItem* mnuAspMirate;
-    MenuItem* mnuAspSp1;
-    MenuItem* mnuAspEsci;
-    MenuItem* mnuRot;
-    MenuItem* mnuRotArieteSx;
-    MenuItem* mnuRotAscSx;
-    MenuItem* mnuRotAscSxINT;
-    MenuItem* mnuRotAscSxEST;
-    MenuItem* mnuRotQualsiasi;
-    MenuItem* spR1;
-    MenuItem* mnuArco;
-    MenuItem* spR2;
-    MenuItem* mnFilZodiacali;
-    std::array<MenuItem*, 13> mnFilZ{};  // 1 to 12: "A&scendenti" (MnuRCoinAsc) ... "Casa XII"
-    MenuItem* mnuVarie;
 
     // ---- handlers the tests drive ----
     void Toolbar1_ClickPulsante(ToolbarButton& Button);

@@ -110,7 +110,11 @@ QString TestoAiutoIngressi() {
 
 frmInSegni::frmInSegni() {
     setCaption(Titolo);
-    mnuGuida = addMenu("mnuGuida", "&?");
+    using F = frmInSegni;
+    static const MenuTable<F> menus = {
+        {"mnuGuida", "&?", nullptr, &F::mnuGuida_Click},
+    };
+    buildMenuBar(*this, menus);
     setClientSize(8235, 5115);
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek());
@@ -188,7 +192,6 @@ frmInSegni::frmInSegni() {
     ON_EVENT(Command2, Click);
     ON_EVENT(Command3, Click);
     ON_EVENT(Command4, Click);
-    ON_EVENT(mnuGuida, Click);
 }
 
 void frmInSegni::Form_Load() {

@@ -51,7 +51,6 @@ public:
     TextBox* Text4;
     Label* Label12;  // "Centro!  Calcolo posizione  >>"
     CommandButton* Command4;  // "&Calcola "
-    MenuItem* mnuGuida;
 
     // The target with which the last successful search ended and the
     // Julian day it found; they outlive the window, 0 until a search

@@ -23,35 +23,32 @@ const QString CrLf = QStringLiteral("\r\n");
 
 frmStampe::frmStampe() {
     setCaption(Titolo);
-    mnuFileStampe = addMenu("mnuFileStampe", "&Opzioni");
-    mnuFileStampeChe = addMenu("mnuFileStampeChe", "&Che Stampa", mnuFileStampe);
-    mnuFileStampeCheTN = addMenu("mnuFileStampeCheTN", "&Tema Natale", mnuFileStampeChe);
-    mnuFileStampeCheT = addMenu("mnuFileStampeCheT", "Tra&nstito", mnuFileStampeChe);
-    mnuFileStampeCheR = addMenu("mnuFileStampeCheR", "&Rivoluzione", mnuFileStampeChe);
-    mnuFileStampeCheD = addMenu("mnuFileStampeCheD", "Dire&zione", mnuFileStampeChe);
-    mnuFileStampeSp0 = addMenu("mnuFileStampeSp0", "-", mnuFileStampe);
-    mnuFileStampeSelAspetti = addMenu("mnuFileStampeSelAspetti", "&Selezione Aspetti e Orbita", mnuFileStampe);
-    mnuFileStampeDisegna = addMenu("mnuFileStampeDisegna", "&Disegna / Cancella Aspetti", mnuFileStampe);
-    mnuFileStampeSp1 = addMenu("mnuFileStampeSp1", "-", mnuFileStampe);
-    mnuFileStampeColBN = addMenu("mnuFileStampeColBN", "Sta&mpa Colori / BN", mnuFileStampe);
-    mnuFileStampeColBN_Col = addMenu("mnuFileStampeColBN_Col", "C&olori", mnuFileStampeColBN);
-    mnuFileStampeColBN_BN = addMenu("mnuFileStampeColBN_BN", "&Bianco e Nero", mnuFileStampeColBN);
-    mnuFileStampeSp2 = addMenu("mnuFileStampeSp2", "-", mnuFileStampe);
-    mnuFuleStampeStampo = addMenu("mnuFuleStampeStampo", "Stam&po ...", mnuFileStampe);
-    mnuFileStampeBmp = addMenu("mnuFileStampeBmp", "Prepara 2 file *.bmp", mnuFileStampe);
-    mnuFileStampeSp3 = addMenu("mnuFileStampeSp3", "-", mnuFileStampe);
-    nmuFileStampEsci = addMenu("nmuFileStampEsci", "&Esci", mnuFileStampe);
-
-    ON_EVENT(mnuFileStampeCheTN, Click);
-    ON_EVENT(mnuFileStampeCheT, Click);
-    ON_EVENT(mnuFileStampeCheR, Click);
-    ON_EVENT(mnuFileStampeCheD, Click);
-    ON_EVENT(mnuFileStampeSelAspetti, Click);
-    ON_EVENT(mnuFileStampeDisegna, Click);
-    ON_EVENT(mnuFileStampeColBN_Col, Click);
-    ON_EVENT(mnuFuleStampeStampo, Click);
-    ON_EVENT(mnuFileStampeBmp, Click);
-    ON_EVENT(nmuFileStampEsci, Click);
+    using F = frmStampe;
+    static const MenuTable<F> menus = {
+        {"mnuFileStampe", "&Opzioni", nullptr, nullptr},
+        {"mnuFileStampeChe", "&Che Stampa", "mnuFileStampe", nullptr},
+        {"mnuFileStampeCheTN", "&Tema Natale", "mnuFileStampeChe", &F::mnuFileStampeCheTN_Click,
+         &F::mnuFileStampeCheTN},
+        {"mnuFileStampeCheT", "Tra&nstito", "mnuFileStampeChe", &F::mnuFileStampeCheT_Click,
+         &F::mnuFileStampeCheT},
+        {"mnuFileStampeCheR", "&Rivoluzione", "mnuFileStampeChe", &F::mnuFileStampeCheR_Click,
+         &F::mnuFileStampeCheR},
+        {"mnuFileStampeCheD", "Dire&zione", "mnuFileStampeChe", &F::mnuFileStampeCheD_Click,
+         &F::mnuFileStampeCheD},
+        {"mnuFileStampeSp0", "-", "mnuFileStampe", nullptr},
+        {"mnuFileStampeSelAspetti", "&Selezione Aspetti e Orbita", "mnuFileStampe", &F::mnuFileStampeSelAspetti_Click},
+        {"mnuFileStampeDisegna", "&Disegna / Cancella Aspetti", "mnuFileStampe", &F::mnuFileStampeDisegna_Click},
+        {"mnuFileStampeSp1", "-", "mnuFileStampe", nullptr},
+        {"mnuFileStampeColBN", "Sta&mpa Colori / BN", "mnuFileStampe", nullptr},
+        {"mnuFileStampeColBN_Col", "C&olori", "mnuFileStampeColBN", &F::mnuFileStampeColBN_Col_Click},
+        {"mnuFileStampeColBN_BN", "&Bianco e Nero", "mnuFileStampeColBN", nullptr, nullptr, MenuStart::Checked},
+        {"mnuFileStampeSp2", "-", "mnuFileStampe", nullptr},
+        {"mnuFuleStampeStampo", "Stam&po ...", "mnuFileStampe", &F::mnuFuleStampeStampo_Click},
+        {"mnuFileStampeBmp", "Prepara 2 file *.bmp", "mnuFileStampe", &F::mnuFileStampeBmp_Click},
+        {"mnuFileStampeSp3", "-", "mnuFileStampe", nullptr},
+        {"nmuFileStampEsci", "&Esci", "mnuFileStampe", &F::nmuFileStampEsci_Click},
+    };
+    buildMenuBar(*this, menus);
 
     setClientSize(11400, 8000);
     setBackColor(vbWindowBackground);
@@ -77,7 +74,6 @@ void frmStampe::Form_Load() {
     setIcon(ImageList1->ListImage(1));
     setWindowState(vbMaximized);
     Show();  // behind the chooser
-    mnuFileStampeColBN_BN->setChecked(true);
     forms::get<frmCheStampe>().Show(vbModal);
     // Nothing chosen, or a slot that holds no chart: no page, no window.
     if (CheStampa < 1 || CheStampa > 4 || !scegliTema(CheStampa - 1)) Unload(*this);

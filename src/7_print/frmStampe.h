@@ -61,25 +61,12 @@ public:
     ScrollBox* picPagina;  // the preview: the page's picture box, scrolled
     Label* lbInCorso;      // "Disegno in corso ..."
 
-    // ---- menus ----
-    MenuItem* mnuFileStampe;
-    MenuItem* mnuFileStampeChe;
+    // ---- menus: one table, in the constructor; any item by name, menuItem ----
+    // "&Che Stampa": the slot of the page shown, checked.
     MenuItem* mnuFileStampeCheTN;
     MenuItem* mnuFileStampeCheT;
     MenuItem* mnuFileStampeCheR;
     MenuItem* mnuFileStampeCheD;
-    MenuItem* mnuFileStampeSp0;
-    MenuItem* mnuFileStampeSelAspetti;
-    MenuItem* mnuFileStampeDisegna;
-    MenuItem* mnuFileStampeSp1;
-    MenuItem* mnuFileStampeColBN;
-    MenuItem* mnuFileStampeColBN_Col;
-    MenuItem* mnuFileStampeColBN_BN;
-    MenuItem* mnuFileStampeSp2;
-    MenuItem* mnuFuleStampeStampo;
-    MenuItem* mnuFileStampeBmp;
-    MenuItem* mnuFileStampeSp3;
-    MenuItem* nmuFileStampEsci;
 
 protected:
     void Form_Load() override;

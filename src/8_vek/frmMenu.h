@@ -37,7 +37,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "2_platform/Controls.h"
 #include "3_shared/Porte.h"
@@ -97,80 +96,12 @@ public:
     // quietly; any fault is told.
     void showPrintWindow(const std::function<bool()>& show);
 
-    // ---- menus ----
-    MenuItem* mnuFile;
-    MenuItem* mnuFileLuna;
-    MenuItem* mnuFileLunaGeo;
-    MenuItem* mnuFileLunaTopo;
-    MenuItem* mnuFileSpLuna;
-    MenuItem* mnuFileLunaN;
-    MenuItem* mnuFileLunaNMedia;
-    MenuItem* mnuFileLunaNVera;
-    MenuItem* mnuFileSpLunaN;
-    MenuItem* mnuFileColori;
-    MenuItem* mnuFileSpColori;
-    MenuItem* mnuFileImporta;
-    MenuItem* mnuFileSalvo;
+    // ---- menus: one table, frmMenuItems.cpp; any item by name, menuItem ----
+    // The save marks of the four slots under "S&alvo".
     MenuItem* mnuFileSalvoTN;
     MenuItem* mnuFileSalvoT;
     MenuItem* mnuFileSalvoR;
     MenuItem* mnuFileSalvoD;
-    MenuItem* mnuFileSpStampe;
-    MenuItem* mnuFileStampe;
-    MenuItem* mnuFileSpEsci;
-    MenuItem* mnuFileEsci;
-    MenuItem* mnUnCielo;
-    MenuItem* mnUnCieloNuovo;
-    MenuItem* mnUnCieloSp0;
-    MenuItem* mnUnCieloPosizione;
-    MenuItem* mnUnCieloDomi;
-    MenuItem* mnUnCieloAO;
-    MenuItem* mnUnCieloSp1;
-    MenuItem* mnUnCieloMemo;
-    MenuItem* mnuTransiti;
-    MenuItem* mnuTransitInput;
-    MenuItem* mnuTransitiSp0;
-    MenuItem* mnuTransitiP;
-    MenuItem* mnuTransitiD;
-    MenuItem* mnuTransitiSp1;
-    MenuItem* mnuTransitiI;
-    MenuItem* mnuTransitiSp2;
-    MenuItem* mnuTransitiMemo;
-    MenuItem* mnuTransitiSp3;
-    MenuItem* mnuTransitiR;
-    MenuItem* mnuRiv;
-    MenuItem* mnuRivSol;
-    MenuItem* mnuRivLun;
-    MenuItem* mnuRivLunT;
-    MenuItem* mnuRivLunS;
-    MenuItem* mnuRivSp0;
-    MenuItem* mnuRivPos;
-    MenuItem* mnuRivDom;
-    MenuItem* mnuRivSp1;
-    MenuItem* mnuRivMemo;
-    MenuItem* mnuRivSp2;
-    MenuItem* mnuRivR;
-    MenuItem* mnuDir;
-    MenuItem* mnuDirSec;
-    MenuItem* mnuDirFra;
-    MenuItem* mnuDirSp0;
-    MenuItem* mnuDirPos;
-    MenuItem* mnuDirDom;
-    MenuItem* mnuDirSp1;
-    MenuItem* mnuDirMemo;
-    MenuItem* mnuDirSp2;
-    MenuItem* mnuDirRuotaDoppia;
-    MenuItem* mnuVar;
-    MenuItem* mnuVarEclEqu;
-    MenuItem* mnuVarEqT;
-    MenuItem* mnuVarJD;
-    MenuItem* mnuVarConv;
-    MenuItem* mnuVarET;
-    MenuItem* munVarSca;
-    MenuItem* mnuHefrMenu;
-    MenuItem* mnuHeDecimali;
-    MenuItem* mnuHeMirate;
-    MenuItem* mnuHeDirFrAnno;
 
     // ---- left column ----
     Image* Image1;   // the picture behind the option labels
@@ -219,23 +150,6 @@ private:
         Label* line3;    // sidereal time and Julian day
     };
 
-    // One item of the menu bar (frmMenuItems.cpp holds them all, in menu
-    // order).
-    struct MenuEntry {
-        const char* name;
-        // As the menu shows it, the access key marked by "&"; "-" is a
-        // separator line.
-        const char* caption;
-        // The name of the item it drops from (an entry above it); nullptr
-        // for a menu of the menu bar.
-        const char* menu;
-        // The member that keeps the item for the code that names it, or
-        // nullptr.
-        MenuItem* frmMenu::*member;
-        // What choosing the item runs; empty for none.
-        std::function<void(frmMenu&)> command;
-    };
-    static const std::vector<MenuEntry>& menuEntries();
     void buildMenus();
     void buildControls();
     void buildFrame(int index, Frame* frame, const char* caption, double left, double top,

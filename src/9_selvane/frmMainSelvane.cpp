@@ -23,34 +23,38 @@ std::string frmMainSelvane::ordineDB() { return startup.ImpostazioniIni.OrdineDB
 // ---- design ---------------------------------------------------------------
 
 void frmMainSelvane::buildMenus() {
-    mnuFile = addMenu("mnuFile", "&File");
-    mnuFilAvvia = addMenu("mnuFilAvvia", "A&vvia Astrolog", mnuFile);
-    mnuFilSI = addMenu("mnuFilSI", "&Salva Info Astrolog", mnuFile);
-    mnuFilSpVek = addMenu("mnuFilSpVek", "-", mnuFile);
-    mnuFilAvvVek = addMenu("mnuFilAvvVek", "Avvia &Vek", mnuFile);
-    mnuFilSps = addMenu("mnuFilSps", "-", mnuFile);
-    mnuFilGes = addMenu("mnuFilGes", "&Gestione Archivi Temi", mnuFile);
-    mnuFilImp = addMenu("mnuFilImp", "I&mporta  Tema", mnuFile);
-    mnuFilSalva = addMenu("mnuFilSalva", "Sa&lva  Tema", mnuFile);
-    mnuFilASp = addMenu("mnuFilASp", "-", mnuFile);
-    mnuZN = addMenu("mnuZN", "Zoom N&azione", mnuFile);
-    mnuZE = addMenu("mnuZE", "&Zoom Estive", mnuFile);
-    mnuZSp = addMenu("mnuZSp", "-", mnuFile);
-    mnuFilePath = addMenu("mnuFilePath", "&Default  Selvane", mnuFile);
-    mnuFilSpp = addMenu("mnuFilSpp", "-", mnuFile);
-    mnuFilOrd = addMenu("mnuFilOrd", "Db O&rdinamento", mnuFile);
-    mnuFilOrdC = addMenu("mnuFilOrdC", "&City", mnuFilOrd);
-    mnuFilOrdSpc = addMenu("mnuFilOrdSpc", "-", mnuFilOrd);
-    mnuFilOrdN = addMenu("mnuFilOrdN", "&Nazioni", mnuFilOrd);
-    mnuFilEdit = addMenu("mnuFilEdit", "Db Ed&ita", mnuFile);
-    mnuFilDbCt = addMenu("mnuFilDbCt", "Db C&ompact", mnuFile);
-    mnuFileDbPul = addMenu("mnuFileDbPul", "Db P&ulizia / Clean", mnuFile);
-    mnuFilDbPulEst = addMenu("mnuFilDbPulEst", "&Estive", mnuFileDbPul);
-    mnuFilDbPilFusi = addMenu("mnuFilDbPilFusi", "&Fusi", mnuFileDbPul);
-    mnuFileSp0 = addMenu("mnuFileSp0", "-", mnuFile);
-    mnuFilEsci = addMenu("mnuFilEsci", "&Esci", mnuFile);
-    MnuQ = addMenu("MnuQ", "Astro&Query");
-    mnuAbout = addMenu("mnuAbout", "&About");
+    using F = frmMainSelvane;
+    static const MenuTable<F> menus = {
+        {"mnuFile", "&File", nullptr, nullptr},
+        {"mnuFilAvvia", "A&vvia Astrolog", "mnuFile", &F::mnuFilAvvia_Click},
+        {"mnuFilSI", "&Salva Info Astrolog", "mnuFile", &F::mnuFilSI_Click},
+        {"mnuFilSpVek", "-", "mnuFile", nullptr},
+        {"mnuFilAvvVek", "Avvia &Vek", "mnuFile", &F::mnuFilAvvVek_Click},
+        {"mnuFilSps", "-", "mnuFile", nullptr},
+        {"mnuFilGes", "&Gestione Archivi Temi", "mnuFile", &F::mnuFilGes_Click},
+        {"mnuFilImp", "I&mporta  Tema", "mnuFile", &F::mnuFilImp_Click},
+        {"mnuFilSalva", "Sa&lva  Tema", "mnuFile", &F::mnuFilSalva_Click},
+        {"mnuFilASp", "-", "mnuFile", nullptr},
+        {"mnuZN", "Zoom N&azione", "mnuFile", &F::mnuZN_Click},
+        {"mnuZE", "&Zoom Estive", "mnuFile", &F::mnuZE_Click},
+        {"mnuZSp", "-", "mnuFile", nullptr},
+        {"mnuFilePath", "&Default  Selvane", "mnuFile", &F::mnuFilePath_Click},
+        {"mnuFilSpp", "-", "mnuFile", nullptr},
+        {"mnuFilOrd", "Db O&rdinamento", "mnuFile", nullptr},
+        {"mnuFilOrdC", "&City", "mnuFilOrd", &F::mnuFilOrdC_Click, &F::mnuFilOrdC},
+        {"mnuFilOrdSpc", "-", "mnuFilOrd", nullptr},
+        {"mnuFilOrdN", "&Nazioni", "mnuFilOrd", &F::mnuFilOrdN_Click, &F::mnuFilOrdN},
+        {"mnuFilEdit", "Db Ed&ita", "mnuFile", &F::mnuFilEdit_Click},
+        {"mnuFilDbCt", "Db C&ompact", "mnuFile", &F::mnuFilDbCt_Click},
+        {"mnuFileDbPul", "Db P&ulizia / Clean", "mnuFile", nullptr},
+        {"mnuFilDbPulEst", "&Estive", "mnuFileDbPul", &F::mnuFilDbPulEst_Click},
+        {"mnuFilDbPilFusi", "&Fusi", "mnuFileDbPul", &F::mnuFilDbPilFusi_Click},
+        {"mnuFileSp0", "-", "mnuFile", nullptr},
+        {"mnuFilEsci", "&Esci", "mnuFile", &F::mnuFilEsci_Click},
+        {"MnuQ", "Astro&Query", nullptr, &F::MnuQ_Click},
+        {"mnuAbout", "&About", nullptr, &F::mnuAbout_Click},
+    };
+    buildMenuBar(*this, menus);
 }
 
 void frmMainSelvane::buildControls() {

@@ -78,35 +78,10 @@ public:
     // "&Salva Info": the chart as an Astrolog chart-info file.
     void Command6_Click();
 
-    // ---- menus ----
-    MenuItem* mnuFile;
-    MenuItem* mnuFilAvvia;
-    MenuItem* mnuFilSI;
-    MenuItem* mnuFilSpVek;
-    MenuItem* mnuFilAvvVek;
-    MenuItem* mnuFilSps;
-    MenuItem* mnuFilGes;
-    MenuItem* mnuFilImp;
-    MenuItem* mnuFilSalva;
-    MenuItem* mnuFilASp;
-    MenuItem* mnuZN;
-    MenuItem* mnuZE;
-    MenuItem* mnuZSp;
-    MenuItem* mnuFilePath;
-    MenuItem* mnuFilSpp;
-    MenuItem* mnuFilOrd;
+    // ---- menus: one table, buildMenus; any item by name, menuItem ----
+    // The two orderings of "Db O&rdinamento", checked as the settings say.
     MenuItem* mnuFilOrdC;
-    MenuItem* mnuFilOrdSpc;
     MenuItem* mnuFilOrdN;
-    MenuItem* mnuFilEdit;
-    MenuItem* mnuFilDbCt;
-    MenuItem* mnuFileDbPul;
-    MenuItem* mnuFilDbPulEst;
-    MenuItem* mnuFilDbPilFusi;
-    MenuItem* mnuFileSp0;
-    MenuItem* mnuFilEsci;
-    MenuItem* MnuQ;
-    MenuItem* mnuAbout;
 
     // ---- Astrolog ----
     Frame* Frame6;   // "Astrolog"

@@ -43,24 +43,6 @@ void frmMainSelvane::wireCommands() {
     ON_EVENT(ChkGEO, Click);
     ON_EVENT(Command1, Click);
     ON_EVENT(Command6, Click);
-    ON_EVENT(mnuFilAvvia, Click);
-    ON_EVENT(mnuFilSI, Click);
-    ON_EVENT(mnuFilAvvVek, Click);
-    ON_EVENT(mnuFilGes, Click);
-    ON_EVENT(mnuFilImp, Click);
-    ON_EVENT(mnuFilSalva, Click);
-    ON_EVENT(mnuZN, Click);
-    ON_EVENT(mnuZE, Click);
-    ON_EVENT(mnuFilePath, Click);
-    ON_EVENT(mnuFilOrdC, Click);
-    ON_EVENT(mnuFilOrdN, Click);
-    ON_EVENT(mnuFilEdit, Click);
-    ON_EVENT(mnuFilDbCt, Click);
-    ON_EVENT(mnuFilDbPulEst, Click);
-    ON_EVENT(mnuFilDbPilFusi, Click);
-    ON_EVENT(mnuFilEsci, Click);
-    ON_EVENT(MnuQ, Click);
-    ON_EVENT(mnuAbout, Click);
 }
 
 // ---- Astrolog ---------------------------------------------------------------

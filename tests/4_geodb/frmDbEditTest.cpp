@@ -841,7 +841,7 @@ TEST_F(DbEditWindow, FromTheMenuANewNationIsAddedListedAndDeletedAgain) {
     frmMainSelvane& main = openMain("Italia", "Roma");
     FakeUi ui;
     ui.setAutoOk(true);
-    main.mnuFilEdit->click();
+    main.menuItem("mnuFilEdit")->click();
     frmDbEdit* f = forms::find<frmDbEdit>();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());

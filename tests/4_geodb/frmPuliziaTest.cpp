@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(CleanUpWindow, ZoneCodesFromTheMenuListedDeletedAndLeft) {
-    forms::get<frmMainSelvane>().mnuFilDbPilFusi->click();
+    forms::get<frmMainSelvane>().menuItem("mnuFilDbPilFusi")->click();
     flushDeletes();
     frmPulizia* f = forms::find<frmPulizia>();
     ASSERT_NE(f, nullptr);
@@ -102,7 +102,7 @@ TEST_F(CleanUpWindow, ZoneCodesFromTheMenuListedDeletedAndLeft) {
 }
 
 TEST_F(CleanUpWindow, SummerTimeCodesLeftByTheCloseBox) {
-    forms::get<frmMainSelvane>().mnuFilDbPulEst->click();
+    forms::get<frmMainSelvane>().menuItem("mnuFilDbPulEst")->click();
     flushDeletes();
     frmPulizia* f = forms::find<frmPulizia>();
     ASSERT_NE(f, nullptr);
@@ -118,7 +118,7 @@ TEST_F(CleanUpWindow, SummerTimeCodesLeftByTheCloseBox) {
 
 TEST_F(CleanUpWindow, CompactionRefusedThenDone) {
     const QString path = QString::fromStdString(db.path());
-    forms::get<frmMainSelvane>().mnuFilDbCt->click();
+    forms::get<frmMainSelvane>().menuItem("mnuFilDbCt")->click();
     flushDeletes();
     frmPulizia* f = forms::find<frmPulizia>();
     ASSERT_NE(f, nullptr);
@@ -156,7 +156,7 @@ TEST_F(CleanUpWindow, CompactionRefusedThenDone) {
 TEST_F(CleanUpWindow, CompactionRefusedWhileAnArchiveWindowHoldsTheFileNamesIt) {
     const QString path = QString::fromStdString(db.path());
     CreaTabellaArchivio("Amici");
-    forms::get<frmMainSelvane>().mnuFilDbCt->click();
+    forms::get<frmMainSelvane>().menuItem("mnuFilDbCt")->click();
     flushDeletes();
     frmPulizia* f = forms::find<frmPulizia>();
     ASSERT_NE(f, nullptr);
@@ -185,7 +185,7 @@ TEST_F(CleanUpWindow, CompactionRefusedWhileAnArchiveWindowHoldsTheFileNamesIt) 
 // (after the engine's commit) included: never "Fine!"; told as not done,
 // or, after the commit, as not confirmed; the window stays.
 TEST_F(CleanUpWindow, CompactionWhoseFlushFailsIsNeverToldDone) {
-    forms::get<frmMainSelvane>().mnuFilDbCt->click();
+    forms::get<frmMainSelvane>().menuItem("mnuFilDbCt")->click();
     flushDeletes();
     frmPulizia* f = forms::find<frmPulizia>();
     ASSERT_NE(f, nullptr);
@@ -216,7 +216,7 @@ TEST_F(CleanUpWindow, CompactionWhoseFlushFailsIsNeverToldDone) {
 // stays.
 TEST_F(CleanUpWindow, CompactionOnAFullDiskIsToldAndLeavesNothing) {
     const QString path = QString::fromStdString(db.path());
-    forms::get<frmMainSelvane>().mnuFilDbCt->click();
+    forms::get<frmMainSelvane>().menuItem("mnuFilDbCt")->click();
     flushDeletes();
     frmPulizia* f = forms::find<frmPulizia>();
     ASSERT_NE(f, nullptr);
@@ -244,7 +244,7 @@ TEST_F(CleanUpWindow, CompactionOnAFullDiskIsToldAndLeavesNothing) {
 // the other process has finished, the compaction goes through.
 TEST_F(CleanUpWindow, CompactionRefusedWhileAnotherProcessHoldsTheFile) {
     const QString path = QString::fromStdString(db.path());
-    forms::get<frmMainSelvane>().mnuFilDbCt->click();
+    forms::get<frmMainSelvane>().menuItem("mnuFilDbCt")->click();
     flushDeletes();
     frmPulizia* f = forms::find<frmPulizia>();
     ASSERT_NE(f, nullptr);
@@ -289,17 +289,17 @@ TEST_F(CleanUpWindow, FromTheMenuAHistoryRowThenCleanUpAndCompaction) {
         EXPECT_EQ(h.List1->ListCount(), 2);
         h.Command2->click();
     });
-    main.mnuZE->click();
+    main.menuItem("mnuZE")->click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Estive WHERE cEst = 380 AND Anno = 1981"), 1);
 
-    forms::get<frmMainSelvane>().mnuFilDbPilFusi->click();
+    forms::get<frmMainSelvane>().menuItem("mnuFilDbPilFusi")->click();
     flushDeletes();
     forms::find<frmPulizia>()->Command1->click();
     forms::find<frmPulizia>()->Command2->click();
     flushDeletes();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Fusi"), 2);
 
-    forms::get<frmMainSelvane>().mnuFilDbCt->click();
+    forms::get<frmMainSelvane>().menuItem("mnuFilDbCt")->click();
     flushDeletes();
     forms::find<frmPulizia>()->Command1->click();
     flushDeletes();
@@ -314,8 +314,8 @@ TEST_F(CleanUpWindow, FromTheMenuAHistoryRowThenCleanUpAndCompaction) {
 // another, and their texts whole (the status line, the wrapped note, the
 // compaction's report without scrolling).
 TEST_F(CleanUpWindow, EachModeShowsItsControlsWholeAndApart) {
-    for (MenuItem* frmMainSelvane::*voce : {&frmMainSelvane::mnuFilDbPilFusi, &frmMainSelvane::mnuFilDbCt}) {
-        (forms::get<frmMainSelvane>().*voce)->click();
+    for (const char* voce : {"mnuFilDbPilFusi", "mnuFilDbCt"}) {
+        forms::get<frmMainSelvane>().menuItem(voce)->click();
         flushDeletes();
         frmPulizia* f = forms::find<frmPulizia>();
         ASSERT_NE(f, nullptr);

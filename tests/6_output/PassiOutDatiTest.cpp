@@ -71,7 +71,7 @@ protected:
         std::int16_t k = 1;
         m.storeConfirmedChart(k);
         m.mnuFileSalvoT->setChecked(true);
-        m.mnuTransitiP->click();
+        m.menuItem("mnuTransitiP")->click();
         return forms::get<frmOutDati>();
     }
     FakeUi ui;
@@ -350,7 +350,7 @@ TEST_F(PassiOutDati, ArchiveStepsLoadAComputedChartWithTheAscendantLeft) {
 
     frmOutDati& f = transito(tema("Beta", 8, 11, 2000, 12));
     const TipoTema slot = vek.TemaTransito;
-    f.mnFilCSuccessivo->click();
+    f.menuItem("mnFilCSuccessivo")->click();
     EXPECT_EQ(f.Caption(), "Vek - Posizioni di Gamma" + QString(25, ' '));
     EXPECT_EQ(vek.TemaX.Nome, f.chart().Nome);
     EXPECT_EQ(f.chart().cNaz, 0);
@@ -390,8 +390,8 @@ TEST_F(PassiOutDati, NoArchiveIsToldUnderEachCommandsTitle) {
     ApriPosizioni(false);
     frmOutDati& f = forms::get<frmOutDati>();
     ui.answerMessage(vbOK).answerMessage(vbOK);
-    f.mnFilCPrecedente->click();
-    f.mnFilCSuccessivo->click();
+    f.menuItem("mnFilCPrecedente")->click();
+    f.menuItem("mnFilCSuccessivo")->click();
     ASSERT_EQ(ui.calls().size(), 2u);
     EXPECT_EQ(ui.calls()[0].text, "Nessun Archivio impostato");
     EXPECT_EQ(ui.calls()[0].title, "Vek - Info TN Precedente");

@@ -254,7 +254,7 @@ TEST_F(Domicili, FromThePositionsWindowWithTheChartsName) {
     CalcolaTema(t, caseArr, vek.PosCorrente, 1, 0);
     vek.TemaX = t;
     ApriPosizioni(false);
-    forms::get<frmOutDati>().mnuDom->click();
+    forms::get<frmOutDati>().menuItem("mnuDom")->click();
     ASSERT_TRUE(forms::isLoaded<frmDomicili>());
     EXPECT_EQ(forms::get<frmDomicili>().Caption(), "Vek - Domiciliazioni di Forli 1987" + QString(20, ' '));
     EXPECT_EQ(vek.PosDomicili.Corpi(1).Longitudine, vek.PosCorrente.Corpi(1).Longitudine);

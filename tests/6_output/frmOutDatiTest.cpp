@@ -242,13 +242,13 @@ TEST_F(OutDati, TheChartShownIsTheWindowsOwn) {
     EXPECT_EQ(f.Label1->Caption().toStdString(), atteso);
 
     // The hand-overs give the window's chart.
-    f.mnuAspS->click();
+    f.menuItem("mnuAspS")->click();
     EXPECT_EQ(vek.TemaAspetti.Nome, forli.Nome);
     EXPECT_EQ(vek.TemaX.Nome, forli.Nome);
     EXPECT_EQ(vek.PosAspetti.Corpi(2).Longitudine, f.positions().Corpi(2).Longitudine);
     EXPECT_TRUE(vek.SelAspettiDaOutDati);
     vek.PosDomicili = TipoPosizioni{};
-    f.mnuDom->click();
+    f.menuItem("mnuDom")->click();
     EXPECT_EQ(vek.PosDomicili.Corpi(3).Longitudine, f.positions().Corpi(3).Longitudine);
 
     // A new opening while open takes the new current chart, caption written afresh.
@@ -506,12 +506,12 @@ TEST_F(OutDati, RotationMenusAndModes) {
     ApriPosizioni(false);
     frmOutDati& f = forms::get<frmOutDati>();
 
-    f.mnuRotAsc->click();
+    f.menuItem("mnuRotAsc")->click();
     EXPECT_EQ(frmOutDati::AngoloRuota, 260);
     EXPECT_EQ(frmOutDati::AngoloRuotaAsc, 262.5);
 
     fake.answerInput("-12,5");
-    f.mnuRotQ->click();
+    f.menuItem("mnuRotQ")->click();
     EXPECT_EQ(fake.last().title, "Vek - Angolo di rotazione della Ruota");
     EXPECT_EQ(fake.last().defaultText, "260");
     EXPECT_TRUE(fake.last().text.startsWith("Inserire l'angolo di rotazione voluto.\r\n\rangoli  Negativi"));
@@ -520,12 +520,12 @@ TEST_F(OutDati, RotationMenusAndModes) {
     EXPECT_EQ(frmOutDati::AngoloRuotaAsc, -12.5);
     // Not a number: told, nothing changes.
     fake.answerInput("dodici").answerMessage(vbOK);
-    f.mnuRotQ->click();
+    f.menuItem("mnuRotQ")->click();
     EXPECT_EQ(fake.messages().back().title, "Vek - Angolo di rotazione della Ruota");
     EXPECT_EQ(frmOutDati::AngoloRuota, -12.5);
     // Cancel (an empty answer) is 0.
     fake.answerInput("");
-    f.mnuRotQ->click();
+    f.menuItem("mnuRotQ")->click();
     EXPECT_EQ(frmOutDati::AngoloRuota, 0);
     EXPECT_EQ(frmOutDati::AngoloRuotaAsc, 0);
 
@@ -534,7 +534,7 @@ TEST_F(OutDati, RotationMenusAndModes) {
     p.Cuspidi(1).AR = "NonDefinita";
     frmOutDati::AngoloRuotaAsc = 33;
     f.setChart(f.chart(), p);
-    f.mnuRotAsc->click();
+    f.menuItem("mnuRotAsc")->click();
     EXPECT_EQ(frmOutDati::AngoloRuota, 260);
     EXPECT_EQ(frmOutDati::AngoloRuotaAsc, 33);
 
@@ -551,7 +551,7 @@ TEST_F(OutDati, RotationMenusAndModes) {
     EXPECT_FALSE(f.Command1->Visible());
     // Aries to the left redraws the oblique wheel (it clears the whole surface).
     f.client()->canvas().PSet(10, 10, vbRed);
-    f.mnuRotAri->click();
+    f.menuItem("mnuRotAri")->click();
     EXPECT_EQ(frmOutDati::AngoloRuota, 0);
     EXPECT_EQ(frmOutDati::AngoloRuotaAsc, 0);
     EXPECT_EQ(qAlpha(f.client()->surface().pixel(0, 0)), 0);

@@ -172,7 +172,7 @@ TEST_F(SelAspetti, ClosingCallsThePositionsWindowBackWhenAspectsAreDrawn) {
     vek.PosCorrente = posNatale;
     ApriPosizioni(false);
     frmOutDati& posizioni = forms::get<frmOutDati>();
-    posizioni.mnuAspS->click();
+    posizioni.menuItem("mnuAspS")->click();
     ASSERT_TRUE(forms::isLoaded<frmSelAspetti>());
     EXPECT_TRUE(vek.SelAspettiDaOutDati);
     frmSelAspetti& f = forms::get<frmSelAspetti>();
@@ -187,9 +187,9 @@ TEST_F(SelAspetti, ClosingCallsThePositionsWindowBackWhenAspectsAreDrawn) {
     // Drawing off: no call-back, and the flag goes all the same, so that a
     // later closing from another opener calls nobody back.
     vek.AspettiInterni = false;
-    posizioni.mnuAspS->click();
+    posizioni.menuItem("mnuAspS")->click();
     posizioni.client()->Cls();
-    forms::get<frmSelAspetti>().mnuE->click();
+    forms::get<frmSelAspetti>().menuItem("mnuE")->click();
     EXPECT_TRUE(vuota(posizioni));
     EXPECT_FALSE(vek.SelAspettiDaOutDati);
     vek.AspettiInterni = true;
@@ -203,7 +203,7 @@ TEST_F(SelAspetti, APositionsWindowClosedMeanwhileIsNeitherCalledNorLoaded) {
     vek.TemaX = natale;
     vek.PosCorrente = posNatale;
     ApriPosizioni(false);
-    forms::get<frmOutDati>().mnuAspS->click();
+    forms::get<frmOutDati>().menuItem("mnuAspS")->click();
     Unload(forms::get<frmOutDati>());
     forms::get<frmSelAspetti>().Command1->click();
     EXPECT_FALSE(forms::isLoaded<frmOutDati>());
@@ -265,7 +265,7 @@ TEST_F(SelAspetti, HelpShowsTwentyLines) {
         EXPECT_EQ(righe[20], "");
         h.Command1->click();
     });
-    forms::get<frmSelAspetti>().mnuA->click();
+    forms::get<frmSelAspetti>().menuItem("mnuA")->click();
     EXPECT_TRUE(visto);
 }
 

@@ -160,14 +160,14 @@ TEST_F(ArchiviFault, AnImportThatCannotCommitIsToldAndImportsAgain) {
         ShortBusyWait breve;
         DbHolder lettore(f.path(), DbHolder::Hold::Read);
         fake.answerOpen(file).answerMessage(vbOK);
-        g.mnFileImpSFtxt->click();
+        g.menuItem("mnFileImpSFtxt")->click();
         EXPECT_EQ(fake.last().title, "Selvane - frmGesArchivi.mnFileImpSFtxt");
         rifiuto(fake.last(), dberr::FileInUse);
         EXPECT_TRUE(lista(g.lstArchivi).isEmpty());
         EXPECT_FALSE(fake.hourglass());
     }
     fake.answerOpen(file);
-    g.mnFileImpSFtxt->click();
+    g.menuItem("mnFileImpSFtxt")->click();
     EXPECT_EQ(lista(g.lstArchivi), QStringList({"lettotxt"}));
     EXPECT_EQ(tabelleNelFile(), std::vector<std::string>{"lettotxt"});
     EXPECT_EQ(nomiNelFile("lettotxt"), (std::vector<std::string>{"Mario Rossi", "Mario Rossi"}));
@@ -193,14 +193,14 @@ TEST_F(ArchiviFault, AnImportWhoseListCouldNotBeReadAsksForAnotherNameAsForAList
     const std::string duplicato = "L'Archivio  piccolotxt  Esiste gi\u00E0\r\nDigitare un nome diverso o annullare "
                                   "\r\nL'import del file  " + file.toStdString();
     fake.answerOpen(file).answerInput("");
-    g.mnFileImpSFtxt->click();
+    g.menuItem("mnFileImpSFtxt")->click();
     EXPECT_EQ(fake.last().kind, UiCallKind::InputBox);
     EXPECT_EQ(fake.last().title, "Import File - Nome Doppio");
     EXPECT_EQ(fake.last().text.toStdString(), duplicato);
     EXPECT_TRUE(lista(g.lstArchivi).isEmpty());
 
     fake.answerOpen(file).answerInput("altro");
-    g.mnFileImpSFtxt->click();
+    g.menuItem("mnFileImpSFtxt")->click();
     EXPECT_EQ(fake.last().kind, UiCallKind::InputBox);
     EXPECT_EQ(lista(g.lstArchivi), QStringList({"altro"}));
     EXPECT_EQ(tabelleNelFile(), (std::vector<std::string>{"altro", "piccolotxt"}));
@@ -215,13 +215,13 @@ TEST_F(ArchiviFault, AFullDiskDuringAnImportIsToldAsSuch) {
     f.db().Query("PRAGMA max_page_count = " + std::to_string(pagine + 4));
     frmGesArchivi& g = forms::get<frmGesArchivi>();
     fake.answerOpen(molti).answerMessage(vbOK);
-    g.mnFileImpSFtxt->click();
+    g.menuItem("mnFileImpSFtxt")->click();
     rifiuto(fake.last(), dberr::DiskFull);
     EXPECT_TRUE(lista(g.lstArchivi).isEmpty());
 
     f.db().Query("PRAGMA max_page_count = 1000000");
     fake.answerOpen(pochi);
-    g.mnFileImpSFtxt->click();
+    g.menuItem("mnFileImpSFtxt")->click();
     EXPECT_EQ(lista(g.lstArchivi), QStringList({"dopotxt"}));
     EXPECT_EQ(tabelleNelFile(), std::vector<std::string>{"dopotxt"});
     EXPECT_EQ(nomiNelFile("dopotxt"), std::vector<std::string>{"Mario Rossi"});

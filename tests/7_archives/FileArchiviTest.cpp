@@ -66,7 +66,7 @@ TEST_F(FileArchivi, SolarFireImportMakesAnArchiveAndALog) {
     frmGesArchivi& g = forms::get<frmGesArchivi>();
 
     fake.answerOpen(nati).answerMessage(vbOK);
-    g.mnFileImpSFtxt->click();
+    g.menuItem("mnFileImpSFtxt")->click();
     const UiCall& dialogo = fake.calls()[0];
     EXPECT_EQ(dialogo.title, "Import Archivio Solar Fire");
     EXPECT_EQ(dialogo.filter, "File di Testo (*.txt)|*.txt|File Documento (*.doc)|*.doc|Tutti i file (*.*)|*.*");
@@ -86,7 +86,7 @@ TEST_F(FileArchivi, SolarFireImportMakesAnArchiveAndALog) {
     writeFile(nati, Mario);
     fake.clearCalls();
     fake.answerOpen(nati).answerInput("natiBis");
-    g.mnFileImpSFtxt->click();
+    g.menuItem("mnFileImpSFtxt")->click();
     EXPECT_EQ(fake.calls()[1].title, "Import File - Nome Doppio");
     EXPECT_EQ(fake.calls()[1].text, "L'Archivio  natitxt  Esiste gi\u00E0\r\nDigitare un nome diverso o annullare \r\n"
                                     "L'import del file  " + nati);
@@ -96,9 +96,9 @@ TEST_F(FileArchivi, SolarFireImportMakesAnArchiveAndALog) {
     // Cancel in the dialog, or an empty name: nothing.
     const auto tabelle = f.db().TableNames();
     fake.cancelOpen();
-    g.mnFileImpSFtxt->click();
+    g.menuItem("mnFileImpSFtxt")->click();
     fake.answerOpen(nati).answerInput("");
-    g.mnFileImpSFtxt->click();
+    g.menuItem("mnFileImpSFtxt")->click();
     EXPECT_EQ(f.db().TableNames(), tabelle);
 }
 
@@ -122,7 +122,7 @@ TEST_F(FileArchivi, ARefusedChartCostsOnlyItself) {
     frmGesArchivi& g = forms::get<frmGesArchivi>();
 
     fake.answerOpen(file).answerMessage(vbOK);
-    g.mnFileImpSFtxt->click();
+    g.menuItem("mnFileImpSFtxt")->click();
     EXPECT_EQ(nomiIn(f.db(), "mistitxt"), (std::vector<std::string>{"Primo", "Secondo", "Terzo"}));
     EXPECT_EQ(readAll(log).toStdString(),
               "  [Errore  Latitudine SF: -45N24  Tema: Sud ]\r\n"
@@ -149,7 +149,7 @@ TEST_F(FileArchivi, SolarFireImportReadsUtf8Exports) {
         writeFile(file, c.testo);
         nelProgramma(NomeArchivioDaFile(file) + ".log");
         fake.answerOpen(file);
-        g.mnFileImpSFtxt->click();
+        g.menuItem("mnFileImpSFtxt")->click();
         const std::string archivio = NomeArchivioDaFile(file).toStdString();
         EXPECT_EQ(nomiIn(f.db(), archivio), (std::vector<std::string>{"Andr\u00E9", "Niccol\u00F2"})) << c.file;
         const auto citta = f.db().Query("SELECT DISTINCT City FROM \"" + archivio + "\"");
@@ -165,7 +165,7 @@ TEST_F(FileArchivi, AnImportThatReadsNoChartCreatesNothing) {
     archivio("Esportato", {temaProva("Anna"), temaProva("Bruno")});
     frmGesArchivi& g = forms::get<frmGesArchivi>();
     fake.answerMessage(vbOK).answerMessage(vbOK);
-    g.mnFileTT->click();
+    g.menuItem("mnFileTT")->click();
     const QString esportato = nelProgramma("Esportato.txt");
     ASSERT_TRUE(QFile::exists(esportato));
     const QString vuoto = cartella.filePath("vuoto.txt");
@@ -182,7 +182,7 @@ TEST_F(FileArchivi, AnImportThatReadsNoChartCreatesNothing) {
         const auto tabelle = f.db().TableNames();
         fake.clearCalls();
         fake.answerOpen(c.file).answerMessage(vbOK);
-        g.mnFileImpSFtxt->click();
+        g.menuItem("mnFileImpSFtxt")->click();
         EXPECT_EQ(f.db().TableNames(), tabelle) << c.archivio.toStdString();
         EXPECT_EQ(lista(g.lstArchivi), QStringList({"Esportato"}));
         const QString nessuno = "Nessun Tema letto dal file: l'Archivio  " + c.archivio + "  non \u00E8 stato creato.";
@@ -211,7 +211,7 @@ TEST_F(FileArchivi, AnImportTheDatabaseRefusesMidwayLeavesNoArchive) {
     const auto tabelle = f.db().TableNames();
     frmGesArchivi& g = forms::get<frmGesArchivi>();
     fake.answerOpen(file).answerMessage(vbOK);
-    g.mnFileImpSFtxt->click();
+    g.menuItem("mnFileImpSFtxt")->click();
     EXPECT_EQ(fake.last().title, "Selvane - frmGesArchivi.mnFileImpSFtxt");
     EXPECT_TRUE(fake.last().text.startsWith("Errore "));
     EXPECT_EQ(f.db().TableNames(), tabelle);
@@ -230,7 +230,7 @@ TEST_F(FileArchivi, TextExportWritesEveryChartInNameOrder) {
     frmGesArchivi& g = forms::get<frmGesArchivi>();
 
     fake.answerMessage(vbOK).answerMessage(vbOK);
-    g.mnFileTT->click();
+    g.menuItem("mnFileTT")->click();
     EXPECT_EQ(fake.messages()[0].title, "Selvane - Export Archivi");
     EXPECT_EQ(fake.messages()[0].text, "Scrittura del file " + file);
     EXPECT_EQ(fake.messages()[0].buttons, MsgButtons::OKCancel);
@@ -247,11 +247,11 @@ TEST_F(FileArchivi, TextExportWritesEveryChartInNameOrder) {
 
     // Again: the file replaced. Cancel: nothing written.
     fake.answerMessage(vbOK).answerMessage(vbOK);
-    g.mnFileTT->click();
+    g.menuItem("mnFileTT")->click();
     EXPECT_EQ(readAll(file), scritto);
     QFile::remove(file);
     fake.answerMessage(vbCancel);
-    g.mnFileTT->click();
+    g.menuItem("mnFileTT")->click();
     EXPECT_FALSE(QFile::exists(file));
 }
 
@@ -265,7 +265,7 @@ TEST_F(FileArchivi, ExportTellsTheNamesItCouldNotWriteAsTheyAre) {
     const QString file = nelProgramma("Misto.txt");
     frmGesArchivi& g = forms::get<frmGesArchivi>();
     fake.answerMessage(vbOK).answerMessage(vbOK).answerMessage(vbOK);
-    g.mnFileTT->click();
+    g.menuItem("mnFileTT")->click();
 
     const QList<QByteArray> righe = readAll(file).split('\n');
     ASSERT_EQ(righe.size(), 4);
@@ -290,7 +290,7 @@ TEST_F(FileArchivi, ExportRefusalsAndTheZoneWarning) {
     fake.setAutoOk(true);
 
     fake.answerMessage(vbOK);
-    g.mnFileTT->click();  // the question, then the empty archive
+    g.menuItem("mnFileTT")->click();  // the question, then the empty archive
     EXPECT_EQ(fake.last().text, "L'Archivio  Vuoto  \u00E8 vuoto: nessun file scritto.");
     EXPECT_FALSE(QFile::exists(nelProgramma("Vuoto.txt")));
 
@@ -298,7 +298,7 @@ TEST_F(FileArchivi, ExportRefusalsAndTheZoneWarning) {
     g.lstArchivi->setListIndex(1);
     const QString file = nelProgramma("a_b~3a8e75c1.txt");
     fake.answerMessage(vbOK);
-    g.mnFileTT->click();
+    g.menuItem("mnFileTT")->click();
     const auto m = fake.messages();
     ASSERT_GE(m.size(), 3u);
     EXPECT_EQ(m[m.size() - 2].title, "AVVISO frmGesArchivi.mnFileTT");
@@ -311,7 +311,7 @@ TEST_F(FileArchivi, ExportRefusalsAndTheZoneWarning) {
     f.db().DropTable("Vuoto");
     f.db().DropTable("a/b");
     frmGesArchivi& h = forms::get<frmGesArchivi>();
-    h.mnFileTT->click();
+    h.menuItem("mnFileTT")->click();
     EXPECT_EQ(fake.last().text, "Nessun Archivio selezionato: nessun file scritto.");
 }
 
@@ -355,7 +355,7 @@ TEST_F(FileArchivi, TwoArchivesThatWouldShareAFileExportToTwo) {
     for (const QString& nome : lista(g.lstArchivi)) {
         g.lstArchivi->setListIndex(static_cast<int>(lista(g.lstArchivi).indexOf(nome)));
         fake.answerMessage(vbOK).answerMessage(vbOK);
-        g.mnFileTT->click();
+        g.menuItem("mnFileTT")->click();
     }
     EXPECT_TRUE(readAll(uno).startsWith("* Primo, "));
     EXPECT_TRUE(readAll(due).startsWith("* Secondo, "));
@@ -396,11 +396,11 @@ TEST_F(FileArchivi, AFullDiskLeavesTheOldExportAndLogAsTheyWere) {
     } casi[] = {
         {"export", esportato, "export di ieri\r\n", 40 * 1024, [&] {
              fake.answerMessage(vbOK);
-             g.mnFileTT->click();
+             g.menuItem("mnFileTT")->click();
          }},
         {"log", log, "<missing>", dimensione + 512 * 1024, [&] {
              fake.answerOpen(nati);
-             g.mnFileImpSFtxt->click();
+             g.menuItem("mnFileImpSFtxt")->click();
          }},
     };
     fake.setAutoOk(true);
@@ -452,7 +452,7 @@ TEST_F(FileArchivi, AnImportOfSomethingOtherThanAFileIsRefused) {
         const auto tabelle = f.db().TableNames();
         fake.clearCalls();
         fake.answerOpen(at).answerMessage(vbOK);
-        g.mnFileImpSFtxt->click();
+        g.menuItem("mnFileImpSFtxt")->click();
         EXPECT_EQ(fake.last().title, "Selvane - frmGesArchivi.mnFileImpSFtxt");
         EXPECT_TRUE(fake.last().text.startsWith("Impossibile leggere il file\r\n" + at + "\r\n("));
         EXPECT_TRUE(fake.last().text.contains(QString::fromUtf8(c.dice))) << fake.last().text.toStdString();

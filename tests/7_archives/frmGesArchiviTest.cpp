@@ -48,8 +48,8 @@ TEST_F(GesArchivi, OpensInManagementModeOnTheArchiveList) {
     EXPECT_FALSE(g.cmdSalva->Visible());
     EXPECT_FALSE(g.List1->Visible());
     EXPECT_FALSE(g.cmdOkTrasporta->Visible());
-    EXPECT_EQ(g.mnFileImpSFtxt->Caption(), "&Simple Text Solar Fire");
-    EXPECT_EQ(g.mnFileTT->Caption(), "File di &Testo");
+    EXPECT_EQ(g.menuItem("mnFileImpSFtxt")->Caption(), "&Simple Text Solar Fire");
+    EXPECT_EQ(g.menuItem("mnFileTT")->Caption(), "File di &Testo");
     // Both columns fit.
     EXPECT_LE(g.Frame3->geometry().right(), g.client()->width());
     EXPECT_LE(g.Command4->geometry().bottom(), g.client()->height());

@@ -47,7 +47,7 @@ protected:
 TEST_F(FinestraQuery, OpensWithTheAspectsTheArchivesAndTheDefaults) {
     vek.NomiAspetti = {};
     frmMainSelvane& s = forms::get<frmMainSelvane>();
-    s.MnuQ->click();
+    s.menuItem("MnuQ")->click();
     ASSERT_TRUE(forms::isLoaded<frmQuery>());
     frmQuery& q = forms::get<frmQuery>();
     EXPECT_FALSE(q.isShownModal());

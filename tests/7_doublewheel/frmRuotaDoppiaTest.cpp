@@ -191,12 +191,12 @@ TEST_F(RuotaDoppiaFinestra, Look) {
         keepShot(shot, QStringLiteral("frmRuotaDoppia_%1.png").arg(nome));
     };
     foto("piana");
-    f.mnFilZ[1]->click();
+    f.menuItem("MnuRCoinAsc")->click();
     foto("coincidenza");
     f.mnuRascAR->click();
     foto("ascensionale");
     f.mnuRascAR->click();
-    f.mnuAspMirate->click();
+    f.menuItem("mnuAspMirate")->click();
     foto("rilocazione");
     EXPECT_TRUE(f.picFusi->Visible());
     // The cross lies on the map's Forli: land under it.
@@ -284,9 +284,9 @@ TEST_F(RuotaDoppiaFinestra, ReopeningRefillsTheOpenWindow) {
     ApriRuotaDoppia(2);
     frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
     ui.answerInput("-30");
-    f.mnuRotQualsiasi->click();
-    f.mnFilZ[2]->click();
-    f.mnuAspMirate->click();  // the map and the list shown
+    f.menuItem("mnuRotQualsiasi")->click();
+    f.menuItem("mnFilZCasaII")->click();
+    f.menuItem("mnuAspMirate")->click();  // the map and the list shown
     f.mnuRascAO->click();
     ASSERT_TRUE(f.picFusi->Visible());
 
@@ -331,7 +331,7 @@ TEST_F(RuotaDoppiaFinestra, EachCommandDrawsItsWheel) {
     ApriRuotaDoppia(1);
     frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
     // "Casa II", "A. Rette", then an aspect switch: the coincidence wheel.
-    f.mnFilZ[2]->click();
+    f.menuItem("mnFilZCasaII")->click();
     EXPECT_TRUE(f.CoincidenzaCase[2]);
     EXPECT_TRUE(mostraCoincidenza(f, 2));
     f.mnuRascAR->click();
@@ -345,7 +345,7 @@ TEST_F(RuotaDoppiaFinestra, EachCommandDrawsItsWheel) {
     EXPECT_TRUE(f.CaseEsterne);
     EXPECT_TRUE(mostraAscensionale(f));
     // A rotation clears the coincidence.
-    f.mnuRotArieteSx->click();
+    f.menuItem("mnuRotArieteSx")->click();
     EXPECT_FALSE(f.CoincidenzaCase[2]);
     EXPECT_TRUE(mostraAscensionale(f));
     f.mnuRascAR->click();
@@ -383,15 +383,15 @@ TEST_F(RuotaDoppiaFinestra, AspectSwitchesAndHandOver) {
     EXPECT_FALSE(f.Frame1->Visible());
 
     // The hand-over wants exactly one kind of lines.
-    f.mnuAspSelezione->click();
+    f.menuItem("mnuAspSelezione")->click();
     EXPECT_EQ(ui.last().text, "Bisogna impostare  1  tipo di Aspetti tra quelli possibili ");
     EXPECT_EQ(ui.last().title, "Vek - Orbita Aspetti");
     premi(f, "Interni");
     premi(f, "Esterni");
-    f.mnuAspSelezione->click();
+    f.menuItem("mnuAspSelezione")->click();
     EXPECT_EQ(ui.last().text, "Impostare NON PIU' di  1  tipo di Aspetti tra quelli possibili ");
     premi(f, "Interni");
-    f.mnuAspSelezione->click();
+    f.menuItem("mnuAspSelezione")->click();
     ASSERT_TRUE(forms::isLoaded<frmSelAspetti>());
     EXPECT_TRUE(forms::get<frmSelAspetti>().Visible());
     EXPECT_FALSE(vek.SelAspettiComparati);
@@ -399,16 +399,16 @@ TEST_F(RuotaDoppiaFinestra, AspectSwitchesAndHandOver) {
     EXPECT_EQ(vek.PosAspetti.Corpi(1).Longitudine, vek.PosDirezione.Corpi(1).Longitudine);
     // The outer chart is inside now: "tema Interno" turns to its Ascendant
     // until "Ripristina" brings the natal chart back.
-    f.mnuRotAscSxINT->click();
+    f.menuItem("mnuRotAscSxINT")->click();
     EXPECT_FLOAT_EQ(frmRuotaDoppia::AngoloRuota, static_cast<float>(360 - vek.PosDirezione.Cuspidi(1).Longitudine));
     premi(f, "Ripristina");
-    f.mnuRotAscSxINT->click();
+    f.menuItem("mnuRotAscSxINT")->click();
     EXPECT_FLOAT_EQ(frmRuotaDoppia::AngoloRuota, static_cast<float>(360 - vek.PosTema.Cuspidi(1).Longitudine));
     // Compared: the natal chart against the outer one.
     premi(f, "Esterni");
     premi(f, "Comparati");
     vek.SelAspettiComparati = false;
-    f.mnuAspSelezione->click();
+    f.menuItem("mnuAspSelezione")->click();
     EXPECT_EQ(vek.PosCorrente.Corpi(1).Longitudine, vek.PosTema.Corpi(1).Longitudine);
     EXPECT_EQ(vek.PosAspetti.Corpi(1).Longitudine, vek.PosDirezione.Corpi(1).Longitudine);
     EXPECT_TRUE(vek.SelAspettiComparati);
@@ -441,17 +441,17 @@ TEST_F(RuotaDoppiaFinestra, RotationsAndSolarArc) {
     ApriRuotaDoppia(2);
     frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
     ui.answerInput("-30");
-    f.mnuRotQualsiasi->click();
+    f.menuItem("mnuRotQualsiasi")->click();
     EXPECT_EQ(ui.last().title, "Vek - Angolo di rotazione della Ruota Doppia");
     EXPECT_EQ(ui.last().defaultText, "0");
     EXPECT_FLOAT_EQ(frmRuotaDoppia::AngoloRuota, -30);
     EXPECT_FLOAT_EQ(frmRuotaDoppia::AngoloRuotaAsc, -30);
     ui.answerInput("trenta");
-    f.mnuRotQualsiasi->click();
+    f.menuItem("mnuRotQualsiasi")->click();
     EXPECT_EQ(ui.last().kind, orvandi::testing::UiCallKind::MessageBox);
     EXPECT_FLOAT_EQ(frmRuotaDoppia::AngoloRuota, -30);
     ui.answerInput("");
-    f.mnuRotQualsiasi->click();
+    f.menuItem("mnuRotQualsiasi")->click();
     EXPECT_FLOAT_EQ(frmRuotaDoppia::AngoloRuota, 0);
 
     f.mnuRotAscSxEST->click();
@@ -459,7 +459,7 @@ TEST_F(RuotaDoppiaFinestra, RotationsAndSolarArc) {
     EXPECT_FLOAT_EQ(frmRuotaDoppia::AngoloRuota, static_cast<float>(360 - vek.PosEsterno.Cuspidi(1).Longitudine));
     EXPECT_FLOAT_EQ(frmRuotaDoppia::AngoloRuotaAsc,
                     static_cast<float>(360 - 15 * vek.PosEsterno.Cuspidi(1).AR.number()));
-    f.mnuRotArieteSx->click();
+    f.menuItem("mnuRotArieteSx")->click();
     EXPECT_FALSE(f.mnuRotAscSxEST->Checked());
     EXPECT_EQ(frmRuotaDoppia::AngoloRuota, 0);
     EXPECT_EQ(frmRuotaDoppia::AngoloRuotaAsc, 0);
@@ -467,13 +467,13 @@ TEST_F(RuotaDoppiaFinestra, RotationsAndSolarArc) {
     vek.PosCorrente.Cuspidi(1).Longitudine = 0;
     vek.PosCorrente.Cuspidi(1).AR = "NonDefinita";
     frmRuotaDoppia::AngoloRuotaAsc = 12;
-    f.mnuRotAscSxINT->click();
+    f.menuItem("mnuRotAscSxINT")->click();
     EXPECT_EQ(frmRuotaDoppia::AngoloRuota, 360);
     EXPECT_EQ(frmRuotaDoppia::AngoloRuotaAsc, 12);
 
     // Solar arc: kept across a close; an empty answer is 0; a text no number is refused.
     ui.answerInput("10");
-    f.mnuArco->click();
+    f.menuItem("mnuArco")->click();
     EXPECT_EQ(ui.last().title, "Vek - Arco Solare");
     EXPECT_TRUE(ui.last().text.endsWith("Input  ANNI."));
     EXPECT_EQ(vek.AnniArcoSolare, 10);
@@ -483,10 +483,10 @@ TEST_F(RuotaDoppiaFinestra, RotationsAndSolarArc) {
     frmRuotaDoppia& g = forms::get<frmRuotaDoppia>();
     EXPECT_EQ(g.opzioni().arcoSolare, 10);
     ui.answerInput("dieci");
-    g.mnuArco->click();
+    g.menuItem("mnuArco")->click();
     EXPECT_EQ(vek.AnniArcoSolare, 10);
     ui.answerInput("");
-    g.mnuArco->click();
+    g.menuItem("mnuArco")->click();
     EXPECT_EQ(vek.AnniArcoSolare, 0);
     EXPECT_EQ(ui.pendingAnswers(), 0u);
 }
@@ -497,9 +497,9 @@ TEST_F(RuotaDoppiaFinestra, RelocationListStandsWhole) {
     // A longer city and nation name just East of Forli: the walk lists it.
     db.nazione(674, "San Marino").city(674, "Citta di San Marino", -0.8030, 44.23, 674, 674);
     vek.TemaX = vek.Tema;
-    forms::get<frmMenu>().mnuRivR->click();
+    forms::get<frmMenu>().menuItem("mnuRivR")->click();
     frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
-    f.mnuAspMirate->click();
+    f.menuItem("mnuAspMirate")->click();
     QCoreApplication::processEvents();
     ASSERT_GT(f.lstCityVicine->ListCount(), 0);
     bool lunga = false;
@@ -524,9 +524,9 @@ TEST_F(RuotaDoppiaFinestra, RelocationZeroStepFromTheMenu) {
     menu.mnuFileSalvoR->setChecked(true);
     const TipoPosizioni prima = vek.PosRivoluzione;
     const double istante = vek.TemaRivoluzione.giornoGiulianoUT();
-    menu.mnuRivR->click();
+    menu.menuItem("mnuRivR")->click();
     frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
-    f.mnuAspMirate->click();
+    f.menuItem("mnuAspMirate")->click();
 
     const TipoTema& r = vek.TemaRivoluzione;
     EXPECT_EQ(f.txtTempi->Text(), "0");
@@ -561,7 +561,7 @@ TEST_F(RuotaDoppiaFinestra, RelocationZeroStepFromTheMenu) {
     f.txtTempi->setText("10");
     f.Toolbar1->Buttons("UnSec").click();
     EXPECT_FLOAT_EQ(frmRuotaDoppia::AngoloRuota, static_cast<float>(360 - vek.PosEsterno.Cuspidi(1).Longitudine));
-    f.mnuAspMirate->click();
+    f.menuItem("mnuAspMirate")->click();
     EXPECT_FALSE(f.picFusi->Visible());
     EXPECT_TRUE(mostraPiana(f));
 }
@@ -628,9 +628,9 @@ TEST_F(RuotaDoppiaFinestra, RelocationCastsTheSlotsReturnAtItsOwnInstant) {
     // A search found another year's return and was cancelled: the slot keeps
     // its return, JDRivoluzione names the other instant.
     vek.JDRivoluzione = istante + 365.25;
-    f.mnuAspMirate->click();
+    f.menuItem("mnuAspMirate")->click();
     EXPECT_NEAR(vek.TemaRivoluzione.giornoGiulianoUT(), istante, 1e-9);
-    f.mnuAspMirate->click();
+    f.menuItem("mnuAspMirate")->click();
 
     // A return accepted while the window is open: the step starts from it,
     // not from the outer chart the window still shows.
@@ -667,14 +667,14 @@ TEST_F(RuotaDoppiaFinestra, RelocationCastsTheSlotsReturnAtItsOwnInstant) {
     vek.JDRivoluzione = -1;
     ApriRuotaDoppia(1);
     ui.clearCalls();
-    f.mnuAspMirate->click();
+    f.menuItem("mnuAspMirate")->click();
     EXPECT_EQ(ui.last().title, "Selvane - Info Rilocate");
     EXPECT_FALSE(f.picFusi->Visible());
     // With an ascensional wheel the item refuses.
     ApriRuotaDoppia(2);
     f.mnuRascAR->click();
     ui.clearCalls();
-    f.mnuAspMirate->click();
+    f.menuItem("mnuAspMirate")->click();
     EXPECT_EQ(ui.last().text, "Deseleziona Ruota Ascensionale!");
 }
 
@@ -692,7 +692,7 @@ TEST_F(RuotaDoppiaFinestra, RelocationBuildsTheIndexOnceAndSurvivesADatabaseFaul
         EXPECT_TRUE(ui.hourglass());
         f.Toolbar1->Buttons("UnMin").click();
     });
-    f.mnuAspMirate->click();
+    f.menuItem("mnuAspMirate")->click();
     EXPECT_EQ(clicSotto, 1);
     EXPECT_TRUE(db.db().HasIndex("AllCity", "iLonLat"));
     EXPECT_FALSE(f.lbNeoIndici->Visible());
@@ -769,7 +769,7 @@ TEST_F(RuotaDoppiaFinestra, TransitSteps) {
     ui.setAutoOk(true);
     vek.TemaX = vek.Tema;
     frmMenu& menu = forms::get<frmMenu>();
-    menu.mnuTransitiR->click();
+    menu.menuItem("mnuTransitiR")->click();
     frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
     EXPECT_TRUE(f.lbQuando->Caption().isEmpty());
     auto passo = [&](const char* conteggio, const char* chiave) {
@@ -820,7 +820,7 @@ TEST_F(RuotaDoppiaFinestra, TransitSteps) {
     EXPECT_EQ(menu.Frame2->Tag(), "");
 
     // With the ascensional wheel checked the step draws it; a coincidence stays chosen.
-    f.mnFilZ[3]->click();
+    f.menuItem("mnFilZCasaIII")->click();
     f.mnuRascAO->click();
     passo("1", "UnOra");
     EXPECT_TRUE(f.CoincidenzaCase[3]);

@@ -79,7 +79,7 @@ TEST_F(InSegni, OpensAsDesignedAndRemembersTheLastResult) {
     EXPECT_EQ(f.List1->ListIndex(), -1);
     EXPECT_TRUE(nascosti({f.Label7, f.Label8, f.Label9, f.Text6, f.Text7, f.Text8, f.Label12, f.Command4}));
     EXPECT_EQ(f.Frame1->Caption(), "JD Partenza ");
-    EXPECT_EQ(f.mnuGuida->Caption(), "&?");
+    EXPECT_EQ(f.menuItem("mnuGuida")->Caption(), "&?");
     EXPECT_FALSE(f.windowIcon().isNull());
 
     // After a success a new opening shows its target and Julian day.
@@ -317,7 +317,7 @@ TEST_F(InSegni, HelpShowsTheExampleInItsOwnWindow) {
     driver.whenShown<frmHelp>(controlla).whenShown<frmHelp>(controlla);
     frmInSegni& f = apri();
     f.Command3->click();
-    f.mnuGuida->click();
+    f.menuItem("mnuGuida")->click();
     EXPECT_EQ(aperture, 2);
     EXPECT_TRUE(forms::isLoaded<frmInSegni>());
 }

@@ -136,7 +136,7 @@ TEST_F(Stampe, ChoosingAChartDrawsItsPageAndPrintingSendsItOnce) {
     EXPECT_EQ(f.CheStampa, 1);
     EXPECT_TRUE(f.mnuFileStampeCheTN->Checked());
     EXPECT_FALSE(f.mnuFileStampeCheT->Checked());
-    EXPECT_TRUE(f.mnuFileStampeColBN_BN->Checked());
+    EXPECT_TRUE(f.menuItem("mnuFileStampeColBN_BN")->Checked());
     EXPECT_FALSE(f.lbInCorso->Visible());
     EXPECT_EQ(ui.doEventsCount(), 2);  // after the chooser, and for "Disegno in corso ..."
     EXPECT_EQ(f.chart().Nome, vek.Tema.Nome);
@@ -164,7 +164,7 @@ TEST_F(Stampe, ChoosingAChartDrawsItsPageAndPrintingSendsItOnce) {
     EXPECT_EQ(f.picPagina->Picture()->surface(), anteprima);
 
     // "Stam&po ...": the printer gets the same primitives; a second time nothing.
-    f.mnuFuleStampeStampo->click();
+    f.menuItem("mnuFuleStampeStampo")->click();
     EXPECT_EQ(stampanti, 1);
     ASSERT_EQ(stampati.size(), pagina.size());
     for (std::size_t k = 0; k < pagina.size(); ++k) {
@@ -178,7 +178,7 @@ TEST_F(Stampe, ChoosingAChartDrawsItsPageAndPrintingSendsItOnce) {
     EXPECT_EQ(f.paginaInAttesa(), nullptr);
     keepFile(pdf, "print_pagina.pdf");
     QFile::remove(pdf);
-    f.mnuFuleStampeStampo->click();
+    f.menuItem("mnuFuleStampeStampo")->click();
     EXPECT_EQ(stampanti, 1);
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_TRUE(ui.messages().empty());
@@ -198,7 +198,7 @@ TEST_F(Stampe, AnotherChoiceOrClosingSendsNothing) {
     ASSERT_NE(f.paginaInAttesa(), nullptr);
     EXPECT_TRUE(haTesto(*f.paginaInAttesa(), "TRANSITO   -  stampa  "));
     EXPECT_FALSE(haTesto(*f.paginaInAttesa(), "Mario Rossi"));
-    f.nmuFileStampEsci->click();
+    f.menuItem("nmuFileStampEsci")->click();
     EXPECT_FALSE(forms::isLoaded<frmStampe>());
     EXPECT_EQ(stampanti, 0);
     EXPECT_FALSE(QFile::exists(pdf));
@@ -282,7 +282,7 @@ TEST_F(Stampe, RedrawsUseTheWindowsOwnChart) {
     // Another window overwrites the current chart meanwhile.
     vek.TemaX = vek.TemaTransito;
     vek.PosCorrente = vek.PosTransito;
-    f.mnuFileStampeDisegna->click();
+    f.menuItem("mnuFileStampeDisegna")->click();
     EXPECT_TRUE(vek.AspettiInterni);
     EXPECT_EQ(f.chart().Nome, vek.Tema.Nome);
     EXPECT_EQ(f.RotazionePagina, rotazione);
@@ -294,7 +294,7 @@ TEST_F(Stampe, RedrawsUseTheWindowsOwnChart) {
     keepShot(f.picPagina->Picture()->Image(), "print_pagina_aspetti.png");
 
     // The aspect selection gets the window's chart.
-    f.mnuFileStampeSelAspetti->click();
+    f.menuItem("mnuFileStampeSelAspetti")->click();
     ASSERT_TRUE(forms::isLoaded<frmSelAspetti>());
     EXPECT_EQ(vek.TemaAspetti.Nome, vek.Tema.Nome);
     EXPECT_EQ(vek.PosAspetti.Corpi(1).Longitudine, vek.PosTema.Corpi(1).Longitudine);
@@ -305,17 +305,17 @@ TEST_F(Stampe, RedrawsUseTheWindowsOwnChart) {
     Unload(*forms::find<frmSelAspetti>());
     ASSERT_NE(f.paginaInAttesa(), nullptr);
     EXPECT_TRUE(haTesto(*f.paginaInAttesa(), "Aspetti Selezionati ( 0 )"));
-    f.mnuFileStampeDisegna->click();  // off: the page without aspects
+    f.menuItem("mnuFileStampeDisegna")->click();  // off: the page without aspects
     const std::size_t senza = f.paginaInAttesa()->size();
-    f.mnuFuleStampeStampo->click();
-    f.mnuFileStampeSelAspetti->click();
+    f.menuItem("mnuFuleStampeStampo")->click();
+    f.menuItem("mnuFileStampeSelAspetti")->click();
     vek.SelezioneAspetti.fill(true);
     Unload(*forms::find<frmSelAspetti>());
     EXPECT_EQ(f.paginaInAttesa(), nullptr);  // nothing drawn: nothing pending
     EXPECT_EQ(stampati.size(), senza);
 
     ui.answerMessage(vbOK);
-    f.mnuFileStampeColBN_Col->click();
+    f.menuItem("mnuFileStampeColBN_Col")->click();
     EXPECT_EQ(ui.last().text, "INATTIVA");
     EXPECT_EQ(ui.last().title, "Vek - Stampa a Colori");
     EXPECT_EQ(ui.last().icon, MsgIcon::Information);
@@ -331,7 +331,7 @@ TEST_F(Stampe, AFailingPrinterOffersAPdf) {
 
     // Declined: the page stays pending.
     ui.answerMessage(vbNo);
-    f.mnuFuleStampeStampo->click();
+    f.menuItem("mnuFuleStampeStampo")->click();
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].title, "Vek - Stampe");
     EXPECT_TRUE(ui.messages()[0].text.contains("Impossibile scrivere il file "));
@@ -340,13 +340,13 @@ TEST_F(Stampe, AFailingPrinterOffersAPdf) {
 
     // Accepted: the page in the PDF chosen, once.
     ui.answerMessage(vbYes).answerSave(dir.filePath("pagina"));
-    f.mnuFuleStampeStampo->click();
+    f.menuItem("mnuFuleStampeStampo")->click();
     EXPECT_TRUE(QFile::exists(dir.filePath("pagina.pdf")));
     EXPECT_EQ(ui.calls().back().kind, orvandi::testing::UiCallKind::SaveFile);
     EXPECT_EQ(ui.calls().back().fileName, "Transito Roma.pdf");
     EXPECT_EQ(f.paginaInAttesa(), nullptr);
     ui.clearCalls();
-    f.mnuFuleStampeStampo->click();
+    f.menuItem("mnuFuleStampeStampo")->click();
     EXPECT_TRUE(ui.calls().empty());
     EXPECT_EQ(stampanti, 2);
 }
@@ -402,10 +402,10 @@ TEST_F(Stampe, TheQuestionAfterAFailedPrintTakesMouseClicks) {
         guardia.start();
         QApplication::setActiveWindow(&f);
         QMenuBar* barra = f.menuBar();
-        clic(barra, barra->actionGeometry(f.mnuFileStampe->action()).center());
+        clic(barra, barra->actionGeometry(f.menuItem("mnuFileStampe")->action()).center());
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        clic(menu, menu->actionGeometry(f.mnuFuleStampeStampo->action()).center());
+        clic(menu, menu->actionGeometry(f.menuItem("mnuFuleStampeStampo")->action()).center());
         guardia.stop();
 
         EXPECT_FALSE(rimasta);
@@ -440,11 +440,11 @@ TEST_F(Stampe, AFullDiskLeavesThePdfAndTheBitmapsAsTheyWere) {
     } cases[] = {
         {"pdf", pdf, [&] {
              ui.answerMessage(vbNo);
-             f.mnuFuleStampeStampo->click();
+             f.menuItem("mnuFuleStampeStampo")->click();
          }},
         {"bitmap", bitmap, [&] {
              ui.answerInput("Tema").answerMessage(vbOK);
-             f.mnuFileStampeBmp->click();
+             f.menuItem("mnuFileStampeBmp")->click();
          }},
     };
     for (const Case& c : cases) {
@@ -474,7 +474,7 @@ TEST_F(Stampe, BitmapExport) {
     // The name proposed is the exported chart's, in the form the check
     // accepts; "Annulla" ends the export without a word.
     ui.answerInput("");
-    f.mnuFileStampeBmp->click();
+    f.menuItem("mnuFileStampeBmp")->click();
     ASSERT_EQ(ui.calls().size(), 1u);
     EXPECT_EQ(ui.calls()[0].title, "Vek - Salva in 2 file per invio in Internet");
     EXPECT_EQ(ui.calls()[0].defaultText, "TransitoRoma");
@@ -484,7 +484,7 @@ TEST_F(Stampe, BitmapExport) {
     // A name typed with a blank is refused; nothing drawn or written.
     ui.clearCalls();
     ui.answerInput("Transito Roma").answerMessage(vbOK);
-    f.mnuFileStampeBmp->click();
+    f.menuItem("mnuFileStampeBmp")->click();
     ASSERT_EQ(ui.calls().size(), 2u);
     EXPECT_EQ(ui.calls()[1].title, "Vek - Salva in 2 file per invio in Internet");
     EXPECT_TRUE(ui.calls()[1].text.contains("senza spazi"));
@@ -495,7 +495,7 @@ TEST_F(Stampe, BitmapExport) {
     vek.TemaX = vek.Tema;
     ui.clearCalls();
     ui.answerInput("  Tema  ").answerMessage(vbOK).answerMessage(vbOK);
-    f.mnuFileStampeBmp->click();
+    f.menuItem("mnuFileStampeBmp")->click();
     const QString primo = dir.filePath("Tema_1.bmp");
     const QString secondo = dir.filePath("Tema_2.bmp");
     ASSERT_EQ(ui.messages().size(), 2u);
@@ -519,7 +519,7 @@ TEST_F(Stampe, BitmapExport) {
     f.CartellaBitmap = dir.filePath("manca");
     ui.clearCalls();
     ui.answerInput("Tema").answerMessage(vbOK);
-    f.mnuFileStampeBmp->click();
+    f.menuItem("mnuFileStampeBmp")->click();
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_TRUE(ui.messages()[0].text.contains(dir.filePath("manca/Tema_1.bmp")));
     EXPECT_EQ(ui.messages()[0].icon, MsgIcon::Critical);
@@ -564,7 +564,7 @@ TEST_F(Stampe, BitmapExportWritesTheFileALinkLeadsToAndReplacesALinkToNowhere) {
     ASSERT_TRUE(QFile::link(nessuno, secondo));
 
     ui.answerInput("Tema").answerMessage(vbOK).answerMessage(vbOK);
-    f.mnuFileStampeBmp->click();
+    f.menuItem("mnuFileStampeBmp")->click();
     ASSERT_EQ(ui.messages().size(), 2u);
     EXPECT_EQ(ui.messages()[1].icon, MsgIcon::Information);
     EXPECT_TRUE(QFileInfo(primo).isSymLink());
@@ -583,20 +583,20 @@ TEST_F(Stampe, TheVekMenuOpensTheWindowOnceAndBringsItForward) {
     {
         ModalDriver driver;
         driver.whenShown<frmCheStampe>([](frmCheStampe& c) { c.close(); });
-        m.mnuFileStampe->click();
+        m.menuItem("mnuFileStampe")->click();
         EXPECT_FALSE(forms::isLoaded<frmStampe>());
     }
     {
         ModalDriver driver;
         driver.whenShown<frmCheStampe>([](frmCheStampe& c) { c.cmdT->click(); });
-        m.mnuFileStampe->click();
+        m.menuItem("mnuFileStampe")->click();
     }
     ASSERT_TRUE(forms::isLoaded<frmStampe>());
     frmStampe& f = *forms::find<frmStampe>();
     EXPECT_TRUE(f.mnuFileStampeCheT->Checked());
     // Open already: no chooser (none is expected), the window unchanged.
     const std::size_t primitive = f.paginaInAttesa()->size();
-    m.mnuFileStampe->click();
+    m.menuItem("mnuFileStampe")->click();
     EXPECT_TRUE(f.mnuFileStampeCheT->Checked());
     EXPECT_EQ(f.paginaInAttesa()->size(), primitive);
     EXPECT_TRUE(ui.calls().empty());

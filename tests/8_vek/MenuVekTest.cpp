@@ -57,13 +57,13 @@ void cercaMercurio(frmInSegni& f) {
 
 TEST_F(MenuVek, AConfirmedIngressBecomesTheTransitSlot) {
     frmMenu& m = forms::get<frmMenu>();
-    EXPECT_EQ(m.mnuTransitiI->Caption(), "Ingressi nei &Segni");
+    EXPECT_EQ(m.menuItem("mnuTransitiI")->Caption(), "Ingressi nei &Segni");
     ModalDriver driver;
     driver.whenShown<frmInSegni>([](frmInSegni& f) {
         cercaMercurio(f);
         f.Command4->click();
     });
-    m.mnuTransitiI->click();
+    m.menuItem("mnuTransitiI")->click();
     EXPECT_EQ(driver.pending(), 0u);
     EXPECT_TRUE(vek.TransitoPresente);
     EXPECT_TRUE(m.cmdAA_Tra->Visible());
@@ -87,7 +87,7 @@ TEST_F(MenuVek, ACancelledIngressChangesNoSlot) {
         cercaMercurio(f);
         f.Command2->click();
     });
-    m.mnuTransitiI->click();
+    m.menuItem("mnuTransitiI")->click();
     EXPECT_FALSE(vek.TransitoPresente);
     EXPECT_EQ(vek.TemaTransito.Day, 0);
     EXPECT_FALSE(m.cmdAA_Tra->Visible());
@@ -95,11 +95,11 @@ TEST_F(MenuVek, ACancelledIngressChangesNoSlot) {
 
 TEST_F(MenuVek, UtilityItemsShowTheirToolsModeless) {
     frmMenu& m = forms::get<frmMenu>();
-    m.mnuVarJD->click();
-    m.mnuVarET->click();
-    m.mnuVarEqT->click();
-    m.mnuVarEclEqu->click();
-    m.mnuVarConv->click();
+    m.menuItem("mnuVarJD")->click();
+    m.menuItem("mnuVarET")->click();
+    m.menuItem("mnuVarEqT")->click();
+    m.menuItem("mnuVarEclEqu")->click();
+    m.menuItem("mnuVarConv")->click();
     for (Form* f : std::initializer_list<Form*>{forms::find<frmElaJD>(), forms::find<frmTE_TU_Vek>(),
                                                 forms::find<frmEqT_Vek>(), forms::find<frmEclEqu_Vek>(),
                                                 forms::find<frmFormatiNum>()}) {
@@ -109,6 +109,6 @@ TEST_F(MenuVek, UtilityItemsShowTheirToolsModeless) {
     }
     // The same window again while it is open: what was typed stays.
     forms::get<frmFormatiNum>().Text7->setText("15");
-    m.mnuVarConv->click();
+    m.menuItem("mnuVarConv")->click();
     EXPECT_EQ(forms::get<frmFormatiNum>().Text7->Text(), "15");
 }

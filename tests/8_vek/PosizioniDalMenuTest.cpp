@@ -51,7 +51,7 @@ TEST_F(PosizioniDalMenu, EachSlotOpensThePositionsWindow) {
         m.ElaboraTema(k);
     }
 
-    m.mnuTransitiP->click();
+    m.menuItem("mnuTransitiP")->click();
     frmOutDati* f = forms::find<frmOutDati>();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Visible());
@@ -65,9 +65,9 @@ TEST_F(PosizioniDalMenu, EachSlotOpensThePositionsWindow) {
         MenuItem* voce;
         const char* nome;
         const TipoPosizioni* pos;
-    } voci[] = {{m.mnUnCieloPosizione, "Natale", &vek.PosTema},
-                {m.mnuRivPos, "Rivoluzione", &vek.PosRivoluzione},
-                {m.mnuDirPos, "Direzione", &vek.PosDirezione}};
+    } voci[] = {{m.menuItem("mnUnCieloPosizione"), "Natale", &vek.PosTema},
+                {m.menuItem("mnuRivPos"), "Rivoluzione", &vek.PosRivoluzione},
+                {m.menuItem("mnuDirPos"), "Direzione", &vek.PosDirezione}};
     for (const auto& v : voci) {
         v.voce->click();
         EXPECT_EQ(forms::find<frmOutDati>(), f);

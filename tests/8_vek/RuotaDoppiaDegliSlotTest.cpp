@@ -136,10 +136,10 @@ TEST_F(RuotaDoppiaDegliSlot, ASlotWithoutAComputedChartIsRefusedByNameNeverDrawn
     ASSERT_TRUE(TemaNelloSlot(0));
 
     // No transit yet: refused by its name, no window.
-    m.mnuTransitiR->click();
+    m.menuItem("mnuTransitiR")->click();
     EXPECT_EQ(messaggi(), std::vector<std::string>{RifiutoTransito});
     EXPECT_FALSE(forms::isLoaded<frmRuotaDoppia>());
-    m.mnuRivR->click();
+    m.menuItem("mnuRivR")->click();
     EXPECT_EQ(messaggi(), std::vector<std::string>{
                               "Vek - Ruota Doppia: Nessun Tema da mostrare in  Rivoluzione:  calcolarlo o "
                               "importarlo prima."});
@@ -158,13 +158,13 @@ TEST_F(RuotaDoppiaDegliSlot, ASlotWithoutAComputedChartIsRefusedByNameNeverDrawn
         retype(f.Text7, "30");
         clickAsUser(f.cmdCalcola);
     });
-    m.mnuTransitInput->click();
+    m.menuItem("mnuTransitInput")->click();
     EXPECT_EQ(driver.pending(), 0u);
     ASSERT_TRUE(TemaNelloSlot(1));
     EXPECT_EQ(vek.TemaTransito.City.trimmed(), "Abano Terme");
     EXPECT_EQ(vek.TemaTransito.Day, GiornoGiuliano(2026, 12, 16));
     messaggi();
-    m.mnuTransitiR->click();
+    m.menuItem("mnuTransitiR")->click();
     EXPECT_TRUE(messaggi().empty());
     ASSERT_TRUE(forms::isLoaded<frmRuotaDoppia>());
     frmRuotaDoppia& w = forms::get<frmRuotaDoppia>();
@@ -177,12 +177,12 @@ TEST_F(RuotaDoppiaDegliSlot, ASlotWithoutAComputedChartIsRefusedByNameNeverDrawn
 
     // The Moon option empties the transit: "Ripristina" and the menu refuse
     // it, the wheel shows what it showed.
-    m.mnuFileLunaTopo->click();
+    m.menuItem("mnuFileLunaTopo")->click();
     EXPECT_EQ(messaggi(), std::vector<std::string>{CaseNonDefinite});
     ASSERT_FALSE(TemaNelloSlot(1));
     w.Toolbar1->Buttons("Ripristina").click();
     EXPECT_EQ(messaggi(), std::vector<std::string>{RifiutoTransito});
-    m.mnuTransitiR->click();
+    m.menuItem("mnuTransitiR")->click();
     EXPECT_EQ(messaggi(), std::vector<std::string>{RifiutoTransito});
     EXPECT_TRUE(mostrata(w) == prima);
     EXPECT_NE(vek.PosEsterno.Corpi(1).Longitudine, 0);
@@ -218,7 +218,7 @@ TEST_F(RuotaDoppiaDegliSlot, WhileTheMessageOfUndefinedHousesIsShownTheSlotHolds
         retype(f.Text7, minuti);
         clickAsUser(f.cmdCalcola);
     });
-    m.mnuTransitInput->click();
+    m.menuItem("mnuTransitInput")->click();
     EXPECT_TRUE(visto);
     EXPECT_EQ(ui.pendingAnswers(), 0u);
     EXPECT_TRUE(TemaNelloSlot(1));

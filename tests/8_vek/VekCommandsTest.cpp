@@ -127,9 +127,9 @@ TEST_F(VekCommands, ProducersStoreOnlyAConfirmedChart) {
         });
     };
     const Produttore produttori[] = {
-        {"natal", 0, [](frmMenu& m) { return m.mnUnCieloNuovo; }, datiVek},
-        {"transit", 1, [](frmMenu& m) { return m.mnuTransitInput; }, datiVek},
-        {"solar return", 2, [](frmMenu& m) { return m.mnuRivSol; },
+        {"natal", 0, [](frmMenu& m) { return m.menuItem("mnUnCieloNuovo"); }, datiVek},
+        {"transit", 1, [](frmMenu& m) { return m.menuItem("mnuTransitInput"); }, datiVek},
+        {"solar return", 2, [](frmMenu& m) { return m.menuItem("mnuRivSol"); },
          [](ModalDriver& d, FakeUi&, bool conferma) {
              d.whenShown<frmCheRivoluzione>([conferma](frmCheRivoluzione& f) {
                  if (!conferma) {
@@ -145,21 +145,21 @@ TEST_F(VekCommands, ProducersStoreOnlyAConfirmedChart) {
                      f.cmdCalcola->click();
                  });
          }},
-        {"secondary", 3, [](frmMenu& m) { return m.mnuDirSec; },
+        {"secondary", 3, [](frmMenu& m) { return m.menuItem("mnuDirSec"); },
          [](ModalDriver& d, FakeUi&, bool conferma) {
              d.whenShown<frmDirezioni>([conferma](frmDirezioni& f) {
                  f.Text1->setText("10");
                  (conferma ? f.Command1 : f.Command2)->click();
              });
          }},
-        {"fraction", 3, [](frmMenu& m) { return m.mnuDirFra; },
+        {"fraction", 3, [](frmMenu& m) { return m.menuItem("mnuDirFra"); },
          [datiVek](ModalDriver& d, FakeUi& u, bool conferma) {
              u.answerMessage(vbYes);
              datiVek(d, u, conferma);
              // The progression to 1995 is above 1: its warning.
              if (conferma) u.answerMessage(vbOK);
          }},
-        {"fraction answered No", 3, [](frmMenu& m) { return m.mnuDirFra; },
+        {"fraction answered No", 3, [](frmMenu& m) { return m.menuItem("mnuDirFra"); },
          [](ModalDriver&, FakeUi& u, bool conferma) {
              ASSERT_FALSE(conferma);
              u.answerMessage(vbNo);
@@ -244,7 +244,7 @@ TEST_F(VekCommands, ABoxWithoutANumberIsToldWhenTheClickTakesTheFocus) {
         }
         f.Command2->click();
     });
-    m.mnUnCieloNuovo->click();
+    m.menuItem("mnUnCieloNuovo")->click();
     EXPECT_FALSE(startup.DatiConfermati);
     EXPECT_EQ(vek.Tema.Day, slot.Day);
     EXPECT_EQ(vek.Tema.OraL, slot.OraL);
@@ -270,7 +270,7 @@ TEST_F(VekCommands, NewTransitStartsFromTheNatalChartNowOrFromThePresentTransit)
         EXPECT_EQ(f.Text7->Text(), "59");
         f.cmdCalcola->click();
     });
-    m.mnuTransitInput->click();
+    m.menuItem("mnuTransitInput")->click();
     EXPECT_TRUE(vek.TransitoPresente);
     EXPECT_EQ(vek.TemaTransito.Nome.str(), "ABCDEFGHIJKLMNOPQRSTUVWX Tra34");
     EXPECT_EQ(vek.TemaTransito.Day, GiornoGiuliano(2024, 3, 10));
@@ -286,7 +286,7 @@ TEST_F(VekCommands, NewTransitStartsFromTheNatalChartNowOrFromThePresentTransit)
         EXPECT_TRUE(vek.PosCorrente.Corpi(1).Longitudine == 0);
         f.Command2->click();
     });
-    m.mnuTransitInput->click();
+    m.menuItem("mnuTransitInput")->click();
     EXPECT_EQ(vek.TemaTransito.OraL, 7.25);
 }
 
@@ -314,17 +314,17 @@ TEST_F(VekCommands, StepsAfterTheArchiveAndPrintingWindows) {
     vek.Tema.Cmto = "nota";
     vek.TemaSalvato = true;
     m.concludeSave(0);
-    EXPECT_TRUE(m.mnuFileSalvoTN->Checked());
+    EXPECT_TRUE(m.menuItem("mnuFileSalvoTN")->Checked());
     EXPECT_EQ(m.Frame1->Caption(), "Natale (Cmto)");
     EXPECT_FALSE(vek.TemaSalvato);
     const QString titolo = m.Frame2->Caption();
     vek.TemaSalvato = true;
     m.concludeSave(1);
-    EXPECT_TRUE(m.mnuFileSalvoT->Checked());
+    EXPECT_TRUE(m.menuItem("mnuFileSalvoT")->Checked());
     EXPECT_EQ(m.Frame2->Caption(), titolo);
     vek.TemaRivoluzione.Cmto = "nota";
     m.concludeSave(2);
-    EXPECT_FALSE(m.mnuFileSalvoR->Checked());
+    EXPECT_FALSE(m.menuItem("mnuFileSalvoR")->Checked());
     EXPECT_EQ(m.Frame3->Caption(), "Rivoluzione");
 
     // The printing window: closing itself while loading ends quietly, any
@@ -352,21 +352,21 @@ TEST_F(VekCommands, HandOversToTheSlotWindows) {
 
     // The rulership window: the slot's positions, its caption set from its
     // base each time (the 30-character name kept), an open one refilled.
-    m.mnuRivDom->click();
+    m.menuItem("mnuRivDom")->click();
     ASSERT_TRUE(forms::isLoaded<frmDomicili>());
     EXPECT_EQ(vek.PosDomicili.Corpi(1).Longitudine, 123);
     EXPECT_EQ(vek.TemaX.Nome.trimmed(), "altro");  // not touched
     EXPECT_EQ(forms::get<frmDomicili>().Caption(),
               "Vek - Domiciliazioni di [Rivoluzione] Ritorno" + QString(23, ' '));
-    m.mnUnCieloDomi->click();
-    m.mnUnCieloDomi->click();
+    m.menuItem("mnUnCieloDomi")->click();
+    m.menuItem("mnUnCieloDomi")->click();
     EXPECT_EQ(forms::get<frmDomicili>().Caption(),
               "Vek - Domiciliazioni di [tema natale] Mario Rossi" + QString(19, ' '));
     EXPECT_EQ(TitoloDomiciliSlot(1), "[transito] Transito" + QString(22, ' '));
     EXPECT_EQ(TitoloDomiciliSlot(3), "[Direzione] " + QString(30, ' '));
 
     // The aspect selection: the natal chart against itself, no opener flag.
-    m.mnUnCieloAO->click();
+    m.menuItem("mnUnCieloAO")->click();
     EXPECT_TRUE(forms::isLoaded<frmSelAspetti>());
     EXPECT_EQ(vek.TemaX.Nome, vek.Tema.Nome);
     EXPECT_EQ(vek.TemaAspetti.Nome, vek.Tema.Nome);
@@ -394,9 +394,9 @@ TEST_F(VekCommands, HandOversToTheSlotWindows) {
 
     // The menu items hand over; the outer houses are hidden only while the
     // wheel loads.
-    m.mnuRivR->click();
+    m.menuItem("mnuRivR")->click();
     EXPECT_EQ(vek.TemaEsterno.Nome.trimmed(), "Ritorno");
-    m.mnuTransitiR->click();
+    m.menuItem("mnuTransitiR")->click();
     EXPECT_FALSE(vek.NascondiCaseEsterne);
 }
 
@@ -445,7 +445,7 @@ TEST_F(VekCommands, SecondaryDirectionsWindow) {
         f.Text1->setText("25,5");
         f.Command1->click();
     });
-    m.mnuDirSec->click();
+    m.menuItem("mnuDirSec")->click();
     EXPECT_EQ(driver.pending(), 0u);
     EXPECT_TRUE(vek.DirezionePresente);
     EXPECT_EQ(vek.TemaDirezione.Day, vek.Tema.Day + 25.5);
@@ -468,7 +468,7 @@ TEST_F(VekCommands, SecondaryDirectionsWindow) {
             EXPECT_EQ(f.Text6->Text(), "12");
             dataEConferma(f, "6", "5", "1995");
         });
-        m.mnuDirSec->click();
+        m.menuItem("mnuDirSec")->click();
         EXPECT_EQ(driver.pending(), 0u);
         EXPECT_DOUBLE_EQ(vek.TemaDirezione.Day, vek.Tema.Day + (frazione ? 24.4f : 24.0f));
         EXPECT_EQ(vek.TemaDirezione.OraL, 12.5);
@@ -487,7 +487,7 @@ TEST_F(VekCommands, DirectionsByEnterAndEscape) {
         retype(f.Text1, "7");
         QTest::keyClick(f.Text1, Qt::Key_Escape);
     });
-    m.mnuDirSec->click();
+    m.menuItem("mnuDirSec")->click();
     EXPECT_EQ(driver.pending(), 0u);
     EXPECT_FALSE(vek.DirezionePresente);
 
@@ -495,7 +495,7 @@ TEST_F(VekCommands, DirectionsByEnterAndEscape) {
         retype(f.Text1, "7");
         QTest::keyClick(f.Text1, Qt::Key_Return);
     });
-    m.mnuDirSec->click();
+    m.menuItem("mnuDirSec")->click();
     EXPECT_EQ(driver.pending(), 0u);
     EXPECT_TRUE(vek.DirezionePresente);
     EXPECT_EQ(vek.TemaDirezione.Day, vek.Tema.Day + 7);
@@ -515,7 +515,7 @@ TEST_F(VekCommands, DirectionsByEnterAndEscape) {
             retype(f.Text5, "1995");
             QTest::keyClick(f.Text5, tasto);
         });
-        m.mnuDirSec->click();
+        m.menuItem("mnuDirSec")->click();
         EXPECT_EQ(driver.pending(), 0u);
         EXPECT_DOUBLE_EQ(vek.TemaDirezione.Day, vek.Tema.Day + (tasto == Qt::Key_Escape ? 7 : 24));
     }
@@ -530,7 +530,7 @@ TEST_F(VekCommands, WheelColoursByEnterAndEscape) {
             orvandi::testing::focusInto(f.Command1);  // "256 Colori"
             QTest::keyClick(f.Command1, tasto);
         });
-        m.mnuFileColori->click();
+        m.menuItem("mnuFileColori")->click();
         EXPECT_EQ(driver.pending(), 0u);
         EXPECT_EQ(vek.ModoColori, tasto == Qt::Key_Escape ? 0 : 1);
     }
@@ -581,7 +581,7 @@ TEST_F(VekCommands, FractionOfTheYearThroughTheMenu) {
         f.Text7->setText("0");
         dataEConferma(f, "4", "3", "1998");
     });
-    m.mnuDirFra->click();
+    m.menuItem("mnuDirFra")->click();
     EXPECT_EQ(driver.pending(), 0u);
     EXPECT_TRUE(vek.DirezionePresente);
     EXPECT_TRUE(m.cmdAA_Dir->Visible());
@@ -593,7 +593,7 @@ TEST_F(VekCommands, FractionOfTheYearThroughTheMenu) {
     // Answered No: the data window goes, nothing changes.
     const TipoTema direzione = vek.TemaDirezione;
     ui.answerMessage(vbNo);
-    m.mnuDirFra->click();
+    m.menuItem("mnuDirFra")->click();
     EXPECT_FALSE(forms::isLoaded<frmInDatiVek>());
     EXPECT_EQ(vek.TemaDirezione.OraL, direzione.OraL);
 
@@ -613,7 +613,7 @@ TEST_F(VekCommands, FractionOfTheYearThroughTheMenu) {
         keepShot(f.grab(), "chart_frmHelp_frazione.png");
         f.Command1->click();
     });
-    m.mnuHeDirFrAnno->click();
+    m.menuItem("mnuHeDirFrAnno")->click();
     EXPECT_EQ(driver.pending(), 0u);
 }
 
@@ -704,7 +704,7 @@ TEST_F(VekCommands, ReturnSearchesAsTheMenuSetsThemUp) {
         keepShot(f.grab(), "chart_frmCheRivoluzione_tropica.png");
         f.Command1->click();
     });
-    m.mnuRivLunT->click();
+    m.menuItem("mnuRivLunT")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->pixmap().size(), QSize(10, 10));
 
     for (std::int16_t luna : {0, 1}) {
@@ -731,7 +731,7 @@ TEST_F(VekCommands, ReturnSearchesAsTheMenuSetsThemUp) {
             }
             f.Command1->click();
         });
-        m.mnuRivLunS->click();
+        m.menuItem("mnuRivLunS")->click();
     }
     EXPECT_EQ(QGuiApplication::clipboard()->pixmap().size(), QSize(10, 10));
 
@@ -747,7 +747,7 @@ TEST_F(VekCommands, ReturnSearchesAsTheMenuSetsThemUp) {
         EXPECT_NE(f.Picture1->Picture().size(), QSize(350, 350));  // the Sun
         f.Command1->click();
     });
-    m.mnuRivSol->click();
+    m.menuItem("mnuRivSol")->click();
     EXPECT_EQ(driver.pending(), 0u);
     EXPECT_FALSE(vek.RivoluzionePresente);
     EXPECT_FALSE(m.cmdAA_Riv->Visible());

@@ -39,7 +39,7 @@ TEST_F(MenuVekArchivi, ImportFillsTheChosenSlotAndItsFrame) {
         w.Text1->setText("an");
         w.Option3->DblClick();
     });
-    m.mnuFileImporta->click();
+    m.menuItem("mnuFileImporta")->click();
     EXPECT_TRUE(vek.RivoluzionePresente);
     EXPECT_EQ(vek.TemaRivoluzione.Nome.trimmed(), "Anna");
     EXPECT_TRUE(m.cmdAA_Riv->Visible());
@@ -54,7 +54,7 @@ TEST_F(MenuVekArchivi, ImportFillsTheChosenSlotAndItsFrame) {
 
     // Leaving without importing keeps the marks.
     driver.whenShown<frmImpTnVek>([](frmImpTnVek& w) { w.Command3->click(); });
-    m.mnuFileImporta->click();
+    m.menuItem("mnuFileImporta")->click();
     EXPECT_TRUE(m.mnuFileSalvoTN->Checked());
     EXPECT_EQ(vek.Tema.Nome.trimmed(), "Mario Rossi");
 }

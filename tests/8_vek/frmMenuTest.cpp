@@ -2,15 +2,10 @@
 // back, the slot protocol and the frame refresh, the options and the
 // clean, the comments, the colour mode and the help texts, and the window's
 // layout and menu bar as designed.
-#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QMenu>
-#include <QMenuBar>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <vector>
 
 #include "3_shared/StartupState.h"
@@ -24,12 +19,14 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/MenuOutline.h"
 #include "fixtures/ModalDriver.h"
 #include "2_platform/FormRegistry.h"
 #include "3_shared/VekState.h"
 #include "fixtures/Shots.h"
 
 using orvandi::testing::keepShot;
+using orvandi::testing::menuOutline;
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
@@ -75,31 +72,6 @@ Frame* frameOf(frmMenu& m, int k) {
     return f[k];
 }
 
-// The menu bar as the user meets it: one line an item, in menu order,
-// indented by its depth, with the item's name and the caption its action
-// shows ("-" for a separator). An item that is checked, disabled or hidden
-// says so at the end of its line.
-QString menuOutline(frmMenu& m) {
-    std::map<const QAction*, const MenuItem*> items;
-    for (const QObject* o : m.findChildren<QObject*>())
-        if (const auto* item = dynamic_cast<const MenuItem*>(o)) items[item->action()] = item;
-    QString out;
-    std::function<void(const QList<QAction*>&, int)> walk = [&](const QList<QAction*>& actions, int depth) {
-        for (const QAction* a : actions) {
-            const auto it = items.find(a);
-            out += QString(2 * depth, ' ') + (it == items.end() ? QString("?") : it->second->Name());
-            out += a->isSeparator() ? QString(" -") : " \"" + a->text() + "\"";
-            if (a->isChecked()) out += " checked";
-            if (!a->isEnabled()) out += " disabled";
-            if (!a->isVisible()) out += " hidden";
-            out += '\n';
-            if (a->menu()) walk(a->menu()->actions(), depth + 1);
-        }
-    };
-    walk(m.menuBar()->actions(), 0);
-    return out;
-}
-
 class VekMenu : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -137,10 +109,10 @@ TEST_F(VekMenu, LoadComputesTheNatalSlotOnceAndShowsTheOptions) {
         EXPECT_FALSE(frameOf(m, k)->Enabled());
         for (const QString& l : labelsOf(m, k)) EXPECT_EQ(l, "<hidden>");
     }
-    EXPECT_EQ(m.mnuFileEsci->Caption(), "&Esci. Ritorna ad Selvane");
-    EXPECT_EQ(m.mnuTransitiP->Caption(), "&Posizioni ");
-    EXPECT_EQ(m.mnuFileLunaTopo->Caption(), "&Topocentrica ");
-    EXPECT_EQ(m.mnuVarJD->Caption(), "&Giorni Giuliani  (JD)");
+    EXPECT_EQ(m.menuItem("mnuFileEsci")->Caption(), "&Esci. Ritorna ad Selvane");
+    EXPECT_EQ(m.menuItem("mnuTransitiP")->Caption(), "&Posizioni ");
+    EXPECT_EQ(m.menuItem("mnuFileLunaTopo")->Caption(), "&Topocentrica ");
+    EXPECT_EQ(m.menuItem("mnuVarJD")->Caption(), "&Giorni Giuliani  (JD)");
 
     // A later load before the next start does not recompute the natal slot.
     unloadAllForms();
@@ -258,7 +230,7 @@ TEST_F(VekMenu, MoonOptionsRecomputeTheNatalSlotAndCleanTheOthersBlackMoonOnlyRe
     // The option already in force still recomputes and cleans.
     const TipoPosizioni prima = vek.PosTema;
     vek.PosTema = PosVuoto;
-    m.mnuFileLunaGeo->click();
+    m.menuItem("mnuFileLunaGeo")->click();
     EXPECT_EQ(vek.TipoLuna, 1);
     EXPECT_EQ(m.Label38->Caption(), "Luna GeoCentrica");
     EXPECT_EQ(vek.PosTema.Corpi(2).Longitudine, prima.Corpi(2).Longitudine);
@@ -270,16 +242,16 @@ TEST_F(VekMenu, MoonOptionsRecomputeTheNatalSlotAndCleanTheOthersBlackMoonOnlyRe
     EXPECT_FALSE(m.cmdAA_Riv->Visible());
     EXPECT_FALSE(m.Frame2->Enabled());
 
-    m.mnuFileLunaTopo->click();
+    m.menuItem("mnuFileLunaTopo")->click();
     EXPECT_EQ(vek.TipoLuna, 0);
     EXPECT_EQ(m.Label38->Caption(), "Luna TopoCentrica");
     EXPECT_NE(vek.PosTema.Corpi(2).Longitudine, prima.Corpi(2).Longitudine);  // the topocentric Moon
 
     const TipoPosizioni natale = vek.PosTema;
-    m.mnuFileLunaNMedia->click();
+    m.menuItem("mnuFileLunaNMedia")->click();
     EXPECT_EQ(vek.TipoLilith, 0);
     EXPECT_EQ(m.Label39->Caption(), "Luna Nera Media");
-    m.mnuFileLunaNVera->click();
+    m.menuItem("mnuFileLunaNVera")->click();
     EXPECT_EQ(vek.TipoLilith, 1);
     EXPECT_EQ(m.Label39->Caption(), "Luna  Nera  Vera");
     EXPECT_EQ(vek.PosTema.Corpi(2).Longitudine, natale.Corpi(2).Longitudine);
@@ -295,7 +267,7 @@ TEST_F(VekMenu, CleanKeepsCaptionsAndSaveMarks) {
     m.mnuFileSalvoT->setChecked(true);  // as a save would leave it
     m.Frame3->setTag("oK");
 
-    m.munVarSca->click();
+    m.menuItem("munVarSca")->click();
     EXPECT_FALSE(vek.TransitoPresente);
     EXPECT_FALSE(m.cmdAA_Tra->Visible());
     EXPECT_FALSE(m.Frame2->Enabled());
@@ -318,7 +290,7 @@ TEST_F(VekMenu, AvviaVekAndEsciGoRoundTheTwoHalves) {
 
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        forms::get<frmMainSelvane>().mnuFilAvvVek->click();
+        forms::get<frmMainSelvane>().menuItem("mnuFilAvvVek")->click();
         flushDeletes();
         ASSERT_EQ(forms::loaded().size(), 1u);
         frmMenu* m = forms::find<frmMenu>();
@@ -338,7 +310,7 @@ TEST_F(VekMenu, AvviaVekAndEsciGoRoundTheTwoHalves) {
             m->storeConfirmedChart(k);
         }
         vek.JDRivoluzione = vek.JDRivLunare2 = 2451000;
-        m->mnuFileEsci->click();
+        m->menuItem("mnuFileEsci")->click();
         flushDeletes();
         ASSERT_EQ(forms::loaded().size(), 1u);
         EXPECT_TRUE(forms::isLoaded<frmMainSelvane>());
@@ -360,7 +332,7 @@ TEST_F(VekMenu, CommentWindowIsRetargetedAndStoresOnlyItsSlot) {
     vek.TemaTransito.Nome = "Transito di prova";
     vek.TemaTransito.Cmto = "vecchio";
 
-    m.mnUnCieloMemo->click();
+    m.menuItem("mnUnCieloMemo")->click();
     frmMemo& memo = forms::get<frmMemo>();
     EXPECT_EQ(memo.Caption(), "Vek - Commenti  su   [Tema Natale] - " + QString::fromStdString(vek.Tema.Nome.str()));
     EXPECT_EQ(memo.Text1->Text(), "natale");
@@ -368,7 +340,7 @@ TEST_F(VekMenu, CommentWindowIsRetargetedAndStoresOnlyItsSlot) {
     EXPECT_TRUE(memo.isVisible());
     EXPECT_FALSE(memo.isShownModal());
 
-    m.mnuTransitiMemo->click();
+    m.menuItem("mnuTransitiMemo")->click();
     ASSERT_EQ(&forms::get<frmMemo>(), &memo);
     EXPECT_EQ(memo.Caption(), "Vek - Commenti  su   [Transito] - Transito di prova             ");
     EXPECT_EQ(memo.Label1->Caption(), "Transito");
@@ -389,7 +361,7 @@ TEST_F(VekMenu, CommentWindowIsRetargetedAndStoresOnlyItsSlot) {
     EXPECT_FALSE(forms::isLoaded<frmMemo>());
 
     // An empty text is stored and marks the frame; "&Esci" changes nothing.
-    m.mnuDirMemo->click();
+    m.menuItem("mnuDirMemo")->click();
     forms::get<frmMemo>().Text1->setText("");
     vek.TemaDirezione.Cmto = "x";
     forms::get<frmMemo>().Text1->setText("");
@@ -398,7 +370,7 @@ TEST_F(VekMenu, CommentWindowIsRetargetedAndStoresOnlyItsSlot) {
     EXPECT_EQ(vek.TemaDirezione.Cmto, "");
     EXPECT_EQ(m.Frame4->Caption(), "Direzione (salva Cmto)");
 
-    m.mnuRivMemo->click();
+    m.menuItem("mnuRivMemo")->click();
     forms::get<frmMemo>().Text1->setText("non salvato");
     forms::get<frmMemo>().Command2->click();
     EXPECT_FALSE(forms::isLoaded<frmMemo>());
@@ -419,12 +391,12 @@ TEST_F(VekMenu, ColourModeAndHelpTexts) {
     });
     driver.whenShown<frmColoriRuota>([](frmColoriRuota& f) { f.Command2->click(); });
     driver.whenShown<frmColoriRuota>([](frmColoriRuota& f) { f.close(); });
-    m.mnuFileColori->click();
+    m.menuItem("mnuFileColori")->click();
     EXPECT_EQ(vek.ModoColori, 1);
-    m.mnuFileColori->click();
+    m.menuItem("mnuFileColori")->click();
     EXPECT_EQ(vek.ModoColori, 0);
     vek.ModoColori = 1;
-    m.mnuFileColori->click();
+    m.menuItem("mnuFileColori")->click();
     EXPECT_EQ(vek.ModoColori, 1);  // the close box leaves it
 
     driver.whenShown<frmHelp>([](frmHelp& f) {
@@ -435,7 +407,7 @@ TEST_F(VekMenu, ColourModeAndHelpTexts) {
         EXPECT_NEAR(f.Command1->Left(), 240, 15);
         f.Command1->click();
     });
-    m.mnuHeDecimali->click();
+    m.menuItem("mnuHeDecimali")->click();
     driver.whenShown<frmHelp>([](frmHelp& f) {
         EXPECT_EQ(f.Caption(), "Vek - Aiuto Rivoluzioni Rilocate");
         EXPECT_NEAR(f.Height(), 6200, 15);
@@ -448,7 +420,7 @@ TEST_F(VekMenu, ColourModeAndHelpTexts) {
         keepShot(f.grab(), "chart_frmHelp_mirate.png");
         f.Command1->click();
     });
-    m.mnuHeMirate->click();
+    m.menuItem("mnuHeMirate")->click();
     EXPECT_EQ(driver.pending(), 0u);
 }
 
@@ -533,7 +505,7 @@ TEST_F(VekMenu, LooksAsDesigned) {
         "  mnuFileImporta \"&Importa\"\n"
         "  mnuFileSalvo \"S&alvo\"\n"
         "    mnuFileSalvoTN \"&Tema Natale\"\n"
-        "    mnuFileSalvoT \"T&ransito\"\n"
+        "    mnuFileSalvoT \"T&ransito\" unchecked\n"
         "    mnuFileSalvoR \"&Rivoluzione\"\n"
         "    mnuFileSalvoD \"&Direzione\"\n"
         "  mnuFileSpStampe -\n"
@@ -594,7 +566,7 @@ TEST_F(VekMenu, LooksAsDesigned) {
         "  mnuHeDirFrAnno \"Dir. &Frazione d' anno\"\n");
     EXPECT_EQ(menuOutline(m).toStdString(), designed.toStdString());
 
-    m.mnUnCieloMemo->click();
+    m.menuItem("mnUnCieloMemo")->click();
     forms::get<frmMemo>().Text1->setText("Un commento\r\nsu due righe");
     keepShot(forms::get<frmMemo>().grab(), "chart_frmMemo.png");
     ModalDriver driver;
@@ -602,5 +574,5 @@ TEST_F(VekMenu, LooksAsDesigned) {
         keepShot(f.grab(), "chart_frmColoriRuota.png");
         f.close();
     });
-    m.mnuFileColori->click();
+    m.menuItem("mnuFileColori")->click();
 }

@@ -141,7 +141,7 @@ TEST_F(SelvaneAstrolog, StartsAstrologWithTheChartZodiacHousesAndHeliocentricCho
     f.Combo2->setListIndex(1);
     f.ChkGEO->setValue(vbChecked);
     EXPECT_EQ(f.ChkGEO->Caption(), "ELIO");
-    f.mnuFilAvvia->click();
+    f.menuItem("mnuFilAvvia")->click();
     run = astrolog.waitForRun();
     ASSERT_TRUE(run);
     EXPECT_EQ(run->arguments, ProvaArgs + QStringList({"-s", "0.883333", "-c", "1", "-h"}));
@@ -264,7 +264,7 @@ TEST_F(SelvaneAstrolog, SavesTheChartInfoFile) {
     QDir::setCurrent(out.path());
     fake.cancelSave();
     f.Text1->setText("Altro");
-    f.mnuFilSI->click();
+    f.menuItem("mnuFilSI")->click();
     EXPECT_TRUE(readAll(path).contains("\"Prova\""));
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(astrologFolder.path()).canonicalPath());
 
@@ -407,7 +407,7 @@ TEST_F(SelvaneAstrolog, AFullDiskLeavesTheChartInfoAndSettingsFilesAsTheyWere) {
 TEST_F(SelvaneAstrolog, ZoomsAboutAndEnd) {
     frmMainSelvane& f = forms::get<frmMainSelvane>();
     f.Text5->setText("1984");
-    f.mnuZN->click();
+    f.menuItem("mnuZN")->click();
     ASSERT_TRUE(forms::isLoaded<frmZoomN>());
     EXPECT_EQ(forms::get<frmZoomN>().Caption(), "Selvane - Zoom  Italy");
     EXPECT_EQ(startup.CodiceNazione, 380);
@@ -427,13 +427,13 @@ TEST_F(SelvaneAstrolog, ZoomsAboutAndEnd) {
         EXPECT_EQ(h.Text2->Text(), "Cod $ ExtraCod , ZZonenNummer * Data [ZonaOraria]");
         h.Command2->click();
     });
-    f.mnuZE->click();
+    f.menuItem("mnuZE")->click();
     EXPECT_EQ(startup.CodiceEstive, 380);
     EXPECT_EQ(startup.AnnoEstive, 1984);
     // A unified summer-time code leaves the proposed year alone.
     f.Text2->setText("Austin");
     f.Text5->setText("1990");
-    f.mnuZE->click();
+    f.menuItem("mnuZE")->click();
     EXPECT_EQ(startup.CodiceEstive, 10840);
     EXPECT_EQ(startup.AnnoEstive, 1984);
     EXPECT_EQ(histories.pending(), 0u);
@@ -445,10 +445,10 @@ TEST_F(SelvaneAstrolog, ZoomsAboutAndEnd) {
         EXPECT_EQ(h.lbHelpFuso->Caption(), TestoAboutSelvane());
         h.Command1->click();
     });
-    f.mnuAbout->click();
+    f.menuItem("mnuAbout")->click();
     EXPECT_EQ(driver.pending(), 0u);
 
-    f.mnuFilEsci->click();
+    f.menuItem("mnuFilEsci")->click();
     flushDeletes();
     EXPECT_FALSE(forms::isLoaded<frmMainSelvane>());
     EXPECT_TRUE(programEnded());
@@ -470,7 +470,7 @@ TEST_F(SelvaneAstrolog, ZoomEstiveProposesTheYearOfTheBox) {
             shown = h.Text5->Text();
             h.Command2->click();
         });
-        f.mnuZE->click();
+        f.menuItem("mnuZE")->click();
         EXPECT_EQ(startup.AnnoEstive, year) << '"' << box << '"';
         EXPECT_EQ(shown, QString::number(year)) << '"' << box << '"';
         EXPECT_EQ(history.pending(), 0u);

@@ -113,7 +113,7 @@ TEST_F(SelvaneDateEntry, AChartImportedFromAnArchiveTakesItsNewDateAndTime) {
 
     ModalDriver driver;
     driver.whenShown<frmImpTSelvane>([](frmImpTSelvane& w) { clickAsUser(w.cmdImporta); });
-    f.mnuFilImp->click();
+    f.menuItem("mnuFilImp")->click();
     EXPECT_EQ(f.Text19->Text().trimmed(), "Italia");
     EXPECT_EQ(f.Text2->Text().trimmed(), "Roma");
     EXPECT_EQ(rowOf(f.Data2, "Nazione"), "Italia");
@@ -135,7 +135,7 @@ TEST_F(SelvaneDateEntry, AChartImportedFromAnArchiveTakesItsNewDateAndTime) {
     EXPECT_EQ(t.Fuso, -1);
 
     // The hand-over carries the new moment.
-    f.mnuFilAvvVek->click();
+    f.menuItem("mnuFilAvvVek")->click();
     ASSERT_TRUE(forms::isLoaded<frmMenu>());
     EXPECT_EQ(vek.TemaX.Day, GiornoGiuliano(1927, 4, 15));
     EXPECT_EQ(vek.TemaX.OraL, 10.5);
@@ -184,7 +184,7 @@ TEST_F(SelvaneDateEntry, AChartImportedFromAnArchiveHasItsOwnPlaceInTheStatusBar
 
         ModalDriver driver;
         driver.whenShown<frmImpTSelvane>([](frmImpTSelvane& w) { clickAsUser(w.cmdImporta); });
-        f.mnuFilImp->click();
+        f.menuItem("mnuFilImp")->click();
         ASSERT_EQ(startup.TemaPrincipale.City.trimmed(), c.city);
         EXPECT_EQ(f.StatusBar1->Panels(2).Text().toStdString(), c.pannello);
         EXPECT_EQ(startup.TemaPrincipale.Estiva, c.estiva);
@@ -275,7 +275,7 @@ TEST_F(SelvaneDateEntry, ADateOrTimeTheCalendarLacksIsRefusedByLeavingTheBoxAndB
             {[&] { clickAsUser(f.Command1); }, "Selvane - Astrolog"},
             {[&] { clickAsUser(f.Command6); }, "Selvane - Salva Info"},
             {[&] { clickAsUser(f.Command4); }, "Selvane - data di Nascita "},
-            {[&] { f.mnuFilAvvVek->click(); }, "Selvane - Avvia Vek"},
+            {[&] { f.menuItem("mnuFilAvvVek")->click(); }, "Selvane - Avvia Vek"},
         };
         for (const Comando& comando : comandi) {
             SCOPED_TRACE(comando.titolo);

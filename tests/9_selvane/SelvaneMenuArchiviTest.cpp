@@ -36,7 +36,7 @@ protected:
 
 TEST_F(MenuArchivi, ManagementOpensModeless) {
     frmMainSelvane& s = forms::get<frmMainSelvane>();
-    s.mnuFilGes->click();
+    s.menuItem("mnuFilGes")->click();
     ASSERT_TRUE(forms::isLoaded<frmGesArchivi>());
     frmGesArchivi& g = forms::get<frmGesArchivi>();
     EXPECT_TRUE(g.Visible());
@@ -52,7 +52,7 @@ TEST_F(MenuArchivi, SaveOpensOnlyOnAChartReadWhole) {
     // A box without a number: told, no archive window.
     s.Text6->setText("1x");
     fake.answerMessage(vbOK);
-    s.mnuFilSalva->click();
+    s.menuItem("mnuFilSalva")->click();
     EXPECT_EQ(fake.last().title, "Selvane - Salvo");
     EXPECT_FALSE(forms::isLoaded<frmGesArchivi>());
     s.Text6->setText("14");
@@ -61,12 +61,12 @@ TEST_F(MenuArchivi, SaveOpensOnlyOnAChartReadWhole) {
     const QString city = s.Text2->Text();
     s.Text2->setText("");
     fake.answerMessage(vbOK);
-    s.mnuFilSalva->click();
+    s.menuItem("mnuFilSalva")->click();
     EXPECT_EQ(fake.last().title, "Selvane - Manca Citt\u00E0");
     EXPECT_FALSE(forms::isLoaded<frmGesArchivi>());
     s.Text2->setText(city);
 
-    s.mnuFilSalva->click();
+    s.menuItem("mnuFilSalva")->click();
     ASSERT_TRUE(forms::isLoaded<frmGesArchivi>());
     frmGesArchivi& g = forms::get<frmGesArchivi>();
     EXPECT_TRUE(g.inModoSalvataggio());
@@ -80,7 +80,7 @@ TEST_F(MenuArchivi, ImportShowsTheChartAfterTheModalWindow) {
     ModalDriver driver;
     frmMainSelvane& s = forms::get<frmMainSelvane>();
     driver.whenShown<frmImpTSelvane>([](frmImpTSelvane& w) { w.cmdImporta->click(); });
-    s.mnuFilImp->click();
+    s.menuItem("mnuFilImp")->click();
     EXPECT_EQ(startup.TemaPrincipale.Nome.trimmed(), "Anna");
     EXPECT_EQ(s.Text1->Text().trimmed(), "Anna");
     EXPECT_EQ(s.Text6->Text(), "10");
@@ -88,6 +88,6 @@ TEST_F(MenuArchivi, ImportShowsTheChartAfterTheModalWindow) {
     // Leaving without importing shows the record again all the same.
     s.Text1->setText("scritto a mano");
     driver.whenShown<frmImpTSelvane>([](frmImpTSelvane& w) { w.Command3->click(); });
-    s.mnuFilImp->click();
+    s.menuItem("mnuFilImp")->click();
     EXPECT_EQ(s.Text1->Text().trimmed(), "Anna");
 }
