@@ -25,7 +25,7 @@
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
-#include "fixtures/Shots.h"
+#include "fixtures/TemaDi.h"
 #include "fixtures/UserClick.h"
 
 using namespace orvandi;
@@ -33,16 +33,9 @@ using orvandi::testing::chooseFromMenuBar;
 
 namespace {
 
+// A chart at Padova at noon.
 TipoTema tema(const char* nome, double day) {
-    TipoTema t;
-    t.Nome = nome;
-    t.City = "Padova";
-    t.Day = day;
-    t.OraL = 12;
-    t.Lon = -0.7932;
-    t.Lat = 45.4064;
-    t.Fuso = -1;
-    return t;
+    return orvandi::testing::temaDi(nome, day, 12, -0.7932, 45.4064, -1, 0);
 }
 
 using Voce = MenuItem* frmMenu::*;
