@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "2_platform/UiServices.h"
+
 namespace orvandi {
 
 SlotVek slotVek(int k) {
@@ -24,6 +26,12 @@ const char* NomeSlot(int k) {
 
 std::string TestoSlotSenzaTema(const std::string& azione, int k) {
     return "Nessun Tema da " + azione + " in  " + NomeSlot(k) + ":  calcolarlo o importarlo prima.";
+}
+
+bool RifiutaSlotSenzaTema(int k, const std::string& azione, const QString& titolo) {
+    if (TemaNelloSlot(k)) return false;
+    MsgBox(QString::fromStdString(TestoSlotSenzaTema(azione, k)), vbExclamation, titolo);
+    return true;
 }
 
 }  // namespace orvandi

@@ -2,6 +2,7 @@
 // The four chart slots of the Vek half by their index (0 natal, 1 transit,
 // 2 return, 3 direction): record, positions and presence flag (none for
 // the natal slot, which is always filled while the menu is loaded).
+#include <QString>
 #include <string>
 
 #include "3_shared/VekState.h"
@@ -28,7 +29,14 @@ const char* NomeSlot(int k);
 
 // The refusal of a window that would show slot k without a computed chart,
 // by the slot's name: "Nessun Tema da <azione> in  Transito:  calcolarlo o
-// importarlo prima." (azione "stampare", "mostrare").
+// importarlo prima." (azione "stampare", "mostrare", "salvare",
+// "commentare").
 std::string TestoSlotSenzaTema(const std::string& azione, int k);
+
+// True when slot k holds no computed chart, after telling so
+// (TestoSlotSenzaTema, exclamation icon, under `titolo`): the window that
+// would show or store it is then not opened, and whatever is open keeps
+// what it shows.
+bool RifiutaSlotSenzaTema(int k, const std::string& azione, const QString& titolo);
 
 }  // namespace orvandi

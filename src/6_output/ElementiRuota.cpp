@@ -1,5 +1,6 @@
 #include "6_output/ElementiRuota.h"
 
+#include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 #include "6_output/GlifoSimbolo.h"
 #include "2_platform/FontNames.h"
@@ -16,6 +17,20 @@ void linea(Canvas& c, PuntoSchermo a, PuntoSchermo b, std::optional<VbColor> col
 }  // namespace
 
 bool CuspideAngolare(int casa) { return casa == 1 || casa == 4 || casa == 7 || casa == 10; }
+
+void ImpostaFont(Canvas& c, const FontRuota& font) {
+    c.setFontName(QString::fromLatin1(font.nome));
+    c.setFontSize(font.punti);
+}
+
+StatoTrovato::StatoTrovato(Canvas& c)
+    : c_(c), font_(c.FontName()), misura_(roundHalfEven(c.FontSize())), colore_(c.ForeColor()) {}
+
+StatoTrovato::~StatoTrovato() {
+    c_.setForeColor(colore_);
+    c_.setFontName(font_);
+    c_.setFontSize(misura_);
+}
 
 std::optional<double> OreAscensione(const TipoCorpo& k, std::int32_t modo) {
     const Variant& v = modo == 2 ? k.AO : k.AR;
@@ -52,21 +67,22 @@ ValoriCuspidi AscensioniCuspidi(const TipoCase& cuspidi, std::int32_t modo) {
 void FasciaZodiacale(Canvas& c, float cx, float cy, const FasciaZodiaco& f, double rotazione,
                      IngombriRuota& ingombri) {
     auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
+    if (!f.coloriGlifi) ImpostaFont(c, f.font);
     const double mezzaPennaCerchi = c.DrawWidth() * static_cast<double>(TwipsPerPixel) / 2;
     if (f.cerchioInterno) {
         c.Circle(cx, cy, f.r1);
-        ingombri.anelli.push_back({{cx, cy}, f.r1, mezzaPennaCerchi});
+        ingombri.anelli.push_back({.centro = {cx, cy}, .raggio = f.r1, .mezzaLarghezza = mezzaPennaCerchi});
     }
     if (f.cerchioEsterno) {
         c.Circle(cx, cy, f.r2);
-        ingombri.anelli.push_back({{cx, cy}, f.r2, mezzaPennaCerchi});
+        ingombri.anelli.push_back({.centro = {cx, cy}, .raggio = f.r2, .mezzaLarghezza = mezzaPennaCerchi});
     }
     const double mezzaPenna = f.opzioniGlifi.larghezzaSegno * static_cast<double>(TwipsPerPixel) / 2;
     const double mezzaPennaTacche = c.DrawWidth() * static_cast<double>(TwipsPerPixel) / 2;
     auto tacca = [&](float da, float a, double angolo) {
         const PuntoSchermo p = P(da, angolo), q = P(a, angolo);
         linea(c, p, q);
-        ingombri.tacche.push_back({p, q, mezzaPennaTacche});
+        ingombri.tacche.push_back({.a = p, .b = q, .mezzaLarghezza = mezzaPennaTacche});
     };
     for (int k = 0; k < 12; ++k) {
         const double a = rotazione + 30 * k;
@@ -109,6 +125,7 @@ MisureCuspidi CuspidiAttornoFascia(float r1, float r2) {
     m.a = r1;
     m.aAngoli = r2 + 400;
     m.centroCerchio = r2 + 200;
+    m.fontNumeri = FontNumeri;
     return m;
 }
 
@@ -116,6 +133,7 @@ void CuspidiInterne(Canvas& c, float cx, float cy, const MisureCuspidi& m, const
                     double rotazione, bool caseIndefinite, IngombriRuota& ingombri) {
     auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
     auto angolo = [&](int h) { return rotazione + cuspidi(static_cast<std::size_t>(h)).Longitudine; };
+    if (m.fontNumeri) ImpostaFont(c, *m.fontNumeri);
     // The arrow and the circle are gathered before anything is drawn: a
     // house number keeps clear of them even when it comes first.
     const int spessore = m.spessoreAngoli > 0 ? m.spessoreAngoli : c.DrawWidth();
@@ -146,6 +164,7 @@ void CuspidiInterne(Canvas& c, float cx, float cy, const MisureCuspidi& m, const
 void CuspidiSuAnello(Canvas& c, float cx, float cy, const AnelloCuspidi& anello, const ValoriCuspidi& valori,
                      double rotazione, bool soloAngoli, IngombriRuota& ingombri) {
     auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
+    if (anello.fontNumeri) ImpostaFont(c, *anello.fontNumeri);
     // As for the cusps into the centre: the marks first.
     if (valori[0])
         for (const IngombriRuota::Tratto& b :
@@ -169,23 +188,28 @@ void CuspidiSuAnello(Canvas& c, float cx, float cy, const AnelloCuspidi& anello,
 }
 
 RoutineGlifi GlifiVettoriali() {
-    return {[](const Canvas&, int punto, double s) {
-                return EstensioneNellaCella(EstensioneGlifo(glifoCorpo(punto)), s);
-            },
-            [](Canvas& c, int punto, double s, float x, float y, VbColor colore) {
-                GlifoSimbolo(c, glifoCorpo(punto), s, x, y, colore);
-            }};
+    return {.estensione =
+                [](const Canvas&, int punto, double s) {
+                    return EstensioneNellaCella(EstensioneGlifo(glifoCorpo(punto)), s);
+                },
+            .disegna =
+                [](Canvas& c, int punto, double s, float x, float y, VbColor colore) {
+                    GlifoSimbolo(c, glifoCorpo(punto), s, x, y, colore);
+                }};
 }
 
 RoutineGlifi LettereSimbolo() {
-    return {[](const Canvas& c, int punto, double) {
-                const QString lettera = bodyLetter(punto - 1);
-                return QRectF(0, 0, c.TextWidth(lettera), c.TextHeight(lettera));
-            },
-            [](Canvas& c, int punto, double, float, float, VbColor) {
-                const CanvasGroup glifo(c, QString::fromLatin1(definizioneGlifo(glifoCorpo(punto)).nome));
-                c.Print(bodyLetter(punto - 1));
-            }};
+    return {.estensione =
+                [](const Canvas& c, int punto, double) {
+                    const QString lettera = bodyLetter(punto - 1);
+                    return QRectF(0, 0, c.TextWidth(lettera), c.TextHeight(lettera));
+                },
+            .disegna =
+                [](Canvas& c, int punto, double, float, float, VbColor) {
+                    const CanvasGroup glifo(c, QString::fromLatin1(definizioneGlifo(glifoCorpo(punto)).nome));
+                    c.Print(bodyLetter(punto - 1));
+                },
+            .font = FontSimboli};
 }
 
 ColoriCorpi ColoreUnico(VbColor colore) {
@@ -194,51 +218,72 @@ ColoriCorpi ColoreUnico(VbColor colore) {
     return colori;
 }
 
-void TaccheCorpi(const Canvas& c, float cx, float cy, const ValoriPunti& valori, double rotazione, const AnelloCorpi& anello,
-                 IngombriRuota& ingombri) {
-    for (std::size_t i = 0; i < 12; ++i) {
-        if (!valori[i]) continue;
-        const double a = *valori[i] + rotazione;
-        ingombri.tacche.push_back({PuntoPolare(cx, cy, anello.raggio, a),
-                                   PuntoPolare(cx, cy, anello.raggio + anello.verso * anello.passo / 2, a),
-                                   c.DrawWidth() * static_cast<double>(TwipsPerPixel) / 2});
-    }
+namespace {
+
+// The tick of a glyph on a ring: from the ring half a cell towards it.
+IngombriRuota::Tratto taccaSullAnello(float cx, float cy, const AnelloCorpi& anello, double angolo, int spessore) {
+    return {.a = PuntoPolare(cx, cy, anello.raggio, angolo),
+            .b = PuntoPolare(cx, cy, anello.raggio + anello.verso * anello.passo / 2, angolo),
+            .mezzaLarghezza = spessore * static_cast<double>(TwipsPerPixel) / 2};
 }
 
-PilaGlifi CorpiSuAnello(Canvas& c, float cx, float cy, PuntiRuota& punti, const ValoriPunti& valori,
-                        double rotazione, const AnelloCorpi& anello, const ColoriCorpi& colori,
-                        IngombriRuota& ingombri) {
-    auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
-    const float meta = anello.passo / 2;
-    PilaGlifi pila({cx, cy, anello.raggio, anello.verso, anello.passo, anello.soglia, anello.massimo});
+}  // namespace
+
+void TaccheCorpi(const Canvas& c, float cx, float cy, const ValoriPunti& valori, double rotazione, const AnelloCorpi& anello,
+                 IngombriRuota& ingombri) {
+    for (std::size_t i = 0; i < 12; ++i)
+        if (valori[i]) ingombri.tacche.push_back(taccaSullAnello(cx, cy, anello, *valori[i] + rotazione, c.DrawWidth()));
+    for (const AltroGlifo& g : anello.altri)
+        ingombri.tacche.push_back(taccaSullAnello(cx, cy, anello, g.valore + rotazione, c.DrawWidth()));
+}
+
+void CorpiSuAnello(Canvas& c, float cx, float cy, PuntiRuota& punti, const ValoriPunti& valori, double rotazione,
+                   const AnelloCorpi& anello, const ColoriCorpi& colori, IngombriRuota& ingombri) {
+    if (anello.glifi.font) ImpostaFont(c, *anello.glifi.font);
+    PilaGlifi pila({.cx = cx,
+                    .cy = cy,
+                    .raggio = anello.raggio,
+                    .verso = anello.verso,
+                    .passo = anello.passo,
+                    .soglia = anello.soglia,
+                    .massimo = anello.massimo});
     if (c.ScaleWidth() > 0 && c.ScaleHeight() > 0) pila.limita(QRectF(0, 0, c.ScaleWidth(), c.ScaleHeight()));
     for (const QRectF& coperta : anello.coperte) pila.evita(coperta);
     pila.evita(ingombri);
     if (anello.fuoriDaiNumeri) pila.tieniFuori(RaggioOltre(ingombri.numeri, cx, cy));
+    // The tick on the ring, then the glyph's place in the stacking.
+    auto posto = [&](double valore, double a, const QRectF& estensione, std::optional<std::int16_t> preferito) {
+        const IngombriRuota::Tratto t = taccaSullAnello(cx, cy, anello, a, c.DrawWidth());
+        {
+            const CanvasGroup tacca(c, QStringLiteral("TaccaCorpo"));
+            c.Line(t.a.x, t.a.y, t.b.x, t.b.y);
+        }
+        const PostoGlifo p = pila.aggiungi(valore, a, estensione, preferito);
+        c.setCurrentX(p.cella.x);
+        c.setCurrentY(p.cella.y);
+        return p;
+    };
     for (int i = 1; i <= 14; ++i) {
         const std::optional<double>& v = valori[static_cast<std::size_t>(i - 1)];
         if (!v) continue;
         TipoPuntoRuota& p = punti[static_cast<std::size_t>(i - 1)];
         const double a = *v + rotazione;
-        const PuntoSchermo anelloPunto = P(anello.raggio, a);
+        const PuntoSchermo anelloPunto = PuntoPolare(cx, cy, anello.raggio, a);
         p.X = anelloPunto.x;
         p.Y = anelloPunto.y;
         if (i > 12) continue;
-        {
-            const CanvasGroup tacca(c, QStringLiteral("TaccaCorpo"));
-            linea(c, anelloPunto, P(anello.raggio + anello.verso * meta, a));
-        }
         std::optional<std::int16_t> preferito;
         if (anello.livelli) preferito = (*anello.livelli)[static_cast<std::size_t>(i - 1)];
-        const PostoGlifo posto = pila.aggiungi(*v, a, anello.glifi.estensione(c, i, anello.passo), preferito);
-        p.Livello = posto.livello;
-        c.setCurrentX(posto.cella.x);
-        c.setCurrentY(posto.cella.y);
-        anello.glifi.disegna(c, i, anello.passo, posto.cella.x, posto.cella.y,
-                             colori[static_cast<std::size_t>(i - 1)]);
+        const PostoGlifo g = posto(*v, a, anello.glifi.estensione(c, i, anello.passo), preferito);
+        p.Livello = g.livello;
+        anello.glifi.disegna(c, i, anello.passo, g.cella.x, g.cella.y, colori[static_cast<std::size_t>(i - 1)]);
+    }
+    for (const AltroGlifo& altro : anello.altri) {
+        const PostoGlifo g = posto(altro.valore, altro.valore + rotazione,
+                                   EstensioneNellaCella(EstensioneGlifo(altro.glifo), anello.passo), altro.livello);
+        GlifoSimbolo(c, altro.glifo, anello.passo, g.cella.x, g.cella.y, altro.colore);
     }
     ingombri.riquadri.insert(ingombri.riquadri.end(), pila.riquadri().begin(), pila.riquadri().end());
-    return pila;
 }
 
 }  // namespace orvandi

@@ -6,12 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 #include "6_output/AspettoInOrbita.h"
 #include "6_output/GlifoSimbolo.h"
 #include "6_output/RuotaTema.h"
-#include "2_platform/FontNames.h"
 #include "2_platform/Twips.h"
 
 namespace orvandi {
@@ -24,24 +22,33 @@ const std::array<VbColor, 12> kColoriSegni = {QBColor(12), QBColor(13), QBColor(
 const ColoriCorpi kColoriCorpi = {QBColor(14), QBColor(15), QBColor(8), QBColor(13), QBColor(12), QBColor(1),
                                   0,           QBColor(9),  QBColor(5), QBColor(4),  QBColor(15), QBColor(0)};
 
-void linea(Canvas& c, PuntoSchermo a, PuntoSchermo b, std::optional<VbColor> colore = std::nullopt) {
-    c.Line(a.x, a.y, b.x, b.y, colore);
-}
-
-// The planetary nodes of a node-list entry, in drawing order: (planet 0
-// Mercury .. 6 Neptune, north).
-std::vector<std::pair<int, bool>> nodiScelti(std::int32_t scelta) {
-    std::vector<std::pair<int, bool>> nodi;
+// The planetary nodes of a node-list entry, in drawing order (planet 0
+// Mercury .. 6 Neptune, north first), each one level further in for every
+// body or Lilith within 8 degrees, never deeper than `massimo`.
+std::vector<AltroGlifo> nodiScelti(std::int32_t scelta, const TipoPosizioni& pos, const PuntiRuota& punti,
+                                   std::int16_t massimo) {
+    std::vector<std::pair<int, bool>> scelti;
     if (scelta >= 1 && scelta <= 3) {
         for (int k = 0; k < 7; ++k) {
-            if (scelta != 3) nodi.emplace_back(k, true);
-            if (scelta != 2) nodi.emplace_back(k, false);
+            if (scelta != 3) scelti.emplace_back(k, true);
+            if (scelta != 2) scelti.emplace_back(k, false);
         }
     } else if (scelta >= 4 && scelta <= 24) {
         const int k = (scelta - 4) / 3;
         const int tipo = (scelta - 4) % 3;
-        if (tipo != 2) nodi.emplace_back(k, true);
-        if (tipo != 1) nodi.emplace_back(k, false);
+        if (tipo != 2) scelti.emplace_back(k, true);
+        if (tipo != 1) scelti.emplace_back(k, false);
+    }
+    std::vector<AltroGlifo> nodi;
+    for (const auto& [k, nord] : scelti) {
+        const double n = pos.Corpi(static_cast<std::size_t>(k + 3)).NodoPianeta + (nord ? 0 : 180);
+        int livello = 1;
+        for (std::size_t j = 0; j < 12; ++j)
+            if (Vicini(n, punti[j].Corpo.Longitudine, 8)) ++livello;
+        nodi.push_back({.valore = n,
+                        .glifo = glifoNodo(k, nord),
+                        .colore = kColoriCorpi[static_cast<std::size_t>(k + 2)],
+                        .livello = static_cast<std::int16_t>(std::min<int>(livello, massimo))});
     }
     return nodi;
 }
@@ -50,7 +57,6 @@ std::vector<std::pair<int, bool>> nodiScelti(std::int32_t scelta) {
 
 PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos, const OpzioniRuota& o) {
     constexpr float cx = 7200, cy = 3650;
-    auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
     const TipoCase cuspidi = CuspidiComplete(tema, pos);
     PuntiRuota punti = PuntiRuotaTema(pos, cuspidi, o.tipoLilith);
     const bool caseIndefinite = pos.CaseIndefinite != 0;
@@ -85,35 +91,20 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
 
     // Cusps: the four angles long and thick, the Ascendant's arrow, the
     // Midheaven's circle; house numbers between the cusps, clear of the
-    // bodies' ticks. The glyphs keep clear of the signs, the numbers, the
-    // arrow and the circle.
+    // ticks of the bodies and nodes. Then the bodies and Lilith, stepping
+    // inward when they crowd, and the chosen planetary nodes in the same
+    // stacking, so that they cover no glyph either; every glyph clear of
+    // the signs, the numbers, the arrow and the circle.
     const std::int16_t massimo = LivelloMassimo(2450, 350, 800);
-    const AnelloCorpi corpi{2450, -1, 350, 8, massimo};
+    const AnelloCorpi corpi{.raggio = 2450,
+                            .verso = -1,
+                            .passo = 350,
+                            .soglia = 8,
+                            .massimo = massimo,
+                            .altri = nodiScelti(o.sceltaNodi, pos, punti, massimo)};
     TaccheCorpi(c, cx, cy, LongitudiniPunti(punti), o.angolo, corpi, ingombri);
     CuspidiInterne(c, cx, cy, CuspidiRuotaEclittica, cuspidi, o.angolo, caseIndefinite, ingombri);
-
-    // Bodies and Lilith, stepping inward when they crowd.
-    PilaGlifi pila = CorpiSuAnello(c, cx, cy, punti, LongitudiniPunti(punti), o.angolo, corpi, kColoriCorpi, ingombri);
-
-    // Planetary nodes: one ring further in for every body or Lilith close
-    // by, in the same stacking, so that they cover no glyph either.
-    for (const auto& [k, nord] : nodiScelti(o.sceltaNodi)) {
-        const double n = pos.Corpi(static_cast<std::size_t>(k + 3)).NodoPianeta + (nord ? 0 : 180);
-        const double a = o.angolo + n;
-        {
-            const CanvasGroup tacca(c, QStringLiteral("TaccaCorpo"));
-            linea(c, P(2450, a), P(2275, a));
-        }
-        int livello = 1;
-        for (std::size_t j = 0; j < 12; ++j)
-            if (Vicini(n, punti[j].Corpo.Longitudine, 8)) ++livello;
-        const Glifo glifo = glifoNodo(k, nord);
-        const PostoGlifo posto = pila.aggiungi(n, a, EstensioneNellaCella(EstensioneGlifo(glifo), 350),
-                                               static_cast<std::int16_t>(std::min<int>(livello, massimo)));
-        c.setCurrentX(posto.cella.x);
-        c.setCurrentY(posto.cella.y);
-        GlifoSimbolo(c, glifo, 350, posto.cella.x, posto.cella.y, kColoriCorpi[static_cast<std::size_t>(k + 2)]);
-    }
+    CorpiSuAnello(c, cx, cy, punti, LongitudiniPunti(punti), o.angolo, corpi, kColoriCorpi, ingombri);
 
     if (o.aspetti) LineeAspetti(c, punti);
     return punti;
@@ -128,27 +119,25 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
     PuntiRuotaAscensionale r;
     r.interni = PuntiRuotaTema(pos, cuspidi, o.tipoLilith);
     const bool caseIndefinite = pos.CaseIndefinite != 0;
-    const QString fontTrovato = c.FontName();
-    const double misuraTrovata = roundHalfEven(c.FontSize());
+    const StatoTrovato trovato(c);
 
     // The inner zodiac ring with the sign letters.
-    c.setFontName(SymbolFont);
-    c.setFontSize(14);
     IngombriRuota ingombri;
     FasciaZodiacale(c, cx, cy, {.r1 = 1800, .r2 = 2200}, o.angolo, ingombri);
     c.setDrawWidth(2);
     c.Circle(cx, cy, 3250);
-    ingombri.anelli.push_back({{cx, cy}, 3250, 2 * static_cast<double>(TwipsPerPixel) / 2});
+    ingombri.anelli.push_back(
+        {.centro = {cx, cy}, .raggio = 3250, .mezzaLarghezza = 2 * static_cast<double>(TwipsPerPixel) / 2});
     c.setDrawWidth(1);
-    c.setFontName("Ms Serif");
-    c.setFontSize(6);
 
     // The three rings of bodies: the inner chart's, black; on the ring by
     // their ascension, red inside the ring; a second chart's, dark red
     // outside it. Their ticks are known before any house number is placed.
-    const AnelloCorpi corpiInterni{1800, -1, 300, 8, LivelloMassimo(1800, 300, 500)};
-    const AnelloCorpi corpiAnello{3250, -1, 300, 7, LivelloMassimo(3250, 300, 2200)};
-    const AnelloCorpi corpiEsterni{3250, 1, 300, 7, LivelliEsterni};
+    const AnelloCorpi corpiInterni{
+        .raggio = 1800, .verso = -1, .passo = 300, .soglia = 8, .massimo = LivelloMassimo(1800, 300, 500)};
+    const AnelloCorpi corpiAnello{
+        .raggio = 3250, .verso = -1, .passo = 300, .soglia = 7, .massimo = LivelloMassimo(3250, 300, 2200)};
+    const AnelloCorpi corpiEsterni{.raggio = 3250, .verso = 1, .passo = 300, .soglia = 7, .massimo = LivelliEsterni};
     const ValoriPunti valoriAnello = AscensioniPunti(r.interni, o.modo);
     TaccheCorpi(c, cx, cy, LongitudiniPunti(r.interni), o.angolo, corpiInterni, ingombri);
     TaccheCorpi(c, cx, cy, valoriAnello, o.angoloAsc, corpiAnello, ingombri);
@@ -167,17 +156,17 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
 
     // The cusps on the ring by their ascension, the number 3 degrees after
     // each; a second chart's outside the ring, turned by its solar arc.
-    const VbColor primoPiano = c.ForeColor();
     c.setForeColor(o.coloreCuspidiAnello);
-    CuspidiSuAnello(c, cx, cy, {2200, 3250, 3050}, AscensioniCuspidi(cuspidi, o.modo), o.angoloAsc, caseIndefinite,
-                    ingombri);
-    c.setForeColor(primoPiano);
+    CuspidiSuAnello(c, cx, cy, {.da = 2200, .a = 3250, .raggioNumero = 3050, .fontNumeri = FontNumeri},
+                    AscensioniCuspidi(cuspidi, o.modo), o.angoloAsc, caseIndefinite, ingombri);
+    c.setForeColor(trovato.primoPiano());
     if (esterno) {
         c.setForeColor(0xC0);
-        CuspidiSuAnello(c, cx, cy, {3250, 3650, 3450}, AscensioniCuspidi(*cuspidiEsterne, o.modo),
+        CuspidiSuAnello(c, cx, cy, {.da = 3250, .a = 3650, .raggioNumero = 3450, .fontNumeri = FontNumeri},
+                        AscensioniCuspidi(*cuspidiEsterne, o.modo),
                         static_cast<double>(o.angoloAsc) + esterno->arcoSolare, esterno->pos.CaseIndefinite != 0,
                         ingombri);
-        c.setForeColor(primoPiano);
+        c.setForeColor(trovato.primoPiano());
     }
 
     // Inner bodies, black.
@@ -195,11 +184,9 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
                       static_cast<double>(o.angoloAsc) + esterno->arcoSolare, corpiEsterni, ColoreUnico(c.ForeColor()),
                       ingombri);
     }
-    c.setForeColor(primoPiano);
+    c.setForeColor(trovato.primoPiano());
 
     if (o.aspetti) LineeAspetti(c, r.interni, 0x808080);
-    c.setFontName(fontTrovato);
-    c.setFontSize(misuraTrovata);
     return r;
 }
 

@@ -13,16 +13,19 @@
 // hours (an undefined ascension, the mean Lilith) has no place: it is left
 // out of the drawing and of that ring's stacking.
 //
-// Both are composed of the pieces of ElementiRuota.h. The chosen planetary
-// nodes go one ring further in for every body close by, in the bodies' own
-// stacking, so that they cover no glyph either. Every glyph keeps clear of
-// the house numbers, the Midheaven's circles and the Ascendant's arrows,
-// and of the glyphs of the rings placed before its own (IngombriRuota,
-// RuotaTema.h). Every house number, inside or on the ascensional ring (3
-// degrees past its cusp), keeps clear of the other numbers, the
-// Midheaven's circles, the arrows, the ticks of the signs and of the bodies
-// and the ring's circle, moving along its ring (on past its cusp, on the
-// ring) or across it where it would meet them (NumeroCasa). A
+// Both are composed of the pieces of ElementiRuota.h, the ecliptic wheel's
+// house numbers in the canvas's font, the ascensional wheel's sign letters
+// and numbers in fonts of their own. The chosen planetary nodes are the
+// ring of bodies' other glyphs (AltroGlifo): each goes one ring further in
+// for every body close by, in the bodies' own stacking, so that they cover
+// no glyph either. Every glyph keeps clear of the house numbers, the
+// Midheaven's circles and the Ascendant's arrows, and of the glyphs of the
+// rings placed before its own (IngombriRuota, RuotaTema.h). Every house
+// number, inside or on the ascensional ring (3 degrees past its cusp),
+// keeps clear of the other numbers, the Midheaven's circles, the arrows,
+// the ticks of the signs, of the bodies and of the nodes and the ring's
+// circle, moving along its ring (on past its cusp, on the ring) or across
+// it where it would meet them (NumeroCasa). A
 // sign glyph keeps its 500-twip cell where that fits between the zodiac
 // ring's rims and is drawn smaller, about the same centre, where a diagonal
 // would take it past them. Each wheel is one CanvasDrawing, so a picture
@@ -70,7 +73,8 @@ struct PuntiRuotaAscensionale {
 PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos, const OpzioniRuota& opzioni);
 // Clears the canvas and draws the ascensional wheel, with a second chart on
 // its ring when given. Leaves draw width 1 and the font name and the
-// foreground colour found (the font size as the nearest whole size).
+// foreground colour found (the font size as the nearest whole size,
+// StatoTrovato).
 PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos,
                                                const OpzioniRuota& opzioni,
                                                const std::optional<AnelloEsterno>& esterno = std::nullopt);

@@ -1,13 +1,11 @@
 #include "7_archives/RuotaAnteprima.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 #include "6_output/ElementiRuota.h"
-#include "2_platform/FontNames.h"
 
 namespace orvandi {
 
@@ -18,15 +16,6 @@ constexpr float RaggioInterno = 1600;
 constexpr float RaggioEsterno = 2000;
 constexpr float PassoLivello = 350;
 constexpr double Vicinanza = 9;
-
-constexpr double PuntiSimboli = 14;
-const QString FontCase = QStringLiteral("Ms Serif");
-constexpr double PuntiCase = 6;
-
-void font(Canvas& c, const QString& nome, double punti) {
-    c.setFontName(nome);
-    c.setFontSize(punti);
-}
 
 }  // namespace
 
@@ -54,45 +43,40 @@ void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos)
     const float rotazione = static_cast<float>(360 - cuspidi(1).Longitudine);
 
     c.Cls();
-    const QString fontFinestra = c.FontName();
-    const double puntiFinestra = std::round(c.FontSize());
-    font(c, SymbolFont, PuntiSimboli);
-    // The letters keep clear of the signs, the house numbers, the arrow and
-    // the circle.
-    IngombriRuota ingombri;
-    FasciaZodiacale(c, Cx, Cy, {.r1 = RaggioInterno, .r2 = RaggioEsterno, .tacche = false}, rotazione, ingombri);
+    {
+        const StatoTrovato trovato(c);
+        // The letters keep clear of the signs, the house numbers, the arrow
+        // and the circle.
+        IngombriRuota ingombri;
+        FasciaZodiacale(c, Cx, Cy, {.r1 = RaggioInterno, .r2 = RaggioEsterno, .tacche = false}, rotazione, ingombri);
 
-    const MisureCuspidi misure = CuspidiAttornoFascia(RaggioInterno, RaggioEsterno);
+        const MisureCuspidi misure = CuspidiAttornoFascia(RaggioInterno, RaggioEsterno);
 
-    // The letters of the eleven bodies (no Lilith) go first to their
-    // counting level, never past the second nor into the hub among the
-    // house numbers, and are turned aside where a letter would cover
-    // another; each is one part of the drawing, named after the body's glyph.
-    // Their ticks are known before the house numbers, which keep clear of
-    // them.
-    PuntiRuota punti = PuntiRuotaTema(pos, cuspidi, 1);
-    ValoriPunti valori;
-    std::array<std::int16_t, 12> livelli{};
-    const auto contati = LivelliAnteprima(pos);
-    for (std::size_t i = 0; i < 11; ++i) {
-        valori[i] = pos.Corpi(i + 1).Longitudine;
-        livelli[i] = contati[i];
+        // The letters of the eleven bodies (no Lilith) go first to their
+        // counting level, never past the second nor into the hub among the
+        // house numbers, and are turned aside where a letter would cover
+        // another; each is one part of the drawing, named after the body's
+        // glyph. Their ticks are known before the house numbers, which keep
+        // clear of them.
+        PuntiRuota punti = PuntiRuotaTema(pos, cuspidi, 1);
+        ValoriPunti valori;
+        std::array<std::int16_t, 12> livelli{};
+        const auto contati = LivelliAnteprima(pos);
+        for (std::size_t i = 0; i < 11; ++i) {
+            valori[i] = pos.Corpi(i + 1).Longitudine;
+            livelli[i] = contati[i];
+        }
+        const AnelloCorpi lettere{.raggio = RaggioInterno,
+                                  .passo = PassoLivello,
+                                  .soglia = Vicinanza,
+                                  .massimo = LivelloMassimo(RaggioInterno, PassoLivello, misure.raggioNumeri),
+                                  .glifi = LettereSimbolo(),
+                                  .livelli = livelli,
+                                  .fuoriDaiNumeri = true};
+        TaccheCorpi(c, Cx, Cy, valori, rotazione, lettere, ingombri);
+        CuspidiInterne(c, Cx, Cy, misure, cuspidi, rotazione, pos.CaseIndefinite != 0, ingombri);
+        CorpiSuAnello(c, Cx, Cy, punti, valori, rotazione, lettere, ColoreUnico(c.ForeColor()), ingombri);
     }
-    const AnelloCorpi lettere{.raggio = RaggioInterno,
-                              .passo = PassoLivello,
-                              .soglia = Vicinanza,
-                              .massimo = LivelloMassimo(RaggioInterno, PassoLivello, misure.raggioNumeri),
-                              .glifi = LettereSimbolo(),
-                              .livelli = livelli,
-                              .fuoriDaiNumeri = true};
-    TaccheCorpi(c, Cx, Cy, valori, rotazione, lettere, ingombri);
-
-    font(c, FontCase, PuntiCase);
-    CuspidiInterne(c, Cx, Cy, misure, cuspidi, rotazione, pos.CaseIndefinite != 0, ingombri);
-    font(c, SymbolFont, PuntiSimboli);
-    CorpiSuAnello(c, Cx, Cy, punti, valori, rotazione, lettere, ColoreUnico(c.ForeColor()), ingombri);
-
-    font(c, fontFinestra, puntiFinestra);
 
     c.setCurrentX(Cx - 2550);
     c.setCurrentY(Cy - 2400);

@@ -36,7 +36,8 @@ QString TestoDataAnteprima(const TipoTema& tema);
 // (the Ascendant's arrow, the Midheaven's circle) and their numbers, the
 // bodies, the date and the summer time, and the houses' notice
 // (AvvisoCaseAnteprima). The canvas's colour and line width are used as
-// they are; its font is left as found, the size rounded to a whole number.
+// they are; its font is left as found, the size rounded to a whole number
+// (StatoTrovato), and the date and the summer time are printed in it.
 void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos);
 
 // The preview says in its own place, under the date, that a chart's houses

@@ -3,10 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "1_calc/Numbers.h"
 #include "6_output/AspettoInOrbita.h"
 #include "6_output/RuotaTema.h"
-#include "2_platform/FontNames.h"
 #include "3_shared/VekState.h"
 
 namespace orvandi {
@@ -19,27 +17,6 @@ constexpr VbColor kAzzurro = 0xFF0000;   // lines within the outer chart
 constexpr VbColor kCiano = 0xFFFF00;     // lines between the charts
 constexpr VbColor kRosso = 0xFF;         // squares between the charts (coincidence wheel)
 constexpr float kPasso = 350;            // glyph cell and level step
-
-// The font and foreground colour a drawing found, put back at its end.
-class StatoTrovato {
-public:
-    explicit StatoTrovato(Canvas& c)
-        : c_(c), font_(c.FontName()), misura_(roundHalfEven(c.FontSize())), colore_(c.ForeColor()) {}
-    ~StatoTrovato() {
-        c_.setForeColor(colore_);
-        c_.setFontName(font_);
-        c_.setFontSize(misura_);
-    }
-    StatoTrovato(const StatoTrovato&) = delete;
-    StatoTrovato& operator=(const StatoTrovato&) = delete;
-    VbColor primoPiano() const { return colore_; }
-
-private:
-    Canvas& c_;
-    QString font_;
-    double misura_;
-    VbColor colore_;
-};
 
 PuntiRuotaDoppia puntiDeiTemi(const TipoCase& interne, const TipoCase& esterne, CartaRuota interno,
                               CartaRuota esterno, std::int32_t tipoLilith) {
@@ -110,18 +87,20 @@ PuntiRuotaDoppia DisegnaRuotaDoppia(Canvas& c, CartaRuota interno, CartaRuota es
     const float r1 = o.rilocazione ? 2100 : 2400;
     const float r2 = r1 + 500;
     const double rotazioneEsterna = static_cast<double>(o.angoloRuota) + o.arcoSolare;
-    StatoTrovato trovato(c);
+    const StatoTrovato trovato(c);
 
-    c.setFontName(SymbolFont);
-    c.setFontSize(14);
     IngombriRuota ingombri;
     FasciaZodiacale(c, cx, cy, {.r1 = r1, .r2 = r2}, o.angoloRuota, ingombri);
-    c.setFontName("Ms Serif");
-    c.setFontSize(6);
     // The bodies' ticks first, for the house numbers to keep clear of.
     const std::vector<QRectF> coperte = o.rilocazione ? o.coperte : std::vector<QRectF>{};
-    const AnelloCorpi corpiInterni{r1, -1, kPasso, 8, LivelloMassimo(r1, kPasso, 500), coperte};
-    const AnelloCorpi corpiEsterni{r2, 1, kPasso, 7, LivelliEsterni, coperte};
+    const AnelloCorpi corpiInterni{.raggio = r1,
+                                   .verso = -1,
+                                   .passo = kPasso,
+                                   .soglia = 8,
+                                   .massimo = LivelloMassimo(r1, kPasso, 500),
+                                   .coperte = coperte};
+    const AnelloCorpi corpiEsterni{
+        .raggio = r2, .verso = 1, .passo = kPasso, .soglia = 7, .massimo = LivelliEsterni, .coperte = coperte};
     TaccheCorpi(c, cx, cy, LongitudiniPunti(p.interni), o.angoloRuota, corpiInterni, ingombri);
     TaccheCorpi(c, cx, cy, LongitudiniPunti(p.esterni), rotazioneEsterna, corpiEsterni, ingombri);
     CuspidiInterne(c, cx, cy, CuspidiAttornoFascia(r1, r2), interne, o.angoloRuota, interno.pos.CaseIndefinite != 0,
@@ -129,8 +108,8 @@ PuntiRuotaDoppia DisegnaRuotaDoppia(Canvas& c, CartaRuota interno, CartaRuota es
 
     c.setForeColor(kBlu);
     if (o.caseEsterne)
-        CuspidiSuAnello(c, cx, cy, {r2, r2 + 500, r2 + 500}, LongitudiniCuspidi(esterne), rotazioneEsterna,
-                        esterno.pos.CaseIndefinite != 0, ingombri);
+        CuspidiSuAnello(c, cx, cy, {.da = r2, .a = r2 + 500, .raggioNumero = r2 + 500, .fontNumeri = FontNumeri},
+                        LongitudiniCuspidi(esterne), rotazioneEsterna, esterno.pos.CaseIndefinite != 0, ingombri);
     CorpiSuAnello(c, cx, cy, p.interni, LongitudiniPunti(p.interni), o.angoloRuota, corpiInterni, ColoreUnico(0),
                   ingombri);
     CorpiSuAnello(c, cx, cy, p.esterni, LongitudiniPunti(p.esterni), rotazioneEsterna, corpiEsterni,
@@ -171,26 +150,24 @@ DisegnoCoincidenza DisegnaRuotaCoincidenzaCase(Canvas& c, CartaRuota interno, Ca
 
     CanvasDrawing disegno(c);
     c.Cls();
-    StatoTrovato trovato(c);
-    c.setFontName(SymbolFont);
-    c.setFontSize(14);
+    const StatoTrovato trovato(c);
     IngombriRuota ingombri;
     FasciaZodiacale(c, cx, cy, {.r1 = r1, .r2 = r2}, rotazione, ingombri);
     // The outer chart's own zodiac, turned with it but not by the solar arc.
     FasciaZodiacale(c, cx, cy, {.r1 = r3, .r2 = r4, .cerchioEsterno = false}, d.rotazioni.angoloRuotaEsterna,
                     ingombri);
-    c.setFontName("Ms Serif");
-    c.setFontSize(6);
-    const AnelloCorpi corpiInterni{r1, -1, kPasso, 8, LivelloMassimo(r1, kPasso, 500)};
-    const AnelloCorpi corpiEsterni{r3, -1, kPasso, 7, LivelloMassimo(r3, kPasso, r2)};
+    const AnelloCorpi corpiInterni{
+        .raggio = r1, .verso = -1, .passo = kPasso, .soglia = 8, .massimo = LivelloMassimo(r1, kPasso, 500)};
+    const AnelloCorpi corpiEsterni{
+        .raggio = r3, .verso = -1, .passo = kPasso, .soglia = 7, .massimo = LivelloMassimo(r3, kPasso, r2)};
     TaccheCorpi(c, cx, cy, LongitudiniPunti(d.punti.interni), rotazione, corpiInterni, ingombri);
     TaccheCorpi(c, cx, cy, LongitudiniPunti(d.punti.esterni), rotazioneEsterna, corpiEsterni, ingombri);
     CuspidiInterne(c, cx, cy, CuspidiAttornoFascia(r1, r2), interne, rotazione, interno.pos.CaseIndefinite != 0,
                    ingombri);
 
     c.setForeColor(kBlu);
-    CuspidiSuAnello(c, cx, cy, {r2, r3, r3 - 200}, LongitudiniCuspidi(esterne), rotazioneEsterna,
-                    esterno.pos.CaseIndefinite != 0, ingombri);
+    CuspidiSuAnello(c, cx, cy, {.da = r2, .a = r3, .raggioNumero = r3 - 200, .fontNumeri = FontNumeri},
+                    LongitudiniCuspidi(esterne), rotazioneEsterna, esterno.pos.CaseIndefinite != 0, ingombri);
     CorpiSuAnello(c, cx, cy, d.punti.interni, LongitudiniPunti(d.punti.interni), rotazione, corpiInterni,
                   ColoreUnico(0), ingombri);
     CorpiSuAnello(c, cx, cy, d.punti.esterni, LongitudiniPunti(d.punti.esterni), rotazioneEsterna, corpiEsterni,
@@ -212,7 +189,8 @@ PuntiRuotaAscensionale DisegnaRuotAscensionaleDoppia(Canvas& c, CartaRuota inter
     r.tipoLilith = o.tipoLilith;
     r.aspetti = o.aspettiInterni;
     r.coloreCuspidiAnello = kRosso;
-    return DisegnaRuotAscensionale(c, interno.tema, interno.pos, r, AnelloEsterno{esterno.tema, esterno.pos, o.arcoSolare});
+    return DisegnaRuotAscensionale(c, interno.tema, interno.pos, r,
+                                   AnelloEsterno{.tema = esterno.tema, .pos = esterno.pos, .arcoSolare = o.arcoSolare});
 }
 
 }  // namespace orvandi

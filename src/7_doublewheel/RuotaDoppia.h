@@ -32,7 +32,9 @@
 // ring where it would meet them (NumeroCasa, RuotaTema.h).
 //
 // Each drawing clears the canvas first and leaves its font name and
-// foreground colour as it found them (the font size rounded to a whole size).
+// foreground colour as it found them (the font size rounded to a whole size,
+// StatoTrovato); the sign letters and house numbers are in the pieces' own
+// fonts.
 #include <array>
 #include <QRectF>
 #include <cstdint>

@@ -259,12 +259,13 @@ RuotaPagina DisegnaRuotaPagina(Canvas& c, const TipoTema& tema, const TipoPosizi
     // and of the MC's line.
     MisureCuspidi misure = CuspidiRuotaEclittica;
     misure.spessoreAngoli = static_cast<int>(roundHalfEven(SpessoreGlifo));
-    const AnelloCorpi corpi{2450, -1, 350, 8, LivelloMassimo(2450, 350, 0)};
+    const AnelloCorpi corpi{.raggio = 2450, .verso = -1, .passo = 350, .soglia = 8, .massimo = LivelloMassimo(2450, 350, 0)};
     TaccheCorpi(c, kCx, kCy, LongitudiniPunti(ruota.PuntiPagina), o.rotazione, corpi, ingombri);
     CuspidiInterne(c, kCx, kCy, misure, ruota.CasePagina, o.rotazione, pos.CaseIndefinite != 0, ingombri);
     const double mc = o.rotazione + ruota.CasePagina(10).Longitudine;
-    ingombri.tratti.push_back({PuntoPolare(kCx, kCy, misure.da, mc), PuntoPolare(kCx, kCy, misure.aAngoli, mc),
-                               misure.spessoreAngoli * TwipsPerPixel / 2.0});
+    ingombri.tratti.push_back({.a = PuntoPolare(kCx, kCy, misure.da, mc),
+                               .b = PuntoPolare(kCx, kCy, misure.aAngoli, mc),
+                               .mezzaLarghezza = misure.spessoreAngoli * TwipsPerPixel / 2.0});
 
     // Bodies and Lilith: a mark on the inner ring, the glyph stepping inward
     // where glyphs crowd, never past the last ring before the centre, and

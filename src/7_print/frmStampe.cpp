@@ -89,11 +89,7 @@ void frmStampe::mnuFileStampeCheR_Click() { scegliTema(2); }
 void frmStampe::mnuFileStampeCheD_Click() { scegliTema(3); }
 
 bool frmStampe::scegliTema(int k) {
-    if (!TemaNelloSlot(k)) {
-        MsgBox(QString::fromStdString(TestoSlotSenzaTema("stampare", k)), vbExclamation,
-               QStringLiteral("Vek - Stampe"));
-        return false;
-    }
+    if (RifiutaSlotSenzaTema(k, "stampare", QStringLiteral("Vek - Stampe"))) return false;
     MenuItem* const voci[] = {mnuFileStampeCheTN, mnuFileStampeCheT, mnuFileStampeCheR, mnuFileStampeCheD};
     for (int i = 0; i < 4; ++i) voci[i]->setChecked(i == k);
     const SlotVek slot = slotVek(k);

@@ -6,8 +6,10 @@
 //
 // A window that is open already is brought forward and filled again; its
 // caption is set from its base each time (TitoloDomiciliSlot,
-// TitoloRuotaDoppia), never appended to what it shows. The aspect
-// selection's opening is ApriSelAspetti (6_output/frmSelAspetti.h).
+// TitoloRuotaDoppia), never appended to what it shows. A slot that holds
+// no computed chart is refused by name before anything is handed over
+// (RifiutaSlotSenzaTema, 3_shared/VekSlots.h). The aspect selection's
+// opening is ApriSelAspetti (6_output/frmSelAspetti.h).
 #include <QString>
 
 #include "7_doublewheel/ConsegnaRuotaDoppia.h"

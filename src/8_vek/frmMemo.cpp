@@ -66,6 +66,9 @@ void frmMemo::Command1_Click() {
 void frmMemo::Command2_Click() { Unload(*this); }
 
 void ApriCommento(int k) {
+    // No comment for a chart that is not there: it would go with the slot's
+    // next chart.
+    if (RifiutaSlotSenzaTema(k, "commentare", QStringLiteral("Vek - Commenti"))) return;
     const Commento& c = Commenti[k];
     const TipoTema& tema = slotVek(k).tema;
     frmMemo& memo = forms::get<frmMemo>();

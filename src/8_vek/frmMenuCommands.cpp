@@ -2,7 +2,10 @@
 // prints, returns, directions, tools) and the Astrolog buttons of the
 // frames. A producer whose dialog was confirmed ends with
 // storeConfirmedChart(k); a viewer copies its slot into the hand-over
-// records (ConsegneMenu.h) and shows its window modeless.
+// records (ConsegneMenu.h) and shows its window modeless. A viewer, the
+// save and the comment of a slot that holds no computed chart (none yet,
+// or emptied by the Moon options or the clean) refuse it by name
+// (RifiutaSlotSenzaTema) before they copy or open anything.
 #include "8_vek/frmMenu.h"
 
 #include <exception>
@@ -121,6 +124,7 @@ namespace {
 
 // The save window on a copy of the slot's chart.
 void mostraSalvo(int k) {
+    if (RifiutaSlotSenzaTema(k, "salvare", QStringLiteral("Vek - Salvo"))) return;
     vek.TemaAstrolog = slotVek(k).tema;
     forms::get<frmSalvoVek>().Show(vbModal);
 }
@@ -180,11 +184,20 @@ void frmMenu::mnUnCieloNuovo_Click() {
     if (startup.DatiConfermati) storeConfirmedChart(0);
 }
 
-void frmMenu::mnUnCieloPosizione_Click() {
-    vek.TemaX = vek.Tema;
-    vek.PosCorrente = vek.PosTema;
-    ApriPosizioni(false);
+namespace {
+
+// The positions window on slot k (time stepping for the transit).
+void mostraPosizioni(int k) {
+    if (RifiutaSlotSenzaTema(k, "mostrare", QStringLiteral("Vek - Posizioni"))) return;
+    const SlotVek slot = slotVek(k);
+    vek.TemaX = slot.tema;
+    vek.PosCorrente = slot.pos;
+    ApriPosizioni(k == 1);  // PosizioniDiTransito
 }
+
+}  // namespace
+
+void frmMenu::mnUnCieloPosizione_Click() { mostraPosizioni(0); }
 
 void frmMenu::mnUnCieloDomi_Click() { apriDomicili(0); }
 
@@ -206,11 +219,7 @@ void frmMenu::mnuTransitInput_Click() {
     if (startup.DatiConfermati) storeConfirmedChart(1);
 }
 
-void frmMenu::mnuTransitiP_Click() {
-    vek.TemaX = vek.TemaTransito;
-    vek.PosCorrente = vek.PosTransito;
-    ApriPosizioni(true);  // PosizioniDiTransito
-}
+void frmMenu::mnuTransitiP_Click() { mostraPosizioni(1); }
 
 void frmMenu::mnuTransitiD_Click() { apriDomicili(1); }
 
@@ -234,11 +243,7 @@ void frmMenu::cercaRitorno(ModoRitorno modo) {
     if (startup.DatiConfermati) storeConfirmedChart(2);
 }
 
-void frmMenu::mnuRivPos_Click() {
-    vek.TemaX = vek.TemaRivoluzione;
-    vek.PosCorrente = vek.PosRivoluzione;
-    ApriPosizioni(false);
-}
+void frmMenu::mnuRivPos_Click() { mostraPosizioni(2); }
 
 void frmMenu::mnuRivDom_Click() { apriDomicili(2); }
 
@@ -271,11 +276,7 @@ void frmMenu::mnuDirFra_Click() {
     storeConfirmedChart(3);
 }
 
-void frmMenu::mnuDirPos_Click() {
-    vek.TemaX = vek.TemaDirezione;
-    vek.PosCorrente = vek.PosDirezione;
-    ApriPosizioni(false);
-}
+void frmMenu::mnuDirPos_Click() { mostraPosizioni(3); }
 
 void frmMenu::mnuDirDom_Click() { apriDomicili(3); }
 
@@ -292,7 +293,10 @@ void frmMenu::mnuHeDirFrAnno_Click() {
 
 // ---- windows of a slot -------------------------------------------------------------
 
-void frmMenu::apriDomicili(int k) { ApriDomicili(slotVek(k).pos, TitoloDomiciliSlot(k)); }
+void frmMenu::apriDomicili(int k) {
+    if (RifiutaSlotSenzaTema(k, "mostrare", QStringLiteral("Vek - Domiciliazioni"))) return;
+    ApriDomicili(slotVek(k).pos, TitoloDomiciliSlot(k));
+}
 
 void frmMenu::apriRuotaDoppia(int k) { ApriRuotaDoppia(k); }
 

@@ -5,6 +5,7 @@
 #include "7_archives/frmImpTnVek.h"
 #include "7_archives/frmSalvoVek.h"
 #include "1_calc/Primitive.h"
+#include "1_calc/Tema.h"
 #include "8_vek/frmMenu.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/ModalDriver.h"
@@ -83,6 +84,7 @@ TEST_F(MenuVekArchivi, SaveChecksTheItemOnlyWhenARowWasWritten) {
 
     // A commented transit: "Transito (Cmto)".
     vek.TemaTransito = temaProva("Transito di Mario", 8, 0, "commento");
+    vek.PosTransito = PosizioniTema(vek.TemaTransito, vek.TipoLuna);
     driver.whenShown<frmSalvoVek>([](frmSalvoVek& s) { s.cmdSalva->click(); });
     m.mnuFileSalvoT->click();
     EXPECT_TRUE(m.mnuFileSalvoT->Checked());

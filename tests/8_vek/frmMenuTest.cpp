@@ -12,6 +12,7 @@
 #include "3_shared/frmHelp.h"
 #include "9_selvane/frmMainSelvane.h"
 #include "1_calc/Primitive.h"
+#include "1_calc/Tema.h"
 #include "3_shared/VekSlots.h"
 #include "8_vek/frmColoriRuota.h"
 #include "8_vek/frmMemo.h"
@@ -199,6 +200,7 @@ TEST_F(VekMenu, RefreshTakesTheFirstMarkedFrameOnlyAndAggiornaFramesOnlyItsOwn) 
     // AggiornaFrames: 1 or an unmarked frame change nothing; a marked frame
     // is refreshed, other marks and open windows stay.
     vek.TemaTransito.Nome = "Transito C";
+    vek.PosTransito = PosizioniTema(vek.TemaTransito, vek.TipoLuna);
     ApriCommento(1);
     m.Frame4->setTag("oK");
     for (std::int32_t che : {1, 2, 3}) m.AggiornaFrames(che);
@@ -329,8 +331,12 @@ TEST_F(VekMenu, AvviaVekAndEsciGoRoundTheTwoHalves) {
 TEST_F(VekMenu, CommentWindowIsRetargetedAndStoresOnlyItsSlot) {
     frmMenu& m = menu();
     vek.Tema.Cmto = "natale";
-    vek.TemaTransito.Nome = "Transito di prova";
+    // The other slots as a producer leaves them, with their positions.
+    vek.TemaTransito = chart("Transito di prova", "Padova", GiornoGiuliano(2010, 1, 2), 10);
     vek.TemaTransito.Cmto = "vecchio";
+    vek.TemaRivoluzione = chart("Rivoluzione di prova", "Padova", GiornoGiuliano(2011, 1, 2), 10);
+    vek.TemaDirezione = chart("Direzione di prova", "Padova", GiornoGiuliano(2012, 1, 2), 10);
+    for (int k : {1, 2, 3}) slotVek(k).pos = PosizioniTema(slotVek(k).tema, vek.TipoLuna);
 
     m.menuItem("mnUnCieloMemo")->click();
     frmMemo& memo = forms::get<frmMemo>();
