@@ -38,7 +38,7 @@ TipoTema tema(const char* nome, double day) {
     return orvandi::testing::temaDi(nome, day, 12, -0.7932, 45.4064, -1, 0);
 }
 
-using Voce = MenuItem* frmMenu::*;
+using Voce = const char*;  // a menu item's name
 
 // A window of a slot: the menu items that lead to it, its slot, the title
 // and the verb of its refusal, and whether it is open.
@@ -57,26 +57,25 @@ bool salvoAperto() { return forms::isLoaded<frmSalvoVek>(); }
 bool commentoAperto() { return forms::isLoaded<frmMemo>(); }
 
 const std::vector<Finestra>& finestre() {
-    using M = frmMenu;
     static const std::vector<Finestra> tutte = {
-        {"Transiti > Posizioni", {&M::mnuTransiti, &M::mnuTransitiP}, 1, "Vek - Posizioni", "mostrare", posizioniAperte},
-        {"Rivoluzioni > Posizioni", {&M::mnuRiv, &M::mnuRivPos}, 2, "Vek - Posizioni", "mostrare", posizioniAperte},
-        {"Direzioni > Posizioni", {&M::mnuDir, &M::mnuDirPos}, 3, "Vek - Posizioni", "mostrare", posizioniAperte},
-        {"Transiti > Domiciliazioni", {&M::mnuTransiti, &M::mnuTransitiD}, 1, "Vek - Domiciliazioni", "mostrare",
+        {"Transiti > Posizioni", {"mnuTransiti", "mnuTransitiP"}, 1, "Vek - Posizioni", "mostrare", posizioniAperte},
+        {"Rivoluzioni > Posizioni", {"mnuRiv", "mnuRivPos"}, 2, "Vek - Posizioni", "mostrare", posizioniAperte},
+        {"Direzioni > Posizioni", {"mnuDir", "mnuDirPos"}, 3, "Vek - Posizioni", "mostrare", posizioniAperte},
+        {"Transiti > Domiciliazioni", {"mnuTransiti", "mnuTransitiD"}, 1, "Vek - Domiciliazioni", "mostrare",
          domiciliAperti},
-        {"Rivoluzioni > Domiciliazioni", {&M::mnuRiv, &M::mnuRivDom}, 2, "Vek - Domiciliazioni", "mostrare",
+        {"Rivoluzioni > Domiciliazioni", {"mnuRiv", "mnuRivDom"}, 2, "Vek - Domiciliazioni", "mostrare",
          domiciliAperti},
-        {"Direzioni > Domiciliazioni", {&M::mnuDir, &M::mnuDirDom}, 3, "Vek - Domiciliazioni", "mostrare",
+        {"Direzioni > Domiciliazioni", {"mnuDir", "mnuDirDom"}, 3, "Vek - Domiciliazioni", "mostrare",
          domiciliAperti},
-        {"File > Salvo > Transito", {&M::mnuFile, &M::mnuFileSalvo, &M::mnuFileSalvoT}, 1, "Vek - Salvo", "salvare",
+        {"File > Salvo > Transito", {"mnuFile", "mnuFileSalvo", "mnuFileSalvoT"}, 1, "Vek - Salvo", "salvare",
          salvoAperto},
-        {"File > Salvo > Rivoluzione", {&M::mnuFile, &M::mnuFileSalvo, &M::mnuFileSalvoR}, 2, "Vek - Salvo",
+        {"File > Salvo > Rivoluzione", {"mnuFile", "mnuFileSalvo", "mnuFileSalvoR"}, 2, "Vek - Salvo",
          "salvare", salvoAperto},
-        {"File > Salvo > Direzione", {&M::mnuFile, &M::mnuFileSalvo, &M::mnuFileSalvoD}, 3, "Vek - Salvo", "salvare",
+        {"File > Salvo > Direzione", {"mnuFile", "mnuFileSalvo", "mnuFileSalvoD"}, 3, "Vek - Salvo", "salvare",
          salvoAperto},
-        {"Transiti > Cmto", {&M::mnuTransiti, &M::mnuTransitiMemo}, 1, "Vek - Commenti", "commentare", commentoAperto},
-        {"Rivoluzioni > Cmto", {&M::mnuRiv, &M::mnuRivMemo}, 2, "Vek - Commenti", "commentare", commentoAperto},
-        {"Direzioni > Cmto", {&M::mnuDir, &M::mnuDirMemo}, 3, "Vek - Commenti", "commentare", commentoAperto},
+        {"Transiti > Cmto", {"mnuTransiti", "mnuTransitiMemo"}, 1, "Vek - Commenti", "commentare", commentoAperto},
+        {"Rivoluzioni > Cmto", {"mnuRiv", "mnuRivMemo"}, 2, "Vek - Commenti", "commentare", commentoAperto},
+        {"Direzioni > Cmto", {"mnuDir", "mnuDirMemo"}, 3, "Vek - Commenti", "commentare", commentoAperto},
     };
     return tutte;
 }
@@ -116,7 +115,7 @@ protected:
     }
     void scegli(frmMenu& m, const std::vector<Voce>& percorso) {
         std::vector<QAction*> azioni;
-        for (Voce v : percorso) azioni.push_back((m.*v)->action());
+        for (Voce v : percorso) azioni.push_back(m.menuItem(v)->action());
         bool scelta = false;
         switch (azioni.size()) {
         case 2: scelta = chooseFromMenuBar(m.menuBar(), {azioni[0], azioni[1]}); break;
@@ -179,14 +178,14 @@ TEST_F(SlotSenzaTema, SlotsEmptiedByTheMoonOptionOrTheCleanAreRefusedByName) {
         const char* nome;
         std::vector<Voce> percorso;
     } svuotamenti[] = {
-        {"Luna TopoCentrica", {&frmMenu::mnuFile, &frmMenu::mnuFileLuna, &frmMenu::mnuFileLunaTopo}},
-        {"Pulizia form", {&frmMenu::mnuVar, &frmMenu::munVarSca}},
+        {"Luna TopoCentrica", {"mnuFile", "mnuFileLuna", "mnuFileLunaTopo"}},
+        {"Pulizia form", {"mnuVar", "munVarSca"}},
     };
     for (const auto& s : svuotamenti) {
         SCOPED_TRACE(s.nome);
         calcolaGliSlot(m);
         messaggi();
-        scegli(m, {&frmMenu::mnuTransiti, &frmMenu::mnuTransitiP});
+        scegli(m, {"mnuTransiti", "mnuTransitiP"});
         EXPECT_TRUE(messaggi().empty());
         frmOutDati* posizioni = forms::find<frmOutDati>();
         ASSERT_NE(posizioni, nullptr);
@@ -211,20 +210,20 @@ TEST_F(SlotSenzaTema, AComputedSlotOpensItsWindows) {
     frmMenu& m = menu();
     calcolaGliSlot(m);
     messaggi();
-    scegli(m, {&frmMenu::mnuRiv, &frmMenu::mnuRivPos});
+    scegli(m, {"mnuRiv", "mnuRivPos"});
     ASSERT_TRUE(forms::isLoaded<frmOutDati>());
     EXPECT_EQ(forms::get<frmOutDati>().positions().Corpi(1).Longitudine, vek.PosRivoluzione.Corpi(1).Longitudine);
-    scegli(m, {&frmMenu::mnuDir, &frmMenu::mnuDirDom});
+    scegli(m, {"mnuDir", "mnuDirDom"});
     EXPECT_TRUE(forms::isLoaded<frmDomicili>());
     EXPECT_EQ(vek.PosDomicili.Corpi(1).Longitudine, vek.PosDirezione.Corpi(1).Longitudine);
-    scegli(m, {&frmMenu::mnuTransiti, &frmMenu::mnuTransitiMemo});
+    scegli(m, {"mnuTransiti", "mnuTransitiMemo"});
     EXPECT_TRUE(forms::isLoaded<frmMemo>());
     bool salvo = false;
     driver.whenShown<frmSalvoVek>([&](frmSalvoVek& f) {
         salvo = true;
         f.Command4->click();
     });
-    scegli(m, {&frmMenu::mnuFile, &frmMenu::mnuFileSalvo, &frmMenu::mnuFileSalvoT});
+    scegli(m, {"mnuFile", "mnuFileSalvo", "mnuFileSalvoT"});
     EXPECT_TRUE(salvo);
     EXPECT_EQ(vek.TemaAstrolog.Nome.trimmed(), "Transito");
     EXPECT_TRUE(messaggi().empty());
