@@ -4,7 +4,7 @@
 #include <QString>
 #include <cmath>
 
-#include "1_calc/CasellaIlleggibile.h"
+#include "1_calc/CasellaRifiutata.h"
 #include "1_calc/DataOraValida.h"
 #include "1_calc/FixedText.h"
 #include "1_calc/LuogoValido.h"
@@ -47,7 +47,7 @@ Avviso avviso(const char* titolo, const std::string& motivo) {
 }
 
 // A cell that holds no number, as a box that holds none is told.
-std::string nessunNumero(const CellWrite& c) { return CasellaIlleggibile(c.field, c.typed).messaggio(); }
+std::string nessunNumero(const CellWrite& c) { return CasellaRifiutata::senzaNumero(c.field, c.typed).testo(); }
 
 std::optional<Avviso> cittaRifiutata(const CellWrite& c) {
     if (!unoDi(c, {"Lon", "Lat"})) return std::nullopt;
