@@ -31,7 +31,7 @@ namespace orvandi {
 
 class CasellaRifiutata : public TypeMismatch {
 public:
-    enum class Icona { Esclamativo, Informativo };
+    enum class Icona { Esclamativo, Informativo, Critico };
 
     // `casella` names the box as the window finds it by ("Anno", "JD
     // Partenza"); `testo` is the whole message.

@@ -10,7 +10,9 @@
 namespace orvandi {
 
 void AvvisaRifiuto(const CasellaRifiutata& rifiutata, const std::vector<CasellaNominata>& caselle) {
-    const int icona = rifiutata.icona() == CasellaRifiutata::Icona::Informativo ? vbInformation : vbExclamation;
+    int icona = vbExclamation;
+    if (rifiutata.icona() == CasellaRifiutata::Icona::Informativo) icona = vbInformation;
+    if (rifiutata.icona() == CasellaRifiutata::Icona::Critico) icona = vbCritical;
     MsgBox(QString::fromStdString(rifiutata.testo()), vbOKOnly + icona, QString::fromStdString(rifiutata.titolo()));
     for (const CasellaNominata& c : caselle)
         if (c.casella && rifiutata.casella() == c.nome) {
