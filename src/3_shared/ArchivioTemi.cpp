@@ -5,7 +5,7 @@
 #include <iterator>
 #include <optional>
 
-#include "1_calc/CasellaIlleggibile.h"
+#include "1_calc/CasellaRifiutata.h"
 #include "1_calc/DataOraValida.h"
 #include "1_calc/LuogoValido.h"
 #include "3_shared/StartupState.h"
@@ -294,7 +294,7 @@ void ControllaCellaArchivio(const CellWrite& cella) {
                                             [&](const char* n) { return cella.is(n); });
     if (campo == std::end(Numeri)) return;
     const std::string nome = *campo;
-    if (!cella.value.isNumber()) throw CasellaIlleggibile(nome, cella.typed);
+    if (!cella.value.isNumber()) throw CasellaRifiutata::senzaNumero(nome, cella.typed);
     const double x = cella.value.toDouble();
     std::optional<std::string> motivo;
     if (nome == "Day") {
@@ -310,7 +310,7 @@ void ControllaCellaArchivio(const CellWrite& cella) {
     } else {
         motivo = controllaEstiva(x);
     }
-    if (motivo) throw CasellaIlleggibile(nome, cella.typed, *motivo);
+    if (motivo) throw CasellaRifiutata(nome, *motivo);
 }
 
 void MostraRifiuto(const DbError& e, const QString& titolo) {

@@ -170,8 +170,9 @@ QString TestoTemaIncompleto();
 // windows check the box it stands for: the six numbers must be numbers
 // (an empty cell is none), Day a Julian day within the program's years,
 // OraL a clock time within the day, Lon, Lat, Fuso and Estiva within
-// their ranges (LuogoValido.h). CasellaIlleggibile, named after the field,
-// for a value refused; the texts are left to their fields' sizes.
+// their ranges (LuogoValido.h). CasellaRifiutata, named after the field
+// and without a title, for a value refused; the texts are left to their
+// fields' sizes.
 void ControllaCellaArchivio(const CellWrite& cella);
 
 // A refusal of the database as the archive windows tell it: its number

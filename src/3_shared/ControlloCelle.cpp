@@ -1,6 +1,5 @@
 #include "3_shared/ControlloCelle.h"
 
-#include "1_calc/CasellaIlleggibile.h"
 #include "2_platform/DBGrid.h"
 #include "3_shared/AvvisoCasella.h"
 
@@ -11,9 +10,9 @@ void ControllaCelle(DBGrid* griglia, std::function<void(const CellWrite&)> contr
         try {
             controllo(cella);
             return true;
-        } catch (const CasellaIlleggibile& e) {
+        } catch (const CasellaRifiutata& e) {
             const QString titolo = griglia->window() ? griglia->window()->windowTitle() : QString();
-            AvvisaRifiuto(e, titolo, {}, vbExclamation, CellaNonSalvata);
+            AvvisaRifiuto(e.sotto(titolo.toStdString()).seguita(CellaNonSalvata));
             return false;
         }
     };

@@ -1,11 +1,12 @@
 #pragma once
 // The typed cells of a data-bound grid checked before they are written, as
 // a data-entry window checks its boxes when it reads them: `controllo`
-// throws CasellaIlleggibile for a value its field cannot take, and the
+// throws CasellaRifiutata for a value its field cannot take, and the
 // refusal is told as every window tells a refused box (AvvisaRifiuto,
-// AvvisoCasella.h) under the grid's window's title, followed by
-// CellaNonSalvata; nothing is written and the grid opens the cell's editor
-// again with the text typed, as a window puts the focus back in the box.
+// AvvisoCasella.h), under the grid's window's title when it has none of its
+// own, followed by CellaNonSalvata; nothing is written and the grid opens
+// the cell's editor again with the text typed, as a window puts the focus
+// back in the box.
 #include <functional>
 
 #include "2_platform/CellWrite.h"

@@ -1,7 +1,9 @@
 #pragma once
 // A message box of the geographic editor as data: title, text (lines
 // joined by CR LF) and the old style number (buttons and icon), so that
-// the plain functions can say what to show and the window shows it.
+// the plain functions can say what to show and the window shows it. A box
+// refused is not one of these: it is thrown as a CasellaRifiutata and told
+// as every window tells one (3_shared/AvvisoCasella.h).
 #include <initializer_list>
 #include <string>
 

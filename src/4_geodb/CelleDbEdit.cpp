@@ -4,13 +4,10 @@
 #include <QString>
 #include <cmath>
 
-#include "1_calc/CasellaIlleggibile.h"
 #include "1_calc/DataOraValida.h"
 #include "1_calc/FixedText.h"
 #include "1_calc/LuogoValido.h"
 #include "1_calc/Numbers.h"
-#include "2_platform/UiServices.h"
-#include "3_shared/ControlloCelle.h"
 #include "4_geodb/NuovaCitta.h"
 #include "4_geodb/NuoveRighe.h"
 
@@ -35,41 +32,34 @@ std::optional<double> numero(const DbValue& v) {
 
 bool intero(double x) { return x == std::trunc(x); }
 
-// The box with the line that says the cell was not saved.
-Avviso nonSalvata(Avviso a) {
-    if (a.testo.size() < 2 || a.testo.compare(a.testo.size() - 2, 2, CrLf) != 0) a.testo += CrLf;
-    a.testo += CellaNonSalvata;
-    return a;
-}
-
-Avviso avviso(const char* titolo, const std::string& motivo) {
-    return nonSalvata({titolo, motivo, vbOKOnly + vbExclamation});
+[[noreturn]] void rifiuta(const char* titolo, const CellWrite& c, const std::string& motivo) {
+    throw CasellaRifiutata(c.field, motivo, titolo);
 }
 
 // A cell that holds no number, as a box that holds none is told.
-std::string nessunNumero(const CellWrite& c) { return CasellaIlleggibile(c.field, c.typed).messaggio(); }
+[[noreturn]] void nessunNumero(const char* titolo, const CellWrite& c) {
+    throw CasellaRifiutata::senzaNumero(c.field, c.typed, titolo);
+}
 
-std::optional<Avviso> cittaRifiutata(const CellWrite& c) {
-    if (!unoDi(c, {"Lon", "Lat"})) return std::nullopt;
+void controllaCittaCella(const CellWrite& c) {
+    if (!unoDi(c, {"Lon", "Lat"})) return;
     const std::optional<double> x = numero(c.value);
-    if (!x) return nonSalvata(avvisoTipoNonCorrispondente());
+    if (!x) throw rifiutoTipoNonCorrispondente(c.field);
     if (const auto m = c.is("Lon") ? controllaLongitudine(*x) : controllaLatitudine(*x))
-        return nonSalvata(avvisoCoordinataFuoriLimiti(*m));
-    return std::nullopt;
+        throw rifiutoCoordinataFuoriLimiti(c.field, *m);
 }
 
 // The day, month and year of a history row, with the change time of a
 // summer-time row, as a new row's boxes are checked.
-std::optional<Avviso> dataRifiutata(const CellWrite& c, bool estive) {
+void controllaDataCella(const CellWrite& c, bool estive) {
     const bool oraDelCambio = estive && unoDi(c, {"h", "min"});
-    if (!unoDi(c, {"Day", "Mese", "Anno"}) && !oraDelCambio) return std::nullopt;
-    if (oraDelCambio && !numero(c.value)) return avviso(TitoloErroreEstive, nessunNumero(c));
+    if (!unoDi(c, {"Day", "Mese", "Anno"}) && !oraDelCambio) return;
+    if (oraDelCambio && !numero(c.value)) nessunNumero(TitoloErroreEstive, c);
     const std::optional<double> g = numero(c["Day"]), m = numero(c["Mese"]), a = numero(c["Anno"]);
-    if (!g || !m || !a || *g == 0 || *m == 0 || *a == 0) return nonSalvata(avvisoCaselleVuote());
+    if (!g || !m || !a || *g == 0 || *m == 0 || *a == 0) throw rifiutoCaselleVuote(c.field);
     const double ora = estive ? numero(c["h"]).value_or(0) : 0, minuti = estive ? numero(c["min"]).value_or(0) : 0;
     const std::string motivo = motivoDataStoria(*g, *m, *a, ora, minuti);
-    if (!motivo.empty()) return avviso(TitoloErroreEstive, motivo);
-    return std::nullopt;
+    if (!motivo.empty()) rifiuta(TitoloErroreEstive, c, motivo);
 }
 
 // The hours of a zone row as the table keeps them: a whole number with or
@@ -83,73 +73,71 @@ std::optional<double> oreFuso(const std::string& testo, bool& meno) {
     return std::fabs(t.toDouble());
 }
 
-std::optional<Avviso> fusoRifiutato(const CellWrite& c) {
-    if (!unoDi(c, {"fH_h", "fH_m"})) return std::nullopt;
+void controllaFusoCella(const CellWrite& c) {
+    if (!unoDi(c, {"fH_h", "fH_m"})) return;
     const char* const Titolo = "Selvane - Fusi";
     bool meno = false;
     const std::optional<double> ore = oreFuso(c["fH_h"].toText(), meno);
     if (!ore)
-        return avviso(Titolo, "Le ore del fuso devono essere un numero intero (\"-\" solo per meno di un'ora a Est), "
-                              "non \"" + c["fH_h"].toText() + "\".");
+        rifiuta(Titolo, c,
+                "Le ore del fuso devono essere un numero intero (\"-\" solo per meno di un'ora a Est), non \"" +
+                    c["fH_h"].toText() + "\".");
     const QString testoMinuti = QString::fromStdString(trimBlanks(c["fH_m"].toText()));
     static const QRegularExpression cifre(QStringLiteral("^[0-9]+$"));
     const double minuti = cifre.match(testoMinuti).hasMatch() ? testoMinuti.toDouble() : -1;
     if (const auto r = controllaOra(0, minuti)) {
         if (minuti < 0)
-            return avviso(Titolo, "I minuti del fuso devono essere un numero intero da 0 a 59, non \"" +
-                                      testoMinuti.toStdString() + "\".");
-        return avviso(Titolo, r->motivo);
+            rifiuta(Titolo, c,
+                    "I minuti del fuso devono essere un numero intero da 0 a 59, non \"" + testoMinuti.toStdString() +
+                        "\".");
+        rifiuta(Titolo, c, r->motivo);
     }
     const double zona = (meno ? -1 : 1) * (*ore + minuti / 60);
-    if (const auto m = controllaFuso(zona)) return avviso(Titolo, *m);
-    return std::nullopt;
+    if (const auto m = controllaFuso(zona)) rifiuta(Titolo, c, *m);
 }
 
-std::optional<Avviso> estivaRifiutata(const CellWrite& c) {
-    if (!unoDi(c, {"HE_h", "HE_m"})) return std::nullopt;
+void controllaEstivaCella(const CellWrite& c) {
+    if (!unoDi(c, {"HE_h", "HE_m"})) return;
     const char* const Titolo = "Selvane - Estive";
     const std::optional<double> x = numero(c.value);
-    if (!x) return avviso(Titolo, nessunNumero(c));
+    if (!x) nessunNumero(Titolo, c);
     const double ore = numero(c["HE_h"]).value_or(0), minuti = numero(c["HE_m"]).value_or(0);
-    if (!intero(ore))
-        return avviso(Titolo, "Le ore estive devono essere un numero intero, non " + generalNumber(ore) + ".");
-    if (const auto r = controllaOra(0, minuti)) return avviso(Titolo, r->motivo);
-    if (const auto m = controllaEstiva(ore + minuti / 60)) return avviso(Titolo, *m);
-    return std::nullopt;
+    if (!intero(ore)) rifiuta(Titolo, c, "Le ore estive devono essere un numero intero, non " + generalNumber(ore) + ".");
+    if (const auto r = controllaOra(0, minuti)) rifiuta(Titolo, c, r->motivo);
+    if (const auto m = controllaEstiva(ore + minuti / 60)) rifiuta(Titolo, c, *m);
 }
 
-std::optional<Avviso> zonaRifiutata(const CellWrite& c) {
+void controllaZonaCella(const CellWrite& c) {
     const char* const Titolo = "Info Codici";
     if (c.is("ZUnterschied")) {
         const std::optional<double> giorni = numero(c.value);
-        if (!giorni) return avviso(Titolo, nessunNumero(c));
+        if (!giorni) nessunNumero(Titolo, c);
         const double ore = *giorni * 24;
         if (ore < 0 || ore > FusoMassimoOre)
-            return avviso(Titolo, "La differenza dal tempo universale deve essere da 0 a " +
-                                      generalNumber(FusoMassimoOre) + " ore, non " + generalNumber(ore) + ".");
+            rifiuta(Titolo, c,
+                    "La differenza dal tempo universale deve essere da 0 a " + generalNumber(FusoMassimoOre) +
+                        " ore, non " + generalNumber(ore) + ".");
     }
     if (c.is("plusmin")) {
         const std::string segno = trimBlanks(c.value.toText());
-        if (segno != "+" && segno != "-")
-            return avviso(Titolo, "PlusMin deve essere \"+\" o \"-\", non \"" + c.typed + "\".");
+        if (segno != "+" && segno != "-") rifiuta(Titolo, c, "PlusMin deve essere \"+\" o \"-\", non \"" + c.typed + "\".");
     }
-    return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<Avviso> rifiutoCellaDbEdit(const std::string& tabella, const CellWrite& cella) {
-    if (stessoNome(tabella, "AllCity")) return cittaRifiutata(cella);
-    if (stessoNome(tabella, "Fusi")) {
-        if (auto a = dataRifiutata(cella, false)) return a;
-        return fusoRifiutato(cella);
+void ControllaCellaDbEdit(const std::string& tabella, const CellWrite& cella) {
+    if (stessoNome(tabella, "AllCity")) {
+        controllaCittaCella(cella);
+    } else if (stessoNome(tabella, "Fusi")) {
+        controllaDataCella(cella, false);
+        controllaFusoCella(cella);
+    } else if (stessoNome(tabella, "Estive")) {
+        controllaDataCella(cella, true);
+        controllaEstivaCella(cella);
+    } else if (stessoNome(tabella, "ZoneOrarie")) {
+        controllaZonaCella(cella);
     }
-    if (stessoNome(tabella, "Estive")) {
-        if (auto a = dataRifiutata(cella, true)) return a;
-        return estivaRifiutata(cella);
-    }
-    if (stessoNome(tabella, "ZoneOrarie")) return zonaRifiutata(cella);
-    return std::nullopt;
 }
 
 }  // namespace orvandi

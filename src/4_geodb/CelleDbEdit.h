@@ -6,17 +6,18 @@
 // and the hour and minute of a summer-time change, as a new history row's
 // (a date that exists in the histories' years, a time within the day); a
 // zone row's hours and minutes and a summer-time row's offset within the
-// ranges of a clock (LuogoValido.h); a zone of the zone list likewise. The
-// box that tells a refusal, its last line CellaNonSalvata; nothing when the
-// cell may be written. Other fields are left to their table.
-#include <optional>
+// ranges of a clock (LuogoValido.h); a zone of the zone list likewise. A
+// refusal throws CasellaRifiutata, named after the cell's field, with the
+// title of the input it stands for; the grid's check (ControlloCelle.h)
+// tells it followed by CellaNonSalvata. Other fields are left to their
+// table.
 #include <string>
 
+#include "1_calc/CasellaRifiutata.h"
 #include "2_platform/CellWrite.h"
-#include "4_geodb/Avviso.h"
 
 namespace orvandi {
 
-std::optional<Avviso> rifiutoCellaDbEdit(const std::string& tabella, const CellWrite& cella);
+void ControllaCellaDbEdit(const std::string& tabella, const CellWrite& cella);
 
 }  // namespace orvandi

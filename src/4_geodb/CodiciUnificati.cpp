@@ -19,8 +19,14 @@ Avviso nota(std::initializer_list<std::string> linee) {
     return {"Info Codici", lineeMessaggio(linee), vbOKOnly + vbInformation};
 }
 
-std::string intero(double x) { return generalNumber(x); }
+// A box refused with a note.
+CasellaRifiutata notaRifiutata(const std::string& casella, const Avviso& a) {
+    return {casella, a.testo, a.titolo, CasellaRifiutata::Icona::Informativo};
+}
 
+[[noreturn]] void rifiuta(const std::string& casella, const Avviso& a) { throw notaRifiutata(casella, a); }
+
+std::string intero(double x) { return generalNumber(x); }
 
 }  // namespace
 
@@ -29,29 +35,31 @@ Avviso avvisoCodiceOltre32767(std::int64_t codice) {
                  "Nessuna Azione"});
 }
 
+CasellaRifiutata rifiutoCodiceOltre32767(const std::string& casella, std::int64_t codice) {
+    return notaRifiutata(casella, avvisoCodiceOltre32767(codice));
+}
+
 EsitoRigaUnificata leggiRigaUnificata(const CaselleRigaUnificata& c) {
     EsitoRigaUnificata e;
     const double ttn = leadingNumber(c.Text44);
-    if (ttn < MassimoCodiceNazione) {
-        e.rifiuto = nota({"Codice  " + c.Text44 + " < 10000", "", "Nessuna Azione", "", "click su tab    Fuso / Estive "});
-        return e;
-    }
+    if (ttn < MassimoCodiceNazione)
+        rifiuta("Text44",
+                nota({"Codice  " + c.Text44 + " < 10000", "", "Nessuna Azione", "", "click su tab    Fuso / Estive "}));
     const double ttv = leadingNumber(c.Text45), zzo = leadingNumber(c.Text46);
-    for (double codice : {ttn, ttv}) {
-        if (roundHalfEven(codice) > MassimoCodiceUnificato) {
-            e.rifiuto = avvisoCodiceOltre32767(static_cast<std::int64_t>(roundHalfEven(codice)));
-            return e;
-        }
+    for (const auto& [codice, casella] : {std::pair{ttn, "Text44"}, {ttv, "Text45"}}) {
+        if (roundHalfEven(codice) > MassimoCodiceUnificato)
+            throw rifiutoCodiceOltre32767(casella, static_cast<std::int64_t>(roundHalfEven(codice)));
     }
     const double giorno = leadingNumber(c.Text39), mese = leadingNumber(c.Text40), anno = leadingNumber(c.Text41);
     const double ora = leadingNumber(c.Text42), minuti = leadingNumber(c.Text43);
     const std::optional<Momento> momento = formaMomento(anno, mese, giorno, ora, minuti);
     if (!momento) {
         // The date as read, and why it cannot be stored.
-        e.rifiuto = nota({"Data non valida: " + intero(giorno) + "/" + intero(mese) + "/" + intero(anno) + " " +
-                              intero(ora) + ":" + intero(minuti),
-                          motivoDataStoria(giorno, mese, anno, ora, minuti), "", "Nessuna Azione"});
-        return e;
+        const std::string casella =
+            casellaDataStoria(giorno, mese, anno, ora, minuti, {"Text39", "Text40", "Text41", "Text42", "Text43"});
+        rifiuta(casella, nota({"Data non valida: " + intero(giorno) + "/" + intero(mese) + "/" + intero(anno) +
+                                           " " + intero(ora) + ":" + intero(minuti),
+                                       motivoDataStoria(giorno, mese, anno, ora, minuti), "", "Nessuna Azione"}));
     }
     e.riga.TTN = interoEntro32(ttn);
     e.riga.TTV = interoEntro32(ttv);
@@ -93,20 +101,14 @@ Avviso avvisoRigaUnificataRifiutata(const std::string& motivo) {
     return {"Info Codici", testoScritturaRifiutata(motivo), vbOKOnly + vbCritical};
 }
 
-CodiceZoom codiceZoom(const std::string& testo) {
-    CodiceZoom z;
+std::int32_t codiceZoom(const std::string& testo) {
     const double x = roundHalfEven(leadingNumber(testo));
-    if (x < MassimoCodiceNazione) {
-        z.rifiuto = nota({"codice  < 10000", "", "Nessuna Azione", "", "click su tab    Fuso / Estive < 10000"});
-        return z;
-    }
-    if (x > MassimoCodiceUnificato) {
-        z.rifiuto = avvisoCodiceOltre32767(x > 9.2e18 ? std::numeric_limits<std::int64_t>::max()
-                                                      : static_cast<std::int64_t>(x));
-        return z;
-    }
-    z.codice = static_cast<std::int32_t>(x);
-    return z;
+    if (x < MassimoCodiceNazione)
+        rifiuta("Text37", nota({"codice  < 10000", "", "Nessuna Azione", "", "click su tab    Fuso / Estive < 10000"}));
+    if (x > MassimoCodiceUnificato)
+        throw rifiutoCodiceOltre32767(
+            "Text37", x > 9.2e18 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(x));
+    return static_cast<std::int32_t>(x);
 }
 
 }  // namespace orvandi

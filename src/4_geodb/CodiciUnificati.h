@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "1_calc/CasellaRifiutata.h"
 #include "3_shared/Momento.h"
 #include "4_geodb/Avviso.h"
 
@@ -33,12 +34,13 @@ struct RigaUnificataNuova {
 };
 
 struct EsitoRigaUnificata {
-    std::optional<Avviso> rifiuto;  // a note; nothing is written
-    bool chiediExtraCod = false;    // ExtraCod not 0: ask before writing
+    bool chiediExtraCod = false;  // ExtraCod not 0: ask before writing
     RigaUnificataNuova riga;
 };
 // Reads and checks the boxes (each box's leading number, an empty box 0),
-// before any database is opened.
+// before any database is opened. A box refused throws CasellaRifiutata
+// (a note: "Info Codici", the information icon), named after its control
+// ("Text44"); nothing is written.
 EsitoRigaUnificata leggiRigaUnificata(const CaselleRigaUnificata& c);
 // The note for a zone number that ZoneOrarie lacks; nullopt when it has it.
 std::optional<Avviso> zonaAssente(const Database& db, std::int32_t ZZo);
@@ -48,16 +50,14 @@ void scriviRigaUnificata(Database& db, const RigaUnificataNuova& r);
 Avviso domandaExtraCod();
 Avviso avvisoRigaUnificataRifiutata(const std::string& motivo);
 
-// The code typed for the zoom, rounded; a note when it is below 10000 or
-// above 32767.
-struct CodiceZoom {
-    std::int32_t codice = 0;
-    std::optional<Avviso> rifiuto;
-};
-CodiceZoom codiceZoom(const std::string& testo);
+// The code typed for the zoom (Text37), rounded; refused with a note
+// (CasellaRifiutata of "Text37") when it is below 10000 or above 32767.
+std::int32_t codiceZoom(const std::string& testo);
 
 // The note of a unified code beyond the walk's range (also for the zone
 // tab's listing and the history window).
 Avviso avvisoCodiceOltre32767(std::int64_t codice);
+// The same note as the refusal of the box that holds the code.
+CasellaRifiutata rifiutoCodiceOltre32767(const std::string& casella, std::int64_t codice);
 
 }  // namespace orvandi

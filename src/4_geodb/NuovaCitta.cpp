@@ -17,16 +17,30 @@ namespace orvandi {
 
 namespace {
 
-double sessagesimale(const std::string& g, const std::string& p, const std::string& s) {
-    return GradiDecimali(parseLocaleNumber(g), parseLocaleNumber(p), parseLocaleNumber(s));
+// A box's number with the decimal comma.
+double numero(const std::string& testo, const char* casella) {
+    try {
+        return parseLocaleNumber(testo);
+    } catch (const TypeMismatch&) {
+        throw rifiutoTipoNonCorrispondente(casella);
+    }
 }
 
-// A code box as a whole number (rounded, halves to even); TypeMismatch for
-// a text that is no number or one beyond 32 bits.
-std::int32_t codice(const std::string& testo) {
-    const double x = roundHalfEven(parseLocaleNumber(testo));
+struct Casella {
+    const std::string& testo;
+    const char* nome;
+};
+
+double sessagesimale(Casella g, Casella p, Casella s) {
+    return GradiDecimali(numero(g.testo, g.nome), numero(p.testo, p.nome), numero(s.testo, s.nome));
+}
+
+// A code box as a whole number (rounded, halves to even); refused for a
+// text that is no number or one beyond 32 bits.
+std::int32_t codice(const std::string& testo, const char* casella) {
+    const double x = roundHalfEven(numero(testo, casella));
     if (!(x >= std::numeric_limits<std::int32_t>::min() && x <= std::numeric_limits<std::int32_t>::max()))
-        throw TypeMismatch(testo);
+        throw rifiutoTipoNonCorrispondente(casella);
     return static_cast<std::int32_t>(x);
 }
 
@@ -34,8 +48,9 @@ std::int32_t codice(const std::string& testo) {
 
 double longitudineNuovaCitta(const PannelloNuovaCitta& p) {
     double lon = 0;
-    if (p.Combo2 == 0 || p.Combo2 == 1) lon = sessagesimale(p.Text9, p.Text10, p.Text11);
-    else if (p.Combo2 == 2 || p.Combo2 == 3) lon = parseLocaleNumber(p.Text12);
+    if (p.Combo2 == 0 || p.Combo2 == 1)
+        lon = sessagesimale({p.Text9, "Text9"}, {p.Text10, "Text10"}, {p.Text11, "Text11"});
+    else if (p.Combo2 == 2 || p.Combo2 == 3) lon = numero(p.Text12, "Text12");
     if (p.Combo2 == 0 || p.Combo2 == 2) lon /= 15;
     if (p.Combo1 == 0) lon = -lon;
     return lon;
@@ -43,35 +58,32 @@ double longitudineNuovaCitta(const PannelloNuovaCitta& p) {
 
 double latitudineNuovaCitta(const PannelloNuovaCitta& p) {
     double lat = 0;
-    if (p.Combo4 == 0) lat = sessagesimale(p.Text13, p.Text14, p.Text15);
-    else if (p.Combo4 == 1) lat = parseLocaleNumber(p.Text16);
+    if (p.Combo4 == 0)
+        lat = sessagesimale({p.Text13, "Text13"}, {p.Text14, "Text14"}, {p.Text15, "Text15"});
+    else if (p.Combo4 == 1) lat = numero(p.Text16, "Text16");
     if (p.Combo3 == 1) lat = -lat;
     return lat;
 }
 
-EsitoPannello leggiPannello(const PannelloNuovaCitta& p) {
-    EsitoPannello e;
-    try {
-        e.citta.Lon = longitudineNuovaCitta(p);
-        e.citta.Lat = latitudineNuovaCitta(p);
-        if (auto m = controllaLongitudine(e.citta.Lon); m || (m = controllaLatitudine(e.citta.Lat))) {
-            e.esito = LetturaPannello::FuoriLimiti;
-            e.motivo = *m;
-            return e;
-        }
-        if (trimBlanks(p.Text21).empty() || trimBlanks(p.Text18).empty() || trimBlanks(p.Text20).empty()) {
-            e.esito = LetturaPannello::CodiciMancanti;
-            return e;
-        }
-        e.citta.cCity = codice(p.Text21);
-        e.citta.cFusi = codice(p.Text18);
-        e.citta.cEst = codice(p.Text20);
-    } catch (const TypeMismatch&) {
-        e.esito = LetturaPannello::TipoNonCorrispondente;
-        return e;
-    }
-    e.citta.City = p.Text2;
-    return e;
+NuovaCitta leggiPannello(const PannelloNuovaCitta& p) {
+    NuovaCitta c;
+    c.Lon = longitudineNuovaCitta(p);
+    c.Lat = latitudineNuovaCitta(p);
+    if (const auto m = controllaLongitudine(c.Lon))
+        throw rifiutoCoordinataFuoriLimiti(p.Combo2 >= 2 ? "Text12" : "Text9", *m);
+    if (const auto m = controllaLatitudine(c.Lat))
+        throw rifiutoCoordinataFuoriLimiti(p.Combo4 == 1 ? "Text16" : "Text13", *m);
+    for (const auto& [testo, casella] : {std::pair{&p.Text21, "Text21"}, {&p.Text18, "Text18"}, {&p.Text20, "Text20"}})
+        if (trimBlanks(*testo).empty())
+            throw CasellaRifiutata(casella,
+                                   lineeMessaggio({"E' Necessario inserire", "tutti i Codici", "Esecuzione Annullata",
+                                                   Trattini30, "Set Every code", "Access denied"}),
+                                   "Selvane - AddNew City");
+    c.cCity = codice(p.Text21, "Text21");
+    c.cFusi = codice(p.Text18, "Text18");
+    c.cEst = codice(p.Text20, "Text20");
+    c.City = p.Text2;
+    return c;
 }
 
 EsitoConfronto confrontaNazione(Recordset& nazioniPerCodice, std::int32_t codice, const std::string& nome) {
@@ -114,13 +126,6 @@ void scriviNuovaCitta(Database& db, Recordset& citta, const NuovaCitta& c, Recor
     }
 }
 
-Avviso avvisoCodiciMancanti() {
-    return {"Selvane - AddNew City",
-            lineeMessaggio({"E' Necessario inserire", "tutti i Codici", "Esecuzione Annullata", Trattini30,
-                            "Set Every code", "Access denied"}),
-            vbOKOnly + vbExclamation};
-}
-
 Avviso domandaNazioneNuova(std::int32_t codice, const std::string& city, const std::string& nazione) {
     const std::string n = std::to_string(codice);
     return {"Selvane - AddNew City - Nazione NUOVA ",
@@ -139,15 +144,16 @@ Avviso avvisoCodiceDiAltraNazione(std::int32_t codice, const std::string& nazion
             vbOKOnly + vbExclamation};
 }
 
-Avviso avvisoTipoNonCorrispondente() {
-    return {"DbEdit - Errore ",
+CasellaRifiutata rifiutoTipoNonCorrispondente(const std::string& casella) {
+    return {casella,
             lineeMessaggio({"Tipo non corrispondente ", "Caselle Coordinate Geografiche ",
                             "vuote o con valori NON numerici", "Operazione Annullata"}),
-            vbOKOnly + vbCritical};
+            "DbEdit - Errore ", CasellaRifiutata::Icona::Critico};
 }
 
-Avviso avvisoCoordinataFuoriLimiti(const std::string& motivo) {
-    return {"DbEdit - Errore ", lineeMessaggio({motivo, "Operazione Annullata"}), vbOKOnly + vbCritical};
+CasellaRifiutata rifiutoCoordinataFuoriLimiti(const std::string& casella, const std::string& motivo) {
+    return {casella, lineeMessaggio({motivo, "Operazione Annullata"}), "DbEdit - Errore ",
+            CasellaRifiutata::Icona::Critico};
 }
 
 Avviso avvisoNuovaCittaRifiutata(const std::string& motivo) {

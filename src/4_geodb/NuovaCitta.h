@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "1_calc/CasellaRifiutata.h"
 #include "4_geodb/Avviso.h"
 
 namespace orvandi {
@@ -34,7 +35,8 @@ struct PannelloNuovaCitta {
 
 // The longitude in hours, West positive, and the latitude in degrees,
 // North positive, from the boxes of the chosen formats (numbers with the
-// decimal comma). A box that holds no number throws TypeMismatch.
+// decimal comma). A box that holds no number throws CasellaRifiutata
+// (rifiutoTipoNonCorrispondente).
 double longitudineNuovaCitta(const PannelloNuovaCitta& p);
 double latitudineNuovaCitta(const PannelloNuovaCitta& p);
 
@@ -56,19 +58,11 @@ struct NuovaNazione {
 
 // Every box read before anything is written: the coordinates, then their
 // ranges (LuogoValido.h), then whether the three codes are there, then the
-// codes as whole numbers.
-enum class LetturaPannello {
-    Letta,
-    TipoNonCorrispondente,  // a coordinate or code box that is no number
-    FuoriLimiti,            // a coordinate beyond its range (the reason in motivo)
-    CodiciMancanti,         // a code box empty
-};
-struct EsitoPannello {
-    LetturaPannello esito = LetturaPannello::Letta;
-    NuovaCitta citta;
-    std::string motivo;
-};
-EsitoPannello leggiPannello(const PannelloNuovaCitta& p);
+// codes as whole numbers. A box refused throws CasellaRifiutata named after
+// the panel's box ("Text9"): one that is no number
+// (rifiutoTipoNonCorrispondente), a coordinate beyond its range
+// (rifiutoCoordinataFuoriLimiti), a code box empty.
+NuovaCitta leggiPannello(const PannelloNuovaCitta& p);
 
 // A new nation's code against the nations stored (through a reader of
 // Nazioni by code, left on the row found).
@@ -90,14 +84,13 @@ void scriviNuovaCitta(Database& db, Recordset& citta, const NuovaCitta& c, Recor
                       const NuovaNazione* n = nullptr);
 
 // The message boxes.
-Avviso avvisoCodiciMancanti();
 Avviso domandaNazioneNuova(std::int32_t codice, const std::string& city, const std::string& nazione);
 Avviso avvisoCodiceDiAltraNazione(std::int32_t codice, const std::string& nazione);
-// A coordinate or code box that is no number.
-Avviso avvisoTipoNonCorrispondente();
-// A coordinate beyond its range, with the reason (also for a city's
-// coordinate typed in the editor's grid).
-Avviso avvisoCoordinataFuoriLimiti(const std::string& motivo);
+// A coordinate or code box that is no number (also for a city's coordinate
+// typed in the editor's grid).
+CasellaRifiutata rifiutoTipoNonCorrispondente(const std::string& casella);
+// A coordinate beyond its range, with the reason (likewise).
+CasellaRifiutata rifiutoCoordinataFuoriLimiti(const std::string& casella, const std::string& motivo);
 // A row that the database refused, with its reason.
 Avviso avvisoNuovaCittaRifiutata(const std::string& motivo);
 

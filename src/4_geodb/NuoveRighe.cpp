@@ -16,36 +16,52 @@ namespace orvandi {
 
 namespace {
 
-Avviso avvisoCodiciUnificati() {
-    return {"Info Codici",
-            lineeMessaggio({"cFusi  o  cEst > 10000", "", "Nessuna Azione", "", "click su tab    ZoneOrarie"}),
-            vbOKOnly + vbInformation};
+[[noreturn]] void codiciUnificati(const std::string& casella) {
+    throw CasellaRifiutata(
+        casella, lineeMessaggio({"cFusi  o  cEst > 10000", "", "Nessuna Azione", "", "click su tab    ZoneOrarie"}),
+        "Info Codici", CasellaRifiutata::Icona::Informativo);
 }
 
-Avviso avvisoCodiceNonValido(bool fuso) {
+[[noreturn]] void codiceNonValido(bool fuso) {
     const std::string campo = fuso ? "cFusi" : "cEst";
-    return {fuso ? "Selvane - New Fusi" : "Selvane - New Estive",
-            lineeMessaggio({campo + " non valido !", Trattini30, campo + " not legal !"}), vbOKOnly + vbExclamation};
+    throw CasellaRifiutata(campo, lineeMessaggio({campo + " non valido !", Trattini30, campo + " not legal !"}),
+                           fuso ? "Selvane - New Fusi" : "Selvane - New Estive");
 }
 
 }  // namespace
 
-Avviso avvisoCaselleVuote() {
-    return {TitoloErroreEstive,
-            lineeMessaggio({"Caselle Nuova Riga vuote", Trattini30, "Day  or  Mese  or  Anno  not legal"}),
-            vbOKOnly + vbExclamation};
+std::string testoCaselleVuote() {
+    return lineeMessaggio({"Caselle Nuova Riga vuote", Trattini30, "Day  or  Mese  or  Anno  not legal"});
 }
 
-Avviso avvisoDataNonValida(const std::string& motivo) { return {TitoloErroreEstive, motivo, vbOKOnly + vbExclamation}; }
+CasellaRifiutata rifiutoCaselleVuote(const std::string& casella) {
+    return {casella, testoCaselleVuote(), TitoloErroreEstive};
+}
 
 std::int32_t interoCasella(const std::string& testo) { return interoEntro32(leadingNumber(testo)); }
 
-std::optional<RifiutoNuovaRiga> rifiutoDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno,
-                                                     std::int32_t ora, std::int32_t minuti) {
-    if (giorno == 0 || mese == 0 || anno == 0) return RifiutoNuovaRiga{true, {}};
+void controllaDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno, std::int32_t ora,
+                            std::int32_t minuti, const std::string& vuote) {
+    if (giorno == 0 || mese == 0 || anno == 0)
+        throw CasellaRifiutata(giorno == 0 ? "Day" : mese == 0 ? "Mese" : "Anno", vuote, TitoloErroreEstive);
     const std::string motivo = motivoDataStoria(giorno, mese, anno, ora, minuti);
-    if (motivo.empty()) return std::nullopt;
-    return RifiutoNuovaRiga{false, motivo + "\r\nNessuna riga aggiunta."};
+    if (motivo.empty()) return;
+    throw CasellaRifiutata(casellaDataStoria(giorno, mese, anno, ora, minuti, {"Day", "Mese", "Anno", "Ora", "Minuti"}),
+                           motivo + "\r\nNessuna riga aggiunta.", TitoloErroreEstive);
+}
+
+std::string casellaDataStoria(double giorno, double mese, double anno, double ora, double minuti,
+                              const std::array<const char*, 5>& campi) {
+    std::optional<DataOraNonValida> r = controllaData(giorno, mese, anno);
+    if (!r) r = controllaOra(ora, minuti);
+    if (!r) return campi[2];  // the year, outside the histories' years
+    switch (r->campo) {
+        case CampoDataOra::Giorno: return campi[0];
+        case CampoDataOra::Mese: return campi[1];
+        case CampoDataOra::Anno: return campi[2];
+        case CampoDataOra::Ora: return campi[3];
+        default: return campi[4];
+    }
 }
 
 std::string motivoDataStoria(double giorno, double mese, double anno, double ora, double minuti) {
@@ -66,23 +82,15 @@ std::string oreFusoNuovo(const std::string& ore, bool est) {
 PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c) {
     PianoNuoveRighe p;
     // Unified codes have their histories elsewhere.
-    if (leadingNumber(c.Text33) > MassimoCodiceNazione || leadingNumber(c.Text34) > MassimoCodiceNazione) {
-        p.rifiuto = avvisoCodiciUnificati();
-        return p;
-    }
+    if (leadingNumber(c.Text33) > MassimoCodiceNazione) codiciUnificati("cFusi");
+    if (leadingNumber(c.Text34) > MassimoCodiceNazione) codiciUnificati("cEst");
     // A date that exists; for summer time a change time within the day.
     const std::int32_t giorno = interoCasella(c.Text17), mese = interoCasella(c.Text8), anno = interoCasella(c.Text5);
     const std::int32_t ora = c.fuso ? 0 : interoCasella(c.Text6), minuti = c.fuso ? 0 : interoCasella(c.Text7);
-    if (const std::optional<RifiutoNuovaRiga> r = rifiutoDataNuovaRiga(giorno, mese, anno, ora, minuti)) {
-        p.rifiuto = r->vuota ? avvisoCaselleVuote() : avvisoDataNonValida(r->motivo);
-        return p;
-    }
+    controllaDataNuovaRiga(giorno, mese, anno, ora, minuti);
     if (c.unCodice) {
         const std::int32_t codice = interoCasella(c.fuso ? c.Text33 : c.Text34);
-        if (codice == 0) {
-            p.rifiuto = avvisoCodiceNonValido(c.fuso);
-            return p;
-        }
+        if (codice == 0) codiceNonValido(c.fuso);
         p.codici.push_back(codice);
     } else {
         for (const std::string& voce : c.fuso ? c.Combo8 : c.Combo9) p.codici.push_back(interoCasella(voce));

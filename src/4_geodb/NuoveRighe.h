@@ -3,11 +3,13 @@
 // any window: the boxes checked (codes, an existing date, a change time
 // within the day), the rows built for one code or for every code of the
 // nation, and written in one transaction.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "1_calc/CasellaRifiutata.h"
 #include "4_geodb/Avviso.h"
 
 namespace orvandi {
@@ -37,9 +39,8 @@ struct RigaEstiveNuova {
     std::int32_t Day = 0, Mese = 0, Anno = 0, h = 0, min = 0, HE_h = 0, HE_m = 0;
 };
 
-// What a click does: a refusal, or the rows to add (one per code).
+// What a click does: the rows to add (one per code).
 struct PianoNuoveRighe {
-    std::optional<Avviso> rifiuto;
     std::vector<std::int32_t> codici;
     RigaFusiNuova fusi;      // zone rows
     RigaEstiveNuova estive;  // summer-time rows
@@ -49,6 +50,9 @@ struct PianoNuoveRighe {
     // The box that says it is done.
     Avviso eseguito;
 };
+// A box refused throws CasellaRifiutata, named after the box ("Text33",
+// "Text17"): a unified code (from 10000), whose histories are elsewhere; a
+// date and change time refused by controllaDataNuovaRiga; a code of 0.
 PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c);
 
 // A box's whole number: its leading number (point as separator, blanks
@@ -61,27 +65,27 @@ std::int32_t interoCasella(const std::string& testo);
 // histories hold only dates of the years 100 to 9999 of the Gregorian
 // calendar. Empty when they can.
 std::string motivoDataStoria(double giorno, double mese, double anno, double ora, double minuti);
-// Why a new row's date and change time (summer time only, 0 and 0 for
-// zones), as the boxes' whole numbers give them, cannot be written: a day,
-// month or year of 0 is a box left empty (RigaVuota), told as the window
-// tells empty boxes; otherwise each reason on a line of its own, the
-// date's and the time's (DataOraValida.h: 31/2/1990 25:61 has both), or
-// that the histories hold only dates of the years 100 to 9999 of the
-// Gregorian calendar, then that no row was added. Nothing when the row can
-// be written.
-struct RifiutoNuovaRiga {
-    bool vuota = false;
-    std::string motivo;  // when not vuota
-};
-std::optional<RifiutoNuovaRiga> rifiutoDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno,
-                                                     std::int32_t ora, std::int32_t minuti);
-// Its box's title, for zone rows too.
+// A new row's date and change time (summer time only, 0 and 0 for zones),
+// as the boxes' whole numbers give them, checked before the row is written:
+// a day, month or year of 0 is a box left empty, told with `vuote` (the
+// editor's bilingual text, or the history window's single line); otherwise
+// each reason on a line of its own, the date's and the time's
+// (DataOraValida.h: 31/2/1990 25:61 has both), or that the histories hold
+// only dates of the years 100 to 9999 of the Gregorian calendar, then that
+// no row was added. CasellaRifiutata titled TitoloErroreEstive, of the box
+// at fault by its field ("Day", "Mese", "Anno", "Ora", "Minuti").
+std::string testoCaselleVuote();
+void controllaDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno, std::int32_t ora,
+                            std::int32_t minuti, const std::string& vuote = testoCaselleVuote());
 inline const char* const TitoloErroreEstive = "Selvane - Errore Estive";
-// The box of a day, month or year left empty (or 0).
-Avviso avvisoCaselleVuote();
-// The box of a refused date or time, with its reason (RifiutoNuovaRiga's
-// motivo).
-Avviso avvisoDataNonValida(const std::string& motivo);
+inline const char* const CaselleVuoteStorie = "Caselle Nuova Riga vuote";
+// The editor's refusal of a day, month or year left empty (or 0), of the
+// box named.
+CasellaRifiutata rifiutoCaselleVuote(const std::string& casella);
+// The box at fault of a date and time that motivoDataStoria refuses,
+// named by the field's name in `campi` (day, month, year, hour, minute).
+std::string casellaDataStoria(double giorno, double mese, double anno, double ora, double minuti,
+                              const std::array<const char*, 5>& campi);
 
 // The hours text of a zone row: an East zone gets "-" in front of its
 // hours, or "-" alone when they read as 0; a West zone keeps them as typed.

@@ -4,10 +4,13 @@
 #include <QPointer>
 #include <QTableView>
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <tuple>
 
 #include "3_shared/RowChain.h"
+#include "3_shared/AvvisoCasella.h"
+#include "3_shared/ControlloCelle.h"
 #include "3_shared/StartupState.h"
 #include "3_shared/Porte.h"
 #include "1_calc/FixedText.h"
@@ -44,10 +47,16 @@ void seekOrNoRow(Recordset& rs, const char* comparison, const std::vector<DbValu
     if (rs.NoMatch()) throw DbError(dberr::NoCurrentRecord);
 }
 
-Avviso avvisoCodiceNonIntero(const std::string& testo) {
-    return {"Info Codici",
-            lineeMessaggio({"Codice non valido: " + testo, "", "Nessuna Azione"}),
-            vbOKOnly + vbInformation};
+// A code typed in a list's box (Combo8, Combo9) as a whole number up to
+// `massimo`: refused with a note otherwise.
+std::int32_t codiceDigitato(const std::string& testo, const char* casella,
+                            std::int32_t massimo = std::numeric_limits<std::int32_t>::max()) {
+    const std::optional<std::int32_t> codice = codiceIntero(testo);
+    if (!codice)
+        throw CasellaRifiutata(casella, lineeMessaggio({"Codice non valido: " + testo, "", "Nessuna Azione"}),
+                               "Info Codici", CasellaRifiutata::Icona::Informativo);
+    if (*codice > massimo) throw rifiutoCodiceOltre32767(casella, *codice);
+    return *codice;
 }
 
 Avviso avvisoDataBase(const std::string& motivo) {
@@ -121,11 +130,9 @@ void frmDbEdit::buildControls() {
             if (source->Name() != s.nome) continue;
             grid->setCaption(s.griglia);
             // A typed cell passes the check of the editor's own inputs.
-            grid->CellCheck = [tabella = std::string(s.tabella)](const CellWrite& cella) {
-                const std::optional<Avviso> rifiuto = rifiutoCellaDbEdit(tabella, cella);
-                if (rifiuto) mostraAvviso(*rifiuto);
-                return !rifiuto;
-            };
+            ControllaCelle(grid, [tabella = std::string(s.tabella)](const CellWrite& cella) {
+                ControllaCellaDbEdit(tabella, cella);
+            });
         }
         grid->setDataSource(source);
     }
@@ -654,20 +661,23 @@ PannelloNuovaCitta frmDbEdit::pannelloNuovaCitta() const {
 }
 
 void frmDbEdit::CmdAddNewCity_Click() {
-    const EsitoPannello letto = leggiPannello(pannelloNuovaCitta());
-    if (letto.esito == LetturaPannello::TipoNonCorrispondente) {
-        mostraAvviso(avvisoTipoNonCorrispondente());
+    NuovaCitta citta;
+    try {
+        citta = leggiPannello(pannelloNuovaCitta());
+    } catch (const CasellaRifiutata& r) {
+        AvvisaRifiuto(r, {{"Text9", Text9},
+                          {"Text10", Text10},
+                          {"Text11", Text11},
+                          {"Text12", Text12},
+                          {"Text13", Text13},
+                          {"Text14", Text14},
+                          {"Text15", Text15},
+                          {"Text16", Text16},
+                          {"Text21", Text21},
+                          {"Text18", Text18},
+                          {"Text20", Text20}});
         return;
     }
-    if (letto.esito == LetturaPannello::FuoriLimiti) {
-        mostraAvviso(avvisoCoordinataFuoriLimiti(letto.motivo));
-        return;
-    }
-    if (letto.esito == LetturaPannello::CodiciMancanti) {
-        mostraAvviso(avvisoCodiciMancanti());
-        return;
-    }
-    const NuovaCitta& citta = letto.citta;
     try {
         Database db(startup.PercorsoDB.toStdString());
         if (ChkNewNaz->Value() == vbUnchecked) {
@@ -907,9 +917,17 @@ void frmDbEdit::Command7_Click() {
     c.Text22 = textOf(Text22);
     c.Text23 = textOf(Text23);
     c.Combo5 = Combo5->ListIndex();
-    const PianoNuoveRighe piano = pianoNuoveRighe(c);
-    if (piano.rifiuto) {
-        mostraAvviso(*piano.rifiuto);
+    PianoNuoveRighe piano;
+    try {
+        piano = pianoNuoveRighe(c);
+    } catch (const CasellaRifiutata& r) {
+        AvvisaRifiuto(r, {{"cFusi", Text33},
+                          {"cEst", Text34},
+                          {"Day", Text17},
+                          {"Mese", Text8},
+                          {"Anno", Text5},
+                          {"Ora", Text6},
+                          {"Minuti", Text7}});
         return;
     }
     if (piano.oreAZero) Text22->setText("00");
@@ -933,14 +951,16 @@ void frmDbEdit::cmdZfFE_Click() {
         HourglassScope hourglass;
         lstZmFE->Clear();
         cmbZoneOrarie->setVisible(false);
-        const std::optional<std::int32_t> codice = codiceIntero(textOf(Combo8));
-        if (!codice) {
-            mostraAvviso(avvisoCodiceNonIntero(textOf(Combo8)));
+        std::int32_t codice = 0;
+        try {
+            codice = codiceDigitato(textOf(Combo8), "Combo8");
+        } catch (const CasellaRifiutata& r) {
+            AvvisaRifiuto(r, {{"Combo8", Combo8}});
             return;
         }
-        if (*codice <= MassimoCodiceNazione) {
+        if (codice <= MassimoCodiceNazione) {
             try {
-                fill(lstZmFE, elencoFusi(Database(startup.PercorsoDB.toStdString()), *codice));
+                fill(lstZmFE, elencoFusi(Database(startup.PercorsoDB.toStdString()), codice));
             } catch (const DbError& e) {
                 mostraAvviso(avvisoDataBase(e.what()));
             }
@@ -949,7 +969,7 @@ void frmDbEdit::cmdZfFE_Click() {
             lstZmFE->setVisible(true);
             return;
         }
-        Combo9->setText(QString::number(*codice));
+        Combo9->setText(QString::number(codice));
     }
     cmdZeFE_Click();
 }
@@ -957,21 +977,19 @@ void frmDbEdit::cmdZfFE_Click() {
 void frmDbEdit::cmdZeFE_Click() {
     HourglassScope hourglass;
     lstZmFE->Clear();
-    const std::optional<std::int32_t> codice = codiceIntero(textOf(Combo9));
-    if (!codice) {
-        mostraAvviso(avvisoCodiceNonIntero(textOf(Combo9)));
+    std::int32_t codice = 0;
+    try {
+        codice = codiceDigitato(textOf(Combo9), "Combo9", MassimoCodiceUnificato);
+    } catch (const CasellaRifiutata& r) {
+        AvvisaRifiuto(r, {{"Combo9", Combo9}});
         return;
     }
-    const bool unificato = *codice > MassimoCodiceNazione;
-    if (unificato && *codice > MassimoCodiceUnificato) {
-        mostraAvviso(avvisoCodiceOltre32767(*codice));
-        return;
-    }
+    const bool unificato = codice > MassimoCodiceNazione;
     bool letto = false;
     try {
         Database db(startup.PercorsoDB.toStdString());
-        if (!unificato) fill(lstZmFE, elencoEstive(db, *codice));
-        else fill(lstZmFE, camminoUnificato(db, *codice).righe);
+        if (!unificato) fill(lstZmFE, elencoEstive(db, codice));
+        else fill(lstZmFE, camminoUnificato(db, codice).righe);
         letto = true;
     } catch (const DbError& e) {
         mostraAvviso(avvisoDataBase(e.what()));
@@ -1004,9 +1022,17 @@ void frmDbEdit::Command5_Click() {
     const CaselleRigaUnificata c{textOf(Text44), textOf(Text45), textOf(Text46), textOf(Text39),
                                  textOf(Text40), textOf(Text41), textOf(Text42), textOf(Text43)};
     // The boxes first: a row refused there never opens the file.
-    const EsitoRigaUnificata e = leggiRigaUnificata(c);
-    if (e.rifiuto) {
-        mostraAvviso(*e.rifiuto);
+    EsitoRigaUnificata e;
+    try {
+        e = leggiRigaUnificata(c);
+    } catch (const CasellaRifiutata& r) {
+        AvvisaRifiuto(r, {{"Text44", Text44},
+                          {"Text45", Text45},
+                          {"Text39", Text39},
+                          {"Text40", Text40},
+                          {"Text41", Text41},
+                          {"Text42", Text42},
+                          {"Text43", Text43}});
         return;
     }
     Database db;
@@ -1031,15 +1057,17 @@ void frmDbEdit::Command5_Click() {
 }
 
 void frmDbEdit::Command6_Click() {
-    const CodiceZoom z = codiceZoom(textOf(Text37));
-    if (z.rifiuto) {
-        mostraAvviso(*z.rifiuto);
+    std::int32_t codice = 0;
+    try {
+        codice = codiceZoom(textOf(Text37));
+    } catch (const CasellaRifiutata& r) {
+        AvvisaRifiuto(r, {{"Text37", Text37}});
         return;
     }
     HourglassScope hourglass;
     List1->Clear();
     try {
-        fill(List1, camminoUnificato(Database(startup.PercorsoDB.toStdString()), z.codice,
+        fill(List1, camminoUnificato(Database(startup.PercorsoDB.toStdString()), codice,
                                      OpzioniCammino{true, true})
                         .righe);
     } catch (const DbError& e) {

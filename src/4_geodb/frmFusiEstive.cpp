@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "3_shared/AvvisoCasella.h"
 #include "3_shared/StartupState.h"
 #include "1_calc/Numbers.h"
 #include "4_geodb/CodiciUnificati.h"
@@ -215,13 +216,12 @@ void frmFusiEstive::Command1_Click() {
     const std::int32_t giorno = interoCasella(textOf(Text17)), mese = interoCasella(textOf(Text8)),
                        anno = interoCasella(textOf(Text5));
     const std::int32_t ora = fuso ? 0 : interoCasella(textOf(Text6)), minuti = fuso ? 0 : interoCasella(textOf(Text7));
-    if (const std::optional<RifiutoNuovaRiga> r = rifiutoDataNuovaRiga(giorno, mese, anno, ora, minuti)) {
+    try {
         // Boxes left empty as the window always told them; a date or a time
         // that cannot be, with what is wrong.
-        if (r->vuota)
-            MsgBox(QStringLiteral("Caselle Nuova Riga vuote"), vbOKOnly + vbExclamation, "Selvane - Errore Estive");
-        else
-            mostraAvviso(avvisoDataNonValida(r->motivo));
+        controllaDataNuovaRiga(giorno, mese, anno, ora, minuti, CaselleVuoteStorie);
+    } catch (const CasellaRifiutata& r) {
+        AvvisaRifiuto(r, {{"Day", Text17}, {"Mese", Text8}, {"Anno", Text5}, {"Ora", Text6}, {"Minuti", Text7}});
         return;
     }
     if (fuso) AggiungiRigaFusi();

@@ -225,54 +225,50 @@ QString MessaggioAvvioFallito(const QString& percorsoAstrolog, const ProcessStar
            QStringLiteral("Controllare il percorso in \"Default  Selvane\".") + CrLf;
 }
 
-ControlloInfo ControllaCaselleInfo(const CaselleInfo& caselle) {
-    ControlloInfo c;
-    auto illeggibile = [&c](const char* casella) {
-        c.rifiuto = RifiutoInfo::CasellaIlleggibile;
-        c.casella = QString::fromUtf8(casella);
-        return c;
-    };
-    if (!isWhole(caselle.Giorno.trimmed(), false)) return illeggibile("Giorno");
-    const std::optional<double> mese = localeReading(caselle.Mese);
-    if (!mese) return illeggibile("Mese");
-    if (!isWhole(caselle.Anno.trimmed(), true)) return illeggibile("Anno");
-    if (!localeReading(caselle.Ora)) return illeggibile("Ora");
-    if (!localeReading(caselle.Minuti)) return illeggibile("Minuti");
-    const double m = roundHalfEven(*mese);
-    if (m < 1 || m > 12) {
-        c.rifiuto = RifiutoInfo::MeseFuoriIntervallo;
-        c.casella = QStringLiteral("Mese");
-        return c;
-    }
-    const double oreEstive = leadingNumber(caselle.OreEstive.toStdString());
-    const double minutiEstivi = leadingNumber(caselle.MinutiEstivi.toStdString());
-    if ((oreEstive != 0 && oreEstive != 1) || minutiEstivi != 0) {
-        c.rifiuto = RifiutoInfo::EstivaNonAmmessa;
-        c.casella = QStringLiteral("ora Estiva");
-    }
-    return c;
+void ControllaSideraleUtente(const OpzioniAstrolog& opzioni) {
+    if (opzioni.Zodiaco == 5 && !LeggiSideraleUtente(opzioni.SideraleUtente))
+        throw CasellaRifiutata("Siderale", MessaggioSideraleRifiutato().toStdString());
 }
 
-QString MessaggioRifiutoInfo(const ControlloInfo& controllo) {
-    const QString impossibile = QStringLiteral("Salvataggio Info Impossibile");
-    switch (controllo.rifiuto) {
-    case RifiutoInfo::Nessuno:
-        return QString();
-    case RifiutoInfo::EstivaNonAmmessa:
-        return QStringLiteral("Ora Estiva con minuti.") + CrLf + QStringLiteral("Oppure Ore Estive > 1") +
-               CrLf + impossibile + CrLf + Trattini + CrLf +
-               QStringLiteral("Sorry: Not possible this Save Info :-(") + CrLf;
-    case RifiutoInfo::MeseFuoriIntervallo:
-        return QStringLiteral("Il Mese deve essere compreso tra 1 e 12.") + CrLf + impossibile + CrLf;
-    case RifiutoInfo::CasellaIlleggibile:
-        return QStringLiteral("Il campo ") + controllo.casella +
-               QStringLiteral(" non contiene un numero valido.") + CrLf + impossibile + CrLf;
-    }
-    return QString();
+namespace {
+
+const QString InfoImpossibile = QStringLiteral("Salvataggio Info Impossibile");
+
+[[noreturn]] void rifiutaInfo(const char* casella, const QString& testo) {
+    throw CasellaRifiutata(casella, testo.toStdString(), TitoloSalvaInfo, CasellaRifiutata::Icona::Informativo);
+}
+
+[[noreturn]] void infoIlleggibile(const char* casella) {
+    rifiutaInfo(casella, QStringLiteral("Il campo ") + QString::fromUtf8(casella) +
+                             QStringLiteral(" non contiene un numero valido.") + CrLf + InfoImpossibile + CrLf);
+}
+
+}  // namespace
+
+void ControllaCaselleInfo(const CaselleInfo& caselle) {
+    if (!isWhole(caselle.Giorno.trimmed(), false)) infoIlleggibile("Giorno");
+    const std::optional<double> mese = localeReading(caselle.Mese);
+    if (!mese) infoIlleggibile("Mese");
+    if (!isWhole(caselle.Anno.trimmed(), true)) infoIlleggibile("Anno");
+    if (!localeReading(caselle.Ora)) infoIlleggibile("Ora");
+    if (!localeReading(caselle.Minuti)) infoIlleggibile("Minuti");
+    const double m = roundHalfEven(*mese);
+    if (m < 1 || m > 12)
+        rifiutaInfo("Mese", QStringLiteral("Il Mese deve essere compreso tra 1 e 12.") + CrLf + InfoImpossibile + CrLf);
+    const double oreEstive = leadingNumber(caselle.OreEstive.toStdString());
+    const double minutiEstivi = leadingNumber(caselle.MinutiEstivi.toStdString());
+    if ((oreEstive != 0 && oreEstive != 1) || minutiEstivi != 0)
+        rifiutaInfo("ora Estiva", QStringLiteral("Ora Estiva con minuti.") + CrLf +
+                                      QStringLiteral("Oppure Ore Estive > 1") + CrLf + InfoImpossibile + CrLf +
+                                      Trattini + CrLf + QStringLiteral("Sorry: Not possible this Save Info :-(") + CrLf);
 }
 
 QStringList ComponiInfoAstrolog(const CaselleInfo& caselle, const ComandoAstrolog& comando) {
-    if (!ControllaCaselleInfo(caselle).ok()) return {};
+    try {
+        ControllaCaselleInfo(caselle);
+    } catch (const CasellaRifiutata&) {
+        return {};
+    }
     const double mese = roundHalfEven(*localeReading(caselle.Mese));
     const double h = *localeReading(caselle.Ora);
     const double m = *localeReading(caselle.Minuti);

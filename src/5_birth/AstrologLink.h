@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "1_calc/CasellaRifiutata.h"
 #include "1_calc/Records.h"
 #include "2_platform/Process.h"
 
@@ -103,6 +104,10 @@ AvvioAstrolog AvviaAstrolog(TipoTema& tema, const OpzioniAstrolog& opzioni,
 
 // Message texts (CR LF line breaks) of the window's refusals and failures.
 QString MessaggioSideraleRifiutato();
+// Zodiac 5 with an offset that is not a number (LeggiSideraleUtente):
+// CasellaRifiutata of the box "Siderale" (Text17), with the message above and
+// no title of its own.
+void ControllaSideraleUtente(const OpzioniAstrolog& opzioni);
 QString MessaggioAvvioFallito(const QString& percorsoAstrolog, const ProcessStart& esito);
 
 // ---- Chart-info file ------------------------------------------------------
@@ -118,32 +123,18 @@ struct CaselleInfo {
     QString MinutiEstivi;  // Text23
 };
 
-enum class RifiutoInfo {
-    Nessuno,
-    CasellaIlleggibile,     // a date or time box that is not a number
-    MeseFuoriIntervallo,   // month outside 1 to 12
-    EstivaNonAmmessa,      // summer time other than 0 or 1 whole hour
-};
-
-struct ControlloInfo {
-    RifiutoInfo rifiuto = RifiutoInfo::Nessuno;
-    QString casella;       // the box at fault, in the user's words ("Giorno")
-    bool ok() const { return rifiuto == RifiutoInfo::Nessuno; }
-};
-
 // Checks the boxes before anything is read or written: day and year must be
 // whole numbers (digits; the year may carry a minus), month, hour and minute
 // must read as numbers, the month must be 1 to 12, and the summer time must
-// be 0 or 1 hour with no minutes.
-ControlloInfo ControllaCaselleInfo(const CaselleInfo& caselle);
-
-// The message of a refusal (title TitoloSalvaInfo).
-QString MessaggioRifiutoInfo(const ControlloInfo& controllo);
+// be 0 or 1 hour with no minutes. A refusal throws CasellaRifiutata under
+// TitoloSalvaInfo with the information icon, naming the box in the user's
+// words ("Giorno", "Mese", "Anno", "Ora", "Minuti", "ora Estiva").
+void ControllaCaselleInfo(const CaselleInfo& caselle);
 inline const char* const TitoloSalvaInfo = "Selvane - Salva Info";
 
 // The three lines of the chart-info file from the boxes and the command just
-// built from the chart. The boxes must have passed ControllaCaselleInfo
-// (empty list otherwise).
+// built from the chart. The boxes must pass ControllaCaselleInfo (empty list
+// otherwise).
 QStringList ComponiInfoAstrolog(const CaselleInfo& caselle, const ComandoAstrolog& comando);
 
 // The file's bytes: each line ended by CR LF, in Windows-1252.

@@ -1,7 +1,6 @@
 #include "5_birth/BirthFieldBoxes.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -164,9 +163,6 @@ void showZoneBoxes(FinestraNascita& f) {
     }
 }
 
-void ControllaData(std::int16_t tipo) {
-    MsgBox(QString::fromStdString(controllaDataText(tipo)), vbOKOnly + vbInformation, TitoloDataNascita);
-}
 
 namespace {
 
@@ -194,31 +190,23 @@ CampoDataOra campoOf(const FinestraNascita& f, const TextBox* box) {
 }
 
 // The refusal of the date and time boxes as they stand, if any.
-std::optional<CasellaIlleggibile> dateRefusal(const FinestraNascita& f) {
+std::optional<CasellaRifiutata> dateRefusal(const FinestraNascita& f) {
     try {
         checkDateFields(readBoxes(f));
         return std::nullopt;
-    } catch (const CasellaIlleggibile& e) {
+    } catch (const CasellaRifiutata& e) {
         return e;
     }
 }
 
 // The refusal of one date box on its own, if any.
-std::optional<CasellaIlleggibile> dateBoxRefusal(const FinestraNascita& f, const TextBox* box) {
+std::optional<CasellaRifiutata> dateBoxRefusal(const FinestraNascita& f, const TextBox* box) {
     try {
         checkDateBox(readBoxes(f), campoOf(f, box));
         return std::nullopt;
-    } catch (const CasellaIlleggibile& e) {
+    } catch (const CasellaRifiutata& e) {
         return e;
     }
-}
-
-// The focus into a box once the focus has finished moving away.
-void focusLater(TextBox* box) {
-    QPointer<TextBox> target(box);
-    QTimer::singleShot(0, box, [target] {
-        if (target) target->SetFocus();
-    });
 }
 
 }  // namespace
@@ -227,6 +215,18 @@ std::vector<CasellaNominata> caselleNascita(const FinestraNascita& f) {
     std::vector<CasellaNominata> caselle;
     for (const CasellaNascita& c : CaselleNascita) caselle.push_back({c.nome, birthBox(f, c.casella)});
     return caselle;
+}
+
+void tellBirthRefusal(const FinestraNascita& f, const CasellaRifiutata& e, const QString& titolo,
+                      CasellaRifiutata::Icona icona) {
+    AvvisaRifiuto(e.sotto(titolo.toStdString(), icona).seguita(TemaNonAggiornato), caselleNascita(f));
+}
+
+void ControllaData(FinestraNascita& f, std::int16_t tipo) {
+    const char* const casella = tipo == 1 ? "Text3" : tipo == 2 ? "Text4" : "";
+    AvvisaRifiuto(CasellaRifiutata(nomeCasellaNascita(casella), controllaDataText(tipo), TitoloDataNascita,
+                                   CasellaRifiutata::Icona::Informativo),
+                  caselleNascita(f));
 }
 
 bool dateBoxesChanged(const FinestraNascita& f) {
@@ -250,17 +250,12 @@ void dateEditsTaken(FinestraNascita& f) {
 namespace {
 
 // A refusal told: its first line in status panel 2 (the whole would not
-// stand in the narrower window), then in a message box, the focus going
-// back in the box at fault once more when the focus has finished moving (a
-// box left by a click or a Tab takes it back).
-void tellRefusal(FinestraNascita& f, const CasellaIlleggibile& e, const QString& titolo) {
-    const std::string testo = e.messaggio();
+// stand in the narrower window), then as every refusal (AvvisaRifiuto).
+void tellRefusal(FinestraNascita& f, const CasellaRifiutata& e, const QString& titolo) {
+    const std::string& testo = e.testo();
     f.rifiutoNelPannello = testo.substr(0, testo.find("\r\n"));
     scriviPannello2(f, f.rifiutoNelPannello);
-    const std::vector<CasellaNominata> caselle = caselleNascita(f);
-    AvvisaRifiuto(e, titolo, caselle, vbExclamation, TemaNonAggiornato);
-    for (const CasellaNominata& c : caselle)
-        if (c.casella && e.nome() == c.nome) focusLater(c.casella);
+    tellBirthRefusal(f, e, titolo);
 }
 
 // The boxes valid again: the reason of an earlier refusal leaves status
@@ -279,14 +274,14 @@ void refusalMended(FinestraNascita& f) {
 // same refusal itself (in its own message box, with the focus back in the
 // box at fault). `rifiuto` gives the refusal as it then stands.
 void tellRefusalLater(FinestraNascita& f, TextBox* box,
-                      std::function<std::optional<CasellaIlleggibile>(const FinestraNascita&)> rifiuto) {
+                      std::function<std::optional<CasellaRifiutata>(const FinestraNascita&)> rifiuto) {
     QTimer::singleShot(0, box, [&f, box, rifiuto] {
-        const std::optional<CasellaIlleggibile> e = rifiuto(f);
+        const std::optional<CasellaRifiutata> e = rifiuto(f);
         if (!e) return;
         const QWidget* modale = QApplication::activeModalWidget();
         if (modale && modale != box->window()) return;
         for (const CasellaNominata& c : caselleNascita(f))
-            if (c.casella && e->nome() == c.nome && c.casella->hasFocus()) return;
+            if (c.casella && e->casella() == c.nome && c.casella->hasFocus()) return;
         tellRefusal(f, *e, TitoloDataNascita);
     });
 }
@@ -294,7 +289,7 @@ void tellRefusalLater(FinestraNascita& f, TextBox* box,
 }  // namespace
 
 bool dateBoxesAccepted(FinestraNascita& f, const QString& titolo) {
-    const std::optional<CasellaIlleggibile> e = dateRefusal(f);
+    const std::optional<CasellaRifiutata> e = dateRefusal(f);
     if (!e) {
         refusalMended(f);
         return true;
@@ -305,8 +300,7 @@ bool dateBoxesAccepted(FinestraNascita& f, const QString& titolo) {
 
 void dateBoxLeft(FinestraNascita& f, TextBox* box, std::int16_t tipo) {
     if (leadingNumber(textOf(box)) <= 0) {
-        ControllaData(tipo);
-        focusLater(box);
+        ControllaData(f, tipo);
         return;
     }
     timeBoxLeft(f, box);

@@ -28,8 +28,8 @@ void showChart(FinestraNascita& f);
 BirthFieldInput readBoxes(const FinestraNascita& f);
 // LeggiTema: the boxes into `tema`. False, with the message of a missing
 // city titled "<titolo> - Manca Città" and the record untouched, when the
-// city box is empty. A box that holds no number throws CasellaIlleggibile,
-// nothing written.
+// city box is empty. A box that reading refuses throws CasellaRifiutata
+// (without a title: the command gives its own), nothing written.
 bool readChart(const FinestraNascita& f, TipoTema& tema, const QString& titolo);
 
 // ConvertiFormatoLon / ConvertiFormatoLat: the boxes of a format from the
@@ -46,8 +46,10 @@ void showLatitudeBoxes(FinestraNascita& f, int format);
 // time of the chart record; greyed nothing.
 void showZoneBoxes(FinestraNascita& f);
 
-// The warning about a null or negative day (1) or month (2).
-void ControllaData(std::int16_t tipo);
+// The warning about a null or negative day (1) or month (2), told as a
+// refused box (AvvisaRifiuto: information icon, TitoloDataNascita), the
+// focus back in the day or month box.
+void ControllaData(FinestraNascita& f, std::int16_t tipo);
 // The title of the date warnings, in both windows.
 inline const char* const TitoloDataNascita = "Selvane - data di Nascita ";
 // The date and time boxes as the commands read them (checkDateFields of
@@ -70,10 +72,15 @@ void takeDateEdits(FinestraNascita& f);
 void dateEditsTaken(FinestraNascita& f);
 // The window's boxes as a refusal names them (CaselleNascita), for
 // AvvisaRifiuto, which tells a box that reading refused (readChart,
-// checkDateFields) as every window tells one: the message, here followed by
-// TemaNonAggiornato, the focus back in the box at fault.
+// checkDateFields) as every window tells one: the message, here under the
+// command's title and followed by TemaNonAggiornato, the focus back in the
+// box at fault.
 std::vector<CasellaNominata> caselleNascita(const FinestraNascita& f);
 inline const char* const TemaNonAggiornato = "Il Tema non \xC3\xA8 stato aggiornato.";
+// A refusal of reading the boxes told so, under the command's title and
+// icon.
+void tellBirthRefusal(const FinestraNascita& f, const CasellaRifiutata& e, const QString& titolo,
+                      CasellaRifiutata::Icona icona = CasellaRifiutata::Icona::Esclamativo);
 // The day (tipo 1) or month (tipo 2) box left: a leading number of 0 or
 // less is warned about and the focus goes back; otherwise as timeBoxLeft.
 void dateBoxLeft(FinestraNascita& f, TextBox* box, std::int16_t tipo);

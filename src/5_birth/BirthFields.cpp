@@ -79,7 +79,7 @@ double readNumber(const std::string& value, const char* box) {
     try {
         return parseLocaleNumber(value);
     } catch (const TypeMismatch&) {
-        throw CasellaIlleggibile(nomeCasellaNascita(box), value);
+        throw CasellaRifiutata::senzaNumero(nomeCasellaNascita(box), value);
     }
 }
 
@@ -87,7 +87,7 @@ float readSingle(const std::string& value, const char* box) {
     try {
         return parseLocaleSingle(value);
     } catch (const TypeMismatch&) {
-        throw CasellaIlleggibile(nomeCasellaNascita(box), value);
+        throw CasellaRifiutata::senzaNumero(nomeCasellaNascita(box), value);
     }
 }
 
@@ -198,8 +198,8 @@ double readDateBox(const BirthFieldInput& in, CampoDataOra campo) {
     return readNumber(in.*DateTexts[static_cast<int>(campo)], dateBox(campo).casella);
 }
 
-[[noreturn]] void refuse(const BirthFieldInput& in, const DataOraNonValida& d) {
-    throw CasellaIlleggibile(dateBox(d.campo).nome, in.*DateTexts[static_cast<int>(d.campo)], d.motivo);
+[[noreturn]] void refuse(const DataOraNonValida& d) {
+    throw CasellaRifiutata(dateBox(d.campo).nome, d.motivo);
 }
 
 }  // namespace
@@ -207,12 +207,12 @@ double readDateBox(const BirthFieldInput& in, CampoDataOra campo) {
 void checkDateFields(const BirthFieldInput& in) {
     double v[5];
     for (int i = 0; i < 5; ++i) v[i] = readDateBox(in, static_cast<CampoDataOra>(i));
-    if (auto d = controllaData(v[0], v[1], v[2], in.dateRead)) refuse(in, *d);
-    if (auto d = controllaOra(v[3], v[4])) refuse(in, *d);
+    if (auto d = controllaData(v[0], v[1], v[2], in.dateRead)) refuse(*d);
+    if (auto d = controllaOra(v[3], v[4])) refuse(*d);
 }
 
 void checkDateBox(const BirthFieldInput& in, CampoDataOra campo) {
-    if (auto d = controllaCasellaData(campo, readDateBox(in, campo), in.dateRead)) refuse(in, *d);
+    if (auto d = controllaCasellaData(campo, readDateBox(in, campo), in.dateRead)) refuse(*d);
 }
 
 ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema) {

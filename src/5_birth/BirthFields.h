@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "1_calc/CasellaIlleggibile.h"
+#include "1_calc/CasellaRifiutata.h"
 #include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Records.h"
@@ -77,7 +77,7 @@ struct BirthFieldInput {
 };
 
 // The boxes that LeggiTema reads, by the control's name ("Text3") and the
-// name a refusal gives it (CasellaIlleggibile.h: "Day"), in the order of
+// name a refusal gives it (CasellaRifiutata.h: "Day"), in the order of
 // reading.
 struct CasellaNascita {
     const char* casella;
@@ -90,12 +90,12 @@ std::string nomeCasellaNascita(const std::string& casella);
 
 // The date and clock-time boxes as every command that computes or hands
 // over a chart reads them (day, month, year, hour, minute in the locale
-// form): CasellaIlleggibile at the first box that is not a number, then at
+// form): CasellaRifiutata at the first box that is not a number, then at
 // the box of a date its month lacks or a time outside the day, with the
 // reason.
 void checkDateFields(const BirthFieldInput& in);
 // One date box on its own (day, month or year), as it is left while the
-// focus stays among the date's boxes: CasellaIlleggibile when it holds no
+// focus stays among the date's boxes: CasellaRifiutata when it holds no
 // number or what controllaCasellaData refuses.
 void checkDateBox(const BirthFieldInput& in, CampoDataOra campo);
 
@@ -103,7 +103,7 @@ enum class ReadOutcome { Read, NoCity };
 // Reads the fields into `tema` (name, city, nation, Day, OraL, Estiva, Lon,
 // Lat, Fuso; the comment emptied; cNaz and SiglaZona untouched). NoCity
 // when the city text is exactly empty: nothing written. Throws
-// CasellaIlleggibile at the first box that is not a number or that
+// CasellaRifiutata at the first box that is not a number or that
 // checkDateFields refuses, before anything is written. A zone of 99 or -99
 // hours is local mean time: Fuso = Lon.
 ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema);

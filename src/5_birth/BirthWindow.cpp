@@ -258,7 +258,7 @@ void BirthWindow::List5_Click() {
 
 void BirthWindow::chkSolare_Click() { showZoneBoxes(finestra_); }
 
-void BirthWindow::ControllaData(std::int16_t tipo) { orvandi::ControllaData(tipo); }
+void BirthWindow::ControllaData(std::int16_t tipo) { orvandi::ControllaData(finestra_, tipo); }
 
 void BirthWindow::Text3_LostFocus() { dateBoxLeft(finestra_, Text3, 1); }
 void BirthWindow::Text4_LostFocus() { dateBoxLeft(finestra_, Text4, 2); }

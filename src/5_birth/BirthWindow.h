@@ -47,7 +47,7 @@ public:
     void MostraTema();
     // The fields into `tema`. False, with the message of a missing city and
     // the record untouched, when the city box is empty. A box that holds no
-    // number throws CasellaIlleggibile (BirthFields.h), nothing written.
+    // number throws CasellaRifiutata (BirthFields.h), nothing written.
     bool LeggiTema(TipoTema& tema);
     // The coordinate boxes of a format, always from the chart record.
     void ConvertiFormatoLon(std::int16_t indice);

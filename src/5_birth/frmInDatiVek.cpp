@@ -185,8 +185,8 @@ void frmInDatiVek::cmdCalcola_Click() {
     TipoTema letto = TemaVuoto;
     try {
         if (!LeggiTema(letto)) return;  // no city: told, the window stays open
-    } catch (const CasellaIlleggibile& e) {
-        AvvisaRifiuto(e, TitoloInput, caselleNascita(finestra_), vbExclamation, TemaNonAggiornato);
+    } catch (const CasellaRifiutata& e) {
+        tellBirthRefusal(finestra_, e, TitoloInput);
         return;
     }
     vek.TemaX = letto;

@@ -2,7 +2,8 @@
 // What the positions window and the double wheel do with the step count
 // typed in their box and with a time step of their transit that was not
 // taken (PassoTempo.h), the same in both: a count that is no number, or a
-// step that would leave the years the program computes, is told, with the
+// step that would leave the years the program computes, is a refused box
+// (LeggiPassi, PassoFatto), told as every one is (AvvisaRifiuto) with the
 // focus back in the step count's box; a key that is no step does nothing.
 #include <optional>
 

@@ -118,6 +118,24 @@ std::string TestoPassoFuoriAnni() {
            ".\r\nIl Tema non \xC3\xA8 stato spostato.";
 }
 
+double LeggiPassi(const std::string& testo) {
+    try {
+        const double v = parseLocaleNumber(testo);
+        if (std::isfinite(v)) return v;
+    } catch (const TypeMismatch&) {
+    }
+    throw CasellaRifiutata("Passi", TestoPassoIlleggibile);
+}
+
+bool PassoFatto(EsitoPasso esito) {
+    switch (esito) {
+        case EsitoPasso::Fatto: return true;
+        case EsitoPasso::AltraChiave: return false;
+        case EsitoPasso::FuoriCalendario: break;
+    }
+    throw CasellaRifiutata("Passi", TestoPassoFuoriAnni(), "Vek - Passo Temporale");
+}
+
 std::string stepCountAfterArrow(const std::string& testo, int verso) {
     double n = 0;
     try {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "1_calc/CasellaRifiutata.h"
 #include "1_calc/Records.h"
 
 namespace orvandi {
@@ -55,6 +56,15 @@ inline const char* const TestoPassoIlleggibile =
 // What it tells when the step would take the date outside the years the
 // program computes (FuoriCalendario).
 std::string TestoPassoFuoriAnni();
+// The step count typed (Italian form, Numbers.h): CasellaRifiutata of the
+// box "Passi" with TestoPassoIlleggibile, without a title, when it is no
+// finite number.
+double LeggiPassi(const std::string& testo);
+// Whether a step was taken (Fatto) or the key was none (AltraChiave); a step
+// outside the years (FuoriCalendario) is a refusal of the step count:
+// CasellaRifiutata of "Passi" with TestoPassoFuoriAnni, titled "Vek - Passo
+// Temporale".
+bool PassoFatto(EsitoPasso esito);
 
 // The step count after a press of one of the arrows beside its box, in the
 // positions window and the double wheel alike: the box's number (0 when it

@@ -10,6 +10,7 @@
 #include "3_shared/ArchivioTemi.h"
 #include "1_calc/Case.h"
 #include "1_calc/Messages.h"
+#include "1_calc/Numbers.h"
 #include "1_calc/Tema.h"
 #include "6_output/AspettoInOrbita.h"
 #include "2_platform/TableName.h"
@@ -134,6 +135,15 @@ std::string tabellaDiNome(const Database& db, const std::string& nome) {
 }
 
 }  // namespace
+
+float LeggiOrbita(const std::string& testo) {
+    try {
+        return parseLocaleSingle(testo);
+    } catch (const TypeMismatch&) {
+        throw CasellaRifiutata("Orbita", "L'Orbita non \xC3\xA8 un numero: " + testo, "Selvane - Query",
+                               CasellaRifiutata::Icona::Informativo);
+    }
+}
 
 bool SceltaValida(const CondizioneQuery& c) {
     if (c.da < 0 || c.da > 25 || c.a < 0 || c.a > 38) return false;

@@ -29,6 +29,7 @@
 #include <string>
 #include <string_view>
 
+#include "1_calc/CasellaRifiutata.h"
 #include "1_calc/Records.h"
 #include "7_archives/TemiSegnalati.h"
 
@@ -53,6 +54,11 @@ inline constexpr int SeparatoriA[2] = {12, 25};
 // place) with Luogo, a cusp tested against a house, the motion of a point
 // that has none (only Mercurio to Plutone can be retrograde).
 bool SceltaValida(const CondizioneQuery& c);
+
+// The orb typed (a number in the program's locale form within single
+// precision): CasellaRifiutata of the box "Orbita" otherwise, titled
+// "Selvane - Query" with the information icon.
+float LeggiOrbita(const std::string& testo);
 
 // The target's name as the query uses it: "Q_" put before a name that does
 // not begin with it (exact case).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "3_shared/AvvisoCasella.h"
 #include "3_shared/StartupState.h"
 #include "3_shared/frmHelp.h"
 #include "3_shared/ArchivioTemi.h"
@@ -219,9 +220,9 @@ void frmQuery::CmdAvvio_Click() {
             return;
         }
         try {
-            c.orbita = parseLocaleSingle(TxOrbita->Text().toStdString());
-        } catch (const TypeMismatch&) {
-            avvisa(QStringLiteral("L'Orbita non \u00E8 un numero: ") + TxOrbita->Text());
+            c.orbita = LeggiOrbita(TxOrbita->Text().toStdString());
+        } catch (const CasellaRifiutata& r) {
+            AvvisaRifiuto(r, {{"Orbita", TxOrbita}});
             return;
         }
     }

@@ -7,29 +7,31 @@ namespace orvandi {
 
 namespace {
 
-CasellaIlleggibile rifiutata(const CasellaGruppo& c, const DataOraNonValida& d) { return {c.nome, c.testo, d.motivo}; }
+[[noreturn]] void rifiuta(const std::string& casella, const DataOraNonValida& d) {
+    throw CasellaRifiutata(casella, d.motivo);
+}
 
 }  // namespace
 
-std::optional<CasellaIlleggibile> DataRifiutata(const CasellaGruppo& giorno, const CasellaGruppo& mese,
-                                               const CasellaGruppo& anno, double g, double m, double a) {
+void ControllaDataCaselle(const std::string& giorno, const std::string& mese, const std::string& anno, double g,
+                          double m, double a) {
     const std::optional<DataOraNonValida> d = controllaData(g, m, a);
-    if (!d) return std::nullopt;
+    if (!d) return;
     switch (d->campo) {
-        case CampoDataOra::Mese: return rifiutata(mese, *d);
-        case CampoDataOra::Anno: return rifiutata(anno, *d);
-        default: return rifiutata(giorno, *d);
+        case CampoDataOra::Mese: rifiuta(mese, *d);
+        case CampoDataOra::Anno: rifiuta(anno, *d);
+        default: rifiuta(giorno, *d);
     }
 }
 
-std::optional<CasellaIlleggibile> OraRifiutata(const CasellaGruppo& ore, const CasellaGruppo& minuti,
-                                              const CasellaGruppo* secondi, double h, double mi, double s) {
+void ControllaOraCaselle(const std::string& ore, const std::string& minuti, const std::string* secondi, double h,
+                         double mi, double s) {
     const std::optional<DataOraNonValida> d = controllaOra(h, mi, secondi ? s : 0);
-    if (!d) return std::nullopt;
+    if (!d) return;
     switch (d->campo) {
-        case CampoDataOra::Minuti: return rifiutata(minuti, *d);
-        case CampoDataOra::Secondi: return rifiutata(secondi ? *secondi : minuti, *d);
-        default: return rifiutata(ore, *d);
+        case CampoDataOra::Minuti: rifiuta(minuti, *d);
+        case CampoDataOra::Secondi: rifiuta(secondi ? *secondi : minuti, *d);
+        default: rifiuta(ore, *d);
     }
 }
 
@@ -42,6 +44,16 @@ std::optional<double> LeggiNumero(std::string_view testo, bool vuotaZero) {
     } catch (const TypeMismatch&) {
         return std::nullopt;
     }
+}
+
+double LeggiCasella(const std::string& nome, std::string_view testo, bool vuotaZero) {
+    const std::optional<double> v = LeggiNumero(testo, vuotaZero);
+    if (!v) throw CasellaRifiutata::senzaNumero(nome, std::string(testo));
+    return *v;
+}
+
+void ControllaMomentoCasella(const std::string& nome, double giorno, double ora) {
+    if (const std::optional<DataOraNonValida> d = controllaMomento(giorno, ora)) rifiuta(nome, *d);
 }
 
 namespace {
@@ -59,23 +71,39 @@ LetturaGruppo LeggiGruppo(std::vector<CasellaGruppo>& caselle, bool riparaPrima)
         ripara(caselle);
         esito.riparato = true;
     }
-    for (int prova = 0; prova < 2; ++prova) {
+    for (;;) {
         esito.valori.clear();
-        esito.illeggibile.reset();
+        const CasellaGruppo* illeggibile = nullptr;
         for (const CasellaGruppo& c : caselle) {
             std::optional<double> v = LeggiNumero(c.testo, false);
             if (!v) {
-                esito.illeggibile = CasellaIlleggibile{c.nome, c.testo};
+                illeggibile = &c;
                 break;
             }
             esito.valori.push_back(*v);
         }
-        if (!esito.illeggibile || esito.riparato) break;
+        if (!illeggibile) return esito;
+        if (esito.riparato) throw CasellaRifiutata::senzaNumero(illeggibile->nome, illeggibile->testo);
         ripara(caselle);
         esito.riparato = true;
     }
-    if (esito.illeggibile) esito.valori.clear();
-    return esito;
+}
+
+LetturaGruppo LeggiCaselle(std::initializer_list<CasellaDi> caselle) {
+    std::vector<CasellaGruppo> gruppo;
+    for (const CasellaDi& c : caselle) gruppo.push_back({c.nome, *c.testo});
+    const auto riporta = [&] {
+        std::size_t i = 0;
+        for (const CasellaDi& c : caselle) *c.testo = gruppo[i++].testo;
+    };
+    try {
+        const LetturaGruppo l = LeggiGruppo(gruppo);
+        riporta();
+        return l;
+    } catch (const CasellaRifiutata&) {
+        riporta();
+        throw;
+    }
 }
 
 }  // namespace orvandi

@@ -17,11 +17,10 @@ const char* const SegniEclEqu[12] = {"Ariete",  "Toro",     "Gemelli",    "Cancr
 
 namespace {
 
-// The date and clock time of the boxes as a Julian day; the refusal when a
-// box is empty, holds no number, or the date or time is none (the box at
-// fault in `casella`).
-std::optional<double> istante(const CaselleEclEqu& c, EsitoEclEqu& rifiuto,
-                              std::optional<CasellaIlleggibile>& casella) {
+// The date and clock time of the boxes as a Julian day; nothing when a
+// box is empty (`rifiuto` says which group), a refusal thrown when a box
+// holds no number or the date or time is none.
+std::optional<double> istante(const CaselleEclEqu& c, EsitoEclEqu& rifiuto) {
     const CasellaGruppo data[3] = {{"Day", c.giorno}, {"Mese", c.mese}, {"Anno", c.anno}};
     const CasellaGruppo ora[2] = {{"Ora", c.ore}, {"Min", c.minuti}};
     // Empty boxes ask for the date or the time; text that is no number is named.
@@ -31,37 +30,20 @@ std::optional<double> istante(const CaselleEclEqu& c, EsitoEclEqu& rifiuto,
                 rifiuto = vuote;
                 return false;
             }
-        for (int i = 0; i < n; ++i) {
-            const std::optional<double> v = LeggiNumero(caselle[i].testo, false);
-            if (!v) {
-                rifiuto = EsitoEclEqu::NonNumero;
-                casella = CasellaIlleggibile{caselle[i].nome, caselle[i].testo};
-                return false;
-            }
-            valori[i] = *v;
-        }
+        for (int i = 0; i < n; ++i) valori[i] = LeggiCasella(caselle[i].nome, caselle[i].testo, false);
         return true;
     };
     double d[3], t[2];
     if (!leggi(data, 3, EsitoEclEqu::NecessariaData, d) || !leggi(ora, 2, EsitoEclEqu::NecessariaOra, t))
         return std::nullopt;
-    casella = DataRifiutata(data[0], data[1], data[2], d[0], d[1], d[2]);
-    if (!casella) casella = OraRifiutata(ora[0], ora[1], nullptr, t[0], t[1], 0);
-    if (casella) {
-        rifiuto = EsitoEclEqu::DataOraNonValida;
-        return std::nullopt;
-    }
+    ControllaDataCaselle(data[0].nome, data[1].nome, data[2].nome, d[0], d[1], d[2]);
+    ControllaOraCaselle(ora[0].nome, ora[1].nome, nullptr, t[0], t[1], 0);
     return GiornoGiuliano(static_cast<float>(d[2]), static_cast<float>(d[1]), static_cast<float>(d[0])) +
            GradiDecimali(t[0], t[1], 0) / 24;
 }
 
 // A coordinate group of the boxes: each box's name and field.
 using Gruppo = std::vector<std::pair<const char*, std::string CaselleEclEqu::*>>;
-
-ConversioneEclEqu rifiutata(const CaselleEclEqu& c, EsitoEclEqu esito,
-                            std::optional<CasellaIlleggibile> illeggibile = std::nullopt) {
-    return {esito, c, std::move(illeggibile)};
-}
 
 // What both buttons do: the instant and its mean obliquity (degrees), then
 // the two groups of the side converted from, read in order (once a group
@@ -70,10 +52,9 @@ ConversioneEclEqu rifiutata(const CaselleEclEqu& c, EsitoEclEqu esito,
 template <typename F>
 ConversioneEclEqu converti(const CaselleEclEqu& caselle, const Gruppo& primo, const Gruppo& secondo, F calcola) {
     EsitoEclEqu rifiuto = EsitoEclEqu::Convertito;
-    std::optional<CasellaIlleggibile> casella;
-    const std::optional<double> jd = istante(caselle, rifiuto, casella);
-    if (!jd) return rifiutata(caselle, rifiuto, casella);
-    ConversioneEclEqu out{EsitoEclEqu::Convertito, caselle, std::nullopt};
+    const std::optional<double> jd = istante(caselle, rifiuto);
+    if (!jd) return {rifiuto, caselle};
+    ConversioneEclEqu out{EsitoEclEqu::Convertito, caselle};
     bool riparato = false;
     std::vector<double> valori[2];
     const Gruppo* gruppi[2] = {&primo, &secondo};
@@ -82,7 +63,6 @@ ConversioneEclEqu converti(const CaselleEclEqu& caselle, const Gruppo& primo, co
         for (const auto& [nome, campo] : *gruppi[i]) gruppo.push_back({nome, out.caselle.*campo});
         LetturaGruppo l = LeggiGruppo(gruppo, riparato);
         riparato = riparato || l.riparato;
-        if (l.illeggibile) return rifiutata(caselle, EsitoEclEqu::NonNumero, l.illeggibile);
         for (std::size_t k = 0; k < gruppo.size(); ++k) out.caselle.*((*gruppi[i])[k].second) = gruppo[k].testo;
         valori[i] = l.valori;
     }

@@ -2,7 +2,6 @@
 // The ecliptic-equatorial conversion tool (frmEclEqu_Vek) as plain
 // functions: one point converted both ways for a date and clock time (no
 // zone applied), with the mean obliquity of that instant.
-#include <optional>
 #include <string>
 
 #include "7_events/CaselleNumeriche.h"
@@ -23,19 +22,20 @@ struct CaselleEclEqu {
 };
 
 enum class EsitoEclEqu {
-    Convertito,        // the boxes hold the result
-    NecessariaData,    // a date box empty: nothing converted
-    NecessariaOra,     // a time box empty: nothing converted
-    NonNumero,         // a date or time box, or a coordinate box even after the repair, holds no number
-    DataOraNonValida,  // a date its month lacks or a time outside the day: nothing converted
+    Convertito,      // the boxes hold the result
+    NecessariaData,  // a date box empty: nothing converted
+    NecessariaOra,   // a time box empty: nothing converted
 };
 
 struct ConversioneEclEqu {
     EsitoEclEqu esito = EsitoEclEqu::Convertito;
-    CaselleEclEqu caselle;                         // after the conversion (unchanged when refused)
-    std::optional<CasellaIlleggibile> illeggibile;  // the box refused, for NonNumero and DataOraNonValida
+    CaselleEclEqu caselle;  // after the conversion (unchanged when not converted)
 };
 
+// A date or time box, or a coordinate box even after the repair, that
+// holds no number, or a date its month lacks or a time outside the day,
+// throws CasellaRifiutata (CaselleNumeriche.h): nothing converted.
+//
 // "---> Eq&uatoriali": longitude (degrees from the start of the chosen
 // sign) and latitude to right ascension (hours, minutes, seconds) and
 // declination (degrees, minutes).

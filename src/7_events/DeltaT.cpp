@@ -145,24 +145,15 @@ std::string TestoDeltaT(double minuti) {
            "m" + "  = " + formatNumber(minuti / 60, "###0.###0") + "h";
 }
 
-EsitoDeltaT CalcolaDeltaT(std::string& giorno, std::string& mese, std::string& anno) {
-    std::vector<CasellaGruppo> soloAnno{{"Anno", anno}};
-    LetturaGruppo a = LeggiGruppo(soloAnno);
-    anno = soloAnno[0].testo;
-    if (a.illeggibile) return {std::nullopt, a.illeggibile};
+std::string CalcolaDeltaT(std::string& giorno, std::string& mese, std::string& anno) {
+    const LetturaGruppo a = LeggiCaselle({{"Anno", &anno}});
     const float A = static_cast<float>(a.valori[0]);
-    if (std::optional<double> dt = DeltaTDaAnno(A)) return {TestoDeltaT(*dt), std::nullopt};
-    std::vector<CasellaGruppo> data{{"Anno", anno}, {"Mese", mese}, {"Day", giorno}};
-    LetturaGruppo d = LeggiGruppo(data);
-    anno = data[0].testo;
-    mese = data[1].testo;
-    giorno = data[2].testo;
-    if (d.illeggibile) return {std::nullopt, d.illeggibile};
-    if (auto r = DataRifiutata(data[2], data[1], data[0], d.valori[2], d.valori[1], d.valori[0]))
-        return {std::nullopt, r};
+    if (std::optional<double> dt = DeltaTDaAnno(A)) return TestoDeltaT(*dt);
+    const LetturaGruppo d = LeggiCaselle({{"Anno", &anno}, {"Mese", &mese}, {"Day", &giorno}});
+    ControllaDataCaselle("Day", "Mese", "Anno", d.valori[2], d.valori[1], d.valori[0]);
     const double jd = GiornoGiuliano(static_cast<float>(d.valori[0]), static_cast<float>(d.valori[1]),
                                      static_cast<float>(d.valori[2]));
-    return {TestoDeltaT(DeltaTFormula(jd)), std::nullopt};
+    return TestoDeltaT(DeltaTFormula(jd));
 }
 
 }  // namespace orvandi

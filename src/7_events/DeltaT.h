@@ -34,13 +34,10 @@ double DeltaTFormula(double jd);
 std::string TestoDeltaT(double minuti);
 
 // The tool's button on the texts of its three boxes: the year alone inside
-// PrimoAnnoSolo..UltimoAnnoSolo, the full date outside. An empty box is
-// repaired to "0" as the tool does; a box that still holds no number, or
-// the box of a date its month lacks, is returned instead of a result.
-struct EsitoDeltaT {
-    std::optional<std::string> testo;              // the result line
-    std::optional<CasellaIlleggibile> illeggibile;  // or the box that stopped it
-};
-EsitoDeltaT CalcolaDeltaT(std::string& giorno, std::string& mese, std::string& anno);
+// PrimoAnnoSolo..UltimoAnnoSolo, the full date outside: the result line.
+// An empty box is repaired to "0" as the tool does (also when refused); a
+// box that still holds no number, or the box of a date its month lacks,
+// throws CasellaRifiutata instead.
+std::string CalcolaDeltaT(std::string& giorno, std::string& mese, std::string& anno);
 
 }  // namespace orvandi

@@ -24,18 +24,14 @@ CampiDataJD CampiDaTema(const TipoTema& tema) {
     return c;
 }
 
-LetturaDataJD LeggiCampiDataJD(const CampiDataJD& campi) {
+ValoriDataJD LeggiCampiDataJD(const CampiDataJD& campi) {
     const CasellaGruppo caselle[] = {{"Giorno", campi.giorno}, {"Mese", campi.mese}, {"Anno", campi.anno},
                                      {"Ora", campi.ore},       {"Min", campi.minuti}, {"Sec", campi.secondi},
                                      {"Fuso Orario", campi.fuso}};
     double v[7];
-    for (int i = 0; i < 7; ++i) {
-        const std::optional<double> n = LeggiNumero(caselle[i].testo, true);
-        if (!n) return {std::nullopt, CasellaIlleggibile{caselle[i].nome, caselle[i].testo}};
-        v[i] = *n;
-    }
-    if (auto r = DataRifiutata(caselle[0], caselle[1], caselle[2], v[0], v[1], v[2])) return {std::nullopt, r};
-    if (auto r = OraRifiutata(caselle[3], caselle[4], &caselle[5], v[3], v[4], v[5])) return {std::nullopt, r};
+    for (int i = 0; i < 7; ++i) v[i] = LeggiCasella(caselle[i].nome, caselle[i].testo, true);
+    ControllaDataCaselle(caselle[0].nome, caselle[1].nome, caselle[2].nome, v[0], v[1], v[2]);
+    ControllaOraCaselle(caselle[3].nome, caselle[4].nome, &caselle[5].nome, v[3], v[4], v[5]);
     ValoriDataJD out;
     out.giorno = static_cast<float>(v[0]);
     out.mese = static_cast<float>(v[1]);
@@ -46,7 +42,7 @@ LetturaDataJD LeggiCampiDataJD(const CampiDataJD& campi) {
     out.fuso = v[6];
     out.estiva = campi.estiva;
     out.est = campi.est;
-    return {out, std::nullopt};
+    return out;
 }
 
 void AggiornaJD(TipoTema& x, const ValoriDataJD& v) {

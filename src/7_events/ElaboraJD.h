@@ -41,12 +41,9 @@ struct ValoriDataJD {
     bool est = false;
 };
 // Empty boxes read as 0; the first box that holds no number, or the box of
-// a date its month lacks or a time outside the day, is returned instead.
-struct LetturaDataJD {
-    std::optional<ValoriDataJD> valori;
-    std::optional<CasellaIlleggibile> illeggibile;
-};
-LetturaDataJD LeggiCampiDataJD(const CampiDataJD& campi);
+// a date its month lacks or a time outside the day, throws CasellaRifiutata
+// instead.
+ValoriDataJD LeggiCampiDataJD(const CampiDataJD& campi);
 
 // "&Aggiorna  (JD) ": the summer hour chosen (the record's own when none
 // is), the zone (99: the record's longitude, local mean time; East: made

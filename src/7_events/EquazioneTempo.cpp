@@ -24,24 +24,16 @@ double EquazioneDelTempo(double jd) {
 
 std::string TestoEqT(double radianti) { return "EqT = " + formatNumber(radianti, "#0.######0") + " radianti"; }
 
-EsitoEqT CalcolaEqT(std::string& giorno, std::string& mese, std::string& anno, std::string& ora,
-                    std::string& minuti) {
-    std::vector<CasellaGruppo> caselle{
-        {"Anno", anno}, {"Mese", mese}, {"Day", giorno}, {"Ora", ora}, {"Min", minuti}};
-    LetturaGruppo l = LeggiGruppo(caselle);
-    anno = caselle[0].testo;
-    mese = caselle[1].testo;
-    giorno = caselle[2].testo;
-    ora = caselle[3].testo;
-    minuti = caselle[4].testo;
-    if (l.illeggibile) return {std::nullopt, l.illeggibile};
+std::string CalcolaEqT(std::string& giorno, std::string& mese, std::string& anno, std::string& ora,
+                       std::string& minuti) {
+    const LetturaGruppo l =
+        LeggiCaselle({{"Anno", &anno}, {"Mese", &mese}, {"Day", &giorno}, {"Ora", &ora}, {"Min", &minuti}});
     const std::vector<double>& v = l.valori;
-    if (auto r = DataRifiutata(caselle[2], caselle[1], caselle[0], v[2], v[1], v[0])) return {std::nullopt, r};
-    if (auto r = OraRifiutata(caselle[3], caselle[4], nullptr, v[3], v[4], 0)) return {std::nullopt, r};
-    const double jd = GiornoGiuliano(static_cast<float>(l.valori[0]), static_cast<float>(l.valori[1]),
-                                     static_cast<float>(l.valori[2])) +
-                      GradiDecimali(l.valori[3], l.valori[4], 0) / 24;
-    return {TestoEqT(EquazioneDelTempo(jd)), std::nullopt};
+    ControllaDataCaselle("Day", "Mese", "Anno", v[2], v[1], v[0]);
+    ControllaOraCaselle("Ora", "Min", nullptr, v[3], v[4], 0);
+    const double jd = GiornoGiuliano(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])) +
+                      GradiDecimali(v[3], v[4], 0) / 24;
+    return TestoEqT(EquazioneDelTempo(jd));
 }
 
 }  // namespace orvandi

@@ -3,7 +3,6 @@
 // time in radians, from the Sun's mean longitude and anomaly, the
 // eccentricity of the Earth's orbit and the mean obliquity (the library's
 // 1900 elements), for an instant of universal time.
-#include <optional>
 #include <string>
 
 #include "7_events/CaselleNumeriche.h"
@@ -16,15 +15,11 @@ double EquazioneDelTempo(double jd);
 std::string TestoEqT(double radianti);
 
 // The tool's button on the texts of its boxes (day, month, year, hour,
-// minute; the time taken as universal time). Empty boxes are repaired to
-// "0" as the tool does; a box that still holds no number, or the box of a
-// date its month lacks or a time outside the day, is returned instead of
-// a result.
-struct EsitoEqT {
-    std::optional<std::string> testo;
-    std::optional<CasellaIlleggibile> illeggibile;
-};
-EsitoEqT CalcolaEqT(std::string& giorno, std::string& mese, std::string& anno, std::string& ora,
-                    std::string& minuti);
+// minute; the time taken as universal time): the result line. Empty boxes
+// are repaired to "0" as the tool does (also when refused); a box that
+// still holds no number, or the box of a date its month lacks or a time
+// outside the day, throws CasellaRifiutata instead.
+std::string CalcolaEqT(std::string& giorno, std::string& mese, std::string& anno, std::string& ora,
+                       std::string& minuti);
 
 }  // namespace orvandi

@@ -59,18 +59,13 @@ void scriviSessagesimali(CaselleFormati& c, int primo, double valore) {
 
 const char* NomeCasellaFormati(int casella) { return NomiCaselle[casella - 1]; }
 
-EsitoFormati ConvertiFormati(const CaselleFormati& caselle, int gruppo) {
-    EsitoFormati esito;
-    esito.caselle = caselle;
+CaselleFormati ConvertiFormati(const CaselleFormati& caselle, int gruppo) {
+    CaselleFormati c = caselle;
     const auto [primo, ultimo] = caselleDelGruppo(gruppo);
     std::vector<CasellaGruppo> sorgente;
     for (int i = primo; i <= ultimo; ++i) sorgente.push_back({NomiCaselle[i], caselle[i]});
     LetturaGruppo l = LeggiGruppo(sorgente);
-    if (l.illeggibile) {
-        esito.illeggibile = l.illeggibile;
-        return esito;
-    }
-    for (int i = primo; i <= ultimo; ++i) esito.caselle[i] = sorgente[i - primo].testo;
+    for (int i = primo; i <= ultimo; ++i) c[i] = sorgente[i - primo].testo;
     double D = 0;
     switch (gruppo) {
     case 1: D = GradiDecimali(l.valori[0], l.valori[1], l.valori[2]); break;
@@ -79,13 +74,12 @@ EsitoFormati ConvertiFormati(const CaselleFormati& caselle, int gruppo) {
     case 4: D = l.valori[0] * 15; break;
     default: D = RadiantiInGradi(l.valori[0]); break;
     }
-    CaselleFormati& c = esito.caselle;
     if (gruppo != 1) scriviSessagesimali(c, 0, D);
     if (gruppo != 2) scriviSessagesimali(c, 3, D / 15);
     if (gruppo != 3) c[6] = formatNumber(D, "##0.0####");
     if (gruppo != 4) c[7] = formatNumber(D / 15, "##0.0####");
     if (gruppo != 5) c[8] = formatNumber(GradiInRadianti(D), "0.0####");
-    return esito;
+    return c;
 }
 
 }  // namespace orvandi

@@ -4,7 +4,6 @@
 // decimal hours and radians (15 degrees to the hour), converted from the
 // group the user edited last into the other four.
 #include <array>
-#include <optional>
 #include <string>
 
 #include "7_events/CaselleNumeriche.h"
@@ -26,13 +25,11 @@ using CaselleFormati = std::array<std::string, 9>;
 // The group (1 to 5) of a box (1 to 9).
 int GruppoFormati(int casella);
 
-struct EsitoFormati {
-    CaselleFormati caselle;                        // the nine texts after the conversion
-    std::optional<CasellaIlleggibile> illeggibile;  // a source box that holds no number: nothing converted
-};
 // Reads the source group (repairing its boxes that read as 0, as the tool
-// does) and writes the other four groups; the source keeps its text.
-EsitoFormati ConvertiFormati(const CaselleFormati& caselle, int gruppo);
+// does) and writes the other four groups; the source keeps its text: the
+// nine texts after the conversion. A source box that holds no number
+// throws CasellaRifiutata: nothing converted.
+CaselleFormati ConvertiFormati(const CaselleFormati& caselle, int gruppo);
 // The name of a box (1 to 9) as a refusal gives it.
 const char* NomeCasellaFormati(int casella);
 

@@ -191,9 +191,11 @@ void frmCheRivoluzione::Command2_Click() {
     const bool grado = (modo == ModoRitorno::Solare || modo == ModoRitorno::LunareTropico) &&
                        List1->ListIndex() == IndiceGradoQualsiasi;
     const bool angolo = modo == ModoRitorno::LunareSinodico && Check1Sin->Value() != vbChecked;
-    for (auto [scelta, casella, nome] : {std::tuple{grado, Text1, "Grado"}, std::tuple{angolo, Text3Sin, "Angolo"}}) {
-        if (!scelta || LeggiNumero(casella->Text().toStdString(), true)) continue;
-        AvvisaRifiuto({nome, casella->Text().toStdString()}, Caption(), {{nome, casella}});
+    try {
+        if (grado) LeggiCasella("Grado", Text1->Text().toStdString(), true);
+        if (angolo) LeggiCasella("Angolo", Text3Sin->Text().toStdString(), true);
+    } catch (const CasellaRifiutata& r) {
+        AvvisaRifiuto(r.sotto(Caption().toStdString()), {{"Grado", Text1}, {"Angolo", Text3Sin}});
         return;
     }
     switch (modo) {

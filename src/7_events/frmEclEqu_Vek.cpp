@@ -46,32 +46,33 @@ void scrivi(frmEclEqu_Vek& f, const CaselleEclEqu& c) {
     f.txDec_Primi->setTextFromStart(c.decPrimi);
 }
 
-// The outcome of a button: the boxes written, or the message titled with
-// the button's procedure.
-void mostra(frmEclEqu_Vek& f, const ConversioneEclEqu& r, const char* procedura) {
-    switch (r.esito) {
-    case EsitoEclEqu::Convertito: scrivi(f, r.caselle); break;
-    case EsitoEclEqu::NecessariaData: MsgBox("Necessaria Data!", vbInformation, procedura); break;
-    case EsitoEclEqu::NecessariaOra: MsgBox("Necessaria Ora!", vbInformation, procedura); break;
-    case EsitoEclEqu::NonNumero:
-    case EsitoEclEqu::DataOraNonValida:
-        AvvisaRifiuto(*r.illeggibile, procedura,
-                      {{"Day", f.txDay},
-                       {"Mese", f.txMese},
-                       {"Anno", f.txYear},
-                       {"Ora", f.txH},
-                       {"Min", f.txMn},
-                       {"Longitudine - Gradi", f.txLon_Gradi},
-                       {"Longitudine - Primi", f.txLon_Primi},
-                       {"Longitudine - Secondi", f.txLon_Sec},
-                       {"Latitudine - Gradi", f.txLat_Gradi},
-                       {"Latitudine - Primi", f.txLat_Primi},
-                       {"AR - Ore", f.txAR_h},
-                       {"AR - Minuti", f.txAR_m},
-                       {"AR - Secondi", f.txAR_s},
-                       {"Declinazione - Gradi", f.txDec_Gradi},
-                       {"Declinazione - Primi", f.txDec_Primi}});
-        break;
+// What a button does: the conversion, then the boxes written, or the
+// message titled with the button's procedure.
+template <typename F>
+void converti(frmEclEqu_Vek& f, F conversione, const char* procedura) {
+    try {
+        const ConversioneEclEqu r = conversione(leggi(f));
+        switch (r.esito) {
+        case EsitoEclEqu::Convertito: scrivi(f, r.caselle); break;
+        case EsitoEclEqu::NecessariaData: MsgBox("Necessaria Data!", vbInformation, procedura); break;
+        case EsitoEclEqu::NecessariaOra: MsgBox("Necessaria Ora!", vbInformation, procedura); break;
+        }
+    } catch (const CasellaRifiutata& r) {
+        AvvisaRifiuto(r.sotto(procedura), {{"Day", f.txDay},
+                                           {"Mese", f.txMese},
+                                           {"Anno", f.txYear},
+                                           {"Ora", f.txH},
+                                           {"Min", f.txMn},
+                                           {"Longitudine - Gradi", f.txLon_Gradi},
+                                           {"Longitudine - Primi", f.txLon_Primi},
+                                           {"Longitudine - Secondi", f.txLon_Sec},
+                                           {"Latitudine - Gradi", f.txLat_Gradi},
+                                           {"Latitudine - Primi", f.txLat_Primi},
+                                           {"AR - Ore", f.txAR_h},
+                                           {"AR - Minuti", f.txAR_m},
+                                           {"AR - Secondi", f.txAR_s},
+                                           {"Declinazione - Gradi", f.txDec_Gradi},
+                                           {"Declinazione - Primi", f.txDec_Primi}});
     }
 }
 
@@ -156,9 +157,9 @@ void frmEclEqu_Vek::Form_Load() {
     cbSegni->setListIndex(0);
 }
 
-void frmEclEqu_Vek::cmdCal_Equ_Click() { mostra(*this, EclitticheInEquatoriali(leggi(*this)), "cmdCal_Equ_Click"); }
+void frmEclEqu_Vek::cmdCal_Equ_Click() { converti(*this, EclitticheInEquatoriali, "cmdCal_Equ_Click"); }
 
-void frmEclEqu_Vek::cmdCal_Ecl_Click() { mostra(*this, EquatorialiInEclittiche(leggi(*this)), "cmdCal_Ecl_Click"); }
+void frmEclEqu_Vek::cmdCal_Ecl_Click() { converti(*this, EquatorialiInEclittiche, "cmdCal_Ecl_Click"); }
 
 void frmEclEqu_Vek::cmdEsci_Click() { Unload(*this); }
 

@@ -22,10 +22,6 @@ const char* const Titolo = "Vek - Elaborazioni JD";
 QString testo(const std::string& s) { return QString::fromStdString(s); }
 std::string testo(const TextBox* b) { return b->Text().toStdString(); }
 
-void nonNumero(const CasellaIlleggibile& c) {
-    MsgBox(testo(c.messaggio()), vbExclamation, Titolo);
-}
-
 void grassetto(QWidget* w) {
     QFont f = w->font();
     f.setBold(true);
@@ -167,18 +163,18 @@ void frmElaJD::PrendiOperando(const TipoTema& tema) {
 
 namespace {
 
-// A box of the date frame (or the Julian day) refused: told, the focus
-// back in it.
-void rifiuta(const frmElaJD& f, const CasellaIlleggibile& c) {
-    AvvisaRifiuto(c, Titolo,
-                  {{"Giorno", f.Text1},
-                   {"Mese", f.Text2},
-                   {"Anno", f.Text3},
-                   {"Ora", f.Text4},
-                   {"Min", f.Text5},
-                   {"Sec", f.Text11},
-                   {"Fuso Orario", f.Text6},
-                   {"JD", f.Text7}});
+// A box of the date frame, the Julian day or the sum refused: told, the
+// focus back in it.
+void rifiuta(const frmElaJD& f, const CasellaRifiutata& c) {
+    AvvisaRifiuto(c.sotto(Titolo), {{"Giorno", f.Text1},
+                                    {"Mese", f.Text2},
+                                    {"Anno", f.Text3},
+                                    {"Ora", f.Text4},
+                                    {"Min", f.Text5},
+                                    {"Sec", f.Text11},
+                                    {"Fuso Orario", f.Text6},
+                                    {"JD", f.Text7},
+                                    {"Operando", f.Text9}});
 }
 
 CampiDataJD campiDi(const frmElaJD& f) {
@@ -198,30 +194,37 @@ CampiDataJD campiDi(const frmElaJD& f) {
 }  // namespace
 
 void frmElaJD::Command12_Click() {
-    const LetturaDataJD l = LeggiCampiDataJD(campiDi(*this));
-    if (!l.valori) return rifiuta(*this, *l.illeggibile);
-    AggiornaJD(vek.TemaX, *l.valori);
+    try {
+        AggiornaJD(vek.TemaX, LeggiCampiDataJD(campiDi(*this)));
+    } catch (const CasellaRifiutata& r) {
+        return rifiuta(*this, r);
+    }
     scriviIntero(Text7, testo(generalNumber(JDdaTema(vek.TemaX))), fontJD_);
 }
 
 void frmElaJD::Command13_Click() {
-    const std::optional<double> jd = LeggiNumero(testo(Text7), true);
-    if (!jd) return rifiuta(*this, {"JD", testo(Text7)});
     // A Julian day whose local date leaves the program's years is refused,
     // the working record as it was.
     TipoTema x = vek.TemaX;
-    DataDaJD(x, *jd);
-    if (const std::optional<DataOraNonValida> fuori = controllaMomento(x.Day, x.OraL))
-        return rifiuta(*this, {"JD", testo(Text7), fuori->motivo});
+    try {
+        DataDaJD(x, LeggiCasella("JD", testo(Text7), true));
+        ControllaMomentoCasella("JD", x.Day, x.OraL);
+    } catch (const CasellaRifiutata& r) {
+        return rifiuta(*this, r);
+    }
     vek.TemaX = x;
     mostraDataOra(vek.TemaX);
 }
 
 void frmElaJD::Command15_Click() {
-    const LetturaDataJD l = LeggiCampiDataJD(campiDi(*this));
-    if (!l.valori) return rifiuta(*this, *l.illeggibile);
+    ValoriDataJD valori;
+    try {
+        valori = LeggiCampiDataJD(campiDi(*this));
+    } catch (const CasellaRifiutata& r) {
+        return rifiuta(*this, r);
+    }
     Command9->setCaption("N&uovo");
-    MemorizzaNuovo(TemaNuovo, vek.TemaX, *l.valori);
+    MemorizzaNuovo(TemaNuovo, vek.TemaX, valori);
 }
 
 void frmElaJD::Text8_Change() {
@@ -231,24 +234,24 @@ void frmElaJD::Text8_Change() {
 }
 
 void frmElaJD::Text9_Change() {
-    const std::optional<double> a = LeggiNumero(testo(Text7), true);
-    const std::optional<double> b = LeggiNumero(testo(Text9), true);
-    if (!a || !b) {
+    double a = 0, b = 0;
+    try {
+        a = LeggiCasella("JD", testo(Text7), true);
+        b = LeggiCasella("Operando", testo(Text9), true);
+    } catch (const CasellaRifiutata& r) {
         // A sign or a comma typed first is a number still being typed. A box
         // that holds no number is told once, when the sum stops reading it,
         // not at every key that follows; the result stays as it was.
-        const CasellaIlleggibile c =
-            !a ? CasellaIlleggibile{"JD", testo(Text7)} : CasellaIlleggibile{"Operando", testo(Text9)};
-        if (c.testo().find_first_of("0123456789") == std::string::npos) {
+        if (testo(r.casella() == "JD" ? Text7 : Text9).find_first_of("0123456789") == std::string::npos) {
             sommaIlleggibile_.clear();
-        } else if (sommaIlleggibile_ != c.nome()) {
-            sommaIlleggibile_ = c.nome();
-            nonNumero(c);
+        } else if (sommaIlleggibile_ != r.casella()) {
+            sommaIlleggibile_ = r.casella();
+            rifiuta(*this, r);
         }
         return;
     }
     sommaIlleggibile_.clear();
-    const double r = SommaAlgebrica(*a, *b, testo(Text8));
+    const double r = SommaAlgebrica(a, b, testo(Text8));
     scriviIntero(Text10, testo(generalNumber(r)), fontSomma_);
     vek.TemaAspetti = vek.TemaX;
     DataDaJD(vek.TemaAspetti, r);

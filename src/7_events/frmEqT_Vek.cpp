@@ -41,17 +41,22 @@ void frmEqT_Vek::Form_Load() {
 }
 
 void frmEqT_Vek::CommandOK_Click() {
-    std::string caselle[5] = {Text3->Text().toStdString(), Text4->Text().toStdString(), Text5->Text().toStdString(),
-                              Text6->Text().toStdString(), Text7->Text().toStdString()};
-    const EsitoEqT esito = CalcolaEqT(caselle[0], caselle[1], caselle[2], caselle[3], caselle[4]);
-    TextBox* boxes[5] = {Text3, Text4, Text5, Text6, Text7};
-    for (int i = 0; i < 5; ++i) boxes[i]->setTextFromStart(caselle[i]);
-    if (esito.illeggibile) {
-        AvvisaRifiuto(*esito.illeggibile, "Vek - Equazione del Tempo",
+    TextBox* const boxes[5] = {Text3, Text4, Text5, Text6, Text7};
+    std::string caselle[5];
+    for (int i = 0; i < 5; ++i) caselle[i] = boxes[i]->Text().toStdString();
+    // The boxes show their repair, refused or not.
+    const auto mostraCaselle = [&] {
+        for (int i = 0; i < 5; ++i) boxes[i]->setTextFromStart(caselle[i]);
+    };
+    try {
+        const std::string testo = CalcolaEqT(caselle[0], caselle[1], caselle[2], caselle[3], caselle[4]);
+        mostraCaselle();
+        Label1->setCaption(QString::fromStdString(testo));
+    } catch (const CasellaRifiutata& r) {
+        mostraCaselle();
+        AvvisaRifiuto(r.sotto("Vek - Equazione del Tempo"),
                       {{"Day", Text3}, {"Mese", Text4}, {"Anno", Text5}, {"Ora", Text6}, {"Min", Text7}});
-        return;
     }
-    Label1->setCaption(QString::fromStdString(*esito.testo));
 }
 
 void frmEqT_Vek::Command2_Click() { Unload(*this); }

@@ -66,18 +66,20 @@ void frmFormatiNum::CommandOK_Click() {
     if (marcata == 0) return;
     CaselleFormati testi;
     for (int k = 1; k <= 9; ++k) testi[static_cast<std::size_t>(k - 1)] = casella(k)->Text().toStdString();
-    const EsitoFormati esito = ConvertiFormati(testi, GruppoFormati(marcata));
-    if (esito.illeggibile) {
+    CaselleFormati convertite;
+    try {
+        convertite = ConvertiFormati(testi, GruppoFormati(marcata));
+    } catch (const CasellaRifiutata& r) {
         std::vector<CasellaNominata> caselle;
         for (int k = 1; k <= 9; ++k) caselle.push_back({NomeCasellaFormati(k), casella(k)});
-        AvvisaRifiuto(*esito.illeggibile, "Vek - Formati Numerici Coordinate", caselle);
+        AvvisaRifiuto(r.sotto("Vek - Formati Numerici Coordinate"), caselle);
         return;
     }
     InConversione = -1;
     // A long value (a negative angle, many decimals) is condensed to stand
     // whole in its small box.
     for (int k = 1; k <= 9; ++k)
-        scriviIntero(casella(k), QString::fromStdString(esito.caselle[static_cast<std::size_t>(k - 1)]),
+        scriviIntero(casella(k), QString::fromStdString(convertite[static_cast<std::size_t>(k - 1)]),
                      fontCaselle_);
     CasellaModificata.fill(0);
     InConversione = 0;

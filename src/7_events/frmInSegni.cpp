@@ -223,21 +223,16 @@ void frmInSegni::Command1_Click() {
     }
     DatiIngressi dati;
     dati.codice = CodiceCorpoIngressi(List1->ListIndex());
-    const std::optional<double> bersaglio = LeggiNumero(Text1->Text().toStdString(), false);
-    const std::optional<double> partenza = LeggiNumero(txtPartenza->Text().toStdString(), false);
-    // A start whose date leaves the program's years is refused like a box
-    // that holds no number.
-    const std::optional<DataOraNonValida> fuori = partenza ? controllaMomento(*partenza, 0) : std::nullopt;
-    if (!bersaglio || !partenza || fuori) {
-        const std::string motivo = fuori ? fuori->motivo : "";
-        const CasellaIlleggibile c =
-            !bersaglio ? CasellaIlleggibile{"Grado Bersaglio", Text1->Text().toStdString()}
-                       : CasellaIlleggibile{"JD Partenza", txtPartenza->Text().toStdString(), motivo};
-        AvvisaRifiuto(c, Titolo, {{"Grado Bersaglio", Text1}, {"JD Partenza", txtPartenza}});
+    try {
+        dati.bersaglio = LeggiCasella("Grado Bersaglio", Text1->Text().toStdString(), false);
+        dati.jdPartenza = LeggiCasella("JD Partenza", txtPartenza->Text().toStdString(), false);
+        // A start whose date leaves the program's years is refused like a
+        // box that holds no number.
+        ControllaMomentoCasella("JD Partenza", dati.jdPartenza, 0);
+    } catch (const CasellaRifiutata& r) {
+        AvvisaRifiuto(r.sotto(Titolo), {{"Grado Bersaglio", Text1}, {"JD Partenza", txtPartenza}});
         return;
     }
-    dati.bersaglio = *bersaglio;
-    dati.jdPartenza = *partenza;
 
     // What an earlier search showed does not describe this one.
     for (QWidget* w : std::initializer_list<QWidget*>{Label12, Command4, Label7, Label8, Label9, Text7, Text8, Text6})

@@ -113,15 +113,20 @@ void frmTE_TU_Vek::CommandOK_Click() {
     std::string giorno = Text3->Text().toStdString();
     std::string mese = Text4->Text().toStdString();
     std::string anno = Text5->Text().toStdString();
-    const EsitoDeltaT esito = CalcolaDeltaT(giorno, mese, anno);
-    Text3->setTextFromStart(giorno);
-    Text4->setTextFromStart(mese);
-    Text5->setTextFromStart(anno);
-    if (esito.illeggibile) {
-        AvvisaRifiuto(*esito.illeggibile, "Vek - TE, TU", {{"Day", Text3}, {"Mese", Text4}, {"Anno", Text5}});
-        return;
+    // The boxes show their repair, refused or not.
+    const auto mostraCaselle = [&] {
+        Text3->setTextFromStart(giorno);
+        Text4->setTextFromStart(mese);
+        Text5->setTextFromStart(anno);
+    };
+    try {
+        const std::string testo = CalcolaDeltaT(giorno, mese, anno);
+        mostraCaselle();
+        Label1->setCaption(QString::fromStdString(testo));
+    } catch (const CasellaRifiutata& r) {
+        mostraCaselle();
+        AvvisaRifiuto(r.sotto("Vek - TE, TU"), {{"Day", Text3}, {"Mese", Text4}, {"Anno", Text5}});
     }
-    Label1->setCaption(QString::fromStdString(*esito.testo));
 }
 
 void frmTE_TU_Vek::Command2_Click() { Unload(*this); }

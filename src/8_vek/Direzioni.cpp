@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 #include "3_shared/SuffissoNomeTema.h"
@@ -24,6 +25,25 @@ std::optional<float> LeggiAnni(const QString& testo) {
     } catch (const TypeMismatch&) {
         return std::nullopt;
     }
+}
+
+namespace {
+
+[[noreturn]] void rifiutaAnni(const std::string& motivo) { throw CasellaRifiutata("Anni", motivo + "\r\n"); }
+
+}  // namespace
+
+TipoTema DirezioneDaAnni(const TipoTema& natale, const QString& testo) {
+    const std::optional<float> anni = LeggiAnni(testo);
+    if (!anni) rifiutaAnni("Scrivere il numero di anni (es. 25 oppure 25,5).");
+    FixedText<30> nome = natale.Nome;
+    if (!ScriviSuffissoDirezione(nome, *anni)) rifiutaAnni("Numero di anni troppo grande.");
+    TipoTema direzione = DirezionePerAnni(natale, *anni);
+    // So many years that the direction's date leaves the program's years.
+    if (const std::optional<DataOraNonValida> fuori = controllaMomento(direzione.Day, direzione.OraL))
+        rifiutaAnni(fuori->motivo);
+    direzione.Nome = nome;
+    return direzione;
 }
 
 std::string SuffissoDirezione(float progressione) { return " P. " + formatNumber(progressione, "##0.00"); }

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "1_calc/CasellaRifiutata.h"
 #include "1_calc/Records.h"
 
 namespace orvandi {
@@ -46,6 +47,11 @@ bool ScriviSuffissoDirezione(FixedText<30>& nome, float progressione);
 // " Anni ": the natal chart moved on by `anni` days, at standard time,
 // without comment.
 TipoTema DirezionePerAnni(const TipoTema& natale, float anni);
+// " Anni " mode as the window reads it: the direction for the years typed,
+// its name with the suffix. CasellaRifiutata of the box "Anni", without a
+// title, when the years are no number, too many for the name's suffix, or
+// take the direction's date outside the program's years.
+TipoTema DirezioneDaAnni(const TipoTema& natale, const QString& anni);
 
 // " Data ": the progression from the natal chart to the entered one (the
 // entered record at standard time; the natal one as stored), cut to

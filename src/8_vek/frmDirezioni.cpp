@@ -1,6 +1,6 @@
 #include "8_vek/frmDirezioni.h"
 
-#include "1_calc/DataOraValida.h"
+#include "3_shared/AvvisoCasella.h"
 #include "3_shared/StartupState.h"
 #include "8_vek/Direzioni.h"
 #include "3_shared/VekPictures.h"
@@ -22,8 +22,6 @@ const char* const TestoData =
     "Esempio: per una persona nata il 10/12/1970 alle 12:30, la progressione per il 6/5/1995. "
     "Con \"Frazione annua di progressione\" i pianeti vengono spostati anche della frazione "
     "di anno trascorsa tra l' ultimo compleanno e la data.";
-
-QString messaggio(const char* testo) { return QString::fromUtf8(testo) + "\r\n"; }
 
 }  // namespace
 
@@ -110,28 +108,12 @@ void frmDirezioni::Command1_Click() {
 }
 
 bool frmDirezioni::direzionePerAnni() {
-    const std::optional<float> anni = LeggiAnni(Text1->Text());
-    if (!anni) {
-        MsgBox(messaggio("Scrivere il numero di anni (es. 25 oppure 25,5)."),
-               vbOKOnly + vbExclamation, Titolo);
-        Text1->SetFocus();
+    try {
+        vek.TemaX = DirezioneDaAnni(vek.Tema, Text1->Text());
+    } catch (const CasellaRifiutata& r) {
+        AvvisaRifiuto(r.sotto(Titolo), {{"Anni", Text1}});
         return false;
     }
-    FixedText<30> nome = vek.Tema.Nome;
-    if (!ScriviSuffissoDirezione(nome, *anni)) {
-        MsgBox(messaggio("Numero di anni troppo grande."), vbOKOnly + vbExclamation, Titolo);
-        Text1->SetFocus();
-        return false;
-    }
-    const TipoTema direzione = DirezionePerAnni(vek.Tema, *anni);
-    // So many years that the direction's date leaves the program's years.
-    if (const std::optional<DataOraNonValida> fuori = controllaMomento(direzione.Day, direzione.OraL)) {
-        MsgBox(messaggio(fuori->motivo.c_str()), vbOKOnly + vbExclamation, Titolo);
-        Text1->SetFocus();
-        return false;
-    }
-    vek.TemaX = direzione;
-    vek.TemaX.Nome = nome;
     vek.PosCorrente = PosVuoto;
     startup.DatiConfermati = true;
     return true;

@@ -105,7 +105,7 @@ private:
     // that box, and the command stops (false). A missing city does not
     // stop it; cityChosen, when given, receives what LeggiTema returned.
     // A chart read marks the date and time boxes as taken.
-    bool readChartOrTell(int icon, const QString& title, bool* cityChosen = nullptr);
+    bool readChartOrTell(CasellaRifiutata::Icona icon, const QString& title, bool* cityChosen = nullptr);
 
     // Astrolog frame and menu commands (frmMainSelvaneMenu.cpp).
     void wireCommands();

@@ -33,9 +33,6 @@ const QString TitoloAstrolog = QStringLiteral("Selvane - Astrolog");
 const QString TestoSiderale = QStringLiteral(
     "Siderale Utente. Es: 2,5 ruota gli elementi della carta di un angolo pari a (Siderale - 2,5)");
 
-const QString TestoCampoIlleggibile = QStringLiteral(
-    "Un campo della data, dell'ora o delle coordinate non contiene un numero.");
-
 }  // namespace
 
 void frmMainSelvane::wireCommands() {
@@ -79,7 +76,7 @@ void frmMainSelvane::ComponiComandoAstrolog(TipoTema& tema, QString& comando) {
     StatusBar1->Panels(2).setText(GruppiAstrolog.testo());
 }
 
-bool frmMainSelvane::readChartOrTell(int icon, const QString& title, bool* cityChosen) {
+bool frmMainSelvane::readChartOrTell(CasellaRifiutata::Icona icon, const QString& title, bool* cityChosen) {
     // A date or time typed and not yet taken (a menu leaves the focus in
     // its box) is resolved first, as leaving the box would have done.
     takeDateEdits(finestra_);
@@ -87,12 +84,9 @@ bool frmMainSelvane::readChartOrTell(int icon, const QString& title, bool* cityC
         const bool read = LeggiTema(startup.TemaPrincipale);
         if (cityChosen) *cityChosen = read;
         if (read) dateEditsTaken(finestra_);
-    } catch (const CasellaIlleggibile& e) {
+    } catch (const CasellaRifiutata& e) {
         // Back into the box at fault, also when the click took the focus.
-        AvvisaRifiuto(e, title, caselleNascita(finestra_), icon, TemaNonAggiornato);
-        return false;
-    } catch (const TypeMismatch&) {
-        MsgBox(TestoCampoIlleggibile, vbOKOnly + icon, title);
+        tellBirthRefusal(finestra_, e, title, icon);
         return false;
     }
     return true;
@@ -101,15 +95,16 @@ bool frmMainSelvane::readChartOrTell(int icon, const QString& title, bool* cityC
 void frmMainSelvane::Command1_Click() {
     const OpzioniAstrolog opzioni = opzioniAstrolog();
     // The user's sidereal offset goes to Astrolog only as a number.
-    if (opzioni.Zodiaco == 5 && !LeggiSideraleUtente(opzioni.SideraleUtente)) {
-        MsgBox(MessaggioSideraleRifiutato(), vbOKOnly + vbExclamation, TitoloAstrolog);
-        Text17->SetFocus();
+    try {
+        ControllaSideraleUtente(opzioni);
+    } catch (const CasellaRifiutata& e) {
+        AvvisaRifiuto(e.sotto(TitoloAstrolog.toStdString()), {{"Siderale", Text17}});
         return;
     }
     // The fields into the chart. A missing city has its own message and the
     // chart last read goes to Astrolog; a box that holds no number stops the
     // launch, so that Astrolog never shows a chart other than the one typed.
-    if (!readChartOrTell(vbExclamation, TitoloAstrolog)) return;
+    if (!readChartOrTell(CasellaRifiutata::Icona::Esclamativo, TitoloAstrolog)) return;
 
     setWindowState(vbMinimized);
     const AvvioAstrolog avvio =
@@ -132,19 +127,15 @@ void frmMainSelvane::Command6_Click() {
     // as they are.
     const CaselleInfo caselle{Text3->Text(),  Text4->Text(),  Text5->Text(), Text6->Text(),
                               Text7->Text(),  Text22->Text(), Text23->Text()};
-    const ControlloInfo controllo = ControllaCaselleInfo(caselle);
-    if (!controllo.ok()) {
-        MsgBox(MessaggioRifiutoInfo(controllo), vbOKOnly + vbInformation, TitoloSalvaInfo);
+    try {
+        ControllaCaselleInfo(caselle);
+    } catch (const CasellaRifiutata& e) {
         // Back into the box at fault, also when the click took the focus.
-        const std::pair<const char*, TextBox*> caselleNominate[] = {{"Giorno", Text3}, {"Mese", Text4},
-                                                                    {"Anno", Text5},   {"Ora", Text6},
-                                                                    {"Minuti", Text7}, {"ora Estiva", Text22}};
-        for (const auto& [nome, box] : caselleNominate) {
-            if (controllo.casella == QLatin1String(nome)) box->SetFocus();
-        }
+        AvvisaRifiuto(e, {{"Giorno", Text3}, {"Mese", Text4}, {"Anno", Text5}, {"Ora", Text6}, {"Minuti", Text7},
+                          {"ora Estiva", Text22}});
         return;
     }
-    if (!readChartOrTell(vbInformation, TitoloSalvaInfo)) return;
+    if (!readChartOrTell(CasellaRifiutata::Icona::Informativo, TitoloSalvaInfo)) return;
     QString comando;
     ComponiComandoAstrolog(startup.TemaPrincipale, comando);
     const QStringList righe = ComponiInfoAstrolog(caselle, GruppiAstrolog);
@@ -183,7 +174,7 @@ void frmMainSelvane::mnuFilAvvVek_Click() {
     takeDateEdits(finestra_);
     if (dateBoxesChanged(finestra_)) {
         bool cityChosen = false;
-        if (!readChartOrTell(vbExclamation, titolo, &cityChosen) || !cityChosen) return;
+        if (!readChartOrTell(CasellaRifiutata::Icona::Esclamativo, titolo, &cityChosen) || !cityChosen) return;
     }
     ui().setHourglass(true);
     prepareVekHandOver();
@@ -210,7 +201,9 @@ void frmMainSelvane::mnuFilSalva_Click() {
     // Only the chart as typed is saved: a missing city or a box without a
     // number is told and opens no archive window.
     bool cityChosen = false;
-    if (!readChartOrTell(vbExclamation, QStringLiteral("Selvane - Salvo"), &cityChosen) || !cityChosen) return;
+    if (!readChartOrTell(CasellaRifiutata::Icona::Esclamativo, QStringLiteral("Selvane - Salvo"), &cityChosen) ||
+        !cityChosen)
+        return;
     ApriSalvataggioArchivi();
 }
 

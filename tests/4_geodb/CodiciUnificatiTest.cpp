@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/FixtureDb.h"
+#include "fixtures/RifiutoDi.h"
 #include "4_geodb/CodiciUnificati.h"
 #include "2_platform/Database.h"
 
@@ -16,7 +17,6 @@ TEST(UnifiedRow, BoxesIntoARow) {
     FixtureDb f;
     f.zona(7, "CET", "Central European Standard Time", 1 / 24.0, "+");
     const EsitoRigaUnificata e = leggiRigaUnificata(boxes());
-    ASSERT_FALSE(e.rifiuto);
     EXPECT_FALSE(e.chiediExtraCod);
     scriviRigaUnificata(f.db(), e.riga);
     const auto r = f.db().Query("SELECT TTN, TTV, ZZo, wdata FROM FusiEstiveUniti");
@@ -53,14 +53,14 @@ TEST(UnifiedRow, Refusals) {
          }) {
         CaselleRigaUnificata c = boxes();
         k.change(c);
-        const EsitoRigaUnificata e = leggiRigaUnificata(c);
-        ASSERT_TRUE(e.rifiuto) << k.name;
-        EXPECT_EQ(e.rifiuto->titolo, "Info Codici");
-        EXPECT_EQ(e.rifiuto->testo.rfind(k.text, 0), 0u) << k.name << ": " << e.rifiuto->testo;
+        const std::optional<CasellaRifiutata> r = rifiutoDi([&] { leggiRigaUnificata(c); });
+        ASSERT_TRUE(r) << k.name;
+        EXPECT_EQ(r->titolo(), "Info Codici");
+        EXPECT_EQ(r->testo().rfind(k.text, 0), 0u) << k.name << ": " << r->testo();
     }
     CaselleRigaUnificata c = boxes();
     c.Text44 = "10000";
-    EXPECT_FALSE(leggiRigaUnificata(c).rifiuto);
+    EXPECT_FALSE(rifiutoDi([&] { leggiRigaUnificata(c); }));
     // The zone, looked up once the boxes are read.
     EXPECT_FALSE(zonaAssente(f.db(), 7));
     const std::optional<Avviso> assente = zonaAssente(f.db(), 8);
@@ -70,14 +70,15 @@ TEST(UnifiedRow, Refusals) {
 }
 
 TEST(UnifiedRow, ZoomCode) {
-    EXPECT_EQ(codiceZoom("10001").codice, 10001);
-    EXPECT_EQ(codiceZoom("9999.5").codice, 10000);
-    ASSERT_TRUE(codiceZoom("9999").rifiuto);
-    EXPECT_EQ(codiceZoom("9999").rifiuto->testo,
+    EXPECT_EQ(codiceZoom("10001"), 10001);
+    EXPECT_EQ(codiceZoom("9999.5"), 10000);
+    const auto rifiuto = [](const char* testo) { return rifiutoDi([&] { codiceZoom(testo); }); };
+    ASSERT_TRUE(rifiuto("9999"));
+    EXPECT_EQ(rifiuto("9999")->testo(),
               "codice  < 10000\r\n\r\nNessuna Azione\r\n\r\nclick su tab    Fuso / Estive < 10000\r\n");
-    EXPECT_TRUE(codiceZoom("").rifiuto);
-    ASSERT_TRUE(codiceZoom("32768").rifiuto);
-    EXPECT_EQ(codiceZoom("32768").rifiuto->testo.rfind("Codice  32768 > 32767", 0), 0u);
+    EXPECT_TRUE(rifiuto(""));
+    ASSERT_TRUE(rifiuto("32768"));
+    EXPECT_EQ(rifiuto("32768")->testo().rfind("Codice  32768 > 32767", 0), 0u);
 }
 
 }  // namespace

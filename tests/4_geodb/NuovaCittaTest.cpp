@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/FixtureDb.h"
+#include "fixtures/RifiutoDi.h"
 #include "4_geodb/NuovaCitta.h"
 #include "2_platform/Database.h"
 
@@ -62,33 +63,43 @@ TEST(NewCityPanel, CoordinatesInStoredUnits) {
 }
 
 TEST(NewCityPanel, EveryBoxIsReadBeforeAnythingIsWritten) {
+    const std::string tipo = "Tipo non corrispondente \r\nCaselle Coordinate Geografiche \r\n"
+                             "vuote o con valori NON numerici\r\nOperazione Annullata\r\n";
     struct Case {
         const char* name;
         void (*change)(PannelloNuovaCitta&);
-        LetturaPannello esito;
+        const char* casella;  // the box refused, "" for none
+        std::string testo;
+        const char* titolo;
     };
+    const std::string codici = "E' Necessario inserire\r\ntutti i Codici\r\nEsecuzione Annullata\r\n" +
+                               std::string(30, '-') + "\r\nSet Every code\r\nAccess denied\r\n";
     for (const Case& c : {
-             Case{"as typed", [](PannelloNuovaCitta&) {}, LetturaPannello::Letta},
-             Case{"empty seconds", [](PannelloNuovaCitta& p) { p.Text11 = ""; }, LetturaPannello::TipoNonCorrispondente},
-             Case{"a word for a latitude", [](PannelloNuovaCitta& p) { p.Text14 = "x"; },
-                  LetturaPannello::TipoNonCorrispondente},
-             Case{"a code missing", [](PannelloNuovaCitta& p) { p.Text18 = "  "; }, LetturaPannello::CodiciMancanti},
-             Case{"nation code 7a", [](PannelloNuovaCitta& p) { p.Text21 = "7a"; },
-                  LetturaPannello::TipoNonCorrispondente},
-             Case{"a code beyond 32 bits", [](PannelloNuovaCitta& p) { p.Text20 = "9999999999"; },
-                  LetturaPannello::TipoNonCorrispondente},
+             Case{"as typed", [](PannelloNuovaCitta&) {}, "", "", ""},
+             Case{"empty seconds", [](PannelloNuovaCitta& p) { p.Text11 = ""; }, "Text11", tipo, "DbEdit - Errore "},
+             Case{"a word for a latitude", [](PannelloNuovaCitta& p) { p.Text14 = "x"; }, "Text14", tipo,
+                  "DbEdit - Errore "},
+             Case{"a code missing", [](PannelloNuovaCitta& p) { p.Text18 = "  "; }, "Text18", codici,
+                  "Selvane - AddNew City"},
+             Case{"nation code 7a", [](PannelloNuovaCitta& p) { p.Text21 = "7a"; }, "Text21", tipo,
+                  "DbEdit - Errore "},
+             Case{"a code beyond 32 bits", [](PannelloNuovaCitta& p) { p.Text20 = "9999999999"; }, "Text20", tipo,
+                  "DbEdit - Errore "},
          }) {
         PannelloNuovaCitta p = panel();
         c.change(p);
-        EXPECT_EQ(leggiPannello(p).esito, c.esito) << c.name;
+        const std::optional<CasellaRifiutata> r = rifiutoDi([&] { leggiPannello(p); });
+        EXPECT_EQ(r ? r->casella() : "", c.casella) << c.name;
+        EXPECT_EQ(r ? r->testo() : "", c.testo) << c.name;
+        EXPECT_EQ(r ? r->titolo() : "", c.titolo) << c.name;
     }
     PannelloNuovaCitta p = panel();
     p.Text21 = " 380 ";
     p.Text18 = "1001,5";
-    const EsitoPannello e = leggiPannello(p);
-    EXPECT_EQ(e.citta.cCity, 380);
-    EXPECT_EQ(e.citta.cFusi, 1002);
-    EXPECT_EQ(e.citta.City, "Borgo");
+    const NuovaCitta citta = leggiPannello(p);
+    EXPECT_EQ(citta.cCity, 380);
+    EXPECT_EQ(citta.cFusi, 1002);
+    EXPECT_EQ(citta.City, "Borgo");
 }
 
 TEST(NewCityPanel, NewNationAgainstTheStoredOnes) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/FixtureDb.h"
+#include "fixtures/RifiutoDi.h"
 #include "4_geodb/NuoveRighe.h"
 #include "2_platform/Database.h"
 
@@ -38,7 +39,6 @@ TEST(NewHistoryRows, ZoneHoursText) {
         c.Text23 = k.minutes;
         c.Combo5 = k.side;
         const PianoNuoveRighe p = pianoNuoveRighe(c);
-        ASSERT_FALSE(p.rifiuto);
         EXPECT_EQ(p.fusi.fH_h, k.fH_h) << k.hours << "/" << k.minutes << "/" << k.side;
         EXPECT_EQ(p.fusi.fH_m, k.fH_m) << k.hours << "/" << k.minutes << "/" << k.side;
         EXPECT_EQ(p.oreAZero, std::string(k.hours).empty());
@@ -96,17 +96,17 @@ TEST(NewHistoryRows, RefusedBoxes) {
          }) {
         CaselleNuoveRighe c = boxes(k.fuso);
         k.change(c);
-        const PianoNuoveRighe p = pianoNuoveRighe(c);
-        EXPECT_EQ(p.rifiuto ? p.rifiuto->titolo : std::string(), k.title) << k.name;
+        const std::optional<CasellaRifiutata> r = rifiutoDi([&] { pianoNuoveRighe(c); });
+        EXPECT_EQ(r ? r->titolo() : std::string(), k.title) << k.name;
         if (*k.text) {
-            EXPECT_EQ(p.rifiuto ? p.rifiuto->testo : std::string(), k.text) << k.name;
+            EXPECT_EQ(r ? r->testo() : std::string(), k.text) << k.name;
         }
     }
     CaselleNuoveRighe c = boxes(false);
     c.Text5 = "10000";
-    const PianoNuoveRighe p = pianoNuoveRighe(c);
-    ASSERT_TRUE(p.rifiuto);
-    EXPECT_EQ(p.rifiuto->testo, "L'anno 10000 " + fuori + "\r\nNessuna riga aggiunta.");
+    const std::optional<CasellaRifiutata> r = rifiutoDi([&] { pianoNuoveRighe(c); });
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->testo(), "L'anno 10000 " + fuori + "\r\nNessuna riga aggiunta.");
 }
 
 TEST(NewHistoryRows, EveryCodeOfTheListsInOneTransaction) {
@@ -116,7 +116,6 @@ TEST(NewHistoryRows, EveryCodeOfTheListsInOneTransaction) {
     c.Text34 = "";
     c.Combo9 = {"3", "7", "12001"};
     const PianoNuoveRighe p = pianoNuoveRighe(c);
-    ASSERT_FALSE(p.rifiuto);
     EXPECT_EQ(p.codici, (std::vector<std::int32_t>{3, 7, 12001}));
     EXPECT_EQ(p.eseguito.titolo, "Selvane - Estive");
     Recordset estive = f.db().OpenRecordset("Estive");

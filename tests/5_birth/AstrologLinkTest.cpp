@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "5_birth/AstrologLink.h"
 #include "1_calc/Primitive.h"
@@ -338,7 +339,7 @@ TEST(InfoAstrolog, ChartLineFromTheBoxes) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.start);
-        ASSERT_TRUE(ControllaCaselleInfo(k.boxes).ok());
+        ASSERT_NO_THROW(ControllaCaselleInfo(k.boxes));
         TipoTema t = prova();
         const QStringList righe = ComponiInfoAstrolog(k.boxes, ComponiComando(t, {}));
         ASSERT_EQ(righe.size(), 3);
@@ -354,37 +355,48 @@ TEST(InfoAstrolog, ChartLineFromTheBoxes) {
 }
 
 TEST(InfoAstrolog, RefusedBoxes) {
+    const QString estiva = "Ora Estiva con minuti.\r\nOppure Ore Estive > 1\r\nSalvataggio Info Impossibile\r\n" +
+                           QString(30, '-') + "\r\nSorry: Not possible this Save Info :-(\r\n";
+    const QString mese = "Il Mese deve essere compreso tra 1 e 12.\r\nSalvataggio Info Impossibile\r\n";
+    const auto illeggibile = [](const char* campo) {
+        return "Il campo " + QString(campo) + " non contiene un numero valido.\r\nSalvataggio Info Impossibile\r\n";
+    };
     struct Case {
         CaselleInfo boxes;
-        RifiutoInfo rifiuto;
-        const char* casella;
+        const char* casella;  // "" for boxes that pass
+        QString testo;
     } cases[] = {
-        {{"15", "3", "1970", "14", "5", "1", "30"}, RifiutoInfo::EstivaNonAmmessa, "ora Estiva"},
-        {{"15", "3", "1970", "14", "5", "2", "0"}, RifiutoInfo::EstivaNonAmmessa, "ora Estiva"},
-        {{"15", "3", "1970", "14", "5", "0.5", "0"}, RifiutoInfo::EstivaNonAmmessa, "ora Estiva"},
-        {{"15", "3", "1970", "14", "5", "-1", "0"}, RifiutoInfo::EstivaNonAmmessa, "ora Estiva"},
-        {{"15", "13", "1970", "14", "5", "0", "0"}, RifiutoInfo::MeseFuoriIntervallo, "Mese"},
-        {{"15", "0", "1970", "14", "5", "0", "0"}, RifiutoInfo::MeseFuoriIntervallo, "Mese"},
-        {{"15", "12,5", "1970", "14", "5", "0", "0"}, RifiutoInfo::Nessuno, ""},  // rounds to 12
-        {{"15", "0,5", "1970", "14", "5", "0", "0"}, RifiutoInfo::MeseFuoriIntervallo, "Mese"},
-        {{"15", "marzo", "1970", "14", "5", "0", "0"}, RifiutoInfo::CasellaIlleggibile, "Mese"},
-        {{"", "3", "1970", "14", "5", "0", "0"}, RifiutoInfo::CasellaIlleggibile, "Giorno"},
-        {{"1,5", "3", "1970", "14", "5", "0", "0"}, RifiutoInfo::CasellaIlleggibile, "Giorno"},
-        {{"15", "3", "19 70", "14", "5", "0", "0"}, RifiutoInfo::CasellaIlleggibile, "Anno"},
-        {{"15", "3", "1970\" -h", "14", "5", "0", "0"}, RifiutoInfo::CasellaIlleggibile, "Anno"},
-        {{"15", "3", "1970", "", "5", "0", "0"}, RifiutoInfo::CasellaIlleggibile, "Ora"},
-        {{"15", "3", "1970", "14", "x", "0", "0"}, RifiutoInfo::CasellaIlleggibile, "Minuti"},
+        {{"15", "3", "1970", "14", "5", "1", "30"}, "ora Estiva", estiva},
+        {{"15", "3", "1970", "14", "5", "2", "0"}, "ora Estiva", estiva},
+        {{"15", "3", "1970", "14", "5", "0.5", "0"}, "ora Estiva", estiva},
+        {{"15", "3", "1970", "14", "5", "-1", "0"}, "ora Estiva", estiva},
+        {{"15", "13", "1970", "14", "5", "0", "0"}, "Mese", mese},
+        {{"15", "0", "1970", "14", "5", "0", "0"}, "Mese", mese},
+        {{"15", "12,5", "1970", "14", "5", "0", "0"}, "", ""},  // rounds to 12
+        {{"15", "0,5", "1970", "14", "5", "0", "0"}, "Mese", mese},
+        {{"15", "marzo", "1970", "14", "5", "0", "0"}, "Mese", illeggibile("Mese")},
+        {{"", "3", "1970", "14", "5", "0", "0"}, "Giorno", illeggibile("Giorno")},
+        {{"1,5", "3", "1970", "14", "5", "0", "0"}, "Giorno", illeggibile("Giorno")},
+        {{"15", "3", "19 70", "14", "5", "0", "0"}, "Anno", illeggibile("Anno")},
+        {{"15", "3", "1970\" -h", "14", "5", "0", "0"}, "Anno", illeggibile("Anno")},
+        {{"15", "3", "1970", "", "5", "0", "0"}, "Ora", illeggibile("Ora")},
+        {{"15", "3", "1970", "14", "x", "0", "0"}, "Minuti", illeggibile("Minuti")},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.casella);
-        const ControlloInfo c = ControllaCaselleInfo(k.boxes);
-        EXPECT_EQ(c.rifiuto, k.rifiuto);
-        EXPECT_EQ(c.casella, k.casella);
+        std::optional<CasellaRifiutata> r;
+        try {
+            ControllaCaselleInfo(k.boxes);
+        } catch (const CasellaRifiutata& e) {
+            r = e;
+        }
+        EXPECT_EQ(r ? r->casella() : "", k.casella);
+        if (r) {
+            EXPECT_EQ(QString::fromStdString(r->testo()), k.testo);
+            EXPECT_EQ(r->titolo(), TitoloSalvaInfo);
+            EXPECT_EQ(r->icona(), CasellaRifiutata::Icona::Informativo);
+        }
         TipoTema t = prova();
-        EXPECT_EQ(ComponiInfoAstrolog(k.boxes, ComponiComando(t, {})).isEmpty(), !c.ok());
+        EXPECT_EQ(ComponiInfoAstrolog(k.boxes, ComponiComando(t, {})).isEmpty(), r.has_value());
     }
-    EXPECT_EQ(MessaggioRifiutoInfo({RifiutoInfo::EstivaNonAmmessa, "ora Estiva"}),
-              "Ora Estiva con minuti.\r\nOppure Ore Estive > 1\r\nSalvataggio Info Impossibile\r\n" +
-                  QString(30, '-') + "\r\nSorry: Not possible this Save Info :-(\r\n");
-    EXPECT_TRUE(MessaggioRifiutoInfo({RifiutoInfo::CasellaIlleggibile, "Anno"}).contains("Anno"));
 }

@@ -257,11 +257,11 @@ TEST(BirthFields, AnUnreadableBoxStopsTheReadingBeforeTheCityTestWithNothingWrit
         try {
             readChartFields(in, t);
             ADD_FAILURE() << "no fault";
-        } catch (const CasellaIlleggibile& e) {
-            EXPECT_EQ(e.nome(), nomeCasellaNascita(c.box));
+        } catch (const CasellaRifiutata& e) {
+            EXPECT_EQ(e.casella(), nomeCasellaNascita(c.box));
             EXPECT_EQ(e.number(), 13);
-            EXPECT_EQ(e.testo(), c.text);
-            EXPECT_EQ(e.messaggio(), "La casella \"" + e.nome() + "\" non contiene un numero: \"" + c.text +
+            EXPECT_EQ(e.text(), c.text);
+            EXPECT_EQ(e.testo(), "La casella \"" + e.casella() + "\" non contiene un numero: \"" + c.text +
                                          "\".\r\nIl separatore decimale \xC3\xA8 la VIRGOLA.");
         }
         EXPECT_EQ(t.Nome, before.Nome);
@@ -303,9 +303,9 @@ TEST(BirthFields, ADateItsMonthLacksOrATimeOutsideTheDayIsRefusedWithNothingWrit
         try {
             readChartFields(in, t);
             ADD_FAILURE() << "no refusal";
-        } catch (const CasellaIlleggibile& e) {
-            EXPECT_EQ(e.nome(), nomeCasellaNascita(c.box));
-            EXPECT_EQ(e.messaggio(), c.reason);
+        } catch (const CasellaRifiutata& e) {
+            EXPECT_EQ(e.casella(), nomeCasellaNascita(c.box));
+            EXPECT_EQ(e.testo(), c.reason);
         }
         EXPECT_EQ(t.Day, 2440000.5);
     }
@@ -331,7 +331,7 @@ TEST(BirthFields, ADateItsMonthLacksOrATimeOutsideTheDayIsRefusedWithNothingWrit
     in.dateRead = ParteData::MeseAnnoRitorno;
     EXPECT_EQ(readChartFields(in, t), ReadOutcome::Read);
     in.month = "13";
-    EXPECT_THROW(readChartFields(in, t), CasellaIlleggibile);
+    EXPECT_THROW(readChartFields(in, t), CasellaRifiutata);
 }
 
 TEST(BirthFields, AClockTimePastMidnightShowsOnItsLocalDate) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "7_events/FormatiNumerici.h"
 #include "7_events/JDdaTema.h"
 #include "fixtures/LargestError.h"
+#include "fixtures/RifiutoDi.h"
 
 #include <swephexp.h>
 
@@ -43,18 +45,15 @@ std::string dataOra(const CampiDataJD& c) {
 TEST(ElaboraJD, ADateAndTimeToTheJulianDayAndBack) {
     // 26/10/1998 0:00:00 in zone 0.
     CampiDataJD c{"26", "10", "1998", "0", "0", "0", 0, "0", false};
-    LetturaDataJD l = LeggiCampiDataJD(c);
-    ASSERT_TRUE(l.valori);
     TipoTema x;
-    AggiornaJD(x, *l.valori);
+    AggiornaJD(x, LeggiCampiDataJD(c));
     EXPECT_EQ(generalNumber(JDdaTema(x)), "2451112,5");
     TipoTema y;
     DataDaJD(y, 2451112.5);
     EXPECT_EQ(dataOra(CampiDaTema(y)), "26/10/1998 0 0 0,0");
     // Empty boxes read as 0.
     CampiDataJD vuoti{"26", "10", "1998", "", "", "", 0, "", false};
-    ASSERT_TRUE(LeggiCampiDataJD(vuoti).valori);
-    EXPECT_EQ(LeggiCampiDataJD(vuoti).valori->ore, 0);
+    EXPECT_EQ(LeggiCampiDataJD(vuoti).ore, 0);
 }
 
 // A moment found by a search keeps the date of universal time and a clock
@@ -65,9 +64,7 @@ TEST(ElaboraJD, TimesOutsideTheDayShowOnTheirLocalDate) {
     CampiDataJD c = CampiDaTema(a);
     EXPECT_EQ(dataOra(c), "1/3/2004 0 30 0,0");
     TipoTema x = a;
-    const LetturaDataJD l = LeggiCampiDataJD(c);
-    ASSERT_TRUE(l.valori);
-    AggiornaJD(x, *l.valori);
+    AggiornaJD(x, LeggiCampiDataJD(c));
     EXPECT_EQ(JDdaTema(x), JDdaTema(a));
     EXPECT_EQ(dataOra(CampiDaTema(tema(2004, 3, 1, -0.5))), "29/2/2004 23 30 0,0");
     EXPECT_EQ(dataOra(CampiDaTema(tema(2004, 12, 31, 49))), "2/1/2005 1 0 0,0");
@@ -85,7 +82,7 @@ TEST(ElaboraJD, ZonesSummerHoursAndLocalMeanTime) {
     EXPECT_TRUE(c.est);
     EXPECT_EQ(c.estiva, 0);
     TipoTema x = india;
-    AggiornaJD(x, *LeggiCampiDataJD(c).valori);
+    AggiornaJD(x, LeggiCampiDataJD(c));
     EXPECT_EQ(x.Fuso, -5.1);
 
     // 99 with EST at 0.5 hours West: -0.5 for Aggiorna, 0.5 for Memorizza.
@@ -94,11 +91,11 @@ TEST(ElaboraJD, ZonesSummerHoursAndLocalMeanTime) {
     ovest.Lat = 45;
     CampiDataJD z{"1", "1", "2000", "12", "0", "0", 1, "99", true};
     TipoTema agg = ovest;
-    AggiornaJD(agg, *LeggiCampiDataJD(z).valori);
+    AggiornaJD(agg, LeggiCampiDataJD(z));
     EXPECT_EQ(agg.Fuso, -0.5);
     EXPECT_EQ(agg.Estiva, 1);
     TipoTema nuovo;
-    MemorizzaNuovo(nuovo, ovest, *LeggiCampiDataJD(z).valori);
+    MemorizzaNuovo(nuovo, ovest, LeggiCampiDataJD(z));
     EXPECT_EQ(nuovo.Fuso, 0.5);
     EXPECT_EQ(nuovo.Nome.str(), "Nuovo JD" + std::string(22, ' '));
     EXPECT_EQ(nuovo.City.str(), "City di Nuovo" + std::string(17, ' '));
@@ -106,16 +103,16 @@ TEST(ElaboraJD, ZonesSummerHoursAndLocalMeanTime) {
     EXPECT_EQ(nuovo.Day, agg.Day);
     // A typed -1 with EST: -1 for Aggiorna, +1 for Memorizza.
     z.fuso = "-1";
-    AggiornaJD(agg, *LeggiCampiDataJD(z).valori);
+    AggiornaJD(agg, LeggiCampiDataJD(z));
     EXPECT_EQ(agg.Fuso, -1);
-    MemorizzaNuovo(nuovo, ovest, *LeggiCampiDataJD(z).valori);
+    MemorizzaNuovo(nuovo, ovest, LeggiCampiDataJD(z));
     EXPECT_EQ(nuovo.Fuso, 1);
 
     // No summer hour chosen: the record keeps its own.
     z.estiva = -1;
     z.fuso = "1";
     agg.Estiva = 2;
-    AggiornaJD(agg, *LeggiCampiDataJD(z).valori);
+    AggiornaJD(agg, LeggiCampiDataJD(z));
     EXPECT_EQ(agg.Estiva, 2);
     // A summer hour outside the list chooses nothing.
     EXPECT_EQ(CampiDaTema(tema(2000, 1, 1, 0, 0, 4)).estiva, -1);
@@ -167,14 +164,14 @@ TEST(ElaboraJD, SecondsThatRoundTo60CarryIntoTheMinutesHoursAndDate) {
 
 TEST(ElaboraJD, ABoxThatHoldsNoNumberIsNamed) {
     CampiDataJD c{"26", "10", "1998", "0", "0", "0", 0, "1x", false};
-    LetturaDataJD l = LeggiCampiDataJD(c);
-    EXPECT_FALSE(l.valori);
-    ASSERT_TRUE(l.illeggibile);
-    EXPECT_EQ(l.illeggibile->nome(), "Fuso Orario");
-    EXPECT_EQ(l.illeggibile->testo(), "1x");
+    std::optional<CasellaRifiutata> r = rifiutoDi([&] { LeggiCampiDataJD(c); });
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->casella(), "Fuso Orario");
+    EXPECT_EQ(r->testo(),
+              "La casella \"Fuso Orario\" non contiene un numero: \"1x\".\r\nIl separatore decimale \xC3\xA8 la VIRGOLA.");
     c.fuso = "1";
     c.giorno = "2,5,";
-    EXPECT_EQ(LeggiCampiDataJD(c).illeggibile->nome(), "Giorno");
+    EXPECT_EQ(rifiutoDi([&] { LeggiCampiDataJD(c); })->casella(), "Giorno");
 }
 
 TEST(ElaboraJD, ADateItsMonthLacksOrATimeOutsideTheDayIsRefused) {
@@ -198,20 +195,19 @@ TEST(ElaboraJD, ADateItsMonthLacksOrATimeOutsideTheDayIsRefused) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        const LetturaDataJD l = LeggiCampiDataJD(c.campi);
-        EXPECT_FALSE(l.valori);
-        ASSERT_TRUE(l.illeggibile);
-        EXPECT_EQ(l.illeggibile->nome(), c.nome);
-        EXPECT_EQ(l.illeggibile->messaggio(), c.motivo);
+        const std::optional<CasellaRifiutata> r = rifiutoDi([&] { LeggiCampiDataJD(c.campi); });
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->casella(), c.nome);
+        EXPECT_EQ(r->testo(), c.motivo);
     }
 }
 
 TEST(DeltaT, YearAloneFullDateAndTheResultLine) {
     // Inside 1710..1998 the year alone, at its start.
     std::string g, m, a = "1710";
-    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, TestoDeltaT(DeltaTSecondi(1710) / 60));
+    EXPECT_EQ(CalcolaDeltaT(g, m, a), TestoDeltaT(DeltaTSecondi(1710) / 60));
     a = "1998";
-    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, "DeltaT = 62,95s  = 1,0491m  = 0,0175h");
+    EXPECT_EQ(CalcolaDeltaT(g, m, a), "DeltaT = 62,95s  = 1,0491m  = 0,0175h");
     EXPECT_NEAR(*DeltaTDaAnno(1985), DeltaTSecondi(1985) / 60, 1e-12);
     EXPECT_NEAR(*DeltaTDaAnno(1995.5f), DeltaTSecondi(1995.5) / 60, 1e-12);
     EXPECT_FALSE(DeltaTDaAnno(1709.9f));
@@ -220,16 +216,16 @@ TEST(DeltaT, YearAloneFullDateAndTheResultLine) {
     g = "pippo";
     m = "";
     a = "1985";
-    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, "DeltaT = 54,34s  = 0,9057m  = 0,0151h");
+    EXPECT_EQ(CalcolaDeltaT(g, m, a), "DeltaT = 54,34s  = 0,9057m  = 0,0151h");
     EXPECT_EQ(g, "pippo");
     // Outside it the full date: 1 January 2000, a little under 64 seconds;
     // the start of 2026, a little over 69.
     g = "1";
     m = "1";
     a = "2000";
-    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, "DeltaT = 63,86s  = 1,0643m  = 0,0177h");
+    EXPECT_EQ(CalcolaDeltaT(g, m, a), "DeltaT = 63,86s  = 1,0643m  = 0,0177h");
     a = "2026";
-    EXPECT_EQ(CalcolaDeltaT(g, m, a).testo, TestoDeltaT(DeltaTFormula(GiornoGiuliano(2026, 1, 1))));
+    EXPECT_EQ(CalcolaDeltaT(g, m, a), TestoDeltaT(DeltaTFormula(GiornoGiuliano(2026, 1, 1))));
     EXPECT_NEAR(DeltaTFormula(GiornoGiuliano(2026, 1, 1)) * 60, 69.1, 0.2);
 }
 
@@ -307,12 +303,11 @@ TEST(DeltaT, EmptyBoxesAreRepairedOthersStopIt) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.giorno) + "/" + c.mese + "/" + c.anno);
         std::string g = c.giorno, m = c.mese, a = c.anno;
-        const EsitoDeltaT e = CalcolaDeltaT(g, m, a);
-        EXPECT_FALSE(e.testo);
-        ASSERT_TRUE(e.illeggibile);
-        EXPECT_EQ(e.illeggibile->nome(), c.nome);
+        const std::optional<CasellaRifiutata> r = rifiutoDi([&] { CalcolaDeltaT(g, m, a); });
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->casella(), c.nome);
         if (c.motivo) {
-            EXPECT_EQ(e.illeggibile->messaggio(), c.motivo);
+            EXPECT_EQ(r->testo(), c.motivo);
         }
         EXPECT_EQ(g, c.giornoDopo);
         EXPECT_EQ(m, c.meseDopo);
@@ -322,13 +317,13 @@ TEST(DeltaT, EmptyBoxesAreRepairedOthersStopIt) {
 
 TEST(EquazioneTempo, ValuesAndTheRepairOfEmptyBoxes) {
     std::string g = "3", m = "11", a = "2004", h = "0", mn = "0";
-    EXPECT_EQ(CalcolaEqT(g, m, a, h, mn).testo, "EqT = 0,0718773 radianti");
+    EXPECT_EQ(CalcolaEqT(g, m, a, h, mn), "EqT = 0,0718773 radianti");
     g = "11";
     m = "2";
-    EXPECT_EQ(CalcolaEqT(g, m, a, h, mn).testo, "EqT = -0,0622299 radianti");
+    EXPECT_EQ(CalcolaEqT(g, m, a, h, mn), "EqT = -0,0622299 radianti");
     // A minute of 30 is half an hour.
     mn = "30";
-    EXPECT_EQ(CalcolaEqT(g, m, a, h, mn).testo, TestoEqT(EquazioneDelTempo(GiornoGiuliano(2004, 2, 11) + 0.5 / 24)));
+    EXPECT_EQ(CalcolaEqT(g, m, a, h, mn), TestoEqT(EquazioneDelTempo(GiornoGiuliano(2004, 2, 11) + 0.5 / 24)));
     // Four zeros a year, magnitude below about 16.5 minutes (0.072 rad).
     int zeri = 0;
     double prima = EquazioneDelTempo(GiornoGiuliano(2004, 1, 1));
@@ -341,8 +336,7 @@ TEST(EquazioneTempo, ValuesAndTheRepairOfEmptyBoxes) {
     EXPECT_EQ(zeri, 4);
     // Empty boxes become "0", and day 0 of month 0 is refused.
     std::string v1, v2, v3, v4, v5;
-    EsitoEqT e = CalcolaEqT(v1, v2, v3, v4, v5);
-    EXPECT_FALSE(e.testo);
+    EXPECT_TRUE(rifiutoDi([&] { CalcolaEqT(v1, v2, v3, v4, v5); }));
     for (const std::string* s : {&v1, &v2, &v3, &v4, &v5}) EXPECT_EQ(*s, "0");
     // A day "x" is no number, not day 0; 31 February and 24:61 are no moment.
     struct Caso {
@@ -354,16 +348,15 @@ TEST(EquazioneTempo, ValuesAndTheRepairOfEmptyBoxes) {
     };
     for (const Caso& c : casi) {
         std::string g = c.g, m = c.m, a = c.a, h = c.h, mn = c.mn;
-        const EsitoEqT r = CalcolaEqT(g, m, a, h, mn);
-        EXPECT_FALSE(r.testo) << c.nome;
-        ASSERT_TRUE(r.illeggibile) << c.nome;
-        EXPECT_EQ(r.illeggibile->nome(), c.nome);
+        const std::optional<CasellaRifiutata> r = rifiutoDi([&] { CalcolaEqT(g, m, a, h, mn); });
+        ASSERT_TRUE(r) << c.nome;
+        EXPECT_EQ(r->casella(), c.nome);
         EXPECT_EQ(g, c.g);
     }
     v3 = "2004x";
-    e = CalcolaEqT(v1, v2, v3, v4, v5);
-    EXPECT_FALSE(e.testo);
-    EXPECT_EQ(e.illeggibile->nome(), "Anno");
+    const std::optional<CasellaRifiutata> r = rifiutoDi([&] { CalcolaEqT(v1, v2, v3, v4, v5); });
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->casella(), "Anno");
 }
 
 TEST(ConversioneEclEqu, BothWaysOnTheFirstOfJanuary2000) {
@@ -432,40 +425,42 @@ TEST(ConversioneEclEqu, MissingDateOrTimeAndUnreadableBoxes) {
         const char* cosa;
         std::function<void(CaselleEclEqu&)> scrivi;
         bool daEclittiche;  // "---> Equatoriali", else the way back
-        EsitoEclEqu esito;
-        const char* nome;    // the box named, if any
+        std::optional<EsitoEclEqu> esito;  // none when a box is refused
+        const char* nome;    // the box refused, if any
         const char* motivo;  // the reason told, where it is the date's
     } casi[] = {
         {"no month", [](CaselleEclEqu& c) { c.mese = ""; }, true, EsitoEclEqu::NecessariaData, nullptr, nullptr},
         {"no minutes", [](CaselleEclEqu& c) { c.minuti = ""; }, false, EsitoEclEqu::NecessariaOra, nullptr, nullptr},
-        {"minutes x", [](CaselleEclEqu& c) { c.minuti = "x"; }, false, EsitoEclEqu::NonNumero, "Min", nullptr},
+        {"minutes x", [](CaselleEclEqu& c) { c.minuti = "x"; }, false, std::nullopt, "Min", nullptr},
         {"31 April",
          [](CaselleEclEqu& c) {
              c.giorno = "31";
              c.mese = "4";
          },
-         true, EsitoEclEqu::DataOraNonValida, "Day", "Il giorno 31 non esiste nel mese 4 dell'anno 2000."},
+         true, std::nullopt, "Day", "Il giorno 31 non esiste nel mese 4 dell'anno 2000."},
         // Ecliptic degrees "abc" are no number, not 0 degrees.
-        {"longitude abc", [](CaselleEclEqu& c) { c.lonGradi = "abc"; }, true, EsitoEclEqu::NonNumero,
+        {"longitude abc", [](CaselleEclEqu& c) { c.lonGradi = "abc"; }, true, std::nullopt,
          "Longitudine - Gradi", nullptr},
         // A box that begins with a number but is none: nothing converted
         // or written, not even the empty seconds repaired.
-        {"declination 12abc", [](CaselleEclEqu& c) { c.decGradi = "12abc"; }, false, EsitoEclEqu::NonNumero,
+        {"declination 12abc", [](CaselleEclEqu& c) { c.decGradi = "12abc"; }, false, std::nullopt,
          "Declinazione - Gradi", nullptr},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.cosa);
         CaselleEclEqu c = buone;
         k.scrivi(c);
-        const ConversioneEclEqu r = k.daEclittiche ? EclitticheInEquatoriali(c) : EquatorialiInEclittiche(c);
-        EXPECT_EQ(r.esito, k.esito);
-        EXPECT_EQ(tutte(r.caselle), tutte(c));
-        if (k.nome) {
-            ASSERT_TRUE(r.illeggibile);
-            EXPECT_EQ(r.illeggibile->nome(), k.nome);
+        ConversioneEclEqu r;
+        const std::optional<CasellaRifiutata> rifiuto =
+            rifiutoDi([&] { r = k.daEclittiche ? EclitticheInEquatoriali(c) : EquatorialiInEclittiche(c); });
+        EXPECT_EQ(rifiuto ? rifiuto->casella() : "", k.nome ? k.nome : "");
+        if (k.esito) {
+            EXPECT_EQ(r.esito, *k.esito);
+            EXPECT_EQ(tutte(r.caselle), tutte(c));
         }
         if (k.motivo) {
-            EXPECT_EQ(r.illeggibile->messaggio(), k.motivo);
+            ASSERT_TRUE(rifiuto);
+            EXPECT_EQ(rifiuto->testo(), k.motivo);
         }
     }
 
@@ -487,23 +482,22 @@ TEST(ConversioneEclEqu, MissingDateOrTimeAndUnreadableBoxes) {
 TEST(FormatiNumerici, FifteenDegreesAndTwelveHoursAndAHalf) {
     CaselleFormati c{};
     c[6] = "15";
-    EsitoFormati e = ConvertiFormati(c, 3);
-    ASSERT_FALSE(e.illeggibile);
+    CaselleFormati e = ConvertiFormati(c, 3);
     const CaselleFormati atteso{"15", "0", "0,0", "1", "0", "0,0", "15", "1,0", "0,2618"};
-    EXPECT_EQ(e.caselle, atteso);
+    EXPECT_EQ(e, atteso);
     CaselleFormati ore{};
     ore[3] = "12";
     ore[4] = "30";
     ore[5] = "0";
     e = ConvertiFormati(ore, 2);
-    EXPECT_EQ(e.caselle[0], "187");
-    EXPECT_EQ(e.caselle[1], "30");
-    EXPECT_EQ(e.caselle[2], "0,0");
-    EXPECT_EQ(e.caselle[3], "12");  // the source keeps its text
-    EXPECT_EQ(e.caselle[4], "30");
-    EXPECT_EQ(e.caselle[6], "187,5");
-    EXPECT_EQ(e.caselle[7], "12,5");
-    EXPECT_EQ(e.caselle[8], "3,27249");
+    EXPECT_EQ(e[0], "187");
+    EXPECT_EQ(e[1], "30");
+    EXPECT_EQ(e[2], "0,0");
+    EXPECT_EQ(e[3], "12");  // the source keeps its text
+    EXPECT_EQ(e[4], "30");
+    EXPECT_EQ(e[6], "187,5");
+    EXPECT_EQ(e[7], "12,5");
+    EXPECT_EQ(e[8], "3,27249");
     EXPECT_EQ(GruppoFormati(1), 1);
     EXPECT_EQ(GruppoFormati(6), 2);
     EXPECT_EQ(GruppoFormati(9), 5);
@@ -512,11 +506,11 @@ TEST(FormatiNumerici, FifteenDegreesAndTwelveHoursAndAHalf) {
 TEST(FormatiNumerici, SecondsRoundingTheRepairAndRefusals) {
     CaselleFormati c{};
     c[6] = "10,1999986";  // 10 11' 59.99496"
-    EsitoFormati e = ConvertiFormati(c, 3);
-    EXPECT_EQ(e.caselle[0] + " " + e.caselle[1] + " " + e.caselle[2], "10 12 0,0");
+    CaselleFormati e = ConvertiFormati(c, 3);
+    EXPECT_EQ(e[0] + " " + e[1] + " " + e[2], "10 12 0,0");
     c[6] = "10,01277775";  // 10 0' 45.9999"
     e = ConvertiFormati(c, 3);
-    EXPECT_EQ(e.caselle[2], "46,0");
+    EXPECT_EQ(e[2], "46,0");
     // Seconds that round to 60,0 carry into the minutes and the degrees.
     const std::pair<const char*, const char*> sessanta[] = {
         {"10,016658", "10 1 0,0"},          // 10 0' 59.969"
@@ -528,20 +522,19 @@ TEST(FormatiNumerici, SecondsRoundingTheRepairAndRefusals) {
     for (const auto& [gradi, atteso] : sessanta) {
         c[6] = gradi;
         e = ConvertiFormati(c, 3);
-        EXPECT_EQ(e.caselle[0] + " " + e.caselle[1] + " " + e.caselle[2], atteso) << gradi;
+        EXPECT_EQ(e[0] + " " + e[1] + " " + e[2], atteso) << gradi;
     }
     // Empty boxes of the source are repaired to "0".
     CaselleFormati g{};
     g[0] = "30";
     e = ConvertiFormati(g, 1);
-    EXPECT_EQ(e.caselle[1], "0");
-    EXPECT_EQ(e.caselle[2], "0");
-    EXPECT_EQ(e.caselle[6], "30,0");
+    EXPECT_EQ(e[1], "0");
+    EXPECT_EQ(e[2], "0");
+    EXPECT_EQ(e[6], "30,0");
     // Text that begins with a number and is none: nothing written.
     CaselleFormati x{};
     x[6] = "12abc";
-    e = ConvertiFormati(x, 3);
-    ASSERT_TRUE(e.illeggibile);
-    EXPECT_EQ(e.illeggibile->nome(), "Gradi Decimali");
-    EXPECT_EQ(e.caselle, x);
+    const std::optional<CasellaRifiutata> r = rifiutoDi([&] { ConvertiFormati(x, 3); });
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->casella(), "Gradi Decimali");
 }

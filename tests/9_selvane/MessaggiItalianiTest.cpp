@@ -72,18 +72,20 @@ TEST(MessaggiItaliani, NoOldEnglishTextIsLeft) {
         {"year", statoRisoluzione(f, "15", "19x0", CopiaNascita::Selvane)},
         {"Vek date", statoRisoluzione(f, "1x", "1980", CopiaNascita::Vek)},
         {"sidereal", MessaggioSideraleRifiutato()},
-        {"unreadable box", QString::fromStdString(CasellaIlleggibile("Anno", "19x0").messaggio())},
+        {"unreadable box", QString::fromStdString(CasellaRifiutata::senzaNumero("Anno", "19x0").testo())},
     };
     // Astrolog that cannot be started: the reasons as the platform gives them.
     const QString mancante = cartella.filePath("astrolog");
     messaggi.push_back({"start", MessaggioAvvioFallito(mancante, startProgram(mancante, {}, cartella.path()))});
     messaggi.push_back({"no program", MessaggioAvvioFallito("", startProgram("", {}, cartella.path()))});
     messaggi.push_back({"no folder", MessaggioAvvioFallito(mancante, startProgram("/bin/true", {}, mancante))});
-    for (RifiutoInfo r : {RifiutoInfo::MeseFuoriIntervallo, RifiutoInfo::CasellaIlleggibile}) {
-        ControlloInfo c;
-        c.rifiuto = r;
-        c.casella = "Anno";
-        messaggi.push_back({"info", MessaggioRifiutoInfo(c)});
+    for (CaselleInfo c : {CaselleInfo{"15", "13", "1970", "14", "5", "0", "0"},
+                          CaselleInfo{"15", "3", "19x0", "14", "5", "0", "0"}}) {
+        try {
+            ControllaCaselleInfo(c);
+        } catch (const CasellaRifiutata& r) {
+            messaggi.push_back({"info", QString::fromStdString(r.testo())});
+        }
     }
     // Start-up without usable paths.
     resetStartupState();

@@ -471,8 +471,8 @@ TEST_F(SelvaneWindow, UnreadableBoxesLeaveTheRecordAndTheDayCheckWarns) {
     try {
         f.LeggiTema(startup.TemaPrincipale);
         ADD_FAILURE() << "no fault";
-    } catch (const CasellaIlleggibile& e) {
-        EXPECT_EQ(e.nome(), nomeCasellaNascita("Text3"));
+    } catch (const CasellaRifiutata& e) {
+        EXPECT_EQ(e.casella(), nomeCasellaNascita("Text3"));
     }
     EXPECT_EQ(startup.TemaPrincipale.Day, before.Day);
     EXPECT_EQ(startup.TemaPrincipale.Nome, before.Nome);
@@ -674,8 +674,8 @@ TEST_F(SelvaneWindow, AnyTextInAnyBoxIsReadOrRefusedWithoutBreakingTheWindow) {
             box->LostFocus();
             try {
                 if (f.LeggiTema(startup.TemaPrincipale)) f.MostraTema();
-            } catch (const CasellaIlleggibile& e) {
-                EXPECT_EQ(e.nome(), nomeCasellaNascita(box->Name().toStdString()));
+            } catch (const CasellaRifiutata& e) {
+                EXPECT_EQ(e.casella(), nomeCasellaNascita(box->Name().toStdString()));
                 EXPECT_EQ(startup.TemaPrincipale.Day, before.Day);
                 EXPECT_EQ(startup.TemaPrincipale.Nome, before.Nome);
             }
