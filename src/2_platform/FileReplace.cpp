@@ -75,6 +75,12 @@ std::string joined(const std::string& folder, const std::string& name) {
     return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
+// What tests run once a journal is made (ScopedJournalMade).
+std::function<void()>& journalMade() {
+    static std::function<void()> then;
+    return then;
+}
+
 // The folder's entries on the disk as well (best effort).
 void syncFolderAt(int folder) noexcept {
     const Fd readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -1213,6 +1219,7 @@ void ReplacingFile::commitInPlace() {
         failWriting("Impossibile creare un file accanto a", error);
     }
     syncFolderAt(dir);
+    if (journalMade()) journalMade()();
 
     // The new content over the old.
     int error = copyBytes(piece_->fd.get(), 0, file.get(), 0, off_t(written_));
@@ -1272,6 +1279,12 @@ QStringList finishKilledWrites(const std::string& folder) {
     finishListed(told);
     return told;
 }
+
+ScopedJournalMade::ScopedJournalMade(std::function<void()> then) : previous_(std::move(journalMade())) {
+    journalMade() = std::move(then);
+}
+
+ScopedJournalMade::~ScopedJournalMade() { journalMade() = std::move(previous_); }
 
 void syncFolder(const std::string& folder) noexcept {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

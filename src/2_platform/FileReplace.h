@@ -77,6 +77,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -162,6 +163,20 @@ void writeFileReplacing(const QString& target, const QByteArray& bytes);
 // runs it on the program folder; every write runs the same for its own
 // file.
 QStringList finishKilledWrites(const std::string& folder);
+
+// For tests: while one lives, `then` runs each time a write in place has
+// its journal whole, named and on the disk, just before the file itself is
+// touched (a disk that fills at that very point, say).
+class ScopedJournalMade {
+public:
+    explicit ScopedJournalMade(std::function<void()> then);
+    ~ScopedJournalMade();
+    ScopedJournalMade(const ScopedJournalMade&) = delete;
+    ScopedJournalMade& operator=(const ScopedJournalMade&) = delete;
+
+private:
+    std::function<void()> previous_;
+};
 
 // The folder's entries on the disk as well (best effort: what changed in it
 // has happened).

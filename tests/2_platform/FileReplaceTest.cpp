@@ -837,7 +837,7 @@ TEST(FileReplaceTest, AFileThatAFailedWriteLeftDamagedIsPutBackAtTheNextStartWhe
     {
         ReplacingFile file(at);
         file.write(std::string(8 << 20, 'n'));
-        orvandi::testing::FullDiskOnceNamed full(dir.path(), ".Archivio.txt.journal", 128 * 1024);
+        orvandi::testing::FullDiskOnceJournaled full(128 * 1024);
         try {
             file.commit();
         } catch (const FileError& e) {

@@ -125,22 +125,28 @@ TEST_F(SettingsFile, AFailedWriteLeavesFileAndMemoryAsTheyWere) {
 std::string ownValue(int field, int n) { return "copia " + std::to_string(field) + " n. " + std::to_string(n); }
 
 // Changes its own field of the settings file of its arguments (the file,
-// the field, how many times) through the write protocol, over and over;
-// on a fault, prints it and gives 1.
+// the field, how many times) through the write protocol, over and over; a
+// write refused because another copy held the file longer than the writer
+// waits (a slow disk) is tried again, as its message asks; on any other
+// fault, prints it and gives 1.
 ORVANDI_CHILD(changeOwnField, [](const QStringList& args) {
     const int field = args.at(1).toInt();
     for (int n = 1; n <= args.at(2).toInt(); ++n) {
-        try {
-            writeSettingsFile(args.at(0), [&](TipoImpostazioni& s) {
-                const std::string value = ownValue(field, n);
-                if (field == 0) s.FileDB = value;
-                if (field == 1) s.FileAstrolog = value;
-                if (field == 2) s.NazioneDefault = value;
-                if (field == 3) s.CityDefault = value;
-            });
-        } catch (const FileError& e) {
-            std::printf("%s\n", e.what());
-            return 1;
+        for (int attempt = 1;; ++attempt) {
+            try {
+                writeSettingsFile(args.at(0), [&](TipoImpostazioni& s) {
+                    const std::string value = ownValue(field, n);
+                    if (field == 0) s.FileDB = value;
+                    if (field == 1) s.FileAstrolog = value;
+                    if (field == 2) s.NazioneDefault = value;
+                    if (field == 3) s.CityDefault = value;
+                });
+                break;
+            } catch (const FileError& e) {
+                if (attempt < 20 && QString::fromUtf8(e.what()).contains("riprovare tra poco")) continue;
+                std::printf("%s\n", e.what());
+                return 1;
+            }
         }
     }
     return 0;
