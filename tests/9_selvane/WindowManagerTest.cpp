@@ -53,12 +53,16 @@ using namespace orvandi;
 
 namespace {
 
+// How long a window may take to come and settle, on a loaded machine; it
+// takes a fraction of it.
+constexpr int kAttesaMs = 15000;
+
 // ---- in the copy on the X display ----------------------------------------
 
 QString uscita(const QString& programma, const QStringList& argomenti) {
     QProcess p;
     p.start(programma, argomenti);
-    if (!p.waitForFinished(5000)) return {};
+    if (!p.waitForFinished(kAttesaMs)) return {};
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
@@ -95,13 +99,15 @@ QRect areaDiLavoro() {
 
 // The frame once the window manager has framed the window, the program has
 // seen it shown (and placed it again), and it stands still (the same in
-// three readings in a row, as the program sees it), as the X server has it.
+// seven readings in a row, over a third of a second, as the program sees
+// it: a loaded machine may take its time between the program's move and
+// the window manager's), as the X server has it.
 QRect incorniciata(QWidget& w) {
     QElapsedTimer tempo;
     tempo.start();
     QRect prima;
     int uguali = 0;
-    while (tempo.elapsed() < 5000 && uguali < 2) {
+    while (tempo.elapsed() < kAttesaMs && uguali < 6) {
         QTest::qWait(50);
         const QWindow* finestra = w.windowHandle();
         const bool pronta = finestra && finestra->isExposed() && !finestra->frameMargins().isNull();
@@ -124,7 +130,7 @@ void fotografa(const QString& schermo, const char* nome) {
 void attiva(QWidget& w) {
     QElapsedTimer tempo;
     tempo.start();
-    while (QApplication::activeWindow() != &w && tempo.elapsed() < 5000) QTest::qWait(20);
+    while (QApplication::activeWindow() != &w && tempo.elapsed() < kAttesaMs) QTest::qWait(20);
 }
 
 // Shows a dialog of the service over `sopra` and reads its frame once it
@@ -135,7 +141,7 @@ void guardaDialogo(const char* nome, const QString& schermo, QWidget& sopra, con
         QElapsedTimer tempo;
         tempo.start();
         QWidget* d = nullptr;
-        while (tempo.elapsed() < 5000 && !(d = QApplication::activeModalWidget())) QTest::qWait(20);
+        while (tempo.elapsed() < kAttesaMs && !(d = QApplication::activeModalWidget())) QTest::qWait(20);
         if (!d) return;
         const QRect dialogo = incorniciata(*d);
         riga = testo(dialogo) + QLatin1Char(' ') + testo(cornice(sopra.winId()));
