@@ -58,6 +58,8 @@ QRect availableArea(const QWidget& window) {
 }  // namespace
 
 QMargins frameMarginsOf(const QWidget& window) {
+    // A window that asks for no frame (the splash) gets none.
+    if (window.windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
     if (const QMargins m = ownMargins(window); !m.isNull()) return withAllowance(window, m);
     // Not framed yet (a window manager frames a window only once it is
     // mapped): those of another window already framed, since one window

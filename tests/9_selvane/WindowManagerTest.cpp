@@ -5,18 +5,32 @@
 // platform) at a screen size and scale, opens the windows and dialogs one at
 // a time and, once the window manager has framed each and it stands still,
 // reads its frame from the X server itself (xwininfo, xprop), in the
-// screen's own pixels; it writes one line per window, and this test judges
-// them:
+// screen's own pixels, and for a dialog what the screen shows over it; it
+// writes one line per window, and this test judges them:
 //
 //   area <x> <y> <w> <h>                       the screen's work area
 //   finestra <name> <x> <y> <w> <h>            the frame of a window
-//   dialogo <name> <x> <y> <w> <h> <owner's x> <y> <w> <h>
+//   dialogo <name> <x> <y> <w> <h> <owner's x> <y> <w> <h> <background %> <dark>
 //
 // Every frame, title bar included, lies within the work area; a window that
 // places itself ("Equazione del Tempo" and "TE, TU" at 50, 50 twips) stands
 // there; one that does not stands in the middle of the area; each dialog
 // stands centred over the window it was opened from (as far as the area
-// allows). Pictures of the screen are kept where ORVANDI_SHOTS says.
+// allows), and the screen shows it painted: over its own area, enough of
+// its background colour and some pixels of text. The dialogs come as the
+// program brings them: the start's first box over the splash before any
+// other window, a box over the double wheel the moment it shows, a box and
+// a file dialog from within a modal window, and the four kinds of dialog
+// over a window that stands still. Pictures of the screen are kept where
+// ORVANDI_SHOTS says.
+//
+// What the screen shows is read from the root window, whole, as the X
+// server holds it (Qt's grabWindow(0)). Not through the dialog's own
+// window, nor with xwd -root: the program's windows have a colormap of
+// their own, and xwd then reads the windows sharing one through the lowest
+// of them, where the server blanks whatever covers it; a box lying wholly
+// over another window of the program (the splash, a larger window) comes
+// out black there, painted as it is.
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -36,12 +50,15 @@
 #include "2_platform/FormRegistry.h"
 #include "2_platform/QtUi.h"
 #include "3_shared/VekState.h"
+#include "3_shared/frmUrano.h"
 #include "4_geodb/frmDbEdit.h"
 #include "6_output/frmOutDati.h"
+#include "7_doublewheel/frmRuotaDoppia.h"
 #include "7_events/frmEqT_Vek.h"
 #include "7_events/frmTE_TU_Vek.h"
 #include "7_print/EsportaPagina.h"
 #include "8_vek/frmMenu.h"
+#include "9_selvane/frmInputIni.h"
 #include "fixtures/ChildMode.h"
 #include "fixtures/EveryWindow.h"
 #include "fixtures/FakeUi.h"
@@ -73,22 +90,25 @@ QList<int> numeri(const QString& testo) {
     return n;
 }
 
-// The frame of a window as the X server has it: the window where it stands,
-// grown by the frame's extents that the window manager gives it; empty until
-// the window manager has framed it.
-QRect cornice(WId id) {
-    const QString finestra = QString::number(id);
-    const QList<int> bordi = numeri(uscita(QStringLiteral("xprop"), {QStringLiteral("-id"), finestra,
-                                                                      QStringLiteral("_NET_FRAME_EXTENTS")}));
-    if (bordi.size() != 4) return {};
-    const QString info = uscita(QStringLiteral("xwininfo"), {QStringLiteral("-id"), finestra});
+// The window's own area (its frame left out) as the X server has it, in the
+// screen's pixels.
+QRect areaPropria(WId id) {
+    const QString info = uscita(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(id)});
     auto valore = [&info](const char* voce) {
         const QRegularExpression r(QString::fromLatin1(voce) + QStringLiteral(":\\s*(-?\\d+)"));
         return r.match(info).captured(1).toInt();
     };
-    const int sinistra = bordi[0], destra = bordi[1], sopra = bordi[2], sotto = bordi[3];
-    return {valore("Absolute upper-left X") - sinistra, valore("Absolute upper-left Y") - sopra,
-            valore("Width") + sinistra + destra, valore("Height") + sopra + sotto};
+    return {valore("Absolute upper-left X"), valore("Absolute upper-left Y"), valore("Width"), valore("Height")};
+}
+
+// The frame of a window as the X server has it: the window where it stands,
+// grown by the frame's extents that the window manager gives it; empty until
+// the window manager has framed it.
+QRect cornice(WId id) {
+    const QList<int> bordi = numeri(uscita(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(id),
+                                                                      QStringLiteral("_NET_FRAME_EXTENTS")}));
+    if (bordi.size() != 4) return {};
+    return areaPropria(id).marginsAdded(QMargins(bordi[0], bordi[2], bordi[1], bordi[3]));
 }
 
 QRect areaDiLavoro() {
@@ -133,20 +153,69 @@ void attiva(QWidget& w) {
     while (QApplication::activeWindow() != &w && tempo.elapsed() < kAttesaMs) QTest::qWait(20);
 }
 
-// Shows a dialog of the service over `sopra` and reads its frame once it
-// stands still.
+// What the screen shows over a dialog's own area: the share of it, in per
+// cent, in the dialog's background colours (its own and that of its lists
+// and boxes), and the pixels dark enough to be its text. Painted, it is
+// mostly its backgrounds with some text on them; a
+// window the screen does not show painted is black, or what lay under it.
+struct Vista {
+    int sfondo = 0;
+    int scuri = 0;
+};
+
+constexpr int kSfondoMinimo = 25;
+constexpr int kScuriMinimi = 40;
+
+bool dipinta(const Vista& v) { return v.sfondo >= kSfondoMinimo && v.scuri >= kScuriMinimi; }
+
+Vista sulloSchermo(const QWidget& d) {
+    const QImage schermo = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QRect propria = areaPropria(d.winId()).intersected(schermo.rect());
+    const QRgb sfondo = d.palette().color(QPalette::Window).rgb();
+    const QRgb base = d.palette().color(QPalette::Base).rgb();
+    qint64 uguali = 0;
+    int scuri = 0;
+    for (int y = propria.top(); y <= propria.bottom(); ++y)
+        for (int x = propria.left(); x <= propria.right(); ++x) {
+            const QRgb p = schermo.pixel(x, y);
+            if (p == sfondo || p == base) ++uguali;
+            else if (qGray(p) < 96) ++scuri;
+        }
+    const qint64 tutti = std::max<qint64>(1, qint64(propria.width()) * propria.height());
+    return {static_cast<int>(uguali * 100 / tutti), scuri};
+}
+
+// What the screen shows over the dialog once it is painted there; what it
+// shows at the end of the wait when it never is.
+Vista dipintaSulloSchermo(const QWidget& d) {
+    QElapsedTimer tempo;
+    tempo.start();
+    Vista v = sulloSchermo(d);
+    while (!dipinta(v) && tempo.elapsed() < kAttesaMs) {
+        QTest::qWait(100);
+        v = sulloSchermo(d);
+    }
+    return v;
+}
+
+// Shows a dialog of the service over `sopra`, reads its frame once it
+// stands still, and what the screen shows over it.
 void guardaDialogo(const char* nome, const QString& schermo, QWidget& sopra, const std::function<void()>& mostra) {
     QString riga = QStringLiteral("never shown");
     QTimer::singleShot(0, [&] {
         QElapsedTimer tempo;
         tempo.start();
-        QWidget* d = nullptr;
-        while (tempo.elapsed() < kAttesaMs && !(d = QApplication::activeModalWidget())) QTest::qWait(20);
+        // A modal window may be the one in front: the dialog is the one over it.
+        QDialog* d = nullptr;
+        while (tempo.elapsed() < kAttesaMs && !(d = qobject_cast<QDialog*>(QApplication::activeModalWidget())))
+            QTest::qWait(20);
         if (!d) return;
         const QRect dialogo = incorniciata(*d);
-        riga = testo(dialogo) + QLatin1Char(' ') + testo(cornice(sopra.winId()));
+        const Vista vista = dipintaSulloSchermo(*d);
+        riga = testo(dialogo) + QLatin1Char(' ') + testo(cornice(sopra.winId())) +
+               QStringLiteral(" %1 %2").arg(vista.sfondo).arg(vista.scuri);
         fotografa(schermo, nome);
-        if (auto* q = qobject_cast<QDialog*>(d)) q->reject();
+        d->reject();
     });
     mostra();
     std::printf("dialogo %s %s\n", nome, qPrintable(riga));
@@ -174,6 +243,17 @@ ORVANDI_CHILD(sottoIlGestore, [](const QStringList& args) {
     dialoghiFinti.setAutoOk(true);
     orvandi::testing::EveryWindowState ambiente;
     std::printf("area %s\n", qPrintable(testo(areaDiLavoro())));
+    QtUi qt;
+    // The start's first box, over the splash the moment it is up, before any
+    // other window has been framed.
+    Form& splash = forms::get<frmUrano>();
+    splash.Show();
+    QCoreApplication::processEvents();
+    guardaDialogo("avvio", schermo, splash, [&] {
+        qt.messageBox(MessageBoxRequest::fromStyle("Assente il file Orvandi.ini\r\n\r\nCreazione file  Orvandi.ini\r\n",
+                                                   vbInformation, "Selvane - Avvio"));
+    });
+    orvandi::testing::unloadAllForms();
     for (const Finestra& w : finestre()) {
         vek.TemaX = vek.Tema;
         vek.PosCorrente = vek.PosTema;
@@ -193,7 +273,6 @@ ORVANDI_CHILD(sottoIlGestore, [](const QStringList& args) {
                pixelsToTwips(area.top() + area.height() * 3 / 5 - sopra.height() / 2));
     incorniciata(sopra);
     attiva(sopra);
-    QtUi qt;
     guardaDialogo("MsgBox", schermo, sopra, [&] {
         qt.messageBox(MessageBoxRequest::fromStyle("Tema con le case non definite alla latitudine estrema.", vbOKOnly,
                                                    "Vek - Query"));
@@ -205,6 +284,30 @@ ORVANDI_CHILD(sottoIlGestore, [](const QStringList& args) {
     const FileDialogRequest file{"Vek - Importa", "Testo (*.txt)|*.txt|Tutti (*.*)|*.*", 1, QDir::homePath(), {}, true};
     guardaDialogo("openFile", schermo, sopra, [&] { qt.openFile(file); });
     guardaDialogo("saveFile", schermo, sopra, [&] { qt.saveFile(file); });
+    orvandi::testing::unloadAllForms();
+    // A box over a window the moment it shows, before the window manager has
+    // framed it: the double wheel, the largest window.
+    ApriRuotaDoppia(2);
+    guardaDialogo("RuotaDoppia", schermo, forms::get<frmRuotaDoppia>(), [&] {
+        qt.messageBox(MessageBoxRequest::fromStyle("Necessaria Rivoluzione!", vbInformation, "Vek - Info Rilocate"));
+    });
+    orvandi::testing::unloadAllForms();
+    // A box and a file dialog from within a modal window, as the settings
+    // dialog of the first start opens them.
+    frmInputIni& impostazioni = forms::get<frmInputIni>();
+    impostazioni.RiempiPrimaVolta();
+    QTimer::singleShot(0, [&] {
+        guardaDialogo("dalModale", schermo, impostazioni, [&] {
+            qt.messageBox(MessageBoxRequest::fromStyle(TestoSenzaAstrolog(), vbInformation, "Selvane - Impostazioni"));
+        });
+        guardaDialogo("fileDalModale", schermo, impostazioni, [&] { qt.openFile(file); });
+        impostazioni.Hide();
+    });
+    // Shown modal for real here, as the program shows it, not through the
+    // test driver that stands in for the user elsewhere.
+    const Form::ModalHook guardia = Form::setModalHook({});
+    impostazioni.Show(vbModal);
+    Form::setModalHook(guardia);
     orvandi::testing::unloadAllForms();
     return 0;
 });
@@ -288,14 +391,19 @@ TEST(WindowManager, FramesStandWithinTheScreenAndDialogsOverTheirWindow) {
                         << "not in the middle of the screen";
                 }
             } else {
-                ASSERT_EQ(p.size(), 10);
+                ASSERT_EQ(p.size(), 12);
                 const QRect sopra = rettangolo(p, 6);
                 EXPECT_TRUE(vicini(cornice.topLeft(), centrataEntro(area, sopra.center(), cornice.size())))
                     << "not centred over its window";
+                const Vista vista{p[10].toInt(), p[11].toInt()};
+                EXPECT_TRUE(dipinta(vista)) << "not painted on the screen: " << vista.sfondo
+                                            << "% of it in its background colour (at least " << kSfondoMinimo
+                                            << "), " << vista.scuri << " dark pixels (at least " << kScuriMinimi << ")";
             }
         }
         for (const Finestra& w : finestre()) EXPECT_TRUE(viste.contains(QString::fromLatin1(w.nome))) << w.nome;
-        for (const char* d : {"MsgBox", "InputBox", "openFile", "saveFile"})
+        for (const char* d :
+             {"avvio", "MsgBox", "InputBox", "openFile", "saveFile", "RuotaDoppia", "dalModale", "fileDalModale"})
             EXPECT_TRUE(viste.contains(QString::fromLatin1(d))) << d;
     }
 }
