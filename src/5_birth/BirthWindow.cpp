@@ -86,7 +86,7 @@ void BirthWindow::makeLongitudeFrame(PictureBox* client, FormatList order) {
     Text10->setMaxLength(2);
     Text11 = new TextBox(Frame3, "Text11");
     Text12 = new TextBox(Frame3, "Text12");
-    Text12->setToolTipText("Il separatore decimale \xC3\xA8 la VIRGOLA");
+    Text12->setToolTipText("Il separatore decimale è la VIRGOLA");
     Text12->setVisible(false);
     if (order == FormatList::AfterBoxes) formats();
 }
@@ -103,7 +103,7 @@ void BirthWindow::makeLatitudeFrame(PictureBox* client, FormatList order) {
     Text14->setMaxLength(2);
     Text15 = new TextBox(Frame4, "Text15");
     Text16 = new TextBox(Frame4, "Text16");
-    Text16->setToolTipText("Il separatore decimale \xC3\xA8 la  VIRGOLA");
+    Text16->setToolTipText("Il separatore decimale è la  VIRGOLA");
     Text16->setVisible(false);
     if (order == FormatList::AfterBoxes) formats();
 }

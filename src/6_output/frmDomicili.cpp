@@ -77,7 +77,7 @@ frmDomicili::frmDomicili() {
     ImageList1->Add(iconaDomicili());
 
     Frame1 = new Frame(client(), "Frame1");
-    Frame1->setCaption("Quadruplicit\xC3\xA0");
+    Frame1->setCaption("Quadruplicità");
     Frame1->Move(0, 240, 5295, 1455);
     Label1 = etichetta(Frame1, "Label1", "CARDINALI", 240, 360, 975);
     Label2 = etichetta(Frame1, "Label2", "FISSI", 240, 720, 975);
@@ -90,7 +90,7 @@ frmDomicili::frmDomicili() {
     Text3 = elenco(Frame1, "Text3", 1080, 3495);
 
     Frame2 = new Frame(client(), "Frame2");
-    Frame2->setCaption("Triplicit\xC3\xA0");
+    Frame2->setCaption("Triplicità");
     Frame2->Move(0, 1800, 5295, 1935);
     Label7 = etichetta(Frame2, "Label7", "FUOCO", 240, 480, 975);
     Label8 = etichetta(Frame2, "Label8", "TERRA", 240, 840, 975);
