@@ -17,7 +17,7 @@ CasellaRifiutata CasellaRifiutata::senzaNumero(const std::string& casella, const
                                                std::string titolo) {
     return {casella,
             "La casella \"" + casella + "\" non contiene un numero: \"" + digitato +
-                "\".\r\nIl separatore decimale \xC3\xA8 la VIRGOLA.",
+                "\".\r\nIl separatore decimale è la VIRGOLA.",
             std::move(titolo), Icona::Esclamativo, digitato};
 }
 

@@ -45,7 +45,7 @@ std::optional<DataOraNonValida> rifiutoAnno(double anno, ParteData parte) {
         return rifiuto(CampoDataOra::Anno, "L'anno deve essere un numero intero, non " + n(anno) + ".");
     if (!negliAnni(anno))
         return rifiuto(CampoDataOra::Anno, "L'anno " + n(anno) +
-                                               " \xC3\xA8 fuori dagli anni che il programma calcola, " +
+                                               " è fuori dagli anni che il programma calcola, " +
                                                anniCalcolati() + ".");
     return std::nullopt;
 }

@@ -102,7 +102,7 @@ double cercaApogeo(double t) {
 void mostraErrore(const std::string& titolo, double jd) {
     showMessage(titolo,
                 "Lilith Vera del\r\nGiul = " + generalNumber(jd) +
-                    "\r\nNON \xC3\xA8 compresa nei giusti Apogei\r\nImpossibile Calcolo. Rivedere il sorgente.",
+                    "\r\nNON è compresa nei giusti Apogei\r\nImpossibile Calcolo. Rivedere il sorgente.",
                 MessageKind::Critical);
 }
 

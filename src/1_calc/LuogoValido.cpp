@@ -22,7 +22,7 @@ std::string daA(double massimo, bool negativo = true) {
 std::optional<std::string> controllaLongitudine(double oreOvest) {
     if (entro(oreOvest, -LongitudineMassimaOre, LongitudineMassimaOre)) return std::nullopt;
     return "La longitudine deve essere " + daA(LongitudineMassimaOre) +
-           " ore (180\xC2\xB0 a Est o a Ovest di Greenwich, Est negativo), non " + n(oreOvest) + ".";
+           " ore (180° a Est o a Ovest di Greenwich, Est negativo), non " + n(oreOvest) + ".";
 }
 
 std::optional<std::string> controllaLatitudine(double gradiNord) {

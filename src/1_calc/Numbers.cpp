@@ -8,7 +8,7 @@
 namespace orvandi {
 
 TypeMismatch::TypeMismatch(const std::string& text)
-    : std::runtime_error("Tipo non corrispondente: \"" + text + "\" non \xC3\xA8 un numero"), text_(text) {}
+    : std::runtime_error("Tipo non corrispondente: \"" + text + "\" non è un numero"), text_(text) {}
 
 namespace {
 

@@ -268,4 +268,11 @@ void Control<W>::setFontName(const QString& name) {
     fontNameChanged();
 }
 
+// A control's text (its Text property: a box's, a list's or a combo's) as
+// the plain functions take it, in UTF-8.
+template <typename C>
+std::string textOf(const C* control) {
+    return control->Text().toStdString();
+}
+
 }  // namespace orvandi

@@ -282,7 +282,7 @@ QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal) return fieldName(section);
     if (isNewRowLine(section)) return QStringLiteral("*");
-    return section == markerRow ? QStringLiteral("\u25B8") : QString();
+    return section == markerRow ? QStringLiteral("▸") : QString();
 }
 
 Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const {
@@ -620,7 +620,7 @@ bool DBGrid::mayEdit(const QModelIndex& index) {
 
 QString DBGrid::vanishedRowText() {
     return QStringLiteral(
-        "La riga scelta non c'\u00E8 pi\u00F9: \u00E8 stata eliminata da un altro programma (o da un'altra "
+        "La riga scelta non c'è più: è stata eliminata da un altro programma (o da un'altra "
         "finestra) dopo che la griglia l'aveva mostrata.\r\nLa griglia mostra ora le righe come sono.");
 }
 
@@ -710,11 +710,11 @@ void DBGrid::writeFailed(const DbError& e) {
         QString title = window() ? window()->windowTitle() : QString();
         QString text = QString::fromStdString(e.what());
         if (e.number() == dberr::ChangedMeanwhile)
-            text += QStringLiteral("\r\n\r\nIl testo digitato \u00E8 ancora nella cella: Invio lo salva, Esc lo "
+            text += QStringLiteral("\r\n\r\nIl testo digitato è ancora nella cella: Invio lo salva, Esc lo "
                                    "lascia.");
         if (e.number() == dberr::RecordDeleted)
             text += QStringLiteral("\r\n\r\n") + vanishedRowText() +
-                    QStringLiteral("\r\nIl testo digitato non \u00E8 stato salvato.");
+                    QStringLiteral("\r\nIl testo digitato non è stato salvato.");
         MsgBox(text, vbExclamation, title);
     }
     // A row deleted meanwhile: the rows as the file holds them, once the

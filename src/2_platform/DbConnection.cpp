@@ -331,7 +331,7 @@ DbError DbConnection::errorFor(int rc, std::string_view item) const {
         // the file may not be written: nothing can be read until the
         // journal has been played back into it.
         return DbError(dberr::ReadOnly, path_,
-                       "Il database '" + path_ + "' \u00E8 di sola lettura, ma accanto ha il giornale '" + path_ +
+                       "Il database '" + path_ + "' è di sola lettura, ma accanto ha il giornale '" + path_ +
                            "-journal' di una scrittura interrotta, che va riportato nel file prima di poterlo "
                            "leggere: rendere il file scrivibile e riaprirlo.");
     default: break;
@@ -375,7 +375,7 @@ bool DbConnection::transactionLost() const { return depth_ > 0 && sqlite3_get_au
 
 DbError DbConnection::lostFault() const {
     if (lostBy_) return *lostBy_;
-    const std::string message = "la transazione \u00E8 stata annullata";
+    const std::string message = "la transazione è stata annullata";
     return DbError(dberr::EngineError, message, dbErrorText(dberr::EngineError, message));
 }
 

@@ -14,43 +14,43 @@ struct ErrorText {
 constexpr ErrorText kTexts[] = {
     {dberr::EngineError, "Errore del motore di database: |"},
     {dberr::InvalidArgument, "Argomento non valido."},
-    {dberr::TableExists, "La tabella '|' esiste gi\u00E0."},
-    {dberr::NotAnIndex, "'|' non \u00E8 un indice di questa tabella."},
+    {dberr::TableExists, "La tabella '|' esiste già."},
+    {dberr::NotAnIndex, "'|' non è un indice di questa tabella."},
     {dberr::NoCurrentIndex, "Operazione non valida senza un indice corrente."},
     {dberr::UpdateWithoutEdit, "Update o CancelUpdate senza AddNew o Edit."},
     {dberr::NoCurrentRecord, "Nessun record corrente."},
     {dberr::DuplicateKey,
-     "Le modifiche richieste alla tabella non sono riuscite perch\u00E9 creerebbero valori duplicati "
+     "Le modifiche richieste alla tabella non sono riuscite perché creerebbero valori duplicati "
      "nell'indice o nella chiave primaria."},
     {dberr::FileNotFound, "Impossibile trovare il file '|'."},
     {dberr::DiskFull, "Spazio insufficiente sul disco per scrivere '|'."},
     {dberr::ReadOnly, "Impossibile aggiornare. Database o oggetto di sola lettura."},
     {dberr::CommitWithoutBegin, "Tentativo di confermare o annullare una transazione mai iniziata."},
-    {dberr::InvalidPath, "'|' non \u00E8 un percorso valido."},
-    {dberr::FileInUse, "Impossibile utilizzare '|': il file \u00E8 gi\u00E0 in uso."},
+    {dberr::InvalidPath, "'|' non è un percorso valido."},
+    {dberr::FileInUse, "Impossibile utilizzare '|': il file è già in uso."},
     {dberr::CannotOpenDatabase,
      "Impossibile aprire il database '|'. Potrebbe non essere un database oppure il file potrebbe essere danneggiato."},
     {dberr::CannotOpenFile, "Impossibile aprire il file '|'."},
-    {dberr::NullInIndex, "Un indice o una chiave primaria non pu\u00F2 contenere un valore Null."},
+    {dberr::NullInIndex, "Un indice o una chiave primaria non può contenere un valore Null."},
     {dberr::TableNotFound, "Impossibile trovare la tabella o la query di input '|'."},
     {dberr::InvalidName,
-     "'|' non \u00E8 un nome valido. Verificare che non contenga caratteri o segni di punteggiatura non validi "
+     "'|' non è un nome valido. Verificare che non contenga caratteri o segni di punteggiatura non validi "
      "e che non sia troppo lungo."},
     {dberr::InvalidBookmark, "Segnalibro non valido."},
-    {dberr::FieldTooSmall, "Il campo '|' \u00E8 troppo piccolo per i dati che si \u00E8 tentato di aggiungere."},
-    {dberr::RecordDeleted, "Il record \u00E8 stato eliminato."},
+    {dberr::FieldTooSmall, "Il campo '|' è troppo piccolo per i dati che si è tentato di aggiungere."},
+    {dberr::RecordDeleted, "Il record è stato eliminato."},
     {dberr::ChangedMeanwhile,
-     "Il record \u00E8 stato modificato da un altro programma dopo essere stato letto: la modifica non \u00E8 "
+     "Il record è stato modificato da un altro programma dopo essere stato letto: la modifica non è "
      "stata salvata."},
-    {dberr::FieldDefinedTwice, "Impossibile definire il campo '|' pi\u00F9 di una volta."},
-    {dberr::DatabaseExists, "Il database '|' esiste gi\u00E0."},
+    {dberr::FieldDefinedTwice, "Impossibile definire il campo '|' più di una volta."},
+    {dberr::DatabaseExists, "Il database '|' esiste già."},
     {dberr::ItemNotFound, "Elemento '|' non trovato nell'insieme."},
-    {dberr::IndexExists, "L'indice '|' esiste gi\u00E0."},
-    {dberr::ZeroLengthText, "Il campo '|' non pu\u00F2 contenere un testo di lunghezza zero."},
+    {dberr::IndexExists, "L'indice '|' esiste già."},
+    {dberr::ZeroLengthText, "Il campo '|' non può contenere un testo di lunghezza zero."},
     {dberr::UnrecognisedFormat, "Formato di database '|' non riconosciuto."},
     {dberr::NumericOverflow, "Overflow del campo numerico."},
     {dberr::TableDoesNotExist, "La tabella '|' non esiste."},
-    {dberr::ObjectInvalid, "Oggetto non valido o non pi\u00F9 impostato."},
+    {dberr::ObjectInvalid, "Oggetto non valido o non più impostato."},
     {dberr::ConversionError, "Errore di conversione del tipo di dati."},
 };
 
@@ -62,13 +62,13 @@ std::string engineErrorReason(int sqliteResult, const std::string& engineText) {
     case SQLITE_IOERR: return "errore di lettura o scrittura sul disco";
     case SQLITE_NOMEM: return "memoria insufficiente";
     case SQLITE_PERM: return "accesso negato";
-    case SQLITE_CORRUPT: return "il file del database \u00E8 danneggiato";
+    case SQLITE_CORRUPT: return "il file del database è danneggiato";
     case SQLITE_TOOBIG: return "dato troppo grande";
-    case SQLITE_CONSTRAINT: return "un vincolo della tabella non \u00E8 rispettato";
+    case SQLITE_CONSTRAINT: return "un vincolo della tabella non è rispettato";
     case SQLITE_INTERRUPT:
     case SQLITE_ABORT: return "operazione interrotta";
     case SQLITE_MISMATCH: return "tipo di dato non corrispondente";
-    case SQLITE_PROTOCOL: return "il file del database \u00E8 bloccato";
+    case SQLITE_PROTOCOL: return "il file del database è bloccato";
     default: return engineText;
     }
 }

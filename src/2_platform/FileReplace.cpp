@@ -47,7 +47,7 @@ namespace {
 
 std::string reasonOf(int error) { return systemErrorText(error).toStdString(); }
 
-const std::string kBusy = ": il file \u00E8 in scrittura da un altro programma, riprovare tra poco";
+const std::string kBusy = ": il file è in scrittura da un altro programma, riprovare tra poco";
 
 // A descriptor, closed when it goes.
 class Fd {
@@ -486,8 +486,8 @@ Place placeOf(const std::string& target, bool followLast) {
     } catch (const WalkError& e) {
         if (e.error == 0)
             throw FileError(75, "Impossibile scrivere " + target + ": il percorso passa per il collegamento " + e.link +
-                                    ", che il programma non segue (non \u00E8 di questo utente n\u00E9 di chi "
-                                    "possiede la cartella a cui porta, o sta in una cartella dove chiunque pu\u00F2 "
+                                    ", che il programma non segue (non è di questo utente né di chi "
+                                    "possiede la cartella a cui porta, o sta in una cartella dove chiunque può "
                                     "creare file). Scegliere una cartella raggiunta senza quel collegamento.");
         fail("Impossibile creare un file accanto a", target, e.error);
     }
@@ -611,9 +611,9 @@ Outcome recoverJournal(int dir, const std::string& name, bool lockHeld) {
     const std::string entry = journalName(name);
     struct stat js {};
     if (::fstatat(dir, entry.c_str(), &js, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? Outcome{} : Outcome{Left::Alone, "non si pu\u00F2 esaminare (" + reasonOf(errno) + ")"};
-    if (S_ISLNK(js.st_mode)) return {Left::Alone, "al suo nome c'\u00E8 un collegamento, non un giornale"};
-    if (!S_ISREG(js.st_mode)) return {Left::Alone, "non \u00E8 un file ordinario"};
+        return errno == ENOENT ? Outcome{} : Outcome{Left::Alone, "non si può esaminare (" + reasonOf(errno) + ")"};
+    if (S_ISLNK(js.st_mode)) return {Left::Alone, "al suo nome c'è un collegamento, non un giornale"};
+    if (!S_ISREG(js.st_mode)) return {Left::Alone, "non è un file ordinario"};
     struct stat fs {};
     const bool fileThere = ::fstatat(dir, name.c_str(), &fs, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(fs.st_mode);
     const uid_t me = ::geteuid();
@@ -622,16 +622,16 @@ Outcome recoverJournal(int dir, const std::string& name, bool lockHeld) {
     if ((js.st_mode & 07777) != 0600)
         return {Left::Alone, "i suoi permessi sono " + modeText(js.st_mode) +
                                  ", non 0600 (un giornale del programma lo legge solo chi l'ha scritto)"};
-    if (js.st_nlink != 1) return {Left::Alone, "ha pi\u00F9 di un nome"};
+    if (js.st_nlink != 1) return {Left::Alone, "ha più di un nome"};
     const Fd journal(::openat(dir, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!journal) return {Left::Alone, "non si pu\u00F2 leggere (" + reasonOf(errno) + ")"};
+    if (!journal) return {Left::Alone, "non si può leggere (" + reasonOf(errno) + ")"};
     struct stat jo {};
     if (::fstat(journal.get(), &jo) != 0 || jo.st_ino != js.st_ino || jo.st_dev != js.st_dev) return {Left::Busy, {}};
     if (heldByOther(journal.get())) return {Left::Busy, {}};
     const std::optional<JournalHeader> h = readJournal(journal.get(), jo.st_size);
-    if (!h) return {Left::Alone, "\u00E8 incompleto o danneggiato"};
+    if (!h) return {Left::Alone, "è incompleto o danneggiato"};
     if (!fileThere || std::uint64_t(fs.st_ino) != h->inode)
-        return {Left::Alone, "il file a quel nome non \u00E8 pi\u00F9 quello della scrittura interrotta (\u00E8 stato "
+        return {Left::Alone, "il file a quel nome non è più quello della scrittura interrotta (è stato "
                              "sostituito o tolto dopo)"};
 
     // The new content, in the piece the journal names, when it is whole.
@@ -648,21 +648,21 @@ Outcome recoverJournal(int dir, const std::string& name, bool lockHeld) {
     }
 
     const Fd file(::openat(dir, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file) return {Left::Alone, "il file non si pu\u00F2 scrivere (" + reasonOf(errno) + ")"};
+    if (!file) return {Left::Alone, "il file non si può scrivere (" + reasonOf(errno) + ")"};
     struct stat now {};
     if (::fstat(file.get(), &now) != 0 || std::uint64_t(now.st_ino) != h->inode) return {Left::Busy, {}};
     if (!lockHeld && heldByOther(file.get())) return {Left::Busy, {}};
     bool sameAsOld = false;
     if (!leftByTheWrite(file.get(), now.st_size, journal.get(), *h, fresh ? fresh.get() : -1, sameAsOld))
-        return {Left::Alone, fresh ? "il file \u00E8 stato cambiato dopo la scrittura interrotta"
-                                   : "manca il contenuto nuovo che il giornale nomina, e il file non \u00E8 pi\u00F9 "
+        return {Left::Alone, fresh ? "il file è stato cambiato dopo la scrittura interrotta"
+                                   : "manca il contenuto nuovo che il giornale nomina, e il file non è più "
                                      "quello di prima della scrittura"};
     if (!sameAsOld) {
         int error = copyBytes(journal.get(), sizeof *h, file.get(), 0, off_t(h->oldSize));
         if (error == 0 && ::ftruncate(file.get(), off_t(h->oldSize)) != 0) error = errno;
         if (error == 0 && ::fsync(file.get()) != 0) error = errno;
         if (error != 0)
-            return {Left::Alone, "il contenuto precedente non si \u00E8 potuto rimettere (" + reasonOf(error) + ")"};
+            return {Left::Alone, "il contenuto precedente non si è potuto rimettere (" + reasonOf(error) + ")"};
     }
     // The journal first: once it goes, the file is whole.
     removeIfSame(dir, entry, jo);
@@ -672,7 +672,7 @@ Outcome recoverJournal(int dir, const std::string& name, bool lockHeld) {
 }
 
 std::string journalLeftText(const std::string& journal, const std::string& file, const std::string& why) {
-    return "Il giornale " + journal + " non \u00E8 stato applicato a " + file + ": " + why + ".";
+    return "Il giornale " + journal + " non è stato applicato a " + file + ": " + why + ".";
 }
 
 // Removes the piece `entry` when it is one of the writer's own that no
@@ -991,7 +991,7 @@ void finishListed(QStringList& told) {
         if (o.left != Left::Alone) continue;
         still.push_back(path);
         told.append(QString::fromStdString("Il file " + path +
-                                           " \u00E8 ancora danneggiato da una scrittura non riuscita: " +
+                                           " è ancora danneggiato da una scrittura non riuscita: " +
                                            journalLeftText(place.shown(journalName(place.name)), path, o.why)));
     }
     if (still != files) writeList(folder.get(), still);
@@ -1017,8 +1017,8 @@ ReplacingFile::ReplacingFile(const std::string& target, Lock lock)
         if (exists && ::fstatat(dir, name.c_str(), &end, 0) == 0 && !S_ISREG(end.st_mode))
             throw FileError(75, "Impossibile leggere " + target_ +
                                     (S_ISDIR(end.st_mode)
-                                         ? std::string(": \u00E8 una cartella, non un file")
-                                         : std::string(": non \u00E8 un file ordinario (\u00E8 una pipe o un "
+                                         ? std::string(": è una cartella, non un file")
+                                         : std::string(": non è un file ordinario (è una pipe o un "
                                                        "dispositivo)")));
         holdLock();
     }
@@ -1144,8 +1144,8 @@ void ReplacingFile::commitInPlace() {
     const std::string journalShown = place_->shown(journalName(name));
     auto refuse = [&](const std::string& why) {
         discard();
-        throw FileError(75, "Impossibile scrivere " + target_ + ": accanto al file c'\u00E8 " + journalShown +
-                                ", che il programma non applica: " + why + ". Se il contenuto attuale del file \u00E8 "
+        throw FileError(75, "Impossibile scrivere " + target_ + ": accanto al file c'è " + journalShown +
+                                ", che il programma non applica: " + why + ". Se il contenuto attuale del file è "
                                 "quello giusto, eliminare o spostare " + journalShown +
                                 " (o farlo fare a chi ne ha il permesso) e riprovare.");
     };
@@ -1215,7 +1215,7 @@ void ReplacingFile::commitInPlace() {
     if (!journal->nameAs(journalName(name))) {
         const int error = errno;
         journal.reset();
-        if (error == EEXIST) refuse("vi \u00E8 comparso durante la scrittura");
+        if (error == EEXIST) refuse("vi è comparso durante la scrittura");
         failWriting("Impossibile creare un file accanto a", error);
     }
     syncFolderAt(dir);
@@ -1240,8 +1240,8 @@ void ReplacingFile::commitInPlace() {
         const bool listed = listDamaged(dir, name);
         discard();
         const std::string damaged =
-            "\r\nIl file \u00E8 rimasto scritto a met\u00E0 (danneggiato) e non \u00E8 stato possibile rimettervi "
-            "il contenuto precedente, che \u00E8 conservato in " + journalShown + ": sar\u00E0 rimesso " +
+            "\r\nIl file è rimasto scritto a metà (danneggiato) e non è stato possibile rimettervi "
+            "il contenuto precedente, che è conservato in " + journalShown + ": sarà rimesso " +
             (listed ? "al prossimo avvio del programma." : "alla prossima scrittura di questo file.");
         if (isDiskFullError(error)) throw FileError(dberr::DiskFull, dbErrorText(dberr::DiskFull, target_) + damaged);
         throw FileError(75, "Impossibile scrivere " + target_ + ": " + reasonOf(error) + damaged);
@@ -1262,7 +1262,7 @@ void ReplacingFile::commitNew() {
     if (error == 0 && !piece_->nameAs(place_->name)) error = errno;
     if (error == 0) piece_->named.clear();
     discard();
-    if (error == EEXIST) throw FileError(58, "Il file esiste gi\u00E0: " + target_);
+    if (error == EEXIST) throw FileError(58, "Il file esiste già: " + target_);
     if (error != 0) fail("Impossibile creare", target_, error);
     syncFolderAt(dir);
 }

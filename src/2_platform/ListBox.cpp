@@ -146,4 +146,21 @@ void ComboBox::Clear() {
     filling_ = false;
 }
 
+std::vector<std::string> itemsOf(const ListBox* list) {
+    std::vector<std::string> v;
+    for (int i = 0; i < list->ListCount(); ++i) v.push_back(list->List(i).toStdString());
+    return v;
+}
+
+std::vector<std::string> itemsOf(const ComboBox* combo) {
+    std::vector<std::string> v;
+    for (int i = 0; i < combo->ListCount(); ++i) v.push_back(combo->List(i).toStdString());
+    return v;
+}
+
+void fillList(ListBox* list, const std::vector<std::string>& lines) {
+    list->Clear();
+    for (const std::string& line : lines) list->AddItem(QString::fromStdString(line));
+}
+
 }  // namespace orvandi

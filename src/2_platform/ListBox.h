@@ -6,6 +6,8 @@
 // when its text changes.
 #include <QComboBox>
 #include <QListWidget>
+#include <string>
+#include <vector>
 
 #include "2_platform/Control.h"
 
@@ -64,5 +66,11 @@ public:
 private:
     bool filling_ = false;
 };
+
+// The entries of a list or a combo, in order, in UTF-8.
+std::vector<std::string> itemsOf(const ListBox* list);
+std::vector<std::string> itemsOf(const ComboBox* combo);
+// A list emptied and filled with the lines.
+void fillList(ListBox* list, const std::vector<std::string>& lines);
 
 }  // namespace orvandi

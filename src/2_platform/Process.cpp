@@ -145,7 +145,7 @@ ProcessStart startProgram(const QString& program, const QStringList& arguments,
     ::close(fds[0]);
     if (result.pid == 0 && result.error == 0) {
         result.error = errInvalidCall;
-        result.detail = QStringLiteral("il programma non \u00E8 stato avviato");
+        result.detail = QStringLiteral("il programma non è stato avviato");
     }
     if (result.error != 0) result.pid = 0;
     return result;

@@ -80,7 +80,7 @@ QString startPath(const FileDialogRequest& request) {
 class ItalianFileKinds : public QFileIconProvider {
 public:
     QString type(const QFileInfo& info) const override {
-        if (info.isRoot()) return QStringLiteral("Unit\u00E0");
+        if (info.isRoot()) return QStringLiteral("Unità");
         if (info.isFile()) {
             const QString suffix = info.suffix();
             return suffix.isEmpty() ? QStringLiteral("File") : QStringLiteral("File %1").arg(suffix);
@@ -246,7 +246,7 @@ QString buttonText(int answer) {
         case vbAbort: return QStringLiteral("Interrompi");
         case vbRetry: return QStringLiteral("Riprova");
         case vbIgnore: return QStringLiteral("Ignora");
-        case vbYes: return QStringLiteral("S\u00EC");
+        case vbYes: return QStringLiteral("Sì");
         case vbNo: return QStringLiteral("No");
     }
     return QString();

@@ -658,8 +658,8 @@ void Recordset::Delete() {
     const long long deleted = st.run();
     rowLoaded_ = false;
     if (deleted == 0)
-        throw rowNotAsRead("Il record \u00E8 stato modificato da un altro programma dopo essere stato letto: "
-                           "non \u00E8 stato eliminato.");
+        throw rowNotAsRead("Il record è stato modificato da un altro programma dopo essere stato letto: "
+                           "non è stato eliminato.");
     notify(Change::Data);
 }
 

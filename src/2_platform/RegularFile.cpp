@@ -44,8 +44,8 @@ RegularFile::RegularFile(const QString& path) : path_(path) {
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd_);
-        refuse(path, S_ISDIR(st.st_mode) ? QStringLiteral("\u00E8 una cartella, non un file")
-                                         : QStringLiteral("non \u00E8 un file ordinario (\u00E8 una pipe o un dispositivo)"));
+        refuse(path, S_ISDIR(st.st_mode) ? QStringLiteral("è una cartella, non un file")
+                                         : QStringLiteral("non è un file ordinario (è una pipe o un dispositivo)"));
     }
     size_ = st.st_size;
 }

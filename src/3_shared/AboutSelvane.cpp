@@ -32,7 +32,7 @@ QString TestoAboutSelvane() {
         // project has real ones.
         QStringLiteral("Mailing List:"),
         QStringLiteral("    uso del programma"),
-        QStringLiteral("    citt\u00E0, fusi e ore estive"),
+        QStringLiteral("    città, fusi e ore estive"),
         QString(),
         QStringLiteral("Condizioni d 'uso:"),
         QString(),

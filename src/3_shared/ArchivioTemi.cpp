@@ -227,8 +227,8 @@ QString NomeArchivioDaFile(const QString& percorso) {
 
 QString TestoTemaDoppio(const TipoTema& tema) {
     return QString::fromStdString(tema.Nome.str()) +
-           QStringLiteral("\r\n\r\n\u00E8 GIA' PRESENTE nel DataBase\r\n\r\n"
-                          "S\u00EC =          Sovrascrivo\r\n"
+           QStringLiteral("\r\n\r\nè GIA' PRESENTE nel DataBase\r\n\r\n"
+                          "Sì =          Sovrascrivo\r\n"
                           "No =         Aggiungo senza sovrascrivere\r\n"
                           "Annulla =  Nessun salvataggio\r\n\r\n");
 }
@@ -281,7 +281,7 @@ QString TestoArchiviUguali(const QString& sorgente, const QString& destinazione,
 QString TestoMancaArchivio() { return QStringLiteral("Crea un Archivio. File -> Gestione Archivi "); }
 
 QString TestoTemaIncompleto() {
-    return QStringLiteral("Il Tema ha un campo senza valore: non pu\u00F2 essere importato.");
+    return QStringLiteral("Il Tema ha un campo senza valore: non può essere importato.");
 }
 
 QString TestoRifiuto(const DbError& e) {

@@ -8,23 +8,15 @@
 namespace orvandi {
 
 Label* nuovaEtichetta(QWidget* parent, const char* nome, const QString& caption, double left, double top,
-                      double width, double height, bool grassetto) {
+                      double width, double height) {
     Label* l = new Label(parent, nome);
-    l->Move(left, top, width, height);
-    if (grassetto) {
-        l->setFontName("MS Sans Serif");
-        l->setFontSize(8.25);
-    }
-    l->setFontBold(grassetto);
-    l->setWordWrap(false);
-    l->setAutoSize(true);
     l->setCaption(caption);
+    l->Move(left, top, width, height);
     return l;
 }
 
 TextBox* nuovaCasella(QWidget* parent, const char* nome, double left, double top, double width, double height) {
     TextBox* b = new TextBox(parent, nome);
-    b->setFontBold(false);
     b->Move(left, top, width, height);
     return b;
 }
@@ -32,9 +24,67 @@ TextBox* nuovaCasella(QWidget* parent, const char* nome, double left, double top
 CommandButton* nuovoPulsante(QWidget* parent, const char* nome, const QString& caption, double left, double top,
                              double width, double height) {
     CommandButton* b = new CommandButton(parent, nome);
-    b->setFontBold(false);
     b->setCaption(caption);
     b->Move(left, top, width, height);
+    return b;
+}
+
+ComboBox* nuovaCombo(QWidget* parent, const char* nome, int stile, double left, double top, double width) {
+    ComboBox* c = new ComboBox(parent, nome, stile);
+    c->Move(left, top, width, 330);
+    return c;
+}
+
+OptionButton* nuovaOpzione(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                           double width) {
+    OptionButton* o = new OptionButton(parent, nome);
+    o->setCaption(caption);
+    o->Move(left, top, width, 300);
+    return o;
+}
+
+Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                    double width, double height, bool grassetto) {
+    Frame* f = new Frame(parent, nome);
+    if (grassetto) {
+        f->setFontName("MS Sans Serif");
+        f->setFontBold(true);
+    }
+    f->setCaption(caption);
+    f->Move(left, top, width, height);
+    return f;
+}
+
+ListBox* nuovoElenco(QWidget* parent, const char* nome, std::initializer_list<const char*> voci) {
+    ListBox* l = new ListBox(parent, nome);
+    for (const char* voce : voci) l->AddItem(voce);
+    return l;
+}
+
+Label* etichettaSuUnaRiga(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                          double width, double height, bool grassetto) {
+    Label* l = nuovaEtichetta(parent, nome, caption, left, top, width, height);
+    if (grassetto) {
+        l->setFontName("MS Sans Serif");
+        l->setFontSize(8.25);
+    }
+    l->setFontBold(grassetto);
+    l->setWordWrap(false);
+    l->setAutoSize(true);
+    return l;
+}
+
+TextBox* casellaSenzaGrassetto(QWidget* parent, const char* nome, double left, double top, double width,
+                               double height) {
+    TextBox* b = nuovaCasella(parent, nome, left, top, width, height);
+    b->setFontBold(false);
+    return b;
+}
+
+CommandButton* pulsanteSuUnaRiga(QWidget* parent, const char* nome, const QString& caption, double left,
+                                 double top, double width, double height) {
+    CommandButton* b = nuovoPulsante(parent, nome, caption, left, top, width, height);
+    b->setFontBold(false);
     pulsanteSuUnaRiga(b);
     return b;
 }
@@ -139,18 +189,6 @@ void sottoIlBordo(Label* etichetta, double fondo) {
             QRect(0, 0, etichetta->width(), 100000), etichetta->wordWrap() ? Qt::TextWordWrap : 0, etichetta->text());
         return usata.width() > etichetta->width() || usata.height() > etichetta->height();
     });
-}
-
-Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, double left, double top,
-                    double width, double height, bool grassetto) {
-    Frame* f = new Frame(parent, nome);
-    if (grassetto) {
-        f->setFontName("MS Sans Serif");
-        f->setFontBold(true);
-    }
-    f->setCaption(caption);
-    f->Move(left, top, width, height);
-    return f;
 }
 
 }  // namespace orvandi

@@ -1,25 +1,47 @@
 #pragma once
-// Controls of the search and tool windows, created on their container and
-// placed in twips as the windows were laid out; the helpers that keep a
-// text whole serve the rulership window and the double wheel's list of
-// cities too. Fonts are set on each control (a frame with a bold caption
-// does not make its contents bold), and a label of one line takes the
-// width of its caption, since this system's fonts draw wider than the ones
-// the windows were laid out for.
+// The makers of the windows' controls, each created on its container and
+// placed in twips as the windows were laid out, and the helpers that keep a
+// text whole in its control. The search and tool windows set each
+// control's font, and a label of one line there takes the width of its
+// caption, since this system's fonts draw wider than the ones the windows
+// were laid out for; the helpers that keep a text whole serve the
+// rulership window and the double wheel's list of cities too.
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 #include "2_platform/Controls.h"
 
 namespace orvandi {
 
+// The makers: a control created on its container, captioned and placed in
+// twips in one call, in the container's font.
 Label* nuovaEtichetta(QWidget* parent, const char* nome, const QString& caption, double left, double top,
-                      double width, double height, bool grassetto = false);
+                      double width, double height = 240);
 TextBox* nuovaCasella(QWidget* parent, const char* nome, double left, double top, double width,
-                      double height = 285);
-// A button whose caption stands on one line (pulsanteSuUnaRiga).
+                      double height = 300);
 CommandButton* nuovoPulsante(QWidget* parent, const char* nome, const QString& caption, double left, double top,
-                             double width, double height);
+                             double width, double height = 420);
+ComboBox* nuovaCombo(QWidget* parent, const char* nome, int stile, double left, double top, double width);
+OptionButton* nuovaOpzione(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                           double width);
+// A frame; a bold caption is drawn in the designed face.
+Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                    double width, double height, bool grassetto = false);
+// A list filled with its entries, left where the window places it.
+ListBox* nuovoElenco(QWidget* parent, const char* nome, std::initializer_list<const char*> voci);
+
+// The same controls of the search and tool windows, in a font of their own
+// (a frame with a bold caption does not make its contents bold): a label of
+// one line that takes the width of its caption, bold in the designed face
+// when asked; a box whose text is never bold; a button whose caption
+// stands on one line (pulsanteSuUnaRiga below).
+Label* etichettaSuUnaRiga(QWidget* parent, const char* nome, const QString& caption, double left, double top,
+                          double width, double height, bool grassetto = false);
+TextBox* casellaSenzaGrassetto(QWidget* parent, const char* nome, double left, double top, double width,
+                               double height = 285);
+CommandButton* pulsanteSuUnaRiga(QWidget* parent, const char* nome, const QString& caption, double left,
+                                 double top, double width, double height);
 // A caption that would break onto a second line in the button's width is
 // drawn in the condensed face, and a quarter point smaller at a time while
 // it still breaks, so that it stands on one line in the button's designed
@@ -59,7 +81,5 @@ void stringiAllaLarghezza(Label* etichetta, double larghezza);
 // text (broken at blanks when it wraps) needs more room than that. The
 // face stays, so that the lines break where they did.
 void sottoIlBordo(Label* etichetta, double fondo);
-Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, double left, double top,
-                    double width, double height, bool grassetto = false);
 
 }  // namespace orvandi

@@ -16,7 +16,7 @@ namespace orvandi {
 class DBGrid;
 
 inline const char* const CellaNonSalvata =
-    "La cella non \xC3\xA8 stata salvata. Il testo digitato \xC3\xA8 ancora nella cella: correggerlo e premere "
+    "La cella non è stata salvata. Il testo digitato è ancora nella cella: correggerlo e premere "
     "Invio, oppure Esc per lasciarla com'era.";
 
 void ControllaCelle(DBGrid* griglia, std::function<void(const CellWrite&)> controllo);

@@ -17,7 +17,8 @@
 #include "4_geodb/CelleDbEdit.h"
 #include "4_geodb/CodiciNazione.h"
 #include "4_geodb/CittaPerCodice.h"
-#include "4_geodb/ControlliGeo.h"
+#include "3_shared/ControlliFinestre.h"
+#include "4_geodb/ElencoZoneOrarie.h"
 #include "4_geodb/CodiciUnificati.h"
 #include "4_geodb/CopiaStoria.h"
 #include "4_geodb/EliminaCitta.h"
@@ -31,8 +32,6 @@
 
 namespace orvandi {
 
-using namespace design;
-
 namespace {
 
 const char* const EditOff = "Griglie Modificabili   Grids       Updatable  OFF";
@@ -45,6 +44,14 @@ const char* const FontListe = "Courier New";
 void seekOrNoRow(Recordset& rs, const char* comparison, const std::vector<DbValue>& keys) {
     rs.Seek(comparison, keys);
     if (rs.NoMatch()) throw DbError(dberr::NoCurrentRecord);
+}
+
+// A combo emptied and filled with the codes as decimal text, its first
+// entry chosen.
+void riempiCodici(ComboBox* c, const std::vector<std::int32_t>& codici) {
+    c->Clear();
+    for (std::int32_t codice : codici) c->AddItem(QString::number(codice));
+    c->setListIndex(0);
 }
 
 // A code typed in a list's box (Combo8, Combo9) as a whole number up to
@@ -105,9 +112,9 @@ void frmDbEdit::buildControls() {
     DBGrid1->Move(11760, 60, 3240, 3540);
     DBGrid4 = new DBGrid(c, "DBGrid4");
     DBGrid4->Move(8700, 3660, 6300, 2700);
-    Command1 = button(c, "Command1", EditOff, 8700, 6480, 1860, 1200);
+    Command1 = nuovoPulsante(c, "Command1", EditOff, 8700, 6480, 1860, 1200);
     Command1->setToolTipText("Attiva la modifica diretta interattiva delle griglie di dati.");
-    cmdEsci = button(c, "cmdEsci", "&ESCI", 8700, 7860, 1860, 1260);
+    cmdEsci = nuovoPulsante(c, "cmdEsci", "&ESCI", 8700, 7860, 1860, 1260);
     DBGrid3 = new DBGrid(c, "DBGrid3");
     DBGrid3->Move(10680, 6420, 4320, 2760);
 
@@ -142,64 +149,64 @@ void frmDbEdit::buildControls() {
 
 void frmDbEdit::buildTabCity(QWidget* p) {
     // The new city: nation, city, coordinates, codes.
-    Label1 = label(p, "Label1", "Nazione", 120, 120, 2000);
-    Text19 = box(p, "Text19", 120, 360, 3000);
+    Label1 = nuovaEtichetta(p, "Label1", "Nazione", 120, 120, 2000);
+    Text19 = nuovaCasella(p, "Text19", 120, 360, 3000);
     Text19->setToolTipText("Nazione");
     ChkNewNaz = new CheckBox(p, "ChkNewNaz");
     ChkNewNaz->setCaption("New");
     ChkNewNaz->Move(3240, 360, 780, 300);
-    Text1 = box(p, "Text1", 4080, 360, 900);
+    Text1 = nuovaCasella(p, "Text1", 4080, 360, 900);
     Text1->setToolTipText("Codice di Nazione");
     Text1->setLocked(true);
-    Text25 = box(p, "Text25", 5100, 360, 3120);
+    Text25 = nuovaCasella(p, "Text25", 5100, 360, 3120);
     Text25->setToolTipText("Spec (Specifiche)");
-    Label3 = label(p, "Label3", " New  City", 120, 780, 2000);
-    Text2 = box(p, "Text2", 120, 1020, 3000);
+    Label3 = nuovaEtichetta(p, "Label3", " New  City", 120, 780, 2000);
+    Text2 = nuovaCasella(p, "Text2", 120, 1020, 3000);
     Text2->setToolTipText("City");
 
-    Label5 = label(p, "Label5", "Longitudine", 120, 1500, 1100);
-    Combo1 = combo(p, "Combo1", 2, 1260, 1440, 2100);
-    Combo2 = combo(p, "Combo2", 2, 3420, 1440, 2340);
-    Text9 = box(p, "Text9", 5880, 1440, 600);
+    Label5 = nuovaEtichetta(p, "Label5", "Longitudine", 120, 1500, 1100);
+    Combo1 = nuovaCombo(p, "Combo1", 2, 1260, 1440, 2100);
+    Combo2 = nuovaCombo(p, "Combo2", 2, 3420, 1440, 2340);
+    Text9 = nuovaCasella(p, "Text9", 5880, 1440, 600);
     Text9->setMaxLength(3);
-    Text10 = box(p, "Text10", 6540, 1440, 480);
+    Text10 = nuovaCasella(p, "Text10", 6540, 1440, 480);
     Text10->setMaxLength(2);
-    Text11 = box(p, "Text11", 7080, 1440, 1140);
-    Text12 = box(p, "Text12", 5880, 1440, 2340);
+    Text11 = nuovaCasella(p, "Text11", 7080, 1440, 1140);
+    Text12 = nuovaCasella(p, "Text12", 5880, 1440, 2340);
     Text12->setToolTipText("Il separatore decimale è la VIRGOLA");
-    Label7 = label(p, "Label7", "Latitudine", 120, 1920, 1100);
-    Combo3 = combo(p, "Combo3", 2, 1260, 1860, 2100);
-    Combo4 = combo(p, "Combo4", 2, 3420, 1860, 2340);
-    Text13 = box(p, "Text13", 5880, 1860, 600);
+    Label7 = nuovaEtichetta(p, "Label7", "Latitudine", 120, 1920, 1100);
+    Combo3 = nuovaCombo(p, "Combo3", 2, 1260, 1860, 2100);
+    Combo4 = nuovaCombo(p, "Combo4", 2, 3420, 1860, 2340);
+    Text13 = nuovaCasella(p, "Text13", 5880, 1860, 600);
     Text13->setMaxLength(2);
-    Text14 = box(p, "Text14", 6540, 1860, 480);
+    Text14 = nuovaCasella(p, "Text14", 6540, 1860, 480);
     Text14->setMaxLength(2);
-    Text15 = box(p, "Text15", 7080, 1860, 1140);
-    Text16 = box(p, "Text16", 5880, 1860, 2340);
+    Text15 = nuovaCasella(p, "Text15", 7080, 1860, 1140);
+    Text16 = nuovaCasella(p, "Text16", 5880, 1860, 2340);
     Text16->setToolTipText("Il separatore decimale è la  VIRGOLA");
 
-    Label9 = label(p, "Label9", " cCity = cNaz", 120, 2400, 1300);
-    Text21 = box(p, "Text21", 120, 2640, 1300);
-    Label10 = label(p, "Label10", " cFusi ", 1500, 2400, 1300);
-    Text18 = box(p, "Text18", 1500, 2640, 1300);
-    Label11 = label(p, "Label11", " cEst", 2880, 2400, 1300);
-    Text20 = box(p, "Text20", 2880, 2640, 1300);
-    cmdHelpCod = button(p, "cmdHelpCod", "help Codici", 4320, 2580, 1560);
-    CmdAddNewCity = button(p, "CmdAddNewCity", "&Aggiungo al DB", 6000, 2580, 2220);
+    Label9 = nuovaEtichetta(p, "Label9", " cCity = cNaz", 120, 2400, 1300);
+    Text21 = nuovaCasella(p, "Text21", 120, 2640, 1300);
+    Label10 = nuovaEtichetta(p, "Label10", " cFusi ", 1500, 2400, 1300);
+    Text18 = nuovaCasella(p, "Text18", 1500, 2640, 1300);
+    Label11 = nuovaEtichetta(p, "Label11", " cEst", 2880, 2400, 1300);
+    Text20 = nuovaCasella(p, "Text20", 2880, 2640, 1300);
+    cmdHelpCod = nuovoPulsante(p, "cmdHelpCod", "help Codici", 4320, 2580, 1560);
+    CmdAddNewCity = nuovoPulsante(p, "CmdAddNewCity", "&Aggiungo al DB", 6000, 2580, 2220);
     CmdAddNewCity->setToolTipText("(Nuova City. Anche eventuale nuova Nazione) (Add new city/country)");
-    Combo6 = combo(p, "Combo6", 0, 1500, 3060, 1300);
-    Combo7 = combo(p, "Combo7", 0, 2880, 3060, 1300);
+    Combo6 = nuovaCombo(p, "Combo6", 0, 1500, 3060, 1300);
+    Combo7 = nuovaCombo(p, "Combo7", 0, 2880, 3060, 1300);
 
     // The cities of the nation that use one code.
-    cmdZoomF = button(p, "cmdZoomF", "<< Zoom c&Fusi", 120, 3600, 2100);
-    cmdZoomE = button(p, "cmdZoomE", "Zoom cEs&t >>", 2340, 3600, 2100);
-    Label22 = label(p, "Label22", "", 4560, 3690, 1200);
-    Text27 = box(p, "Text27", 120, 4140, 8100);
+    cmdZoomF = nuovoPulsante(p, "cmdZoomF", "<< Zoom c&Fusi", 120, 3600, 2100);
+    cmdZoomE = nuovoPulsante(p, "cmdZoomE", "Zoom cEs&t >>", 2340, 3600, 2100);
+    Label22 = nuovaEtichetta(p, "Label22", "", 4560, 3690, 1200);
+    Text27 = nuovaCasella(p, "Text27", 120, 4140, 8100);
     Text27->setText(IntestazioneCittaPerCodice);
     Text27->setLocked(true);
     lstZoom = new ListBox(p, "lstZoom");
     lstZoom->Move(120, 4440, 8100, 3420);
-    cmbMaxMin = combo(p, "cmbMaxMin", 2, 120, 7920, 8100);
+    cmbMaxMin = nuovaCombo(p, "cmbMaxMin", 2, 120, 7920, 8100);
     Text27->setFontName(FontListe);
     lstZoom->setFontName(FontListe);
 
@@ -209,68 +216,68 @@ void frmDbEdit::buildTabCity(QWidget* p) {
 }
 
 void frmDbEdit::buildTabDelete(QWidget* p) {
-    Label12 = label(p, "Label12", "Nazione", 240, 360, 2000);
-    Text29 = box(p, "Text29", 240, 600, 3600);
-    Label13 = label(p, "Label13", " City", 240, 1080, 2000);
-    Text30 = box(p, "Text30", 240, 1320, 3600);
-    CmdElimCity = button(p, "CmdElimCity", "Delete City", 240, 1920, 2400, 540);
+    Label12 = nuovaEtichetta(p, "Label12", "Nazione", 240, 360, 2000);
+    Text29 = nuovaCasella(p, "Text29", 240, 600, 3600);
+    Label13 = nuovaEtichetta(p, "Label13", " City", 240, 1080, 2000);
+    Text30 = nuovaCasella(p, "Text30", 240, 1320, 3600);
+    CmdElimCity = nuovoPulsante(p, "CmdElimCity", "Delete City", 240, 1920, 2400, 540);
     CmdElimCity->setToolTipText("(Elimina City. Anche Elimina Nazione se unica City) (Remove city/country)");
-    Text24 = box(p, "Text24", 2760, 2040, 1080);
+    Text24 = nuovaCasella(p, "Text24", 2760, 2040, 1080);
     Text24->setToolTipText(" Elimina City Service ");
     Text24->setLocked(true);
     Text24->setVisible(false);
 }
 
 void frmDbEdit::buildTabHistories(QWidget* p) {
-    Label14 = label(p, "Label14", "Nazione", 120, 120, 2000);
-    Text31 = box(p, "Text31", 120, 360, 3000);
-    cmdHpCodFE = button(p, "cmdHpCodFE", "help Codici", 3240, 300, 1560);
-    Label15 = label(p, "Label15", " cFusi ", 120, 780, 1000);
-    Text33 = box(p, "Text33", 120, 1020, 1000);
-    Combo8 = combo(p, "Combo8", 0, 1200, 1005, 1200);
-    Label16 = label(p, "Label16", " cEst", 2640, 780, 1000);
-    Text34 = box(p, "Text34", 2640, 1020, 1000);
-    Combo9 = combo(p, "Combo9", 0, 3720, 1005, 1200);
+    Label14 = nuovaEtichetta(p, "Label14", "Nazione", 120, 120, 2000);
+    Text31 = nuovaCasella(p, "Text31", 120, 360, 3000);
+    cmdHpCodFE = nuovoPulsante(p, "cmdHpCodFE", "help Codici", 3240, 300, 1560);
+    Label15 = nuovaEtichetta(p, "Label15", " cFusi ", 120, 780, 1000);
+    Text33 = nuovaCasella(p, "Text33", 120, 1020, 1000);
+    Combo8 = nuovaCombo(p, "Combo8", 0, 1200, 1005, 1200);
+    Label16 = nuovaEtichetta(p, "Label16", " cEst", 2640, 780, 1000);
+    Text34 = nuovaCasella(p, "Text34", 2640, 1020, 1000);
+    Combo9 = nuovaCombo(p, "Combo9", 0, 3720, 1005, 1200);
 
-    Frame2 = frame(p, "Frame2", "", 5100, 60, 3120, 1320);
-    Option1 = option(Frame2, "Option1", "New Fuso", 240, 360, 2600);
-    Option2 = option(Frame2, "Option2", "New Estive", 240, 780, 2600);
+    Frame2 = nuovaCornice(p, "Frame2", "", 5100, 60, 3120, 1320);
+    Option1 = nuovaOpzione(Frame2, "Option1", "New Fuso", 240, 360, 2600);
+    Option2 = nuovaOpzione(Frame2, "Option2", "New Estive", 240, 780, 2600);
 
-    Frame6 = frame(p, "Frame6", "", 120, 1500, 8100, 1140);
-    Label17 = label(Frame6, "Label17", "Dal", 120, 300, 600);
-    Label18 = label(Frame6, "Label18", "Day Mese   Anno", 720, 300, 1800);
-    Text17 = box(Frame6, "Text17", 720, 600, 480);
-    Text8 = box(Frame6, "Text8", 1260, 600, 480);
-    Text5 = box(Frame6, "Text5", 1800, 600, 720);
-    Label6 = label(Frame6, "Label6", "Alle", 2760, 300, 540);
-    Label4 = label(Frame6, "Label4", "Ora Min", 3300, 300, 1100);
-    Text6 = box(Frame6, "Text6", 3300, 600, 480);
+    Frame6 = nuovaCornice(p, "Frame6", "", 120, 1500, 8100, 1140);
+    Label17 = nuovaEtichetta(Frame6, "Label17", "Dal", 120, 300, 600);
+    Label18 = nuovaEtichetta(Frame6, "Label18", "Day Mese   Anno", 720, 300, 1800);
+    Text17 = nuovaCasella(Frame6, "Text17", 720, 600, 480);
+    Text8 = nuovaCasella(Frame6, "Text8", 1260, 600, 480);
+    Text5 = nuovaCasella(Frame6, "Text5", 1800, 600, 720);
+    Label6 = nuovaEtichetta(Frame6, "Label6", "Alle", 2760, 300, 540);
+    Label4 = nuovaEtichetta(Frame6, "Label4", "Ora Min", 3300, 300, 1100);
+    Text6 = nuovaCasella(Frame6, "Text6", 3300, 600, 480);
     Text6->setMaxLength(2);
-    Text7 = box(Frame6, "Text7", 3840, 600, 480);
+    Text7 = nuovaCasella(Frame6, "Text7", 3840, 600, 480);
     Text7->setMaxLength(2);
-    Combo5 = combo(Frame6, "Combo5", 2, 2760, 585, 1560);
-    Label20 = label(Frame6, "Label20", "E' in vigore ", 4620, 300, 1200);
-    Label2 = label(Frame6, "Label2", "Estive", 5820, 300, 900);
-    Label21 = label(Frame6, "Label21", "Ora Min", 6780, 300, 1100);
-    Text22 = box(Frame6, "Text22", 6780, 600, 480);
+    Combo5 = nuovaCombo(Frame6, "Combo5", 2, 2760, 585, 1560);
+    Label20 = nuovaEtichetta(Frame6, "Label20", "E' in vigore ", 4620, 300, 1200);
+    Label2 = nuovaEtichetta(Frame6, "Label2", "Estive", 5820, 300, 900);
+    Label21 = nuovaEtichetta(Frame6, "Label21", "Ora Min", 6780, 300, 1100);
+    Text22 = nuovaCasella(Frame6, "Text22", 6780, 600, 480);
     Text22->setMaxLength(2);
-    Text23 = box(Frame6, "Text23", 7320, 600, 480);
+    Text23 = nuovaCasella(Frame6, "Text23", 7320, 600, 480);
     Text23->setMaxLength(2);
 
-    Frame11 = frame(p, "Frame11", "", 120, 2700, 8100, 780);
-    Option5 = option(Frame11, "Option5", " 1 Codice", 240, 300, 1500);
-    Option6 = option(Frame11, "Option6", "TUTTI     i      Codici < 10000", 1860, 300, 3300);
-    Command7 = button(Frame11, "Command7", "Aggiungo al DB", 5640, 240, 2280);
+    Frame11 = nuovaCornice(p, "Frame11", "", 120, 2700, 8100, 780);
+    Option5 = nuovaOpzione(Frame11, "Option5", " 1 Codice", 240, 300, 1500);
+    Option6 = nuovaOpzione(Frame11, "Option6", "TUTTI     i      Codici < 10000", 1860, 300, 3300);
+    Command7 = nuovoPulsante(Frame11, "Command7", "Aggiungo al DB", 5640, 240, 2280);
     Command7->setToolTipText("(Nuovo Fuso / Nuova Estive.) (Add new time zone / Add new summer)");
 
-    cmdZfFE = button(p, "cmdZfFE", "<< Zoom &FUSI", 120, 3600, 2100);
-    cmdZeFE = button(p, "cmdZeFE", "Zoom &ESTIVE >>", 2340, 3600, 2100);
-    Text36 = box(p, "Text36", 120, 4140, 8100);
+    cmdZfFE = nuovoPulsante(p, "cmdZfFE", "<< Zoom &FUSI", 120, 3600, 2100);
+    cmdZeFE = nuovoPulsante(p, "cmdZeFE", "Zoom &ESTIVE >>", 2340, 3600, 2100);
+    Text36 = nuovaCasella(p, "Text36", 120, 4140, 8100);
     Text36->setText(IntestazioneEstiveDesign);
     Text36->setLocked(true);
     lstZmFE = new ListBox(p, "lstZmFE");
     lstZmFE->Move(120, 4440, 8100, 3420);
-    cmbZoneOrarie = combo(p, "cmbZoneOrarie", 2, 120, 7920, 8100);
+    cmbZoneOrarie = nuovaCombo(p, "cmbZoneOrarie", 2, 120, 7920, 8100);
     Text36->setFontName(FontListe);
     lstZmFE->setFontName(FontListe);
     cmbZoneOrarie->setFontName(FontListe);
@@ -283,61 +290,61 @@ void frmDbEdit::buildTabHistories(QWidget* p) {
 }
 
 void frmDbEdit::buildTabSingleRows(QWidget* p) {
-    Frame3 = frame(p, "Frame3", "cFusi", 120, 120, 4020, 1380);
-    Text32 = box(Frame3, "Text32", 120, 420, 1080);
-    Command2 = button(Frame3, "Command2", "Delete Fuso (Solo 1 riga / Only 1 row)", 1320, 300, 2580, 900);
+    Frame3 = nuovaCornice(p, "Frame3", "cFusi", 120, 120, 4020, 1380);
+    Text32 = nuovaCasella(Frame3, "Text32", 120, 420, 1080);
+    Command2 = nuovoPulsante(Frame3, "Command2", "Delete Fuso (Solo 1 riga / Only 1 row)", 1320, 300, 2580, 900);
     Command2->setToolTipText("(Elimina 1 riga di Fusi) (Remove time zone)");
-    Frame4 = frame(p, "Frame4", "cEst", 4200, 120, 4020, 1380);
-    Text35 = box(Frame4, "Text35", 120, 420, 1080);
-    Command4 = button(Frame4, "Command4", "Delete Estive (Solo 1 riga / Only 1 row)", 1320, 300, 2580, 900);
+    Frame4 = nuovaCornice(p, "Frame4", "cEst", 4200, 120, 4020, 1380);
+    Text35 = nuovaCasella(Frame4, "Text35", 120, 420, 1080);
+    Command4 = nuovoPulsante(Frame4, "Command4", "Delete Estive (Solo 1 riga / Only 1 row)", 1320, 300, 2580, 900);
     Command4->setToolTipText("(Elimina 1 riga di Estive) (Remove summer time)");
-    Frame13 = frame(p, "Frame13", "cod TTN ", 120, 1620, 8100, 6600);
-    Text47 = box(Frame13, "Text47", 120, 420, 1080);
-    Command8 = button(Frame13, "Command8", "Delete cod TTN  (Solo 1 riga / Only 1 row)", 1320, 300, 2580, 900);
+    Frame13 = nuovaCornice(p, "Frame13", "cod TTN ", 120, 1620, 8100, 6600);
+    Text47 = nuovaCasella(Frame13, "Text47", 120, 420, 1080);
+    Command8 = nuovoPulsante(Frame13, "Command8", "Delete cod TTN  (Solo 1 riga / Only 1 row)", 1320, 300, 2580, 900);
     Command8->setToolTipText("(Elimina 1 riga di TTN ) (Remove 1 row of time zone)");
-    Label23 = label(Frame13, "Label23", " (cFusi > 10000)  =  (cEst > 10000)", 4080, 480, 3900);
+    Label23 = nuovaEtichetta(Frame13, "Label23", " (cFusi > 10000)  =  (cEst > 10000)", 4080, 480, 3900);
     DBGrid6 = new DBGrid(Frame13, "DBGrid6");
     DBGrid6->Move(120, 1320, 7860, 5160);
 }
 
 void frmDbEdit::buildTabCopies(QWidget* p) {
-    Frame9 = frame(p, "Frame9", "Codici < 10000", 120, 120, 3000, 1200);
-    Option3 = option(Frame9, "Option3", "Copia Fusi", 240, 360, 2400);
-    Option4 = option(Frame9, "Option4", "Copia Estive", 240, 720, 2400);
-    Frame7 = frame(p, "Frame7", "cFusi (from)", 3300, 120, 4920, 900);
-    Text3 = box(Frame7, "Text3", 120, 420, 1200);
-    Frame8 = frame(p, "Frame8", "cEst (from)", 3300, 120, 4920, 900);
-    Text4 = box(Frame8, "Text4", 120, 420, 1200);
-    Frame10 = frame(p, "Frame10", " ... nuova Copia", 120, 1500, 8100, 1800);
-    Text26 = box(Frame10, "Text26", 120, 420, 1200);
-    Label8 = label(Frame10, "Label8", "", 1500, 300, 6480, 600);
-    Label19 = label(Frame10, "Label19", "", 1500, 1020, 6480, 600);
-    Command3 = button(p, "Command3", "Copio", 120, 3480, 2100, 480);
+    Frame9 = nuovaCornice(p, "Frame9", "Codici < 10000", 120, 120, 3000, 1200);
+    Option3 = nuovaOpzione(Frame9, "Option3", "Copia Fusi", 240, 360, 2400);
+    Option4 = nuovaOpzione(Frame9, "Option4", "Copia Estive", 240, 720, 2400);
+    Frame7 = nuovaCornice(p, "Frame7", "cFusi (from)", 3300, 120, 4920, 900);
+    Text3 = nuovaCasella(Frame7, "Text3", 120, 420, 1200);
+    Frame8 = nuovaCornice(p, "Frame8", "cEst (from)", 3300, 120, 4920, 900);
+    Text4 = nuovaCasella(Frame8, "Text4", 120, 420, 1200);
+    Frame10 = nuovaCornice(p, "Frame10", " ... nuova Copia", 120, 1500, 8100, 1800);
+    Text26 = nuovaCasella(Frame10, "Text26", 120, 420, 1200);
+    Label8 = nuovaEtichetta(Frame10, "Label8", "", 1500, 300, 6480, 600);
+    Label19 = nuovaEtichetta(Frame10, "Label19", "", 1500, 1020, 6480, 600);
+    Command3 = nuovoPulsante(p, "Command3", "Copio", 120, 3480, 2100, 480);
 }
 
 void frmDbEdit::buildTabUnified(QWidget* p) {
-    Frame12 = frame(p, "Frame12", "", 120, 60, 8100, 1440);
-    Label27 = label(Frame12, "Label27", "Nuovo Codice TTN", 120, 240, 3000);
-    Label28 = label(Frame12, "Label28", "Cod", 120, 600, 900);
-    Text44 = box(Frame12, "Text44", 120, 840, 900);
-    Label29 = label(Frame12, "Label29", "ExtraCod", 1080, 600, 900);
-    Text45 = box(Frame12, "Text45", 1080, 840, 900);
-    Label30 = label(Frame12, "Label30", "ZZonenNummer", 2040, 600, 1440);
-    Text46 = box(Frame12, "Text46", 2040, 840, 1200);
-    Label31 = label(Frame12, "Label31", "Day Mese Anno", 3540, 600, 1800);
-    Text39 = box(Frame12, "Text39", 3540, 840, 480);
-    Text40 = box(Frame12, "Text40", 4080, 840, 480);
-    Text41 = box(Frame12, "Text41", 4620, 840, 720);
-    Label32 = label(Frame12, "Label32", "Ora Min", 5460, 600, 1000);
-    Text42 = box(Frame12, "Text42", 5460, 840, 480);
+    Frame12 = nuovaCornice(p, "Frame12", "", 120, 60, 8100, 1440);
+    Label27 = nuovaEtichetta(Frame12, "Label27", "Nuovo Codice TTN", 120, 240, 3000);
+    Label28 = nuovaEtichetta(Frame12, "Label28", "Cod", 120, 600, 900);
+    Text44 = nuovaCasella(Frame12, "Text44", 120, 840, 900);
+    Label29 = nuovaEtichetta(Frame12, "Label29", "ExtraCod", 1080, 600, 900);
+    Text45 = nuovaCasella(Frame12, "Text45", 1080, 840, 900);
+    Label30 = nuovaEtichetta(Frame12, "Label30", "ZZonenNummer", 2040, 600, 1440);
+    Text46 = nuovaCasella(Frame12, "Text46", 2040, 840, 1200);
+    Label31 = nuovaEtichetta(Frame12, "Label31", "Day Mese Anno", 3540, 600, 1800);
+    Text39 = nuovaCasella(Frame12, "Text39", 3540, 840, 480);
+    Text40 = nuovaCasella(Frame12, "Text40", 4080, 840, 480);
+    Text41 = nuovaCasella(Frame12, "Text41", 4620, 840, 720);
+    Label32 = nuovaEtichetta(Frame12, "Label32", "Ora Min", 5460, 600, 1000);
+    Text42 = nuovaCasella(Frame12, "Text42", 5460, 840, 480);
     Text42->setMaxLength(2);
-    Text43 = box(Frame12, "Text43", 6000, 840, 480);
+    Text43 = nuovaCasella(Frame12, "Text43", 6000, 840, 480);
     Text43->setMaxLength(2);
-    Command5 = button(Frame12, "Command5", "Aggiungo al DB", 6600, 780, 1380);
+    Command5 = nuovoPulsante(Frame12, "Command5", "Aggiungo al DB", 6600, 780, 1380);
     Command5->setToolTipText("( Nuova riga Tabella FusiEstiveUniti ) ( Add new time zone )");
-    Text37 = box(p, "Text37", 120, 1680, 1200);
-    Command6 = button(p, "Command6", " &Zoom Cod     ( cFusi = cEst >10000)", 1440, 1620, 4200);
-    Text38 = box(p, "Text38", 120, 2160, 8100);
+    Text37 = nuovaCasella(p, "Text37", 120, 1680, 1200);
+    Command6 = nuovoPulsante(p, "Command6", " &Zoom Cod     ( cFusi = cEst >10000)", 1440, 1620, 4200);
+    Text38 = nuovaCasella(p, "Text38", 120, 2160, 8100);
     Text38->setText("Cod $ ExtraCod , ZZonenNummer * Data [ ZUnterschied ]");
     Text38->setLocked(true);
     List1 = new ListBox(p, "List1");
@@ -754,8 +761,8 @@ void frmDbEdit::cmdHelpCod_Click() {
         RaccogliCodiciNazione(codice);
     runStep([&] { Data1->Recordset().SetBookmark(segnalibro); });
 
-    fill(Combo6, CodiciFusiNazione);
-    fill(Combo7, CodiciEstiveNazione);
+    riempiCodici(Combo6, CodiciFusiNazione);
+    riempiCodici(Combo7, CodiciEstiveNazione);
     for (auto [lista, casella, zoom] : {std::tuple{Combo6, Text18, cmdZoomF}, std::tuple{Combo7, Text20, cmdZoomE}}) {
         if (lista->ListCount() > 1) lista->setVisible(true);
         else casella->setText(lista->Text());
@@ -779,7 +786,7 @@ void frmDbEdit::cmdHpCodFE_Click() {
 
     for (auto [lista, codes, zoom, casella] : {std::tuple{Combo8, &codici.CodiciFusi, cmdZfFE, Text33},
                                                 std::tuple{Combo9, &codici.CodiciEstive, cmdZeFE, Text34}}) {
-        fill(lista, *codes);
+        riempiCodici(lista, *codes);
         lista->setVisible(true);
         zoom->setVisible(true);
         casella->setText(lista->ListCount() == 1 ? lista->Text() : QString());
@@ -907,8 +914,8 @@ void frmDbEdit::Command7_Click() {
     c.unCodice = Option5->Value() || !Option6->Visible();
     c.Text33 = textOf(Text33);
     c.Text34 = textOf(Text34);
-    c.Combo8 = items(Combo8);
-    c.Combo9 = items(Combo9);
+    c.Combo8 = itemsOf(Combo8);
+    c.Combo9 = itemsOf(Combo9);
     c.Text17 = textOf(Text17);
     c.Text8 = textOf(Text8);
     c.Text5 = textOf(Text5);
@@ -960,7 +967,7 @@ void frmDbEdit::cmdZfFE_Click() {
         }
         if (codice <= MassimoCodiceNazione) {
             try {
-                fill(lstZmFE, elencoFusi(Database(startup.PercorsoDB.toStdString()), codice));
+                fillList(lstZmFE, elencoFusi(Database(startup.PercorsoDB.toStdString()), codice));
             } catch (const DbError& e) {
                 mostraAvviso(avvisoDataBase(e.what()));
             }
@@ -988,8 +995,8 @@ void frmDbEdit::cmdZeFE_Click() {
     bool letto = false;
     try {
         Database db(startup.PercorsoDB.toStdString());
-        if (!unificato) fill(lstZmFE, elencoEstive(db, codice));
-        else fill(lstZmFE, camminoUnificato(db, codice).righe);
+        if (!unificato) fillList(lstZmFE, elencoEstive(db, codice));
+        else fillList(lstZmFE, camminoUnificato(db, codice).righe);
         letto = true;
     } catch (const DbError& e) {
         mostraAvviso(avvisoDataBase(e.what()));
@@ -1067,7 +1074,7 @@ void frmDbEdit::Command6_Click() {
     HourglassScope hourglass;
     List1->Clear();
     try {
-        fill(List1, camminoUnificato(Database(startup.PercorsoDB.toStdString()), codice,
+        fillList(List1, camminoUnificato(Database(startup.PercorsoDB.toStdString()), codice,
                                      OpzioniCammino{true, true})
                         .righe);
     } catch (const DbError& e) {
@@ -1189,7 +1196,7 @@ void frmDbEdit::zoomCitta(bool perFusi) {
         rifai(e.what());
         return;
     }
-    fill(lstZoom, elenco.righe);
+    fillList(lstZoom, elenco.righe);
     cmbMaxMin->Clear();
     for (const std::string& voce : elenco.maxMin) cmbMaxMin->AddItem(QString::fromStdString(voce));
     cmbMaxMin->setListIndex(0);

@@ -9,7 +9,8 @@
 #include "3_shared/StartupState.h"
 #include "1_calc/Numbers.h"
 #include "4_geodb/CodiciUnificati.h"
-#include "4_geodb/ControlliGeo.h"
+#include "3_shared/ControlliFinestre.h"
+#include "4_geodb/ElencoZoneOrarie.h"
 #include "4_geodb/ListeStorie.h"
 #include "4_geodb/NuoveRighe.h"
 #include "2_platform/Database.h"
@@ -18,8 +19,6 @@
 
 namespace orvandi {
 
-using namespace design;
-
 namespace {
 
 const char* const IntestazioneEstiveFinestra = " Cod         Dal           h:m         Estive";
@@ -27,7 +26,7 @@ const char* const IntestazioneFusiFinestra = " Cod          Dal           Fuso";
 const QString NonDisponibile = QString(15, ' ') + "NON DISPONIBILE";
 
 Label* boldLabel(QWidget* parent, const char* name, const char* caption, double l, double t, double w) {
-    Label* x = design::label(parent, name, caption, l, t, w);
+    Label* x = nuovaEtichetta(parent, name, caption, l, t, w);
     x->setFontBold(true);
     return x;
 }
@@ -50,7 +49,7 @@ public:
 frmFusiEstive::frmFusiEstive() {
     setCaption("Selvane - Fusi / Estive");
     PictureBox* c = client();
-    Text2 = box(c, "Text2", 120, 120, 7440);
+    Text2 = nuovaCasella(c, "Text2", 120, 120, 7440);
     Text2->setText(IntestazioneEstiveFinestra);
     Text2->setFontName("Courier");
     Text2->setFontSize(9.75);
@@ -72,23 +71,23 @@ frmFusiEstive::frmFusiEstive() {
     Label6 = boldLabel(Frame6, "Label6", "-", 1260, 240, 480);
     Label2 = boldLabel(Frame6, "Label2", "Estive", 1740, 240, 900);
     Label7 = boldLabel(Frame6, "Label7", "In vigore ", 2700, 240, 1200);
-    Label3 = label(Frame6, "Label3", "Day Mese   Anno", 120, 720, 2100);
-    Label4 = label(Frame6, "Label4", "h : m", 2400, 720, 1000);
-    Label1 = label(Frame6, "Label1", "Estive", 3660, 720, 1200);
-    Text17 = box(Frame6, "Text17", 120, 1020, 480);
-    Text8 = box(Frame6, "Text8", 660, 1020, 480);
-    Text5 = box(Frame6, "Text5", 1200, 1020, 900);
+    Label3 = nuovaEtichetta(Frame6, "Label3", "Day Mese   Anno", 120, 720, 2100);
+    Label4 = nuovaEtichetta(Frame6, "Label4", "h : m", 2400, 720, 1000);
+    Label1 = nuovaEtichetta(Frame6, "Label1", "Estive", 3660, 720, 1200);
+    Text17 = nuovaCasella(Frame6, "Text17", 120, 1020, 480);
+    Text8 = nuovaCasella(Frame6, "Text8", 660, 1020, 480);
+    Text5 = nuovaCasella(Frame6, "Text5", 1200, 1020, 900);
     Text5->setFontBold(true);
-    Text6 = box(Frame6, "Text6", 2400, 1020, 480);
+    Text6 = nuovaCasella(Frame6, "Text6", 2400, 1020, 480);
     Text6->setMaxLength(2);
-    Text7 = box(Frame6, "Text7", 2940, 1020, 480);
+    Text7 = nuovaCasella(Frame6, "Text7", 2940, 1020, 480);
     Text7->setMaxLength(2);
     Combo5 = new ComboBox(Frame6, "Combo5", 2);
     Combo5->Move(2400, 1005, 1020, 330);
     Combo5->setVisible(false);
-    Text22 = box(Frame6, "Text22", 3660, 1020, 480);
+    Text22 = nuovaCasella(Frame6, "Text22", 3660, 1020, 480);
     Text22->setMaxLength(2);
-    Text23 = box(Frame6, "Text23", 4200, 1020, 480);
+    Text23 = nuovaCasella(Frame6, "Text23", 4200, 1020, 480);
     Text23->setMaxLength(2);
 
     Frame1 = new Frame(c, "Frame1");
@@ -191,7 +190,7 @@ void frmFusiEstive::ElencaFusiEstiveUniti() {
         mostraAvviso(avvisoCodiceOltre32767(codice));
     } else {
         try {
-            fill(List1, camminoUnificato(Database(startup.PercorsoDB.toStdString()), codice).righe);
+            fillList(List1, camminoUnificato(Database(startup.PercorsoDB.toStdString()), codice).righe);
         } catch (const DbError& e) {
             elencoNonLeggibile(e.what());
         }

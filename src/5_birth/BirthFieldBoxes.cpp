@@ -99,8 +99,8 @@ BirthFieldInput readBoxes(const FinestraNascita& f) {
 
 bool readChart(const FinestraNascita& f, TipoTema& tema, const QString& titolo) {
     if (readChartFields(readBoxes(f), tema) == ReadOutcome::Read) return true;
-    MsgBox("Attenzione! \rNon \xC3\xA8 stata scelta nessuna Citt\xC3\xA0", vbOKOnly + vbInformation,
-           titolo + QString::fromUtf8(" - Manca Citt\xC3\xA0"));
+    MsgBox("Attenzione! \rNon è stata scelta nessuna Città", vbOKOnly + vbInformation,
+           titolo + QString::fromUtf8(" - Manca Città"));
     return false;
 }
 

@@ -76,7 +76,7 @@ void dateEditsTaken(FinestraNascita& f);
 // command's title and followed by TemaNonAggiornato, the focus back in the
 // box at fault.
 std::vector<CasellaNominata> caselleNascita(const FinestraNascita& f);
-inline const char* const TemaNonAggiornato = "Il Tema non \xC3\xA8 stato aggiornato.";
+inline const char* const TemaNonAggiornato = "Il Tema non è stato aggiornato.";
 // A refusal of reading the boxes told so, under the command's title and
 // icon.
 void tellBirthRefusal(const FinestraNascita& f, const CasellaRifiutata& e, const QString& titolo,

@@ -1,8 +1,8 @@
 #include "5_birth/BirthWindow.h"
 
-#include <initializer_list>
 #include <utility>
 
+#include "3_shared/ControlliFinestre.h"
 #include "5_birth/BirthFieldBoxes.h"
 
 namespace orvandi {
@@ -61,22 +61,12 @@ void BirthWindow::makeZoneBoxes(QWidget* frame) {
     chkSolare->setToolTipText("Date antecedenti i Fusi Orari. Local Mean Time");
 }
 
-namespace {
-
-ListBox* listOf(QWidget* frame, const char* name, std::initializer_list<const char*> entries) {
-    auto* list = new ListBox(frame, name);
-    for (const char* entry : entries) list->AddItem(entry);
-    return list;
-}
-
-}  // namespace
-
 void BirthWindow::makeLongitudeFrame(PictureBox* client, FormatList order) {
     Frame3 = new Frame(client, "Frame3");
     Frame3->setCaption("Longitudine geografica");
-    List2 = listOf(Frame3, "List2", {"EST    di Greenwich", "OVEST di Greenwich"});
+    List2 = nuovoElenco(Frame3, "List2", {"EST    di Greenwich", "OVEST di Greenwich"});
     const auto formats = [&] {
-        List3 = listOf(Frame3, "List3",
+        List3 = nuovoElenco(Frame3, "List3",
                        {"GRADI Sessagesimali", "ORE    Sessagesimali", "GRADI Decimali     ", "ORE    Decimali     "});
     };
     if (order == FormatList::BeforeBoxes) formats();
@@ -86,7 +76,7 @@ void BirthWindow::makeLongitudeFrame(PictureBox* client, FormatList order) {
     Text10->setMaxLength(2);
     Text11 = new TextBox(Frame3, "Text11");
     Text12 = new TextBox(Frame3, "Text12");
-    Text12->setToolTipText("Il separatore decimale \xC3\xA8 la VIRGOLA");
+    Text12->setToolTipText("Il separatore decimale è la VIRGOLA");
     Text12->setVisible(false);
     if (order == FormatList::AfterBoxes) formats();
 }
@@ -94,8 +84,8 @@ void BirthWindow::makeLongitudeFrame(PictureBox* client, FormatList order) {
 void BirthWindow::makeLatitudeFrame(PictureBox* client, FormatList order) {
     Frame4 = new Frame(client, "Frame4");
     Frame4->setCaption("Latitudine geografica");
-    List4 = listOf(Frame4, "List4", {"NORD dell'Equatore", "SUD   dell'Equatore"});
-    const auto formats = [&] { List5 = listOf(Frame4, "List5", {"GRADI Sessagesimali", "GRADI Decimali     "}); };
+    List4 = nuovoElenco(Frame4, "List4", {"NORD dell'Equatore", "SUD   dell'Equatore"});
+    const auto formats = [&] { List5 = nuovoElenco(Frame4, "List5", {"GRADI Sessagesimali", "GRADI Decimali     "}); };
     if (order == FormatList::BeforeBoxes) formats();
     Text13 = new TextBox(Frame4, "Text13");
     Text13->setMaxLength(2);
@@ -103,7 +93,7 @@ void BirthWindow::makeLatitudeFrame(PictureBox* client, FormatList order) {
     Text14->setMaxLength(2);
     Text15 = new TextBox(Frame4, "Text15");
     Text16 = new TextBox(Frame4, "Text16");
-    Text16->setToolTipText("Il separatore decimale \xC3\xA8 la  VIRGOLA");
+    Text16->setToolTipText("Il separatore decimale è la  VIRGOLA");
     Text16->setVisible(false);
     if (order == FormatList::AfterBoxes) formats();
 }

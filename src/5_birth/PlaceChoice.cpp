@@ -95,7 +95,7 @@ void PlaceChoice::bindSources(const QString& percorsoDB, const QString& titolo) 
     setGridColumnWidths();
     if (problems.isEmpty()) return;
     problems.removeDuplicates();
-    MsgBox("Il DataBase non \xC3\xA8 utilizzabile per intero:\r\n" + percorsoDB + "\r\n\r\n" + problems.join("\r\n") +
+    MsgBox("Il DataBase non è utilizzabile per intero:\r\n" + percorsoDB + "\r\n\r\n" + problems.join("\r\n") +
                "\r\n\r\nLe griglie di Nazioni e City restano vuote dove manca il dato; il DataBase si sceglie con "
                "File > Default Selvane.",
            vbOKOnly + vbExclamation, titolo);

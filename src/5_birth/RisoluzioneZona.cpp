@@ -49,7 +49,7 @@ EsitoRisoluzione rifiuto(const std::string& testo) {
 }
 
 const char* const TestoSenzaCitta = "Nessuna City o Nazione corrente: tema non aggiornato.";
-const char* const TestoAnnoNonValido = "L'Anno non \xC3\xA8 un numero: tema non aggiornato.";
+const char* const TestoAnnoNonValido = "L'Anno non è un numero: tema non aggiornato.";
 const char* const TestoDataNonValida =
     "Data o Ora non valida: tema non aggiornato.";
 

@@ -34,7 +34,7 @@ EsitoPassoArchivio PassoArchivio(VersoArchivio verso, const std::string& nomeArc
         return e;
     };
     if (!segnalibro.vuotoONullo() && !stessaTabella(segnalibro.tabella, nomeArchivio))
-        return dimentica("L'Archivio impostato non \u00E8 pi\u00F9 " + QString::fromStdString(segnalibro.tabella) +
+        return dimentica("L'Archivio impostato non è più " + QString::fromStdString(segnalibro.tabella) +
                          ", ma " + archivio + ".");
 
     try {
@@ -62,7 +62,7 @@ EsitoPassoArchivio PassoArchivio(VersoArchivio verso, const std::string& nomeArc
                 rs.SetBookmark(segnalibro.segnalibro);
             } catch (const DbError& e) {
                 if (e.number() != dberr::RecordDeleted && e.number() != dberr::InvalidBookmark) throw;
-                return dimentica("L'ultimo Tema caricato non \u00E8 pi\u00F9 in " + archivio + ".");
+                return dimentica("L'ultimo Tema caricato non è più in " + archivio + ".");
             }
             if (indietro) rs.MovePrevious();
             else rs.MoveNext();
@@ -79,7 +79,7 @@ EsitoPassoArchivio PassoArchivio(VersoArchivio verso, const std::string& nomeArc
             esito.tema = letto;
         } else {
             esito.testo = "Il Tema " + QString::fromStdString(rs.Fields("Nome").toText()).trimmed() +
-                          " ha un campo senza valore: non pu\u00F2 essere caricato.";
+                          " ha un campo senza valore: non può essere caricato.";
             esito.stile = vbExclamation;
             esito.titolo = titolo;
         }

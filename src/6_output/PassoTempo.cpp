@@ -115,7 +115,7 @@ EsitoPasso PassoTempoNelLuogo(TipoTema& tema, std::string_view chiave, double n,
 
 std::string TestoPassoFuoriAnni() {
     return "Il passo porterebbe la data fuori dagli anni che il programma calcola, " + anniCalcolati() +
-           ".\r\nIl Tema non \xC3\xA8 stato spostato.";
+           ".\r\nIl Tema non è stato spostato.";
 }
 
 double LeggiPassi(const std::string& testo) {

@@ -52,7 +52,7 @@ EsitoPasso PassoTempoNelLuogo(TipoTema& tema, std::string_view chiave, double n,
 
 // What a window tells when its step count is not a number.
 inline const char* const TestoPassoIlleggibile =
-    "Il numero di unit\u00E0 del passo deve essere un numero, per esempio 1, -2 o 0,5";
+    "Il numero di unità del passo deve essere un numero, per esempio 1, -2 o 0,5";
 // What it tells when the step would take the date outside the years the
 // program computes (FuoriCalendario).
 std::string TestoPassoFuoriAnni();

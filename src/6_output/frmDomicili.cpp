@@ -28,25 +28,11 @@ QPixmap iconaDomicili() {
     return icona;
 }
 
-Label* etichetta(QWidget* frame, const char* nome, const char* testo, double left, double top, double width) {
-    auto* l = new Label(frame, nome);
-    l->setCaption(testo);
-    l->Move(left, top, width, 285);
-    return l;
-}
-
 Label* conteggio(QWidget* frame, const char* nome, double top) {
-    auto* l = new Label(frame, nome);
+    Label* l = nuovaEtichetta(frame, nome, "", 1320, top, 300, 285);
     l->setBorderStyle(1);
     l->setAlignment(2);
-    l->Move(1320, top, 300, 285);
     return l;
-}
-
-TextBox* elenco(QWidget* frame, const char* nome, double top, double width) {
-    auto* t = new TextBox(frame, nome);
-    t->Move(1680, top, width, 285);
-    return t;
 }
 
 // The dignity boxes hold two lines: a body's entry with its kind
@@ -77,42 +63,42 @@ frmDomicili::frmDomicili() {
     ImageList1->Add(iconaDomicili());
 
     Frame1 = new Frame(client(), "Frame1");
-    Frame1->setCaption("Quadruplicit\xC3\xA0");
+    Frame1->setCaption("Quadruplicità");
     Frame1->Move(0, 240, 5295, 1455);
-    Label1 = etichetta(Frame1, "Label1", "CARDINALI", 240, 360, 975);
-    Label2 = etichetta(Frame1, "Label2", "FISSI", 240, 720, 975);
-    Label3 = etichetta(Frame1, "Label3", "MOBILI", 240, 1080, 975);
+    Label1 = nuovaEtichetta(Frame1, "Label1", "CARDINALI", 240, 360, 975, 285);
+    Label2 = nuovaEtichetta(Frame1, "Label2", "FISSI", 240, 720, 975, 285);
+    Label3 = nuovaEtichetta(Frame1, "Label3", "MOBILI", 240, 1080, 975, 285);
     Label4 = conteggio(Frame1, "Label4", 360);
     Label5 = conteggio(Frame1, "Label5", 720);
     Label6 = conteggio(Frame1, "Label6", 1080);
-    Text1 = elenco(Frame1, "Text1", 360, 3495);
-    Text2 = elenco(Frame1, "Text2", 720, 3495);
-    Text3 = elenco(Frame1, "Text3", 1080, 3495);
+    Text1 = nuovaCasella(Frame1, "Text1", 1680, 360, 3495, 285);
+    Text2 = nuovaCasella(Frame1, "Text2", 1680, 720, 3495, 285);
+    Text3 = nuovaCasella(Frame1, "Text3", 1680, 1080, 3495, 285);
 
     Frame2 = new Frame(client(), "Frame2");
-    Frame2->setCaption("Triplicit\xC3\xA0");
+    Frame2->setCaption("Triplicità");
     Frame2->Move(0, 1800, 5295, 1935);
-    Label7 = etichetta(Frame2, "Label7", "FUOCO", 240, 480, 975);
-    Label8 = etichetta(Frame2, "Label8", "TERRA", 240, 840, 975);
-    Label9 = etichetta(Frame2, "Label9", "ARIA", 240, 1200, 975);
-    Label10 = etichetta(Frame2, "Label10", "ACQUA", 240, 1560, 975);
+    Label7 = nuovaEtichetta(Frame2, "Label7", "FUOCO", 240, 480, 975, 285);
+    Label8 = nuovaEtichetta(Frame2, "Label8", "TERRA", 240, 840, 975, 285);
+    Label9 = nuovaEtichetta(Frame2, "Label9", "ARIA", 240, 1200, 975, 285);
+    Label10 = nuovaEtichetta(Frame2, "Label10", "ACQUA", 240, 1560, 975, 285);
     Label11 = conteggio(Frame2, "Label11", 480);
     Label12 = conteggio(Frame2, "Label12", 840);
     Label13 = conteggio(Frame2, "Label13", 1200);
     Label14 = conteggio(Frame2, "Label14", 1560);
-    Text4 = elenco(Frame2, "Text4", 480, 3495);
-    Text5 = elenco(Frame2, "Text5", 840, 3495);
-    Text6 = elenco(Frame2, "Text6", 1200, 3495);
-    Text7 = elenco(Frame2, "Text7", 1560, 3495);
+    Text4 = nuovaCasella(Frame2, "Text4", 1680, 480, 3495, 285);
+    Text5 = nuovaCasella(Frame2, "Text5", 1680, 840, 3495, 285);
+    Text6 = nuovaCasella(Frame2, "Text6", 1680, 1200, 3495, 285);
+    Text7 = nuovaCasella(Frame2, "Text7", 1680, 1560, 3495, 285);
 
     Frame3 = new Frame(client(), "Frame3");
     Frame3->setCaption("Potenza  Planetaria");
     Frame3->Move(0, 3960, 6255, 1815 + AltezzaExtra);
     const double riga[4] = {360, 360 + PassoDignita, 360 + 2 * PassoDignita, 360 + 3 * PassoDignita};
-    Label15 = etichetta(Frame3, "Label15", "DOMICILIO", 240, riga[0], 975);
-    Label16 = etichetta(Frame3, "Label16", "ESILIO", 240, riga[1], 975);
-    Label17 = etichetta(Frame3, "Label17", "ESALTAZIONE", 120, riga[2], 1095);
-    Label18 = etichetta(Frame3, "Label18", "CADUTA", 240, riga[3], 975);
+    Label15 = nuovaEtichetta(Frame3, "Label15", "DOMICILIO", 240, riga[0], 975, 285);
+    Label16 = nuovaEtichetta(Frame3, "Label16", "ESILIO", 240, riga[1], 975, 285);
+    Label17 = nuovaEtichetta(Frame3, "Label17", "ESALTAZIONE", 120, riga[2], 1095, 285);
+    Label18 = nuovaEtichetta(Frame3, "Label18", "CADUTA", 240, riga[3], 975, 285);
     Label19 = conteggio(Frame3, "Label19", riga[0]);
     Label20 = conteggio(Frame3, "Label20", riga[1]);
     Label21 = conteggio(Frame3, "Label21", riga[2]);

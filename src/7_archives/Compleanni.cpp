@@ -12,7 +12,7 @@ namespace {
 
 std::string TestoStessoDatabase(const std::string& sorgente) {
     return (QStringLiteral("Il file\r\n") + QString::fromStdString(sorgente) +
-            QStringLiteral("\r\n\u00E8 il DataBase del programma: non si pu\u00F2 importare in s\u00E9 stesso.\r\n"))
+            QStringLiteral("\r\nè il DataBase del programma: non si può importare in sé stesso.\r\n"))
         .toStdString();
 }
 
@@ -53,7 +53,7 @@ long long CopiaCompleanni(Database& db, const std::string& sorgente, const std::
 QString TestoRifiutoCompleanni(const DbError& e, const QString& sorgente) {
     if (e.number() == dberr::UnrecognisedFormat)
         return QStringLiteral("Il file\r\n") + sorgente +
-               QStringLiteral("\r\nnon \u00E8 un DataBase di questo programma: non si pu\u00F2 importare.\r\n");
+               QStringLiteral("\r\nnon è un DataBase di questo programma: non si può importare.\r\n");
     return TestoRifiuto(e);
 }
 

@@ -107,7 +107,7 @@ bool HaTemaCorrente(const DataSource* Data1) {
 void EliminaTemaCorrente(DataSource* Data1, DBGrid* DBGrid1, const QString& titolo) {
     Recordset& rs = Data1->Recordset();
     const QString nome = QString::fromStdString(rs.Fields("Nome").toText());
-    if (MsgBox(nome + QStringLiteral("\r\n\r\nSar\u00E0 Eliminato senza possibilit\u00E0 di recupero\r\n\r\n"),
+    if (MsgBox(nome + QStringLiteral("\r\n\r\nSarà Eliminato senza possibilità di recupero\r\n\r\n"),
                vbOKCancel + vbInformation, titolo) != vbOK)
         return;
     try {

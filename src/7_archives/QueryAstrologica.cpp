@@ -140,7 +140,7 @@ float LeggiOrbita(const std::string& testo) {
     try {
         return parseLocaleSingle(testo);
     } catch (const TypeMismatch&) {
-        throw CasellaRifiutata("Orbita", "L'Orbita non \xC3\xA8 un numero: " + testo, "Selvane - Query",
+        throw CasellaRifiutata("Orbita", "L'Orbita non è un numero: " + testo, "Selvane - Query",
                                CasellaRifiutata::Icona::Informativo);
     }
 }

@@ -162,7 +162,7 @@ void frmGesArchivi::cmdCrea_Click() {
             ++i;
             continue;
         }
-        nome = InputBox(QStringLiteral("L'Archivio  ") + nome + QStringLiteral("  Esiste gi\u00E0\r\n") +
+        nome = InputBox(QStringLiteral("L'Archivio  ") + nome + QStringLiteral("  Esiste già\r\n") +
                             QStringLiteral("Digitare un nome diverso o annullare "),
                         QStringLiteral("frmGesArchivi.cmdCrea: Nome Doppio"));
         if (nome.isEmpty()) return;
@@ -181,7 +181,7 @@ void frmGesArchivi::cmdElimina_Click() {
     const QString nome = lstArchivi->Text();
     if (!nome.isEmpty() &&
         MsgBox(QStringLiteral("L' Archivio  ") + nome +
-                   QStringLiteral("\r\n\r\nSar\u00E0 eliminato senza possibilit\u00E0 di recupero.\r\n\r\nContinuo?\r\n"),
+                   QStringLiteral("\r\n\r\nSarà eliminato senza possibilità di recupero.\r\n\r\nContinuo?\r\n"),
                vbYesNo + vbInformation, QStringLiteral("Vek - Gestione Archivi")) == vbYes) {
         try {
             EliminaArchivio(nome.toStdString());
@@ -262,7 +262,7 @@ void frmGesArchivi::lstArchivi_DblClick() { cmdSalva_Click(); }
 
 bool frmGesArchivi::DupeTableName(const Database& db, const std::string& nome) {
     if (!db.HasTable(nome)) return false;
-    return MsgBox(QStringLiteral("La tabella esiste gi\u00E0. Eliminarla?"), vbYesNo + vbQuestion,
+    return MsgBox(QStringLiteral("La tabella esiste già. Eliminarla?"), vbYesNo + vbQuestion,
                   QStringLiteral("Selvane")) != vbYes;
 }
 
@@ -309,7 +309,7 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
     QString nome = NomeArchivioDaFile(scelta.fileName);
     auto altroNome = [&] {
         nome = InputBox(QStringLiteral("L'Archivio  ") + nome +
-                            QStringLiteral("  Esiste gi\u00E0\r\nDigitare un nome diverso o annullare \r\nL'import del file  ") +
+                            QStringLiteral("  Esiste già\r\nDigitare un nome diverso o annullare \r\nL'import del file  ") +
                             scelta.fileName,
                         QStringLiteral("Import File - Nome Doppio"));
         return !nome.isEmpty();
@@ -352,13 +352,13 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
     try {
         ScriviLogSolarFire(log, lettura.log);
     } catch (const FileError& e) {
-        MsgBox(conMotivo(QStringLiteral("Errori! Il file degli errori non si pu\u00F2 scrivere:\r\n\r\n") + log, e),
+        MsgBox(conMotivo(QStringLiteral("Errori! Il file degli errori non si può scrivere:\r\n\r\n") + log, e),
                vbOKOnly + vbCritical, titolo);
         return;
     }
     const QString nessunTema = lettura.temi.empty()
                                    ? QStringLiteral("Nessun Tema letto dal file: l'Archivio  ") + nome +
-                                         QStringLiteral("  non \u00E8 stato creato.")
+                                         QStringLiteral("  non è stato creato.")
                                    : QString();
     if (lettura.log.empty()) {
         if (!nessunTema.isEmpty()) MsgBox(nessunTema, vbOKOnly + vbInformation, titolo);
@@ -414,7 +414,7 @@ void frmGesArchivi::mnFileTT_Click() {
             }
             if (righe == 0) {
                 ui().setHourglass(false);
-                MsgBox(QStringLiteral("L'Archivio  ") + tabella + QStringLiteral("  \u00E8 vuoto: nessun file scritto."),
+                MsgBox(QStringLiteral("L'Archivio  ") + tabella + QStringLiteral("  è vuoto: nessun file scritto."),
                        vbOKOnly + vbInformation, titoloExport);
                 return;
             }

@@ -155,7 +155,7 @@ void frmQuery::Form_Load() {
     for (int i = 0; i < NumeroAspetti; ++i)
         CmbAspetti->AddItem(QString::fromStdString(trimBlanks(vek.NomiAspetti[i]) + "  " +
                                                    generalNumber(vek.AngoliAspetti[i])) +
-                            QStringLiteral("\u00B0"));
+                            QStringLiteral("°"));
     ElencaArchivi();
     OpGeo->setValue(true);
     LstFrom->setListIndex(0);

@@ -85,21 +85,21 @@ frmEclEqu_Vek::frmEclEqu_Vek() {
     ImageList1->Add(iconaVek(), "IconaUrano");
 
     Frame2 = nuovaCornice(client(), "Frame2", "Data per il Calcolo", 120, 120, 2775, 855, true);
-    Label3 = nuovaEtichetta(Frame2, "Label3", " Day   Mese   Anno", 120, 240, 1365, 195);
-    txDay = nuovaCasella(Frame2, "txDay", 120, 450, 300);
-    txMese = nuovaCasella(Frame2, "txMese", 600, 450, 300);
-    txYear = nuovaCasella(Frame2, "txYear", 1080, 450, 600);
-    Label4 = nuovaEtichetta(Frame2, "Label4", "Ora  Min", 2040, 240, 600, 195);
+    Label3 = etichettaSuUnaRiga(Frame2, "Label3", " Day   Mese   Anno", 120, 240, 1365, 195);
+    txDay = casellaSenzaGrassetto(Frame2, "txDay", 120, 450, 300);
+    txMese = casellaSenzaGrassetto(Frame2, "txMese", 600, 450, 300);
+    txYear = casellaSenzaGrassetto(Frame2, "txYear", 1080, 450, 600);
+    Label4 = etichettaSuUnaRiga(Frame2, "Label4", "Ora  Min", 2040, 240, 600, 195);
     Label4->setToolTipText("Tempo Locale - quello dell'orologio");
-    txH = nuovaCasella(Frame2, "txH", 2040, 450, 300);
+    txH = casellaSenzaGrassetto(Frame2, "txH", 2040, 450, 300);
     txH->setMaxLength(2);
-    txMn = nuovaCasella(Frame2, "txMn", 2340, 450, 300);
+    txMn = casellaSenzaGrassetto(Frame2, "txMn", 2340, 450, 300);
     txMn->setMaxLength(2);
     sottoIlBordo(Label3, 450);
     sottoIlBordo(Label4, 450);
 
     frEcl2Equ = nuovaCornice(client(), "frEcl2Equ", "Eclittiche ---> Equatoriali ", 120, 1200, 7455, 1095, true);
-    lbLon_txt = nuovaEtichetta(frEcl2Equ, "lbLon_txt",
+    lbLon_txt = etichettaSuUnaRiga(frEcl2Equ, "lbLon_txt",
                           "Longitudine" + QString(28, ' ') + "Gradi" + QString(5, ' ') + "Primi" + QString(4, ' ') +
                               "Secondi",
                           240, 360, 3800, 195);
@@ -108,37 +108,37 @@ frmEclEqu_Vek::frmEclEqu_Vek() {
     cbSegni->setFontBold(false);
     for (const char* s : SegniEclEqu) cbSegni->AddItem(s);
     cbSegni->Move(240, 600, 1935, 315);
-    txLon_Gradi = nuovaCasella(frEcl2Equ, "txLon_Gradi", 2280, 600, 495);
-    txLon_Primi = nuovaCasella(frEcl2Equ, "txLon_Primi", 2880, 600, 495);
-    txLon_Sec = nuovaCasella(frEcl2Equ, "txLon_Sec", 3480, 600, 495);
-    lbLat_txt = nuovaEtichetta(frEcl2Equ, "lbLat_txt",
+    txLon_Gradi = casellaSenzaGrassetto(frEcl2Equ, "txLon_Gradi", 2280, 600, 495);
+    txLon_Primi = casellaSenzaGrassetto(frEcl2Equ, "txLon_Primi", 2880, 600, 495);
+    txLon_Sec = casellaSenzaGrassetto(frEcl2Equ, "txLon_Sec", 3480, 600, 495);
+    lbLat_txt = etichettaSuUnaRiga(frEcl2Equ, "lbLat_txt",
                           QString(5, ' ') + "Latitudine" + QString(15, ' ') + "Gradi" + QString(6, ' ') + "Primi ",
                           4600, 180, 1335, 405);
     lbLat_txt->setAutoSize(false);
     lbLat_txt->setWordWrap(true);
     lbLat_txt->Move(4600, 180, 1335, 405);
     sottoIlBordo(lbLat_txt, 600);
-    txLat_Gradi = nuovaCasella(frEcl2Equ, "txLat_Gradi", 4800, 600, 495);
-    txLat_Primi = nuovaCasella(frEcl2Equ, "txLat_Primi", 5400, 600, 495);
-    cmdCal_Equ = nuovoPulsante(frEcl2Equ, "cmdCal_Equ", "---> Eq&uatoriali", 6000, 590, 1335, 350);
+    txLat_Gradi = casellaSenzaGrassetto(frEcl2Equ, "txLat_Gradi", 4800, 600, 495);
+    txLat_Primi = casellaSenzaGrassetto(frEcl2Equ, "txLat_Primi", 5400, 600, 495);
+    cmdCal_Equ = pulsanteSuUnaRiga(frEcl2Equ, "cmdCal_Equ", "---> Eq&uatoriali", 6000, 590, 1335, 350);
 
     frEqu2Ecl = nuovaCornice(client(), "frEqu2Ecl", "Equatoriali ---> Eclittiche ", 120, 2400, 7455, 1095, true);
-    lbAR = nuovaEtichetta(frEqu2Ecl, "lbAR", "Ascensione Retta  AR            Ore       Minuti  Secondi", 240, 360, 3795,
+    lbAR = etichettaSuUnaRiga(frEqu2Ecl, "lbAR", "Ascensione Retta  AR            Ore       Minuti  Secondi", 240, 360, 3795,
                           195);
     stringiAllaLarghezza(lbAR, 3795);
-    txAR_h = nuovaCasella(frEqu2Ecl, "txAR_h", 2280, 600, 495);
-    txAR_m = nuovaCasella(frEqu2Ecl, "txAR_m", 2880, 600, 495);
-    txAR_s = nuovaCasella(frEqu2Ecl, "txAR_s", 3480, 600, 495);
-    lbDec = nuovaEtichetta(frEqu2Ecl, "lbDec",
+    txAR_h = casellaSenzaGrassetto(frEqu2Ecl, "txAR_h", 2280, 600, 495);
+    txAR_m = casellaSenzaGrassetto(frEqu2Ecl, "txAR_m", 2880, 600, 495);
+    txAR_s = casellaSenzaGrassetto(frEqu2Ecl, "txAR_s", 3480, 600, 495);
+    lbDec = etichettaSuUnaRiga(frEqu2Ecl, "lbDec",
                       QString(6, ' ') + "Declinazione" + QString(10, ' ') + "Gradi" + QString(6, ' ') + "Primi ",
                       4560, 180, 1335, 405);
     lbDec->setAutoSize(false);
     lbDec->setWordWrap(true);
     lbDec->Move(4560, 180, 1335, 405);
     sottoIlBordo(lbDec, 600);
-    txDec_Gradi = nuovaCasella(frEqu2Ecl, "txDec_Gradi", 4800, 600, 495);
-    txDec_Primi = nuovaCasella(frEqu2Ecl, "txDec_Primi", 5400, 600, 495);
-    cmdCal_Ecl = nuovoPulsante(frEqu2Ecl, "cmdCal_Ecl", "---> E&clittiche", 6000, 600, 1335, 350);
+    txDec_Gradi = casellaSenzaGrassetto(frEqu2Ecl, "txDec_Gradi", 4800, 600, 495);
+    txDec_Primi = casellaSenzaGrassetto(frEqu2Ecl, "txDec_Primi", 5400, 600, 495);
+    cmdCal_Ecl = pulsanteSuUnaRiga(frEqu2Ecl, "cmdCal_Ecl", "---> E&clittiche", 6000, 600, 1335, 350);
 
     cmdEsci = new CommandButton(client(), "cmdEsci");
     cmdEsci->setFontName("MS Sans Serif");

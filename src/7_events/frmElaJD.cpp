@@ -37,44 +37,44 @@ frmElaJD::frmElaJD() {
     ImageList1->Add(iconaVek(), "IconaUrano");
 
     Frame1 = nuovaCornice(client(), "Frame1", "[Data di  (JD)]", 120, 360, 6735, 1575);
-    Label3 = nuovaEtichetta(Frame1, "Label3", "GG / MM / Anno", 240, 240, 1215, 195);
-    Text1 = nuovaCasella(Frame1, "Text1", 120, 480, 420);
-    Text2 = nuovaCasella(Frame1, "Text2", 600, 480, 300);
-    Text3 = nuovaCasella(Frame1, "Text3", 960, 480, 600);
-    Label4 = nuovaEtichetta(Frame1, "Label4", "Ora   Min  Sec", 1800, 240, 1020, 195);
+    Label3 = etichettaSuUnaRiga(Frame1, "Label3", "GG / MM / Anno", 240, 240, 1215, 195);
+    Text1 = casellaSenzaGrassetto(Frame1, "Text1", 120, 480, 420);
+    Text2 = casellaSenzaGrassetto(Frame1, "Text2", 600, 480, 300);
+    Text3 = casellaSenzaGrassetto(Frame1, "Text3", 960, 480, 600);
+    Label4 = etichettaSuUnaRiga(Frame1, "Label4", "Ora   Min  Sec", 1800, 240, 1020, 195);
     Label4->setToolTipText("Tempo Locale - quello segnato dall'orologio");
-    Text4 = nuovaCasella(Frame1, "Text4", 1800, 480, 300);
-    Text5 = nuovaCasella(Frame1, "Text5", 2160, 480, 300);
-    Text11 = nuovaCasella(Frame1, "Text11", 2520, 480, 540);
-    Label5 = nuovaEtichetta(Frame1, "Label5", "ora Estiva", 3480, 240, 825, 195);
+    Text4 = casellaSenzaGrassetto(Frame1, "Text4", 1800, 480, 300);
+    Text5 = casellaSenzaGrassetto(Frame1, "Text5", 2160, 480, 300);
+    Text11 = casellaSenzaGrassetto(Frame1, "Text11", 2520, 480, 540);
+    Label5 = etichettaSuUnaRiga(Frame1, "Label5", "ora Estiva", 3480, 240, 825, 195);
     List1 = new ListBox(Frame1, "List1");
     for (const char* v : {"0", "1", "2", "3"}) List1->AddItem(v);
     List1->Move(3480, 480, 855, 450);
     List1->setToolTipText("anche detta ORA LEGALE");
-    Label6 = nuovaEtichetta(Frame1, "Label6", "  Fuso  Orario", 5040, 240, 975, 255);
+    Label6 = etichettaSuUnaRiga(Frame1, "Label6", "  Fuso  Orario", 5040, 240, 975, 255);
     Label6->setToolTipText("Fusi da Greenwich. 99 antecedenti  cfr. Aiuto Fusi");
     List2 = new ListBox(Frame1, "List2");
     List2->AddItem(" EST ");
     List2->AddItem(" OVEST");
     List2->Move(5040, 480, 735, 450);
-    Text6 = nuovaCasella(Frame1, "Text6", 5880, 480, 300);
+    Text6 = casellaSenzaGrassetto(Frame1, "Text6", 5880, 480, 300);
     Text6->setToolTipText("99  per eliminare il fuso sostituendolo con la Longitudine. ");
-    Command12 = nuovoPulsante(Frame1, "Command12", "&Aggiorna  (JD) ", 120, 1080, 2415, 340);
-    Command15 = nuovoPulsante(Frame1, "Command15", "&Memorizza (JD) su Nuovo", 4080, 1080, 2415, 340);
+    Command12 = pulsanteSuUnaRiga(Frame1, "Command12", "&Aggiorna  (JD) ", 120, 1080, 2415, 340);
+    Command15 = pulsanteSuUnaRiga(Frame1, "Command15", "&Memorizza (JD) su Nuovo", 4080, 1080, 2415, 340);
 
     Frame2 = nuovaCornice(client(), "Frame2", " JD ", 120, 2040, 6735, 1695);
-    Label2 = nuovaEtichetta(Frame2, "Label2", QString(12, ' ') + "(JD)", 600, 360, 1335, 195);
-    Text7 = nuovaCasella(Frame2, "Text7", 180, 620, 2340);
-    Command13 = nuovoPulsante(Frame2, "Command13", "A&ggiorna [Data di  (JD)]", 120, 1140, 2415, 340);
+    Label2 = etichettaSuUnaRiga(Frame2, "Label2", QString(12, ' ') + "(JD)", 600, 360, 1335, 195);
+    Text7 = casellaSenzaGrassetto(Frame2, "Text7", 180, 620, 2340);
+    Command13 = pulsanteSuUnaRiga(Frame2, "Command13", "A&ggiorna [Data di  (JD)]", 120, 1140, 2415, 340);
     Frame3 = nuovaCornice(Frame2, "Frame3", "Somme Algebriche", 2640, 120, 3975, 1480);
-    Label7 = nuovaEtichetta(Frame3, "Label7", "+ | -", 120, 255, 255, 195);
-    Text8 = nuovaCasella(Frame3, "Text8", 120, 495, 255);
-    Text9 = nuovaCasella(Frame3, "Text9", 480, 495, 1500);
-    Label1 = nuovaEtichetta(Frame3, "Label1", "=", 2070, 480, 135, 255);
-    Label9 = nuovaEtichetta(Frame3, "Label9", "JD  Risultato", 2520, 255, 1095, 195);
+    Label7 = etichettaSuUnaRiga(Frame3, "Label7", "+ | -", 120, 255, 255, 195);
+    Text8 = casellaSenzaGrassetto(Frame3, "Text8", 120, 495, 255);
+    Text9 = casellaSenzaGrassetto(Frame3, "Text9", 480, 495, 1500);
+    Label1 = etichettaSuUnaRiga(Frame3, "Label1", "=", 2070, 480, 135, 255);
+    Label9 = etichettaSuUnaRiga(Frame3, "Label9", "JD  Risultato", 2520, 255, 1095, 195);
     Label9->setEnabled(false);
-    Text10 = nuovaCasella(Frame3, "Text10", 2280, 495, 1575);
-    Label11 = nuovaEtichetta(Frame3, "Label11",
+    Text10 = casellaSenzaGrassetto(Frame3, "Text10", 2280, 495, 1575);
+    Label11 = etichettaSuUnaRiga(Frame3, "Label11",
                         QString(3, ' ') + "il" + QString(29, ' ') + "alle" + QString(9, ' ') + "Estiva" +
                             QString(10, ' ') + "Fuso",
                         120, 800, 3495, 195);
@@ -87,24 +87,24 @@ frmElaJD::frmElaJD() {
     fontSomma_ = Text9->font();
 
     const double colonna[] = {480, 1170, 1860, 2550, 3240};
-    Command1 = nuovoPulsante(client(), "Command1", "Tema &Natale", 6960, colonna[0], 1215, 375);
-    Command2 = nuovoPulsante(client(), "Command2", "&Transito", 6960, colonna[1], 1215, 375);
-    Command3 = nuovoPulsante(client(), "Command3", "&Rivoluzione", 6960, colonna[2], 1215, 375);
-    Command4 = nuovoPulsante(client(), "Command4", "&Direzione", 6960, colonna[3], 1215, 375);
-    Command9 = nuovoPulsante(client(), "Command9", "N&uovo - vuoto", 6960, colonna[4], 1215, 375);
-    Command5 = nuovoPulsante(client(), "Command5", "T&ema Natale", 120, 3840, 1215, 375);
-    Command6 = nuovoPulsante(client(), "Command6", "Tran&sito", 1440, 3840, 1215, 375);
-    Command7 = nuovoPulsante(client(), "Command7", "R&ivoluzione", 2760, 3840, 1215, 375);
-    Command8 = nuovoPulsante(client(), "Command8", "Dire&zione", 4080, 3840, 1215, 375);
-    Command10 = nuovoPulsante(client(), "Command10", "Nuo&vo", 5400, 3840, 1215, 375);
+    Command1 = pulsanteSuUnaRiga(client(), "Command1", "Tema &Natale", 6960, colonna[0], 1215, 375);
+    Command2 = pulsanteSuUnaRiga(client(), "Command2", "&Transito", 6960, colonna[1], 1215, 375);
+    Command3 = pulsanteSuUnaRiga(client(), "Command3", "&Rivoluzione", 6960, colonna[2], 1215, 375);
+    Command4 = pulsanteSuUnaRiga(client(), "Command4", "&Direzione", 6960, colonna[3], 1215, 375);
+    Command9 = pulsanteSuUnaRiga(client(), "Command9", "N&uovo - vuoto", 6960, colonna[4], 1215, 375);
+    Command5 = pulsanteSuUnaRiga(client(), "Command5", "T&ema Natale", 120, 3840, 1215, 375);
+    Command6 = pulsanteSuUnaRiga(client(), "Command6", "Tran&sito", 1440, 3840, 1215, 375);
+    Command7 = pulsanteSuUnaRiga(client(), "Command7", "R&ivoluzione", 2760, 3840, 1215, 375);
+    Command8 = pulsanteSuUnaRiga(client(), "Command8", "Dire&zione", 4080, 3840, 1215, 375);
+    Command10 = pulsanteSuUnaRiga(client(), "Command10", "Nuo&vo", 5400, 3840, 1215, 375);
     for (CommandButton* b : {Command5, Command6, Command7, Command8, Command10}) b->setEnabled(false);
     Text8->setBackColor(Celeste);
     Text9->setBackColor(Celeste);
     Text10->setBackColor(Celeste);
     for (CommandButton* b : {Command5, Command6, Command7, Command8, Command10}) b->setBackColor(Celeste);
-    Command11 = nuovoPulsante(client(), "Command11",
+    Command11 = pulsanteSuUnaRiga(client(), "Command11",
                          "Es&ci" + QString(39, ' ') + "Es&ci" + QString(43, ' ') + "Es&ci", 120, 4320, 8055, 375);
-    Command14 = nuovoPulsante(client(), "Command14", "&?", 6960, 3840, 1215, 375);
+    Command14 = pulsanteSuUnaRiga(client(), "Command14", "&?", 6960, 3840, 1215, 375);
     Command14->setVisible(false);
     Command11->setCancel(true);
 

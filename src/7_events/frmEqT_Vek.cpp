@@ -14,21 +14,21 @@ frmEqT_Vek::frmEqT_Vek() {
     ImageList1->Add(iconaVek(), "IconaUrano");
 
     Frame2 = nuovaCornice(client(), "Frame2", "Data del Calcolo (TU)", 0, 120, 3495, 855);
-    Label3 = nuovaEtichetta(Frame2, "Label3", "   Day   Mese   Anno", 240, 240, 1935, 195);
-    Label4 = nuovaEtichetta(Frame2, "Label4", "Ora  Min", 2400, 240, 735, 195);
+    Label3 = etichettaSuUnaRiga(Frame2, "Label3", "   Day   Mese   Anno", 240, 240, 1935, 195);
+    Label4 = etichettaSuUnaRiga(Frame2, "Label4", "Ora  Min", 2400, 240, 735, 195);
     Label4->setToolTipText("Tempo Locale - quello dell'orologio ");
-    Text3 = nuovaCasella(Frame2, "Text3", 360, 450, 300);
-    Text4 = nuovaCasella(Frame2, "Text4", 840, 450, 300);
-    Text5 = nuovaCasella(Frame2, "Text5", 1320, 450, 600);
-    Text6 = nuovaCasella(Frame2, "Text6", 2400, 450, 300);
-    Text7 = nuovaCasella(Frame2, "Text7", 2700, 450, 300);
+    Text3 = casellaSenzaGrassetto(Frame2, "Text3", 360, 450, 300);
+    Text4 = casellaSenzaGrassetto(Frame2, "Text4", 840, 450, 300);
+    Text5 = casellaSenzaGrassetto(Frame2, "Text5", 1320, 450, 600);
+    Text6 = casellaSenzaGrassetto(Frame2, "Text6", 2400, 450, 300);
+    Text7 = casellaSenzaGrassetto(Frame2, "Text7", 2700, 450, 300);
 
-    Label1 = nuovaEtichetta(client(), "Label1", "Eqt = ", 120, 1200, 1000, 255, true);
-    Label2 = nuovaEtichetta(client(), "Label2", "Opzione Formati Numerici per trasformare i Radianti", 120, 1680, 3600,
+    Label1 = etichettaSuUnaRiga(client(), "Label1", "Eqt = ", 120, 1200, 1000, 255, true);
+    Label2 = etichettaSuUnaRiga(client(), "Label2", "Opzione Formati Numerici per trasformare i Radianti", 120, 1680, 3600,
                             195);
 
-    CommandOK = nuovoPulsante(client(), "CommandOK", " &Ok  >>", 0, 2760, 1695, 375);
-    Command2 = nuovoPulsante(client(), "Command2", "&Esci", 3960, 2760, 1695, 375);
+    CommandOK = pulsanteSuUnaRiga(client(), "CommandOK", " &Ok  >>", 0, 2760, 1695, 375);
+    Command2 = pulsanteSuUnaRiga(client(), "Command2", "&Esci", 3960, 2760, 1695, 375);
     CommandOK->setDefault(true);
     Command2->setCancel(true);
     ON_EVENT(CommandOK, Click);

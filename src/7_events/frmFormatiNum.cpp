@@ -16,7 +16,7 @@ frmFormatiNum::frmFormatiNum() {
     auto cornice = [this](const char* nome, const char* caption, double l, double w) {
         return nuovaCornice(client(), nome, caption, l, 360, w, 855);
     };
-    auto nuova = [](Frame* f, const char* nome, double l, double w) { return nuovaCasella(f, nome, l, 360, w); };
+    auto nuova = [](Frame* f, const char* nome, double l, double w) { return casellaSenzaGrassetto(f, nome, l, 360, w); };
     Frame1 = cornice("Frame1", "Gradi Sessagesimali", 240, 1695);
     Frame2 = cornice("Frame2", "Ore Sessagesimali", 2040, 1695);
     Frame3 = cornice("Frame3", "Gradi Decimali", 3840, 1335);
@@ -36,8 +36,8 @@ frmFormatiNum::frmFormatiNum() {
     for (TextBox* b : {Text7, Text8, Text9}) b->setToolTipText("Il separatore decimale è la VIRGOLA");
     fontCaselle_ = Text1->font();
 
-    CommandOK = nuovoPulsante(client(), "CommandOK", " &Ok  >>", 240, 1800, 1695, 375);
-    Command2 = nuovoPulsante(client(), "Command2", "&Esci", 6360, 1800, 1695, 375);
+    CommandOK = pulsanteSuUnaRiga(client(), "CommandOK", " &Ok  >>", 240, 1800, 1695, 375);
+    Command2 = pulsanteSuUnaRiga(client(), "Command2", "&Esci", 6360, 1800, 1695, 375);
     CommandOK->setDefault(true);
     Command2->setCancel(true);
 

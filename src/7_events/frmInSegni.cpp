@@ -119,11 +119,11 @@ frmInSegni::frmInSegni() {
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek());
 
-    Label10 = nuovaEtichetta(client(), "Label10", "Inputs", 120, 120, 1095, 255, true);
-    Label2 = nuovaEtichetta(client(), "Label2", "Grado Bersaglio", 240, 600, 1215, 255);
-    Text1 = nuovaCasella(client(), "Text1", 1680, 600, 1215, 300);
+    Label10 = etichettaSuUnaRiga(client(), "Label10", "Inputs", 120, 120, 1095, 255, true);
+    Label2 = etichettaSuUnaRiga(client(), "Label2", "Grado Bersaglio", 240, 600, 1215, 255);
+    Text1 = casellaSenzaGrassetto(client(), "Text1", 1680, 600, 1215, 300);
     Text1->setToolTipText("Separatore decimale:  virgola");
-    Label1 = nuovaEtichetta(client(), "Label1", "Pianeta", 3600, 360, 855, 255);
+    Label1 = etichettaSuUnaRiga(client(), "Label1", "Pianeta", 3600, 360, 855, 255);
     List1 = new ListBox(client(), "List1");
     // 1455 twips wide in the design: too narrow for " Nodo Luna Nord!" in this font.
     List1->Move(3480, 600, 1695, 1815);
@@ -132,41 +132,41 @@ frmInSegni::frmInSegni() {
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     Frame1 = nuovaCornice(client(), "Frame1", "JD Partenza ", 120, 1200, 2850, 1215);
-    txtPartenza = nuovaCasella(Frame1, "txtPartenza", 960, 360, 1815, 300);
+    txtPartenza = casellaSenzaGrassetto(Frame1, "txtPartenza", 960, 360, 1815, 300);
     txtPartenza->setToolTipText("separatore decimale:  virgola");
-    cmdTN = nuovoPulsante(Frame1, "cmdTN", "TN", 960, 750, 375, 375);
+    cmdTN = pulsanteSuUnaRiga(Frame1, "cmdTN", "TN", 960, 750, 375, 375);
     cmdTN->setToolTipText("Tema Natale ");
-    cmdT = nuovoPulsante(Frame1, "cmdT", "T", 1440, 750, 375, 375);
+    cmdT = pulsanteSuUnaRiga(Frame1, "cmdT", "T", 1440, 750, 375, 375);
     cmdT->setToolTipText(" Transito ");
-    cmdR = nuovoPulsante(Frame1, "cmdR", "R", 1920, 750, 375, 375);
+    cmdR = pulsanteSuUnaRiga(Frame1, "cmdR", "R", 1920, 750, 375, 375);
     cmdR->setToolTipText(" Rivoluzione ");
-    cmdD = nuovoPulsante(Frame1, "cmdD", "D", 2400, 750, 375, 375);
+    cmdD = pulsanteSuUnaRiga(Frame1, "cmdD", "D", 2400, 750, 375, 375);
     cmdD->setToolTipText(" Direzione ");
 
-    Command1 = nuovoPulsante(client(), "Command1", "&Avvio ricerca", 6960, 600, 1095, 375);
-    Command2 = nuovoPulsante(client(), "Command2", "A&nnulla", 6960, 1320, 1095, 375);
-    Command3 = nuovoPulsante(client(), "Command3", "&?", 6960, 2040, 1095, 375);
+    Command1 = pulsanteSuUnaRiga(client(), "Command1", "&Avvio ricerca", 6960, 600, 1095, 375);
+    Command2 = pulsanteSuUnaRiga(client(), "Command2", "A&nnulla", 6960, 1320, 1095, 375);
+    Command3 = pulsanteSuUnaRiga(client(), "Command3", "&?", 6960, 2040, 1095, 375);
     Command1->setDefault(true);
     Command2->setCancel(true);
 
     Line1 = new Line(client(), "Line1");
     Line1->setPoints(100, 2640, 8160, 2640);
 
-    Label11 = nuovaEtichetta(client(), "Label11", "Outputs", 120, 2880, 1095, 255, true);
-    Label7 = nuovaEtichetta(client(), "Label7", CaptionLabel7, SinistraAvvisi, 2880, LarghezzaAvvisi, 255);
-    Label8 = nuovaEtichetta(client(), "Label8", CaptionLabel8, SinistraAvvisi, 3120, LarghezzaAvvisi, 255);
-    Label4 = nuovaEtichetta(client(), "Label4", "Giul Zero", 480, 3600, 735, 255);
-    Text3 = nuovaCasella(client(), "Text3", 480, 3840, 1700, 300);
-    Text7 = nuovaCasella(client(), "Text7", 120, 3840, 300, 300);
-    Text8 = nuovaCasella(client(), "Text8", 3480, 3840, 300, 300);
-    Label9 = nuovaEtichetta(client(), "Label9", "Giul ", 3840, 3600, 735, 255);
-    Text6 = nuovaCasella(client(), "Text6", 3840, 3840, 1695, 300);
-    Label6 = nuovaEtichetta(client(), "Label6", "Giul Bersaglio", 6240, 3600, 960, 195);
-    Text5 = nuovaCasella(client(), "Text5", 6240, 3840, 1815, 300);
-    Label5 = nuovaEtichetta(client(), "Label5", "Longitudine Giul Bersaglio", 6240, 4320, 1830, 195);
+    Label11 = etichettaSuUnaRiga(client(), "Label11", "Outputs", 120, 2880, 1095, 255, true);
+    Label7 = etichettaSuUnaRiga(client(), "Label7", CaptionLabel7, SinistraAvvisi, 2880, LarghezzaAvvisi, 255);
+    Label8 = etichettaSuUnaRiga(client(), "Label8", CaptionLabel8, SinistraAvvisi, 3120, LarghezzaAvvisi, 255);
+    Label4 = etichettaSuUnaRiga(client(), "Label4", "Giul Zero", 480, 3600, 735, 255);
+    Text3 = casellaSenzaGrassetto(client(), "Text3", 480, 3840, 1700, 300);
+    Text7 = casellaSenzaGrassetto(client(), "Text7", 120, 3840, 300, 300);
+    Text8 = casellaSenzaGrassetto(client(), "Text8", 3480, 3840, 300, 300);
+    Label9 = etichettaSuUnaRiga(client(), "Label9", "Giul ", 3840, 3600, 735, 255);
+    Text6 = casellaSenzaGrassetto(client(), "Text6", 3840, 3840, 1695, 300);
+    Label6 = etichettaSuUnaRiga(client(), "Label6", "Giul Bersaglio", 6240, 3600, 960, 195);
+    Text5 = casellaSenzaGrassetto(client(), "Text5", 6240, 3840, 1815, 300);
+    Label5 = etichettaSuUnaRiga(client(), "Label5", "Longitudine Giul Bersaglio", 6240, 4320, 1830, 195);
     // Kept inside the window, ending with its box at the latest.
     Label5->setLeft(std::min(Label5->Left(), 6240 + 1815 - Label5->Width()));
-    Text4 = nuovaCasella(client(), "Text4", 6240, 4560, 1815, 300);
+    Text4 = casellaSenzaGrassetto(client(), "Text4", 6240, 4560, 1815, 300);
     for (TextBox* b : {Text3, Text4, Text5, Text6, Text7, Text8}) b->setBackColor(GrigioUscite);
     Label12 = new Label(client(), "Label12");
     Label12->setCaption("Centro!  Calcolo posizione  >>");
@@ -176,7 +176,7 @@ frmInSegni::frmInSegni() {
     // 12 points in the design; this font at 12 points would run into "&Calcola ".
     Label12->setFontSize(10.5);
     Label12->setFontBold(true);
-    Command4 = nuovoPulsante(client(), "Command4", "&Calcola ", 3840, 4540, 1695, 350);
+    Command4 = pulsanteSuUnaRiga(client(), "Command4", "&Calcola ", 3840, 4540, 1695, 350);
 
     // Hidden until a station or a result.
     for (QWidget* w : std::initializer_list<QWidget*>{Label7, Label8, Text7, Text8, Label9, Text6, Label12, Command4})

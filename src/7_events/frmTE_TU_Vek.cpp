@@ -80,22 +80,22 @@ frmTE_TU_Vek::frmTE_TU_Vek() {
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek(), "IconaUrano");
 
-    Label2 = nuovaEtichetta(client(), "Label2", "", 120, 120, 7500, 2295);
-    Label6 = nuovaEtichetta(client(), "Label6", "", 120, 2520, 7500, 2295);
+    Label2 = etichettaSuUnaRiga(client(), "Label2", "", 120, 120, 7500, 2295);
+    Label6 = etichettaSuUnaRiga(client(), "Label6", "", 120, 2520, 7500, 2295);
     Label6->setFontName("Courier New");
 
     Frame2 = nuovaCornice(client(), "Frame2", "Data del Calcolo", 0, 5040, 2295, 855);
-    Label3 = nuovaEtichetta(Frame2, "Label3", "   Day   Mese   Anno", 240, 240, 1935, 195);
-    Text3 = nuovaCasella(Frame2, "Text3", 360, 450, 300);
-    Text4 = nuovaCasella(Frame2, "Text4", 840, 450, 300);
-    Text5 = nuovaCasella(Frame2, "Text5", 1320, 450, 600);
+    Label3 = etichettaSuUnaRiga(Frame2, "Label3", "   Day   Mese   Anno", 240, 240, 1935, 195);
+    Text3 = casellaSenzaGrassetto(Frame2, "Text3", 360, 450, 300);
+    Text4 = casellaSenzaGrassetto(Frame2, "Text4", 840, 450, 300);
+    Text5 = casellaSenzaGrassetto(Frame2, "Text5", 1320, 450, 600);
 
-    Label1 = nuovaEtichetta(client(), "Label1", "Label1", 2520, 5520, 1000, 255, true);
-    Label4 = nuovaEtichetta(client(), "Label4", "TU = TE - DeltaT", 120, 6120, 2175, 375);
-    Label5 = nuovaEtichetta(client(), "Label5", "TE = TU + DeltaT", 4080, 6120, 2295, 375);
+    Label1 = etichettaSuUnaRiga(client(), "Label1", "Label1", 2520, 5520, 1000, 255, true);
+    Label4 = etichettaSuUnaRiga(client(), "Label4", "TU = TE - DeltaT", 120, 6120, 2175, 375);
+    Label5 = etichettaSuUnaRiga(client(), "Label5", "TE = TU + DeltaT", 4080, 6120, 2295, 375);
 
-    CommandOK = nuovoPulsante(client(), "CommandOK", " &Ok  >>", 0, 6720, 1695, 375);
-    Command2 = nuovoPulsante(client(), "Command2", "&Esci", 4320, 6720, 1695, 375);
+    CommandOK = pulsanteSuUnaRiga(client(), "CommandOK", " &Ok  >>", 0, 6720, 1695, 375);
+    Command2 = pulsanteSuUnaRiga(client(), "Command2", "&Esci", 4320, 6720, 1695, 375);
     CommandOK->setDefault(true);
     Command2->setCancel(true);
     ON_EVENT(CommandOK, Click);

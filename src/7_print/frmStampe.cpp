@@ -178,7 +178,7 @@ void frmStampe::mnuFuleStampeStampo_Click() {
         pagina_.reset();
         return;
     }
-    const QString testo = QStringLiteral("La pagina non \u00E8 stata stampata:") + CrLf + stampante->errorText() + CrLf +
+    const QString testo = QStringLiteral("La pagina non è stata stampata:") + CrLf + stampante->errorText() + CrLf +
                           CrLf + QStringLiteral("Salvare la pagina in un file PDF?");
     if (MsgBox(testo, vbYesNo + vbExclamation, Titolo) == vbYes && salvaInPdf()) pagina_.reset();
 }
@@ -207,7 +207,7 @@ void frmStampe::mnuFileStampeBmp_Click() {
     const QString radice = RadiceFile(InputBox(PromptEsportazione(CartellaBitmap), TitoloEsportazione, proposta));
     if (radice.isEmpty()) return;
     if (!RadiceValida(radice)) {
-        MsgBox(QStringLiteral("Il nome dei file pu\u00F2 contenere solo lettere (A-Z, a-z) e cifre (0-9), "
+        MsgBox(QStringLiteral("Il nome dei file può contenere solo lettere (A-Z, a-z) e cifre (0-9), "
                               "senza spazi."),
                vbExclamation, TitoloEsportazione);
         return;

@@ -31,7 +31,7 @@ frmCheRivoluzione& PreparaRicercaRitorno(ModoRitorno modo) {
         f.Label4->setBackColor(vbInfoBackground);
         f.Label4->setMargin(3);
         f.Label4->setCaption(QString::fromUtf8(
-            "Il ritorno della LUNA pu\xC3\xB2 essere calcolato in qualsiasi punto della Eclittica. "
+            "Il ritorno della LUNA può essere calcolato in qualsiasi punto della Eclittica. "
             "Selezionare un elemento della lista (es. Luna) o scrivere il grado desiderato (es. 237,4176)"));
         f.Label6->setCaption(f.Label6->Caption() + "TROPICA");
         f.Label6->setVisible(true);

@@ -17,7 +17,7 @@ const char* const Spiegazione[] = {
     "",
     "Per cambiare l' impostazione di colori dello schermo:",
     "uscire da Vek e da Selvane, fare click con il pulsante destro del mouse sul dektop,",
-    "scegliere Propriet\xC3\xA0 e poi  Impostazioni.",
+    "scegliere Proprietà e poi  Impostazioni.",
     "Una volta settate le Impostazioni fare click su Applica e riavviare il computer.",
     "",
     "Invio tramite Internet: ",

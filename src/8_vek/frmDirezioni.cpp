@@ -14,8 +14,8 @@ namespace {
 const char* const Titolo = "Vek - Direzioni secondarie";
 
 const char* const TestoAnni =
-    "Calcola la progressione nr. n dove n \xC3\xA8 l' n-mo compleanno. "
-    "Esempio: la progressione nr. 25 vale per il periodo che va dal 25\xC2\xB0 al 26\xC2\xB0 compleanno.";
+    "Calcola la progressione nr. n dove n è l' n-mo compleanno. "
+    "Esempio: la progressione nr. 25 vale per il periodo che va dal 25° al 26° compleanno.";
 
 const char* const TestoData =
     "Calcola la progressione sulla base di una data indicata dall' utente. "

@@ -40,7 +40,7 @@ void condensed(QWidget* w) {
 const QString TestoDecimali = QString::fromUtf8(
     "  Separatore decimale. \r\n"
     "  Se non espressamente indicato diverso, nei TextBox \r\n"
-    "  di dialogo, \xC3\xA8 di regola la  Virgola.");
+    "  di dialogo, è di regola la  Virgola.");
 
 const QString TestoMirate = QString::fromUtf8(
     "Rivoluzioni Rilocate.\r\n"
@@ -48,19 +48,19 @@ const QString TestoMirate = QString::fromUtf8(
     "Attenzione:\r\n"
     "in una Rivoluzione calcolata con la funzione Rilocate\r\n"
     "l'Ora indicata nel riquadro Rivoluzione della finestra\r\n"
-    "\"Vek - Menu\" NON \xC3\xA8 quella locale.\r\n"
+    "\"Vek - Menu\" NON è quella locale.\r\n"
     "\r\n"
-    "La funzione Rilocate non pu\xC3\xB2 impostare correttamente\r\n"
-    "il Fuso e l'ora Estiva della localit\xC3\xA0.\r\n"
+    "La funzione Rilocate non può impostare correttamente\r\n"
+    "il Fuso e l'ora Estiva della località.\r\n"
     "\r\n"
     "Per avere l'Ora locale si calcoli di nuovo la Rivoluzione\r\n"
     "nel modo consueto (Vek - Menu > Rivoluzioni > ecc. ecc. ,\r\n"
-    "inserendo la localit\xC3\xA0), prendendola dal DataBase oppure\r\n"
+    "inserendo la località), prendendola dal DataBase oppure\r\n"
     "scrivendone le coordinate, il Fuso e l'ora Estiva.\r\n"
     "\r\n"
     "Le posizioni di una Rivoluzione rilocata e di una\r\n"
     "normale Rivoluzione per le stesse coordinate sono uguali.\r\n"
-    "Cambia solo l'Ora indicata. Quella della normale rivoluzione  \xC3\xA8 Ora Locale.\r\n");
+    "Cambia solo l'Ora indicata. Quella della normale rivoluzione  è Ora Locale.\r\n");
 
 }  // namespace
 

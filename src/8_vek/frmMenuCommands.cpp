@@ -47,18 +47,18 @@ const QString TitoloFrazione = QStringLiteral("Vek - Direzioni Secondarie per Fr
 const QString SpiegazioneFrazione = QString::fromUtf8(
     "\r\n"
     "Calcolo sperimentale, pensato per aiutare a datare gli eventi delle RS\r\n"
-    "(Rivoluzioni Solari) quando una RS \xC3\xA8 stata caricata come Tema Natale.\r\n"
+    "(Rivoluzioni Solari) quando una RS è stata caricata come Tema Natale.\r\n"
     "Il tempo tra la data del Tema Natale e la data di input viene ridotto\r\n"
     "a frazione di anno, come nelle Direzioni Secondarie.\r\n"
     "Le Case si muovono liberamente: in un anno percorrono tutto lo Zodiaco\r\n"
-    "e tornano quasi al punto di partenza, cos\xC3\xAC che nelle frazioni di anno\r\n"
+    "e tornano quasi al punto di partenza, così che nelle frazioni di anno\r\n"
     "l' Ascendente ruota di circa una Casa al mese.\r\n"
     "Esempio. Data del tema caricato come Tema Natale 11/8/1997\r\n"
     "Data di input 8/3/1998. Si ottiene la progressione 0,57.\r\n"
-    "I pianeti si muovono, ma il solo moto apprezzabile \xC3\xA8 quello della Luna,\r\n"
+    "I pianeti si muovono, ma il solo moto apprezzabile è quello della Luna,\r\n"
     "circa 13 gradi al giorno.\r\n"
     "E' possibile ma inutile calcolare queste Direzioni per tempi che distano \r\n"
-    "pi\xC3\xB9 di un anno, tra due compleanni, dal momento iniziale. ");
+    "più di un anno, tra due compleanni, dal momento iniziale. ");
 
 const QString AiutoFrazione = QString::fromUtf8(
     "Calcolando i Temi dei giorni successivi la  nascita\r\n"
@@ -80,7 +80,7 @@ const QString AiutoFrazione = QString::fromUtf8(
     "20/10/1997 ore 8:15\r\n"
     "Nella maschera della Frazione d' Anno inseriamo \r\n"
     " 4/3/1998  ore 12:00.\r\n"
-    "Il grafico risultante \xC3\xA8 quello della RS con le Case,\r\n"
+    "Il grafico risultante è quello della RS con le Case,\r\n"
     "la Luna, e i pianeti spostati in modo proporzionale\r\n"
     "alla frazione di anno voluta. 'Progressione'  nr. 0,37\r\n");
 

@@ -78,8 +78,8 @@ QString unusableSettingsText(const TipoImpostazioni& settings) {
     auto forseTagliato = [](const std::string& campo) {
         return campo.back() == ' '
                    ? QString()
-                   : QStringLiteral("\r\n(Il percorso occupa tutti i %1 caratteri del suo campo: era forse pi\u00F9 "
-                                    "lungo, e il file delle impostazioni non ne conserva di pi\u00F9.)")
+                   : QStringLiteral("\r\n(Il percorso occupa tutti i %1 caratteri del suo campo: era forse più "
+                                    "lungo, e il file delle impostazioni non ne conserva di più.)")
                          .arg(utf8Length(campo));  // characters, not bytes
     };
     QStringList motivi;
@@ -101,22 +101,22 @@ QString unusableSettingsText(const TipoImpostazioni& settings) {
 QString settingsPathProblem(const QString& path, const QString& quale) {
     if (const std::optional<char32_t> c = firstCharOutsideWindows1252(path))
         return QStringLiteral("Il percorso %1 contiene il carattere \"%2\" (U+%3), che il file delle impostazioni "
-                              "non pu\u00F2 conservare:\r\n%4\r\n\r\nScegliere un file in una cartella il cui nome "
+                              "non può conservare:\r\n%4\r\n\r\nScegliere un file in una cartella il cui nome "
                               "non contenga caratteri come questo.")
             .arg(quale, QString::fromUcs4(&*c, 1),
                  QStringLiteral("%1").arg(static_cast<uint>(*c), 4, 16, QChar('0')).toUpper(), path);
     constexpr int larghezza = static_cast<int>(decltype(TipoImpostazioni::FileDB)::width);
     static_assert(decltype(TipoImpostazioni::FileAstrolog)::width == larghezza);
     if (const int lunghezza = static_cast<int>(toWindows1252(path).size()); lunghezza > larghezza)
-        return QStringLiteral("Il percorso %1 \u00E8 lungo %2 caratteri, ma il file delle impostazioni ne conserva "
-                              "al massimo %3:\r\n%4\r\n\r\nScegliere un file dal percorso pi\u00F9 breve.")
+        return QStringLiteral("Il percorso %1 è lungo %2 caratteri, ma il file delle impostazioni ne conserva "
+                              "al massimo %3:\r\n%4\r\n\r\nScegliere un file dal percorso più breve.")
             .arg(quale)
             .arg(lunghezza)
             .arg(larghezza)
             .arg(path);
     if (path != QString::fromStdString(trimBlanks(path.toStdString())))
         return QStringLiteral("Il percorso %1 inizia o finisce con uno spazio, che il file delle impostazioni non "
-                              "conserva:\r\n\"%2\"\r\n\r\nScegliere un file il cui percorso non inizi n\u00E9 "
+                              "conserva:\r\n\"%2\"\r\n\r\nScegliere un file il cui percorso non inizi né "
                               "finisca con uno spazio.")
             .arg(quale, path);
     return QString();

@@ -162,8 +162,8 @@ void frmInputIni::CmdOk_Click() {
 
 QString TestoSenzaAstrolog() {
     return QStringLiteral(
-        "Non \u00E8 stato scelto il programma Astrolog.\r\n"
-        "Tutto il resto funziona; \"Avvia Astrolog\" non potr\u00E0 avviarlo finch\u00E9 non lo si sceglie "
+        "Non è stato scelto il programma Astrolog.\r\n"
+        "Tutto il resto funziona; \"Avvia Astrolog\" non potrà avviarlo finché non lo si sceglie "
         "con File > Default Selvane.");
 }
 

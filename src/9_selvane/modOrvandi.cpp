@@ -53,8 +53,8 @@ QString giornaliLasciatiText(const QStringList& lasciati) {
                           "\r\n\r\n") +
            lasciati.join(QStringLiteral("\r\n\r\n")) +
            QStringLiteral("\r\n\r\nUn giornale conserva il contenuto che un file aveva prima di una scrittura "
-                          "interrotta; il programma applica solo i propri. Finch\u00E9 c'\u00E8, il file accanto "
-                          "non pu\u00F2 essere riscritto dove sta: se il suo contenuto attuale \u00E8 quello giusto, "
+                          "interrotta; il programma applica solo i propri. Finché c'è, il file accanto "
+                          "non può essere riscritto dove sta: se il suo contenuto attuale è quello giusto, "
                           "eliminare il giornale.");
 }
 
@@ -179,7 +179,7 @@ QString unusablePathsText() {
         // the path had letters the record cannot keep.
         if (db.contains(QLatin1Char('?')))
             problema += QStringLiteral("\r\n(Il percorso contiene \"?\": forse al posto di lettere che il file "
-                                       "delle impostazioni non pu\u00F2 conservare.)");
+                                       "delle impostazioni non può conservare.)");
     } else {
         try {
             Database base(db.toStdString());

@@ -57,11 +57,11 @@ TEST(DataOraValida, ImpossibleDatesAreRefusedWithTheirReason) {
         {1, 1, -4712, std::nullopt, ""},
         {31, 12, 9999, std::nullopt, ""},
         {31, 12, -4713, CampoDataOra::Anno,
-         "L'anno -4713 \xC3\xA8 fuori dagli anni che il programma calcola, da -4712 a 9999."},
+         "L'anno -4713 è fuori dagli anni che il programma calcola, da -4712 a 9999."},
         {1, 1, 10000, CampoDataOra::Anno,
-         "L'anno 10000 \xC3\xA8 fuori dagli anni che il programma calcola, da -4712 a 9999."},
+         "L'anno 10000 è fuori dagli anni che il programma calcola, da -4712 a 9999."},
         {1, 1, 16777217, CampoDataOra::Anno,
-         "L'anno 16777217 \xC3\xA8 fuori dagli anni che il programma calcola, da -4712 a 9999."},
+         "L'anno 16777217 è fuori dagli anni che il programma calcola, da -4712 a 9999."},
     };
     for (const Caso& c : casi) {
         const auto r = controllaData(c.giorno, c.mese, c.anno);
@@ -112,9 +112,9 @@ TEST(DataOraValida, ABoxOfTheDateOnItsOwn) {
         {CampoDataOra::Anno, 9999, ParteData::Tutta, ""},
         {CampoDataOra::Anno, 9999.5, ParteData::AnnoRitorno, ""},
         {CampoDataOra::Anno, 10000, ParteData::AnnoRitorno,
-         "L'anno 10000 \xC3\xA8 fuori dagli anni che il programma calcola, da -4712 a 9999."},
+         "L'anno 10000 è fuori dagli anni che il programma calcola, da -4712 a 9999."},
         {CampoDataOra::Anno, -4713, ParteData::Tutta,
-         "L'anno -4713 \xC3\xA8 fuori dagli anni che il programma calcola, da -4712 a 9999."},
+         "L'anno -4713 è fuori dagli anni che il programma calcola, da -4712 a 9999."},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.campo)) + " " + std::to_string(c.valore));
@@ -234,7 +234,7 @@ TEST(DataOraValida, ARecordsNumbersAreTakenToTheEndsOfTheirRanges) {
     EXPECT_FALSE(controllaGiornoGiuliano(primo));
     EXPECT_FALSE(controllaGiornoGiuliano(ultimo));
     EXPECT_EQ(controllaGiornoGiuliano(primo - 1).value().motivo,
-              "L'anno -4713 \xC3\xA8 fuori dagli anni che il programma calcola, da -4712 a 9999.");
+              "L'anno -4713 è fuori dagli anni che il programma calcola, da -4712 a 9999.");
     EXPECT_EQ(controllaGiornoGiuliano(ultimo + 1).value().campo, CampoDataOra::Anno);
     EXPECT_EQ(controllaGiornoGiuliano(1e300).value().motivo,
               "La data cade fuori dagli anni che il programma calcola, da -4712 a 9999.");

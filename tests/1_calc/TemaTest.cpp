@@ -341,7 +341,7 @@ TEST_F(TemaFixture, FailedTrueLilithSearch) {
     EXPECT_EQ(recorder.messages[0].kind, MessageKind::Critical);
     const std::string& testo = recorder.messages[0].text;
     EXPECT_EQ(testo.rfind("Lilith Vera del\r\nGiul = ", 0), 0u);
-    EXPECT_NE(testo.find("\r\nNON \xC3\xA8 compresa nei giusti Apogei\r\nImpossibile Calcolo. Rivedere il sorgente."),
+    EXPECT_NE(testo.find("\r\nNON è compresa nei giusti Apogei\r\nImpossibile Calcolo. Rivedere il sorgente."),
               std::string::npos);
 
     // In a chart the true Lilith then keeps exactly what it held.

@@ -142,7 +142,7 @@ TEST(TestiTema, ReadingOddPlaceTextsNeverBreaks) {
     // Any text gives a finite coordinate or a PlaceTextError.
     const std::vector<std::string> odd = {
         "", "abc", "ENWS", "E", "N", "S", "12", "1e308E99999", "9999999999999999999999E99",
-        "12E30" + std::string(400, '9'), std::string(5000, 'E'), "\xff\xfeN\x80\x81", "12E3\xc3\xa8",
+        "12E30" + std::string(400, '9'), std::string(5000, 'E'), "\xff\xfeN\x80\x81", "12E3è",
         "-12E-30", "NaNE", "infN", std::string("12\0E30", 6), "1e309N", "12E30.5.5", "\n\t",
     };
     for (const auto& t : odd) {

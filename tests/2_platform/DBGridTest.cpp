@@ -523,7 +523,7 @@ TEST(DBGridTest, TabAndShiftTabPassThroughTheGridsWhileTheArrowsMoveTheRow) {
 
     // The arrows move the row of the grid that has the focus.
     QTest::keyClick(cities, Qt::Key_Down);
-    EXPECT_EQ(w.currentCity(), "Forl\u00EC");
+    EXPECT_EQ(w.currentCity(), "Forlì");
     QTest::keyClick(cities, Qt::Key_Up);
     QTest::keyClick(cities, Qt::Key_Up);
     EXPECT_EQ(w.currentCity(), "Bari");

@@ -248,8 +248,8 @@ TEST(QtUi, DialogsReadItalian) {
         {vbOKOnly, {"OK"}},
         {vbOKCancel, {"OK", "Annulla"}},
         {vbAbortRetryIgnore, {"Interrompi", "Riprova", "Ignora"}},
-        {vbYesNoCancel, {"S\u00EC", "No", "Annulla"}},
-        {vbYesNo, {"S\u00EC", "No"}},
+        {vbYesNoCancel, {"Sì", "No", "Annulla"}},
+        {vbYesNo, {"Sì", "No"}},
         {vbRetryCancel, {"Riprova", "Annulla"}},
     };
     for (const Case& c : cases) {

@@ -14,15 +14,15 @@ TEST(TextOfFile, Utf8WhenTheWholeFileIsUtf8ElseTheCodePage) {
     };
     const Caso casi[] = {
         {"plain ASCII", "Mario Rossi,12 Mar 1951", true, QStringLiteral("Mario Rossi,12 Mar 1951")},
-        {"UTF-8", "Niccol\xC3\xB2 Citt\xC3\xA0", true, QString::fromUtf8("Niccolò Città")},
-        {"UTF-8 with its mark", "\xEF\xBB\xBFNiccol\xC3\xB2", true, QString::fromUtf8("Niccolò")},
+        {"UTF-8", "Niccolò Città", true, QString::fromUtf8("Niccolò Città")},
+        {"UTF-8 with its mark", "\xEF\xBB\xBFNiccolò", true, QString::fromUtf8("Niccolò")},
         {"the mark alone", "\xEF\xBB\xBF", true, QString()},
-        {"four-byte UTF-8", "\xF0\x9F\x98\x80 \xE2\x82\xAC", true, QString::fromUtf8("😀 €")},
+        {"four-byte UTF-8", "😀 €", true, QString::fromUtf8("😀 €")},
         {"the last code point", "\xF4\x8F\xBF\xBF", true, QString::fromUcs4(U"\U0010FFFF", 1)},
         {"the code page", "Niccol\xF2 Citt\xE0", false, QString::fromUtf8("Niccolò Città")},
         {"the code page's own marks", "\x80 \x93x\x94", false, QString::fromUtf8("€ “x”")},
         // One byte that is not UTF-8 anywhere: the whole file is the code page.
-        {"UTF-8 then a stray byte", "Niccol\xC3\xB2\r\nCitt\xE0", false, QString::fromUtf8("NiccolÃ²\r\nCittà")},
+        {"UTF-8 then a stray byte", "Niccolò\r\nCitt\xE0", false, QString::fromUtf8("NiccolÃ²\r\nCittà")},
         {"a mark then the code page", "\xEF\xBB\xBFNiccol\xF2", false, QString::fromUtf8("ï»¿Niccolò")},
         {"a sequence cut at the end", "Citt\xC3", false, QString::fromUtf8("CittÃ")},
         {"an overlong slash", "a\xC0\xAF" "b", false, QString::fromUtf8("aÀ¯b")},

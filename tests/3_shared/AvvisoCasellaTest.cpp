@@ -73,7 +73,7 @@ TEST(AvvisoCasella, TheFocusGoesBackInTheBoxAndStaysThere) {
 TEST(AvvisoCasella, ATitleAndALineOfTheWindow) {
     const CasellaRifiutata r = CasellaRifiutata::senzaNumero("Anno", "19x0");
     EXPECT_EQ(r.testo(), "La casella \"Anno\" non contiene un numero: \"19x0\".\r\n"
-                         "Il separatore decimale \xC3\xA8 la VIRGOLA.");
+                         "Il separatore decimale è la VIRGOLA.");
     EXPECT_EQ(r.text(), "19x0");
     const CasellaRifiutata s = r.sotto("Selvane - Salva Info", CasellaRifiutata::Icona::Informativo);
     EXPECT_EQ(s.titolo(), "Selvane - Salva Info");

@@ -46,7 +46,7 @@ protected:
     FixtureDb db;
 };
 
-const std::string FuoriDagliAnni = "L'anno 10000 \xC3\xA8 fuori dagli anni che il programma calcola, " + anniCalcolati() + ".";
+const std::string FuoriDagliAnni = "L'anno 10000 è fuori dagli anni che il programma calcola, " + anniCalcolati() + ".";
 
 }  // namespace
 

@@ -56,7 +56,7 @@ TEST(NewHistoryRows, RefusedBoxes) {
         const char* title;  // "" accepted
         const char* text = "";  // the message, when it says what is wrong
     };
-    const std::string fuori = "\xC3\xA8 fuori dagli anni che il programma calcola, da -4712 a 9999.";
+    const std::string fuori = "è fuori dagli anni che il programma calcola, da -4712 a 9999.";
     for (const Case& k : {
              Case{"accepted", false, [](CaselleNuoveRighe&) {}, ""},
              Case{"10000 is a nation's code", true, [](CaselleNuoveRighe& c) { c.Text33 = "10000"; }, ""},

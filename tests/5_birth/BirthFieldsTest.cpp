@@ -262,7 +262,7 @@ TEST(BirthFields, AnUnreadableBoxStopsTheReadingBeforeTheCityTestWithNothingWrit
             EXPECT_EQ(e.number(), 13);
             EXPECT_EQ(e.text(), c.text);
             EXPECT_EQ(e.testo(), "La casella \"" + e.casella() + "\" non contiene un numero: \"" + c.text +
-                                         "\".\r\nIl separatore decimale \xC3\xA8 la VIRGOLA.");
+                                         "\".\r\nIl separatore decimale è la VIRGOLA.");
         }
         EXPECT_EQ(t.Nome, before.Nome);
         EXPECT_EQ(t.Lon, before.Lon);

@@ -248,8 +248,8 @@ TEST_F(VekInput, ConfirmingTakesOnlyAWholeChart) {
     ui.answerMessage(vbOK);
     f.cmdCalcola->click();
     ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0].title, "Vek - Manca Citt\xC3\xA0");
-    EXPECT_EQ(ui.messages()[0].text, "Attenzione! \rNon \xC3\xA8 stata scelta nessuna Citt\xC3\xA0");
+    EXPECT_EQ(ui.messages()[0].title, "Vek - Manca Città");
+    EXPECT_EQ(ui.messages()[0].text, "Attenzione! \rNon è stata scelta nessuna Città");
     EXPECT_TRUE(forms::isLoaded<frmInDatiVek>());
     EXPECT_FALSE(startup.DatiConfermati);
     EXPECT_EQ(vek.TemaX.City, prima.City);

@@ -190,7 +190,7 @@ TEST_F(ArchiviFault, AnImportWhoseListCouldNotBeReadAsksForAnotherNameAsForAList
         ASSERT_TRUE(lista(g.lstArchivi).isEmpty());
     }
     frmGesArchivi& g = forms::get<frmGesArchivi>();
-    const std::string duplicato = "L'Archivio  piccolotxt  Esiste gi\u00E0\r\nDigitare un nome diverso o annullare "
+    const std::string duplicato = "L'Archivio  piccolotxt  Esiste già\r\nDigitare un nome diverso o annullare "
                                   "\r\nL'import del file  " + file.toStdString();
     fake.answerOpen(file).answerInput("");
     g.menuItem("mnFileImpSFtxt")->click();

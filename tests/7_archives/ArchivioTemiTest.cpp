@@ -135,7 +135,7 @@ TEST_F(Archivio, SaveAsksOnADuplicateName) {
     EXPECT_EQ(domanda.buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(domanda.icon, MsgIcon::Question);
     EXPECT_EQ(domanda.text, "Anna" + QString(26, ' ') +
-                                "\r\n\r\n\u00E8 GIA' PRESENTE nel DataBase\r\n\r\nS\u00EC =          Sovrascrivo\r\n"
+                                "\r\n\r\nè GIA' PRESENTE nel DataBase\r\n\r\nSì =          Sovrascrivo\r\n"
                                 "No =         Aggiungo senza sovrascrivere\r\nAnnulla =  Nessun salvataggio\r\n\r\n");
     {
         Recordset rs = f.db().OpenRecordset("Amici");

@@ -69,7 +69,7 @@ TEST_F(Compleanni, ReplacesTheOldTableOnlyWithACompleteCopy) {
     senzaTabella.table(TableDef{"Altro", {FieldDef::text("Nome", 10)}, {}});
     senzaTabella.close();
     const QString nonDatabase = QString::fromStdString(f.file("testo.mdb"));
-    writeFile(nonDatabase, "questo non \xc3\xa8 un database, ma un testo abbastanza lungo");
+    writeFile(nonDatabase, "questo non è un database, ma un testo abbastanza lungo");
 
     // Every failing copy leaves the old table as it was, and nothing else.
     const auto prima = f.db().TableNames();
@@ -91,7 +91,7 @@ TEST_F(Compleanni, ReplacesTheOldTableOnlyWithACompleteCopy) {
     const QString testo =
         TestoRifiutoCompleanni(DbError(dberr::UnrecognisedFormat, nonDatabase.toStdString()), nonDatabase);
     EXPECT_TRUE(testo.contains(nonDatabase));
-    EXPECT_TRUE(testo.contains("non \u00E8 un DataBase di questo programma"));
+    EXPECT_TRUE(testo.contains("non è un DataBase di questo programma"));
 }
 
 TEST_F(Compleanni, APathWithBracketsAndQuotesIsReadAsItStands) {

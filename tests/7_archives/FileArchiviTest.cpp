@@ -73,7 +73,7 @@ TEST_F(FileArchivi, SolarFireImportMakesAnArchiveAndALog) {
     EXPECT_EQ(dialogo.initialDir, programFolder());
     EXPECT_EQ(lista(g.lstArchivi), QStringList({"Amici", "natitxt"}));
     EXPECT_EQ(g.lstArchivi->ListIndex(), 0);
-    EXPECT_EQ(nomiIn(f.db(), "natitxt"), (std::vector<std::string>{"Mario Rossi", "Niccol\u00F2"}));
+    EXPECT_EQ(nomiIn(f.db(), "natitxt"), (std::vector<std::string>{"Mario Rossi", "Niccolò"}));
     EXPECT_EQ(readAll(log), "  [Errore  Mese SF: 12 mar 1951  Tema: Errato ]\r\n"
                             "  [Errore  Tema incompleto SF: Nove, 1 Jan 2000, 0:00, AM, GMT, 0:00, London, UK, 51N30 ]\r\n");
     EXPECT_EQ(fake.last().title, "Selvane - frmGesArchivi.mnFileImpSFtxt");
@@ -88,7 +88,7 @@ TEST_F(FileArchivi, SolarFireImportMakesAnArchiveAndALog) {
     fake.answerOpen(nati).answerInput("natiBis");
     g.menuItem("mnFileImpSFtxt")->click();
     EXPECT_EQ(fake.calls()[1].title, "Import File - Nome Doppio");
-    EXPECT_EQ(fake.calls()[1].text, "L'Archivio  natitxt  Esiste gi\u00E0\r\nDigitare un nome diverso o annullare \r\n"
+    EXPECT_EQ(fake.calls()[1].text, "L'Archivio  natitxt  Esiste già\r\nDigitare un nome diverso o annullare \r\n"
                                     "L'import del file  " + nati);
     EXPECT_EQ(nomiIn(f.db(), "natiBis"), std::vector<std::string>{"Mario Rossi"});
     EXPECT_FALSE(QFile::exists(nelProgramma("natiBis.log")));
@@ -137,8 +137,8 @@ TEST_F(FileArchivi, ARefusedChartCostsOnlyItself) {
 // Exports written in UTF-8, with or without the byte-order mark, keep
 // their accents; the mark is not part of the first chart's name.
 TEST_F(FileArchivi, SolarFireImportReadsUtf8Exports) {
-    const QByteArray riga = "\",\"1 Jan 2000\",\"0:00\",\"AM\",\"GMT\",\"0:00\",\"Forl\xC3\xAC\",\"Italia\",\"44N13\",\"12E03\"\r\n";
-    const QByteArray utf8 = "\"Niccol\xC3\xB2" + riga + "\"Andr\xC3\xA9" + riga;
+    const QByteArray riga = "\",\"1 Jan 2000\",\"0:00\",\"AM\",\"GMT\",\"0:00\",\"Forlì\",\"Italia\",\"44N13\",\"12E03\"\r\n";
+    const QByteArray utf8 = "\"Niccolò" + riga + "\"André" + riga;
     struct Caso {
         const char* file;
         QByteArray testo;
@@ -151,10 +151,10 @@ TEST_F(FileArchivi, SolarFireImportReadsUtf8Exports) {
         fake.answerOpen(file);
         g.menuItem("mnFileImpSFtxt")->click();
         const std::string archivio = NomeArchivioDaFile(file).toStdString();
-        EXPECT_EQ(nomiIn(f.db(), archivio), (std::vector<std::string>{"Andr\u00E9", "Niccol\u00F2"})) << c.file;
+        EXPECT_EQ(nomiIn(f.db(), archivio), (std::vector<std::string>{"André", "Niccolò"})) << c.file;
         const auto citta = f.db().Query("SELECT DISTINCT City FROM \"" + archivio + "\"");
         ASSERT_EQ(citta.size(), 1u);
-        EXPECT_EQ(citta[0][0].toText(), "Forl\u00EC" + std::string(25, ' ')) << c.file;
+        EXPECT_EQ(citta[0][0].toText(), "Forlì" + std::string(25, ' ')) << c.file;
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(FileArchivi, AnImportThatReadsNoChartCreatesNothing) {
         g.menuItem("mnFileImpSFtxt")->click();
         EXPECT_EQ(f.db().TableNames(), tabelle) << c.archivio.toStdString();
         EXPECT_EQ(lista(g.lstArchivi), QStringList({"Esportato"}));
-        const QString nessuno = "Nessun Tema letto dal file: l'Archivio  " + c.archivio + "  non \u00E8 stato creato.";
+        const QString nessuno = "Nessun Tema letto dal file: l'Archivio  " + c.archivio + "  non è stato creato.";
         EXPECT_EQ(fake.last().title, "Selvane - frmGesArchivi.mnFileImpSFtxt");
         if (c.log) {
             EXPECT_EQ(fake.last().text, "Errori! Esamina il file di testo\r\n\r\n" + log + "\r\n\r\n" + nessuno);
@@ -224,7 +224,7 @@ TEST_F(FileArchivi, TextExportWritesEveryChartInNameOrder) {
     TipoTema carla = temaProva("Carla", 14 + 7 / 60.0 + 29 / 3600.0);
     TipoTema anna = temaProva("Anna", 23 + 59 / 60.0 + 30 / 3600.0);
     TipoTema bruno = temaProva("Bruno", 9.5, 1);
-    bruno.City = "Citt\u00E0";
+    bruno.City = "Città";
     archivio("Da esportare", {carla, anna, bruno});
     const QString file = nelProgramma("Da esportare.txt");
     frmGesArchivi& g = forms::get<frmGesArchivi>();
@@ -258,10 +258,10 @@ TEST_F(FileArchivi, TextExportWritesEveryChartInNameOrder) {
 // The export keeps its code page; the charts with letters it lacks are
 // told, by name, before the report.
 TEST_F(FileArchivi, ExportTellsTheNamesItCouldNotWriteAsTheyAre) {
-    TipoTema polacco = temaProva("\u017B\u00F3\u0142\u0107 \u0141\u00F3d\u017A");
+    TipoTema polacco = temaProva("Żółć Łódź");
     TipoTema citta = temaProva("Bruno");
-    citta.City = "\u0141\u00F3d\u017A";
-    archivio("Misto", {polacco, citta, temaProva("Niccol\u00F2")});
+    citta.City = "Łódź";
+    archivio("Misto", {polacco, citta, temaProva("Niccolò")});
     const QString file = nelProgramma("Misto.txt");
     frmGesArchivi& g = forms::get<frmGesArchivi>();
     fake.answerMessage(vbOK).answerMessage(vbOK).answerMessage(vbOK);
@@ -277,7 +277,7 @@ TEST_F(FileArchivi, ExportTellsTheNamesItCouldNotWriteAsTheyAre) {
     EXPECT_EQ(m[1].title, "Selvane - Export Archivi");
     EXPECT_EQ(m[1].icon, MsgIcon::Warning);
     EXPECT_EQ(m[1].text, "Lettere che il file (Windows-1252) non ha, scritte come \"?\", in 2 Temi:\r\n"
-                         "Bruno, \u017B\u00F3\u0142\u0107 \u0141\u00F3d\u017A.");
+                         "Bruno, Żółć Łódź.");
     EXPECT_EQ(m[2].title, "Selvane - Info File GesArchivi");
 }
 
@@ -291,7 +291,7 @@ TEST_F(FileArchivi, ExportRefusalsAndTheZoneWarning) {
 
     fake.answerMessage(vbOK);
     g.menuItem("mnFileTT")->click();  // the question, then the empty archive
-    EXPECT_EQ(fake.last().text, "L'Archivio  Vuoto  \u00E8 vuoto: nessun file scritto.");
+    EXPECT_EQ(fake.last().text, "L'Archivio  Vuoto  è vuoto: nessun file scritto.");
     EXPECT_FALSE(QFile::exists(nelProgramma("Vuoto.txt")));
 
     // A name that cannot be a file name as it stands; a zone with seconds.
@@ -433,9 +433,9 @@ TEST_F(FileArchivi, AnImportOfSomethingOtherThanAFileIsRefused) {
         const char* dice;
     } casi[] = {
         {"a pipe", [](const QString& at) { ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0600), 0); },
-         "non \u00E8 un file ordinario"},
+         "non è un file ordinario"},
         {"a link to /dev/zero", [](const QString& at) { ASSERT_TRUE(QFile::link("/dev/zero", at)); },
-         "non \u00E8 un file ordinario"},
+         "non è un file ordinario"},
         {"a folder", [](const QString& at) { ASSERT_TRUE(QDir().mkdir(at)); }, "cartella"},
         {"a file past 1 GB (sparse)",
          [](const QString& at) {

@@ -166,7 +166,7 @@ void rigaSparitaSottoIlClic(const std::string& db, const char* foto) {
     press(Qt::Key_Return);
     QCoreApplication::processEvents();
     ASSERT_EQ(fake.messages().size(), 2u);
-    EXPECT_TRUE(fake.last().text.contains("non \u00E8 stato salvato")) << fake.last().text.toStdString();
+    EXPECT_TRUE(fake.last().text.contains("non è stato salvato")) << fake.last().text.toStdString();
     EXPECT_EQ(commentoDi(altraCopia, "Dario"), "nota di Dario");
     EXPECT_EQ(w.DBGrid1->model()->rowCount(), 2);
     EXPECT_EQ(gridCaption(*w.DBGrid1), "Amici  2");
@@ -237,8 +237,8 @@ TEST_F(GriglieArchivio, TypedCellsPassTheChecksOfTheDataEntryWindows) {
         const char* motivo;  // "" when it is written
     };
     const Caso casi[] = {
-        {3, "9999999", "L'anno 22666 \u00E8 fuori dagli anni che il programma calcola, da -4712 a 9999."},
-        {3, "-1000000", "L'anno -7449 \u00E8 fuori dagli anni che il programma calcola, da -4712 a 9999."},
+        {3, "9999999", "L'anno 22666 è fuori dagli anni che il programma calcola, da -4712 a 9999."},
+        {3, "-1000000", "L'anno -7449 è fuori dagli anni che il programma calcola, da -4712 a 9999."},
         {3, "abc", "La casella \"Day\" non contiene un numero: \"abc\"."},
         {3, "", "La casella \"Day\" non contiene un numero: \"\"."},
         {4, "25", "L'ora deve essere un numero intero da 0 a 23, non 25."},

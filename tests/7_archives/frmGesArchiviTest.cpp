@@ -100,8 +100,8 @@ TEST_F(GesArchivi, CreatesTrimmedNamesAndAsksAgainOnADuplicate) {
     EXPECT_EQ(fake.calls()[0].kind, UiCallKind::InputBox);
     EXPECT_EQ(fake.calls()[0].title, "frmGesArchivi.cmdCrea: Nome Doppio");
     EXPECT_EQ(fake.calls()[0].text,
-              "L'Archivio  PARENTI  Esiste gi\u00E0\r\nDigitare un nome diverso o annullare ");
-    EXPECT_EQ(fake.calls()[1].text, "L'Archivio  amici  Esiste gi\u00E0\r\nDigitare un nome diverso o annullare ");
+              "L'Archivio  PARENTI  Esiste già\r\nDigitare un nome diverso o annullare ");
+    EXPECT_EQ(fake.calls()[1].text, "L'Archivio  amici  Esiste già\r\nDigitare un nome diverso o annullare ");
     EXPECT_EQ(lista(g.lstArchivi).size(), 3);
 
     // A name typed in the input box is used as typed.
@@ -136,7 +136,7 @@ TEST_F(GesArchivi, DeleteAsksAndResetsTheRememberedArchiveWhateverTheAnswer) {
 
     fake.answerMessage(vbNo);
     g.cmdElimina->click();
-    EXPECT_EQ(fake.last().text, "L' Archivio  Parenti\r\n\r\nSar\u00E0 eliminato senza possibilit\u00E0 di recupero."
+    EXPECT_EQ(fake.last().text, "L' Archivio  Parenti\r\n\r\nSarà eliminato senza possibilità di recupero."
                                 "\r\n\r\nContinuo?\r\n");
     EXPECT_EQ(fake.last().title, "Vek - Gestione Archivi");
     EXPECT_EQ(fake.last().buttons, MsgButtons::YesNo);
@@ -298,7 +298,7 @@ TEST_F(GesArchivi, BirthdayImportNamesEachCopyWithTheUser) {
     // No keeps the table: Compleanni1, then Compleanni2.
     fake.answerMessage(vbNo);
     g.Command2->click();
-    EXPECT_EQ(fake.last().text, "La tabella esiste gi\u00E0. Eliminarla?");
+    EXPECT_EQ(fake.last().text, "La tabella esiste già. Eliminarla?");
     EXPECT_EQ(fake.last().title, "Selvane");
     EXPECT_EQ(fake.last().buttons, MsgButtons::YesNo);
     fake.answerMessage(vbNo).answerMessage(vbNo);
@@ -323,7 +323,7 @@ TEST_F(GesArchivi, BirthdayImportNamesEachCopyWithTheUser) {
     fake.answerMessage(vbNo).answerMessage(vbNo).answerMessage(vbNo).answerMessage(vbOK);
     g.Command2->click();
     EXPECT_EQ(fake.last().title, "Selvane - Importa Compleanni");
-    EXPECT_TRUE(fake.last().text.contains("non \u00E8 un DataBase di questo programma"));
+    EXPECT_TRUE(fake.last().text.contains("non è un DataBase di questo programma"));
     EXPECT_EQ(g.Command2->Caption(), "Importa");
     EXPECT_EQ(lista(g.lstArchivi).size(), 4);
     EXPECT_FALSE(fake.hourglass());

@@ -146,7 +146,7 @@ TEST_F(ImpTSelvane, ChoosingSearchingEditingAndDoubleClicking) {
     w.cmdElimina->click();
     EXPECT_EQ(fake.last().title, "Selvane - Elimina Temi");
     EXPECT_EQ(fake.last().text, "Anna" + QString(26, ' ') +
-                                    "\r\n\r\nSar\u00E0 Eliminato senza possibilit\u00E0 di recupero\r\n\r\n");
+                                    "\r\n\r\nSarà Eliminato senza possibilità di recupero\r\n\r\n");
     EXPECT_EQ(fake.last().buttons, MsgButtons::OKCancel);
     EXPECT_EQ(nomiIn(f.db(), "Amici"), (std::vector<std::string>{"Bruno", "Carla"}));
     EXPECT_EQ(corrente(w), "Bruno");

@@ -335,7 +335,7 @@ TEST_F(ImpTnVek, ACommentChangedByAnotherCopyIsNotOverwrittenAndTheEditStaysToSa
         vbOK);
     w.cmdElimina->click();
     EXPECT_EQ(fake.last().title, "Vek - Elimina Temi");
-    EXPECT_TRUE(fake.last().text.contains("non \u00E8 stato eliminato")) << fake.last().text.toStdString();
+    EXPECT_TRUE(fake.last().text.contains("non è stato eliminato")) << fake.last().text.toStdString();
     EXPECT_EQ(nomiIn(f.db(), "Amici"), (std::vector<std::string>{"Anna", "Bruno", "Carla"}));
     EXPECT_EQ(w.txtCmto->Text(), "ancora Bruno");  // the row as it stands now
     fake.answerMessage(vbOK);

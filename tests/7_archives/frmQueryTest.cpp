@@ -54,8 +54,8 @@ TEST_F(FinestraQuery, OpensWithTheAspectsTheArchivesAndTheDefaults) {
     EXPECT_EQ(q.Caption(), "Selvane - Query Astrologiche");
     EXPECT_EQ(vek.NomiAspetti[16].substr(0, 11), "TetraNovile");
     ASSERT_EQ(q.CmbAspetti->ListCount(), 17);
-    EXPECT_EQ(q.CmbAspetti->List(0), "CONGIUNZIONE  0\u00B0");
-    EXPECT_EQ(q.CmbAspetti->List(8), "Settile  51,4\u00B0");
+    EXPECT_EQ(q.CmbAspetti->List(0), "CONGIUNZIONE  0°");
+    EXPECT_EQ(q.CmbAspetti->List(8), "Settile  51,4°");
     EXPECT_EQ(voci(q.CmbTbFrom), QStringList({"Nati", "Vuoto", "Q_Vecchia"}));
     EXPECT_EQ(voci(q.CmbTbTo), QStringList({"Q_Vecchia"}));
     EXPECT_EQ(q.CmbTbFrom->Text(), "Nati");
@@ -107,7 +107,7 @@ TEST_F(FinestraQuery, RefusedChoicesEndThePassWithAMessage) {
     EXPECT_EQ(avvio(), "Selezione  NON  valida!");  // the Sun never moves backwards
     q.OpAngolo->setValue(true);
     q.TxOrbita->setText("due");
-    EXPECT_EQ(avvio(), "L'Orbita non \u00E8 un numero: due");
+    EXPECT_EQ(avvio(), "L'Orbita non è un numero: due");
     q.TxOrbita->setText("2,5");
     q.CmbAspetti->setText("qualcosa");
     EXPECT_EQ(avvio(), "Scegliere un Aspetto dalla lista.");

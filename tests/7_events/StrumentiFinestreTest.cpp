@@ -583,7 +583,7 @@ TEST_F(Strumenti, EveryToolRefusesImpossibleDatesAndTextsWithTheFocusBack) {
 TEST_F(Strumenti, EveryToolRefusesAYearOutsideTheProgramsYears) {
     FakeUi fake;
     fake.setAutoOk(true);
-    const QString fuori = QString::fromUtf8(" \xC3\xA8 fuori dagli anni che il programma calcola, da -4712 a 9999.");
+    const QString fuori = QString::fromUtf8(" è fuori dagli anni che il programma calcola, da -4712 a 9999.");
     const QString dataFuori =
         QString::fromUtf8("La data cade fuori dagli anni che il programma calcola, da -4712 a 9999.");
     auto eqt = [] { return &forms::get<frmEqT_Vek>(); };

@@ -168,7 +168,7 @@ TEST(ElaboraJD, ABoxThatHoldsNoNumberIsNamed) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->casella(), "Fuso Orario");
     EXPECT_EQ(r->testo(),
-              "La casella \"Fuso Orario\" non contiene un numero: \"1x\".\r\nIl separatore decimale \xC3\xA8 la VIRGOLA.");
+              "La casella \"Fuso Orario\" non contiene un numero: \"1x\".\r\nIl separatore decimale è la VIRGOLA.");
     c.fuso = "1";
     c.giorno = "2,5,";
     EXPECT_EQ(rifiutoDi([&] { LeggiCampiDataJD(c); })->casella(), "Giorno");

@@ -222,7 +222,7 @@ TEST_F(RicercaDallaFinestra, AYearBeyondTheProgramsYearsIsRefusedAndOffersNothin
         ASSERT_EQ(ui.messages().size(), 1u);
         EXPECT_EQ(ui.messages()[0].title, "Vek - Input Dati");
         EXPECT_TRUE(ui.messages()[0].text.startsWith(QString::fromUtf8("L'anno ") + c.anno +
-                                                     QString::fromUtf8(" \xC3\xA8 fuori dagli anni che il programma "
+                                                     QString::fromUtf8(" è fuori dagli anni che il programma "
                                                                        "calcola, da -4712 a 9999.")))
             << ui.messages()[0].text.toStdString();
         EXPECT_FALSE(g.Command4->Visible());

@@ -410,7 +410,7 @@ TEST_F(Stampe, TheQuestionAfterAFailedPrintTakesMouseClicks) {
 
         EXPECT_FALSE(rimasta);
         ASSERT_GE(visti.size(), 1);
-        EXPECT_TRUE(visti[0].startsWith("La pagina non \u00E8 stata stampata:\nImpossibile scrivere il file "));
+        EXPECT_TRUE(visti[0].startsWith("La pagina non è stata stampata:\nImpossibile scrivere il file "));
         EXPECT_TRUE(visti[0].endsWith("Salvare la pagina in un file PDF?"));
         if (risposta == QMessageBox::Yes) {
             ASSERT_EQ(visti.size(), 2);
@@ -533,13 +533,13 @@ TEST(EsportaPagina, TheProposedNameIsAccepted) {
     };
     const Caso casi[] = {
         {"Buenos Aires 1975", "BuenosAires1975"},
-        {"Forl\u00EC 1987", "Forli1987"},
-        {"S\u00E3o Paulo", "SaoPaulo"},
-        {"Troms\u00F8", "Troms"},
+        {"Forlì 1987", "Forli1987"},
+        {"São Paulo", "SaoPaulo"},
+        {"Tromsø", "Troms"},
         {"P. 51,00", "P5100"},
         {"Mario", "Mario"},
         {"   ", "Tema"},
-        {"\u041C\u043E\u0441\u043A\u0432\u0430", "Tema"},
+        {"Москва", "Tema"},
     };
     for (const Caso& c : casi) {
         const QString proposta = RadiceProposta(QString::fromUtf8(c.nome));

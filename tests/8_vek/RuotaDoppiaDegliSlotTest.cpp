@@ -42,7 +42,7 @@ using orvandi::testing::unloadAllForms;
 
 namespace {
 
-const char* const NanduSur = "\xC3\x91" "and\xC3\xBA Sur";
+const char* const NanduSur = "Ñ" "andú Sur";
 
 // A chart at Ñandú Sur (76 S, 60 W, zone +3) on a day, at the first
 // quarter hour from noon whose houses are undefined.

@@ -553,7 +553,7 @@ TEST_F(VekCommands, FractionOfTheYearThroughTheMenu) {
             EXPECT_TRUE(c.text.startsWith("\r\nCalcolo sperimentale"));
             EXPECT_TRUE(c.text.contains("Esempio. Data del tema caricato come Tema Natale 11/8/1997\r\n"
                                         "Data di input 8/3/1998. Si ottiene la progressione 0,57.\r\n"));
-            EXPECT_TRUE(c.text.endsWith("pi\xC3\xB9 di un anno, tra due compleanni, dal momento iniziale. "));
+            EXPECT_TRUE(c.text.endsWith("più di un anno, tra due compleanni, dal momento iniziale. "));
             // The data window is loaded and prepared before the answer.
             frmInDatiVek& f = forms::get<frmInDatiVek>();
             EXPECT_EQ(f.Caption(), "Vek - Input Dati Direzioni Frazione d' Anno");
@@ -693,7 +693,7 @@ TEST_F(VekCommands, ReturnSearchesAsTheMenuSetsThemUp) {
         EXPECT_TRUE(f.Label6->Visible());
         EXPECT_EQ(f.Label6->Caption(), "Lunare  TROPICA");
         EXPECT_EQ(f.Label4->BackColor(), vbInfoBackground);
-        EXPECT_TRUE(f.Label4->Caption().startsWith("Il ritorno della LUNA pu\xC3\xB2 essere calcolato "));
+        EXPECT_TRUE(f.Label4->Caption().startsWith("Il ritorno della LUNA può essere calcolato "));
         EXPECT_TRUE(f.Label4->Caption().endsWith("il grado desiderato (es. 237,4176)"));
         // The Moon of the store, 350 by 350.
         EXPECT_EQ(f.Picture1->Picture().size(), QSize(350, 350));

@@ -409,7 +409,7 @@ TEST_F(VekMenu, ColourModeAndHelpTexts) {
         EXPECT_EQ(f.Caption(), "Vek - Aiuto Vek ");
         EXPECT_EQ(f.lbHelpFuso->Caption(),
                   "  Separatore decimale. \r\n  Se non espressamente indicato diverso, nei TextBox \r\n"
-                  "  di dialogo, \xC3\xA8 di regola la  Virgola.");
+                  "  di dialogo, è di regola la  Virgola.");
         EXPECT_NEAR(f.Command1->Left(), 240, 15);
         f.Command1->click();
     });
@@ -422,7 +422,7 @@ TEST_F(VekMenu, ColourModeAndHelpTexts) {
         EXPECT_NEAR(f.Command1->Top(), 5000, 15);
         EXPECT_TRUE(f.lbHelpFuso->Caption().startsWith("Rivoluzioni Rilocate.\r\n\r\nAttenzione:"));
         EXPECT_TRUE(f.lbHelpFuso->Caption().endsWith(
-            "Cambia solo l'Ora indicata. Quella della normale rivoluzione  \xC3\xA8 Ora Locale.\r\n"));
+            "Cambia solo l'Ora indicata. Quella della normale rivoluzione  è Ora Locale.\r\n"));
         keepShot(f.grab(), "chart_frmHelp_mirate.png");
         f.Command1->click();
     });

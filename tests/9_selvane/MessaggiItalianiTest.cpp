@@ -137,7 +137,7 @@ TEST(MessaggiItaliani, NoOldEnglishTextIsLeft) {
     }
 
     // As the user reads them now.
-    EXPECT_EQ(messaggi[1].testo, "L'Anno non \u00E8 un numero: tema non aggiornato.");
+    EXPECT_EQ(messaggi[1].testo, "L'Anno non è un numero: tema non aggiornato.");
     EXPECT_TRUE(messaggi[5].testo.contains("(Impossibile trovare il file: File o cartella inesistente)"));
     EXPECT_EQ(systemErrorText(ENOSPC), "Spazio esaurito sul disco");
 }

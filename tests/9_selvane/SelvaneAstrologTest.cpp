@@ -197,7 +197,7 @@ TEST_F(SelvaneAstrolog, AFailedStartIsToldWithThePath) {
     f.Text2->setText("");
     fake.answerMessage(vbOK);
     f.Command1->click();
-    EXPECT_EQ(fake.last().title, "Selvane - Manca Citt\xC3\xA0");
+    EXPECT_EQ(fake.last().title, "Selvane - Manca Città");
     EXPECT_TRUE(astrolog.waitForRun());
 }
 

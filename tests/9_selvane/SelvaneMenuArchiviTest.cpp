@@ -62,7 +62,7 @@ TEST_F(MenuArchivi, SaveOpensOnlyOnAChartReadWhole) {
     s.Text2->setText("");
     fake.answerMessage(vbOK);
     s.menuItem("mnuFilSalva")->click();
-    EXPECT_EQ(fake.last().title, "Selvane - Manca Citt\u00E0");
+    EXPECT_EQ(fake.last().title, "Selvane - Manca Città");
     EXPECT_FALSE(forms::isLoaded<frmGesArchivi>());
     s.Text2->setText(city);
 

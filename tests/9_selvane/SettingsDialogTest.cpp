@@ -193,8 +193,8 @@ TEST_F(SettingsDialog, APathTheRecordCannotHoldIsRefusedSayingWhy) {
         {"Łódź", 0, true, "il carattere \"Ł\" (U+0141)"},
         {"Kırşehir", 0, false, "il carattere \"ı\" (U+0131)"},
         {"Città €", 0, true, ""},
-        {"", 129, true, "\u00E8 lungo 129 caratteri, ma il file delle impostazioni ne conserva al massimo 128"},
-        {"", 129, false, "\u00E8 lungo 129 caratteri"},
+        {"", 129, true, "è lungo 129 caratteri, ma il file delle impostazioni ne conserva al massimo 128"},
+        {"", 129, false, "è lungo 129 caratteri"},
         {"", 128, true, ""},
     };
     // The long paths lie outside the program folder, where none is stored

@@ -537,8 +537,8 @@ TEST_F(SelvaneWindow, UnreadableBoxesLeaveTheRecordAndTheDayCheckWarns) {
     f.Text2->setText("");
     EXPECT_FALSE(f.LeggiTema(startup.TemaPrincipale));
     ASSERT_EQ(fake.messages().size(), 1u);
-    EXPECT_EQ(fake.last().title, "Selvane - Manca Citt\xC3\xA0");
-    EXPECT_EQ(fake.last().text, "Attenzione! \rNon \xC3\xA8 stata scelta nessuna Citt\xC3\xA0");
+    EXPECT_EQ(fake.last().title, "Selvane - Manca Città");
+    EXPECT_EQ(fake.last().text, "Attenzione! \rNon è stata scelta nessuna Città");
     EXPECT_EQ(startup.TemaPrincipale.City, before.City);
 }
 
@@ -661,7 +661,7 @@ TEST_F(SelvaneWindow, AnyTextInAnyBoxIsReadOrRefusedWithoutBreakingTheWindow) {
     FakeUi fake;
     fake.setAutoOk(true);
     const QString texts[] = {"", " ", "abc", "1e30", "-1e30", "1e400", "99999999999", "-2147483649", "12,5",
-                             "1.234,5", "nan", "inf", "\xC3\xA8\xE2\x82\xAC", QString(300, '9'), "0x1F", "--1"};
+                             "1.234,5", "nan", "inf", "è€", QString(300, '9'), "0x1F", "--1"};
     TextBox* boxes[] = {f.Text1, f.Text2, f.Text19, f.Text3, f.Text4, f.Text5, f.Text6, f.Text7, f.Text8,
                         f.Text18, f.Text22, f.Text23, f.Text9, f.Text10, f.Text11, f.Text12, f.Text13,
                         f.Text14, f.Text15, f.Text16};
@@ -751,7 +751,7 @@ TEST_F(SelvaneWindow, DamagedCityPagesShowEmptyRowsTheFileIsToldOnceAndTheWindow
     EXPECT_EQ(fake.messages()[0].title, "Selvane - DataBase");
     EXPECT_EQ(fake.messages()[0].icon, MsgIcon::Critical);
     EXPECT_TRUE(fake.messages()[0].text.contains(QString::fromStdString(db.path()))) << fake.messages()[0].text.toStdString();
-    EXPECT_TRUE(fake.messages()[0].text.startsWith("Il file del DataBase \xC3\xA8 danneggiato"));
+    EXPECT_TRUE(fake.messages()[0].text.startsWith("Il file del DataBase è danneggiato"));
     EXPECT_TRUE(fake.messages()[0].text.contains("Db Compact"));
     EXPECT_TRUE(fake.messages()[0].text.contains("copia di sicurezza"));
 
