@@ -1045,6 +1045,16 @@ void ReplacingFile::failWriting(const char* what, int error) {
     failWrite(what, target_, error);
 }
 
+void ReplacingFile::pieceOnDiskNamed() {
+    if (::fsync(piece_->fd.get()) != 0) failWriting("Impossibile scrivere sul disco", errno);
+    try {
+        piece_->nameChecked(target_);
+    } catch (...) {
+        discard();
+        throw;
+    }
+}
+
 void ReplacingFile::holdLock() {
     if (lock_ >= 0) return;
     HeldLock held = takeLock(place_->dir(), place_->name, target_);
@@ -1119,14 +1129,8 @@ void ReplacingFile::commit() {
 
 void ReplacingFile::commitByRename() {
     const int dir = place_->dir();
-    if (::fsync(piece_->fd.get()) != 0) failWriting("Impossibile scrivere sul disco", errno);
     // Named only now, for the rename, and locked all along.
-    try {
-        piece_->nameChecked(target_);
-    } catch (...) {
-        discard();
-        throw;
-    }
+    pieceOnDiskNamed();
     if (::renameat(dir, piece_->named.c_str(), dir, place_->name.c_str()) != 0) {
         const int error = errno;
         const std::string what = "Impossibile rinominare " + place_->shown(piece_->named) + " in";
@@ -1172,13 +1176,7 @@ void ReplacingFile::commitInPlace() {
 
     // The new content under a name of its own, on the disk: whoever puts
     // the file back compares it with the new content.
-    if (::fsync(piece_->fd.get()) != 0) failWriting("Impossibile scrivere sul disco", errno);
-    try {
-        piece_->nameChecked(target_);
-    } catch (...) {
-        discard();
-        throw;
-    }
+    pieceOnDiskNamed();
 
     // The old content, whole and on the disk, before the file is touched;
     // private to this writer.

@@ -136,6 +136,8 @@ private:
     void flushBuffer();
     void discard() noexcept;
     [[noreturn]] void failWriting(const char* what, int error);
+    // The new content on the disk, under the piece's checked name.
+    void pieceOnDiskNamed();
     void holdLock();
     void commitByRename();
     void commitInPlace();

@@ -20,6 +20,7 @@
 #include "8_vek/frmMenu.h"
 #include "7_doublewheel/Rilocazione.h"
 #include "7_doublewheel/frmRuotaDoppia.h"
+#include "fixtures/DrawnApart.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
@@ -99,16 +100,7 @@ protected:
 
     // The drawing the window should show, rendered apart on the same kind of surface.
     static QImage atteso(frmRuotaDoppia& f, const std::function<void(Canvas&)>& disegna) {
-        QImage image(f.client()->surface().size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        ImageCanvas c([&]() -> QImage& { return image; }, true);
-        c.setForeColor(f.canvas().ForeColor());
-        c.setBackColor(f.canvas().BackColor());
-        c.setFontName(f.canvas().FontName());
-        c.setFontSize(f.canvas().FontSize());
-        c.setDrawWidth(f.canvas().DrawWidth());
-        disegna(c);
-        return image;
+        return orvandi::testing::drawnApart(f, disegna);
     }
     static CartaRuota interno() { return {vek.TemaX, vek.PosCorrente}; }
     static CartaRuota esterno() { return {vek.TemaEsterno, vek.PosEsterno}; }

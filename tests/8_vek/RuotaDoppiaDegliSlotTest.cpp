@@ -16,7 +16,6 @@
 #include "1_calc/Primitive.h"
 #include "1_calc/Tema.h"
 #include "2_platform/FormRegistry.h"
-#include "2_platform/ImageCanvas.h"
 #include "2_platform/MessageBoxSink.h"
 #include "3_shared/StartupState.h"
 #include "3_shared/VekSlots.h"
@@ -24,6 +23,7 @@
 #include "5_birth/frmInDatiVek.h"
 #include "7_doublewheel/frmRuotaDoppia.h"
 #include "8_vek/frmMenu.h"
+#include "fixtures/DrawnApart.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
@@ -105,16 +105,9 @@ protected:
     // What the double wheel shows, and the picture of its chart drawn apart.
     static QImage mostrata(frmRuotaDoppia& f) { return f.client()->surface(); }
     static QImage attesa(frmRuotaDoppia& f) {
-        QImage image(f.client()->surface().size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        ImageCanvas c([&]() -> QImage& { return image; }, true);
-        c.setForeColor(f.canvas().ForeColor());
-        c.setBackColor(f.canvas().BackColor());
-        c.setFontName(f.canvas().FontName());
-        c.setFontSize(f.canvas().FontSize());
-        c.setDrawWidth(f.canvas().DrawWidth());
-        DisegnaRuotaDoppia(c, {vek.TemaX, vek.PosCorrente}, {vek.TemaEsterno, vek.PosEsterno}, f.opzioni());
-        return image;
+        return orvandi::testing::drawnApart(f, [&](Canvas& c) {
+            DisegnaRuotaDoppia(c, {vek.TemaX, vek.PosCorrente}, {vek.TemaEsterno, vek.PosEsterno}, f.opzioni());
+        });
     }
 
     FixtureDb db;
