@@ -30,7 +30,6 @@
 #include "fixtures/TemaDi.h"
 #include "6_output/PassoTempo.h"
 #include "6_output/frmSelAspetti.h"
-#include "2_platform/ImageCanvas.h"
 #include "2_platform/MessageBoxSink.h"
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/VekState.h"
