@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -128,14 +129,31 @@ void FramingWatch::arm() {
 }
 
 bool FramingWatch::eventFilter(QObject* watched, QEvent* event) {
-    if (armed_ && watched == watched_ && event->type() == QEvent::Expose && window_.windowHandle() &&
-        window_.windowHandle()->isExposed()) {
-        if (const QMargins m = ownMargins(window_); !m.isNull()) {
-            armed_ = false;
-            atQtBoundary(&window_, [&] { framed_(withAllowance(window_, m)); });
-        }
-    }
+    if (armed_ && watched == watched_ && event->type() == QEvent::Expose) lookForFrame(0);
     return QObject::eventFilter(watched, event);
+}
+
+void FramingWatch::lookForFrame(int tries) {
+    if (!armed_ || !window_.windowHandle() || !window_.windowHandle()->isExposed()) return;
+    if (const QMargins m = ownMargins(window_); !m.isNull()) {
+        armed_ = false;
+        atQtBoundary(&window_, [&] { framed_(withAllowance(window_, m)); });
+        return;
+    }
+    // On a busy machine the window can be exposed before the window system
+    // has told Qt its frame, with no later exposure to follow: looked for
+    // again a little later, for a while. Offscreen nothing is ever framed.
+    constexpr int kTries = 40;
+    if (tries == 0 && looking_) return;
+    if (tries >= kTries || QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        looking_ = false;
+        return;
+    }
+    looking_ = true;
+    QTimer::singleShot(50, this, [this, tries] {
+        looking_ = false;
+        lookForFrame(tries + 1);
+    });
 }
 
 ScreenFitter::ScreenFitter(QWidget& window)

@@ -71,7 +71,8 @@ QPoint placeWithin(const QRect& area, const QMargins& frame, const QSize& size, 
 
 // Calls `framed` with the frame's own margins once the window system has
 // framed the window after each show (armed by arm(), which the window's show
-// calls): when the window is first exposed with margins of its own. Under no
+// calls): when the window is first exposed with margins of its own, or soon
+// after its exposure when the window system tells the frame late. Under no
 // window manager, or one that frames nothing, it is never called. It is the
 // window's child.
 class FramingWatch : public QObject {
@@ -86,10 +87,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Calls `framed` once the exposed window has margins of its own,
+    // looking again a little later while it has none yet.
+    void lookForFrame(int tries);
+
     QWidget& window_;
     std::function<void(const QMargins&)> framed_;
     QPointer<QObject> watched_;  // the window system's window, while it lasts
     bool armed_ = false;
+    bool looking_ = false;  // a later look is due
 };
 
 // Keeps a top-level widget (a dialog) that it watches wholly on its screen,
