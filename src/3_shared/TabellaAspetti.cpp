@@ -21,7 +21,7 @@ const Aspetto Aspetti[NumeroAspetti] = {
 
 }  // namespace
 
-void fillAspectNamesAndAngles(std::array<std::string, NumeroAspetti>& nomi,
+void riempiNomiEAngoliAspetti(std::array<std::string, NumeroAspetti>& nomi,
                               std::array<double, NumeroAspetti>& angoli) {
     for (int i = 0; i < NumeroAspetti; ++i) {
         nomi[i] = Aspetti[i].nome;
@@ -29,8 +29,8 @@ void fillAspectNamesAndAngles(std::array<std::string, NumeroAspetti>& nomi,
     }
 }
 
-void prepareAspectTable() {
-    fillAspectNamesAndAngles(vek.NomiAspetti, vek.AngoliAspetti);
+void preparaTabellaAspetti() {
+    riempiNomiEAngoliAspetti(vek.NomiAspetti, vek.AngoliAspetti);
     for (int i = 0; i <= 4; ++i) vek.SelezioneAspetti[i] = true;
     if (vek.Orbita == 0) vek.Orbita = 2.5f;
 }

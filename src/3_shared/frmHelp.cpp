@@ -28,7 +28,7 @@ frmHelp::frmHelp() {
     lbData->Move(3000, 360, 1200, 255);
     lbData->setAutoSize(true);
     lbData->setVisible(false);
-    placeData();
+    collocaDati();
 
     lbHelpFuso = new Label(client(), "lbHelpFuso");
     lbHelpFuso->setWordWrap(false);
@@ -46,7 +46,7 @@ frmHelp::frmHelp() {
 
 void frmHelp::Command1_Click() { Unload(*this); }
 
-void frmHelp::placeData() {
+void frmHelp::collocaDati() {
     // The short line stands beside the title, also where this system's
     // font draws the title wider than the design expected.
     lbData->setLeft(std::max(3000.0, Label1->Left() + Label1->Width() + 120));
@@ -60,7 +60,7 @@ void MostraAiuto(const QString& Titolo, const QString& Testo, const OpzioniAiuto
     if (opzioni.MostraTitolo) {
         if (!opzioni.Intestazione.isEmpty()) f.Label1->setCaption(opzioni.Intestazione);
         f.Label1->setVisible(true);
-        f.placeData();
+        f.collocaDati();
     }
     if (!opzioni.Data.isEmpty()) {
         f.lbData->setCaption(opzioni.Data);

@@ -22,7 +22,7 @@ public:
     CommandButton* Command1;  // "&Esci"
 
     // Puts lbData beside Label1 (after Label1's text changed).
-    void placeData();
+    void collocaDati();
 
 private:
     void Command1_Click();

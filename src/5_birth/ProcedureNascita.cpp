@@ -8,7 +8,7 @@
 #include "2_platform/Label.h"
 #include "2_platform/StatusBar.h"
 #include "2_platform/TextBox.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "4_geodb/frmFusiEstive.h"
 #include "2_platform/FormRegistry.h"
 #include "2_platform/UiServices.h"
@@ -56,10 +56,10 @@ void chiediStoriaFusi(const RigaCitta& citta, const std::optional<RigaNazione>& 
     const int risposta = MsgBox(QString::fromStdString(testoFusiMancanti(citta.City, nome)),
                                 vbYesNo + vbInformation, "Selvane - Aggiornamenti");
     if (risposta != vbYes) return;
-    startup.CodiceFusi = citta.cFusi;
-    startup.ModoFusiEstive = -1;
+    avvio.CodiceFusi = citta.cFusi;
+    avvio.ModoFusiEstive = -1;
     mostraStoriaFusi(titoloStoriaFusi(nome));
-    startup.ModoFusiEstive = 0;
+    avvio.ModoFusiEstive = 0;
 }
 
 // The nation grid must stand on the city's nation: put it back on the
@@ -108,10 +108,10 @@ bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema) {
         if (unificata) clessidra.emplace();
         try {
             if (unificata) {
-                e = CercaZonaOraria(in, startup.PercorsoDB.toStdString(), tema);
+                e = CercaZonaOraria(in, avvio.PercorsoDB.toStdString(), tema);
             } else {
                 if (!f.Data3 || !f.Data4) throw DbError(dberr::ObjectInvalid);
-                e = risolviFusoEstiva(in, f.Data3->Recordset(), f.Data4->Recordset(), startup.PercorsoDB.toStdString(), tema);
+                e = risolviFusoEstiva(in, f.Data3->Recordset(), f.Data4->Recordset(), avvio.PercorsoDB.toStdString(), tema);
             }
         } catch (const DbError& err) {
             e = EsitoRisoluzione{};
@@ -132,7 +132,7 @@ void MostraStatoDelLuogo(FinestraNascita& f) {
     TipoTema risolto = *f.tema;
     std::optional<EsitoRisoluzione> e;
     try {
-        e = risolviLuogoDelTema(*f.tema, f.copia, startup.PercorsoDB.toStdString(), risolto);
+        e = risolviLuogoDelTema(*f.tema, f.copia, avvio.PercorsoDB.toStdString(), risolto);
     } catch (const DbError&) {
         return;  // the grids tell a damaged file themselves
     }

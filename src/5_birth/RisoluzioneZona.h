@@ -24,7 +24,7 @@
 #include <string>
 
 #include "3_shared/Momento.h"
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 

@@ -7,7 +7,7 @@
 #include "6_output/AspettoInOrbita.h"
 #include "6_output/GrigliaAspetti.h"
 #include "2_platform/ImageCanvas.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "7_events/CaselleNumeriche.h"
 #include "7_events/JDdaTema.h"
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "1_calc/DataOraValida.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/frmHelp.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
-#include "3_shared/VekPictures.h"
+#include "3_shared/DisegniVek.h"
 #include "5_birth/frmInDatiVek.h"
 #include "3_shared/ControlliFinestre.h"
 #include "3_shared/AvvisoCasella.h"
@@ -17,7 +17,7 @@
 #include "7_events/JDdaTema.h"
 #include "7_events/RicercheRitorni.h"
 #include "3_shared/SuffissoNomeTema.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "7_events/CaselleNumeriche.h"
 
 namespace orvandi {
@@ -229,12 +229,12 @@ void frmCheRivoluzione::Command4_Click() {
         vek.TemaX = vek.TemaRivLunare2;
         vek.JDRivoluzione = vek.JDRivLunare2;
     }
-    startup.DatiConfermati = true;
+    avvio.DatiConfermati = true;
     Unload(*this);
 }
 
 void frmCheRivoluzione::Command5_Click() {
-    startup.DatiConfermati = true;
+    avvio.DatiConfermati = true;
     Unload(*this);
 }
 
@@ -306,11 +306,11 @@ bool frmCheRivoluzione::PassoDati(ModoRitorno modo, const QString& didascalia) {
     }
     dati.Show(vbModal);
 
-    if (!startup.DatiConfermati) {
+    if (!avvio.DatiConfermati) {
         vek.TemaX = TemaVuoto;
         return false;
     }
-    startup.DatiConfermati = false;
+    avvio.DatiConfermati = false;
     return true;
 }
 
@@ -350,7 +350,7 @@ void frmCheRivoluzione::RicercaFallita(const char* procedura) {
 
 std::optional<TipoTema> frmCheRivoluzione::NegliAnni(double jd) {
     TipoTema x = vek.TemaX;
-    DataDaJDNelLuogo(x, jd, startup.PercorsoDB.toStdString());
+    DataDaJDNelLuogo(x, jd, avvio.PercorsoDB.toStdString());
     const std::optional<DataOraNonValida> fuori = controllaMomento(x.Day, x.OraL);
     if (!fuori) return x;
     MsgBox(QString::fromStdString(fuori->motivo), vbOKOnly + vbExclamation, Caption());

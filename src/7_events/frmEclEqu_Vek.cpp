@@ -1,6 +1,6 @@
 #include "7_events/frmEclEqu_Vek.h"
 
-#include "3_shared/VekPictures.h"
+#include "3_shared/DisegniVek.h"
 #include "3_shared/ControlliFinestre.h"
 #include "3_shared/AvvisoCasella.h"
 #include "7_events/ConversioneEclEqu.h"

@@ -3,13 +3,13 @@
 #include <QString>
 
 #include "1_calc/DataOraValida.h"
-#include "3_shared/VekPictures.h"
+#include "3_shared/DisegniVek.h"
 #include "1_calc/Numbers.h"
 #include "3_shared/ControlliFinestre.h"
 #include "3_shared/AvvisoCasella.h"
 #include "7_events/ElaboraJD.h"
 #include "7_events/JDdaTema.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "1_calc/DataOraValida.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/frmHelp.h"
-#include "3_shared/VekPictures.h"
+#include "3_shared/DisegniVek.h"
 #include "1_calc/Numbers.h"
 #include "3_shared/AvvisoCasella.h"
 #include "7_events/CaselleNumeriche.h"
@@ -14,7 +14,7 @@
 #include "7_events/IngressiPinS.h"
 #include "7_events/JDdaTema.h"
 #include "2_platform/DbError.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 
@@ -278,7 +278,7 @@ void frmInSegni::Command3_Click() {
 void frmInSegni::mnuGuida_Click() { Command3_Click(); }
 
 void frmInSegni::Command4_Click() {
-    startup.DatiConfermati = true;
+    avvio.DatiConfermati = true;
     Unload(*this);
 }
 

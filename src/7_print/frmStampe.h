@@ -26,7 +26,7 @@
 #include <optional>
 #include <vector>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "6_output/RuotaTema.h"
 #include "2_platform/Controls.h"
 #include "7_print/PaginaTema.h"

@@ -1,6 +1,6 @@
 #include "8_vek/frmMemo.h"
 
-#include "3_shared/VekSlots.h"
+#include "3_shared/SlotVek.h"
 #include "8_vek/frmMenu.h"
 
 namespace orvandi {

@@ -33,7 +33,7 @@ std::string aDestra(const std::string& testo, std::size_t larghezza) {
 
 }  // namespace
 
-std::string rigaCityZoom(const std::string& city, double lon, double lat, std::int32_t cFusi,
+std::string rigaCittaZoom(const std::string& city, double lon, double lat, std::int32_t cFusi,
                          std::int32_t cEst) {
     std::string nome = trimBlanks(city);
     const std::size_t lunghezza = utf8Length(nome);

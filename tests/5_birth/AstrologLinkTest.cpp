@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "5_birth/AstrologLink.h"
+#include "5_birth/ComandoAstrolog.h"
 #include "1_calc/Primitive.h"
 #include "fixtures/FakeAstrolog.h"
 #include "fixtures/TestFiles.h"

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "5_birth/BirthFields.h"
+#include "5_birth/TestiNascita.h"
 #include "1_calc/Primitive.h"
 
 using namespace orvandi;
@@ -16,8 +16,8 @@ namespace {
 
 double hoursOfDegrees(double g, double p, double s) { return (g + p / 60 + s / 3600) / 15; }
 
-BirthFieldInput padova() {
-    BirthFieldInput in;
+TestiCaselleNascita padova() {
+    TestiCaselleNascita in;
     in.name = "Prova";
     in.city = "Padova";
     in.nation = "Italia";
@@ -47,42 +47,42 @@ BirthFieldInput padova() {
 TEST(BirthFields, LongitudeFormatsCleanTheirSecondsAndShowMagnitudes) {
     // 10 degrees 29 minutes and a few thousandths below 60 seconds, East.
     const double nearly = -hoursOfDegrees(10, 29, 59.997);
-    auto t = longitudeFormatTexts(nearly, 0);
+    auto t = testiFormatoLongitudine(nearly, 0);
     ASSERT_TRUE(t && t->sexagesimal);
     EXPECT_EQ(t->dms.g, "10");
     EXPECT_EQ(t->dms.p, "30");
     EXPECT_EQ(t->dms.s, "0");
     // 10 degrees 30 minutes 0.05 seconds: the trace of a second goes.
-    t = longitudeFormatTexts(hoursOfDegrees(10, 30, 0.05), 0);
+    t = testiFormatoLongitudine(hoursOfDegrees(10, 30, 0.05), 0);
     EXPECT_EQ(t->dms.g, "10");
     EXPECT_EQ(t->dms.p, "30");
     EXPECT_EQ(t->dms.s, "0");
     // Minutes grown to 60 are carried into the degrees.
-    t = longitudeFormatTexts(hoursOfDegrees(10, 59, 59.995), 0);
+    t = testiFormatoLongitudine(hoursOfDegrees(10, 59, 59.995), 0);
     EXPECT_EQ(t->dms.g, "11");
     EXPECT_EQ(t->dms.p, "0");
     EXPECT_EQ(t->dms.s, "0");
 
     // Hours sexagesimal, degrees and hours decimal, always the magnitude.
-    t = longitudeFormatTexts(-0.75, 1);
+    t = testiFormatoLongitudine(-0.75, 1);
     EXPECT_EQ(t->dms.g, "0");
     EXPECT_EQ(t->dms.p, "45");
     EXPECT_EQ(t->dms.s, "0");
-    t = longitudeFormatTexts(-0.75, 2);
+    t = testiFormatoLongitudine(-0.75, 2);
     ASSERT_FALSE(t->sexagesimal);
     EXPECT_EQ(t->decimal, "11,25");
-    t = longitudeFormatTexts(-0.75, 3);
+    t = testiFormatoLongitudine(-0.75, 3);
     EXPECT_EQ(t->decimal, "0,75");
-    EXPECT_FALSE(longitudeFormatTexts(1, 4));
-    EXPECT_FALSE(longitudeFormatTexts(1, -1));
+    EXPECT_FALSE(testiFormatoLongitudine(1, 4));
+    EXPECT_FALSE(testiFormatoLongitudine(1, -1));
 
-    auto lat = latitudeFormatTexts(-(45 + 23 / 60.0 + 59.995 / 3600), 0);
+    auto lat = testiFormatoLatitudine(-(45 + 23 / 60.0 + 59.995 / 3600), 0);
     EXPECT_EQ(lat->dms.g, "45");
     EXPECT_EQ(lat->dms.p, "24");
     EXPECT_EQ(lat->dms.s, "0");
-    lat = latitudeFormatTexts(-45.5, 1);
+    lat = testiFormatoLatitudine(-45.5, 1);
     EXPECT_EQ(lat->decimal, "45,5");
-    EXPECT_FALSE(latitudeFormatTexts(45, 2));
+    EXPECT_FALSE(testiFormatoLatitudine(45, 2));
 }
 
 // Places as the database keeps them (longitude in hours, latitude in
@@ -102,16 +102,16 @@ TEST(BirthFields, SecondsOfStoredPlacesShowAsEntered) {
         {"Parigi", -0.15645, 48.8566, "2 20 48,3", "0 9 23,22", "48 51 23,76"},
         {"Austin", 6.5163, 30.2672, "97 44 40,2", "6 30 58,68", "30 16 1,92"},
     };
-    auto unite = [](const DmsTexts& t) { return t.g + " " + t.p + " " + t.s; };
+    auto unite = [](const TestiSessagesimali& t) { return t.g + " " + t.p + " " + t.s; };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.luogo);
-        EXPECT_EQ(unite(longitudeFormatTexts(c.lon, 0)->dms), c.lonGradi);
-        EXPECT_EQ(unite(longitudeFormatTexts(c.lon, 1)->dms), c.lonOre);
-        EXPECT_EQ(unite(latitudeFormatTexts(c.lat, 0)->dms), c.latGradi);
+        EXPECT_EQ(unite(testiFormatoLongitudine(c.lon, 0)->dms), c.lonGradi);
+        EXPECT_EQ(unite(testiFormatoLongitudine(c.lon, 1)->dms), c.lonOre);
+        EXPECT_EQ(unite(testiFormatoLatitudine(c.lat, 0)->dms), c.latGradi);
         TipoTema t;
         t.Lon = c.lon;
         t.Lat = c.lat;
-        const ChartFieldTexts x = chartFieldTexts(t);
+        const TestiCampiTema x = testiCampiTema(t);
         EXPECT_EQ(unite(x.lon), c.lonGradi);
         EXPECT_EQ(unite(x.lat), c.latGradi);
     }
@@ -124,7 +124,7 @@ TEST(BirthFields, RecordTextsRoundCoordinatesButDropTheClockSeconds) {
     t.Lon = hoursOfDegrees(10, 30, 0.05);
     t.Lat = -(45 + 24 / 60.0);
     t.Estiva = 1 + 59.0 / 60 + 40.0 / 3600;  // seconds above 30: minutes + 1, no carry
-    const ChartFieldTexts x = chartFieldTexts(t);
+    const TestiCampiTema x = testiCampiTema(t);
     EXPECT_EQ(x.day, "15");
     EXPECT_EQ(x.month, "3");
     EXPECT_EQ(x.year, "1970");
@@ -142,16 +142,16 @@ TEST(BirthFields, RecordTextsRoundCoordinatesButDropTheClockSeconds) {
 }
 
 TEST(BirthFields, ZoneBoxesRoundSecondsIntoMinutesBothWays) {
-    ZoneTexts z = zoneTexts(-1.5, 1);
+    TestiFuso z = testiFuso(-1.5, 1);
     EXPECT_EQ(z.zoneHours, "-1");
     EXPECT_EQ(z.zoneMinutes, "30");
     EXPECT_EQ(z.summerHours, "1");
     EXPECT_EQ(z.summerMinutes, "0");
     // Under an hour East the sign is on the minutes; -29'45" rounds to -30.
-    z = zoneTexts(-(29 * 60 + 45) / 3600.0, 0);
+    z = testiFuso(-(29 * 60 + 45) / 3600.0, 0);
     EXPECT_EQ(z.zoneHours, "0");
     EXPECT_EQ(z.zoneMinutes, "-30");
-    z = zoneTexts(5 + 10 / 60.0 + 40 / 3600.0, 0.5);
+    z = testiFuso(5 + 10 / 60.0 + 40 / 3600.0, 0.5);
     EXPECT_EQ(z.zoneHours, "5");
     EXPECT_EQ(z.zoneMinutes, "11");
     EXPECT_EQ(z.summerMinutes, "30");
@@ -162,7 +162,7 @@ TEST(BirthFields, ReadingTheBoxesFillsTheRecord) {
     t.cNaz = 380;
     t.SiglaZona = "CET";
     t.Cmto = "old comment";
-    ASSERT_EQ(readChartFields(padova(), t), ReadOutcome::Read);
+    ASSERT_EQ(leggiCampiTema(padova(), t), EsitoLettura::Read);
     EXPECT_EQ(t.Nome.str(), "Prova" + std::string(25, ' '));
     EXPECT_EQ(t.City.trimmed(), "Padova");
     EXPECT_EQ(t.Stato.str().size(), 38u);
@@ -177,7 +177,7 @@ TEST(BirthFields, ReadingTheBoxesFillsTheRecord) {
     EXPECT_EQ(t.SiglaZona.str(), "CET    ");
 
     // Formats and senses: hours sexagesimal West, decimal degrees South.
-    BirthFieldInput in = padova();
+    TestiCaselleNascita in = padova();
     in.lonFormat = 1;
     in.lonG = "0";
     in.lonP = "47";
@@ -186,22 +186,22 @@ TEST(BirthFields, ReadingTheBoxesFillsTheRecord) {
     in.latFormat = 1;
     in.latDecimal = "45,4";
     in.latSouth = true;
-    ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    ASSERT_EQ(leggiCampiTema(in, t), EsitoLettura::Read);
     EXPECT_NEAR(t.Lon, 47 / 60.0 + 32 / 3600.0, 1e-12);
     EXPECT_NEAR(t.Lat, -45.4, 1e-12);
     in.lonFormat = 2;
     in.lonDecimal = "11,88";
     in.lonEast = true;
-    ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    ASSERT_EQ(leggiCampiTema(in, t), EsitoLettura::Read);
     EXPECT_NEAR(t.Lon, -11.88 / 15, 1e-12);
     in.lonFormat = 3;
     in.lonDecimal = "0,792";
-    ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    ASSERT_EQ(leggiCampiTema(in, t), EsitoLettura::Read);
     EXPECT_NEAR(t.Lon, -0.792, 1e-12);
     // Nothing chosen: 0.
     in.lonFormat = -1;
     in.latFormat = -1;
-    ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    ASSERT_EQ(leggiCampiTema(in, t), EsitoLettura::Read);
     EXPECT_EQ(t.Lon, 0);
     EXPECT_EQ(t.Lat, 0);
 }
@@ -220,12 +220,12 @@ TEST(BirthFields, ZoneBoxesReadTheirLeadingNumberAndNinetyNineIsLocalMeanTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hours) + " / " + c.minutes);
-        BirthFieldInput in = padova();
+        TestiCaselleNascita in = padova();
         in.zoneHours = c.hours;
         in.zoneMinutes = c.minutes;
         in.summerHours = "1";
         TipoTema t;
-        ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+        ASSERT_EQ(leggiCampiTema(in, t), EsitoLettura::Read);
         if (c.lmt) EXPECT_EQ(t.Fuso, t.Lon);
         else EXPECT_DOUBLE_EQ(t.Fuso, c.fuso);
         EXPECT_EQ(t.Estiva, 1);
@@ -234,20 +234,20 @@ TEST(BirthFields, ZoneBoxesReadTheirLeadingNumberAndNinetyNineIsLocalMeanTime) {
 
 TEST(BirthFields, AnUnreadableBoxStopsTheReadingBeforeTheCityTestWithNothingWritten) {
     struct Case {
-        std::string BirthFieldInput::*field;
+        std::string TestiCaselleNascita::*field;
         const char* text;
         const char* box;
     } cases[] = {
-        {&BirthFieldInput::day, "abc", "Text3"},       {&BirthFieldInput::month, "", "Text4"},
-        {&BirthFieldInput::year, "1970.5", "Text5"},   {&BirthFieldInput::hour, "1 4", "Text6"},
-        {&BirthFieldInput::minute, "x", "Text7"},      {&BirthFieldInput::lonG, "", "Text9"},
-        {&BirthFieldInput::lonP, "5o", "Text10"},      {&BirthFieldInput::lonS, " ", "Text11"},
-        {&BirthFieldInput::latG, "N45", "Text13"},     {&BirthFieldInput::latS, "", "Text15"},
-        {&BirthFieldInput::summerHours, "", "Text22"}, {&BirthFieldInput::summerMinutes, "--", "Text23"},
+        {&TestiCaselleNascita::day, "abc", "Text3"},       {&TestiCaselleNascita::month, "", "Text4"},
+        {&TestiCaselleNascita::year, "1970.5", "Text5"},   {&TestiCaselleNascita::hour, "1 4", "Text6"},
+        {&TestiCaselleNascita::minute, "x", "Text7"},      {&TestiCaselleNascita::lonG, "", "Text9"},
+        {&TestiCaselleNascita::lonP, "5o", "Text10"},      {&TestiCaselleNascita::lonS, " ", "Text11"},
+        {&TestiCaselleNascita::latG, "N45", "Text13"},     {&TestiCaselleNascita::latS, "", "Text15"},
+        {&TestiCaselleNascita::summerHours, "", "Text22"}, {&TestiCaselleNascita::summerMinutes, "--", "Text23"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
-        BirthFieldInput in = padova();
+        TestiCaselleNascita in = padova();
         in.*c.field = c.text;
         in.city = "";  // the fault comes before the missing city
         TipoTema t;
@@ -255,7 +255,7 @@ TEST(BirthFields, AnUnreadableBoxStopsTheReadingBeforeTheCityTestWithNothingWrit
         t.Lon = 0.5;
         const TipoTema before = t;
         try {
-            readChartFields(in, t);
+            leggiCampiTema(in, t);
             ADD_FAILURE() << "no fault";
         } catch (const CasellaRifiutata& e) {
             EXPECT_EQ(e.casella(), nomeCasellaNascita(c.box));
@@ -268,11 +268,11 @@ TEST(BirthFields, AnUnreadableBoxStopsTheReadingBeforeTheCityTestWithNothingWrit
         EXPECT_EQ(t.Lon, before.Lon);
     }
     // The boxes of a format not chosen are not read.
-    BirthFieldInput in = padova();
+    TestiCaselleNascita in = padova();
     in.lonDecimal = "abc";
     in.latDecimal = "";
     TipoTema t;
-    EXPECT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    EXPECT_EQ(leggiCampiTema(in, t), EsitoLettura::Read);
 }
 
 TEST(BirthFields, ADateItsMonthLacksOrATimeOutsideTheDayIsRefusedWithNothingWritten) {
@@ -291,7 +291,7 @@ TEST(BirthFields, ADateItsMonthLacksOrATimeOutsideTheDayIsRefusedWithNothingWrit
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
-        BirthFieldInput in = padova();
+        TestiCaselleNascita in = padova();
         in.day = c.day;
         in.month = c.month;
         in.year = c.year;
@@ -301,7 +301,7 @@ TEST(BirthFields, ADateItsMonthLacksOrATimeOutsideTheDayIsRefusedWithNothingWrit
         TipoTema t;
         t.Day = 2440000.5;
         try {
-            readChartFields(in, t);
+            leggiCampiTema(in, t);
             ADD_FAILURE() << "no refusal";
         } catch (const CasellaRifiutata& e) {
             EXPECT_EQ(e.casella(), nomeCasellaNascita(c.box));
@@ -310,12 +310,12 @@ TEST(BirthFields, ADateItsMonthLacksOrATimeOutsideTheDayIsRefusedWithNothingWrit
         EXPECT_EQ(t.Day, 2440000.5);
     }
     // A leap day of the Julian calendar before 1582 is a day.
-    BirthFieldInput in = padova();
+    TestiCaselleNascita in = padova();
     in.day = "29";
     in.month = "2";
     in.year = "1500";
     TipoTema t;
-    ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    ASSERT_EQ(leggiCampiTema(in, t), EsitoLettura::Read);
     EXPECT_EQ(t.Day, GiornoGiuliano(1500, 2, 29));
 
     // A return search reads only its year (solar) or month and year (lunar),
@@ -324,14 +324,14 @@ TEST(BirthFields, ADateItsMonthLacksOrATimeOutsideTheDayIsRefusedWithNothingWrit
     in.month = "2";
     in.year = "1999,5";
     in.dateRead = ParteData::AnnoRitorno;
-    EXPECT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    EXPECT_EQ(leggiCampiTema(in, t), EsitoLettura::Read);
     in.day = "1";
     in.month = "6,5";
     in.year = "1999";
     in.dateRead = ParteData::MeseAnnoRitorno;
-    EXPECT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    EXPECT_EQ(leggiCampiTema(in, t), EsitoLettura::Read);
     in.month = "13";
-    EXPECT_THROW(readChartFields(in, t), CasellaRifiutata);
+    EXPECT_THROW(leggiCampiTema(in, t), CasellaRifiutata);
 }
 
 TEST(BirthFields, AClockTimePastMidnightShowsOnItsLocalDate) {
@@ -349,7 +349,7 @@ TEST(BirthFields, AClockTimePastMidnightShowsOnItsLocalDate) {
         TipoTema t;
         t.Day = GiornoGiuliano(2024, 2, 29);
         t.OraL = c.oraL;
-        const ChartFieldTexts x = chartFieldTexts(t);
+        const TestiCampiTema x = testiCampiTema(t);
         EXPECT_EQ(x.day, c.day);
         EXPECT_EQ(x.month, c.month);
         EXPECT_EQ(x.year, c.year);
@@ -361,26 +361,26 @@ TEST(BirthFields, AClockTimePastMidnightShowsOnItsLocalDate) {
     TipoTema t;
     t.Day = GiornoGiuliano(1995, 3, 15) + 0.5;
     t.OraL = 10;
-    const ChartFieldTexts x = chartFieldTexts(t);
+    const TestiCampiTema x = testiCampiTema(t);
     EXPECT_EQ(x.day, "15");
     EXPECT_EQ(x.hour, "22");
     EXPECT_EQ(x.minute, "0");
 }
 
 TEST(BirthFields, AnEmptyCityLeavesTheRecordUntouched) {
-    BirthFieldInput in = padova();
+    TestiCaselleNascita in = padova();
     in.city = "";
     TipoTema t;
     t.Nome = "Kept";
     t.Day = 2440000.5;
     t.Cmto = "kept";
-    EXPECT_EQ(readChartFields(in, t), ReadOutcome::NoCity);
+    EXPECT_EQ(leggiCampiTema(in, t), EsitoLettura::NoCity);
     EXPECT_EQ(t.Nome.trimmed(), "Kept");
     EXPECT_EQ(t.Day, 2440000.5);
     EXPECT_EQ(t.Cmto, "kept");
     // A city of blanks is a city.
     in.city = " ";
-    EXPECT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    EXPECT_EQ(leggiCampiTema(in, t), EsitoLettura::Read);
 }
 
 TEST(BirthFields, StateLegendForCanadianAndAustralianCities) {
@@ -398,15 +398,15 @@ TEST(BirthFields, StateLegendForCanadianAndAustralianCities) {
         {"Australia", "Darwin NT", ""},
         {"Italia", "Roma NS", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(stateLegend(c.stato, c.city), c.legend) << c.stato << " " << c.city;
+    for (const Case& c : cases) EXPECT_EQ(legendaStato(c.stato, c.city), c.legend) << c.stato << " " << c.city;
 }
 
 TEST(BirthFields, DateWarningText) {
     const std::string line(30, '-');
-    EXPECT_EQ(controllaDataText(1),
+    EXPECT_EQ(testoControllaData(1),
               "ATTENZIONE, avete inserito un  DAY  Nullo o Negativo\r\n" + line + "\r\nJust positive numbers\r\n");
-    EXPECT_EQ(controllaDataText(2),
+    EXPECT_EQ(testoControllaData(2),
               "ATTENZIONE, avete inserito un  MESE  Nullo o Negativo\r\n" + line + "\r\nJust positive numbers\r\n");
-    EXPECT_EQ(controllaDataText(0),
+    EXPECT_EQ(testoControllaData(0),
               "ATTENZIONE, avete inserito un    Nullo o Negativo\r\n" + line + "\r\nJust positive numbers\r\n");
 }

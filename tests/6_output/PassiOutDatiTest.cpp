@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/ArchivioTemi.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
@@ -22,7 +22,7 @@
 #include "6_output/PosizioniProva.h"
 #include "6_output/frmOutDati.h"
 #include "3_shared/TabellaAspetti.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "fixtures/Shots.h"
 
 using orvandi::testing::keepShot;
@@ -52,16 +52,16 @@ TipoTema tema(const char* nome, int g, int m, int a, double ora) {
 class PassiOutDati : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
         frmOutDati::resetCampi();
-        prepareAspectTable();
+        preparaTabellaAspetti();
         vek.TemaX = tema("Natale", 15, 7, 1980, 12);
     }
     void TearDown() override {
         orvandi::testing::unloadAllForms();
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
         frmOutDati::resetCampi();
     }
     // The menu with a transit in its slot, and the transit's positions window.
@@ -69,7 +69,7 @@ protected:
         frmMenu& m = forms::get<frmMenu>();
         vek.TemaX = t;
         std::int16_t k = 1;
-        m.storeConfirmedChart(k);
+        m.memorizzaTemaConfermato(k);
         m.mnuFileSalvoT->setChecked(true);
         m.menuItem("mnuTransitiP")->click();
         return forms::get<frmOutDati>();
@@ -345,8 +345,8 @@ TEST_F(PassiOutDati, ArchiveStepsLoadAComputedChartWithTheAscendantLeft) {
         for (const char* nome : {"Alfa", "Beta", "Gamma"})
             ScriviTemaInArchivio(rs, tema(nome, 1, 3, 1970, 10), true, false);
     }
-    startup.PercorsoDB = QString::fromStdString(db.path());
-    startup.NomeArchivio = "Amici";
+    avvio.PercorsoDB = QString::fromStdString(db.path());
+    avvio.NomeArchivio = "Amici";
 
     frmOutDati& f = transito(tema("Beta", 8, 11, 2000, 12));
     const TipoTema slot = vek.TemaTransito;

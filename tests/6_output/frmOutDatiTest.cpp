@@ -20,7 +20,7 @@
 #include "6_output/frmOutDati.h"
 #include "2_platform/Clock.h"
 #include "3_shared/TabellaAspetti.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "2_platform/UpDown.h"
 #include "fixtures/Shots.h"
 
@@ -47,7 +47,7 @@ void premi(FlexGrid* g, int riga, int colonna, Qt::MouseButton tasto = Qt::LeftB
 class OutDati : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetVekState();
+        resetStatoVek();
         frmOutDati::resetCampi();
         forli = temaDi("Forli 1987", 2446895.5, 21.35, -0.80272, 44.2225, -1, 1);
         vek.TemaX = forli;
@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override {
         orvandi::testing::unloadAllForms();
-        resetVekState();
+        resetStatoVek();
         frmOutDati::resetCampi();
     }
     TipoTema forli;
@@ -335,7 +335,7 @@ bool vuota(frmOutDati& f) {
 // ascensions), each chosen from the menu: each drawn, each a drawing of its
 // own, and the menu's mark on the one shown.
 TEST_F(OutDati, EachWheelFromTheMenuIsDrawnAndItsOwn) {
-    prepareAspectTable();
+    preparaTabellaAspetti();
     vek.AspettiInterni = true;
     frmOutDati::SceltaNodi = 1;
     ApriPosizioni(false);
@@ -420,7 +420,7 @@ TEST_F(OutDati, EveryActionRedrawsTheCurrentWheel) {
     EXPECT_EQ(diversi, 0);
     // The other chart would have drawn another wheel.
     frmOutDati::SceltaNodi = 0;
-    f.setChart(altro, vek.PosCorrente);
+    f.impostaTema(altro, vek.PosCorrente);
     f.Command4->click();
     EXPECT_NE(f.client()->surface(), dopo);
 }
@@ -533,7 +533,7 @@ TEST_F(OutDati, RotationMenusAndModes) {
     TipoPosizioni p = f.positions();
     p.Cuspidi(1).AR = "NonDefinita";
     frmOutDati::AngoloRuotaAsc = 33;
-    f.setChart(f.chart(), p);
+    f.impostaTema(f.chart(), p);
     f.menuItem("mnuRotAsc")->click();
     EXPECT_EQ(frmOutDati::AngoloRuota, 260);
     EXPECT_EQ(frmOutDati::AngoloRuotaAsc, 33);

@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "1_calc/Case.h"
 #include "1_calc/Primitive.h"
 #include "1_calc/Tema.h"
@@ -43,7 +43,7 @@
 #include "7_print/frmCheStampe.h"
 #include "7_print/frmStampe.h"
 #include "3_shared/TabellaAspetti.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "fixtures/Shots.h"
 #include "fixtures/UserClick.h"
 
@@ -80,9 +80,9 @@ bool haTesto(const std::vector<Primitive>& primitive, const QString& testo) {
 class Stampe : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
+        resetStatoAvvio();
         orvandi::testing::temaNataleDiProva();  // "Mario Rossi", Padova 1960
-        prepareAspectTable();
+        preparaTabellaAspetti();
         vek.TemaX = vek.Tema;
         TipoTema t;
         t.Nome = "Transito Roma";
@@ -106,8 +106,8 @@ protected:
     void TearDown() override {
         orvandi::testing::unloadAllForms();
         stampante.reset();
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
     }
 
     // Opens the window, choosing in the chooser with the given button.

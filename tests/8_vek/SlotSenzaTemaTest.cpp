@@ -13,9 +13,9 @@
 
 #include "1_calc/Primitive.h"
 #include "2_platform/FormRegistry.h"
-#include "3_shared/StartupState.h"
-#include "3_shared/VekSlots.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoAvvio.h"
+#include "3_shared/SlotVek.h"
+#include "3_shared/StatoVek.h"
 #include "6_output/frmDomicili.h"
 #include "6_output/frmOutDati.h"
 #include "7_archives/frmSalvoVek.h"
@@ -94,17 +94,17 @@ Consegne consegne() {
 class SlotSenzaTema : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
         frmOutDati::resetCampi();
-        startup.PercorsoDB = QString::fromStdString(db.path());
+        avvio.PercorsoDB = QString::fromStdString(db.path());
         vek.TemaX = tema("Natale", GiornoGiuliano(1980, 7, 15));
         ui.setAutoOk(true);
     }
     void TearDown() override {
         orvandi::testing::unloadAllForms();
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
         frmOutDati::resetCampi();
     }
     // The menu loaded on the natal chart, on the screen.
@@ -156,7 +156,7 @@ protected:
 void calcolaGliSlot(frmMenu& m) {
     for (std::int16_t k : {1, 2, 3}) {
         vek.TemaX = tema(k == 1 ? "Transito" : k == 2 ? "Rivoluzione" : "Direzione", GiornoGiuliano(2001, 3, k));
-        m.storeConfirmedChart(k);
+        m.memorizzaTemaConfermato(k);
     }
 }
 

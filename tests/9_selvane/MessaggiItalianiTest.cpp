@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "5_birth/AstrologLink.h"
-#include "5_birth/BirthFields.h"
+#include "5_birth/ComandoAstrolog.h"
+#include "5_birth/TestiNascita.h"
 #include "5_birth/RisoluzioneZona.h"
-#include "9_selvane/SettingsFile.h"
-#include "3_shared/StartupState.h"
+#include "9_selvane/FileImpostazioni.h"
+#include "3_shared/StatoAvvio.h"
 #include "9_selvane/modOrvandi.h"
 #include "3_shared/ArchivioTemi.h"
 #include "7_archives/Compleanni.h"
@@ -88,12 +88,12 @@ TEST(MessaggiItaliani, NoOldEnglishTextIsLeft) {
         }
     }
     // Start-up without usable paths.
-    resetStartupState();
-    messaggi.push_back({"paths", unusablePathsText()});
-    startup.PercorsoDB = cartella.filePath("Orvandi.Mdb");
-    messaggi.push_back({"missing database", unusablePathsText()});
-    resetStartupState();
-    messaggi.push_back({"settings file", settingsFileErrorText(cartella.filePath("Orvandi.ini"), FileError(75, "x"))});
+    resetStatoAvvio();
+    messaggi.push_back({"paths", testoPercorsiInusabili()});
+    avvio.PercorsoDB = cartella.filePath("Orvandi.Mdb");
+    messaggi.push_back({"missing database", testoPercorsiInusabili()});
+    resetStatoAvvio();
+    messaggi.push_back({"settings file", testoErroreFileImpostazioni(cartella.filePath("Orvandi.ini"), FileError(75, "x"))});
     // The database layer's texts.
     try {
         Database db(cartella.filePath("manca.mdb").toStdString());

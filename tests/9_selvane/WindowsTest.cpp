@@ -8,7 +8,7 @@
 #include "9_selvane/frmInputIni.h"
 #include "9_selvane/frmMainSelvane.h"
 #include "3_shared/frmUrano.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
@@ -35,7 +35,7 @@ class Windows : public ::testing::Test {
 protected:
     void TearDown() override {
         unloadAllForms();
-        resetStartupState();
+        resetStatoAvvio();
     }
 };
 
@@ -155,10 +155,10 @@ TEST_F(Windows, SettingsDialogAndSelvaneWindowLookRight) {
     FixtureDb db;
     db.nazione(380, "Italy").city(380, "Padova", -0.79, 45.4, 380, 380).fuso(380, 1900, 1, 1, "-01", "00");
     db.close();
-    startup.PercorsoDB = QString::fromStdString(db.path());
-    startup.ImpostazioniIni.OrdineDB = "N";
-    startup.TemaPrincipale.Stato = "Italy";
-    startup.TemaPrincipale.City = "Padova";
+    avvio.PercorsoDB = QString::fromStdString(db.path());
+    avvio.ImpostazioniIni.OrdineDB = "N";
+    avvio.TemaPrincipale.Stato = "Italy";
+    avvio.TemaPrincipale.City = "Padova";
     frmMainSelvane& m = forms::get<frmMainSelvane>();
     grabShown(m, "app_frmMainSelvane.png");
     EXPECT_EQ(m.Caption(), "Selvane - Main Menu");

@@ -16,50 +16,50 @@
 #include "1_calc/CasellaRifiutata.h"
 #include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 
 // Degrees (or hours), minutes and seconds as three box texts; the seconds
 // to a thousandth, so that they stand whole in their box.
-struct DmsTexts {
+struct TestiSessagesimali {
     std::string g, p, s;
 };
 
 // What MostraTema writes into the date, time and summer-time boxes and into
 // the sexagesimal coordinate boxes.
-struct ChartFieldTexts {
+struct TestiCampiTema {
     std::string day, month, year;      // Text3, Text4, Text5
     std::string hour, minute;          // Text6, Text7 (dataOraMinutiLocale: the seconds dropped)
     std::string summerHours, summerMinutes;  // Text22, Text23
-    DmsTexts lon;  // absolute longitude in degrees, minutes, seconds (Text9-Text11)
-    DmsTexts lat;  // absolute latitude (Text13-Text15)
+    TestiSessagesimali lon;  // absolute longitude in degrees, minutes, seconds (Text9-Text11)
+    TestiSessagesimali lat;  // absolute latitude (Text13-Text15)
 };
-ChartFieldTexts chartFieldTexts(const TipoTema& tema);
+TestiCampiTema testiCampiTema(const TipoTema& tema);
 
 // The zone and summer-time boxes of a cleared LMT box (Text8, Text18,
 // Text22, Text23) from the record's zone and summer time.
-struct ZoneTexts {
+struct TestiFuso {
     std::string zoneHours, zoneMinutes, summerHours, summerMinutes;
 };
-ZoneTexts zoneTexts(double fuso, double estiva);
+TestiFuso testiFuso(double fuso, double estiva);
 
 // The coordinate boxes of one entry of a format list: the three
 // sexagesimal boxes, or the one decimal box.
-struct CoordinateTexts {
+struct TestiCoordinata {
     bool sexagesimal = true;
-    DmsTexts dms;         // when sexagesimal
+    TestiSessagesimali dms;         // when sexagesimal
     std::string decimal;  // otherwise
 };
 // Longitude formats: 0 degrees sexagesimal, 1 hours sexagesimal, 2 degrees
 // decimal, 3 hours decimal; nothing for any other index. From the magnitude
 // of `lonHours`.
-std::optional<CoordinateTexts> longitudeFormatTexts(double lonHours, int format);
+std::optional<TestiCoordinata> testiFormatoLongitudine(double lonHours, int format);
 // Latitude formats: 0 degrees sexagesimal, 1 degrees decimal.
-std::optional<CoordinateTexts> latitudeFormatTexts(double latDegrees, int format);
+std::optional<TestiCoordinata> testiFormatoLatitudine(double latDegrees, int format);
 
 // The texts and choices of the fields that LeggiTema reads.
-struct BirthFieldInput {
+struct TestiCaselleNascita {
     std::string name, city, nation;           // Text1, Text2, Text19
     std::string day, month, year;             // Text3, Text4, Text5
     std::string hour, minute;                 // Text6, Text7
@@ -93,27 +93,27 @@ std::string nomeCasellaNascita(const std::string& casella);
 // form): CasellaRifiutata at the first box that is not a number, then at
 // the box of a date its month lacks or a time outside the day, with the
 // reason.
-void checkDateFields(const BirthFieldInput& in);
+void controllaCampiData(const TestiCaselleNascita& in);
 // One date box on its own (day, month or year), as it is left while the
 // focus stays among the date's boxes: CasellaRifiutata when it holds no
 // number or what controllaCasellaData refuses.
-void checkDateBox(const BirthFieldInput& in, CampoDataOra campo);
+void controllaCasellaDataLetta(const TestiCaselleNascita& in, CampoDataOra campo);
 
-enum class ReadOutcome { Read, NoCity };
+enum class EsitoLettura { Read, NoCity };
 // Reads the fields into `tema` (name, city, nation, Day, OraL, Estiva, Lon,
 // Lat, Fuso; the comment emptied; cNaz and SiglaZona untouched). NoCity
 // when the city text is exactly empty: nothing written. Throws
 // CasellaRifiutata at the first box that is not a number or that
-// checkDateFields refuses, before anything is written. A zone of 99 or -99
+// controllaCampiData refuses, before anything is written. A zone of 99 or -99
 // hours is local mean time: Fuso = Lon.
-ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema);
+EsitoLettura leggiCampiTema(const TestiCaselleNascita& in, TipoTema& tema);
 
 // The state legend of status panel 3 for Canadian and Australian cities
 // ("" when none applies).
-std::string stateLegend(const std::string& stato, const std::string& city);
+std::string legendaStato(const std::string& stato, const std::string& city);
 
 // The text of the warning about a null or negative day (tipo 1) or month
 // (tipo 2).
-std::string controllaDataText(int tipo);
+std::string testoControllaData(int tipo);
 
 }  // namespace orvandi

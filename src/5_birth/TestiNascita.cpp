@@ -1,4 +1,4 @@
-#include "5_birth/BirthFields.h"
+#include "5_birth/TestiNascita.h"
 
 #include <algorithm>
 #include <cctype>
@@ -42,11 +42,11 @@ std::string text(double x) { return generalNumber(x); }
 // general form of 15 digits runs far past the seconds box; a thousandth of
 // a second of arc is a few centimetres on the ground.
 constexpr int DecimaliSecondi = 3;
-std::string secondsText(double s) { return roundedNumber(s, DecimaliSecondi); }
+std::string testoSecondi(double s) { return roundedNumber(s, DecimaliSecondi); }
 
 // Seconds cleaned for the format boxes: a trace of a second is none, a
 // trace below the next minute is that minute.
-void cleanSeconds(double& p, double& s) {
+void secondiPuliti(double& p, double& s) {
     if (s < 0.1) s = 0;
     if (s > 59.99) {
         s = 0;
@@ -56,26 +56,26 @@ void cleanSeconds(double& p, double& s) {
 
 // The three boxes of a split value: the seconds to the thousandth they
 // show, every rounded 60 carried.
-DmsTexts boxTexts(double g, double p, double s) {
+TestiSessagesimali testiCaselle(double g, double p, double s) {
     ArrotondaSessagesimali(g, p, s, DecimaliSecondi);
-    return {text(std::fabs(g)), text(std::fabs(p)), secondsText(std::fabs(s))};
+    return {text(std::fabs(g)), text(std::fabs(p)), testoSecondi(std::fabs(s))};
 }
 
-DmsTexts sexagesimalTexts(double x) {
+TestiSessagesimali testiSessagesimali(double x) {
     double g = 0, p = 0, s = 0;
     DecimaliInGMS(x, g, p, s);
-    cleanSeconds(p, s);
-    return boxTexts(g, p, s);
+    secondiPuliti(p, s);
+    return testiCaselle(g, p, s);
 }
 
-DmsTexts roundedAbsoluteTexts(double x) {
+TestiSessagesimali testiAssolutiArrotondati(double x) {
     double g = 0, p = 0, s = 0;
     DecimaliInGMS(x, g, p, s);
     ArrotondaGMS(g, p, s);
-    return boxTexts(g, p, s);
+    return testiCaselle(g, p, s);
 }
 
-double readNumber(const std::string& value, const char* box) {
+double leggiNumero(const std::string& value, const char* box) {
     try {
         return parseLocaleNumber(value);
     } catch (const TypeMismatch&) {
@@ -83,7 +83,7 @@ double readNumber(const std::string& value, const char* box) {
     }
 }
 
-float readSingle(const std::string& value, const char* box) {
+float leggiSingle(const std::string& value, const char* box) {
     try {
         return parseLocaleSingle(value);
     } catch (const TypeMismatch&) {
@@ -91,7 +91,7 @@ float readSingle(const std::string& value, const char* box) {
     }
 }
 
-bool containsIgnoringCase(const std::string& haystack, const std::string& needle) {
+bool contieneSenzaMaiuscole(const std::string& haystack, const std::string& needle) {
     auto lower = [](std::string s) {
         std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         return s;
@@ -104,7 +104,7 @@ struct Legend {
     const char* text;
 };
 
-const Legend CanadaLegend[] = {
+const Legend LegendaCanada[] = {
     {"BC", "(BC) = British Columbia "}, {"PQ", "(PQ) = Quebec "},
     {"NS", "(NS) = Nova Scotia "},      {"ON", "(ON) = Ontario "},
     {"NT", "(NT) = Northwest Territory "}, {"PE", "(PE) = Prince Edward Island "},
@@ -114,7 +114,7 @@ const Legend CanadaLegend[] = {
     {"(L)", "(L) = Labrador "},
 };
 
-const Legend AustraliaLegend[] = {
+const Legend LegendaAustralia[] = {
     {"(CT)", "(CT) = Capital Territory "}, {"(CI)", "(CI) = Christmas Island "},
     {"(NS)", "(NS) = New South Wales "},   {"(NT)", "(NT) = Northern Territory "},
     {"(Q)", "(Q) = Queensland "},          {"(S)", "(S) = South "},
@@ -124,8 +124,8 @@ const Legend AustraliaLegend[] = {
 
 }  // namespace
 
-ChartFieldTexts chartFieldTexts(const TipoTema& tema) {
-    ChartFieldTexts t;
+TestiCampiTema testiCampiTema(const TipoTema& tema) {
+    TestiCampiTema t;
     // On its local date, the clock time within the day (DataOraValida.h).
     // The seconds are dropped, but a whole minute that came back a hair
     // short of itself (a moment found by a search) is that minute.
@@ -142,13 +142,13 @@ ChartFieldTexts chartFieldTexts(const TipoTema& tema) {
     t.summerHours = text(eh);
     t.summerMinutes = text(em);
 
-    t.lon = roundedAbsoluteTexts(tema.Lon * 15);
-    t.lat = roundedAbsoluteTexts(tema.Lat);
+    t.lon = testiAssolutiArrotondati(tema.Lon * 15);
+    t.lat = testiAssolutiArrotondati(tema.Lat);
     return t;
 }
 
-ZoneTexts zoneTexts(double fuso, double estiva) {
-    ZoneTexts t;
+TestiFuso testiFuso(double fuso, double estiva) {
+    TestiFuso t;
     double h = 0, m = 0, s = 0;
     DecimaliInGMS(fuso, h, m, s);
     if (s > 30) m = m + 1;
@@ -162,11 +162,11 @@ ZoneTexts zoneTexts(double fuso, double estiva) {
     return t;
 }
 
-std::optional<CoordinateTexts> longitudeFormatTexts(double lonHours, int format) {
-    CoordinateTexts t;
+std::optional<TestiCoordinata> testiFormatoLongitudine(double lonHours, int format) {
+    TestiCoordinata t;
     switch (format) {
-    case 0: t.dms = sexagesimalTexts(std::fabs(lonHours) * 15); break;
-    case 1: t.dms = sexagesimalTexts(std::fabs(lonHours)); break;
+    case 0: t.dms = testiSessagesimali(std::fabs(lonHours) * 15); break;
+    case 1: t.dms = testiSessagesimali(std::fabs(lonHours)); break;
     case 2: t.sexagesimal = false; t.decimal = text(std::fabs(lonHours) * 15); break;
     case 3: t.sexagesimal = false; t.decimal = text(std::fabs(lonHours)); break;
     default: return std::nullopt;
@@ -174,10 +174,10 @@ std::optional<CoordinateTexts> longitudeFormatTexts(double lonHours, int format)
     return t;
 }
 
-std::optional<CoordinateTexts> latitudeFormatTexts(double latDegrees, int format) {
-    CoordinateTexts t;
+std::optional<TestiCoordinata> testiFormatoLatitudine(double latDegrees, int format) {
+    TestiCoordinata t;
     switch (format) {
-    case 0: t.dms = sexagesimalTexts(std::fabs(latDegrees)); break;
+    case 0: t.dms = testiSessagesimali(std::fabs(latDegrees)); break;
     case 1: t.sexagesimal = false; t.decimal = text(std::fabs(latDegrees)); break;
     default: return std::nullopt;
     }
@@ -188,14 +188,14 @@ namespace {
 
 // The date and time boxes in the order of reading, indexed by CampoDataOra
 // up to the minutes.
-const std::string BirthFieldInput::* const DateTexts[] = {&BirthFieldInput::day, &BirthFieldInput::month,
-                                                          &BirthFieldInput::year, &BirthFieldInput::hour,
-                                                          &BirthFieldInput::minute};
+const std::string TestiCaselleNascita::* const TestiData[] = {&TestiCaselleNascita::day, &TestiCaselleNascita::month,
+                                                          &TestiCaselleNascita::year, &TestiCaselleNascita::hour,
+                                                          &TestiCaselleNascita::minute};
 
 const CasellaNascita& dateBox(CampoDataOra campo) { return CaselleNascita[static_cast<int>(campo)]; }
 
-double readDateBox(const BirthFieldInput& in, CampoDataOra campo) {
-    return readNumber(in.*DateTexts[static_cast<int>(campo)], dateBox(campo).casella);
+double leggiCasellaData(const TestiCaselleNascita& in, CampoDataOra campo) {
+    return leggiNumero(in.*TestiData[static_cast<int>(campo)], dateBox(campo).casella);
 }
 
 [[noreturn]] void refuse(const DataOraNonValida& d) {
@@ -204,34 +204,34 @@ double readDateBox(const BirthFieldInput& in, CampoDataOra campo) {
 
 }  // namespace
 
-void checkDateFields(const BirthFieldInput& in) {
+void controllaCampiData(const TestiCaselleNascita& in) {
     double v[5];
-    for (int i = 0; i < 5; ++i) v[i] = readDateBox(in, static_cast<CampoDataOra>(i));
+    for (int i = 0; i < 5; ++i) v[i] = leggiCasellaData(in, static_cast<CampoDataOra>(i));
     if (auto d = controllaData(v[0], v[1], v[2], in.dateRead)) refuse(*d);
     if (auto d = controllaOra(v[3], v[4])) refuse(*d);
 }
 
-void checkDateBox(const BirthFieldInput& in, CampoDataOra campo) {
-    if (auto d = controllaCasellaData(campo, readDateBox(in, campo), in.dateRead)) refuse(*d);
+void controllaCasellaDataLetta(const TestiCaselleNascita& in, CampoDataOra campo) {
+    if (auto d = controllaCasellaData(campo, leggiCasellaData(in, campo), in.dateRead)) refuse(*d);
 }
 
-ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema) {
-    checkDateFields(in);
-    const float day = readSingle(in.day, "Text3");
-    const float month = readSingle(in.month, "Text4");
-    const float year = readSingle(in.year, "Text5");
-    const double hour = readNumber(in.hour, "Text6");
-    const double minute = readNumber(in.minute, "Text7");
+EsitoLettura leggiCampiTema(const TestiCaselleNascita& in, TipoTema& tema) {
+    controllaCampiData(in);
+    const float day = leggiSingle(in.day, "Text3");
+    const float month = leggiSingle(in.month, "Text4");
+    const float year = leggiSingle(in.year, "Text5");
+    const double hour = leggiNumero(in.hour, "Text6");
+    const double minute = leggiNumero(in.minute, "Text7");
 
     double lon = 0;
     switch (in.lonFormat) {
     case 0:
     case 1:
-        lon = GradiDecimali(readNumber(in.lonG, "Text9"), readNumber(in.lonP, "Text10"),
-                            readNumber(in.lonS, "Text11"));
+        lon = GradiDecimali(leggiNumero(in.lonG, "Text9"), leggiNumero(in.lonP, "Text10"),
+                            leggiNumero(in.lonS, "Text11"));
         break;
     case 2:
-    case 3: lon = readNumber(in.lonDecimal, "Text12"); break;
+    case 3: lon = leggiNumero(in.lonDecimal, "Text12"); break;
     default: break;
     }
     if (in.lonFormat == 0 || in.lonFormat == 2) lon = lon / 15;
@@ -240,10 +240,10 @@ ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema) {
     double lat = 0;
     switch (in.latFormat) {
     case 0:
-        lat = GradiDecimali(readNumber(in.latG, "Text13"), readNumber(in.latP, "Text14"),
-                            readNumber(in.latS, "Text15"));
+        lat = GradiDecimali(leggiNumero(in.latG, "Text13"), leggiNumero(in.latP, "Text14"),
+                            leggiNumero(in.latS, "Text15"));
         break;
-    case 1: lat = readNumber(in.latDecimal, "Text16"); break;
+    case 1: lat = leggiNumero(in.latDecimal, "Text16"); break;
     default: break;
     }
     if (in.latSouth) lat = -lat;
@@ -253,9 +253,9 @@ ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema) {
     if (fuso == 99 || fuso == -99) fuso = lon;  // local mean time
 
     const double estiva =
-        GradiDecimali(readNumber(in.summerHours, "Text22"), readNumber(in.summerMinutes, "Text23"), 0);
+        GradiDecimali(leggiNumero(in.summerHours, "Text22"), leggiNumero(in.summerMinutes, "Text23"), 0);
 
-    if (in.city.empty()) return ReadOutcome::NoCity;
+    if (in.city.empty()) return EsitoLettura::NoCity;
 
     tema.Nome = in.name;
     tema.City = in.city;
@@ -267,20 +267,20 @@ ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema) {
     tema.Lat = lat;
     tema.Fuso = fuso;
     tema.Cmto.clear();
-    return ReadOutcome::Read;
+    return EsitoLettura::Read;
 }
 
-std::string stateLegend(const std::string& stato, const std::string& city) {
+std::string legendaStato(const std::string& stato, const std::string& city) {
     std::string legend;
-    if (containsIgnoringCase(stato, "Canada")) {
-        for (const Legend& l : CanadaLegend)
+    if (contieneSenzaMaiuscole(stato, "Canada")) {
+        for (const Legend& l : LegendaCanada)
             if (city.find(l.code) != std::string::npos) {
                 legend = l.text;
                 break;
             }
     }
-    if (containsIgnoringCase(stato, "Australia")) {
-        for (const Legend& l : AustraliaLegend)
+    if (contieneSenzaMaiuscole(stato, "Australia")) {
+        for (const Legend& l : LegendaAustralia)
             if (city.find(l.code) != std::string::npos) {
                 legend = l.text;
                 break;
@@ -289,7 +289,7 @@ std::string stateLegend(const std::string& stato, const std::string& city) {
     return legend;
 }
 
-std::string controllaDataText(int tipo) {
+std::string testoControllaData(int tipo) {
     const char* what = tipo == 1 ? "DAY" : tipo == 2 ? "MESE" : "";
     return std::string("ATTENZIONE, avete inserito un  ") + what + "  Nullo o Negativo" + "\r\n" +
            std::string(30, '-') + "\r\n" + "Just positive numbers" + "\r\n";
