@@ -269,10 +269,11 @@ void Control<W>::setFontName(const QString& name) {
 }
 
 // A control's text (its Text property: a box's, a list's or a combo's) as
-// the plain functions take it, in UTF-8.
+// the plain functions take it, in UTF-8; empty for a control the window
+// does not have (null).
 template <typename C>
 std::string textOf(const C* control) {
-    return control->Text().toStdString();
+    return control ? control->Text().toStdString() : std::string();
 }
 
 }  // namespace orvandi

@@ -17,12 +17,6 @@
 
 namespace orvandi {
 
-namespace {
-
-std::string textOf(const TextBox* box) { return box->Text().toStdString(); }
-
-}  // namespace
-
 void mostraTemaNelleCaselle(FinestraNascita& f) {
     const TipoTema tema = *f.tema;
     const TestiCampiTema t = testiCampiTema(tema);
@@ -32,13 +26,13 @@ void mostraTemaNelleCaselle(FinestraNascita& f) {
     f.Text19->setTextFromStart(tema.Stato);
     f.Text2->setTextFromStart(tema.City);
 
-    for (auto [box, text] : {std::pair{f.Text3, &t.day}, std::pair{f.Text4, &t.month}, std::pair{f.Text5, &t.year},
-                             std::pair{f.Text6, &t.hour}, std::pair{f.Text7, &t.minute}})
+    for (auto [box, text] : {std::pair{f.Text3, &t.data.giorno}, std::pair{f.Text4, &t.data.mese}, std::pair{f.Text5, &t.data.anno},
+                             std::pair{f.Text6, &t.ora}, std::pair{f.Text7, &t.minuti}})
         box->setTextFromStart(*text);
     // The record holds what they show.
     modificheDataPrese(f);
-    f.Text22->setTextFromStart(t.summerHours);
-    f.Text23->setTextFromStart(t.summerMinutes);
+    f.Text22->setTextFromStart(t.oreEstive);
+    f.Text23->setTextFromStart(t.minutiEstivi);
 
     if (tema.Lon < 0) f.List2->setListIndex(0);
     else if (tema.Lon > 0) f.List2->setListIndex(1);
@@ -69,36 +63,36 @@ void mostraTemaNelleCaselle(FinestraNascita& f) {
 
 TestiCaselleNascita leggiCaselle(const FinestraNascita& f) {
     TestiCaselleNascita in;
-    in.name = textOf(f.Text1);
-    in.city = textOf(f.Text2);
-    in.nation = textOf(f.Text19);
-    in.day = textOf(f.Text3);
-    in.month = textOf(f.Text4);
-    in.year = textOf(f.Text5);
-    in.hour = textOf(f.Text6);
-    in.minute = textOf(f.Text7);
-    in.summerHours = textOf(f.Text22);
-    in.summerMinutes = textOf(f.Text23);
-    in.zoneHours = textOf(f.Text8);
-    in.zoneMinutes = textOf(f.Text18);
-    in.lonFormat = f.List3->ListIndex();
+    in.nome = textOf(f.Text1);
+    in.citta = textOf(f.Text2);
+    in.nazione = textOf(f.Text19);
+    in.data.giorno = textOf(f.Text3);
+    in.data.mese = textOf(f.Text4);
+    in.data.anno = textOf(f.Text5);
+    in.ora = textOf(f.Text6);
+    in.minuti = textOf(f.Text7);
+    in.oreEstive = textOf(f.Text22);
+    in.minutiEstivi = textOf(f.Text23);
+    in.oreFuso = textOf(f.Text8);
+    in.minutiFuso = textOf(f.Text18);
+    in.formatoLon = f.List3->ListIndex();
     in.lonG = textOf(f.Text9);
     in.lonP = textOf(f.Text10);
     in.lonS = textOf(f.Text11);
-    in.lonDecimal = textOf(f.Text12);
-    in.lonEast = f.List2->ListIndex() == 0;
-    in.latFormat = f.List5->ListIndex();
+    in.lonDecimale = textOf(f.Text12);
+    in.lonEst = f.List2->ListIndex() == 0;
+    in.formatoLat = f.List5->ListIndex();
     in.latG = textOf(f.Text13);
     in.latP = textOf(f.Text14);
     in.latS = textOf(f.Text15);
-    in.latDecimal = textOf(f.Text16);
-    in.latSouth = f.List4->ListIndex() == 1;
-    if (f.parteData) in.dateRead = f.parteData();
+    in.latDecimale = textOf(f.Text16);
+    in.latSud = f.List4->ListIndex() == 1;
+    if (f.parteData) in.dataLetta = f.parteData();
     return in;
 }
 
 bool leggiTemaDalleCaselle(const FinestraNascita& f, TipoTema& tema, const QString& titolo) {
-    if (leggiCampiTema(leggiCaselle(f), tema) == EsitoLettura::Read) return true;
+    if (leggiCampiTema(leggiCaselle(f), tema) == EsitoLettura::Letto) return true;
     MsgBox("Attenzione! \rNon è stata scelta nessuna Città", vbOKOnly + vbInformation,
            titolo + QString::fromUtf8(" - Manca Città"));
     return false;
@@ -107,24 +101,24 @@ bool leggiTemaDalleCaselle(const FinestraNascita& f, TipoTema& tema, const QStri
 void mostraFormatoLon(FinestraNascita& f, int format) {
     const auto t = testiFormatoLongitudine(f.tema->Lon, format);
     if (!t) return;
-    if (t->sexagesimal) {
-        f.Text9->setTextFromStart(t->dms.g);
-        f.Text10->setTextFromStart(t->dms.p);
-        f.Text11->setTextFromStart(t->dms.s);
+    if (t->sessagesimale) {
+        f.Text9->setTextFromStart(t->gps.g);
+        f.Text10->setTextFromStart(t->gps.p);
+        f.Text11->setTextFromStart(t->gps.s);
     } else {
-        f.Text12->setTextFromStart(t->decimal);
+        f.Text12->setTextFromStart(t->decimale);
     }
 }
 
 void mostraFormatoLat(FinestraNascita& f, int format) {
     const auto t = testiFormatoLatitudine(f.tema->Lat, format);
     if (!t) return;
-    if (t->sexagesimal) {
-        f.Text13->setTextFromStart(t->dms.g);
-        f.Text14->setTextFromStart(t->dms.p);
-        f.Text15->setTextFromStart(t->dms.s);
+    if (t->sessagesimale) {
+        f.Text13->setTextFromStart(t->gps.g);
+        f.Text14->setTextFromStart(t->gps.p);
+        f.Text15->setTextFromStart(t->gps.s);
     } else {
-        f.Text16->setTextFromStart(t->decimal);
+        f.Text16->setTextFromStart(t->decimale);
     }
 }
 
@@ -156,10 +150,10 @@ void mostraCaselleFuso(FinestraNascita& f) {
         f.Text23->setTextFromStart("0");
     } else if (f.chkSolare->Value() == vbUnchecked) {
         const TestiFuso t = testiFuso(f.tema->Fuso, f.tema->Estiva);
-        f.Text8->setTextFromStart(t.zoneHours);
-        f.Text18->setTextFromStart(t.zoneMinutes);
-        f.Text22->setTextFromStart(t.summerHours);
-        f.Text23->setTextFromStart(t.summerMinutes);
+        f.Text8->setTextFromStart(t.oreFuso);
+        f.Text18->setTextFromStart(t.minutiFuso);
+        f.Text22->setTextFromStart(t.oreEstive);
+        f.Text23->setTextFromStart(t.minutiEstivi);
     }
 }
 

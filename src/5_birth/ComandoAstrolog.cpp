@@ -246,10 +246,10 @@ const QString InfoImpossibile = QStringLiteral("Salvataggio Info Impossibile");
 }  // namespace
 
 void ControllaCaselleInfo(const CaselleInfo& caselle) {
-    if (!eIntero(caselle.Giorno.trimmed(), false)) infoIlleggibile("Giorno");
-    const std::optional<double> mese = letturaLocale(caselle.Mese);
+    if (!eIntero(QString::fromStdString(caselle.data.giorno).trimmed(), false)) infoIlleggibile("Giorno");
+    const std::optional<double> mese = letturaLocale(QString::fromStdString(caselle.data.mese));
     if (!mese) infoIlleggibile("Mese");
-    if (!eIntero(caselle.Anno.trimmed(), true)) infoIlleggibile("Anno");
+    if (!eIntero(QString::fromStdString(caselle.data.anno).trimmed(), true)) infoIlleggibile("Anno");
     if (!letturaLocale(caselle.Ora)) infoIlleggibile("Ora");
     if (!letturaLocale(caselle.Minuti)) infoIlleggibile("Minuti");
     const double m = roundHalfEven(*mese);
@@ -269,15 +269,15 @@ QStringList ComponiInfoAstrolog(const CaselleInfo& caselle, const ComandoAstrolo
     } catch (const CasellaRifiutata&) {
         return {};
     }
-    const double mese = roundHalfEven(*letturaLocale(caselle.Mese));
+    const double mese = roundHalfEven(*letturaLocale(QString::fromStdString(caselle.data.mese)));
     const double h = *letturaLocale(caselle.Ora);
     const double m = *letturaLocale(caselle.Minuti);
     const double oreEstive = leadingNumber(caselle.OreEstive.toStdString());
 
     QString riga2 = QStringLiteral("/qb ");
     riga2 += QString::fromLatin1(Mesi[static_cast<int>(mese) - 1]) + ' ';
-    riga2 += caselle.Giorno.trimmed() + ' ';
-    riga2 += caselle.Anno.trimmed() + ' ';
+    riga2 += QString::fromStdString(caselle.data.giorno).trimmed() + ' ';
+    riga2 += QString::fromStdString(caselle.data.anno).trimmed() + ' ';
     riga2 += plain(h < 12 ? h : h - 12) + ':';
     riga2 += (m < 10 ? QStringLiteral("0") : QString()) + plain(roundHalfEven(m));
     riga2 += h < 12 ? QStringLiteral("am") : QStringLiteral("pm");

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "1_calc/CasellaRifiutata.h"
+#include "1_calc/DataOraValida.h"
 #include "1_calc/TipiRecord.h"
 #include "2_platform/Process.h"
 
@@ -114,9 +115,7 @@ QString MessaggioAvvioFallito(const QString& percorsoAstrolog, const ProcessStar
 
 // The boxes of the window that the chart-info file reads as typed.
 struct CaselleInfo {
-    QString Giorno;        // Text3
-    QString Mese;          // Text4
-    QString Anno;          // Text5
+    DataInCaselle data;    // Text3, Text4, Text5
     QString Ora;           // Text6
     QString Minuti;        // Text7
     QString OreEstive;     // Text22

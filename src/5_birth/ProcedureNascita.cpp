@@ -17,8 +17,6 @@ namespace orvandi {
 
 namespace {
 
-std::string testo(const TextBox* box) { return box ? box->Text().toStdString() : std::string(); }
-
 std::optional<RigaCitta> cittaCorrente(const FinestraNascita& f) {
     if (!f.Data1 || !f.Data1->IsOpen()) return std::nullopt;
     return leggiRigaCitta(f.Data1->Recordset());
@@ -92,12 +90,12 @@ void scriviPannello2(FinestraNascita& f, const std::string& t) {
 bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema) {
     IngressoRisoluzione in;
     in.copia = f.copia;
-    in.campi.Text1 = testo(f.Text1);
-    in.campi.Text3 = testo(f.Text3);
-    in.campi.Text4 = testo(f.Text4);
-    in.campi.Text5 = testo(f.Text5);
-    in.campi.Text6 = testo(f.Text6);
-    in.campi.Text7 = testo(f.Text7);
+    in.campi.Text1 = textOf(f.Text1);
+    in.campi.Text3 = textOf(f.Text3);
+    in.campi.Text4 = textOf(f.Text4);
+    in.campi.Text5 = textOf(f.Text5);
+    in.campi.Text6 = textOf(f.Text6);
+    in.campi.Text7 = textOf(f.Text7);
     in.citta = cittaCorrente(f);
     in.nazione = nazioneCorrente(f);
     const bool unificata = in.citta && codiciUnificati(in.citta->cFusi, in.citta->cEst);
@@ -149,8 +147,8 @@ bool AggiornaDataOra(FinestraNascita& f) {
     } catch (const DbError&) {
         return false;
     }
-    if (trimBlanks(testo(f.Text19)) != trimBlanks(*nazione->Nazione)) return false;
-    if (trimBlanks(testo(f.Text2)) != trimBlanks(citta->City)) return false;
+    if (trimBlanks(textOf(f.Text19)) != trimBlanks(*nazione->Nazione)) return false;
+    if (trimBlanks(textOf(f.Text2)) != trimBlanks(citta->City)) return false;
     if (f.rileggiSorgenti) {
         try {
             f.rileggiSorgenti();
@@ -182,8 +180,8 @@ bool posizionaFusiEstive(FinestraNascita& f) {
     const std::optional<RigaCitta> citta = cittaCorrente(f);
     if (!citta || !f.Data3 || !f.Data4 || !f.Data3->IsOpen() || !f.Data4->IsOpen()) return false;
     try {
-        return posizionaFusiEstive(f.Data3->Recordset(), f.Data4->Recordset(), *citta, testo(f.Text5),
-                                   testo(f.Text4));
+        return posizionaFusiEstive(f.Data3->Recordset(), f.Data4->Recordset(), *citta, textOf(f.Text5),
+                                   textOf(f.Text4));
     } catch (const DbError&) {
         return false;
     }

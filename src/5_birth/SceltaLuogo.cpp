@@ -254,7 +254,7 @@ void SceltaLuogo::cambioRigaNazione() {
 
 void SceltaLuogo::nazioneDigitata() {
     if (ordine() != "N") return;
-    const std::string testo = f_.Text19->Text().toStdString();
+    const std::string testo = textOf(f_.Text19);
     eseguiPasso([&] {
         Recordset& rs = f_.Data2->Recordset();
         rs.Seek(">=", testo);
@@ -264,7 +264,7 @@ void SceltaLuogo::nazioneDigitata() {
 
 void SceltaLuogo::cittaDigitata() {
     const std::string o = ordine();
-    const std::string testo = f_.Text2->Text().toStdString();
+    const std::string testo = textOf(f_.Text2);
     if (o == "C") {
         eseguiPasso([&] { f_.Data1->Recordset().Seek(">=", testo); });
         const int err = eseguiPasso([&] { f_.Data2->Recordset().Seek("=", f_.Data1->Recordset().Fields("cCity")); });

@@ -34,7 +34,7 @@ std::string nomeCasellaNascita(const std::string& casella) {
 
 namespace {
 
-std::string text(double x) { return generalNumber(x); }
+std::string testo(double x) { return generalNumber(x); }
 
 // Seconds as the coordinate boxes show them: to a thousandth of a second.
 // The split into degrees, minutes and seconds leaves a trace in the last
@@ -58,7 +58,7 @@ void secondiPuliti(double& p, double& s) {
 // show, every rounded 60 carried.
 TestiSessagesimali testiCaselle(double g, double p, double s) {
     ArrotondaSessagesimali(g, p, s, DecimaliSecondi);
-    return {text(std::fabs(g)), text(std::fabs(p)), testoSecondi(std::fabs(s))};
+    return {testo(std::fabs(g)), testo(std::fabs(p)), testoSecondi(std::fabs(s))};
 }
 
 TestiSessagesimali testiSessagesimali(double x) {
@@ -99,12 +99,12 @@ bool contieneSenzaMaiuscole(const std::string& haystack, const std::string& need
     return lower(haystack).find(lower(needle)) != std::string::npos;
 }
 
-struct Legend {
-    const char* code;
-    const char* text;
+struct Legenda {
+    const char* sigla;
+    const char* testo;
 };
 
-const Legend LegendaCanada[] = {
+const Legenda LegendaCanada[] = {
     {"BC", "(BC) = British Columbia "}, {"PQ", "(PQ) = Quebec "},
     {"NS", "(NS) = Nova Scotia "},      {"ON", "(ON) = Ontario "},
     {"NT", "(NT) = Northwest Territory "}, {"PE", "(PE) = Prince Edward Island "},
@@ -114,7 +114,7 @@ const Legend LegendaCanada[] = {
     {"(L)", "(L) = Labrador "},
 };
 
-const Legend LegendaAustralia[] = {
+const Legenda LegendaAustralia[] = {
     {"(CT)", "(CT) = Capital Territory "}, {"(CI)", "(CI) = Christmas Island "},
     {"(NS)", "(NS) = New South Wales "},   {"(NT)", "(NT) = Northern Territory "},
     {"(Q)", "(Q) = Queensland "},          {"(S)", "(S) = South "},
@@ -130,17 +130,17 @@ TestiCampiTema testiCampiTema(const TipoTema& tema) {
     // The seconds are dropped, but a whole minute that came back a hair
     // short of itself (a moment found by a search) is that minute.
     const DataOraMinuti locale = dataOraMinutiLocale(tema.Day, tema.OraL);
-    t.day = generalNumber(locale.giorno);
-    t.month = generalNumber(locale.mese);
-    t.year = generalNumber(locale.anno);
-    t.hour = text(locale.ore);
-    t.minute = text(locale.minuti);
+    t.data.giorno = generalNumber(locale.giorno);
+    t.data.mese = generalNumber(locale.mese);
+    t.data.anno = generalNumber(locale.anno);
+    t.ora = testo(locale.ore);
+    t.minuti = testo(locale.minuti);
 
     double eh = 0, em = 0, es = 0;
     DecimaliInGMS(tema.Estiva, eh, em, es);
     if (es > 30) em = em + 1;
-    t.summerHours = text(eh);
-    t.summerMinutes = text(em);
+    t.oreEstive = testo(eh);
+    t.minutiEstivi = testo(em);
 
     t.lon = testiAssolutiArrotondati(tema.Lon * 15);
     t.lat = testiAssolutiArrotondati(tema.Lat);
@@ -153,22 +153,22 @@ TestiFuso testiFuso(double fuso, double estiva) {
     DecimaliInGMS(fuso, h, m, s);
     if (s > 30) m = m + 1;
     if (s < -30) m = m - 1;
-    t.zoneHours = text(h);
-    t.zoneMinutes = text(m);
+    t.oreFuso = testo(h);
+    t.minutiFuso = testo(m);
     DecimaliInGMS(estiva, h, m, s);
     if (s > 30) m = m + 1;
-    t.summerHours = text(h);
-    t.summerMinutes = text(m);
+    t.oreEstive = testo(h);
+    t.minutiEstivi = testo(m);
     return t;
 }
 
 std::optional<TestiCoordinata> testiFormatoLongitudine(double lonHours, int format) {
     TestiCoordinata t;
     switch (format) {
-    case 0: t.dms = testiSessagesimali(std::fabs(lonHours) * 15); break;
-    case 1: t.dms = testiSessagesimali(std::fabs(lonHours)); break;
-    case 2: t.sexagesimal = false; t.decimal = text(std::fabs(lonHours) * 15); break;
-    case 3: t.sexagesimal = false; t.decimal = text(std::fabs(lonHours)); break;
+    case 0: t.gps = testiSessagesimali(std::fabs(lonHours) * 15); break;
+    case 1: t.gps = testiSessagesimali(std::fabs(lonHours)); break;
+    case 2: t.sessagesimale = false; t.decimale = testo(std::fabs(lonHours) * 15); break;
+    case 3: t.sessagesimale = false; t.decimale = testo(std::fabs(lonHours)); break;
     default: return std::nullopt;
     }
     return t;
@@ -177,8 +177,8 @@ std::optional<TestiCoordinata> testiFormatoLongitudine(double lonHours, int form
 std::optional<TestiCoordinata> testiFormatoLatitudine(double latDegrees, int format) {
     TestiCoordinata t;
     switch (format) {
-    case 0: t.dms = testiSessagesimali(std::fabs(latDegrees)); break;
-    case 1: t.sexagesimal = false; t.decimal = text(std::fabs(latDegrees)); break;
+    case 0: t.gps = testiSessagesimali(std::fabs(latDegrees)); break;
+    case 1: t.sessagesimale = false; t.decimale = testo(std::fabs(latDegrees)); break;
     default: return std::nullopt;
     }
     return t;
@@ -186,20 +186,25 @@ std::optional<TestiCoordinata> testiFormatoLatitudine(double latDegrees, int for
 
 namespace {
 
-// The date and time boxes in the order of reading, indexed by CampoDataOra
-// up to the minutes.
-const std::string TestiCaselleNascita::* const TestiData[] = {&TestiCaselleNascita::day, &TestiCaselleNascita::month,
-                                                          &TestiCaselleNascita::year, &TestiCaselleNascita::hour,
-                                                          &TestiCaselleNascita::minute};
-
-const CasellaNascita& dateBox(CampoDataOra campo) { return CaselleNascita[static_cast<int>(campo)]; }
-
-double leggiCasellaData(const TestiCaselleNascita& in, CampoDataOra campo) {
-    return leggiNumero(in.*TestiData[static_cast<int>(campo)], dateBox(campo).casella);
+// The text of a date or time box, by CampoDataOra up to the minutes.
+const std::string& testoDelCampo(const TestiCaselleNascita& in, CampoDataOra campo) {
+    switch (campo) {
+    case CampoDataOra::Giorno: return in.data.giorno;
+    case CampoDataOra::Mese: return in.data.mese;
+    case CampoDataOra::Anno: return in.data.anno;
+    case CampoDataOra::Ora: return in.ora;
+    default: return in.minuti;
+    }
 }
 
-[[noreturn]] void refuse(const DataOraNonValida& d) {
-    throw CasellaRifiutata(dateBox(d.campo).nome, d.motivo);
+const CasellaNascita& casellaDelCampo(CampoDataOra campo) { return CaselleNascita[static_cast<int>(campo)]; }
+
+double leggiCasellaData(const TestiCaselleNascita& in, CampoDataOra campo) {
+    return leggiNumero(testoDelCampo(in, campo), casellaDelCampo(campo).casella);
+}
+
+[[noreturn]] void rifiuta(const DataOraNonValida& d) {
+    throw CasellaRifiutata(casellaDelCampo(d.campo).nome, d.motivo);
 }
 
 }  // namespace
@@ -207,59 +212,59 @@ double leggiCasellaData(const TestiCaselleNascita& in, CampoDataOra campo) {
 void controllaCampiData(const TestiCaselleNascita& in) {
     double v[5];
     for (int i = 0; i < 5; ++i) v[i] = leggiCasellaData(in, static_cast<CampoDataOra>(i));
-    if (auto d = controllaData(v[0], v[1], v[2], in.dateRead)) refuse(*d);
-    if (auto d = controllaOra(v[3], v[4])) refuse(*d);
+    if (auto d = controllaData(v[0], v[1], v[2], in.dataLetta)) rifiuta(*d);
+    if (auto d = controllaOra(v[3], v[4])) rifiuta(*d);
 }
 
 void controllaCasellaDataLetta(const TestiCaselleNascita& in, CampoDataOra campo) {
-    if (auto d = controllaCasellaData(campo, leggiCasellaData(in, campo), in.dateRead)) refuse(*d);
+    if (auto d = controllaCasellaData(campo, leggiCasellaData(in, campo), in.dataLetta)) rifiuta(*d);
 }
 
 EsitoLettura leggiCampiTema(const TestiCaselleNascita& in, TipoTema& tema) {
     controllaCampiData(in);
-    const float day = leggiSingle(in.day, "Text3");
-    const float month = leggiSingle(in.month, "Text4");
-    const float year = leggiSingle(in.year, "Text5");
-    const double hour = leggiNumero(in.hour, "Text6");
-    const double minute = leggiNumero(in.minute, "Text7");
+    const float day = leggiSingle(in.data.giorno, "Text3");
+    const float month = leggiSingle(in.data.mese, "Text4");
+    const float year = leggiSingle(in.data.anno, "Text5");
+    const double hour = leggiNumero(in.ora, "Text6");
+    const double minute = leggiNumero(in.minuti, "Text7");
 
     double lon = 0;
-    switch (in.lonFormat) {
+    switch (in.formatoLon) {
     case 0:
     case 1:
         lon = GradiDecimali(leggiNumero(in.lonG, "Text9"), leggiNumero(in.lonP, "Text10"),
                             leggiNumero(in.lonS, "Text11"));
         break;
     case 2:
-    case 3: lon = leggiNumero(in.lonDecimal, "Text12"); break;
+    case 3: lon = leggiNumero(in.lonDecimale, "Text12"); break;
     default: break;
     }
-    if (in.lonFormat == 0 || in.lonFormat == 2) lon = lon / 15;
-    if (in.lonEast) lon = -lon;
+    if (in.formatoLon == 0 || in.formatoLon == 2) lon = lon / 15;
+    if (in.lonEst) lon = -lon;
 
     double lat = 0;
-    switch (in.latFormat) {
+    switch (in.formatoLat) {
     case 0:
         lat = GradiDecimali(leggiNumero(in.latG, "Text13"), leggiNumero(in.latP, "Text14"),
                             leggiNumero(in.latS, "Text15"));
         break;
-    case 1: lat = leggiNumero(in.latDecimal, "Text16"); break;
+    case 1: lat = leggiNumero(in.latDecimale, "Text16"); break;
     default: break;
     }
-    if (in.latSouth) lat = -lat;
+    if (in.latSud) lat = -lat;
 
     // The zone boxes are read by their leading number and never fault.
-    double fuso = GradiDecimali(leadingNumber(in.zoneHours), leadingNumber(in.zoneMinutes), 0);
+    double fuso = GradiDecimali(leadingNumber(in.oreFuso), leadingNumber(in.minutiFuso), 0);
     if (fuso == 99 || fuso == -99) fuso = lon;  // local mean time
 
     const double estiva =
-        GradiDecimali(leggiNumero(in.summerHours, "Text22"), leggiNumero(in.summerMinutes, "Text23"), 0);
+        GradiDecimali(leggiNumero(in.oreEstive, "Text22"), leggiNumero(in.minutiEstivi, "Text23"), 0);
 
-    if (in.city.empty()) return EsitoLettura::NoCity;
+    if (in.citta.empty()) return EsitoLettura::SenzaCitta;
 
-    tema.Nome = in.name;
-    tema.City = in.city;
-    tema.Stato = in.nation;
+    tema.Nome = in.nome;
+    tema.City = in.citta;
+    tema.Stato = in.nazione;
     tema.Day = GiornoGiuliano(year, month, day);
     tema.OraL = GradiDecimali(hour, minute, 0);
     tema.Estiva = estiva;
@@ -267,22 +272,22 @@ EsitoLettura leggiCampiTema(const TestiCaselleNascita& in, TipoTema& tema) {
     tema.Lat = lat;
     tema.Fuso = fuso;
     tema.Cmto.clear();
-    return EsitoLettura::Read;
+    return EsitoLettura::Letto;
 }
 
 std::string legendaStato(const std::string& stato, const std::string& city) {
     std::string legend;
     if (contieneSenzaMaiuscole(stato, "Canada")) {
-        for (const Legend& l : LegendaCanada)
-            if (city.find(l.code) != std::string::npos) {
-                legend = l.text;
+        for (const Legenda& l : LegendaCanada)
+            if (city.find(l.sigla) != std::string::npos) {
+                legend = l.testo;
                 break;
             }
     }
     if (contieneSenzaMaiuscole(stato, "Australia")) {
-        for (const Legend& l : LegendaAustralia)
-            if (city.find(l.code) != std::string::npos) {
-                legend = l.text;
+        for (const Legenda& l : LegendaAustralia)
+            if (city.find(l.sigla) != std::string::npos) {
+                legend = l.testo;
                 break;
             }
     }

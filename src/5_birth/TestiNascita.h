@@ -29,9 +29,9 @@ struct TestiSessagesimali {
 // What MostraTema writes into the date, time and summer-time boxes and into
 // the sexagesimal coordinate boxes.
 struct TestiCampiTema {
-    std::string day, month, year;      // Text3, Text4, Text5
-    std::string hour, minute;          // Text6, Text7 (dataOraMinutiLocale: the seconds dropped)
-    std::string summerHours, summerMinutes;  // Text22, Text23
+    DataInCaselle data;                // Text3, Text4, Text5
+    std::string ora, minuti;           // Text6, Text7 (dataOraMinutiLocale: the seconds dropped)
+    std::string oreEstive, minutiEstivi;  // Text22, Text23
     TestiSessagesimali lon;  // absolute longitude in degrees, minutes, seconds (Text9-Text11)
     TestiSessagesimali lat;  // absolute latitude (Text13-Text15)
 };
@@ -40,16 +40,16 @@ TestiCampiTema testiCampiTema(const TipoTema& tema);
 // The zone and summer-time boxes of a cleared LMT box (Text8, Text18,
 // Text22, Text23) from the record's zone and summer time.
 struct TestiFuso {
-    std::string zoneHours, zoneMinutes, summerHours, summerMinutes;
+    std::string oreFuso, minutiFuso, oreEstive, minutiEstivi;
 };
 TestiFuso testiFuso(double fuso, double estiva);
 
 // The coordinate boxes of one entry of a format list: the three
 // sexagesimal boxes, or the one decimal box.
 struct TestiCoordinata {
-    bool sexagesimal = true;
-    TestiSessagesimali dms;         // when sexagesimal
-    std::string decimal;  // otherwise
+    bool sessagesimale = true;
+    TestiSessagesimali gps;  // when sexagesimal
+    std::string decimale;    // otherwise
 };
 // Longitude formats: 0 degrees sexagesimal, 1 hours sexagesimal, 2 degrees
 // decimal, 3 hours decimal; nothing for any other index. From the magnitude
@@ -60,20 +60,20 @@ std::optional<TestiCoordinata> testiFormatoLatitudine(double latDegrees, int for
 
 // The texts and choices of the fields that LeggiTema reads.
 struct TestiCaselleNascita {
-    std::string name, city, nation;           // Text1, Text2, Text19
-    std::string day, month, year;             // Text3, Text4, Text5
-    std::string hour, minute;                 // Text6, Text7
-    std::string summerHours, summerMinutes;   // Text22, Text23
-    std::string zoneHours, zoneMinutes;       // Text8, Text18
-    int lonFormat = 0;                        // List3 index, -1 none chosen
-    std::string lonG, lonP, lonS, lonDecimal; // Text9, Text10, Text11, Text12
-    bool lonEast = true;                      // List2 on "EST"
-    int latFormat = 0;                        // List5 index, -1 none chosen
-    std::string latG, latP, latS, latDecimal; // Text13, Text14, Text15, Text16
-    bool latSouth = false;                    // List4 on "SUD"
+    std::string nome, citta, nazione;           // Text1, Text2, Text19
+    DataInCaselle data;                         // Text3, Text4, Text5
+    std::string ora, minuti;                    // Text6, Text7
+    std::string oreEstive, minutiEstivi;        // Text22, Text23
+    std::string oreFuso, minutiFuso;            // Text8, Text18
+    int formatoLon = 0;                         // List3 index, -1 none chosen
+    std::string lonG, lonP, lonS, lonDecimale;  // Text9, Text10, Text11, Text12
+    bool lonEst = true;                         // List2 on "EST"
+    int formatoLat = 0;                         // List5 index, -1 none chosen
+    std::string latG, latP, latS, latDecimale;  // Text13, Text14, Text15, Text16
+    bool latSud = false;                        // List4 on "SUD"
     // The part of the date that the command reads (the return searches
     // read only the year, or the month and year, of the Vek window).
-    ParteData dateRead = ParteData::Tutta;
+    ParteData dataLetta = ParteData::Tutta;
 };
 
 // The boxes that LeggiTema reads, by the control's name ("Text3") and the
@@ -99,9 +99,9 @@ void controllaCampiData(const TestiCaselleNascita& in);
 // number or what controllaCasellaData refuses.
 void controllaCasellaDataLetta(const TestiCaselleNascita& in, CampoDataOra campo);
 
-enum class EsitoLettura { Read, NoCity };
+enum class EsitoLettura { Letto, SenzaCitta };
 // Reads the fields into `tema` (name, city, nation, Day, OraL, Estiva, Lon,
-// Lat, Fuso; the comment emptied; cNaz and SiglaZona untouched). NoCity
+// Lat, Fuso; the comment emptied; cNaz and SiglaZona untouched). SenzaCitta
 // when the city text is exactly empty: nothing written. Throws
 // CasellaRifiutata at the first box that is not a number or that
 // controllaCampiData refuses, before anything is written. A zone of 99 or -99

@@ -192,7 +192,7 @@ void frmInDatiVek::cmdCalcola_Click() {
     vek.TemaX = letto;
     avvio.DatiConfermati = true;
     // The values of the return modes, as that reading found them.
-    const auto single = [](const TextBox* box) { return parseLocaleSingle(box->Text().toStdString()); };
+    const auto single = [](const TextBox* box) { return parseLocaleSingle(textOf(box)); };
     const QString modo = Command4->Tag();
     if (modo == "daRivSol") {
         vek.AnnoRivoluzione = single(Text5);

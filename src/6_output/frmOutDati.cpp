@@ -512,11 +512,11 @@ void frmOutDati::passoArchivio(VersoArchivio verso) {
 
 // The arrows beside txtTempi step its count by one, as on the double wheel.
 void frmOutDati::UpDown1_UpClick() {
-    txtTempi->setText(QString::fromStdString(numeroPassiDopoFreccia(txtTempi->Text().toStdString(), 1)));
+    txtTempi->setText(QString::fromStdString(numeroPassiDopoFreccia(textOf(txtTempi), 1)));
 }
 
 void frmOutDati::UpDown1_DownClick() {
-    txtTempi->setText(QString::fromStdString(numeroPassiDopoFreccia(txtTempi->Text().toStdString(), -1)));
+    txtTempi->setText(QString::fromStdString(numeroPassiDopoFreccia(textOf(txtTempi), -1)));
 }
 
 // A time step of the transit shown ("UnSec" ... "UnYear"), or an archive

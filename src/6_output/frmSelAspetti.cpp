@@ -197,7 +197,7 @@ void frmSelAspetti::Text1_Change() {
     }
     float orbita = 0;
     try {
-        orbita = parseLocaleSingle(Text1->Text().toStdString());
+        orbita = parseLocaleSingle(textOf(Text1));
     } catch (const TypeMismatch&) {
         return;
     }

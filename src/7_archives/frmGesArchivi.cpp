@@ -155,7 +155,7 @@ void frmGesArchivi::ElencaArchivi(std::int32_t modo) {
 // ---- create and delete ------------------------------------------------------
 
 void frmGesArchivi::cmdCrea_Click() {
-    QString nome = QString::fromStdString(trimBlanks(Text1->Text().toStdString()));
+    QString nome = QString::fromStdString(trimBlanks(textOf(Text1)));
     if (nome.isEmpty()) return;
     for (int i = 0; i < lstArchivi->ListCount();) {
         if (lstArchivi->List(i).compare(nome, Qt::CaseInsensitive) != 0) {

@@ -215,7 +215,7 @@ void frmImpTnVek::cdAvanzata_Click() {
         HourglassScope clessidra;
         cbEstesa->Clear();
         try {
-            nomi = NomiContenenti(Data1->RecordSource().toStdString(), trimBlanks(Text1->Text().toStdString()));
+            nomi = NomiContenenti(Data1->RecordSource().toStdString(), trimBlanks(textOf(Text1)));
         } catch (const DbError& e) {
             ui().setHourglass(false);
             MostraRifiuto(e, Caption());

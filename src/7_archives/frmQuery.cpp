@@ -203,8 +203,8 @@ void frmQuery::avvisa(const QString& testo) { MsgBox(testo, vbOKOnly + vbInforma
 void frmQuery::CmdAvvio_Click() {
     vek.TipoLuna = OpGeo->Value() ? 1 : 0;
     CondizioneQuery c = condizione();
-    const std::string sorgente = trimBlanks(CmbTbFrom->Text().toStdString());
-    std::string destinazione = trimBlanks(CmbTbTo->Text().toStdString());
+    const std::string sorgente = trimBlanks(textOf(CmbTbFrom));
+    std::string destinazione = trimBlanks(textOf(CmbTbTo));
     if (destinazione.empty()) {
         avvisa(QStringLiteral("Manca (new) Archivio Query To !!!"));
         return;
@@ -220,7 +220,7 @@ void frmQuery::CmdAvvio_Click() {
             return;
         }
         try {
-            c.orbita = LeggiOrbita(TxOrbita->Text().toStdString());
+            c.orbita = LeggiOrbita(textOf(TxOrbita));
         } catch (const CasellaRifiutata& r) {
             AvvisaRifiuto(r, {{"Orbita", TxOrbita}});
             return;

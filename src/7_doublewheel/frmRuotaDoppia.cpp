@@ -642,11 +642,11 @@ void frmRuotaDoppia::CaseTransitoOnOff() {
 }
 
 void frmRuotaDoppia::UpDown1_UpClick() {
-    txtTempi->setText(QString::fromStdString(numeroPassiDopoFreccia(txtTempi->Text().toStdString(), 1)));
+    txtTempi->setText(QString::fromStdString(numeroPassiDopoFreccia(textOf(txtTempi), 1)));
 }
 
 void frmRuotaDoppia::UpDown1_DownClick() {
-    txtTempi->setText(QString::fromStdString(numeroPassiDopoFreccia(txtTempi->Text().toStdString(), -1)));
+    txtTempi->setText(QString::fromStdString(numeroPassiDopoFreccia(textOf(txtTempi), -1)));
 }
 
 // One step of the transit's moment by the button's unit and txtTempi's

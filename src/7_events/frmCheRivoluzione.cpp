@@ -192,8 +192,8 @@ void frmCheRivoluzione::Command2_Click() {
                        List1->ListIndex() == IndiceGradoQualsiasi;
     const bool angolo = modo == ModoRitorno::LunareSinodico && Check1Sin->Value() != vbChecked;
     try {
-        if (grado) LeggiCasella("Grado", Text1->Text().toStdString(), true);
-        if (angolo) LeggiCasella("Angolo", Text3Sin->Text().toStdString(), true);
+        if (grado) LeggiCasella("Grado", textOf(Text1), true);
+        if (angolo) LeggiCasella("Angolo", textOf(Text3Sin), true);
     } catch (const CasellaRifiutata& r) {
         AvvisaRifiuto(r.sotto(Caption().toStdString()), {{"Grado", Text1}, {"Angolo", Text3Sin}});
         return;

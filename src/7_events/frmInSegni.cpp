@@ -224,8 +224,8 @@ void frmInSegni::Command1_Click() {
     DatiIngressi dati;
     dati.codice = CodiceCorpoIngressi(List1->ListIndex());
     try {
-        dati.bersaglio = LeggiCasella("Grado Bersaglio", Text1->Text().toStdString(), false);
-        dati.jdPartenza = LeggiCasella("JD Partenza", txtPartenza->Text().toStdString(), false);
+        dati.bersaglio = LeggiCasella("Grado Bersaglio", textOf(Text1), false);
+        dati.jdPartenza = LeggiCasella("JD Partenza", textOf(txtPartenza), false);
         // A start whose date leaves the program's years is refused like a
         // box that holds no number.
         ControllaMomentoCasella("JD Partenza", dati.jdPartenza, 0);

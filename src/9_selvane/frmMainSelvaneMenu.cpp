@@ -125,8 +125,11 @@ void frmMainSelvane::Command6_Click() {
     prendiModificheData(finestra_);
     // The boxes are checked first: a refusal leaves the chart and the disk
     // as they are.
-    const CaselleInfo caselle{Text3->Text(),  Text4->Text(),  Text5->Text(), Text6->Text(),
-                              Text7->Text(),  Text22->Text(), Text23->Text()};
+    const CaselleInfo caselle{{textOf(Text3), textOf(Text4), textOf(Text5)},
+                              Text6->Text(),
+                              Text7->Text(),
+                              Text22->Text(),
+                              Text23->Text()};
     try {
         ControllaCaselleInfo(caselle);
     } catch (const CasellaRifiutata& e) {
@@ -236,7 +239,7 @@ void frmMainSelvane::mnuZE_Click() {
         // The year as the chart reads it; a text that reading refuses gives
         // its leading number, as the place's zone resolution reads the same
         // box (0 when it begins with none), never the year of an earlier call.
-        const std::string testo = Text5->Text().toStdString();
+        const std::string testo = textOf(Text5);
         double anno = 0;
         try {
             anno = parseLocaleNumber(testo);

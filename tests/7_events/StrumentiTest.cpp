@@ -37,7 +37,7 @@ TipoTema tema(float anno, float mese, float giorno, double oraL, double fuso = 0
 }
 
 std::string dataOra(const CampiDataJD& c) {
-    return c.giorno + "/" + c.mese + "/" + c.anno + " " + c.ore + " " + c.minuti + " " + c.secondi;
+    return c.data.giorno + "/" + c.data.mese + "/" + c.data.anno + " " + c.ore + " " + c.minuti + " " + c.secondi;
 }
 
 }  // namespace
@@ -170,7 +170,7 @@ TEST(ElaboraJD, ABoxThatHoldsNoNumberIsNamed) {
     EXPECT_EQ(r->testo(),
               "La casella \"Fuso Orario\" non contiene un numero: \"1x\".\r\nIl separatore decimale è la VIRGOLA.");
     c.fuso = "1";
-    c.giorno = "2,5,";
+    c.data.giorno = "2,5,";
     EXPECT_EQ(rifiutoDi([&] { LeggiCampiDataJD(c); })->casella(), "Giorno");
 }
 
