@@ -91,9 +91,9 @@ bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema) {
     IngressoRisoluzione in;
     in.copia = f.copia;
     in.campi.Text1 = textOf(f.Text1);
-    in.campi.Text3 = textOf(f.Text3);
-    in.campi.Text4 = textOf(f.Text4);
-    in.campi.Text5 = textOf(f.Text5);
+    in.campi.data.giorno = textOf(f.Text3);
+    in.campi.data.mese = textOf(f.Text4);
+    in.campi.data.anno = textOf(f.Text5);
     in.campi.Text6 = textOf(f.Text6);
     in.campi.Text7 = textOf(f.Text7);
     in.citta = cittaCorrente(f);

@@ -165,9 +165,9 @@ std::optional<DataOraCaselle> leggiDataOra(const CampiNascita& c, CopiaNascita c
     DataOraCaselle d;
     if (copia == CopiaNascita::Vek) {
         try {
-            d.giorno = parseLocaleSingle(c.Text3);
-            d.mese = parseLocaleSingle(c.Text4);
-            d.anno = parseLocaleSingle(c.Text5);
+            d.giorno = parseLocaleSingle(c.data.giorno);
+            d.mese = parseLocaleSingle(c.data.mese);
+            d.anno = parseLocaleSingle(c.data.anno);
             d.ora = parseLocaleNumber(c.Text6);
             d.minuti = parseLocaleNumber(c.Text7);
         } catch (const TypeMismatch&) {
@@ -179,9 +179,9 @@ std::optional<DataOraCaselle> leggiDataOra(const CampiNascita& c, CopiaNascita c
             d.mese = 1;
         }
     } else {
-        d.giorno = static_cast<float>(leadingNumber(c.Text3));
-        d.mese = static_cast<float>(leadingNumber(c.Text4));
-        d.anno = static_cast<float>(leadingNumber(c.Text5));
+        d.giorno = static_cast<float>(leadingNumber(c.data.giorno));
+        d.mese = static_cast<float>(leadingNumber(c.data.mese));
+        d.anno = static_cast<float>(leadingNumber(c.data.anno));
         d.ora = leadingNumber(c.Text6);
         d.minuti = leadingNumber(c.Text7);
     }
@@ -191,8 +191,8 @@ std::optional<DataOraCaselle> leggiDataOra(const CampiNascita& c, CopiaNascita c
 // The birth moment of the history comparisons, from the leading numbers of
 // the boxes in both windows.
 double momentoDiNascita(const CampiNascita& c) {
-    return giornoOra(static_cast<float>(leadingNumber(c.Text5)), static_cast<float>(leadingNumber(c.Text4)),
-                     static_cast<float>(leadingNumber(c.Text3)), leadingNumber(c.Text6), leadingNumber(c.Text7));
+    return giornoOra(static_cast<float>(leadingNumber(c.data.anno)), static_cast<float>(leadingNumber(c.data.mese)),
+                     static_cast<float>(leadingNumber(c.data.giorno)), leadingNumber(c.Text6), leadingNumber(c.Text7));
 }
 
 // The summer time in force at the birth moment from the cursor
@@ -208,8 +208,8 @@ EstivaTrovata estivaInVigore(const IngressoRisoluzione& in, Recordset& estive, s
     const CampiNascita& c = in.campi;
     const std::int32_t cEst = in.citta->cEst;
     const std::string nonDisponibili = "Estive di  " + maiuscole(trimBlanks(nomeNazione(in.nazione))) +
-                                       " non disponibili" + " o con inizio posteriore al " + c.Text3 + "/" +
-                                       c.Text4 + "/" + c.Text5 + " ";
+                                       " non disponibili" + " o con inizio posteriore al " + c.data.giorno + "/" +
+                                       c.data.mese + "/" + c.data.anno + " ";
     EstivaTrovata e;
     primaRigaSeVuoto(estive);
     const std::optional<RigaEstiva> re = rigaEstiva(estive);
@@ -217,7 +217,7 @@ EstivaTrovata estivaInVigore(const IngressoRisoluzione& in, Recordset& estive, s
         e.pannello = nonDisponibili;
     } else if (re->Anno != annoIntero) {
         if (re->Anno < annoIntero) {
-            e.pannello = " Anno " + c.Text5 + " Estive Vuoto ";
+            e.pannello = " Anno " + c.data.anno + " Estive Vuoto ";
             e.estiva = re->offset();
         } else {
             e.pannello = nonDisponibili;
@@ -240,8 +240,8 @@ std::optional<RigaFuso> fusoInVigore(const IngressoRisoluzione& in, Recordset& f
                                      bool& fusiMancanti) {
     const CampiNascita& c = in.campi;
     const std::int32_t cFusi = in.citta->cFusi;
-    const double annoFuso = roundHalfEven(leadingNumber(c.Text5));
-    const double meseFuso = roundHalfEven(leadingNumber(c.Text4));
+    const double annoFuso = roundHalfEven(leadingNumber(c.data.anno));
+    const double meseFuso = roundHalfEven(leadingNumber(c.data.mese));
     primaRigaSeVuoto(fusi);
     const std::optional<RigaFuso> rf = rigaFuso(fusi);
     if (!rf || rf->cFusi != cFusi) {
@@ -270,7 +270,7 @@ EsitoRisoluzione storiePerNazione(const IngressoRisoluzione& in, Recordset& fusi
     const RigaNazione& nazione = *in.nazione;
 
     // The year as a whole number decides the summer-time year.
-    const std::optional<std::int32_t> annoIntero = interoStretto(c.Text5);
+    const std::optional<std::int32_t> annoIntero = interoStretto(c.data.anno);
     if (!annoIntero) return rifiuto(TestoAnnoNonValido);
     const std::optional<DataOraCaselle> d = leggiDataOra(c, in.copia);
     if (!d) return rifiuto(TestoDataNonValida);
@@ -683,11 +683,13 @@ public:
         if (!std::isfinite(locale.ore) || !std::isfinite(locale.anno)) return rifiuto(TestoDataNonValida);
         IngressoRisoluzione in;
         in.copia = copia;
-        in.campi = {tema_.Nome.str(),           generalNumber(locale.giorno), generalNumber(locale.mese),
-                    generalNumber(locale.anno), generalNumber(locale.ore),    generalNumber(locale.minuti)};
+        in.campi = {tema_.Nome.str(),
+                    {generalNumber(locale.giorno), generalNumber(locale.mese), generalNumber(locale.anno)},
+                    generalNumber(locale.ore),
+                    generalNumber(locale.minuti)};
         in.citta = luogo_->citta;
         in.nazione = luogo_->nazione;
-        posizionaFusiEstive(fusi_, estive_, luogo_->citta, in.campi.Text5, in.campi.Text4);
+        posizionaFusiEstive(fusi_, estive_, luogo_->citta, in.campi.data.anno, in.campi.data.mese);
         return risolviSu(in, fusi_, estive_, db_, risolto);
     }
 
@@ -928,7 +930,7 @@ EsitoRisoluzione zonaUnificata(const IngressoRisoluzione& in, TipoTema& tema, Ca
     if (!in.citta || !in.nazione) return rifiuto(TestoSenzaCitta);
     const CampiNascita& c = in.campi;
     const RigaCitta& citta = *in.citta;
-    const double giorno = leadingNumber(c.Text3), mese = leadingNumber(c.Text4), anno = leadingNumber(c.Text5);
+    const double giorno = leadingNumber(c.data.giorno), mese = leadingNumber(c.data.mese), anno = leadingNumber(c.data.anno);
     const double ora = leadingNumber(c.Text6), minuti = leadingNumber(c.Text7);
     const std::optional<Momento> momento = formaMomento(anno, mese, giorno, ora, minuti);
     if (!momento) return rifiuto(TestoDataNonValida);

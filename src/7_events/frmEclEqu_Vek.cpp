@@ -12,9 +12,9 @@ namespace {
 // The window's boxes as the conversion reads them, and back.
 CaselleEclEqu leggi(const frmEclEqu_Vek& f) {
     CaselleEclEqu c;
-    c.giorno = textOf(f.txDay);
-    c.mese = textOf(f.txMese);
-    c.anno = textOf(f.txYear);
+    c.data.giorno = textOf(f.txDay);
+    c.data.mese = textOf(f.txMese);
+    c.data.anno = textOf(f.txYear);
     c.ore = textOf(f.txH);
     c.minuti = textOf(f.txMn);
     c.segno = f.cbSegni->ListIndex();

@@ -49,7 +49,7 @@ QString statoRisoluzione(const FixtureDb& f, const std::string& giorno, const st
     estive.SetIndex("IndEstiTbEstive");
     IngressoRisoluzione in;
     in.copia = copia;
-    in.campi = CampiNascita{"Mario Rossi", giorno, "7", anno, "12", "0"};
+    in.campi = CampiNascita{"Mario Rossi", {giorno, "7", anno}, "12", "0"};
     if (conCitta) in.citta = leggiRigaCitta(citta);
     in.nazione = leggiRigaNazione(nazioni);
     TipoTema tema;
@@ -79,8 +79,8 @@ TEST(MessaggiItaliani, NoOldEnglishTextIsLeft) {
     messaggi.push_back({"start", MessaggioAvvioFallito(mancante, startProgram(mancante, {}, cartella.path()))});
     messaggi.push_back({"no program", MessaggioAvvioFallito("", startProgram("", {}, cartella.path()))});
     messaggi.push_back({"no folder", MessaggioAvvioFallito(mancante, startProgram("/bin/true", {}, mancante))});
-    for (CaselleInfo c : {CaselleInfo{"15", "13", "1970", "14", "5", "0", "0"},
-                          CaselleInfo{"15", "3", "19x0", "14", "5", "0", "0"}}) {
+    for (CaselleInfo c : {CaselleInfo{{"15", "13", "1970"}, "14", "5", "0", "0"},
+                          CaselleInfo{{"15", "3", "19x0"}, "14", "5", "0", "0"}}) {
         try {
             ControllaCaselleInfo(c);
         } catch (const CasellaRifiutata& r) {

@@ -62,7 +62,7 @@ ZoneReading resolve(Recordset& fusi, Recordset& estive, const std::string& path,
                 std::to_string(mi)};
     in.citta = city;
     in.nazione = nation;
-    posizionaFusiEstive(fusi, estive, city, in.campi.Text5, in.campi.Text4);
+    posizionaFusiEstive(fusi, estive, city, in.campi.data.anno, in.campi.data.mese);
     TipoTema tema;
     const EsitoRisoluzione e = risolviFusoEstiva(in, fusi, estive, path, tema);
     return {e.temaScritto, e.lmt, tema.Fuso, tema.Estiva};
