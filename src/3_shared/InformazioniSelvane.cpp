@@ -55,12 +55,12 @@ void MostraInformazioniSelvane() {
     const double needed = f.lbHelpFuso->Left() * 2 + f.lbHelpFuso->Width() + frame;
 
     OpzioniAiuto o;
-    o.Height = 6500;
-    o.Width = std::max(7000.0, needed);
+    o.Altezza = 6500;
+    o.Larghezza = std::max(7000.0, needed);
     o.MostraTitolo = true;
     o.Data = QStringLiteral("Versione ") + VersioneProgramma();
-    o.EsciLeft = 200;
-    o.EsciTop = 5500;
+    o.EsciSinistra = 200;
+    o.EsciCima = 5500;
     MostraAiuto(QStringLiteral("Selvane - About"), testo, o);
 }
 

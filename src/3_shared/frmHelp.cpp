@@ -55,8 +55,8 @@ void frmHelp::collocaDati() {
 void MostraAiuto(const QString& Titolo, const QString& Testo, const OpzioniAiuto& opzioni) {
     frmHelp& f = forms::get<frmHelp>();
     f.setCaption(Titolo);
-    if (opzioni.Height > 0) f.setHeight(opzioni.Height);
-    if (opzioni.Width > 0) f.setWidth(opzioni.Width);
+    if (opzioni.Altezza > 0) f.setHeight(opzioni.Altezza);
+    if (opzioni.Larghezza > 0) f.setWidth(opzioni.Larghezza);
     if (opzioni.MostraTitolo) {
         if (!opzioni.Intestazione.isEmpty()) f.Label1->setCaption(opzioni.Intestazione);
         f.Label1->setVisible(true);
@@ -75,9 +75,9 @@ void MostraAiuto(const QString& Titolo, const QString& Testo, const OpzioniAiuto
         f.lbHelpFuso->setFont(font);
         f.lbHelpFuso->adjustSize();
     }
-    if (opzioni.EsciLeft >= 0 && opzioni.EsciTop >= 0) {
-        f.Command1->setLeft(opzioni.EsciLeft);
-        f.Command1->setTop(opzioni.EsciTop);
+    if (opzioni.EsciSinistra >= 0 && opzioni.EsciCima >= 0) {
+        f.Command1->setLeft(opzioni.EsciSinistra);
+        f.Command1->setTop(opzioni.EsciCima);
     }
     f.Show(vbModal);
 }

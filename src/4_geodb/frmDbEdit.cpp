@@ -85,7 +85,7 @@ frmDbEdit::~frmDbEdit() {
     for (DBGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5, DBGrid6}) g->setDataSource(nullptr);
 }
 
-std::vector<DataSource*> frmDbEdit::sources() const { return {Data1, Data2, Data3, Data4, Data5, Data6, Data7}; }
+std::vector<DataSource*> frmDbEdit::sorgenti() const { return {Data1, Data2, Data3, Data4, Data5, Data6, Data7}; }
 
 // ---- design ---------------------------------------------------------------
 
@@ -125,7 +125,7 @@ void frmDbEdit::creaControlli() {
     Data5 = new DataSource(this, "Data5");
     Data6 = new DataSource(this, "Data6");
     Data7 = new DataSource(this, "Data7");
-    for (DataSource* d : sources()) d->setVisible(false);
+    for (DataSource* d : sorgenti()) d->setVisible(false);
     const std::pair<DBGrid*, DataSource*> bound[] = {{DBGrid1, Data1}, {DBGrid2, Data2}, {DBGrid3, Data3},
                                                      {DBGrid4, Data4}, {DBGrid5, Data6}, {DBGrid6, Data7}};
     for (const auto& [grid, source] : bound) {
@@ -273,7 +273,7 @@ void frmDbEdit::creaSchedaStorie(QWidget* p) {
     cmdZfFE = nuovoPulsante(p, "cmdZfFE", "<< Zoom &FUSI", 120, 3600, 2100);
     cmdZeFE = nuovoPulsante(p, "cmdZeFE", "Zoom &ESTIVE >>", 2340, 3600, 2100);
     Text36 = nuovaCasella(p, "Text36", 120, 4140, 8100);
-    Text36->setText(IntestazioneEstiveDesign);
+    Text36->setText(IntestazioneEstiveIniziale);
     Text36->setLocked(true);
     lstZmFE = new ListBox(p, "lstZmFE");
     lstZmFE->Move(120, 4440, 8100, 3420);
@@ -452,7 +452,7 @@ bool frmDbEdit::collegaSorgenti() {
             d->setEOFAction(vbEOFActionMoveLast);
         }
     } catch (const DbError& e) {
-        for (DataSource* d : sources()) d->Close();
+        for (DataSource* d : sorgenti()) d->Close();
         mostraAvviso({"Selvane - DB Edita", testoMancanzeDbEdit(percorso, {e.what()}), vbOKOnly + vbExclamation});
         return false;
     }
@@ -505,7 +505,7 @@ void frmDbEdit::impostaGriglie() {
 
 void frmDbEdit::Form_Unload(int& Cancel) {
     (void)Cancel;
-    for (DataSource* d : sources()) d->Close();
+    for (DataSource* d : sorgenti()) d->Close();
 }
 
 void frmDbEdit::cmdEsci_Click() { Unload(); }

@@ -244,7 +244,7 @@ private:
     // table or index is missing, after telling it.
     bool collegaSorgenti();
     void impostaGriglie();
-    std::vector<DataSource*> sources() const;
+    std::vector<DataSource*> sorgenti() const;
 
     // Grids following the current city.
     void DBGrid1_CambioRiga(const QString& LastRow, int LastCol);

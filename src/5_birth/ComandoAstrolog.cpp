@@ -15,12 +15,12 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 const QString Trattini = QString(30, '-');
 
-// The plain text of a number: no leading blank, the program's decimal form.
-QString plain(double x) { return QString::fromStdString(generalNumber(x)); }
-QString plain(float x) { return QString::fromStdString(generalNumber(x)); }
+// The text of a number: no leading blank, the program's decimal form.
+QString testoNumero(double x) { return QString::fromStdString(generalNumber(x)); }
+QString testoNumero(float x) { return QString::fromStdString(generalNumber(x)); }
 
 // A whole magnitude with a leading "0" when below 10.
-QString dueCifre(double x) { return (x < 10 ? QStringLiteral("0") : QString()) + plain(x); }
+QString dueCifre(double x) { return (x < 10 ? QStringLiteral("0") : QString()) + testoNumero(x); }
 
 QString senzaVirgolette(const std::string& s) {
     QString q = QString::fromStdString(s);
@@ -34,7 +34,7 @@ QString valoreFuso(double fuso) {
     double h, m, s;
     DecimaliInGMS(fuso, h, m, s);
     const QString sign = fuso < 0 ? QStringLiteral("-") : QString();
-    return sign + plain(std::fabs(h)) + ':' + dueCifre(std::fabs(m)) + ':' +
+    return sign + testoNumero(std::fabs(h)) + ':' + dueCifre(std::fabs(m)) + ':' +
            dueCifre(std::fabs(std::floor(s)));
 }
 
@@ -54,14 +54,14 @@ void minutiArrotondati(double x, LatoAstrolog lato, double& g, double& m) {
 QString valoreEstiva(double estiva, LatoAstrolog lato) {
     double h, m;
     minutiArrotondati(estiva, lato, h, m);
-    return plain(std::fabs(h)) + ':' + dueCifre(std::fabs(m));
+    return testoNumero(std::fabs(h)) + ':' + dueCifre(std::fabs(m));
 }
 
 // Degrees, the side letter, minutes rounded by the seconds.
 QString coordinate(double magnitude, QChar side, LatoAstrolog lato) {
     double d, m;
     minutiArrotondati(magnitude, lato, d, m);
-    return plain(d) + side + dueCifre(m);
+    return testoNumero(d) + side + dueCifre(m);
 }
 
 // The Vek line's clock time: one day step at most, into the chart.
@@ -136,17 +136,17 @@ ComandoAstrolog ComponiComando(TipoTema& tema, const OpzioniAstrolog& opzioni) {
     // the next day.
     double h = 0, m = 0;
     const bool giornoDopo = OraMinutiMostrati(tema.OraL, h, m);
-    const QString ora = plain(h) + ':' + dueCifre(m);
+    const QString ora = testoNumero(h) + ':' + dueCifre(m);
     c.Ora = QStringLiteral("-zt ") + ora + ' ';
     a << QStringLiteral("-zt") << ora;
 
     float anno, mese, giorno;
     DataDaGiuliano(giornoDopo ? tema.Day + 1 : tema.Day, anno, mese, giorno);
-    c.Giorno = QStringLiteral("-zd ") + plain(giorno) + ' ';
-    c.Mese = QStringLiteral("-zm ") + plain(mese) + ' ';
-    c.Anno = QStringLiteral("-zy ") + plain(anno) + ' ';
-    a << QStringLiteral("-zd") << plain(giorno) << QStringLiteral("-zm") << plain(mese)
-      << QStringLiteral("-zy") << plain(anno);
+    c.Giorno = QStringLiteral("-zd ") + testoNumero(giorno) + ' ';
+    c.Mese = QStringLiteral("-zm ") + testoNumero(mese) + ' ';
+    c.Anno = QStringLiteral("-zy ") + testoNumero(anno) + ' ';
+    a << QStringLiteral("-zd") << testoNumero(giorno) << QStringLiteral("-zm") << testoNumero(mese)
+      << QStringLiteral("-zy") << testoNumero(anno);
 
     const std::string nome = tema.Nome.trimmed();
     const std::string city = tema.City.trimmed();
@@ -278,8 +278,8 @@ QStringList ComponiInfoAstrolog(const CaselleInfo& caselle, const ComandoAstrolo
     riga2 += QString::fromLatin1(Mesi[static_cast<int>(mese) - 1]) + ' ';
     riga2 += QString::fromStdString(caselle.data.giorno).trimmed() + ' ';
     riga2 += QString::fromStdString(caselle.data.anno).trimmed() + ' ';
-    riga2 += plain(h < 12 ? h : h - 12) + ':';
-    riga2 += (m < 10 ? QStringLiteral("0") : QString()) + plain(roundHalfEven(m));
+    riga2 += testoNumero(h < 12 ? h : h - 12) + ':';
+    riga2 += (m < 10 ? QStringLiteral("0") : QString()) + testoNumero(roundHalfEven(m));
     riga2 += h < 12 ? QStringLiteral("am") : QStringLiteral("pm");
     riga2 += ' ';
     riga2 += oreEstive == 0 ? QStringLiteral("ST") : QStringLiteral("DT");

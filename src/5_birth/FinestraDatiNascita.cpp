@@ -189,7 +189,7 @@ void FinestraDatiNascita::Form_Unload(int& Cancel) {
     for (DataSource* d : {Data1, Data2, Data3, Data4, Data5}) d->Close();
 }
 
-void FinestraDatiNascita::Command5_Click() { luogo_.refresh(); }
+void FinestraDatiNascita::Command5_Click() { luogo_.aggiorna(); }
 
 // ---- place choice (SceltaLuogo.h) ---------------------------------------------
 

@@ -58,7 +58,7 @@ const char* const TestoDataNonValida =
 struct RigaEstiva {
     std::int32_t cEst = 0;
     std::int32_t Anno = 0, Mese = 0, Day = 0, h = 0, min = 0, HE_h = 0, HE_m = 0;
-    double offset() const { return HE_h + HE_m / 60.0; }
+    double estiva() const { return HE_h + HE_m / 60.0; }
     double inizio() const {
         return giornoOra(static_cast<float>(Anno), static_cast<float>(Mese), static_cast<float>(Day), h, min);
     }
@@ -218,7 +218,7 @@ EstivaTrovata estivaInVigore(const IngressoRisoluzione& in, Recordset& estive, s
     } else if (re->Anno != annoIntero) {
         if (re->Anno < annoIntero) {
             e.pannello = " Anno " + c.data.anno + " Estive Vuoto ";
-            e.estiva = re->offset();
+            e.estiva = re->estiva();
         } else {
             e.pannello = nonDisponibili;
         }
@@ -226,9 +226,9 @@ EstivaTrovata estivaInVigore(const IngressoRisoluzione& in, Recordset& estive, s
         std::optional<RigaEstiva> prima;
         if (indietro(estive)) prima = rigaEstiva(estive);
         if (!prima || prima->cEst != cEst) e.pannello = nonDisponibili;
-        else e.estiva = prima->offset();
+        else e.estiva = prima->estiva();
     } else {
-        e.estiva = re->offset();
+        e.estiva = re->estiva();
     }
     return e;
 }
@@ -322,14 +322,14 @@ bool dentro16(std::int64_t x) { return x >= MinimoCodice16 && x <= MassimoCodice
 
 class Cammino {
 public:
-    Cammino(const Database& db, std::int32_t codice, Momento momento, double lon, std::string city,
+    Cammino(const Database& db, std::int32_t codice, Momento momento, double lon, std::string citta,
             std::optional<std::string> nazione)
         : fe_(db.OpenRecordset("FusiEstiveUniti")),
           zo_(db.OpenRecordset("ZoneOrarie")),
           codice_(codice),
           momento_(momento),
           lon_(lon),
-          city_(std::move(city)),
+          citta_(std::move(citta)),
           nazione_(std::move(nazione)) {
         fe_.SetIndex("indFusiEstUniti");
         zo_.SetIndex("PrimaryKey");
@@ -340,7 +340,7 @@ public:
         fe_.Close();
         zo_.Close();
         if (colpi_ != 1) {
-            esito_.stato = trimBlanks(city_) + "  -  " + trimBlanks(nazione_.value_or(std::string())) +
+            esito_.stato = trimBlanks(citta_) + "  -  " + trimBlanks(nazione_.value_or(std::string())) +
                            ".  Ultimo dato in DB: " + testoDataGenerale(ultimaData_) + ". [ Zona Oraria " +
                            ultimoSegno_ + testoOra(ultimaDistanza_) + "]  ";
             esito_.Fuso = ultimaZonaInOre();
@@ -527,7 +527,7 @@ private:
         distanza = secondiDelGiorno(distanza);
         // The moment lies before the history: local mean time.
         if (!preso_ && momento_ < r.wdata) {
-            esito_.stato = "Fusi/Estive di  " + trimBlanks(city_) + "   " + "Posteriori al " +
+            esito_.stato = "Fusi/Estive di  " + trimBlanks(citta_) + "   " + "Posteriori al " +
                            testoDataGenerale(momento_) + "     " + "LMT Impostata";
             esito_.Fuso = lon_;
             esito_.lmt = true;
@@ -553,7 +553,7 @@ private:
     const std::int32_t codice_;
     const Momento momento_;
     const double lon_;
-    const std::string city_;
+    const std::string citta_;
     const std::optional<std::string> nazione_;
 
     bool preso_ = false;

@@ -173,7 +173,7 @@ void SceltaLuogo::rileggiGriglie() {
     impostaLarghezzeColonne();
 }
 
-void SceltaLuogo::refresh() {
+void SceltaLuogo::aggiorna() {
     rileggiGriglie();
 
     // Back on the chart's place.

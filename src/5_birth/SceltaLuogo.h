@@ -78,7 +78,7 @@ public:
     // chart's place (a name after the last one takes the last city; order
     // "N" a nation gone takes the nation before it, else the first), then
     // the zone and summer-time rows.
-    void refresh();
+    void aggiorna();
 
     // The grids read the tables again where they stand (the user's choice
     // is kept), then the zone and summer-time rows: the refresh of a date

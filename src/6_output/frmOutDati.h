@@ -62,8 +62,8 @@ public:
 
     // ---- the chart shown ----
     // The window's own copy of what it shows, read by the tests.
-    const TipoTema& chart() const { return tema_; }
-    const TipoPosizioni& positions() const { return pos_; }
+    const TipoTema& temaMostrato() const { return tema_; }
+    const TipoPosizioni& posizioniMostrate() const { return pos_; }
     // Makes (tema, pos) the chart the window shows (its caption follows).
     void impostaTema(const TipoTema& tema, const TipoPosizioni& pos);
     // Fills the window as its load does, from TemaX/PosCorrente: caption,

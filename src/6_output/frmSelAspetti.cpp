@@ -230,10 +230,10 @@ void frmSelAspetti::mnuA_Click() {
     QString testo;
     for (const char* riga : RigheAiuto) testo += QString::fromUtf8(riga) + "\r\n";
     OpzioniAiuto opzioni;
-    opzioni.Width = 5500;
-    opzioni.Height = 6500;
-    opzioni.EsciLeft = 300;
-    opzioni.EsciTop = 5500;
+    opzioni.Larghezza = 5500;
+    opzioni.Altezza = 6500;
+    opzioni.EsciSinistra = 300;
+    opzioni.EsciCima = 5500;
     MostraAiuto("Vek - Aiuto Aspetti", testo, opzioni);
 }
 

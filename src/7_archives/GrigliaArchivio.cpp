@@ -7,8 +7,8 @@
 namespace orvandi {
 
 const QString GrigliaEditabileApertura = QStringLiteral("Griglia Editabile         Grids       Updatable  OFF");
-const QString GrigliaEditabileOn = QStringLiteral("Griglia Editabile        Grids       Updatable    ON");
-const QString GrigliaEditabileOff = QStringLiteral("Griglia Editabile      Grids       Updatable  OFF");
+const QString GrigliaEditabileAccesa = QStringLiteral("Griglia Editabile        Grids       Updatable    ON");
+const QString GrigliaEditabileSpenta = QStringLiteral("Griglia Editabile      Grids       Updatable  OFF");
 const QString SuggerimentoGrigliaEditabile =
     QStringLiteral("Attiva la modifica diretta interattiva delle griglie di dati.");
 
@@ -91,7 +91,7 @@ void CercaNomeDigitato(DataSource* Data1, const QString& testo) {
 void CommutaGrigliaEditabile(CommandButton* Command1, DBGrid* DBGrid1) {
     const bool accendi = Command1->Caption().contains(QStringLiteral("OFF"));
     DBGrid1->setAllowUpdate(accendi);
-    Command1->setCaption(accendi ? GrigliaEditabileOn : GrigliaEditabileOff);
+    Command1->setCaption(accendi ? GrigliaEditabileAccesa : GrigliaEditabileSpenta);
 }
 
 bool HaTemaCorrente(const DataSource* Data1) {

@@ -277,10 +277,10 @@ void frmQuery::CmdHelp_Click() {
     OpzioniAiuto opzioni;
     opzioni.MostraTitolo = true;
     opzioni.Intestazione = QStringLiteral("Esempio di Query Astrologica.");
-    opzioni.Width = 9600;
-    opzioni.Height = 4920;
-    opzioni.EsciLeft = 240;
-    opzioni.EsciTop = 3960;
+    opzioni.Larghezza = 9600;
+    opzioni.Altezza = 4920;
+    opzioni.EsciSinistra = 240;
+    opzioni.EsciCima = 3960;
     MostraAiuto(QStringLiteral("Help - Query Astrologiche"), TestoAiutoQuery(), opzioni);
 }
 

@@ -65,7 +65,7 @@ struct AiutoRitorno {
     QString testo;
     double altezza;
     double larghezza;
-    double esciTop;
+    double esciCima;
 };
 AiutoRitorno aiutoRitorno(ModoRitorno modo);
 

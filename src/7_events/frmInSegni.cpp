@@ -268,10 +268,10 @@ void frmInSegni::Command2_Click() { Unload(*this); }
 
 void frmInSegni::Command3_Click() {
     OpzioniAiuto o;
-    o.Height = 6500;
-    o.Width = 7000;
-    o.EsciLeft = 300;
-    o.EsciTop = 5500;
+    o.Altezza = 6500;
+    o.Larghezza = 7000;
+    o.EsciSinistra = 300;
+    o.EsciCima = 5500;
     MostraAiuto("Vek - Aiuto Ingressi nei Segni", TestoAiutoIngressi(), o);
 }
 

@@ -46,7 +46,7 @@ public:
     // ---- the page shown ----
     // The window's own copy of the chart, read by the tests (as is
     // paginaInAttesa below).
-    const TipoTema& chart() const { return tema_; }
+    const TipoTema& temaMostrato() const { return tema_; }
     float RotazionePagina = 0;
     TipoCase CasePagina;
     PuntiRuota PuntiPagina;

@@ -156,8 +156,8 @@ void frmMenu::creaControlli() {
                {"Label23", "Label24", "Label31", "Label25", "Label34", "Label26", "Label27", "Label37", "Label28"});
     auto names = [](const EtichetteRiquadro& f, Label*& nome, Label*& city, Label*& h1, Label*& l1, Label*& h2,
                     Label*& l2, Label*& l4, Label*& h3, Label*& l3) {
-        nome = f.nome, city = f.city, h1 = f.header1, l1 = f.line1, h2 = f.header2;
-        l2 = f.line2, l4 = f.line4, h3 = f.header3, l3 = f.line3;
+        nome = f.nome, city = f.citta, h1 = f.intestazione1, l1 = f.riga1, h2 = f.intestazione2;
+        l2 = f.riga2, l4 = f.riga4, h3 = f.intestazione3, l3 = f.riga3;
     };
     names(riquadri_[0], Label1, Label2, Label6, Label3, Label7, Label4, Label10, Label8, Label5);
     names(riquadri_[1], Label9, Label12, Label29, Label13, Label32, Label14, Label15, Label35, Label16);
@@ -217,7 +217,7 @@ void frmMenu::Form_QueryUnload(int& Cancel, int UnloadMode) {
 
 void frmMenu::nascondiEtichetteSlot(int index) {
     const EtichetteRiquadro& f = riquadri_[index];
-    for (Label* l : {f.nome, f.city, f.line1, f.line2, f.line4, f.line3, f.header1, f.header2, f.header3})
+    for (Label* l : {f.nome, f.citta, f.riga1, f.riga2, f.riga4, f.riga3, f.intestazione1, f.intestazione2, f.intestazione3})
         l->setVisible(false);
 }
 
@@ -227,17 +227,17 @@ void frmMenu::aggiornaRiquadro(int index) {
     TestoDatiTema(tema, riga1, riga2, riga3, riga4);
     const EtichetteRiquadro& f = riquadri_[index];
     if (index > 0) {
-        f.frame->setEnabled(true);
-        for (Label* l : {f.nome, f.city, f.line1, f.line2, f.line4, f.line3, f.header1, f.header2, f.header3})
+        f.riquadro->setEnabled(true);
+        for (Label* l : {f.nome, f.citta, f.riga1, f.riga2, f.riga4, f.riga3, f.intestazione1, f.intestazione2, f.intestazione3})
             l->setVisible(true);
     }
     f.nome->setCaption(tema.Nome.str());
-    f.city->setCaption(tema.City.str());
-    f.line1->setCaption(riga1);
-    f.line2->setCaption(riga2);
-    f.line3->setCaption(riga3);
-    f.line4->setCaption(riga4);
-    f.frame->setCaption(tema.Cmto.empty() ? TitoliSenzaCommento[index] : TitoliConCommento[index]);
+    f.citta->setCaption(tema.City.str());
+    f.riga1->setCaption(riga1);
+    f.riga2->setCaption(riga2);
+    f.riga3->setCaption(riga3);
+    f.riga4->setCaption(riga4);
+    f.riquadro->setCaption(tema.Cmto.empty() ? TitoliSenzaCommento[index] : TitoliConCommento[index]);
 }
 
 void frmMenu::SlotRiscritto(std::int16_t k) {
@@ -249,20 +249,20 @@ void frmMenu::SlotRiscritto(std::int16_t k) {
 
 void frmMenu::TemaImportato(int k) {
     if (k < 0 || k > 3) return;
-    for (const EtichetteRiquadro& f : riquadri_) f.frame->setTag("");
-    riquadri_[k].frame->setTag("oK");
+    for (const EtichetteRiquadro& f : riquadri_) f.riquadro->setTag("");
+    riquadri_[k].riquadro->setTag("oK");
     CommandButton* astrolog[] = {nullptr, cmdAA_Tra, cmdAA_Riv, cmdAA_Dir};
     if (astrolog[k]) astrolog[k]->setVisible(true);
 }
 
 void frmMenu::Command2_Click() {
     for (int i = 0; i < 4; ++i) {
-        if (riquadri_[i].frame->Tag() == "oK") {
+        if (riquadri_[i].riquadro->Tag() == "oK") {
             aggiornaRiquadro(i);  // only the first marked frame
             break;
         }
     }
-    for (const EtichetteRiquadro& f : riquadri_) f.frame->setTag("");
+    for (const EtichetteRiquadro& f : riquadri_) f.riquadro->setTag("");
     ChiudiDomicili();
     ChiudiMemo();
     ChiudiSelAspetti();
@@ -273,7 +273,7 @@ void frmMenu::AggiornaFrames(std::int32_t cheFrame) {
         Command2_Click();
     } else if (cheFrame == 2 || cheFrame == 3) {
         const int index = cheFrame - 1;
-        Frame* frame = riquadri_[index].frame;
+        Frame* frame = riquadri_[index].riquadro;
         if (frame->Tag() != "oK") return;
         aggiornaRiquadro(index);
         frame->setTag("");
@@ -304,7 +304,7 @@ void frmMenu::ElaboraTema(std::int16_t k) {
     SlotVek s = slotVek(k);
     s.tema = vek.TemaX;
     s.pos = pos;
-    riquadri_[k].frame->setTag("oK");
+    riquadri_[k].riquadro->setTag("oK");
     Command2_Click();
     for (const CollectedMessage& m : messaggi) {
         if (m.beep) soundBeep();
@@ -328,8 +328,8 @@ void frmMenu::PuliziaFrames() {
     svuotaSlot();
     for (int k = 1; k <= 3; ++k) {
         nascondiEtichetteSlot(k);
-        riquadri_[k].frame->setEnabled(false);
-        riquadri_[k].frame->setTag("");
+        riquadri_[k].riquadro->setEnabled(false);
+        riquadri_[k].riquadro->setTag("");
     }
 }
 
@@ -400,10 +400,10 @@ void frmMenu::mnuHeDecimali_Click() { MostraAiuto("Vek - Aiuto Vek ", TestoDecim
 
 void frmMenu::mnuHeMirate_Click() {
     OpzioniAiuto opzioni;
-    opzioni.Height = 6200;
-    opzioni.Width = 5700;
-    opzioni.EsciLeft = 250;
-    opzioni.EsciTop = 5000;
+    opzioni.Altezza = 6200;
+    opzioni.Larghezza = 5700;
+    opzioni.EsciSinistra = 250;
+    opzioni.EsciCima = 5000;
     MostraAiuto("Vek - Aiuto Rivoluzioni Rilocate", TestoMirate, opzioni);
 }
 

@@ -138,16 +138,16 @@ protected:
 private:
     // The labels of one frame, in the order the refresh fills them.
     struct EtichetteRiquadro {
-        Frame* frame;
+        Frame* riquadro;
         Label* nome;
-        Label* city;
-        Label* header1;  // il, alle, Estiva
-        Label* line1;    // date, clock time, summer time
-        Label* header2;  // longitudine, latitudine, fuso
-        Label* line2;    // longitude and latitude
-        Label* line4;    // zone
-        Label* header3;  // TSL, JD
-        Label* line3;    // sidereal time and Julian day
+        Label* citta;
+        Label* intestazione1;  // il, alle, Estiva
+        Label* riga1;    // date, clock time, summer time
+        Label* intestazione2;  // longitudine, latitudine, fuso
+        Label* riga2;    // longitude and latitude
+        Label* riga4;    // zone
+        Label* intestazione3;  // TSL, JD
+        Label* riga3;    // sidereal time and Julian day
     };
 
     void creaMenu();

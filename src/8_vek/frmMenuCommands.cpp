@@ -115,7 +115,7 @@ void frmMenu::concludiImportazione() {
     // The import window marks the frame of the slot it filled, and only it.
     int importato = -1;
     for (int k = 0; k < 4 && importato < 0; ++k)
-        if (riquadri_[k].frame->Tag() == "oK") importato = k;
+        if (riquadri_[k].riquadro->Tag() == "oK") importato = k;
     Command2_Click();
     if (importato >= 0) segnoSalvataggio(importato)->setChecked(false);
 }
@@ -136,7 +136,7 @@ void frmMenu::concludiSalvataggio(std::int16_t k) {
                                                    "Direzione (Cmto)"};
     if (!vek.TemaSalvato || k < 0 || k > 3) return;
     segnoSalvataggio(k)->setChecked(true);
-    if (!slotVek(k).tema.Cmto.empty()) riquadri_[k].frame->setCaption(titoliCommentati[k]);
+    if (!slotVek(k).tema.Cmto.empty()) riquadri_[k].riquadro->setCaption(titoliCommentati[k]);
     vek.TemaSalvato = false;
 }
 
@@ -284,10 +284,10 @@ void frmMenu::mnuDirRuotaDoppia_Click() { apriRuotaDoppia(3); }
 
 void frmMenu::mnuHeDirFrAnno_Click() {
     OpzioniAiuto opzioni;
-    opzioni.Height = 6500;
-    opzioni.Width = 5000;
-    opzioni.EsciLeft = 100;
-    opzioni.EsciTop = 5500;
+    opzioni.Altezza = 6500;
+    opzioni.Larghezza = 5000;
+    opzioni.EsciSinistra = 100;
+    opzioni.EsciCima = 5500;
     MostraAiuto("Vek - Aiuto Direzioni Frazione d' Anno", AiutoFrazione, opzioni);
 }
 

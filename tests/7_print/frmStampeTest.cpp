@@ -139,7 +139,7 @@ TEST_F(Stampe, ChoosingAChartDrawsItsPageAndPrintingSendsItOnce) {
     EXPECT_TRUE(f.menuItem("mnuFileStampeColBN_BN")->Checked());
     EXPECT_FALSE(f.lbInCorso->Visible());
     EXPECT_EQ(ui.doEventsCount(), 2);  // after the chooser, and for "Disegno in corso ..."
-    EXPECT_EQ(f.chart().Nome, vek.Tema.Nome);
+    EXPECT_EQ(f.temaMostrato().Nome, vek.Tema.Nome);
     EXPECT_FLOAT_EQ(f.RotazionePagina, static_cast<float>(360 - vek.PosTema.Cuspidi(1).Longitudine));
 
     // The pending page is the page of the natal chart, drawn once.
@@ -284,7 +284,7 @@ TEST_F(Stampe, RedrawsUseTheWindowsOwnChart) {
     vek.PosCorrente = vek.PosTransito;
     f.menuItem("mnuFileStampeDisegna")->click();
     EXPECT_TRUE(vek.AspettiInterni);
-    EXPECT_EQ(f.chart().Nome, vek.Tema.Nome);
+    EXPECT_EQ(f.temaMostrato().Nome, vek.Tema.Nome);
     EXPECT_EQ(f.RotazionePagina, rotazione);
     ASSERT_NE(f.paginaInAttesa(), nullptr);
     EXPECT_TRUE(haTesto(*f.paginaInAttesa(), "Mario Rossi"));

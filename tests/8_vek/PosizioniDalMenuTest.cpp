@@ -58,7 +58,7 @@ TEST_F(PosizioniDalMenu, EachSlotOpensThePositionsWindow) {
     EXPECT_TRUE(vek.PosizioniDiTransito);
     EXPECT_TRUE(f->Toolbar1->Visible());
     EXPECT_EQ(f->Caption().trimmed(), "Vek - Posizioni di Transito");
-    EXPECT_EQ(f->positions().Corpi(1).Longitudine, vek.PosTransito.Corpi(1).Longitudine);
+    EXPECT_EQ(f->posizioniMostrate().Corpi(1).Longitudine, vek.PosTransito.Corpi(1).Longitudine);
 
     // Another slot while open: the same window, filled again, no toolbar.
     const struct {

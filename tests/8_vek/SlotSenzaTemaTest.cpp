@@ -190,14 +190,14 @@ TEST_F(SlotSenzaTema, SlotsEmptiedByTheMoonOptionOrTheCleanAreRefusedByName) {
         frmOutDati* posizioni = forms::find<frmOutDati>();
         ASSERT_NE(posizioni, nullptr);
         const double sole = vek.PosTransito.Corpi(1).Longitudine;
-        EXPECT_EQ(posizioni->positions().Corpi(1).Longitudine, sole);
+        EXPECT_EQ(posizioni->posizioniMostrate().Corpi(1).Longitudine, sole);
 
         scegli(m, s.percorso);
         messaggi();
         for (int k : {1, 2, 3}) ASSERT_FALSE(TemaNelloSlot(k));
         ogniFinestraRifiutata(m);
         ASSERT_EQ(forms::find<frmOutDati>(), posizioni);
-        EXPECT_EQ(posizioni->positions().Corpi(1).Longitudine, sole);
+        EXPECT_EQ(posizioni->posizioniMostrate().Corpi(1).Longitudine, sole);
         EXPECT_TRUE(vek.PosizioniDiTransito);
         for (CommandButton* b : {m.cmdAA_Tra, m.cmdAA_Riv, m.cmdAA_Dir}) EXPECT_FALSE(b->isVisible());
         Unload(*posizioni);
@@ -212,7 +212,7 @@ TEST_F(SlotSenzaTema, AComputedSlotOpensItsWindows) {
     messaggi();
     scegli(m, {"mnuRiv", "mnuRivPos"});
     ASSERT_TRUE(forms::isLoaded<frmOutDati>());
-    EXPECT_EQ(forms::get<frmOutDati>().positions().Corpi(1).Longitudine, vek.PosRivoluzione.Corpi(1).Longitudine);
+    EXPECT_EQ(forms::get<frmOutDati>().posizioniMostrate().Corpi(1).Longitudine, vek.PosRivoluzione.Corpi(1).Longitudine);
     scegli(m, {"mnuDir", "mnuDirDom"});
     EXPECT_TRUE(forms::isLoaded<frmDomicili>());
     EXPECT_EQ(vek.PosDomicili.Corpi(1).Longitudine, vek.PosDirezione.Corpi(1).Longitudine);

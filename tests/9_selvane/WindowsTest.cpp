@@ -68,12 +68,12 @@ TEST_F(Windows, HelpProtocolSetsTitleSizeLinesTextAndButtonAndEsciUnloads) {
         f.Command1->click();
     });
     OpzioniAiuto o;
-    o.Height = 6500;
-    o.Width = 7000;
+    o.Altezza = 6500;
+    o.Larghezza = 7000;
     o.MostraTitolo = true;
     o.Data = "Versione 0.1.0";
-    o.EsciLeft = 200;
-    o.EsciTop = 5500;
+    o.EsciSinistra = 200;
+    o.EsciCima = 5500;
     MostraAiuto("Selvane - About", "\r\nRiga uno\r\nRiga due", o);
     EXPECT_TRUE(seen);
     EXPECT_FALSE(forms::isLoaded<frmHelp>());
