@@ -50,7 +50,8 @@ double arcosenoTangente(double x) {
     return std::tan(ArcoSeno(x));
 }
 
-void eclitticaAEquatoriale(double lon, double lat, const TrigonometriaTema& k, double& ar, double& dec, double* tanDec) {
+void eclitticaAEquatoriale(double lon, double lat, const TrigonometriaTema& k, double& ar, double& dec,
+                           double* tanDec) {
     const double sinLon = std::sin(lon);
     double y = 0;
     double z = 0;

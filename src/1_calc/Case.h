@@ -79,7 +79,7 @@ TrigonometriaTema trigonometriaTema(double eps, double lat);
 // ascensioneObliquaDaTangente takes it in place of the declination: the chart
 // saves a tangent per point.
 void eclitticaAEquatoriale(double lon, double lat, const TrigonometriaTema& k, double& ar, double& dec,
-                          double* tanDec = nullptr);
+                           double* tanDec = nullptr);
 double puntoEclitticaDaAscensioneRetta(double ar, const TrigonometriaTema& k);
 Variant ascensioneObliqua(const Variant& ar, double dec, const TrigonometriaTema& k);
 Variant ascensioneObliquaDaTangente(const Variant& ar, double tanDec, const TrigonometriaTema& k);

@@ -13,9 +13,7 @@ struct Versore {
     double s = 0;
 };
 
-inline Versore operator*(const Versore& a, const Versore& b) {
-    return {a.c * b.c - a.s * b.s, a.c * b.s + a.s * b.c};
-}
+inline Versore operator*(const Versore& a, const Versore& b) { return {a.c * b.c - a.s * b.s, a.c * b.s + a.s * b.c}; }
 
 // The unit vectors of the multiples -N to N of an angle (radians): those of
 // 0 to N are formed when the angle is set, each k as the product of the

@@ -362,7 +362,7 @@ double longitudineGeocentricaDalSole(double lonSole, double raggioSole, const Ti
 }
 
 void geocentricoDalSole(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche,
-                       TipoCoordinate& geocentriche, double* elongazione) {
+                        TipoCoordinate& geocentriche, double* elongazione) {
     const double l = eliocentriche.LongEcl;
     const double b = eliocentriche.LatEcl;
     const double r = eliocentriche.Raggio;

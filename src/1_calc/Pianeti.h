@@ -46,7 +46,7 @@ void Geocentriche(double jd, std::int16_t codice, std::int16_t apparente,
 // instant computes the Sun once. Same results as Geocentriche; the
 // elongation is computed only when asked for (not null).
 void geocentricoDalSole(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche,
-                       TipoCoordinate& geocentriche, double* elongazione);
+                        TipoCoordinate& geocentriche, double* elongazione);
 // The geocentric longitude alone, the same value as geocentricoDalSole's.
 double longitudineGeocentricaDalSole(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche);
 

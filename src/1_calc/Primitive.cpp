@@ -11,7 +11,7 @@ namespace orvandi {
 thread_local std::int16_t ErroreArcoCoseno = FalsoVB;
 
 const char* const AbbreviazioniSegni[12] = {"Ariete", "Toro",  "Gemell", "Cancro", "Leone", "Vergin",
-                                   "Bilan",  "Scorp", "Sagit",  "Capri",  "Acqua", "Pesci"};
+                                            "Bilan",  "Scorp", "Sagit",  "Capri",  "Acqua", "Pesci"};
 
 namespace {
 

@@ -38,9 +38,7 @@ std::int16_t motoPianeta(double lambda1, double lambda2) {
 }
 
 // The mean node: equal longitudes count as backwards.
-std::int16_t motoNodo(double nu1, double nu2) {
-    return differenzaAngolare(nu1, nu2) <= 0 ? VeroVB : FalsoVB;
-}
+std::int16_t motoNodo(double nu1, double nu2) { return differenzaAngolare(nu1, nu2) <= 0 ? VeroVB : FalsoVB; }
 
 // The Sun's apparent longitude and radius vector at one instant, computed
 // once for every planet converted at that instant.
@@ -104,14 +102,14 @@ TipoCoordinate posizionePianeta(std::int16_t codice, const SoleIstante& sole, do
                                 Perturbazioni* perturbazioni = nullptr) {
     TipoCoordinate geocentriche;
     geocentricoDalSole(sole.longitudine, sole.raggio, eliocentrichePianeta(codice, sole.jd, nodo, perturbazioni),
-                      geocentriche, nullptr);
+                       geocentriche, nullptr);
     return geocentriche;
 }
 
 // The geocentric longitude alone, by the same chain.
 double longitudinePianeta(std::int16_t codice, const SoleIstante& sole) {
     return longitudineGeocentricaDalSole(sole.longitudine, sole.raggio,
-                                      eliocentrichePianeta(codice, sole.jd, nullptr, nullptr));
+                                         eliocentrichePianeta(codice, sole.jd, nullptr, nullptr));
 }
 
 // The geocentric longitude of planet `codice` (1 to 8) at the Sun's instant

@@ -39,8 +39,7 @@ bool orologioMostrato(double ora, PartiMostrate& parts) {
 }
 
 // Text after the letter: the two characters that follow it and the rest.
-void dopoLettera(std::string_view testo, std::size_t pos, std::string_view& minutes,
-                 std::string_view& rest) {
+void dopoLettera(std::string_view testo, std::size_t pos, std::string_view& minutes, std::string_view& rest) {
     const std::string_view after = testo.substr(pos + 1);
     minutes = after.substr(0, 2);
     rest = after.size() > 2 ? after.substr(2) : std::string_view();
@@ -84,11 +83,11 @@ void TestoDatiTema(const TipoTema& tema, std::string& riga1, std::string& riga2,
     const char* lonLetter = tema.Lon < 0 ? "E" : (tema.Lon > 0 ? "O" : " ");
     const char* latLetter = tema.Lat < 0 ? "S" : (tema.Lat > 0 ? "N" : " ");
 
-    riga1 = generalNumber(giorno) + "/" + generalNumber(mese) + "/" + generalNumber(anno) +
-            std::string(7, ' ') + t.orologio() + std::string(8, ' ') + generalNumber(tema.Estiva);
-    riga2 = generalNumber(lon.unita) + lonLetter + generalNumber(lon.minuti) + " " +
-            generalNumber(lon.secondi) + std::string(6, ' ') + generalNumber(lat.unita) + latLetter +
-            generalNumber(lat.minuti) + " " + generalNumber(lat.secondi);
+    riga1 = generalNumber(giorno) + "/" + generalNumber(mese) + "/" + generalNumber(anno) + std::string(7, ' ') +
+            t.orologio() + std::string(8, ' ') + generalNumber(tema.Estiva);
+    riga2 = generalNumber(lon.unita) + lonLetter + generalNumber(lon.minuti) + " " + generalNumber(lon.secondi) +
+            std::string(6, ' ') + generalNumber(lat.unita) + latLetter + generalNumber(lat.minuti) + " " +
+            generalNumber(lat.secondi);
     riga3 = sid.orologio() + std::string(10, ' ') + formatNumber(tema.Day + ut / 24, "#####,###.##");
 
     std::string zona = fixedWidth(generalNumber(std::fabs(tema.Fuso)), 5);

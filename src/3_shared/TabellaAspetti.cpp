@@ -21,8 +21,7 @@ const Aspetto Aspetti[NumeroAspetti] = {
 
 }  // namespace
 
-void riempiNomiEAngoliAspetti(std::array<std::string, NumeroAspetti>& nomi,
-                              std::array<double, NumeroAspetti>& angoli) {
+void riempiNomiEAngoliAspetti(std::array<std::string, NumeroAspetti>& nomi, std::array<double, NumeroAspetti>& angoli) {
     for (int i = 0; i < NumeroAspetti; ++i) {
         nomi[i] = Aspetti[i].nome;
         angoli[i] = Aspetti[i].angolo;

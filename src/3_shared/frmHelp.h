@@ -30,8 +30,8 @@ private:
 
 // What a caller may change besides the title and the text.
 struct OpzioniAiuto {
-    double Altezza = 0;    // window height in twips; 0 keeps the design height
-    double Larghezza = 0;  // window width in twips; 0 keeps the design width
+    double Altezza = 0;         // window height in twips; 0 keeps the design height
+    double Larghezza = 0;       // window width in twips; 0 keeps the design width
     bool MostraTitolo = false;  // show Label1 (the program's name)
     QString Intestazione;  // Label1's text when shown; empty keeps "Selvane"
     QString Data;          // lbData's text; shown when not empty

@@ -65,7 +65,7 @@ ElencoCittaPerCodice cittaPerCodice(const Database& db, const std::string& segna
         rs.MoveNext();
     }
     e.massimiMinimi = {"Max Ovest = " + ovest.testo, "Max Est   = " + est.testo, " " + std::string(28, '='),
-                "Max Nord = " + nord.testo, "Max Sud  = " + sud.testo};
+                       "Max Nord = " + nord.testo, "Max Sud  = " + sud.testo};
     return e;
 }
 

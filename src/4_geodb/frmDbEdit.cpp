@@ -1074,9 +1074,8 @@ void frmDbEdit::Command6_Click() {
     HourglassScope hourglass;
     List1->Clear();
     try {
-        fillList(List1, camminoUnificato(Database(avvio.PercorsoDB.toStdString()), codice,
-                                     OpzioniCammino{true, true})
-                        .righe);
+        fillList(List1,
+                 camminoUnificato(Database(avvio.PercorsoDB.toStdString()), codice, OpzioniCammino{true, true}).righe);
     } catch (const DbError& e) {
         mostraAvviso(avvisoDataBase(e.what()));
     }
@@ -1131,11 +1130,15 @@ void frmDbEdit::Command3_Click() {
 // ---- single history rows ------------------------------------------------------------------
 
 void frmDbEdit::Text32_Change() {
-    eseguiPasso([&] { Frame3->setCaption(cercaCodice(Data3->Recordset(), "cFusi", textOf(Text32), "cFusi", "cFusi - Assente ")); });
+    eseguiPasso([&] {
+        Frame3->setCaption(cercaCodice(Data3->Recordset(), "cFusi", textOf(Text32), "cFusi", "cFusi - Assente "));
+    });
 }
 
 void frmDbEdit::Text35_Change() {
-    eseguiPasso([&] { Frame4->setCaption(cercaCodice(Data4->Recordset(), "cEst", textOf(Text35), "cEst", "cEst - Assente ")); });
+    eseguiPasso([&] {
+        Frame4->setCaption(cercaCodice(Data4->Recordset(), "cEst", textOf(Text35), "cEst", "cEst - Assente "));
+    });
 }
 
 void frmDbEdit::Text47_Change() {

@@ -153,7 +153,8 @@ void frmFusiEstive::ElencaEstive(std::int16_t riga) {
     }
     HourglassScope hourglass;
     try {
-        const ElencoStoria e = elencoEstiveFinestra(Database(avvio.PercorsoDB.toStdString()), interoEntro32(avvio.CodiceEstive));
+        const ElencoStoria e =
+            elencoEstiveFinestra(Database(avvio.PercorsoDB.toStdString()), interoEntro32(avvio.CodiceEstive));
         // No row at or above the code: the window stays usable for a first row.
         Text2->setVisible(e.righeDalCodice);
         if (!e.righeDalCodice) List1->AddItem(NonDisponibile);
@@ -168,7 +169,8 @@ void frmFusiEstive::ElencaFusi() {
     for (TextBox* b : {Text17, Text8, Text5, Text22, Text23}) b->setText("");
     HourglassScope hourglass;
     try {
-        const ElencoStoria e = elencoFusiFinestra(Database(avvio.PercorsoDB.toStdString()), interoEntro32(avvio.CodiceFusi));
+        const ElencoStoria e =
+            elencoFusiFinestra(Database(avvio.PercorsoDB.toStdString()), interoEntro32(avvio.CodiceFusi));
         if (!e.righeDalCodice) {
             Text2->setVisible(false);
             List1->AddItem(NonDisponibile);
@@ -224,7 +226,8 @@ void frmFusiEstive::Command1_Click() {
         return;
     }
     if (fuso) AggiungiRigaFusi();
-    else if (avvio.ModoFusiEstive == 0) AggiungiRigaEstive();
+    else if (avvio.ModoFusiEstive == 0)
+        AggiungiRigaEstive();
 }
 
 void frmFusiEstive::AggiungiRigaEstive() {

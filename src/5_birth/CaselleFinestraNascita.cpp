@@ -26,8 +26,9 @@ void mostraTemaNelleCaselle(FinestraNascita& f) {
     f.Text19->setTextFromStart(tema.Stato);
     f.Text2->setTextFromStart(tema.City);
 
-    for (auto [box, text] : {std::pair{f.Text3, &t.data.giorno}, std::pair{f.Text4, &t.data.mese}, std::pair{f.Text5, &t.data.anno},
-                             std::pair{f.Text6, &t.ora}, std::pair{f.Text7, &t.minuti}})
+    for (auto [box, text] :
+         {std::pair{f.Text3, &t.data.giorno}, std::pair{f.Text4, &t.data.mese}, std::pair{f.Text5, &t.data.anno},
+          std::pair{f.Text6, &t.ora}, std::pair{f.Text7, &t.minuti}})
         box->setTextFromStart(*text);
     // The record holds what they show.
     modificheDataPrese(f);
@@ -157,7 +158,6 @@ void mostraCaselleFuso(FinestraNascita& f) {
     }
 }
 
-
 namespace {
 
 // The box of a window's birth fields by its control's name ("Text3");
@@ -212,7 +212,7 @@ std::vector<CasellaNominata> caselleNascita(const FinestraNascita& f) {
 }
 
 void avvisaRifiutoNascita(const FinestraNascita& f, const CasellaRifiutata& e, const QString& titolo,
-                      CasellaRifiutata::Icona icona) {
+                          CasellaRifiutata::Icona icona) {
     AvvisaRifiuto(e.sotto(titolo.toStdString(), icona).seguita(TemaNonAggiornato), caselleNascita(f));
 }
 
@@ -268,7 +268,7 @@ void rifiutoRiparato(FinestraNascita& f) {
 // same refusal itself (in its own message box, with the focus back in the
 // box at fault). `rifiuto` gives the refusal as it then stands.
 void avvisaRifiutoDopo(FinestraNascita& f, TextBox* box,
-                      std::function<std::optional<CasellaRifiutata>(const FinestraNascita&)> rifiuto) {
+                       std::function<std::optional<CasellaRifiutata>(const FinestraNascita&)> rifiuto) {
     QTimer::singleShot(0, box, [&f, box, rifiuto] {
         const std::optional<CasellaRifiutata> e = rifiuto(f);
         if (!e) return;

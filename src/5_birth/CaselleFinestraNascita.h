@@ -80,7 +80,7 @@ inline const char* const TemaNonAggiornato = "Il Tema non è stato aggiornato.";
 // A refusal of reading the boxes told so, under the command's title and
 // icon.
 void avvisaRifiutoNascita(const FinestraNascita& f, const CasellaRifiutata& e, const QString& titolo,
-                      CasellaRifiutata::Icona icona = CasellaRifiutata::Icona::Esclamativo);
+                          CasellaRifiutata::Icona icona = CasellaRifiutata::Icona::Esclamativo);
 // The day (tipo 1) or month (tipo 2) box left: a leading number of 0 or
 // less is warned about and the focus goes back; otherwise as casellaOraLasciata.
 void casellaDataLasciata(FinestraNascita& f, TextBox* box, std::int16_t tipo);

@@ -34,8 +34,7 @@ QString valoreFuso(double fuso) {
     double h, m, s;
     DecimaliInGMS(fuso, h, m, s);
     const QString sign = fuso < 0 ? QStringLiteral("-") : QString();
-    return sign + testoNumero(std::fabs(h)) + ':' + dueCifre(std::fabs(m)) + ':' +
-           dueCifre(std::fabs(std::floor(s)));
+    return sign + testoNumero(std::fabs(h)) + ':' + dueCifre(std::fabs(m)) + ':' + dueCifre(std::fabs(std::floor(s)));
 }
 
 // Whole units and minutes rounded by the seconds. The Selvane line leaves
@@ -154,8 +153,8 @@ ComandoAstrolog ComponiComando(TipoTema& tema, const OpzioniAstrolog& opzioni) {
     tema.City = city;
     c.NomeArgomento = senzaVirgolette(nome);
     c.CittaArgomento = senzaVirgolette(city);
-    c.Identita = QStringLiteral("-zi \"") + c.NomeArgomento + QStringLiteral("\" \"") +
-                 c.CittaArgomento + QStringLiteral("\" ");
+    c.Identita =
+        QStringLiteral("-zi \"") + c.NomeArgomento + QStringLiteral("\" \"") + c.CittaArgomento + QStringLiteral("\" ");
     a << QStringLiteral("-zi") << c.NomeArgomento << c.CittaArgomento;
 
     // The Vek line ends with the identity.

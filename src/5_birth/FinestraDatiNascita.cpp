@@ -120,8 +120,8 @@ void FinestraDatiNascita::creaBarraStatoESorgenti(PictureBox* client) {
 
 // ---- the birth fields joined ---------------------------------------------------------
 
-void FinestraDatiNascita::riunisciCampiNascita(CopiaNascita copia, TipoTema& tema, std::function<std::string()> ordineDB,
-                                  const QString& titolo) {
+void FinestraDatiNascita::riunisciCampiNascita(CopiaNascita copia, TipoTema& tema,
+                                               std::function<std::string()> ordineDB, const QString& titolo) {
     titolo_ = titolo;
 
     finestra_.copia = copia;

@@ -154,7 +154,7 @@ protected:
     // of those controls wired, the missing city told under "<titolo> -
     // Manca Città".
     void riunisciCampiNascita(CopiaNascita copia, TipoTema& tema, std::function<std::string()> ordineDB,
-                         const QString& titolo);
+                              const QString& titolo);
 
     // The five sources closed.
     void Form_Unload(int& Cancel) override;

@@ -109,7 +109,8 @@ bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema) {
                 e = CercaZonaOraria(in, avvio.PercorsoDB.toStdString(), tema);
             } else {
                 if (!f.Data3 || !f.Data4) throw DbError(dberr::ObjectInvalid);
-                e = risolviFusoEstiva(in, f.Data3->Recordset(), f.Data4->Recordset(), avvio.PercorsoDB.toStdString(), tema);
+                e = risolviFusoEstiva(in, f.Data3->Recordset(), f.Data4->Recordset(), avvio.PercorsoDB.toStdString(),
+                                      tema);
             }
         } catch (const DbError& err) {
             e = EsitoRisoluzione{};

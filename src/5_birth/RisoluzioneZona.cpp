@@ -226,7 +226,8 @@ EstivaTrovata estivaInVigore(const IngressoRisoluzione& in, Recordset& estive, s
         std::optional<RigaEstiva> prima;
         if (indietro(estive)) prima = rigaEstiva(estive);
         if (!prima || prima->cEst != cEst) e.pannello = nonDisponibili;
-        else e.estiva = prima->estiva();
+        else
+            e.estiva = prima->estiva();
     } else {
         e.estiva = re->estiva();
     }
@@ -930,7 +931,8 @@ EsitoRisoluzione zonaUnificata(const IngressoRisoluzione& in, TipoTema& tema, Ca
     if (!in.citta || !in.nazione) return rifiuto(TestoSenzaCitta);
     const CampiNascita& c = in.campi;
     const RigaCitta& citta = *in.citta;
-    const double giorno = leadingNumber(c.data.giorno), mese = leadingNumber(c.data.mese), anno = leadingNumber(c.data.anno);
+    const double giorno = leadingNumber(c.data.giorno), mese = leadingNumber(c.data.mese),
+                 anno = leadingNumber(c.data.anno);
     const double ora = leadingNumber(c.Text6), minuti = leadingNumber(c.Text7);
     const std::optional<Momento> momento = formaMomento(anno, mese, giorno, ora, minuti);
     if (!momento) return rifiuto(TestoDataNonValida);

@@ -91,8 +91,8 @@ public:
     // The handlers.
     void cambioRigaCitta();    // DBGrid1_CambioRiga
     void cambioRigaNazione();  // DBGrid2_CambioRiga
-    void nazioneDigitata();       // Text19_Change
-    void cittaDigitata();         // Text2_Change
+    void nazioneDigitata();    // Text19_Change
+    void cittaDigitata();      // Text2_Change
     // "Importa &City": the current city with its nation into the window's
     // chart record, zone and summer time resolved, then shown. Without a
     // current city the record stays as it is and status panel 2 says so; a

@@ -93,7 +93,8 @@ float leggiSingle(const std::string& value, const char* box) {
 
 bool contieneSenzaMaiuscole(const std::string& haystack, const std::string& needle) {
     auto lower = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(s.begin(), s.end(), s.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         return s;
     };
     return lower(haystack).find(lower(needle)) != std::string::npos;
@@ -105,20 +106,30 @@ struct Legenda {
 };
 
 const Legenda LegendaCanada[] = {
-    {"BC", "(BC) = British Columbia "}, {"PQ", "(PQ) = Quebec "},
-    {"NS", "(NS) = Nova Scotia "},      {"ON", "(ON) = Ontario "},
-    {"NT", "(NT) = Northwest Territory "}, {"PE", "(PE) = Prince Edward Island "},
-    {"AB", "(AB) = Alberta "},          {"SK", "(SK) = Saskatchewan "},
-    {"MB", "(MB) = Manitoba "},         {"NB", "(NB) = New Brunswick "},
-    {"NF", "(NF) = TerraNova - Newfoundland "}, {"YK", "(YK) = Yukon "},
+    {"BC", "(BC) = British Columbia "},
+    {"PQ", "(PQ) = Quebec "},
+    {"NS", "(NS) = Nova Scotia "},
+    {"ON", "(ON) = Ontario "},
+    {"NT", "(NT) = Northwest Territory "},
+    {"PE", "(PE) = Prince Edward Island "},
+    {"AB", "(AB) = Alberta "},
+    {"SK", "(SK) = Saskatchewan "},
+    {"MB", "(MB) = Manitoba "},
+    {"NB", "(NB) = New Brunswick "},
+    {"NF", "(NF) = TerraNova - Newfoundland "},
+    {"YK", "(YK) = Yukon "},
     {"(L)", "(L) = Labrador "},
 };
 
 const Legenda LegendaAustralia[] = {
-    {"(CT)", "(CT) = Capital Territory "}, {"(CI)", "(CI) = Christmas Island "},
-    {"(NS)", "(NS) = New South Wales "},   {"(NT)", "(NT) = Northern Territory "},
-    {"(Q)", "(Q) = Queensland "},          {"(S)", "(S) = South "},
-    {"(T)", "(T) = Tasmania "},            {"(V)", "(V) = Victoria "},
+    {"(CT)", "(CT) = Capital Territory "},
+    {"(CI)", "(CI) = Christmas Island "},
+    {"(NS)", "(NS) = New South Wales "},
+    {"(NT)", "(NT) = Northern Territory "},
+    {"(Q)", "(Q) = Queensland "},
+    {"(S)", "(S) = South "},
+    {"(T)", "(T) = Tasmania "},
+    {"(V)", "(V) = Victoria "},
     {"(W)", "(W) = Western "},
 };
 
@@ -165,11 +176,17 @@ TestiFuso testiFuso(double fuso, double estiva) {
 std::optional<TestiCoordinata> testiFormatoLongitudine(double lonHours, int format) {
     TestiCoordinata t;
     switch (format) {
-    case 0: t.gps = testiSessagesimali(std::fabs(lonHours) * 15); break;
-    case 1: t.gps = testiSessagesimali(std::fabs(lonHours)); break;
-    case 2: t.sessagesimale = false; t.decimale = testo(std::fabs(lonHours) * 15); break;
-    case 3: t.sessagesimale = false; t.decimale = testo(std::fabs(lonHours)); break;
-    default: return std::nullopt;
+        case 0: t.gps = testiSessagesimali(std::fabs(lonHours) * 15); break;
+        case 1: t.gps = testiSessagesimali(std::fabs(lonHours)); break;
+        case 2:
+            t.sessagesimale = false;
+            t.decimale = testo(std::fabs(lonHours) * 15);
+            break;
+        case 3:
+            t.sessagesimale = false;
+            t.decimale = testo(std::fabs(lonHours));
+            break;
+        default: return std::nullopt;
     }
     return t;
 }
@@ -177,9 +194,12 @@ std::optional<TestiCoordinata> testiFormatoLongitudine(double lonHours, int form
 std::optional<TestiCoordinata> testiFormatoLatitudine(double latDegrees, int format) {
     TestiCoordinata t;
     switch (format) {
-    case 0: t.gps = testiSessagesimali(std::fabs(latDegrees)); break;
-    case 1: t.sessagesimale = false; t.decimale = testo(std::fabs(latDegrees)); break;
-    default: return std::nullopt;
+        case 0: t.gps = testiSessagesimali(std::fabs(latDegrees)); break;
+        case 1:
+            t.sessagesimale = false;
+            t.decimale = testo(std::fabs(latDegrees));
+            break;
+        default: return std::nullopt;
     }
     return t;
 }
@@ -189,11 +209,11 @@ namespace {
 // The text of a date or time box, by CampoDataOra up to the minutes.
 const std::string& testoDelCampo(const TestiCaselleNascita& in, CampoDataOra campo) {
     switch (campo) {
-    case CampoDataOra::Giorno: return in.data.giorno;
-    case CampoDataOra::Mese: return in.data.mese;
-    case CampoDataOra::Anno: return in.data.anno;
-    case CampoDataOra::Ora: return in.ora;
-    default: return in.minuti;
+        case CampoDataOra::Giorno: return in.data.giorno;
+        case CampoDataOra::Mese: return in.data.mese;
+        case CampoDataOra::Anno: return in.data.anno;
+        case CampoDataOra::Ora: return in.ora;
+        default: return in.minuti;
     }
 }
 
@@ -230,26 +250,26 @@ EsitoLettura leggiCampiTema(const TestiCaselleNascita& in, TipoTema& tema) {
 
     double lon = 0;
     switch (in.formatoLon) {
-    case 0:
-    case 1:
-        lon = GradiDecimali(leggiNumero(in.lonG, "Text9"), leggiNumero(in.lonP, "Text10"),
-                            leggiNumero(in.lonS, "Text11"));
-        break;
-    case 2:
-    case 3: lon = leggiNumero(in.lonDecimale, "Text12"); break;
-    default: break;
+        case 0:
+        case 1:
+            lon = GradiDecimali(leggiNumero(in.lonG, "Text9"), leggiNumero(in.lonP, "Text10"),
+                                leggiNumero(in.lonS, "Text11"));
+            break;
+        case 2:
+        case 3: lon = leggiNumero(in.lonDecimale, "Text12"); break;
+        default: break;
     }
     if (in.formatoLon == 0 || in.formatoLon == 2) lon = lon / 15;
     if (in.lonEst) lon = -lon;
 
     double lat = 0;
     switch (in.formatoLat) {
-    case 0:
-        lat = GradiDecimali(leggiNumero(in.latG, "Text13"), leggiNumero(in.latP, "Text14"),
-                            leggiNumero(in.latS, "Text15"));
-        break;
-    case 1: lat = leggiNumero(in.latDecimale, "Text16"); break;
-    default: break;
+        case 0:
+            lat = GradiDecimali(leggiNumero(in.latG, "Text13"), leggiNumero(in.latP, "Text14"),
+                                leggiNumero(in.latS, "Text15"));
+            break;
+        case 1: lat = leggiNumero(in.latDecimale, "Text16"); break;
+        default: break;
     }
     if (in.latSud) lat = -lat;
 
@@ -257,8 +277,7 @@ EsitoLettura leggiCampiTema(const TestiCaselleNascita& in, TipoTema& tema) {
     double fuso = GradiDecimali(leadingNumber(in.oreFuso), leadingNumber(in.minutiFuso), 0);
     if (fuso == 99 || fuso == -99) fuso = lon;  // local mean time
 
-    const double estiva =
-        GradiDecimali(leggiNumero(in.oreEstive, "Text22"), leggiNumero(in.minutiEstivi, "Text23"), 0);
+    const double estiva = GradiDecimali(leggiNumero(in.oreEstive, "Text22"), leggiNumero(in.minutiEstivi, "Text23"), 0);
 
     if (in.citta.empty()) return EsitoLettura::SenzaCitta;
 

@@ -29,11 +29,11 @@ struct TestiSessagesimali {
 // What MostraTema writes into the date, time and summer-time boxes and into
 // the sexagesimal coordinate boxes.
 struct TestiCampiTema {
-    DataInCaselle data;                // Text3, Text4, Text5
-    std::string ora, minuti;           // Text6, Text7 (dataOraMinutiLocale: the seconds dropped)
+    DataInCaselle data;                   // Text3, Text4, Text5
+    std::string ora, minuti;              // Text6, Text7 (dataOraMinutiLocale: the seconds dropped)
     std::string oreEstive, minutiEstivi;  // Text22, Text23
-    TestiSessagesimali lon;  // absolute longitude in degrees, minutes, seconds (Text9-Text11)
-    TestiSessagesimali lat;  // absolute latitude (Text13-Text15)
+    TestiSessagesimali lon;               // absolute longitude in degrees, minutes, seconds (Text9-Text11)
+    TestiSessagesimali lat;               // absolute latitude (Text13-Text15)
 };
 TestiCampiTema testiCampiTema(const TipoTema& tema);
 

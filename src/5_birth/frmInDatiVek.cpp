@@ -18,7 +18,8 @@ frmInDatiVek::frmInDatiVek() {
     creaControlli();
     collegaEventi();
 
-    riunisciCampiNascita(CopiaNascita::Vek, vek.TemaX, [] { return ordineDB(); }, QStringLiteral("Vek"));
+    riunisciCampiNascita(
+        CopiaNascita::Vek, vek.TemaX, [] { return ordineDB(); }, QStringLiteral("Vek"));
     finestra_.temaNatale = &vek.Tema;
     finestra_.parteData = [this] {
         const QString modo = Command4->Tag();

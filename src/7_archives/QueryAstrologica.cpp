@@ -94,8 +94,7 @@ bool verifica(const CondizioneQuery& c, const TipoCase& cuspidi, const TipoPosiz
         }
         return AspettoInOrbita(SeparazioneAspetto(da.Longitudine, bersaglio), c.angolo, c.orbita);
     }
-    case TipoCondizione::Verso:
-        return (da.Retrogrado != FalsoVB) == c.retrogrado;
+    case TipoCondizione::Verso: return (da.Retrogrado != FalsoVB) == c.retrogrado;
     }
     return false;
 }

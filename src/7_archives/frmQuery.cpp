@@ -14,20 +14,18 @@ namespace orvandi {
 
 namespace {
 
-const char* const VociDa[] = {"Sole",     "Luna",         "Mercurio",     "Venere",      "Marte",
-                                "Giove",    "Saturno",      "Urano",        "Nettuno",     "Plutone",
-                                "NodoNord Luna", "Lilith Media", "Lilith Vera", "------------", "Ascendente",
-                                "II Casa",  "III Casa",     "IV Casa",      "V Casa",      "VI Casa",
-                                "VII Casa", "VIII Casa",    "IX Casa",      "MC",          "XI Casa",
-                                "XII Casa"};
+const char* const VociDa[] = {"Sole",        "Luna",         "Mercurio",   "Venere",    "Marte",         "Giove",
+                              "Saturno",     "Urano",        "Nettuno",    "Plutone",   "NodoNord Luna", "Lilith Media",
+                              "Lilith Vera", "------------", "Ascendente", "II Casa",   "III Casa",      "IV Casa",
+                              "V Casa",      "VI Casa",      "VII Casa",   "VIII Casa", "IX Casa",       "MC",
+                              "XI Casa",     "XII Casa"};
 
 const char* const VociA[] = {
-    "Ariete",    "Toro",      "Gemelli",   "Cancro",       "Leone",        "Vergine",      "Bilancia",
-    "Scorpione", "Sagittario", "Capricorno", "Acquario",   "Pesci",        "------------", "I    Casa",
-    "II   Casa", "III  Casa", "IV   Casa", "V    Casa",    "VI   Casa",    "VII  Casa",    "VIII Casa",
-    "IX   Casa", "X    Casa", "XI   Casa", "XII  Casa",    "------------", "Sole",         "Luna",
-    "Mercurio",  "Venere",    "Marte",     "Giove",        "Saturno",      "Urano",        "Nettuno",
-    "Plutone",   "NodoNord Luna", "Lilith Media", "Lilith Vera"};
+    "Ariete",     "Toro",         "Gemelli",   "Cancro",    "Leone",         "Vergine",      "Bilancia",   "Scorpione",
+    "Sagittario", "Capricorno",   "Acquario",  "Pesci",     "------------",  "I    Casa",    "II   Casa",  "III  Casa",
+    "IV   Casa",  "V    Casa",    "VI   Casa", "VII  Casa", "VIII Casa",     "IX   Casa",    "X    Casa",  "XI   Casa",
+    "XII  Casa",  "------------", "Sole",      "Luna",      "Mercurio",      "Venere",       "Marte",      "Giove",
+    "Saturno",    "Urano",        "Nettuno",   "Plutone",   "NodoNord Luna", "Lilith Media", "Lilith Vera"};
 
 }  // namespace
 

@@ -25,9 +25,9 @@ CampiDataJD CampiDaTema(const TipoTema& tema) {
 }
 
 ValoriDataJD LeggiCampiDataJD(const CampiDataJD& campi) {
-    const CasellaGruppo caselle[] = {{"Giorno", campi.data.giorno}, {"Mese", campi.data.mese}, {"Anno", campi.data.anno},
-                                     {"Ora", campi.ore},       {"Min", campi.minuti}, {"Sec", campi.secondi},
-                                     {"Fuso Orario", campi.fuso}};
+    const CasellaGruppo caselle[] = {
+        {"Giorno", campi.data.giorno}, {"Mese", campi.data.mese}, {"Anno", campi.data.anno},  {"Ora", campi.ore},
+        {"Min", campi.minuti},         {"Sec", campi.secondi},    {"Fuso Orario", campi.fuso}};
     double v[7];
     for (int i = 0; i < 7; ++i) v[i] = LeggiCasella(caselle[i].nome, caselle[i].testo, true);
     ControllaDataCaselle(caselle[0].nome, caselle[1].nome, caselle[2].nome, v[0], v[1], v[2]);

@@ -74,7 +74,7 @@ frmMenu::frmMenu() {
 // ---- design -------------------------------------------------------------------
 
 void frmMenu::creaRiquadro(int index, Frame* frame, const char* caption, double left, double top,
-                         const std::array<const char*, 9>& names) {
+                           const std::array<const char*, 9>& names) {
     frame->setCaption(caption);
     frame->Move(left, top, 3135, 3135);
     // Name, city, header, line 1, header, line 2, line 4, header, line 3.
@@ -102,7 +102,7 @@ void frmMenu::creaRiquadro(int index, Frame* frame, const char* caption, double 
         if (places[i].header) labels[i]->setCaption(places[i].header);
     }
     riquadri_[index] = EtichetteRiquadro{frame,     labels[0], labels[1], labels[2], labels[3],
-                                 labels[4], labels[5], labels[6], labels[7], labels[8]};
+                                         labels[4], labels[5], labels[6], labels[7], labels[8]};
 }
 
 void frmMenu::creaControlli() {
@@ -147,13 +147,13 @@ void frmMenu::creaControlli() {
     Frame3 = new Frame(c, "Frame3");
     Frame4 = new Frame(c, "Frame4");
     creaRiquadro(0, Frame1, " Natale", 3240, 120,
-               {"Label1", "Label2", "Label6", "Label3", "Label7", "Label4", "Label10", "Label8", "Label5"});
+                 {"Label1", "Label2", "Label6", "Label3", "Label7", "Label4", "Label10", "Label8", "Label5"});
     creaRiquadro(1, Frame2, "Transito", 6480, 120,
-               {"Label9", "Label12", "Label29", "Label13", "Label32", "Label14", "Label15", "Label35", "Label16"});
+                 {"Label9", "Label12", "Label29", "Label13", "Label32", "Label14", "Label15", "Label35", "Label16"});
     creaRiquadro(2, Frame3, "Rivoluzione", 3240, 3360,
-               {"Label17", "Label18", "Label30", "Label19", "Label33", "Label20", "Label21", "Label36", "Label22"});
+                 {"Label17", "Label18", "Label30", "Label19", "Label33", "Label20", "Label21", "Label36", "Label22"});
     creaRiquadro(3, Frame4, "Direzione", 6480, 3360,
-               {"Label23", "Label24", "Label31", "Label25", "Label34", "Label26", "Label27", "Label37", "Label28"});
+                 {"Label23", "Label24", "Label31", "Label25", "Label34", "Label26", "Label27", "Label37", "Label28"});
     auto names = [](const EtichetteRiquadro& f, Label*& nome, Label*& city, Label*& h1, Label*& l1, Label*& h2,
                     Label*& l2, Label*& l4, Label*& h3, Label*& l3) {
         nome = f.nome, city = f.citta, h1 = f.intestazione1, l1 = f.riga1, h2 = f.intestazione2;
@@ -217,7 +217,8 @@ void frmMenu::Form_QueryUnload(int& Cancel, int UnloadMode) {
 
 void frmMenu::nascondiEtichetteSlot(int index) {
     const EtichetteRiquadro& f = riquadri_[index];
-    for (Label* l : {f.nome, f.citta, f.riga1, f.riga2, f.riga4, f.riga3, f.intestazione1, f.intestazione2, f.intestazione3})
+    for (Label* l :
+         {f.nome, f.citta, f.riga1, f.riga2, f.riga4, f.riga3, f.intestazione1, f.intestazione2, f.intestazione3})
         l->setVisible(false);
 }
 
@@ -228,7 +229,8 @@ void frmMenu::aggiornaRiquadro(int index) {
     const EtichetteRiquadro& f = riquadri_[index];
     if (index > 0) {
         f.riquadro->setEnabled(true);
-        for (Label* l : {f.nome, f.citta, f.riga1, f.riga2, f.riga4, f.riga3, f.intestazione1, f.intestazione2, f.intestazione3})
+        for (Label* l :
+             {f.nome, f.citta, f.riga1, f.riga2, f.riga4, f.riga3, f.intestazione1, f.intestazione2, f.intestazione3})
             l->setVisible(true);
     }
     f.nome->setCaption(tema.Nome.str());

@@ -142,18 +142,18 @@ private:
         Label* nome;
         Label* citta;
         Label* intestazione1;  // il, alle, Estiva
-        Label* riga1;    // date, clock time, summer time
+        Label* riga1;          // date, clock time, summer time
         Label* intestazione2;  // longitudine, latitudine, fuso
-        Label* riga2;    // longitude and latitude
-        Label* riga4;    // zone
+        Label* riga2;          // longitude and latitude
+        Label* riga4;          // zone
         Label* intestazione3;  // TSL, JD
-        Label* riga3;    // sidereal time and Julian day
+        Label* riga3;          // sidereal time and Julian day
     };
 
     void creaMenu();
     void creaControlli();
     void creaRiquadro(int index, Frame* frame, const char* caption, double left, double top,
-                    const std::array<const char*, 9>& names);
+                      const std::array<const char*, 9>& names);
     void collegaEventi();
     // The summary of slot `index` (0 to 3) into its frame.
     void aggiornaRiquadro(int index);

@@ -328,8 +328,8 @@ void frmMenu::cmdAA_Dir_Click() {
 }
 
 void frmMenu::AvviaAstrolog() {
-    const AvvioAstrolog lancio = orvandi::AvviaAstrolog(vek.TemaAstrolog, OpzioniAstrologVek(),
-                                                       avvio.PercorsoAstrolog, avvio.CartellaAstrolog);
+    const AvvioAstrolog lancio =
+        orvandi::AvviaAstrolog(vek.TemaAstrolog, OpzioniAstrologVek(), avvio.PercorsoAstrolog, avvio.CartellaAstrolog);
     if (!lancio.esito.started())
         MsgBox(MessaggioAvvioFallito(avvio.PercorsoAstrolog, lancio.esito), vbOKOnly + vbCritical,
                "Vek - Avvia Astrolog");

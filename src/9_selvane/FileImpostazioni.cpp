@@ -136,7 +136,7 @@ QString testoErroreFileImpostazioni(const QString& path, const FileError& error)
 }
 
 bool scriviImpostazioniPredefinite(const QString& path, const QString& database, const QString& astrolog,
-                          QString* refused) {
+                                   QString* refused) {
     for (const auto& [quale, percorso] : {std::pair{QStringLiteral("del database"), database},
                                           std::pair{QStringLiteral("di Astrolog"), astrolog}}) {
         const QString problema = problemaPercorsoImpostazioni(percorso, quale);
@@ -162,11 +162,13 @@ bool scriviImpostazioniPredefinite(const QString& path, const QString& database,
 
 bool scriviImpostazioniNuovaInstallazione(const QString& folder, const QString& astrolog, QString* note) {
     QString scelto = astrolog;
-    if (const QString problema = problemaPercorsoImpostazioni(astrolog, QStringLiteral("di Astrolog")); !problema.isEmpty()) {
+    if (const QString problema = problemaPercorsoImpostazioni(astrolog, QStringLiteral("di Astrolog"));
+        !problema.isEmpty()) {
         if (note) *note = problema + QStringLiteral("\r\nAstrolog si sceglie poi nelle impostazioni.");
         scelto.clear();
     }
-    return scriviImpostazioniPredefinite(joinPath(folder, QLatin1String(NomeFileIni)), QLatin1String(NomeDatabase), scelto);
+    return scriviImpostazioniPredefinite(joinPath(folder, QLatin1String(NomeFileIni)), QLatin1String(NomeDatabase),
+                                         scelto);
 }
 
 }  // namespace orvandi

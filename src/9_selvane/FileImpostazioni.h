@@ -92,7 +92,7 @@ QString percorsoDatabaseMemorizzato(const QString& path, const QString& programF
 // nothing is left behind). A path the record cannot hold is refused: false,
 // nothing written, and the reason in `refused` when given.
 bool scriviImpostazioniPredefinite(const QString& path, const QString& database, const QString& astrolog,
-                          QString* refused = nullptr);
+                                   QString* refused = nullptr);
 
 // The settings file of a new installation in the program folder `folder`:
 // the database beside the program by its name alone (NomeDatabase), and

@@ -146,8 +146,10 @@ void frmInputIni::CmdOk_Click() {
             s.FileAstrolog = astrolog.toStdString();
             s.NazioneDefault = naz.toStdString();
             s.CityDefault = city.toStdString();
-            if (perCity) s.OrdineDB = "C";
-            else if (perNazioni) s.OrdineDB = "N";
+            if (perCity)
+                s.OrdineDB = "C";
+            else if (perNazioni)
+                s.OrdineDB = "N";
         });
     } catch (const FileError& e) {
         // Nothing was written: the dialog stays open, to try again or leave.

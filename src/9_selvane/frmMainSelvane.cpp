@@ -14,8 +14,8 @@ frmMainSelvane::frmMainSelvane() {
     creaControlli();
     collegaComandi();
 
-    riunisciCampiNascita(CopiaNascita::Selvane, avvio.TemaPrincipale, [] { return ordineDB(); },
-                    QStringLiteral("Selvane"));
+    riunisciCampiNascita(
+        CopiaNascita::Selvane, avvio.TemaPrincipale, [] { return ordineDB(); }, QStringLiteral("Selvane"));
 }
 
 std::string frmMainSelvane::ordineDB() { return avvio.ImpostazioniIni.OrdineDB.str(); }

@@ -125,11 +125,8 @@ void frmMainSelvane::Command6_Click() {
     prendiModificheData(finestra_);
     // The boxes are checked first: a refusal leaves the chart and the disk
     // as they are.
-    const CaselleInfo caselle{{textOf(Text3), textOf(Text4), textOf(Text5)},
-                              Text6->Text(),
-                              Text7->Text(),
-                              Text22->Text(),
-                              Text23->Text()};
+    const CaselleInfo caselle{
+        {textOf(Text3), textOf(Text4), textOf(Text5)}, Text6->Text(), Text7->Text(), Text22->Text(), Text23->Text()};
     try {
         ControllaCaselleInfo(caselle);
     } catch (const CasellaRifiutata& e) {

@@ -43,9 +43,9 @@ void frmZoomN::CaricaCityNazione() {
             citta.Seek(">=", avvio.CodiceNazione);
             while (!citta.NoMatch() && !citta.Eof() && citta.Fields("cCity").toInt() == avvio.CodiceNazione) {
                 Combo1->AddItem(rigaCittaZoom(citta.Fields("City").toText(), citta.Fields("Lon").toDouble(),
-                                             citta.Fields("Lat").toDouble(),
-                                             static_cast<std::int32_t>(citta.Fields("cFusi").toInt()),
-                                             static_cast<std::int32_t>(citta.Fields("cEst").toInt())));
+                                              citta.Fields("Lat").toDouble(),
+                                              static_cast<std::int32_t>(citta.Fields("cFusi").toInt()),
+                                              static_cast<std::int32_t>(citta.Fields("cEst").toInt())));
                 citta.MoveNext();
             }
             citta.Close();

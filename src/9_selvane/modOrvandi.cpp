@@ -114,9 +114,8 @@ void avviaProgramma(const QString& cartellaProgramma) {
     // Paths that cannot be used: said plainly, and the dialog again.
     for (QString problema = testoPercorsiInusabili(); !problema.isEmpty(); problema = testoPercorsiInusabili()) {
         MsgBox(problema, vbExclamation, TitoloAvvio);
-        if (!dialogoPrimaVolta([](frmInputIni& f) {
-                f.Riempi(avvio.PercorsoDB, avvio.PercorsoAstrolog, avvio.ImpostazioniIni);
-            })) {
+        if (!dialogoPrimaVolta(
+                [](frmInputIni& f) { f.Riempi(avvio.PercorsoDB, avvio.PercorsoAstrolog, avvio.ImpostazioniIni); })) {
             chiudiSplash();
             return;
         }

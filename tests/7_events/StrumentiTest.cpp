@@ -417,9 +417,10 @@ TEST(ConversioneEclEqu, MissingDateOrTimeAndUnreadableBoxes) {
     const CaselleEclEqu buone{{"1", "1", "2000"}, "0", "0", 0, "0", "0", "0", "0", "0", "6", "30", "", "23", "26"};
     // Every box, to compare them all at once.
     auto tutte = [](const CaselleEclEqu& x) {
-        return std::vector<std::string>{x.data.giorno, x.data.mese, x.data.anno, x.ore,      x.minuti, std::to_string(x.segno),
-                                        x.lonGradi, x.lonPrimi, x.lonSec, x.latGradi, x.latPrimi,
-                                        x.arOre,    x.arMinuti, x.arSec,  x.decGradi, x.decPrimi};
+        return std::vector<std::string>{
+            x.data.giorno, x.data.mese, x.data.anno, x.ore,      x.minuti,   std::to_string(x.segno),
+            x.lonGradi,    x.lonPrimi,  x.lonSec,    x.latGradi, x.latPrimi, x.arOre,
+            x.arMinuti,    x.arSec,     x.decGradi,  x.decPrimi};
     };
     struct Caso {
         const char* cosa;
@@ -439,8 +440,8 @@ TEST(ConversioneEclEqu, MissingDateOrTimeAndUnreadableBoxes) {
          },
          true, std::nullopt, "Day", "Il giorno 31 non esiste nel mese 4 dell'anno 2000."},
         // Ecliptic degrees "abc" are no number, not 0 degrees.
-        {"longitude abc", [](CaselleEclEqu& c) { c.lonGradi = "abc"; }, true, std::nullopt,
-         "Longitudine - Gradi", nullptr},
+        {"longitude abc", [](CaselleEclEqu& c) { c.lonGradi = "abc"; }, true, std::nullopt, "Longitudine - Gradi",
+         nullptr},
         // A box that begins with a number but is none: nothing converted
         // or written, not even the empty seconds repaired.
         {"declination 12abc", [](CaselleEclEqu& c) { c.decGradi = "12abc"; }, false, std::nullopt,

@@ -212,7 +212,8 @@ TEST_F(SlotSenzaTema, AComputedSlotOpensItsWindows) {
     messaggi();
     scegli(m, {"mnuRiv", "mnuRivPos"});
     ASSERT_TRUE(forms::isLoaded<frmOutDati>());
-    EXPECT_EQ(forms::get<frmOutDati>().posizioniMostrate().Corpi(1).Longitudine, vek.PosRivoluzione.Corpi(1).Longitudine);
+    EXPECT_EQ(forms::get<frmOutDati>().posizioniMostrate().Corpi(1).Longitudine,
+              vek.PosRivoluzione.Corpi(1).Longitudine);
     scegli(m, {"mnuDir", "mnuDirDom"});
     EXPECT_TRUE(forms::isLoaded<frmDomicili>());
     EXPECT_EQ(vek.PosDomicili.Corpi(1).Longitudine, vek.PosDirezione.Corpi(1).Longitudine);

@@ -93,7 +93,8 @@ TEST(MessaggiItaliani, NoOldEnglishTextIsLeft) {
     avvio.PercorsoDB = cartella.filePath("Orvandi.Mdb");
     messaggi.push_back({"missing database", testoPercorsiInusabili()});
     resetStatoAvvio();
-    messaggi.push_back({"settings file", testoErroreFileImpostazioni(cartella.filePath("Orvandi.ini"), FileError(75, "x"))});
+    messaggi.push_back(
+        {"settings file", testoErroreFileImpostazioni(cartella.filePath("Orvandi.ini"), FileError(75, "x"))});
     // The database layer's texts.
     try {
         Database db(cartella.filePath("manca.mdb").toStdString());

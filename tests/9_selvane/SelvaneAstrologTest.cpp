@@ -378,7 +378,8 @@ TEST_F(SelvaneAstrolog, AFullDiskLeavesTheChartInfoAndSettingsFilesAsTheyWere) {
         std::function<void()> act;
     } cases[] = {
         {"ordering", avvio.PercorsoIni, [&] { f.mnuFilOrdN->click(); }},
-        {"chart info", info, [&] {
+        {"chart info", info,
+         [&] {
              fake.answerSave(info);
              f.Command6->click();
          }},

@@ -85,8 +85,8 @@ TEST_F(SettingsDialog, OpensFilledFromTheSettingsInUseAndOkStoresAllFiveFields) 
     apriFinestraImpostazioni();
     EXPECT_FALSE(forms::isLoaded<frmInputIni>());
     EXPECT_FALSE(programmaTerminato());
-    EXPECT_EQ(readAll(avvio.PercorsoIni),
-              settingsRecord(other, exe, "Repubblica Democratica Popolare di Cor", "Llanfairpwllgwyngyllgogerychwy", "N"));
+    EXPECT_EQ(readAll(avvio.PercorsoIni), settingsRecord(other, exe, "Repubblica Democratica Popolare di Cor",
+                                                         "Llanfairpwllgwyngyllgogerychwy", "N"));
     EXPECT_EQ(avvio.ImpostazioniIni.OrdineDB.str(), "N");
 
     // The browse dialogs: titles, filters (the executable's in its Linux form).

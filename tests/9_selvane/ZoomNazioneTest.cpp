@@ -32,8 +32,7 @@ TEST(ZoomNazione, DegreesAndNearestMinute) {
 
 TEST(ZoomNazione, LineLayout) {
     // 11 degrees 53 East is -11.8833/15 hours; 45 degrees 24 North.
-    const std::string riga =
-        rigaCittaZoom("  Padova ", -(11 + 53 * min) / 15, 45 + 24 * min, 1204, 35);
+    const std::string riga = rigaCittaZoom("  Padova ", -(11 + 53 * min) / 15, 45 + 24 * min, 1204, 35);
     EXPECT_EQ(riga, "Padova" + std::string(24, ' ') + "   11E53 45N24  ,  1204     35");
     // Longitude and latitude zero read West and North; half an hour West.
     EXPECT_EQ(rigaCittaZoom("X", 0.5, 0, 1, 2), "X" + std::string(29, ' ') + "    7W30  0N00  ,     1      2");
