@@ -40,12 +40,12 @@ void SceltaLuogo::collegaSorgenti(const QString& percorsoDB, const QString& tito
     const std::string o = ordine();
     const bool perCity = o == "C";
     const bool perNazioni = o == "N";
-    struct Binding {
-        DataSource* source;
-        const char* table;
-        std::string index;
+    struct Legame {
+        DataSource* sorgente;
+        const char* tabella;
+        std::string indice;
     };
-    const Binding bindings[] = {
+    const Legame legami[] = {
         {f_.Data1, "AllCity", perCity ? "indCity" : perNazioni ? "IcCityCity" : ""},
         {f_.Data2, "Nazioni", perCity ? "IndCoNazi" : perNazioni ? "IndNazioni" : ""},
         {f_.Data3, "Fusi", "iFusi"},
@@ -58,11 +58,11 @@ void SceltaLuogo::collegaSorgenti(const QString& percorsoDB, const QString& tito
     f_.DBGrid2->setDataSource(nullptr);
     QStringList problems;
     bool fileUsable = true;
-    for (const Binding& b : bindings) {
-        DataSource* d = b.source;
+    for (const Legame& b : legami) {
+        DataSource* d = b.sorgente;
         d->setVisible(false);
         d->setDatabaseName(percorsoDB);
-        d->setRecordSource(b.table);
+        d->setRecordSource(b.tabella);
         if (!fileUsable) {
             d->Close();
             continue;
@@ -75,16 +75,16 @@ void SceltaLuogo::collegaSorgenti(const QString& percorsoDB, const QString& tito
                 fileUsable = false;
                 problems << QString::fromUtf8(e.what());
             } else {
-                problems << QStringLiteral("Tabella %1: %2").arg(b.table, QString::fromUtf8(e.what()));
+                problems << QStringLiteral("Tabella %1: %2").arg(b.tabella, QString::fromUtf8(e.what()));
             }
             continue;
         }
-        if (!b.index.empty()) {
+        if (!b.indice.empty()) {
             try {
-                d->Recordset().SetIndex(b.index);
+                d->Recordset().SetIndex(b.indice);
             } catch (const DbError& e) {
                 problems << QStringLiteral("Tabella %1, indice %2: %3")
-                                .arg(b.table, QString::fromStdString(b.index), QString::fromUtf8(e.what()));
+                                .arg(b.tabella, QString::fromStdString(b.indice), QString::fromUtf8(e.what()));
             }
         }
         d->setBOFAction(vbBOFActionMoveFirst);

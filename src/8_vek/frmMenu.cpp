@@ -78,11 +78,11 @@ void frmMenu::creaRiquadro(int index, Frame* frame, const char* caption, double 
     frame->setCaption(caption);
     frame->Move(left, top, 3135, 3135);
     // Name, city, header, line 1, header, line 2, line 4, header, line 3.
-    struct Place {
-        double left, top, width;
-        const char* header;
+    struct Posto {
+        double sinistra, cima, larghezza;
+        const char* intestazione;
     };
-    const Place places[9] = {
+    const Posto posti[9] = {
         {120, 480, 2895, nullptr},
         {120, 795, 2895, nullptr},
         {240, 1185, 2655, "   il                             alle         Estiva"},
@@ -98,8 +98,8 @@ void frmMenu::creaRiquadro(int index, Frame* frame, const char* caption, double 
         labels[i] = new Label(frame, names[i]);
         labels[i]->setWordWrap(false);
         condensed(labels[i]);
-        labels[i]->Move(places[i].left, places[i].top, places[i].width, 255);
-        if (places[i].header) labels[i]->setCaption(places[i].header);
+        labels[i]->Move(posti[i].sinistra, posti[i].cima, posti[i].larghezza, 255);
+        if (posti[i].intestazione) labels[i]->setCaption(posti[i].intestazione);
     }
     riquadri_[index] = EtichetteRiquadro{frame,     labels[0], labels[1], labels[2], labels[3],
                                          labels[4], labels[5], labels[6], labels[7], labels[8]};
