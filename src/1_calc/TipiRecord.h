@@ -60,9 +60,9 @@ struct TipoCorpo {
 // An array numbered from 1 as the records number their elements.
 template <typename T, std::size_t N>
 struct Array1 {
-    std::array<T, N> elementi{};
-    T& operator()(std::size_t i) { return elementi.at(i - 1); }
-    const T& operator()(std::size_t i) const { return elementi.at(i - 1); }
+    std::array<T, N> valori{};
+    T& operator()(std::size_t i) { return valori.at(i - 1); }
+    const T& operator()(std::size_t i) const { return valori.at(i - 1); }
     static constexpr std::size_t size() { return N; }
 };
 
