@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "data/DefaultDatabase.h"
 
 namespace orvandi::bench {

@@ -11,7 +11,7 @@
 
 #include "BenchMain.h"
 #include "QuietUi.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "data/DefaultDatabase.h"
 #include "4_geodb/frmDbEdit.h"
 #include "2_platform/Database.h"
@@ -78,7 +78,7 @@ QuietUi& quietUi() {
 
 void prepare() {
     setUi(&quietUi());
-    startup.PercorsoDB = QString::fromStdString(atlas().path);
+    avvio.PercorsoDB = QString::fromStdString(atlas().path);
 }
 
 void closeWindow() {

@@ -11,7 +11,7 @@
 
 #include "BenchMain.h"
 #include "QuietUi.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "data/DefaultDatabase.h"
 #include "4_geodb/Pulizia.h"
 #include "4_geodb/frmFusiEstive.h"
@@ -111,10 +111,10 @@ void BM_HistoryWindowLongestSummerTimeCode(benchmark::State& state) {
     static QuietUi quiet;
     setUi(&quiet);
     freshCopy(false);
-    startup.PercorsoDB = QString::fromStdString(atlas().work);
-    startup.ModoFusiEstive = 0;
-    startup.CodiceEstive = static_cast<double>(atlas().longestEstive);
-    startup.AnnoEstive = 2024;
+    avvio.PercorsoDB = QString::fromStdString(atlas().work);
+    avvio.ModoFusiEstive = 0;
+    avvio.CodiceEstive = static_cast<double>(atlas().longestEstive);
+    avvio.AnnoEstive = 2024;
     int lines = 0;
     for (auto _ : state) {
         frmFusiEstive& f = forms::get<frmFusiEstive>();

@@ -14,7 +14,7 @@
 #include "1_calc/Primitive.h"
 #include "1_calc/Tema.h"
 #include "7_events/IngressiPinS.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 using namespace orvandi;
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <random>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/ArchivioTemi.h"
 #include "7_archives/QueryAstrologica.h"
 #include "2_platform/Database.h"
@@ -46,7 +46,7 @@ const std::string& benchDb() {
 }
 
 void BM_Query100000(benchmark::State& state) {
-    startup.PercorsoDB = QString::fromStdString(benchDb());
+    avvio.PercorsoDB = QString::fromStdString(benchDb());
     CondizioneQuery c;
     c.tipo = TipoCondizione::Angolo;
     c.da = 0;   // Sole
@@ -58,7 +58,7 @@ void BM_Query100000(benchmark::State& state) {
         const EsitoQuery esito = EseguiQuery("Nati", "Q_SolCngMer", c, 1, {}, static_cast<int>(state.range(0)));
         trovati = esito.aggiunti;
         state.PauseTiming();
-        Database(startup.PercorsoDB.toStdString()).DropTable("Q_SolCngMer");
+        Database(avvio.PercorsoDB.toStdString()).DropTable("Q_SolCngMer");
         state.ResumeTiming();
     }
     state.counters["trovati"] = static_cast<double>(trovati);

@@ -18,9 +18,9 @@
 #include "6_output/frmOutDati.h"
 #include "2_platform/FormRegistry.h"
 #include "2_platform/ImageCanvas.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/TabellaAspetti.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "5_birth/RisoluzioneZona.h"
 
 using namespace orvandi;
@@ -28,8 +28,8 @@ using namespace orvandi;
 namespace {
 
 void preparaTema() {
-    resetVekState();
-    prepareAspectTable();
+    resetStatoVek();
+    preparaTabellaAspetti();
     vek.SelezioneAspetti.fill(true);
     vek.Orbita = 10;
     vek.AspettiInterni = true;
@@ -102,7 +102,7 @@ BENCHMARK(BM_PassoRotazione)->Unit(benchmark::kMillisecond);
 void BM_PassoTempo(benchmark::State& state) {
     preparaTema();
     bench::aForli(vek.TemaX);
-    startup.PercorsoDB = QString::fromStdString(bench::atlante());
+    avvio.PercorsoDB = QString::fromStdString(bench::atlante());
     frmOutDati::resetCampi();
     frmOutDati::SceltaNodi = 1;
     ApriPosizioni(true);

@@ -13,14 +13,14 @@
 #include "Atlante.h"
 #include "BenchMain.h"
 #include "QuietUi.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "1_calc/Tema.h"
 #include "7_doublewheel/RuotaDoppia.h"
 #include "7_doublewheel/frmRuotaDoppia.h"
 #include "2_platform/FormRegistry.h"
 #include "2_platform/ImageCanvas.h"
 #include "3_shared/TabellaAspetti.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 using namespace orvandi;
 
@@ -39,9 +39,9 @@ TipoTema tema(double day, double oraL, double lon, double lat, double fuso, doub
 }
 
 void preparaTemi() {
-    resetVekState();
+    resetStatoVek();
     frmRuotaDoppia::resetCampi();
-    prepareAspectTable();
+    preparaTabellaAspetti();
     vek.SelezioneAspetti.fill(true);
     vek.Orbita = 8;
     vek.AspettiInterni = vek.AspettiEsterni = vek.AspettiComparati = true;
@@ -74,7 +74,7 @@ void BM_PassoTransito(benchmark::State& state) {
     bench::QuietUi ui;
     setUi(&ui);
     preparaTemi();
-    startup.PercorsoDB = QString::fromStdString(bench::atlante());
+    avvio.PercorsoDB = QString::fromStdString(bench::atlante());
     ApriRuotaDoppia(1);
     frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
     QApplication::processEvents();
@@ -132,7 +132,7 @@ void BM_PassoRilocazione(benchmark::State& state) {
     bench::QuietUi ui;
     setUi(&ui);
     preparaTemi();
-    startup.PercorsoDB = QString::fromStdString(bench::atlante());
+    avvio.PercorsoDB = QString::fromStdString(bench::atlante());
     ApriRuotaDoppia(2);
     frmRuotaDoppia& f = forms::get<frmRuotaDoppia>();
     f.mnuAspMirate_Click();  // the view opened, the index in place

@@ -16,14 +16,14 @@
 #include "BenchMain.h"
 #include "MondoCitta.h"
 #include "QuietUi.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "9_selvane/frmMainSelvane.h"
 #include "5_birth/frmInDatiVek.h"
 #include "1_calc/Primitive.h"
 #include "2_platform/Database.h"
 #include "2_platform/FormRegistry.h"
 #include "2_platform/UiServices.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 using namespace orvandi;
 using orvandi::bench::kCities;
@@ -43,16 +43,16 @@ QuietUi& quietUi() {
 void prepare(const char* ordine) {
     World& w = world();
     setUi(&quietUi());
-    startup.PercorsoDB = QString::fromStdString(w.path);
-    startup.ImpostazioniIni.OrdineDB = ordine;
-    startup.TemaPrincipale.Nome = "Default Now ";
-    startup.TemaPrincipale.City = w.cities[kCities / 2];
-    startup.TemaPrincipale.Stato = w.nations[kNations / 2];
-    startup.TemaPrincipale.Day = GiornoGiuliano(1987, 7, 15);
-    startup.TemaPrincipale.OraL = 12;
+    avvio.PercorsoDB = QString::fromStdString(w.path);
+    avvio.ImpostazioniIni.OrdineDB = ordine;
+    avvio.TemaPrincipale.Nome = "Default Now ";
+    avvio.TemaPrincipale.City = w.cities[kCities / 2];
+    avvio.TemaPrincipale.Stato = w.nations[kNations / 2];
+    avvio.TemaPrincipale.Day = GiornoGiuliano(1987, 7, 15);
+    avvio.TemaPrincipale.OraL = 12;
     // The Vek window works on the same chart under the same ordering.
     vek.ImpostazioniVek.OrdineDB = ordine;
-    vek.TemaX = startup.TemaPrincipale;
+    vek.TemaX = avvio.TemaPrincipale;
 }
 
 void closeWindow() {

@@ -9,7 +9,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "9_selvane/SettingsFile.h"
+#include "9_selvane/FileImpostazioni.h"
 #include "2_platform/Paths.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     QString astrolog = QStandardPaths::findExecutable(QStringLiteral("astrolog"));
     if (astrolog.isEmpty()) astrolog = QStringLiteral("/usr/local/bin/astrolog");
     QString nota;
-    if (writeNewInstallationSettings(folder, astrolog, &nota)) {
+    if (scriviImpostazioniNuovaInstallazione(folder, astrolog, &nota)) {
         std::printf("Written %s (Astrolog: %s)\n", qPrintable(ini), nota.isEmpty() ? qPrintable(astrolog) : "none");
         if (!nota.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(nota));
     }

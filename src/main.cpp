@@ -3,10 +3,10 @@
 // handler left untrapped stops where Qt called it (atQtBoundary,
 // 2_platform/FaultNotice.h), or at the latest in the application
 // (2_platform/Application.h).
-#include "9_selvane/ProgramEnd.h"
+#include "9_selvane/FineProgramma.h"
 #include "2_platform/Application.h"
 
 int main(int argc, char** argv) {
     orvandi::Application app(argc, argv);
-    return orvandi::runProgram();
+    return orvandi::eseguiProgramma();
 }

@@ -43,14 +43,15 @@ double puntoFissoPlacido(double x, double base, double s, double k, double f) {
 
 }  // namespace
 
-ChartTrig chartTrig(double eps, double lat) { return {std::sin(eps), std::cos(eps), std::tan(lat)}; }
+TrigonometriaTema trigonometriaTema(double eps, double lat) { return {std::sin(eps), std::cos(eps), std::tan(lat)}; }
 
-double arcSineTangent(double x) {
+double arcosenoTangente(double x) {
     if (x > -1 && x < 1) return x / std::sqrt(1 - x * x);
     return std::tan(ArcoSeno(x));
 }
 
-void eclipticToEquatorial(double lon, double lat, const ChartTrig& k, double& ar, double& dec, double* tanDec) {
+void eclitticaAEquatoriale(double lon, double lat, const TrigonometriaTema& k, double& ar, double& dec,
+                           double* tanDec) {
     const double sinLon = std::sin(lon);
     double y = 0;
     double z = 0;
@@ -66,22 +67,22 @@ void eclipticToEquatorial(double lon, double lat, const ChartTrig& k, double& ar
         z = sinLat * k.cosEps + cosLat * k.sinEps * sinLon;
     }
     dec = ArcoSeno(z);
-    if (tanDec) *tanDec = arcSineTangent(z);
+    if (tanDec) *tanDec = arcosenoTangente(z);
     const double x = std::cos(lon);
     ar = Riduci360(Quadrante(sgn(y), sgn(x), std::atan(y / x)), 0);
 }
 
 void EclitticaInEquatoriale(double lon, double lat, double eps, double& ar, double& dec) {
-    eclipticToEquatorial(lon, lat, ChartTrig{std::sin(eps), std::cos(eps), 0}, ar, dec);
+    eclitticaAEquatoriale(lon, lat, TrigonometriaTema{std::sin(eps), std::cos(eps), 0}, ar, dec);
 }
 
-double eclipticPointOfRightAscension(double ar, const ChartTrig& k) {
+double puntoEclitticaDaAscensioneRetta(double ar, const TrigonometriaTema& k) {
     return Riduci360(Quadrante(sgn(std::sin(ar)), sgn(std::cos(ar)), std::atan(std::tan(ar) / k.cosEps)), 0);
 }
 
 void EquatorialeInEclittica(double ar, double dec, double& lon, double& lat, double eps) {
     if (dec == DeclinazioneEclittica) {
-        lon = eclipticPointOfRightAscension(ar, ChartTrig{0, std::cos(eps), 0});
+        lon = puntoEclitticaDaAscensioneRetta(ar, TrigonometriaTema{0, std::cos(eps), 0});
         lat = 0;
         return;
     }
@@ -109,7 +110,7 @@ void LonAsce(double eps, double lat, double ramc, double& asc, double& angolo) {
     // west, below the Descendant's name: the Ascendant is the other one, in
     // the east, ahead of the Midheaven by less than half a turn. Elsewhere
     // the rising point is always the eastern one and nothing changes.
-    const double mc = eclipticPointOfRightAscension(ramc, ChartTrig{0, std::cos(eps), 0});
+    const double mc = puntoEclitticaDaAscensioneRetta(ramc, TrigonometriaTema{0, std::cos(eps), 0});
     if (Riduci360(asc - mc, 1) >= 180) asc = asc >= 180 ? asc - 180 : asc + 180;
     angolo = ArcoCoseno(std::cos(eps) * std::sin(lat) - std::cos(lat) * std::sin(ramc) * std::sin(eps));
 }
@@ -139,12 +140,12 @@ double CuspidePlacido(double ramc, double lat, double eps, std::int16_t casa) {
     // one of the plain iteration from the Midheaven by less than
     // 1e-11 |k| / (f - |k|) degrees. Slower contractions, and a flag already
     // set, take the plain iteration from the Midheaven.
-    if (std::fabs(k) < 1 && std::fabs(k) <= kContrazioneHalley * f && ErroreArcoCoseno == BoolFalse)
+    if (std::fabs(k) < 1 && std::fabs(k) <= kContrazioneHalley * f && ErroreArcoCoseno == FalsoVB)
         x = puntoFissoPlacido(ramc + o + s * 90 / f, ramc + o, s, k, f);
     std::int32_t counter = 0;
     do {
         const double a = ArcoCoseno(s * k * std::sin(GradiInRadianti(x)));
-        if (ErroreArcoCoseno != BoolFalse) return 0;
+        if (ErroreArcoCoseno != FalsoVB) return 0;
         const double y = ramc + o + s * RadiantiInGradi(a / f);
         if (std::fabs(y - x) <= 1e-11) return y;
         x = y;
@@ -153,46 +154,46 @@ double CuspidePlacido(double ramc, double lat, double eps, std::int16_t casa) {
     showMessage("Vek - Condizione Critica", TestoLoopCase, MessageKind::Critical);
     // The cusp has no value: record it as undefined, as an arc cosine out of
     // its domain would, and let the house computation carry on.
-    ErroreArcoCoseno = BoolTrue;
+    ErroreArcoCoseno = VeroVB;
     return 0;
 }
 
-Variant obliqueAscension(const Variant& ar, double dec, const ChartTrig& k) {
-    return obliqueAscensionOfTangent(ar, std::tan(dec), k);
+Variant ascensioneObliqua(const Variant& ar, double dec, const TrigonometriaTema& k) {
+    return ascensioneObliquaDaTangente(ar, std::tan(dec), k);
 }
 
-Variant obliqueAscensionOfTangent(const Variant& ar, double tanDec, const ChartTrig& k) {
+Variant ascensioneObliquaDaTangente(const Variant& ar, double tanDec, const TrigonometriaTema& k) {
     const double p = k.tanLat * tanDec;
     if (p < -1 || p > 1 || !ar.isNumber()) return Variant("Indefinita");
     return Variant(ar.number() - RadiantiInGradi(ArcoSeno(tanDec * k.tanLat)) / 15);
 }
 
 Variant SemiArco(const Variant& ar, double dec, double lat) {
-    return obliqueAscension(ar, dec, ChartTrig{0, 0, std::tan(lat)});
+    return ascensioneObliqua(ar, dec, TrigonometriaTema{0, 0, std::tan(lat)});
 }
 
 namespace {
 
-void completaCase(TipoCase& caseArr, const ChartTrig& k) {
+void completaCase(TipoCase& caseArr, const TrigonometriaTema& k) {
     for (std::size_t i = 4; i <= 9; ++i) {
         const std::size_t j = i <= 6 ? i + 6 : i - 6;
         TipoCorpo& c = caseArr(i);
         c.Longitudine = Riduci360(caseArr(j).Longitudine + 180, 1);
         double ra = 0;
         double tanDec = 0;
-        eclipticToEquatorial(GradiInRadianti(c.Longitudine), 0, k, ra, c.Decl, &tanDec);
+        eclitticaAEquatoriale(GradiInRadianti(c.Longitudine), 0, k, ra, c.Decl, &tanDec);
         double arOre = ra / 15;
         if (arOre >= 24) arOre = arOre - 24;
         c.AR = arOre;
-        c.AO = obliqueAscensionOfTangent(c.AR, tanDec, k);
+        c.AO = ascensioneObliquaDaTangente(c.AR, tanDec, k);
     }
 }
 
 }  // namespace
 
-void CompletaCase(TipoCase& caseArr, double eps, double lat) { completaCase(caseArr, chartTrig(eps, lat)); }
+void CompletaCase(TipoCase& caseArr, double eps, double lat) { completaCase(caseArr, trigonometriaTema(eps, lat)); }
 
-std::string ascendantMismatchText(double direct, double iterative) {
+std::string testoAscendenteDiverso(double direct, double iterative) {
     return "Calcolo Ascendente diretto (LonAsce())  <>  calcolo Ascendente iterativo\r\n\r"
            "diretto    =" + generalNumber(direct) + "\r\n"
            "iterativo  =" + generalNumber(iterative) + "\r\n"
@@ -203,7 +204,7 @@ std::string ascendantMismatchText(double direct, double iterative) {
 void CalcoloCase(const TipoTema& tema, TipoCase& caseArr, TipoPosizioni& blocco, std::int16_t apparente) {
     // A flag left set by another caller of the arc cosine must not mark this
     // chart's houses as undefined.
-    ErroreArcoCoseno = BoolFalse;
+    ErroreArcoCoseno = FalsoVB;
 
     const double ut = tema.oraUniversale();
     double lst = TempoSiderale(tema.Day, ut, apparente) - tema.Lon;
@@ -213,38 +214,38 @@ void CalcoloCase(const TipoTema& tema, TipoCase& caseArr, TipoPosizioni& blocco,
     const double eps = GradiInRadianti(ObliquitaEclittica(jd));
     const double phi = GradiInRadianti(tema.Lat);
     const double ramc = 15 * lst;
-    const ChartTrig k = chartTrig(eps, phi);
+    const TrigonometriaTema k = trigonometriaTema(eps, phi);
 
     for (std::int16_t i = 1; i <= 12; ++i) {
         TipoCorpo& c = caseArr(static_cast<std::size_t>(i));
         double lon = 0;
         if (i == 1 || i == 2 || i == 3 || i == 11 || i == 12) {
             const double ra = CuspidePlacido(ramc, phi, eps, i);
-            if (ErroreArcoCoseno != BoolFalse && i == 1) {
+            if (ErroreArcoCoseno != FalsoVB && i == 1) {
                 double angolo = 0;
                 LonAsce(eps, phi, GradiInRadianti(ramc), lon, angolo);
                 c.AR = "NonDefinita";
-            } else if (ErroreArcoCoseno != BoolFalse) {
+            } else if (ErroreArcoCoseno != FalsoVB) {
                 c.AR = lst;
-                lon = eclipticPointOfRightAscension(GradiInRadianti(ramc), k);
+                lon = puntoEclitticaDaAscensioneRetta(GradiInRadianti(ramc), k);
             } else {
                 double arOre = ra / 15;
                 if (arOre >= 24) arOre = arOre - 24;
                 c.AR = arOre;
-                lon = eclipticPointOfRightAscension(GradiInRadianti(ra), k);
+                lon = puntoEclitticaDaAscensioneRetta(GradiInRadianti(ra), k);
             }
         } else if (i == 10) {
             c.AR = lst;
-            lon = eclipticPointOfRightAscension(GradiInRadianti(ramc), k);
+            lon = puntoEclitticaDaAscensioneRetta(GradiInRadianti(ramc), k);
         }
         c.Longitudine = lon;
         const double z = std::sin(GradiInRadianti(c.Longitudine)) * k.sinEps;
         c.Decl = ArcoSeno(z);
-        c.AO = obliqueAscensionOfTangent(c.AR, arcSineTangent(z), k);
+        c.AO = ascensioneObliquaDaTangente(c.AR, arcosenoTangente(z), k);
     }
 
     blocco.CaseIndefinite = ErroreArcoCoseno;
-    if (blocco.CaseIndefinite != BoolFalse)
+    if (blocco.CaseIndefinite != FalsoVB)
         showMessage("Vek - Info Case", TestoCaseNonDefinite, MessageKind::Information);
 
     const std::size_t kept[6] = {1, 2, 3, 10, 11, 12};
@@ -260,11 +261,11 @@ void CalcoloCase(const TipoTema& tema, TipoCase& caseArr, TipoPosizioni& blocco,
     if (difference > 180) difference = 360 - difference;
     if (difference > 1e-6) {
         soundBeep();
-        showMessage("Vek - CalcoloCase", ascendantMismatchText(direct, iterative), MessageKind::Warning);
+        showMessage("Vek - CalcoloCase", testoAscendenteDiverso(direct, iterative), MessageKind::Warning);
     }
 
     completaCase(caseArr, k);
-    ErroreArcoCoseno = BoolFalse;
+    ErroreArcoCoseno = FalsoVB;
 }
 
 }  // namespace orvandi

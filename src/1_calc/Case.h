@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "1_calc/Variant.h"
 
 namespace orvandi {
@@ -51,8 +51,8 @@ double CuspidePlacido(double ramc, double lat, double eps, std::int16_t casa);
 // Oblique ascension in hours (not reduced) of a point of right ascension ar
 // (hours) and declination dec (radians) at geographic latitude lat
 // (radians), or the text "Indefinita" where the point never rises or sets
-// or ar holds no number. The chart code calls obliqueAscension below with
-// the chart's ChartTrig instead, for the same value.
+// or ar holds no number. The chart code calls ascensioneObliqua below with
+// the chart's TrigonometriaTema instead, for the same value.
 Variant SemiArco(const Variant& ar, double dec, double lat);
 // Fills cusps IV to IX as the opposites of X, XI, XII, I, II, III with their
 // right ascension, declination and oblique ascension.
@@ -69,26 +69,26 @@ void CalcoloCase(const TipoTema& tema, TipoCase& caseArr, TipoPosizioni& blocco,
 // and cosine of its obliquity and the tangent of its latitude, computed
 // once. The routines below give the same values as EclitticaInEquatoriale,
 // EquatorialeInEclittica (with the marker declination) and SemiArco.
-struct ChartTrig {
+struct TrigonometriaTema {
     double sinEps, cosEps;
     double tanLat;
 };
-ChartTrig chartTrig(double eps, double lat);
+TrigonometriaTema trigonometriaTema(double eps, double lat);
 // tanDec, when given, receives the tangent of the declination as the arc
 // sine forms it (equal, to rounding, to the tangent of dec), and
-// obliqueAscensionOfTangent takes it in place of the declination: the chart
+// ascensioneObliquaDaTangente takes it in place of the declination: the chart
 // saves a tangent per point.
-void eclipticToEquatorial(double lon, double lat, const ChartTrig& k, double& ar, double& dec,
-                          double* tanDec = nullptr);
-double eclipticPointOfRightAscension(double ar, const ChartTrig& k);
-Variant obliqueAscension(const Variant& ar, double dec, const ChartTrig& k);
-Variant obliqueAscensionOfTangent(const Variant& ar, double tanDec, const ChartTrig& k);
+void eclitticaAEquatoriale(double lon, double lat, const TrigonometriaTema& k, double& ar, double& dec,
+                           double* tanDec = nullptr);
+double puntoEclitticaDaAscensioneRetta(double ar, const TrigonometriaTema& k);
+Variant ascensioneObliqua(const Variant& ar, double dec, const TrigonometriaTema& k);
+Variant ascensioneObliquaDaTangente(const Variant& ar, double tanDec, const TrigonometriaTema& k);
 // The tangent of ArcoSeno(x): x / sqrt(1 - x^2), the quotient whose arc
 // tangent ArcoSeno takes, inside -1..1; tan(ArcoSeno(x)) elsewhere.
-double arcSineTangent(double x);
+double arcosenoTangente(double x);
 
 // Text of the warning shown when the direct and the iterative Ascendant
 // disagree.
-std::string ascendantMismatchText(double direct, double iterative);
+std::string testoAscendenteDiverso(double direct, double iterative);
 
 }  // namespace orvandi

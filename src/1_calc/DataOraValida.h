@@ -29,6 +29,12 @@
 
 namespace orvandi {
 
+// A date as its three boxes hold it, each text as typed: the one form in
+// which every window hands its typed date to the code that reads it.
+struct DataInCaselle {
+    std::string giorno, mese, anno;
+};
+
 // The first and the last year the program computes: from the first year
 // of the Julian days, -4712 (4713 BC), to 9999.
 inline constexpr double PrimoAnno = -4712;

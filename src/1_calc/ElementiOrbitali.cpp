@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "1_calc/AngleMultiples.h"
+#include "1_calc/MultipliAngolo.h"
 #include "1_calc/Primitive.h"
 #include "1_calc/TempoSiderale.h"
 
@@ -405,16 +405,16 @@ class Fattori {
 public:
     Fattori(const double (&argomenti)[kArgomenti], unsigned usati) {
         for (int a = 0; a < kArgomenti; ++a)
-            if (usati & (1u << a)) multipli_[a].set(argomenti[a]);
+            if (usati & (1u << a)) multipli_[a].imposta(argomenti[a]);
     }
 
     double operator()(const Fattore& f) const {
-        const UnitVector u = multipli_[f.a][f.k];
+        const Versore u = multipli_[f.a][f.k];
         return f.f == Seno ? u.s : u.c;
     }
 
 private:
-    AngleMultiples<5> multipli_[kArgomenti];
+    MultipliAngolo<5> multipli_[kArgomenti];
 };
 
 // One term of a series, compiled on its own: a coefficient without its nu

@@ -26,7 +26,7 @@ double distanza(double jd) {
 // needs it (the last trial instant of a search is never compared).
 class Istante {
 public:
-    Istante(double jd, const ParallaxNear& vicina) : jd_(jd), vicina_(&vicina) {}
+    Istante(double jd, const ParallasseVicina& vicina) : jd_(jd), vicina_(&vicina) {}
 
     double parallasse() {
         if (!conParallasse_) {
@@ -46,7 +46,7 @@ public:
 
 private:
     double jd_;
-    const ParallaxNear* vicina_;
+    const ParallasseVicina* vicina_;
     double parallasse_ = 0;
     double distanza_ = 0;
     bool conParallasse_ = false;
@@ -60,8 +60,8 @@ private:
 // are settled by the exact distances.
 int confronta(Istante& a, Istante& b) {
     const double differenza = a.parallasse() - b.parallasse();
-    if (differenza > 2 * ParallaxNear::kScarto) return -1;
-    if (differenza < -2 * ParallaxNear::kScarto) return 1;
+    if (differenza > 2 * ParallasseVicina::kScarto) return -1;
+    if (differenza < -2 * ParallasseVicina::kScarto) return 1;
     const double da = a.distanzaEsatta();
     const double db = b.distanzaEsatta();
     if (da < db) return -1;
@@ -73,7 +73,7 @@ int confronta(Istante& a, Istante& b) {
 // narrowed by halving. The trial instants and every comparison are those of
 // the exact distances; only the evaluation of the clear ones is quicker.
 double cercaApogeo(double t) {
-    const ParallaxNear vicina(t);
+    const ParallasseVicina vicina(t);
     double a = t - 2;
     double b = t + 2;
     Istante it(t, vicina);
@@ -136,10 +136,10 @@ bool LilithVera(double jd, double lilithMedia, double lonLuna, double& longitudi
 
         const double JDxQuesto = cercaApogeo(t);
         double lon1, lat1;
-        moonLongitudeLatitude(JDxQuesto, lon1, lat1);
+        longitudineLatitudineLuna(JDxQuesto, lon1, lat1);
         const double JDxScorso = cercaApogeo(JDxQuesto - kPassoApogeo);
         double lon2, lat2;
-        moonLongitudeLatitude(JDxScorso, lon2, lat2);
+        longitudineLatitudineLuna(JDxScorso, lon2, lat2);
 
         if (JDxScorso - 0.000001 <= jd && jd <= JDxQuesto + 0.000001) {
             // The way from the earlier apogee to the later one, also across

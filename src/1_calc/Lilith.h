@@ -15,7 +15,7 @@ double LilithMedia(double jd);
 // outputs as they were and returns false. The apogee search halves a bracket
 // of two days; it also ends when no double lies between the bracket's ends
 // (dates so far away that the tolerance is finer than their spacing). Its
-// trial instants are evaluated by ParallaxNear, and two parallaxes too close
+// trial instants are evaluated by ParallasseVicina, and two parallaxes too close
 // for its error are compared by the exact distances: the apogees are those
 // of the exact computation.
 bool LilithVera(double jd, double lilithMedia, double lonLuna, double& longitudine,

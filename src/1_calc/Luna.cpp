@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "1_calc/AngleMultiples.h"
+#include "1_calc/MultipliAngolo.h"
 #include "1_calc/Primitive.h"
 #include "1_calc/TempoSiderale.h"
 
@@ -164,7 +164,7 @@ struct ArgomentiLunari {
     double Lp;
     double Omega;
     double E, E2;
-    AngleMultiples<4> D, M, Mp, F;
+    MultipliAngolo<4> D, M, Mp, F;
 };
 
 // The fundamental arguments in degrees: the polynomials, then the arguments
@@ -214,10 +214,10 @@ void argomenti(double jd, bool conLongitudineMedia, ArgomentiLunari& a) {
     polinomi(jd, conLongitudineMedia, g);
     additivi(g, std::sin(g.xa), std::sin(g.xv), std::sin(g.xo), std::sin(g.xw));
     scalari(g, a);
-    a.D.set(GradiInRadianti(g.D));
-    a.M.set(GradiInRadianti(g.M));
-    a.Mp.set(GradiInRadianti(g.Mp));
-    a.F.set(GradiInRadianti(g.F));
+    a.D.imposta(GradiInRadianti(g.D));
+    a.M.imposta(GradiInRadianti(g.M));
+    a.Mp.imposta(GradiInRadianti(g.Mp));
+    a.F.imposta(GradiInRadianti(g.F));
 }
 
 // (cos, sin) of d D + m M + mp M' + f F, the multiples multiplied in pairs
@@ -225,7 +225,7 @@ void argomenti(double jd, bool conLongitudineMedia, ArgomentiLunari& a) {
 // vector of the multiple 0, (1, 0), gives its other factor exactly, so it
 // is skipped.
 template <class X, class Y>
-UnitVector coppia(const X& x, int kx, const Y& y, int ky) {
+Versore coppia(const X& x, int kx, const Y& y, int ky) {
     if (ky == 0) return x[kx];
     if (kx == 0) return y[ky];
     return x[kx] * y[ky];
@@ -238,8 +238,8 @@ UnitVector coppia(const X& x, int kx, const Y& y, int ky) {
 template <const auto& serie, std::size_t I, bool Seno, class Argomenti>
 double termine(const Argomenti& a) {
     constexpr const TermineLunare& t = serie[I];
-    const UnitVector x = coppia(a.D, t.d, a.M, t.m);
-    const UnitVector y = coppia(a.Mp, t.mp, a.F, t.f);
+    const Versore x = coppia(a.D, t.d, a.M, t.m);
+    const Versore y = coppia(a.Mp, t.mp, a.F, t.f);
     double v;
     if constexpr (t.mp == 0 && t.f == 0) {
         v = Seno ? x.s : x.c;
@@ -293,7 +293,7 @@ void Luna(double jd, double& longitudine, double& latitudine, double& parallasse
     parallasse = somma<kParallasse, false>(a);
 }
 
-void moonLongitudeLatitude(double jd, double& longitudine, double& latitudine) {
+void longitudineLatitudineLuna(double jd, double& longitudine, double& latitudine) {
     ArgomentiLunari a;
     argomenti(jd, true, a);
     longitudineLatitudine(a, longitudine, latitudine);
@@ -337,10 +337,10 @@ constexpr double kRadiantiPerGrado = Pi / 180;
 // 2, M' up to 3.
 struct ArgomentiParallasse {
     double E, E2;
-    AngleMultiples<4> D;
-    AngleMultiples<2> M;
-    AngleMultiples<3> Mp;
-    AngleMultiples<2> F;
+    MultipliAngolo<4> D;
+    MultipliAngolo<2> M;
+    MultipliAngolo<3> Mp;
+    MultipliAngolo<2> F;
 };
 
 // sin(x0 + d) - sin(x0) from sin and cos of x0, for |d| within 0.002
@@ -354,7 +354,7 @@ double cambioSeno(double d, double s0, double c0) {
 
 }  // namespace
 
-ParallaxNear::ParallaxNear(double jd0) : jd0_(jd0) {
+ParallasseVicina::ParallasseVicina(double jd0) : jd0_(jd0) {
     const PolinomiLunari p = polinomiGrezzi(jd0);
     M0_ = p.M;
     Mp0_ = p.Mp;
@@ -380,13 +380,13 @@ ParallaxNear::ParallaxNear(double jd0) : jd0_(jd0) {
     const double xM = GradiInRadianti(g.M);
     const double xMp = GradiInRadianti(g.Mp);
     const double xF = GradiInRadianti(g.F);
-    D_ = UnitVector{std::cos(xD), std::sin(xD)};
-    M_ = UnitVector{std::cos(xM), std::sin(xM)};
-    Mp_ = UnitVector{std::cos(xMp), std::sin(xMp)};
-    F_ = UnitVector{std::cos(xF), std::sin(xF)};
+    D_ = Versore{std::cos(xD), std::sin(xD)};
+    M_ = Versore{std::cos(xM), std::sin(xM)};
+    Mp_ = Versore{std::cos(xMp), std::sin(xMp)};
+    F_ = Versore{std::cos(xF), std::sin(xF)};
 }
 
-double ParallaxNear::operator()(double jd) const {
+double ParallasseVicina::operator()(double jd) const {
     if (!(std::fabs(jd - jd0_) <= 2)) return ParallasseLuna(jd);
     const PolinomiLunari p = polinomiGrezzi(jd);
     // The changes of the additive terms' sines, then of the arguments
@@ -431,10 +431,10 @@ double ParallaxNear::operator()(double jd) const {
                                              q * (1.0 / 479001600 +
                                                   q * (-1.0 / 87178291200.0 + q * (1.0 / 20922789888000.0))))))));
     }
-    a.D.set(D_ * UnitVector{cs[0], sn[0]});
-    a.M.set(M_ * UnitVector{cs[1], sn[1]});
-    a.Mp.set(Mp_ * UnitVector{cs[2], sn[2]});
-    a.F.set(F_ * UnitVector{cs[3], sn[3]});
+    a.D.imposta(D_ * Versore{cs[0], sn[0]});
+    a.M.imposta(M_ * Versore{cs[1], sn[1]});
+    a.Mp.imposta(Mp_ * Versore{cs[2], sn[2]});
+    a.F.imposta(F_ * Versore{cs[3], sn[3]});
     return somma<kParallasse, false>(a);
 }
 

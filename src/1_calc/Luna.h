@@ -2,7 +2,7 @@
 // The Moon: geocentric ecliptic longitude, latitude and equatorial
 // horizontal parallax, and the topocentric Moon.
 
-#include "1_calc/AngleMultiples.h"
+#include "1_calc/MultipliAngolo.h"
 #include "1_calc/Pianeti.h"
 
 namespace orvandi {
@@ -13,7 +13,7 @@ void Luna(double jd, double& longitudine, double& latitudine, double& parallasse
 
 // Plumbing: the longitude and latitude of Luna alone (the same values), for
 // callers that do not read the parallax.
-void moonLongitudeLatitude(double jd, double& longitudine, double& latitudine);
+void longitudineLatitudineLuna(double jd, double& longitudine, double& latitudine);
 
 // The Moon's equatorial horizontal parallax in degrees at jd: the same value
 // that Luna writes for the same jd.
@@ -26,11 +26,11 @@ double ParallasseLuna(double jd);
 // their arguments. The value differs from ParallasseLuna's by rounding only,
 // never by more than kScarto degrees; a comparison of two values further
 // apart than twice that has the same outcome as one of the exact values.
-class ParallaxNear {
+class ParallasseVicina {
 public:
     static constexpr double kScarto = 1e-14;
 
-    explicit ParallaxNear(double jd0);
+    explicit ParallasseVicina(double jd0);
     // About ParallasseLuna(jd); exact (by ParallasseLuna) beyond two days.
     double operator()(double jd) const;
 
@@ -41,7 +41,7 @@ private:
     // M, M', F as ParallasseLuna forms them at jd0.
     double M0_, Mp0_, D0_, F0_, Omega0_, a0_, v0_, w0_;
     double sa_, ca_, sv_, cv_, so_, co_, sw_, cw_;
-    UnitVector D_, M_, Mp_, F_;
+    Versore D_, M_, Mp_, F_;
 };
 
 // The Moon seen from the observer's place. `day` is the Julian day of 0 h of

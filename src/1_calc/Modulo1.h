@@ -9,7 +9,7 @@
 // the chart converts when it stores its points. Every coefficient series is
 // a static table in the order of the published theory; the lunar and
 // planetary series are compiled term by term with only the products they
-// need (AngleMultiples.h). The library is built without
+// need (MultipliAngolo.h). The library is built without
 // floating-point contraction or fast-math: the program's searches stop on
 // exact equality of doubles, so results must not depend on the compiler's
 // choices.
@@ -22,7 +22,7 @@
 #include "1_calc/FixedText.h"
 #include "1_calc/Messages.h"
 #include "1_calc/Primitive.h"
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "1_calc/Variant.h"
 #include "1_calc/TempoSiderale.h"
 #include "1_calc/Case.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "1_calc/AngleMultiples.h"
+#include "1_calc/MultipliAngolo.h"
 #include "1_calc/Primitive.h"
 #include "1_calc/Sole.h"
 #include "1_calc/TempoSiderale.h"
@@ -54,12 +54,12 @@ constexpr TermineMarte kMarteRaggio[] = {
 
 // The unit vectors of the terms' constant phases, computed once.
 template <std::size_t K>
-const UnitVector* fasi(const TermineMarte (&serie)[K]) {
+const Versore* fasi(const TermineMarte (&serie)[K]) {
     static const auto tabella = [&serie] {
-        std::array<UnitVector, K> f;
+        std::array<Versore, K> f;
         for (std::size_t i = 0; i < K; ++i) {
             const double x = GradiInRadianti(serie[i].costante);
-            f[i] = UnitVector{std::cos(x), std::sin(x)};
+            f[i] = Versore{std::cos(x), std::sin(x)};
         }
         return f;
     }();
@@ -72,7 +72,7 @@ const UnitVector* fasi(const TermineMarte (&serie)[K]) {
 // the unit vector of the multiple 0, (1, 0), gives its other factor
 // exactly, so it is skipped.
 template <class X, class Y>
-UnitVector coppia(const X& x, int kx, const Y& y, int ky) {
+Versore coppia(const X& x, int kx, const Y& y, int ky) {
     if (ky == 0) return x[kx];
     if (kx == 0) return y[ky];
     return x[kx] * y[ky];
@@ -80,10 +80,10 @@ UnitVector coppia(const X& x, int kx, const Y& y, int ky) {
 
 // One Mars term, compiled on its own with only the products it needs.
 template <const auto& serie, std::size_t I>
-double termineMarte(const AngleMultiples<3>& M, const AngleMultiples<3>& M2, const AngleMultiples<5>& M4,
-                    const AngleMultiples<3>& M5, const UnitVector& fase) {
+double termineMarte(const MultipliAngolo<3>& M, const MultipliAngolo<3>& M2, const MultipliAngolo<5>& M4,
+                    const MultipliAngolo<3>& M5, const Versore& fase) {
     constexpr const TermineMarte& t = serie[I];
-    UnitVector x;
+    Versore x;
     if constexpr (t.kM == 0 && t.kM2 == 0) {
         x = coppia(M4, t.kM4, M5, t.kM5);
     } else if constexpr (t.kM4 == 0 && t.kM5 == 0) {
@@ -95,17 +95,17 @@ double termineMarte(const AngleMultiples<3>& M, const AngleMultiples<3>& M2, con
 }
 
 template <const auto& serie, std::size_t... I>
-double sommaMarte(const AngleMultiples<3>& M, const AngleMultiples<3>& M2, const AngleMultiples<5>& M4,
-                  const AngleMultiples<3>& M5, std::index_sequence<I...>) {
-    const UnitVector* fase = fasi(serie);
+double sommaMarte(const MultipliAngolo<3>& M, const MultipliAngolo<3>& M2, const MultipliAngolo<5>& M4,
+                  const MultipliAngolo<3>& M5, std::index_sequence<I...>) {
+    const Versore* fase = fasi(serie);
     double totale = 0;
     ((totale += termineMarte<serie, I>(M, M2, M4, M5, fase[I])), ...);
     return totale;
 }
 
 template <const auto& serie>
-double sommaMarte(const AngleMultiples<3>& M, const AngleMultiples<3>& M2, const AngleMultiples<5>& M4,
-                  const AngleMultiples<3>& M5) {
+double sommaMarte(const MultipliAngolo<3>& M, const MultipliAngolo<3>& M2, const MultipliAngolo<5>& M4,
+                  const MultipliAngolo<3>& M5) {
     constexpr std::size_t K = sizeof(serie) / sizeof(serie[0]);
     return sommaMarte<serie>(M, M2, M4, M5, std::make_index_sequence<K>{});
 }
@@ -206,18 +206,18 @@ class Fattori {
 public:
     Fattori(const double (&argomenti)[kArgomenti], unsigned usati) {
         for (int a = 0; a < kArgomenti; ++a)
-            if (usati & (1u << a)) multipli_[a].set(GradiInRadianti(argomenti[a]));
+            if (usati & (1u << a)) multipli_[a].imposta(GradiInRadianti(argomenti[a]));
     }
 
     double operator()(const Fattore& f) const {
         if (f.f == Uno) return 1;
-        UnitVector u = multipli_[f.a1][f.k1];
+        Versore u = multipli_[f.a1][f.k1];
         if (f.k2 != 0) u = u * multipli_[f.a2][f.k2];
         return f.f == Seno ? u.s : u.c;
     }
 
 private:
-    AngleMultiples<3> multipli_[kArgomenti];
+    MultipliAngolo<3> multipli_[kArgomenti];
 };
 
 constexpr unsigned bit(Argomento a) { return 1u << a; }
@@ -279,10 +279,10 @@ void PerturbazioniPianeta(double jd, std::int16_t codice, double& dLong, double&
         ElementiOrbitali(jd, 2, 0, scarto, M2);
         ElementiOrbitali(jd, 4, 0, scarto, M4);
         ElementiOrbitali(jd, 5, 0, scarto, M5);
-        const AngleMultiples<3> multipliM(GradiInRadianti(M));
-        const AngleMultiples<3> multipliM2(GradiInRadianti(M2));
-        const AngleMultiples<5> multipliM4(GradiInRadianti(M4));
-        const AngleMultiples<3> multipliM5(GradiInRadianti(M5));
+        const MultipliAngolo<3> multipliM(GradiInRadianti(M));
+        const MultipliAngolo<3> multipliM2(GradiInRadianti(M2));
+        const MultipliAngolo<5> multipliM4(GradiInRadianti(M4));
+        const MultipliAngolo<3> multipliM5(GradiInRadianti(M5));
         dLong = sommaMarte<kMarteLongitudine>(multipliM, multipliM2, multipliM4, multipliM5);
         dRaggio = sommaMarte<kMarteRaggio>(multipliM, multipliM2, multipliM4, multipliM5);
         return;
@@ -350,7 +350,7 @@ void CoordinateEliocentriche(double jd, std::int16_t codice, std::int16_t pertur
     eliocentriche.Raggio = r;
 }
 
-double geocentricLongitudeFromSun(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche) {
+double longitudineGeocentricaDalSole(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche) {
     const double l = eliocentriche.LongEcl;
     const double b = eliocentriche.LatEcl;
     const double r = eliocentriche.Raggio;
@@ -361,8 +361,8 @@ double geocentricLongitudeFromSun(double lonSole, double raggioSole, const TipoC
     return Riduci360(angolo + lonSole, 1);
 }
 
-void geocentricFromSun(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche,
-                       TipoCoordinate& geocentriche, double* elongazione) {
+void geocentricoDalSole(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche,
+                        TipoCoordinate& geocentriche, double* elongazione) {
     const double l = eliocentriche.LongEcl;
     const double b = eliocentriche.LatEcl;
     const double r = eliocentriche.Raggio;
@@ -385,8 +385,8 @@ void Geocentriche(double jd, std::int16_t /*codice*/, std::int16_t apparente,
                   const TipoCoordinate& eliocentriche, TipoCoordinate& geocentriche,
                   double& elongazione) {
     double lonSole, raggioSole;
-    sunLongitudeAndRadius(jd, apparente, lonSole, raggioSole);
-    geocentricFromSun(lonSole, raggioSole, eliocentriche, geocentriche, &elongazione);
+    longitudineERaggioSole(jd, apparente, lonSole, raggioSole);
+    geocentricoDalSole(lonSole, raggioSole, eliocentriche, geocentriche, &elongazione);
 }
 
 }  // namespace orvandi

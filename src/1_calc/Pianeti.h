@@ -36,7 +36,7 @@ void CoordinateEliocentriche(double jd, std::int16_t codice, std::int16_t pertur
 // Geocentric position of a body from its heliocentric position at jd, with
 // the Sun of `Sole`(jd, apparente); `elongazione` is the angular distance
 // from the Sun in radians. `codice` is not read. The ephemeris calls
-// geocentricFromSun below instead, with the Sun computed once an instant.
+// geocentricoDalSole below instead, with the Sun computed once an instant.
 void Geocentriche(double jd, std::int16_t codice, std::int16_t apparente,
                   const TipoCoordinate& eliocentriche, TipoCoordinate& geocentriche,
                   double& elongazione);
@@ -45,9 +45,9 @@ void Geocentriche(double jd, std::int16_t codice, std::int16_t apparente,
 // (AU) already at hand, so that a caller converting several bodies at one
 // instant computes the Sun once. Same results as Geocentriche; the
 // elongation is computed only when asked for (not null).
-void geocentricFromSun(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche,
-                       TipoCoordinate& geocentriche, double* elongazione);
-// The geocentric longitude alone, the same value as geocentricFromSun's.
-double geocentricLongitudeFromSun(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche);
+void geocentricoDalSole(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche,
+                        TipoCoordinate& geocentriche, double* elongazione);
+// The geocentric longitude alone, the same value as geocentricoDalSole's.
+double longitudineGeocentricaDalSole(double lonSole, double raggioSole, const TipoCoordinate& eliocentriche);
 
 }  // namespace orvandi

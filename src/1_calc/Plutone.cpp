@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "1_calc/AngleMultiples.h"
+#include "1_calc/MultipliAngolo.h"
 #include "1_calc/Primitive.h"
 
 namespace orvandi {
@@ -97,12 +97,12 @@ void Plutone(double jd, TipoCoordinate& eliocentriche) {
 
     // The sine and cosine of each row's argument from those of J, S and P
     // (equal, to rounding, to those of the argument reduced into 0..360).
-    const AngleMultiples<2> multipliJ(GradiInRadianti(J));
-    const AngleMultiples<2> multipliS(GradiInRadianti(S));
-    const AngleMultiples<6> multipliP(GradiInRadianti(P));
+    const MultipliAngolo<2> multipliJ(GradiInRadianti(J));
+    const MultipliAngolo<2> multipliS(GradiInRadianti(S));
+    const MultipliAngolo<6> multipliP(GradiInRadianti(P));
     double sommaL = 0, sommaB = 0, sommaR = 0;
     for (const RigaPlutone& r : kSerie) {
-        const UnitVector alfa = multipliJ[r.j] * multipliS[r.s] * multipliP[r.p];
+        const Versore alfa = multipliJ[r.j] * multipliS[r.s] * multipliP[r.p];
         const double s = alfa.s;
         const double c = alfa.c;
         aggiungi(sommaL, r.lonSin, s);

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 
-thread_local std::int16_t ErroreArcoCoseno = BoolFalse;
+thread_local std::int16_t ErroreArcoCoseno = FalsoVB;
 
-const char* const SignAbbreviations[12] = {"Ariete", "Toro",  "Gemell", "Cancro", "Leone", "Vergin",
-                                   "Bilan",  "Scorp", "Sagit",  "Capri",  "Acqua", "Pesci"};
+const char* const AbbreviazioniSegni[12] = {"Ariete", "Toro",  "Gemell", "Cancro", "Leone", "Vergin",
+                                            "Bilan",  "Scorp", "Sagit",  "Capri",  "Acqua", "Pesci"};
 
 namespace {
 
@@ -19,7 +19,7 @@ namespace {
 double sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
 // A double as a single; beyond the float range it becomes an infinity.
-float toSingle(double x) {
+float comeSingle(double x) {
     if (x > FLT_MAX) return INFINITY;
     if (x < -FLT_MAX) return -INFINITY;
     return static_cast<float>(x);
@@ -27,7 +27,7 @@ float toSingle(double x) {
 
 // Places the sign of a split value: on the degrees when they are not 0,
 // else on the minutes and the seconds.
-void placeSign(double sign, double& g, double& p, double& s) {
+void collocaSegno(double sign, double& g, double& p, double& s) {
     if (g != 0) {
         g = sign * g;
     } else {
@@ -75,9 +75,9 @@ void DataDaGiuliano(double jd, float& anno, float& mese, float& giorno) {
     const double c = std::trunc((b - 122.1) / 365.25);
     const double d = std::trunc(365.25 * c);
     const double e = std::trunc((b - d) / 30.6001);
-    giorno = toSingle(b - d - std::trunc(30.6001 * e) + f);
-    mese = toSingle(e < 13.5 ? e - 1 : e - 13);
-    anno = toSingle(mese > 2.5f ? c - 4716 : c - 4715);
+    giorno = comeSingle(b - d - std::trunc(30.6001 * e) + f);
+    mese = comeSingle(e < 13.5 ? e - 1 : e - 13);
+    anno = comeSingle(mese > 2.5f ? c - 4716 : c - 4715);
 }
 
 double GiornoZeroUT(double jd) {
@@ -94,7 +94,7 @@ void SegnoGradi(double lon, std::string& segno, double& gradi, double& primi, do
     gradiDec = 0;
     const double n = std::trunc(lon / 30);
     const bool inZodiac = n >= 0 && n <= 11;
-    if (inZodiac) segno = SignAbbreviations[static_cast<int>(n)];
+    if (inZodiac) segno = AbbreviazioniSegni[static_cast<int>(n)];
 
     double g = 0;
     DecimaliInGMS(lon, g, primi, secondi);
@@ -115,7 +115,7 @@ void SegnoGradi(double lon, std::string& segno, double& gradi, double& primi, do
     // next sign at 0 degrees, so that the abbreviation and the degrees agree
     // (never the old sign with 30 degrees).
     if (inZodiac && g > 0 && g != std::trunc(lon) && gradi == 0)
-        segno = SignAbbreviations[static_cast<int>(std::fmod(g / 30, 12))];
+        segno = AbbreviazioniSegni[static_cast<int>(std::fmod(g / 30, 12))];
 }
 
 double GradiDecimali(double g, double p, double s) {
@@ -145,7 +145,7 @@ void DecimaliInGMS(double x, double& g, double& p, double& s) {
         g = g + 1;
         p = 0;
     }
-    placeSign(sign, g, p, s);
+    collocaSegno(sign, g, p, s);
 }
 
 void RadiantiInGMS(double rad, double& g, double& p, double& s) {
@@ -165,7 +165,7 @@ void RadiantiInGMS(double rad, double& g, double& p, double& s) {
         p = 0;
         g = g + 1;
     }
-    placeSign(sign, g, p, s);
+    collocaSegno(sign, g, p, s);
 }
 
 double GMSInRadianti(double g, double p, double s) {
@@ -193,7 +193,7 @@ void arrotondaConRiporto(double& g, double& p, double& s, F arrotonda) {
         p = p - 60;
         g = g + 1;
     }
-    if (negative) placeSign(-1, g, p, s);
+    if (negative) collocaSegno(-1, g, p, s);
 }
 
 // Hours that a carry took to 24 or more brought back to the next day's
@@ -249,12 +249,12 @@ void SegnoGradiMostrati(double lon, int decimali, std::string& segno, double& gr
     if (g >= 360) g = g - 360;
     gradi = std::fmod(g, 30);
     const double n = std::trunc(g / 30);
-    if (lon >= 0 && lon < 360) segno = SignAbbreviations[static_cast<int>(n)];
+    if (lon >= 0 && lon < 360) segno = AbbreviazioniSegni[static_cast<int>(n)];
 }
 
 double ArcoCoseno(double x) {
     if (x < -1 || x > 1) {
-        ErroreArcoCoseno = BoolTrue;
+        ErroreArcoCoseno = VeroVB;
         return 0;
     }
     if (x == std::cos(0.0)) return 0;

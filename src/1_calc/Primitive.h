@@ -28,7 +28,7 @@ constexpr double Pi = 3.141592653589793;
 extern thread_local std::int16_t ErroreArcoCoseno;
 
 // The twelve sign abbreviations, index 0 (Aries) to 11 (Pisces).
-extern const char* const SignAbbreviations[12];
+extern const char* const AbbreviazioniSegni[12];
 
 // Julian day of a calendar date; a fractional day gives the fraction of the
 // day. Dates before 1582 October 15 are read in the Julian calendar.

@@ -97,7 +97,7 @@ void Sole(double jd, std::int16_t apparente, double& longitudine, double& raggio
 
     double epsilon;
     if (apparente != 0) {
-        epsilon = ObliquitaEclittica(jd) + nutationInObliquity(jd) / 3600;
+        epsilon = ObliquitaEclittica(jd) + nutazioneInObliquita(jd) / 3600;
         lambda = longitudineApparente(jd, lambda);
     } else {
         epsilon = ObliquitaEclittica(jd);
@@ -109,7 +109,7 @@ void Sole(double jd, std::int16_t apparente, double& longitudine, double& raggio
                            declinazione);
 }
 
-void sunLongitudeAndRadius(double jd, std::int16_t apparente, double& longitudine, double& raggio) {
+void longitudineERaggioSole(double jd, std::int16_t apparente, double& longitudine, double& raggio) {
     double lambda, R;
     soleGeometrico(jd, SecoliDa1900(jd), lambda, R);
     longitudine = apparente != 0 ? longitudineApparente(jd, lambda) : lambda;

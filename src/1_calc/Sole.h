@@ -24,6 +24,6 @@ void Sole(double jd, std::int16_t apparente, double& longitudine, double& raggio
 // Plumbing: the Sun's longitude and radius vector alone, the same values
 // that Sole writes, for callers that need no right ascension or declination
 // (the geocentric planets).
-void sunLongitudeAndRadius(double jd, std::int16_t apparente, double& longitudine, double& raggio);
+void longitudineERaggioSole(double jd, std::int16_t apparente, double& longitudine, double& raggio);
 
 }  // namespace orvandi

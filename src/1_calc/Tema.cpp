@@ -34,13 +34,11 @@ double differenzaAngolare(double a, double b) {
 // A planet moves backwards when its longitude one day later is smaller,
 // also across 0 degrees; equal longitudes count as direct.
 std::int16_t motoPianeta(double lambda1, double lambda2) {
-    return differenzaAngolare(lambda1, lambda2) < 0 ? BoolTrue : BoolFalse;
+    return differenzaAngolare(lambda1, lambda2) < 0 ? VeroVB : FalsoVB;
 }
 
 // The mean node: equal longitudes count as backwards.
-std::int16_t motoNodo(double nu1, double nu2) {
-    return differenzaAngolare(nu1, nu2) <= 0 ? BoolTrue : BoolFalse;
-}
+std::int16_t motoNodo(double nu1, double nu2) { return differenzaAngolare(nu1, nu2) <= 0 ? VeroVB : FalsoVB; }
 
 // The Sun's apparent longitude and radius vector at one instant, computed
 // once for every planet converted at that instant.
@@ -52,7 +50,7 @@ struct SoleIstante {
 
 SoleIstante soleA(double jd) {
     SoleIstante s{jd, 0, 0};
-    sunLongitudeAndRadius(jd, 1, s.longitudine, s.raggio);
+    longitudineERaggioSole(jd, 1, s.longitudine, s.raggio);
     return s;
 }
 
@@ -103,15 +101,15 @@ TipoCoordinate eliocentrichePianeta(std::int16_t codice, double jd, double* nodo
 TipoCoordinate posizionePianeta(std::int16_t codice, const SoleIstante& sole, double* nodo,
                                 Perturbazioni* perturbazioni = nullptr) {
     TipoCoordinate geocentriche;
-    geocentricFromSun(sole.longitudine, sole.raggio, eliocentrichePianeta(codice, sole.jd, nodo, perturbazioni),
-                      geocentriche, nullptr);
+    geocentricoDalSole(sole.longitudine, sole.raggio, eliocentrichePianeta(codice, sole.jd, nodo, perturbazioni),
+                       geocentriche, nullptr);
     return geocentriche;
 }
 
 // The geocentric longitude alone, by the same chain.
 double longitudinePianeta(std::int16_t codice, const SoleIstante& sole) {
-    return geocentricLongitudeFromSun(sole.longitudine, sole.raggio,
-                                      eliocentrichePianeta(codice, sole.jd, nullptr, nullptr));
+    return longitudineGeocentricaDalSole(sole.longitudine, sole.raggio,
+                                         eliocentrichePianeta(codice, sole.jd, nullptr, nullptr));
 }
 
 // The geocentric longitude of planet `codice` (1 to 8) at the Sun's instant
@@ -129,7 +127,7 @@ double longitudineConPerturbazioni(std::int16_t codice, const SoleIstante& sole,
     eliocentriche.LongEcl += p.lon;
     eliocentriche.LatEcl += p.lat;
     eliocentriche.Raggio += p.r;
-    return geocentricLongitudeFromSun(sole.longitudine, sole.raggio, eliocentriche);
+    return longitudineGeocentricaDalSole(sole.longitudine, sole.raggio, eliocentriche);
 }
 
 // The motion test needs only whether the longitude one day later is smaller.
@@ -144,12 +142,12 @@ constexpr double kSecoliMoto = 3;  // centuries from 1900 either way
 
 // Right ascension, declination and oblique ascension of a point of
 // longitude lambda (degrees) and latitude beta (radians).
-void completaEquatoriale(TipoCorpo& punto, double lambda, double beta, const ChartTrig& k) {
+void completaEquatoriale(TipoCorpo& punto, double lambda, double beta, const TrigonometriaTema& k) {
     double alfa = 0, delta = 0, tanDelta = 0;
-    eclipticToEquatorial(GradiInRadianti(lambda), beta, k, alfa, delta, &tanDelta);
+    eclitticaAEquatoriale(GradiInRadianti(lambda), beta, k, alfa, delta, &tanDelta);
     punto.AR = alfa / 15;
     punto.Decl = delta;
-    punto.AO = obliqueAscensionOfTangent(Variant(alfa / 15), tanDelta, k);
+    punto.AO = ascensioneObliquaDaTangente(Variant(alfa / 15), tanDelta, k);
 }
 
 void copiaPianeti(const ArrayPianeti& pianeti, TipoPosizioni& blocco) {
@@ -186,7 +184,7 @@ void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& b
     const double jd = tema.Day + UT / 24;
     const double epsilon = GradiInRadianti(ObliquitaEclittica(jd));
     const double jd2 = jd + 1;
-    const ChartTrig k = chartTrig(epsilon, phi);
+    const TrigonometriaTema k = trigonometriaTema(epsilon, phi);
 
     // The Sun; its longitude and radius vector also serve the planets.
     SoleIstante sole1{jd, 0, 0};
@@ -199,8 +197,8 @@ void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& b
         sole.Longitudine = lambda;
         sole.AR = alfa / 15;
         sole.Decl = delta;
-        sole.AO = obliqueAscension(Variant(alfa / 15), delta, k);
-        sole.Retrogrado = BoolFalse;
+        sole.AO = ascensioneObliqua(Variant(alfa / 15), delta, k);
+        sole.Retrogrado = FalsoVB;
         sole.Casa = CasaDelPunto(lambda, caseArr);
     }
 
@@ -210,7 +208,7 @@ void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& b
         if (opzioneLuna == 0)
             Luna(jd, lambda, beta, parallasse);
         else
-            moonLongitudeLatitude(jd, lambda, beta);  // the parallax serves only the topocentric Moon
+            longitudineLatitudineLuna(jd, lambda, beta);  // the parallax serves only the topocentric Moon
         if (opzioneLuna == 0) {
             const TipoCoordinate geocentrica{lambda, beta, 0};
             LunaTopocentrica(tema.Day, UT, tema.Lon, tema.Lat, geocentrica, parallasse, lambda, beta);
@@ -221,7 +219,7 @@ void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& b
             completaEquatoriale(luna, lambda, beta, k);
             luna.Longitudine = lambda;
             luna.Latitudine = RadiantiInGradi(beta);
-            luna.Retrogrado = BoolFalse;
+            luna.Retrogrado = FalsoVB;
         }
 
         // Lilith. After a failed search the true Lilith keeps what it held.

@@ -7,7 +7,7 @@
 // house array: the houses of the points are looked up in its twelve cusps.
 //
 // The Sun is computed once per instant and handed to every planet
-// (geocentricFromSun). A planet's motion is decided by its longitude one day
+// (geocentricoDalSole). A planet's motion is decided by its longitude one day
 // later; for Mars to Neptune within three centuries of 1900 that second
 // longitude is first taken with the first day's perturbations, and computed
 // in full only when the motion is too slow for that to decide (the margins
@@ -15,7 +15,7 @@
 // A true-Lilith search that fails leaves the record's true Lilith as it was.
 #include <cstdint>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 

@@ -68,7 +68,7 @@ void Nutazione(double jd, double& deltaPsi, double& deltaEps) {
     deltaEps = nutazioneObliquita(a);
 }
 
-double nutationInObliquity(double jd) { return nutazioneObliquita(argomentiNutazione(jd)); }
+double nutazioneInObliquita(double jd) { return nutazioneObliquita(argomentiNutazione(jd)); }
 
 double TempoSiderale(double jd, double ut, std::int16_t apparente) {
     const double t = SecoliDa1900(jd);

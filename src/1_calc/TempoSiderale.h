@@ -57,13 +57,13 @@ inline double EccentricitaTerra(double /*jd*/, double T) {
 }
 
 // Nutation in longitude (deltaPsi) and in obliquity (deltaEps), seconds of arc.
-// The program takes each term where it needs it instead: nutationInObliquity
+// The program takes each term where it needs it instead: nutazioneInObliquita
 // below, and TempoSiderale its own nutation in longitude.
 void Nutazione(double jd, double& deltaPsi, double& deltaEps);
 // Plumbing: the nutation in obliquity alone, the same value as the second
 // output of Nutazione, for callers that do not need the nutation in
 // longitude.
-double nutationInObliquity(double jd);
+double nutazioneInObliquita(double jd);
 // Greenwich sidereal time in hours from the Julian day of 0 h of the date and
 // the universal time in hours; apparent when apparente is not 0. Not reduced:
 // between 0 and about 48 for ut in 0..24.

@@ -13,17 +13,17 @@ namespace {
 
 // Magnitudes of units, minutes and whole seconds of a value as a text
 // shows them (GMSMostrati: no 60 seconds or minutes).
-struct ShownParts {
-    double units, minutes, seconds;
-    bool negative;
+struct PartiMostrate {
+    double unita, minuti, secondi;
+    bool negativo;
     // "h:m:s" with a minus sign in front of a negative value.
-    std::string clock() const {
-        return (negative ? "-" : "") + generalNumber(units) + ":" + generalNumber(minutes) + ":" +
-               generalNumber(seconds);
+    std::string orologio() const {
+        return (negativo ? "-" : "") + generalNumber(unita) + ":" + generalNumber(minuti) + ":" +
+               generalNumber(secondi);
     }
 };
 
-ShownParts shownParts(double x) {
+PartiMostrate partiMostrate(double x) {
     double g = 0, p = 0, s = 0;
     GMSMostrati(x, 0, g, p, s);
     return {std::fabs(g), std::fabs(p), std::fabs(s), x < 0};
@@ -31,7 +31,7 @@ ShownParts shownParts(double x) {
 
 // A clock time of 0 up to 24 hours as shown; true when it rounds up to
 // midnight of the next day.
-bool shownClock(double ora, ShownParts& parts) {
+bool orologioMostrato(double ora, PartiMostrate& parts) {
     double h = 0, m = 0, s = 0;
     const bool nextDay = OraMostrata(ora, 0, h, m, s);
     parts = {h, m, s, false};
@@ -39,14 +39,13 @@ bool shownClock(double ora, ShownParts& parts) {
 }
 
 // Text after the letter: the two characters that follow it and the rest.
-void afterLetter(std::string_view testo, std::size_t pos, std::string_view& minutes,
-                 std::string_view& rest) {
+void dopoLettera(std::string_view testo, std::size_t pos, std::string_view& minutes, std::string_view& rest) {
     const std::string_view after = testo.substr(pos + 1);
     minutes = after.substr(0, 2);
     rest = after.size() > 2 ? after.substr(2) : std::string_view();
 }
 
-double corrected(double minutes, double correzione) {
+double corretto(double minutes, double correzione) {
     if (correzione == -1) return minutes - 1;
     if (correzione == 1) return minutes + 1;
     return minutes;
@@ -72,24 +71,24 @@ void TestoDatiTema(const TipoTema& tema, std::string& riga1, std::string& riga2,
         ora = tema.OraL - 24;
         day = tema.Day + 1;
     }
-    ShownParts t{}, sid{};
-    if (shownClock(ora, t)) day = day + 1;
-    shownClock(lst, sid);  // 24 hours of sidereal time are 0
+    PartiMostrate t{}, sid{};
+    if (orologioMostrato(ora, t)) day = day + 1;
+    orologioMostrato(lst, sid);  // 24 hours of sidereal time are 0
     float anno = 0, mese = 0, giorno = 0;
     DataDaGiuliano(day, anno, mese, giorno);
 
-    const ShownParts lon = shownParts(tema.Lon * 15);
-    const ShownParts lat = shownParts(tema.Lat);
+    const PartiMostrate lon = partiMostrate(tema.Lon * 15);
+    const PartiMostrate lat = partiMostrate(tema.Lat);
 
     const char* lonLetter = tema.Lon < 0 ? "E" : (tema.Lon > 0 ? "O" : " ");
     const char* latLetter = tema.Lat < 0 ? "S" : (tema.Lat > 0 ? "N" : " ");
 
-    riga1 = generalNumber(giorno) + "/" + generalNumber(mese) + "/" + generalNumber(anno) +
-            std::string(7, ' ') + t.clock() + std::string(8, ' ') + generalNumber(tema.Estiva);
-    riga2 = generalNumber(lon.units) + lonLetter + generalNumber(lon.minutes) + " " +
-            generalNumber(lon.seconds) + std::string(6, ' ') + generalNumber(lat.units) + latLetter +
-            generalNumber(lat.minutes) + " " + generalNumber(lat.seconds);
-    riga3 = sid.clock() + std::string(10, ' ') + formatNumber(tema.Day + ut / 24, "#####,###.##");
+    riga1 = generalNumber(giorno) + "/" + generalNumber(mese) + "/" + generalNumber(anno) + std::string(7, ' ') +
+            t.orologio() + std::string(8, ' ') + generalNumber(tema.Estiva);
+    riga2 = generalNumber(lon.unita) + lonLetter + generalNumber(lon.minuti) + " " + generalNumber(lon.secondi) +
+            std::string(6, ' ') + generalNumber(lat.unita) + latLetter + generalNumber(lat.minuti) + " " +
+            generalNumber(lat.secondi);
+    riga3 = sid.orologio() + std::string(10, ' ') + formatNumber(tema.Day + ut / 24, "#####,###.##");
 
     std::string zona = fixedWidth(generalNumber(std::fabs(tema.Fuso)), 5);
     if (tema.Fuso < 0) zona = "E" + zona;
@@ -126,14 +125,14 @@ double LeggiLongitudine(std::string_view testo, double correzione) {
     }
     const std::size_t pos = testo.find(letter);
     if (pos == std::string_view::npos)
-        throw PlaceTextError("Longitude without E or W: \"" + std::string(testo) + "\"");
+        throw ErroreTestoLuogo("Longitude without E or W: \"" + std::string(testo) + "\"");
     std::string_view minutes, rest;
-    afterLetter(testo, pos, minutes, rest);
+    dopoLettera(testo, pos, minutes, rest);
     const double g = leadingNumber(testo.substr(0, pos));
-    const double p = corrected(leadingNumber(minutes), correzione);
+    const double p = corretto(leadingNumber(minutes), correzione);
     const double s = leadingNumber(rest);
     const double result = GradiDecimali(g, p, s) / 15 * sign;
-    if (!std::isfinite(result)) throw PlaceTextError("Longitude out of range: \"" + std::string(testo) + "\"");
+    if (!std::isfinite(result)) throw ErroreTestoLuogo("Longitude out of range: \"" + std::string(testo) + "\"");
     return result;
 }
 
@@ -147,13 +146,13 @@ double LeggiLatitudine(std::string_view testo, double correzione) {
     }
     const std::size_t pos = testo.find(letter);
     if (pos == std::string_view::npos)
-        throw PlaceTextError("Latitude without N or S: \"" + std::string(testo) + "\"");
+        throw ErroreTestoLuogo("Latitude without N or S: \"" + std::string(testo) + "\"");
     std::string_view minutes, rest;
-    afterLetter(testo, pos, minutes, rest);
-    const double p = corrected(leadingNumber(minutes), correzione);
+    dopoLettera(testo, pos, minutes, rest);
+    const double p = corretto(leadingNumber(minutes), correzione);
     const double s = leadingNumber(rest);
     const double result = GradiDecimali(g, p, s) * sign;
-    if (!std::isfinite(result)) throw PlaceTextError("Latitude out of range: \"" + std::string(testo) + "\"");
+    if (!std::isfinite(result)) throw ErroreTestoLuogo("Latitude out of range: \"" + std::string(testo) + "\"");
     return result;
 }
 

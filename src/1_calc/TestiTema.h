@@ -9,14 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 
 // A place text with no hemisphere letter (neither "E" nor "W" for a
 // longitude, neither "N" nor "S" for a latitude), or whose numbers give no
 // finite coordinate.
-class PlaceTextError : public std::runtime_error {
+class ErroreTestoLuogo : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -31,7 +31,7 @@ void TestoDatiTema(const TipoTema& tema, std::string& riga1, std::string& riga2,
 std::string CoordinateInTesto(double lonOre, double lat);
 // Longitude in hours (West positive) of a place text such as "12E30" or
 // "7W05" (seconds may follow the two minute digits: "12E3015"). correzione
-// -1 or +1 takes one minute off or adds one. Throws PlaceTextError for a
+// -1 or +1 takes one minute off or adds one. Throws ErroreTestoLuogo for a
 // text with neither "E" nor "W" or a result that is not finite.
 double LeggiLongitudine(std::string_view testo, double correzione);
 // Latitude in degrees (North positive) of a place text such as "45N24" or

@@ -9,7 +9,7 @@ CheckBox::CheckBox(QWidget* parent, const QString& name) : Control<QCheckBox>(pa
 
 void CheckBox::setCaption(const TextArg& caption) {
     caption_ = caption.str();
-    setText(displayText(caption_));
+    setText(testoMostrato(caption_));
 }
 
 int CheckBox::Value() const {
@@ -34,7 +34,7 @@ OptionButton::OptionButton(QWidget* parent, const QString& name) : Control<QRadi
 
 void OptionButton::setCaption(const TextArg& caption) {
     caption_ = caption.str();
-    setText(displayText(caption_));
+    setText(testoMostrato(caption_));
 }
 
 void OptionButton::nextCheckState() {

@@ -51,7 +51,7 @@ QString textOfKeyAscii(int keyAscii);
 // "&&" a plain ampersand (for widgets that do not read mnemonics), and the
 // old line breaks (CR LF, lone CR) become new lines.
 QString displayCaption(const QString& caption, bool mnemonics);
-QString displayText(const QString& text);
+QString testoMostrato(const QString& text);
 
 // Old key codes used by the windows.
 constexpr int vbKeyBack = 8, vbKeyTab = 9, vbKeyReturn = 13, vbKeyShift = 16, vbKeyControl = 17,
@@ -269,10 +269,11 @@ void Control<W>::setFontName(const QString& name) {
 }
 
 // A control's text (its Text property: a box's, a list's or a combo's) as
-// the plain functions take it, in UTF-8.
+// the plain functions take it, in UTF-8; empty for a control the window
+// does not have (null).
 template <typename C>
 std::string textOf(const C* control) {
-    return control->Text().toStdString();
+    return control ? control->Text().toStdString() : std::string();
 }
 
 }  // namespace orvandi

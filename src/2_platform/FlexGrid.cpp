@@ -98,7 +98,7 @@ void FlexGrid::setTextMatrix(int row, int col, const TextArg& text) {
 }
 
 void FlexGrid::showText(QTableWidgetItem& it) {
-    it.setText(symbolText(FontName(), displayText(it.data(TestoCella).toString())));
+    it.setText(symbolText(FontName(), testoMostrato(it.data(TestoCella).toString())));
 }
 
 void FlexGrid::fontNameChanged() {

@@ -8,7 +8,7 @@
 // window opens. Building the menu bar only walks the table, so an item is
 // added, moved or given another command in the table alone:
 //
-//   void frmX::buildMenus() {
+//   void frmX::creaMenu() {
 //       using F = frmX;
 //       static const MenuTable<F> menus = {
 //           {"mnuFile", "&File", nullptr, nullptr},

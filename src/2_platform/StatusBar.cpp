@@ -7,7 +7,7 @@ namespace orvandi {
 
 void StatusPanel::setText(const TextArg& text) {
     text_ = text.str();
-    label_->setText(displayText(text_));
+    label_->setText(testoMostrato(text_));
     applyWidth();
 }
 

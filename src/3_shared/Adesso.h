@@ -4,7 +4,7 @@
 // of a second before midnight is not dated the next day.
 #include <QDateTime>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 

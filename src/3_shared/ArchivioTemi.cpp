@@ -8,7 +8,7 @@
 #include "1_calc/CasellaRifiutata.h"
 #include "1_calc/DataOraValida.h"
 #include "1_calc/LuogoValido.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "2_platform/Paths.h"
 #include "2_platform/TableName.h"
 #include "2_platform/UiServices.h"
@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kGeografiche[] = {"AllCity", "Estive", "Fusi", "FusiEstiveUniti", "Nazioni", "ZoneOrarie"};
 
-Database apriDatabase() { return Database(startup.PercorsoDB.toStdString()); }
+Database apriDatabase() { return Database(avvio.PercorsoDB.toStdString()); }
 
 // A table of the database opened as an archive: by its name, in name order.
 Recordset apriArchivio(const Database& db, const std::string& nome) {
@@ -136,7 +136,7 @@ bool ArchivioPresente(const Database& db, const std::string& nome) {
 
 int PosizioneArchivioRicordato(int voci) {
     if (voci <= 0) return -1;
-    const int i = startup.IndiceArchivio;
+    const int i = avvio.IndiceArchivio;
     return i >= 0 && i < voci ? i : 0;
 }
 

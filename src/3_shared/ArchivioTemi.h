@@ -6,7 +6,7 @@
 // tells archives from the other tables, the save of a chart with its
 // duplicate-name question, and the copy of rows between archives.
 //
-// Every function opens the database at startup.PercorsoDB itself (or works
+// Every function opens the database at avvio.PercorsoDB itself (or works
 // on the recordset it is given) and lets the database's refusals through as
 // DbError; a write over several rows is one transaction, so a refusal
 // leaves every table as it was. Table names given by the user pass the
@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "2_platform/CellWrite.h"
 #include "2_platform/Database.h"
 #include "2_platform/DbError.h"

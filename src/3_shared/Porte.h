@@ -13,7 +13,7 @@
 namespace orvandi {
 
 // The Vek menu (frmMenu), as the windows it opens see it.
-class VekMenuDoor {
+class PortaMenuVek {
 public:
     // Another window rewrote slot k (1 transit, 2 return) with a chart of
     // its own: the slot's "S&alvo" mark is cleared and its frame rewritten
@@ -25,23 +25,23 @@ public:
     virtual void TemaImportato(int k) = 0;
 
 protected:
-    ~VekMenuDoor() = default;
+    ~PortaMenuVek() = default;
 };
 
 // The Selvane window (frmMainSelvane), as the geographic editor sees it.
-class SelvaneWindowDoor {
+class PortaFinestraSelvane {
 public:
     // The grids and the chart read again after the geographic tables changed.
     virtual void Command5_Click() = 0;
 
 protected:
-    ~SelvaneWindowDoor() = default;
+    ~PortaFinestraSelvane() = default;
 };
 
 // Slot k rewritten, told to the Vek menu when it is loaded (it is never
 // loaded for it).
 inline void SlotRiscritto(std::int16_t k) {
-    if (VekMenuDoor* menu = forms::findAs<VekMenuDoor>()) menu->SlotRiscritto(k);
+    if (PortaMenuVek* menu = forms::findAs<PortaMenuVek>()) menu->SlotRiscritto(k);
 }
 
 }  // namespace orvandi

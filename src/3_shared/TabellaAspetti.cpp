@@ -21,16 +21,15 @@ const Aspetto Aspetti[NumeroAspetti] = {
 
 }  // namespace
 
-void fillAspectNamesAndAngles(std::array<std::string, NumeroAspetti>& nomi,
-                              std::array<double, NumeroAspetti>& angoli) {
+void riempiNomiEAngoliAspetti(std::array<std::string, NumeroAspetti>& nomi, std::array<double, NumeroAspetti>& angoli) {
     for (int i = 0; i < NumeroAspetti; ++i) {
         nomi[i] = Aspetti[i].nome;
         angoli[i] = Aspetti[i].angolo;
     }
 }
 
-void prepareAspectTable() {
-    fillAspectNamesAndAngles(vek.NomiAspetti, vek.AngoliAspetti);
+void preparaTabellaAspetti() {
+    riempiNomiEAngoliAspetti(vek.NomiAspetti, vek.AngoliAspetti);
     for (int i = 0; i <= 4; ++i) vek.SelezioneAspetti[i] = true;
     if (vek.Orbita == 0) vek.Orbita = 2.5f;
 }

@@ -5,18 +5,17 @@
 #include <array>
 #include <string>
 
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 
 // The seventeen names and angles, index 0 to 16, into the given lists (the
 // query window fills its own lists with the same ones).
-void fillAspectNamesAndAngles(std::array<std::string, NumeroAspetti>& nomi,
-                              std::array<double, NumeroAspetti>& angoli);
+void riempiNomiEAngoliAspetti(std::array<std::string, NumeroAspetti>& nomi, std::array<double, NumeroAspetti>& angoli);
 
 // The table as every start of the Vek half leaves it: names and angles
 // anew, the five major aspects selected (the others kept as the aspect
 // window last set them), the orb 2.5 degrees when it is 0.
-void prepareAspectTable();
+void preparaTabellaAspetti();
 
 }  // namespace orvandi

@@ -2,10 +2,10 @@
 
 namespace orvandi {
 
-static_assert(TipoImpostazioni::RecordLength == 325, "the layout of the settings files already written");
+static_assert(TipoImpostazioni::LunghezzaRecord == 325, "the layout of the settings files already written");
 
-RecordBuffer TipoImpostazioni::toRecord() const {
-    RecordBuffer r(RecordLength);
+RecordBuffer TipoImpostazioni::aRecord() const {
+    RecordBuffer r(LunghezzaRecord);
     int inizio = 0;
     std::apply(
         [&](const auto&... campo) {
@@ -15,9 +15,9 @@ RecordBuffer TipoImpostazioni::toRecord() const {
     return r;
 }
 
-TipoImpostazioni TipoImpostazioni::fromRecord(const RecordBuffer& record) {
+TipoImpostazioni TipoImpostazioni::daRecord(const RecordBuffer& record) {
     QByteArray bytes = record.bytes();
-    if (bytes.size() < RecordLength) bytes.append(QByteArray(RecordLength - bytes.size(), '\0'));
+    if (bytes.size() < LunghezzaRecord) bytes.append(QByteArray(LunghezzaRecord - bytes.size(), '\0'));
     const RecordBuffer r(bytes);
     TipoImpostazioni s;
     int inizio = 0;

@@ -7,7 +7,7 @@
 // below, and every offset and the record's length follow from it. A field
 // can only be added at the end: a record shorter than the layout, as an
 // earlier installation wrote it, reads its missing bytes as blanks
-// (fromRecord), so the new field reads blank there.
+// (daRecord), so the new field reads blank there.
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -32,22 +32,22 @@ struct TipoImpostazioni {
     }
 
     // The record's length in the file: the widths of its fields together.
-    static const int RecordLength;
+    static const int LunghezzaRecord;
 
     // The record's bytes as the file holds them, and back (bytes missing at
     // the end of a short record read as blanks).
-    RecordBuffer toRecord() const;
-    static TipoImpostazioni fromRecord(const RecordBuffer& record);
+    RecordBuffer aRecord() const;
+    static TipoImpostazioni daRecord(const RecordBuffer& record);
 };
 
-namespace impostazioni_detail {
+namespace impostazioni_dettaglio {
 template <typename... Field>
-constexpr int totalWidth(const std::tuple<Field&...>*) {
+constexpr int larghezzaTotale(const std::tuple<Field&...>*) {
     return (0 + ... + static_cast<int>(std::remove_const_t<Field>::width));
 }
-}  // namespace impostazioni_detail
+}  // namespace impostazioni_dettaglio
 
-inline const int TipoImpostazioni::RecordLength = impostazioni_detail::totalWidth(
+inline const int TipoImpostazioni::LunghezzaRecord = impostazioni_dettaglio::larghezzaTotale(
     static_cast<decltype(TipoImpostazioni::campi(std::declval<TipoImpostazioni&>()))*>(nullptr));
 
 }  // namespace orvandi

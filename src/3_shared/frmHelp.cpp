@@ -28,7 +28,7 @@ frmHelp::frmHelp() {
     lbData->Move(3000, 360, 1200, 255);
     lbData->setAutoSize(true);
     lbData->setVisible(false);
-    placeData();
+    collocaDati();
 
     lbHelpFuso = new Label(client(), "lbHelpFuso");
     lbHelpFuso->setWordWrap(false);
@@ -46,7 +46,7 @@ frmHelp::frmHelp() {
 
 void frmHelp::Command1_Click() { Unload(*this); }
 
-void frmHelp::placeData() {
+void frmHelp::collocaDati() {
     // The short line stands beside the title, also where this system's
     // font draws the title wider than the design expected.
     lbData->setLeft(std::max(3000.0, Label1->Left() + Label1->Width() + 120));
@@ -55,12 +55,12 @@ void frmHelp::placeData() {
 void MostraAiuto(const QString& Titolo, const QString& Testo, const OpzioniAiuto& opzioni) {
     frmHelp& f = forms::get<frmHelp>();
     f.setCaption(Titolo);
-    if (opzioni.Height > 0) f.setHeight(opzioni.Height);
-    if (opzioni.Width > 0) f.setWidth(opzioni.Width);
+    if (opzioni.Altezza > 0) f.setHeight(opzioni.Altezza);
+    if (opzioni.Larghezza > 0) f.setWidth(opzioni.Larghezza);
     if (opzioni.MostraTitolo) {
         if (!opzioni.Intestazione.isEmpty()) f.Label1->setCaption(opzioni.Intestazione);
         f.Label1->setVisible(true);
-        f.placeData();
+        f.collocaDati();
     }
     if (!opzioni.Data.isEmpty()) {
         f.lbData->setCaption(opzioni.Data);
@@ -75,9 +75,9 @@ void MostraAiuto(const QString& Titolo, const QString& Testo, const OpzioniAiuto
         f.lbHelpFuso->setFont(font);
         f.lbHelpFuso->adjustSize();
     }
-    if (opzioni.EsciLeft >= 0 && opzioni.EsciTop >= 0) {
-        f.Command1->setLeft(opzioni.EsciLeft);
-        f.Command1->setTop(opzioni.EsciTop);
+    if (opzioni.EsciSinistra >= 0 && opzioni.EsciCima >= 0) {
+        f.Command1->setLeft(opzioni.EsciSinistra);
+        f.Command1->setTop(opzioni.EsciCima);
     }
     f.Show(vbModal);
 }

@@ -22,7 +22,7 @@ public:
     CommandButton* Command1;  // "&Esci"
 
     // Puts lbData beside Label1 (after Label1's text changed).
-    void placeData();
+    void collocaDati();
 
 private:
     void Command1_Click();
@@ -30,13 +30,13 @@ private:
 
 // What a caller may change besides the title and the text.
 struct OpzioniAiuto {
-    double Height = 0;     // window height in twips; 0 keeps the design height
-    double Width = 0;      // window width in twips; 0 keeps the design width
+    double Altezza = 0;         // window height in twips; 0 keeps the design height
+    double Larghezza = 0;       // window width in twips; 0 keeps the design width
     bool MostraTitolo = false;  // show Label1 (the program's name)
     QString Intestazione;  // Label1's text when shown; empty keeps "Selvane"
     QString Data;          // lbData's text; shown when not empty
-    double EsciLeft = -1;  // Command1 moved here (twips) when both are >= 0
-    double EsciTop = -1;
+    double EsciSinistra = -1;  // Command1 moved here (twips) when both are >= 0
+    double EsciCima = -1;
 };
 
 // The help protocol: loads frmHelp, sets its caption, size, title lines and

@@ -64,8 +64,8 @@ ElencoCittaPerCodice cittaPerCodice(const Database& db, const std::string& segna
         }
         rs.MoveNext();
     }
-    e.maxMin = {"Max Ovest = " + ovest.testo, "Max Est   = " + est.testo, " " + std::string(28, '='),
-                "Max Nord = " + nord.testo, "Max Sud  = " + sud.testo};
+    e.massimiMinimi = {"Max Ovest = " + ovest.testo, "Max Est   = " + est.testo, " " + std::string(28, '='),
+                       "Max Nord = " + nord.testo, "Max Sud  = " + sud.testo};
     return e;
 }
 

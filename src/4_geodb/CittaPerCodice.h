@@ -11,7 +11,7 @@ class Database;
 
 struct ElencoCittaPerCodice {
     std::vector<std::string> righe;  // one per city, in name order
-    std::vector<std::string> maxMin;  // the five entries of the extremes list
+    std::vector<std::string> massimiMinimi;  // the five entries of the extremes list
 };
 
 // From the city of `segnalibro` (a bookmark of AllCity, the first city of

@@ -1,6 +1,6 @@
 #include "4_geodb/IndiceLonLat.h"
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 
 namespace orvandi {
 
@@ -9,7 +9,7 @@ void CreaIndiceLonLat(Database& db) {
 }
 
 void CreaIndiceLonLat() {
-    Database db(startup.PercorsoDB.toStdString());
+    Database db(avvio.PercorsoDB.toStdString());
     CreaIndiceLonLat(db);
 }
 

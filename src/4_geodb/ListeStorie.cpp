@@ -17,7 +17,7 @@
 namespace orvandi {
 
 const char* const IntestazioneFusi = "Cod         Dal                          Fusi";
-const char* const IntestazioneEstiveDesign = "Cod         Dal                h:m     Estive";
+const char* const IntestazioneEstiveIniziale = "Cod         Dal                h:m     Estive";
 const char* const IntestazioneUnificata = "Cod $ ExtraCod , ZZonenNummer * Data [ZonaOraria]";
 
 namespace {

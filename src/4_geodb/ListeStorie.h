@@ -29,7 +29,7 @@ inline constexpr std::int32_t MassimoCodiceUnificato = 32767;
 
 // Headers of the listings.
 extern const char* const IntestazioneFusi;       // "Cod         Dal                          Fusi"
-extern const char* const IntestazioneEstiveDesign;  // "Cod         Dal                h:m     Estive"
+extern const char* const IntestazioneEstiveIniziale;  // "Cod         Dal                h:m     Estive"
 extern const char* const IntestazioneUnificata;  // "Cod $ ExtraCod , ZZonenNummer * Data [ZonaOraria]"
 
 // One row of Fusi: code, date from which it is in force, hours as text

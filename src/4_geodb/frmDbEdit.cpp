@@ -8,10 +8,10 @@
 #include <optional>
 #include <tuple>
 
-#include "3_shared/RowChain.h"
+#include "3_shared/CatenaRighe.h"
 #include "3_shared/AvvisoCasella.h"
 #include "3_shared/ControlloCelle.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/Porte.h"
 #include "1_calc/FixedText.h"
 #include "4_geodb/CelleDbEdit.h"
@@ -34,14 +34,14 @@ namespace orvandi {
 
 namespace {
 
-const char* const EditOff = "Griglie Modificabili   Grids       Updatable  OFF";
-const char* const EditOn = "Griglie Modificabili   Grids       Updatable    ON";
+const char* const ModificaSpenta = "Griglie Modificabili   Grids       Updatable  OFF";
+const char* const ModificaAccesa = "Griglie Modificabili   Grids       Updatable    ON";
 // The fixed-pitch font of the listings, so that their columns line up.
 const char* const FontListe = "Courier New";
 
 // The seek of a step whose "no row" the handler tests: our seek finding
 // nothing is the old "no current record".
-void seekOrNoRow(Recordset& rs, const char* comparison, const std::vector<DbValue>& keys) {
+void cercaONessunaRiga(Recordset& rs, const char* comparison, const std::vector<DbValue>& keys) {
     rs.Seek(comparison, keys);
     if (rs.NoMatch()) throw DbError(dberr::NoCurrentRecord);
 }
@@ -76,8 +76,8 @@ Avviso avvisoDataBase(const std::string& motivo) {
 
 frmDbEdit::frmDbEdit() {
     setCaption("Selvane - DB Edita");
-    buildControls();
-    wireEvents();
+    creaControlli();
+    collegaEventi();
 }
 
 frmDbEdit::~frmDbEdit() {
@@ -85,11 +85,11 @@ frmDbEdit::~frmDbEdit() {
     for (DBGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5, DBGrid6}) g->setDataSource(nullptr);
 }
 
-std::vector<DataSource*> frmDbEdit::sources() const { return {Data1, Data2, Data3, Data4, Data5, Data6, Data7}; }
+std::vector<DataSource*> frmDbEdit::sorgenti() const { return {Data1, Data2, Data3, Data4, Data5, Data6, Data7}; }
 
 // ---- design ---------------------------------------------------------------
 
-void frmDbEdit::buildControls() {
+void frmDbEdit::creaControlli() {
     PictureBox* c = client();
     SSTabDB = new SSTab(c, "SSTabDB", 6);
     SSTabDB->Move(60, 60, 8520, 9120);
@@ -97,12 +97,12 @@ void frmDbEdit::buildControls() {
                               "Copia Fusi / Estive", "Zone Orarie"};
     for (int i = 0; i < 6; ++i) SSTabDB->setTabCaption(i, captions[i]);
     SSTabDB->setTabsPerRow(3);
-    buildTabCity(SSTabDB->page(0));
-    buildTabDelete(SSTabDB->page(1));
-    buildTabHistories(SSTabDB->page(2));
-    buildTabSingleRows(SSTabDB->page(3));
-    buildTabCopies(SSTabDB->page(4));
-    buildTabUnified(SSTabDB->page(5));
+    creaSchedaCitta(SSTabDB->page(0));
+    creaSchedaElimina(SSTabDB->page(1));
+    creaSchedaStorie(SSTabDB->page(2));
+    creaSchedaRigheSingole(SSTabDB->page(3));
+    creaSchedaCopie(SSTabDB->page(4));
+    creaSchedaUnificati(SSTabDB->page(5));
 
     // The grids on the right are as wide as their first columns need, so
     // that the window stands whole on a screen 1024 pixels wide.
@@ -112,7 +112,7 @@ void frmDbEdit::buildControls() {
     DBGrid1->Move(11760, 60, 3240, 3540);
     DBGrid4 = new DBGrid(c, "DBGrid4");
     DBGrid4->Move(8700, 3660, 6300, 2700);
-    Command1 = nuovoPulsante(c, "Command1", EditOff, 8700, 6480, 1860, 1200);
+    Command1 = nuovoPulsante(c, "Command1", ModificaSpenta, 8700, 6480, 1860, 1200);
     Command1->setToolTipText("Attiva la modifica diretta interattiva delle griglie di dati.");
     cmdEsci = nuovoPulsante(c, "cmdEsci", "&ESCI", 8700, 7860, 1860, 1260);
     DBGrid3 = new DBGrid(c, "DBGrid3");
@@ -125,7 +125,7 @@ void frmDbEdit::buildControls() {
     Data5 = new DataSource(this, "Data5");
     Data6 = new DataSource(this, "Data6");
     Data7 = new DataSource(this, "Data7");
-    for (DataSource* d : sources()) d->setVisible(false);
+    for (DataSource* d : sorgenti()) d->setVisible(false);
     const std::pair<DBGrid*, DataSource*> bound[] = {{DBGrid1, Data1}, {DBGrid2, Data2}, {DBGrid3, Data3},
                                                      {DBGrid4, Data4}, {DBGrid5, Data6}, {DBGrid6, Data7}};
     for (const auto& [grid, source] : bound) {
@@ -147,7 +147,7 @@ void frmDbEdit::buildControls() {
     setClientSize(15060, 9240);
 }
 
-void frmDbEdit::buildTabCity(QWidget* p) {
+void frmDbEdit::creaSchedaCitta(QWidget* p) {
     // The new city: nation, city, coordinates, codes.
     Label1 = nuovaEtichetta(p, "Label1", "Nazione", 120, 120, 2000);
     Text19 = nuovaCasella(p, "Text19", 120, 360, 3000);
@@ -215,7 +215,7 @@ void frmDbEdit::buildTabCity(QWidget* p) {
         w->setVisible(false);
 }
 
-void frmDbEdit::buildTabDelete(QWidget* p) {
+void frmDbEdit::creaSchedaElimina(QWidget* p) {
     Label12 = nuovaEtichetta(p, "Label12", "Nazione", 240, 360, 2000);
     Text29 = nuovaCasella(p, "Text29", 240, 600, 3600);
     Label13 = nuovaEtichetta(p, "Label13", " City", 240, 1080, 2000);
@@ -228,7 +228,7 @@ void frmDbEdit::buildTabDelete(QWidget* p) {
     Text24->setVisible(false);
 }
 
-void frmDbEdit::buildTabHistories(QWidget* p) {
+void frmDbEdit::creaSchedaStorie(QWidget* p) {
     Label14 = nuovaEtichetta(p, "Label14", "Nazione", 120, 120, 2000);
     Text31 = nuovaCasella(p, "Text31", 120, 360, 3000);
     cmdHpCodFE = nuovoPulsante(p, "cmdHpCodFE", "help Codici", 3240, 300, 1560);
@@ -273,7 +273,7 @@ void frmDbEdit::buildTabHistories(QWidget* p) {
     cmdZfFE = nuovoPulsante(p, "cmdZfFE", "<< Zoom &FUSI", 120, 3600, 2100);
     cmdZeFE = nuovoPulsante(p, "cmdZeFE", "Zoom &ESTIVE >>", 2340, 3600, 2100);
     Text36 = nuovaCasella(p, "Text36", 120, 4140, 8100);
-    Text36->setText(IntestazioneEstiveDesign);
+    Text36->setText(IntestazioneEstiveIniziale);
     Text36->setLocked(true);
     lstZmFE = new ListBox(p, "lstZmFE");
     lstZmFE->Move(120, 4440, 8100, 3420);
@@ -289,7 +289,7 @@ void frmDbEdit::buildTabHistories(QWidget* p) {
     Option5->setValue(true);
 }
 
-void frmDbEdit::buildTabSingleRows(QWidget* p) {
+void frmDbEdit::creaSchedaRigheSingole(QWidget* p) {
     Frame3 = nuovaCornice(p, "Frame3", "cFusi", 120, 120, 4020, 1380);
     Text32 = nuovaCasella(Frame3, "Text32", 120, 420, 1080);
     Command2 = nuovoPulsante(Frame3, "Command2", "Delete Fuso (Solo 1 riga / Only 1 row)", 1320, 300, 2580, 900);
@@ -307,7 +307,7 @@ void frmDbEdit::buildTabSingleRows(QWidget* p) {
     DBGrid6->Move(120, 1320, 7860, 5160);
 }
 
-void frmDbEdit::buildTabCopies(QWidget* p) {
+void frmDbEdit::creaSchedaCopie(QWidget* p) {
     Frame9 = nuovaCornice(p, "Frame9", "Codici < 10000", 120, 120, 3000, 1200);
     Option3 = nuovaOpzione(Frame9, "Option3", "Copia Fusi", 240, 360, 2400);
     Option4 = nuovaOpzione(Frame9, "Option4", "Copia Estive", 240, 720, 2400);
@@ -322,7 +322,7 @@ void frmDbEdit::buildTabCopies(QWidget* p) {
     Command3 = nuovoPulsante(p, "Command3", "Copio", 120, 3480, 2100, 480);
 }
 
-void frmDbEdit::buildTabUnified(QWidget* p) {
+void frmDbEdit::creaSchedaUnificati(QWidget* p) {
     Frame12 = nuovaCornice(p, "Frame12", "", 120, 60, 8100, 1440);
     Label27 = nuovaEtichetta(Frame12, "Label27", "Nuovo Codice TTN", 120, 240, 3000);
     Label28 = nuovaEtichetta(Frame12, "Label28", "Cod", 120, 600, 900);
@@ -355,7 +355,7 @@ void frmDbEdit::buildTabUnified(QWidget* p) {
     DBGrid5->Move(120, 5340, 8100, 2880);
 }
 
-void frmDbEdit::wireEvents() {
+void frmDbEdit::collegaEventi() {
     DBGrid1->RowColChange = [this](const QString& lastRow, int lastCol) { DBGrid1_CambioRiga(lastRow, lastCol); };
     DBGrid2->RowColChange = [this](const QString& lastRow, int lastCol) { DBGrid2_CambioRiga(lastRow, lastCol); };
     ON_EVENT(Text29, Change);
@@ -417,24 +417,24 @@ void frmDbEdit::Form_Load() {
     Combo4->setListIndex(0);
     for (TextBox* b : {Text13, Text14, Text15}) b->setVisible(true);
 
-    Command1->setCaption(EditOff);
+    Command1->setCaption(ModificaSpenta);
     Option2->setValue(true);
 
     Label8->setCaption("Aggiunge alla tabella una Copia di tutte le righe  ... (from)\r\nsostituendovi   ... (nuova Copia)");
     Label19->setCaption("Add to table a copy of all rows   ... (from)\r\nwith your new    ... (new Copy)");
     Option3->setValue(true);
 
-    if (!bindSources()) {
+    if (!collegaSorgenti()) {
         Unload();
         return;
     }
-    runStep([&] { Data2->Recordset().MoveFirst(); });
-    runStep([&] { Data3->Recordset().Seek(">=", Data1->Recordset().Fields("cFusi")); });
-    runStep([&] { Data4->Recordset().Seek(">=", Data1->Recordset().Fields("cEst")); });
+    eseguiPasso([&] { Data2->Recordset().MoveFirst(); });
+    eseguiPasso([&] { Data3->Recordset().Seek(">=", Data1->Recordset().Fields("cFusi")); });
+    eseguiPasso([&] { Data4->Recordset().Seek(">=", Data1->Recordset().Fields("cEst")); });
 }
 
-bool frmDbEdit::bindSources() {
-    const std::string percorso = startup.PercorsoDB.toStdString();
+bool frmDbEdit::collegaSorgenti() {
+    const std::string percorso = avvio.PercorsoDB.toStdString();
     const std::vector<std::string> mancanze = mancanzeDbEdit(percorso);
     if (!mancanze.empty()) {
         mostraAvviso({"Selvane - DB Edita", testoMancanzeDbEdit(percorso, mancanze), vbOKOnly + vbExclamation});
@@ -444,7 +444,7 @@ bool frmDbEdit::bindSources() {
         for (const SorgenteDbEdit& s : sorgentiDbEdit()) {
             DataSource* d = findChild<DataSource*>(s.nome);
             d->setVisible(false);
-            d->setDatabaseName(startup.PercorsoDB);
+            d->setDatabaseName(avvio.PercorsoDB);
             d->setRecordSource(s.tabella);
             d->Refresh();
             d->Recordset().SetIndex(s.indice);
@@ -452,11 +452,11 @@ bool frmDbEdit::bindSources() {
             d->setEOFAction(vbEOFActionMoveLast);
         }
     } catch (const DbError& e) {
-        for (DataSource* d : sources()) d->Close();
+        for (DataSource* d : sorgenti()) d->Close();
         mostraAvviso({"Selvane - DB Edita", testoMancanzeDbEdit(percorso, {e.what()}), vbOKOnly + vbExclamation});
         return false;
     }
-    setGridLayout();
+    impostaGriglie();
     return true;
 }
 
@@ -482,7 +482,7 @@ void intestazioniIntere(DBGrid* g, const char* cede = nullptr) {
 
 }  // namespace
 
-void frmDbEdit::setGridLayout() {
+void frmDbEdit::impostaGriglie() {
     // Widths by field, wherever the table puts its fields.
     auto widths = [](DBGrid* g, std::initializer_list<std::pair<const char*, double>> w) {
         for (int i = 0; i < g->ColumnCount(); ++i)
@@ -505,13 +505,13 @@ void frmDbEdit::setGridLayout() {
 
 void frmDbEdit::Form_Unload(int& Cancel) {
     (void)Cancel;
-    for (DataSource* d : sources()) d->Close();
+    for (DataSource* d : sorgenti()) d->Close();
 }
 
 void frmDbEdit::cmdEsci_Click() { Unload(); }
 
 void frmDbEdit::aggiornaFinestraPrincipale() {
-    if (SelvaneWindowDoor* m = forms::findAs<SelvaneWindowDoor>()) m->Command5_Click();
+    if (PortaFinestraSelvane* m = forms::findAs<PortaFinestraSelvane>()) m->Command5_Click();
 }
 
 // ---- grids following the current city ---------------------------------------
@@ -519,16 +519,16 @@ void frmDbEdit::aggiornaFinestraPrincipale() {
 void frmDbEdit::DBGrid1_CambioRiga(const QString& LastRow, int LastCol) {
     (void)LastRow;
     (void)LastCol;
-    ChainGuard guard(chainDepth_);
-    if (guard.tooDeep()) return;
+    GuardiaCatena guard(profonditaCatena_);
+    if (guard.troppoProfonda()) return;
     Recordset* citta = nullptr;
-    if (runStep([&] { citta = &Data1->Recordset(); }) != 0) return;
+    if (eseguiPasso([&] { citta = &Data1->Recordset(); }) != 0) return;
 
     // The city's nation in the nations grid, moved only when it differs.
-    StepFaults faults;
-    faults([&] { seekOrNoRow(Data5->Recordset(), "=", {citta->Fields("cCity")}); });
-    faults.recover(dberr::RecordDeleted, [&] { Data5->Recordset().MovePrevious(); });
-    faults.recover(dberr::NoCurrentRecord, [&] { Data5->Recordset().MoveFirst(); });
+    GuastiPassi faults;
+    faults([&] { cercaONessunaRiga(Data5->Recordset(), "=", {citta->Fields("cCity")}); });
+    faults.recupera(dberr::RecordDeleted, [&] { Data5->Recordset().MovePrevious(); });
+    faults.recupera(dberr::NoCurrentRecord, [&] { Data5->Recordset().MoveFirst(); });
     std::string segnalibro;
     faults([&] { segnalibro = Data5->Recordset().Bookmark(); });
     faults([&] {
@@ -548,9 +548,9 @@ void frmDbEdit::DBGrid1_CambioRiga(const QString& LastRow, int LastCol) {
 void frmDbEdit::DBGrid2_CambioRiga(const QString& LastRow, int LastCol) {
     (void)LastRow;
     (void)LastCol;
-    ChainGuard guard(chainDepth_);
-    if (guard.tooDeep()) return;
-    StepFaults faults;
+    GuardiaCatena guard(profonditaCatena_);
+    if (guard.troppoProfonda()) return;
+    GuastiPassi faults;
     double codice = 0;
     faults([&] { codice = Data2->Recordset().Fields("cNaz").toDouble(); });
     // The city of the same name in the chosen nation, or the next one.
@@ -559,40 +559,40 @@ void frmDbEdit::DBGrid2_CambioRiga(const QString& LastRow, int LastCol) {
         citta.Seek(">=", codice, trimBlanks(citta.Fields("City").toText()));
     });
     bool altraNazione = true;
-    runStep([&] { altraNazione = Data1->Recordset().Fields("cCity").toDouble() != codice; });
+    eseguiPasso([&] { altraNazione = Data1->Recordset().Fields("cCity").toDouble() != codice; });
     if (altraNazione) {
         // None at or after that name: the nation's first city. What failed
         // on the way here (the current city deleted under the grid, whose
         // name could not be read) is done with: only where this search
         // leaves the cities grid is mended below.
-        faults.clear();
+        faults.azzera();
         faults([&] { Data1->Recordset().MoveFirst(); });
         DoEvents();
-        faults([&] { seekOrNoRow(Data1->Recordset(), ">=", {codice, "."}); });
+        faults([&] { cercaONessunaRiga(Data1->Recordset(), ">=", {codice, "."}); });
     }
-    faults.recover(dberr::RecordDeleted, [&] { Data1->Recordset().MovePrevious(); });
-    faults.recover(dberr::NoCurrentRecord, [&] { Data1->Recordset().MoveFirst(); });
+    faults.recupera(dberr::RecordDeleted, [&] { Data1->Recordset().MovePrevious(); });
+    faults.recupera(dberr::NoCurrentRecord, [&] { Data1->Recordset().MoveFirst(); });
 }
 
 void frmDbEdit::Text29_Change() {
-    StepFaults faults;
-    faults([&] { seekOrNoRow(Data2->Recordset(), ">=", {textOf(Text29)}); });
-    faults.recover(dberr::NoCurrentRecord, [&] { Data2->Recordset().MoveFirst(); });
+    GuastiPassi faults;
+    faults([&] { cercaONessunaRiga(Data2->Recordset(), ">=", {textOf(Text29)}); });
+    faults.recupera(dberr::NoCurrentRecord, [&] { Data2->Recordset().MoveFirst(); });
 }
 
 void frmDbEdit::Text30_Change() {
-    runStep([&] { Data1->Recordset().Seek(">=", Data2->Recordset().Fields("cNaz"), textOf(Text30)); });
+    eseguiPasso([&] { Data1->Recordset().Seek(">=", Data2->Recordset().Fields("cNaz"), textOf(Text30)); });
 }
 
 void frmDbEdit::Command1_Click() {
     const bool on = Command1->Caption().contains("OFF");
     for (DBGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5}) g->setAllowUpdate(on);
-    Command1->setCaption(on ? EditOn : EditOff);
+    Command1->setCaption(on ? ModificaAccesa : ModificaSpenta);
 }
 
 // ---- new city ---------------------------------------------------------------
 
-void frmDbEdit::hideCityLists() {
+void frmDbEdit::nascondiListeCitta() {
     for (QWidget* w : std::initializer_list<QWidget*>{Combo6, cmdZoomF, Combo7, cmdZoomE, Text27, lstZoom, cmbMaxMin})
         w->setVisible(false);
     Label22->setCaption("");
@@ -602,31 +602,31 @@ void frmDbEdit::ChkNewNaz_Click() {
     if (ChkNewNaz->Value() == vbChecked) {
         for (TextBox* b : {Text25, Text21, Text18, Text20}) b->setText("");
         Text1->setVisible(false);
-        hideCityLists();
+        nascondiListeCitta();
     } else if (ChkNewNaz->Value() == vbUnchecked) {
         Text1->setVisible(true);
     }
 }
 
 void frmDbEdit::Text19_Change() {
-    hideCityLists();
+    nascondiListeCitta();
     Text2->setText("");
     if (ChkNewNaz->Value() == vbChecked) return;
-    StepFaults faults;
-    faults([&] { seekOrNoRow(Data2->Recordset(), ">=", {textOf(Text19)}); });
-    const bool nonTrovata = faults.recover(dberr::NoCurrentRecord, [&] { Data2->Recordset().MoveFirst(); });
-    runStep([&] { Text1->setText(QString::fromStdString(Data2->Recordset().Fields("cNaz").toText())); });
-    runStep([&] { Text25->setText(QString::fromStdString(Data2->Recordset().Fields("Spec").toText())); });
+    GuastiPassi faults;
+    faults([&] { cercaONessunaRiga(Data2->Recordset(), ">=", {textOf(Text19)}); });
+    const bool nonTrovata = faults.recupera(dberr::NoCurrentRecord, [&] { Data2->Recordset().MoveFirst(); });
+    eseguiPasso([&] { Text1->setText(QString::fromStdString(Data2->Recordset().Fields("cNaz").toText())); });
+    eseguiPasso([&] { Text25->setText(QString::fromStdString(Data2->Recordset().Fields("Spec").toText())); });
     if (nonTrovata) return;
-    runStep([&] { Text21->setText(QString::fromStdString(Data2->Recordset().Fields("cNaz").toText())); });
+    eseguiPasso([&] { Text21->setText(QString::fromStdString(Data2->Recordset().Fields("cNaz").toText())); });
     Text18->setText("");
     Text20->setText("");
-    runStep([&] { cmdHelpCod->setTag(QString::fromStdString(Data2->Recordset().Bookmark())); });
+    eseguiPasso([&] { cmdHelpCod->setTag(QString::fromStdString(Data2->Recordset().Bookmark())); });
 }
 
 void frmDbEdit::Text2_Change() {
     if (ChkNewNaz->Value() == vbChecked) return;
-    runStep([&] { Data1->Recordset().Seek(">=", Data2->Recordset().Fields("cNaz"), textOf(Text2)); });
+    eseguiPasso([&] { Data1->Recordset().Seek(">=", Data2->Recordset().Fields("cNaz"), textOf(Text2)); });
 }
 
 void frmDbEdit::Combo2_Click() {
@@ -686,7 +686,7 @@ void frmDbEdit::CmdAddNewCity_Click() {
         return;
     }
     try {
-        Database db(startup.PercorsoDB.toStdString());
+        Database db(avvio.PercorsoDB.toStdString());
         if (ChkNewNaz->Value() == vbUnchecked) {
             scriviNuovaCitta(db, Data1->Recordset(), citta);
             sulNuovoRecord(Data1);
@@ -708,7 +708,7 @@ void frmDbEdit::CmdAddNewCity_Click() {
 }
 
 void frmDbEdit::sulNuovoRecord(DataSource* source) {
-    runStep([&] {
+    eseguiPasso([&] {
         Recordset& rs = source->Recordset();
         rs.SetBookmark(rs.LastModified());
     });
@@ -718,7 +718,7 @@ void frmDbEdit::sulNuovoRecord(DataSource* source) {
 
 void frmDbEdit::RaccogliCodiciNazione(std::int32_t codice) {
     try {
-        Database db(startup.PercorsoDB.toStdString());
+        Database db(avvio.PercorsoDB.toStdString());
         CodiciNazione c = raccogliCodici(db, codice);
         CodiciFusiNazione = std::move(c.CodiciFusi);
         SegnalibriFusiNazione = std::move(c.SegnalibriFusi);
@@ -734,7 +734,7 @@ void frmDbEdit::cmdHelpCod_Click() {
     if (ChkNewNaz->Value() == vbChecked) {
         std::optional<std::int32_t> libero;
         try {
-            Database db(startup.PercorsoDB.toStdString());
+            Database db(avvio.PercorsoDB.toStdString());
             libero = codiceLibero(db, textOf(Text21));
         } catch (const DbError& e) {
             mostraAvviso(avvisoDataBase(e.what()));
@@ -751,15 +751,15 @@ void frmDbEdit::cmdHelpCod_Click() {
     }
     if (ChkNewNaz->Value() != vbUnchecked) return;
 
-    StepFaults faults;
+    GuastiPassi faults;
     faults([&] { Data2->Recordset().SetBookmark(cmdHelpCod->Tag().toStdString()); });
     std::string segnalibro;
     faults([&] { segnalibro = Data1->Recordset().Bookmark(); });
-    if (faults.number() == dberr::NoCurrentRecord || faults.number() == dberr::RecordDeleted) return;
+    if (faults.numero() == dberr::NoCurrentRecord || faults.numero() == dberr::RecordDeleted) return;
     std::int32_t codice = 0;
-    if (runStep([&] { codice = static_cast<std::int32_t>(Data2->Recordset().Fields("cNaz").toInt()); }) == 0)
+    if (eseguiPasso([&] { codice = static_cast<std::int32_t>(Data2->Recordset().Fields("cNaz").toInt()); }) == 0)
         RaccogliCodiciNazione(codice);
-    runStep([&] { Data1->Recordset().SetBookmark(segnalibro); });
+    eseguiPasso([&] { Data1->Recordset().SetBookmark(segnalibro); });
 
     riempiCodici(Combo6, CodiciFusiNazione);
     riempiCodici(Combo7, CodiciEstiveNazione);
@@ -772,17 +772,17 @@ void frmDbEdit::cmdHelpCod_Click() {
 
 void frmDbEdit::cmdHpCodFE_Click() {
     HourglassScope hourglass;
-    StepFaults faults;
+    GuastiPassi faults;
     faults([&] { Data2->Recordset().SetBookmark(cmdHpCodFE->Tag().toStdString()); });
     std::string segnalibro;
     faults([&] { segnalibro = Data1->Recordset().Bookmark(); });
-    if (faults.number() == dberr::NoCurrentRecord || faults.number() == dberr::RecordDeleted) return;
+    if (faults.numero() == dberr::NoCurrentRecord || faults.numero() == dberr::RecordDeleted) return;
     CodiciNazione codici;
-    runStep([&] {
+    eseguiPasso([&] {
         const auto codice = static_cast<std::int32_t>(Data2->Recordset().Fields("cNaz").toInt());
-        codici = raccogliCodici(Database(startup.PercorsoDB.toStdString()), codice);
+        codici = raccogliCodici(Database(avvio.PercorsoDB.toStdString()), codice);
     });
-    runStep([&] { Data1->Recordset().SetBookmark(segnalibro); });
+    eseguiPasso([&] { Data1->Recordset().SetBookmark(segnalibro); });
 
     for (auto [lista, codes, zoom, casella] : {std::tuple{Combo8, &codici.CodiciFusi, cmdZfFE, Text33},
                                                 std::tuple{Combo9, &codici.CodiciEstive, cmdZeFE, Text34}}) {
@@ -799,10 +799,10 @@ void frmDbEdit::cmdHpCodFE_Click() {
 
 void frmDbEdit::Text31_Change() {
     AzzeraZoomFE();
-    StepFaults faults;
-    faults([&] { seekOrNoRow(Data2->Recordset(), ">=", {textOf(Text31)}); });
-    if (!faults.recover(dberr::NoCurrentRecord, [&] { Data2->Recordset().MoveFirst(); }))
-        runStep([&] { cmdHpCodFE->setTag(QString::fromStdString(Data2->Recordset().Bookmark())); });
+    GuastiPassi faults;
+    faults([&] { cercaONessunaRiga(Data2->Recordset(), ">=", {textOf(Text31)}); });
+    if (!faults.recupera(dberr::NoCurrentRecord, [&] { Data2->Recordset().MoveFirst(); }))
+        eseguiPasso([&] { cmdHpCodFE->setTag(QString::fromStdString(Data2->Recordset().Bookmark())); });
 }
 
 void frmDbEdit::AzzeraZoomFE() {
@@ -820,7 +820,7 @@ void frmDbEdit::CmdElimCity_Click() {
     CittaDaEliminare c;
     std::int64_t cNaz = 0;
     std::string nazione, segnalibroNazione;
-    const int letta = runStep([&] {
+    const int letta = eseguiPasso([&] {
         Recordset& citta = Data1->Recordset();
         Recordset& nazioni = Data2->Recordset();
         c.segnalibro = citta.Bookmark();
@@ -837,7 +837,7 @@ void frmDbEdit::CmdElimCity_Click() {
         return;
     }
     try {
-        Database db(startup.PercorsoDB.toStdString());
+        Database db(avvio.PercorsoDB.toStdString());
 
         // The only city of its nation goes with its nation.
         if (unicaCittaDellaNazione(db, c)) {
@@ -845,7 +845,7 @@ void frmDbEdit::CmdElimCity_Click() {
             eliminaCitta(db, c, segnalibroNazione);
             DBGrid1->Refresh();
             DBGrid2->Refresh();
-            runStep([&] { Data2->Recordset().MoveFirst(); });
+            eseguiPasso([&] { Data2->Recordset().MoveFirst(); });
             mostraAvviso(avvisoCittaENazioneEliminate());
             aggiornaFinestraPrincipale();
             return;
@@ -868,14 +868,14 @@ void frmDbEdit::CmdElimCity_Click() {
         Text24->setVisible(false);
 
         // Confirmed: the city goes, its nation stays current.
-        if (mostraAvviso(domandaEliminaCitta(startup.PercorsoDB.toStdString(), c.City)) == vbYes) {
+        if (mostraAvviso(domandaEliminaCitta(avvio.PercorsoDB.toStdString(), c.City)) == vbYes) {
             try {
                 eliminaCitta(db, c, std::nullopt);
             } catch (const DbError& e) {
                 mostraAvviso(avvisoEliminazioneFallita(e.what()));
             }
             DBGrid1->Refresh();
-            runStep([&] {
+            eseguiPasso([&] {
                 Recordset& citta = Data1->Recordset();
                 citta.Seek(">=", c.cCity, c.City);
                 if (citta.NoMatch() || citta.Fields("cCity").toInt() != c.cCity) citta.Seek("<", c.cCity, c.City);
@@ -941,7 +941,7 @@ void frmDbEdit::Command7_Click() {
     if (piano.minutiAZero) Text23->setText("00");
     DataSource* storia = c.fuso ? Data3 : Data4;
     try {
-        Database db(startup.PercorsoDB.toStdString());
+        Database db(avvio.PercorsoDB.toStdString());
         scriviNuoveRighe(db, storia->Recordset(), c.fuso, piano);
     } catch (const DbError& e) {
         mostraAvviso(avvisoNuoveRigheRifiutate(c.fuso, e.what()));
@@ -967,7 +967,7 @@ void frmDbEdit::cmdZfFE_Click() {
         }
         if (codice <= MassimoCodiceNazione) {
             try {
-                fillList(lstZmFE, elencoFusi(Database(startup.PercorsoDB.toStdString()), codice));
+                fillList(lstZmFE, elencoFusi(Database(avvio.PercorsoDB.toStdString()), codice));
             } catch (const DbError& e) {
                 mostraAvviso(avvisoDataBase(e.what()));
             }
@@ -994,7 +994,7 @@ void frmDbEdit::cmdZeFE_Click() {
     const bool unificato = codice > MassimoCodiceNazione;
     bool letto = false;
     try {
-        Database db(startup.PercorsoDB.toStdString());
+        Database db(avvio.PercorsoDB.toStdString());
         if (!unificato) fillList(lstZmFE, elencoEstive(db, codice));
         else fillList(lstZmFE, camminoUnificato(db, codice).righe);
         letto = true;
@@ -1017,7 +1017,7 @@ void frmDbEdit::cmdZeFE_Click() {
 
 void frmDbEdit::CaricaZoneOrarie() {
     try {
-        caricaZoneOrarie(startup.PercorsoDB.toStdString(), lstZmFE, cmbZoneOrarie);
+        caricaZoneOrarie(avvio.PercorsoDB.toStdString(), lstZmFE, cmbZoneOrarie);
     } catch (const DbError& e) {
         mostraAvviso(avvisoDataBase(e.what()));
     }
@@ -1044,7 +1044,7 @@ void frmDbEdit::Command5_Click() {
     }
     Database db;
     try {
-        db = Database(startup.PercorsoDB.toStdString());
+        db = Database(avvio.PercorsoDB.toStdString());
         if (const std::optional<Avviso> nota = zonaAssente(db, e.riga.ZZo)) {
             mostraAvviso(*nota);
             return;
@@ -1074,9 +1074,8 @@ void frmDbEdit::Command6_Click() {
     HourglassScope hourglass;
     List1->Clear();
     try {
-        fillList(List1, camminoUnificato(Database(startup.PercorsoDB.toStdString()), codice,
-                                     OpzioniCammino{true, true})
-                        .righe);
+        fillList(List1,
+                 camminoUnificato(Database(avvio.PercorsoDB.toStdString()), codice, OpzioniCammino{true, true}).righe);
     } catch (const DbError& e) {
         mostraAvviso(avvisoDataBase(e.what()));
     }
@@ -1103,13 +1102,13 @@ void frmDbEdit::Option4_Click() {
 }
 
 void frmDbEdit::Text3_Change() {
-    runStep([&] {
+    eseguiPasso([&] {
         Frame7->setCaption(cercaCodice(Data3->Recordset(), "cFusi", textOf(Text3), "cFusi (from)", "cFusi (from) - Assente "));
     });
 }
 
 void frmDbEdit::Text4_Change() {
-    runStep([&] {
+    eseguiPasso([&] {
         Frame8->setCaption(cercaCodice(Data4->Recordset(), "cEst", textOf(Text4), "cEst (from)", "cEst (from) - Assente "));
     });
 }
@@ -1119,7 +1118,7 @@ void frmDbEdit::Command3_Click() {
     if (!fuso && !Option4->Value()) return;
     EsitoCopia esito = EsitoCopia::Eseguita;
     try {
-        Database db(startup.PercorsoDB.toStdString());
+        Database db(avvio.PercorsoDB.toStdString());
         esito = copiaStoria(db, (fuso ? Data3 : Data4)->Recordset(), fuso, textOf(fuso ? Text3 : Text4), textOf(Text26));
     } catch (const DbError& e) {
         mostraAvviso(avvisoCopiaFallita(fuso, e.what()));
@@ -1131,22 +1130,26 @@ void frmDbEdit::Command3_Click() {
 // ---- single history rows ------------------------------------------------------------------
 
 void frmDbEdit::Text32_Change() {
-    runStep([&] { Frame3->setCaption(cercaCodice(Data3->Recordset(), "cFusi", textOf(Text32), "cFusi", "cFusi - Assente ")); });
+    eseguiPasso([&] {
+        Frame3->setCaption(cercaCodice(Data3->Recordset(), "cFusi", textOf(Text32), "cFusi", "cFusi - Assente "));
+    });
 }
 
 void frmDbEdit::Text35_Change() {
-    runStep([&] { Frame4->setCaption(cercaCodice(Data4->Recordset(), "cEst", textOf(Text35), "cEst", "cEst - Assente ")); });
+    eseguiPasso([&] {
+        Frame4->setCaption(cercaCodice(Data4->Recordset(), "cEst", textOf(Text35), "cEst", "cEst - Assente "));
+    });
 }
 
 void frmDbEdit::Text47_Change() {
-    runStep([&] {
+    eseguiPasso([&] {
         Frame13->setCaption(cercaCodice(Data7->Recordset(), "TTN", textOf(Text47), "cod TTN", "cod TTN - Assente "));
     });
 }
 
 void frmDbEdit::eliminaUnaRiga(DataSource* source, TabellaStoria t, bool aggiornaPrincipale) {
     std::optional<RigaDaEliminare> riga;
-    runStep([&] { riga = rigaDaEliminare(source->Recordset(), t); });
+    eseguiPasso([&] { riga = rigaDaEliminare(source->Recordset(), t); });
     if (!riga) {
         mostraAvviso(avvisoNessunaRigaCorrente(t));
         return;
@@ -1191,14 +1194,14 @@ void frmDbEdit::zoomCitta(bool perFusi) {
     }
     ElencoCittaPerCodice elenco;
     try {
-        elenco = cittaPerCodice(Database(startup.PercorsoDB.toStdString()), segnalibri[*indice], perFusi);
+        elenco = cittaPerCodice(Database(avvio.PercorsoDB.toStdString()), segnalibri[*indice], perFusi);
     } catch (const DbError& e) {
         rifai(e.what());
         return;
     }
     fillList(lstZoom, elenco.righe);
     cmbMaxMin->Clear();
-    for (const std::string& voce : elenco.maxMin) cmbMaxMin->AddItem(QString::fromStdString(voce));
+    for (const std::string& voce : elenco.massimiMinimi) cmbMaxMin->AddItem(QString::fromStdString(voce));
     cmbMaxMin->setListIndex(0);
     for (QWidget* w : std::initializer_list<QWidget*>{Text27, lstZoom, cmbMaxMin}) w->setVisible(true);
     Label22->setCaption(QString::number(lstZoom->ListCount()));

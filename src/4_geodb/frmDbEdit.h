@@ -18,14 +18,14 @@
 // nations, zone and summer-time grids follow the current city through the
 // grids' row changes, which also run when code moves a source; they pass
 // over faults step by step, act on 3021 and 3167 only, and a depth count
-// stops a runaway chain (3_shared/RowChain.h). Where a step tests for "no
+// stops a runaway chain (3_shared/CatenaRighe.h). Where a step tests for "no
 // row", our own seek finding nothing counts as 3021.
 //
 // Before binding, the file is checked for every table and index of the
 // sources: what is missing is told once, naming the file, and the window
 // unloads itself while loading, so Show() answers false and nothing opens.
 // After a city, a zone row or a summer-time row is deleted, the Selvane
-// window's "Aggiorna DB" runs when that window is loaded (SelvaneWindowDoor).
+// window's "Aggiorna DB" runs when that window is loaded (PortaFinestraSelvane).
 // A cell typed in a grid is written only when the editor's own inputs
 // would take its value, and is refused in their words (CelleDbEdit.h).
 // After "Aggiungo al DB" of a city, or of a zone or summer-time row for one
@@ -232,19 +232,19 @@ protected:
     void Form_Unload(int& Cancel) override;
 
 private:
-    void buildControls();
-    void buildTabCity(QWidget* page);
-    void buildTabDelete(QWidget* page);
-    void buildTabHistories(QWidget* page);
-    void buildTabSingleRows(QWidget* page);
-    void buildTabCopies(QWidget* page);
-    void buildTabUnified(QWidget* page);
-    void wireEvents();
+    void creaControlli();
+    void creaSchedaCitta(QWidget* page);
+    void creaSchedaElimina(QWidget* page);
+    void creaSchedaStorie(QWidget* page);
+    void creaSchedaRigheSingole(QWidget* page);
+    void creaSchedaCopie(QWidget* page);
+    void creaSchedaUnificati(QWidget* page);
+    void collegaEventi();
     // Binds the seven sources; false (nothing bound) when the file or a
     // table or index is missing, after telling it.
-    bool bindSources();
-    void setGridLayout();
-    std::vector<DataSource*> sources() const;
+    bool collegaSorgenti();
+    void impostaGriglie();
+    std::vector<DataSource*> sorgenti() const;
 
     // Grids following the current city.
     void DBGrid1_CambioRiga(const QString& LastRow, int LastCol);
@@ -265,7 +265,7 @@ private:
     // and the grids that follow it show the new record.
     void sulNuovoRecord(DataSource* source);
     PannelloNuovaCitta pannelloNuovaCitta() const;
-    void hideCityLists();
+    void nascondiListeCitta();
 
     // Code help.
     void cmdHelpCod_Click();
@@ -315,7 +315,7 @@ private:
     static void aggiornaFinestraPrincipale();
 
     // Depth of the row-change handlers running one another.
-    int chainDepth_ = 0;
+    int profonditaCatena_ = 0;
 };
 
 }  // namespace orvandi

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "3_shared/AvvisoCasella.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "1_calc/Numbers.h"
 #include "4_geodb/CodiciUnificati.h"
 #include "3_shared/ControlliFinestre.h"
@@ -25,7 +25,7 @@ const char* const IntestazioneEstiveFinestra = " Cod         Dal           h:m  
 const char* const IntestazioneFusiFinestra = " Cod          Dal           Fuso";
 const QString NonDisponibile = QString(15, ' ') + "NON DISPONIBILE";
 
-Label* boldLabel(QWidget* parent, const char* name, const char* caption, double l, double t, double w) {
+Label* etichettaGrassetto(QWidget* parent, const char* name, const char* caption, double l, double t, double w) {
     Label* x = nuovaEtichetta(parent, name, caption, l, t, w);
     x->setFontBold(true);
     return x;
@@ -67,10 +67,10 @@ frmFusiEstive::frmFusiEstive() {
     Frame6->Move(120, 3660, 5400, 1620);
     Image1 = new Image(Frame6, "Image1");
     Image1->Move(60, 180, 5280, 360);
-    Label5 = boldLabel(Frame6, "Label5", "Nuova Riga ", 120, 240, 1140);
-    Label6 = boldLabel(Frame6, "Label6", "-", 1260, 240, 480);
-    Label2 = boldLabel(Frame6, "Label2", "Estive", 1740, 240, 900);
-    Label7 = boldLabel(Frame6, "Label7", "In vigore ", 2700, 240, 1200);
+    Label5 = etichettaGrassetto(Frame6, "Label5", "Nuova Riga ", 120, 240, 1140);
+    Label6 = etichettaGrassetto(Frame6, "Label6", "-", 1260, 240, 480);
+    Label2 = etichettaGrassetto(Frame6, "Label2", "Estive", 1740, 240, 900);
+    Label7 = etichettaGrassetto(Frame6, "Label7", "In vigore ", 2700, 240, 1200);
     Label3 = nuovaEtichetta(Frame6, "Label3", "Day Mese   Anno", 120, 720, 2100);
     Label4 = nuovaEtichetta(Frame6, "Label4", "h : m", 2400, 720, 1000);
     Label1 = nuovaEtichetta(Frame6, "Label1", "Estive", 3660, 720, 1200);
@@ -114,7 +114,7 @@ frmFusiEstive::frmFusiEstive() {
 }
 
 void frmFusiEstive::Form_Load() {
-    if (startup.ModoFusiEstive == -1) {
+    if (avvio.ModoFusiEstive == -1) {
         Text6->setVisible(false);
         Text7->setVisible(false);
         Label1->setCaption("Fuso");
@@ -126,8 +126,8 @@ void frmFusiEstive::Form_Load() {
         Combo5->AddItem("OVEST", 1);
         Combo5->setListIndex(0);
         ElencaFusi();
-    } else if (startup.ModoFusiEstive == 0) {
-        if (startup.CodiceEstive >= MassimoCodiceNazione) {
+    } else if (avvio.ModoFusiEstive == 0) {
+        if (avvio.CodiceEstive >= MassimoCodiceNazione) {
             ElencaFusiEstiveUniti();
         } else {
             RigaAnnoEstive = 1;
@@ -146,14 +146,15 @@ void frmFusiEstive::ElencaEstive(std::int16_t riga) {
     if (riga == 1 || riga == 2) {
         Label6->setCaption(riga == 1 ? "(1)" : "(2)");
         Label6->setVisible(true);
-        Text5->setText(QString::fromStdString(generalNumber(startup.AnnoEstive)));
+        Text5->setText(QString::fromStdString(generalNumber(avvio.AnnoEstive)));
     } else {
         Label6->setVisible(false);
         Text5->setText("");
     }
     HourglassScope hourglass;
     try {
-        const ElencoStoria e = elencoEstiveFinestra(Database(startup.PercorsoDB.toStdString()), interoEntro32(startup.CodiceEstive));
+        const ElencoStoria e =
+            elencoEstiveFinestra(Database(avvio.PercorsoDB.toStdString()), interoEntro32(avvio.CodiceEstive));
         // No row at or above the code: the window stays usable for a first row.
         Text2->setVisible(e.righeDalCodice);
         if (!e.righeDalCodice) List1->AddItem(NonDisponibile);
@@ -168,7 +169,8 @@ void frmFusiEstive::ElencaFusi() {
     for (TextBox* b : {Text17, Text8, Text5, Text22, Text23}) b->setText("");
     HourglassScope hourglass;
     try {
-        const ElencoStoria e = elencoFusiFinestra(Database(startup.PercorsoDB.toStdString()), interoEntro32(startup.CodiceFusi));
+        const ElencoStoria e =
+            elencoFusiFinestra(Database(avvio.PercorsoDB.toStdString()), interoEntro32(avvio.CodiceFusi));
         if (!e.righeDalCodice) {
             Text2->setVisible(false);
             List1->AddItem(NonDisponibile);
@@ -185,12 +187,12 @@ void frmFusiEstive::ElencaFusi() {
 void frmFusiEstive::ElencaFusiEstiveUniti() {
     HourglassScope hourglass;
     List1->Clear();
-    const std::int32_t codice = interoEntro32(startup.CodiceEstive);
+    const std::int32_t codice = interoEntro32(avvio.CodiceEstive);
     if (codice > MassimoCodiceUnificato) {
         mostraAvviso(avvisoCodiceOltre32767(codice));
     } else {
         try {
-            fillList(List1, camminoUnificato(Database(startup.PercorsoDB.toStdString()), codice).righe);
+            fillList(List1, camminoUnificato(Database(avvio.PercorsoDB.toStdString()), codice).righe);
         } catch (const DbError& e) {
             elencoNonLeggibile(e.what());
         }
@@ -204,14 +206,14 @@ void frmFusiEstive::ElencaFusiEstiveUniti() {
 
 void frmFusiEstive::CaricaZoneOrarie() {
     try {
-        caricaZoneOrarie(startup.PercorsoDB.toStdString(), List1, cmbZoneOrarie);
+        caricaZoneOrarie(avvio.PercorsoDB.toStdString(), List1, cmbZoneOrarie);
     } catch (const DbError&) {
         // The list of lines says it already.
     }
 }
 
 void frmFusiEstive::Command1_Click() {
-    const bool fuso = startup.ModoFusiEstive == -1;
+    const bool fuso = avvio.ModoFusiEstive == -1;
     const std::int32_t giorno = interoCasella(textOf(Text17)), mese = interoCasella(textOf(Text8)),
                        anno = interoCasella(textOf(Text5));
     const std::int32_t ora = fuso ? 0 : interoCasella(textOf(Text6)), minuti = fuso ? 0 : interoCasella(textOf(Text7));
@@ -224,17 +226,18 @@ void frmFusiEstive::Command1_Click() {
         return;
     }
     if (fuso) AggiungiRigaFusi();
-    else if (startup.ModoFusiEstive == 0) AggiungiRigaEstive();
+    else if (avvio.ModoFusiEstive == 0)
+        AggiungiRigaEstive();
 }
 
 void frmFusiEstive::AggiungiRigaEstive() {
     PianoNuoveRighe piano;
-    piano.codici = {interoEntro32(startup.CodiceEstive)};
+    piano.codici = {interoEntro32(avvio.CodiceEstive)};
     piano.estive = {interoCasella(textOf(Text17)), interoCasella(textOf(Text8)),  interoCasella(textOf(Text5)),
                     interoCasella(textOf(Text6)),  interoCasella(textOf(Text7)),  interoCasella(textOf(Text22)),
                     interoCasella(textOf(Text23))};
     try {
-        Database db(startup.PercorsoDB.toStdString());
+        Database db(avvio.PercorsoDB.toStdString());
         Recordset estive = db.OpenRecordset("Estive");
         scriviNuoveRighe(db, estive, false, piano);
     } catch (const DbError& e) {
@@ -249,11 +252,11 @@ void frmFusiEstive::AggiungiRigaFusi() {
     if (Text22->Text().isEmpty()) Text22->setText("00");
     if (Text23->Text().isEmpty()) Text23->setText("00");
     PianoNuoveRighe piano;
-    piano.codici = {interoEntro32(startup.CodiceFusi)};
+    piano.codici = {interoEntro32(avvio.CodiceFusi)};
     piano.fusi = {interoCasella(textOf(Text17)), interoCasella(textOf(Text8)), interoCasella(textOf(Text5)),
                   oreFusoNuovo(textOf(Text22), Combo5->ListIndex() == 0), textOf(Text23)};
     try {
-        Database db(startup.PercorsoDB.toStdString());
+        Database db(avvio.PercorsoDB.toStdString());
         Recordset fusi = db.OpenRecordset("Fusi");
         scriviNuoveRighe(db, fusi, true, piano);
     } catch (const DbError& e) {

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "1_calc/Numbers.h"
 #include "4_geodb/Avviso.h"
 #include "4_geodb/Pulizia.h"
@@ -15,7 +15,7 @@ namespace orvandi {
 
 namespace {
 
-std::string percorso() { return startup.PercorsoDB.toStdString(); }
+std::string percorso() { return avvio.PercorsoDB.toStdString(); }
 
 // The compaction refused while a window of the program holds the file.
 void chiudiPrima(const std::string& finestra) {
@@ -63,7 +63,7 @@ frmPulizia::frmPulizia() {
 
 void frmPulizia::Form_Load() {
     Show();
-    const int modo = startup.ModoPulizia;
+    const int modo = avvio.ModoPulizia;
     if (modo == 1 || modo == 2) {
         setCaption(modo == 1 ? "Selvane - Pulizia Fusi" : "Selvane - Pulizia Estive");
         QPointer<frmPulizia> self(this);
@@ -101,7 +101,7 @@ void frmPulizia::cercaOrfani(int modo) {
 }
 
 void frmPulizia::Command1_Click() {
-    const int modo = startup.ModoPulizia;
+    const int modo = avvio.ModoPulizia;
     if (modo == 1 || modo == 2) eliminaOrfani(modo);
     else if (modo == 3) CompattaDatabase();
 }
@@ -166,7 +166,7 @@ void frmPulizia::Command2_Click() { Unload(); }
 void frmPulizia::Form_Unload(int& Cancel) {
     (void)Cancel;
     // Every way out drops the temporary index and brings the main window back.
-    if (const auto t = tabellaPulizia(startup.ModoPulizia)) {
+    if (const auto t = tabellaPulizia(avvio.ModoPulizia)) {
         try {
             Database db(percorso());
             eliminaIndiceTemporaneo(db, *t);
@@ -174,7 +174,7 @@ void frmPulizia::Form_Unload(int& Cancel) {
             avvisoPulizia(e.what());
         }
     }
-    if (onClose) onClose();
+    if (allaChiusura) allaChiusura();
 }
 
 }  // namespace orvandi

@@ -24,7 +24,7 @@ public:
     void Command2_Click();
 
     // What every way out runs last: the opener brings its window back.
-    std::function<void()> onClose;
+    std::function<void()> allaChiusura;
 
     ListBox* List1;            // the codes found
     TextBox* Text1;            // result and progress

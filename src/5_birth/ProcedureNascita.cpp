@@ -8,7 +8,7 @@
 #include "2_platform/Label.h"
 #include "2_platform/StatusBar.h"
 #include "2_platform/TextBox.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "4_geodb/frmFusiEstive.h"
 #include "2_platform/FormRegistry.h"
 #include "2_platform/UiServices.h"
@@ -16,8 +16,6 @@
 namespace orvandi {
 
 namespace {
-
-std::string testo(const TextBox* box) { return box ? box->Text().toStdString() : std::string(); }
 
 std::optional<RigaCitta> cittaCorrente(const FinestraNascita& f) {
     if (!f.Data1 || !f.Data1->IsOpen()) return std::nullopt;
@@ -56,10 +54,10 @@ void chiediStoriaFusi(const RigaCitta& citta, const std::optional<RigaNazione>& 
     const int risposta = MsgBox(QString::fromStdString(testoFusiMancanti(citta.City, nome)),
                                 vbYesNo + vbInformation, "Selvane - Aggiornamenti");
     if (risposta != vbYes) return;
-    startup.CodiceFusi = citta.cFusi;
-    startup.ModoFusiEstive = -1;
+    avvio.CodiceFusi = citta.cFusi;
+    avvio.ModoFusiEstive = -1;
     mostraStoriaFusi(titoloStoriaFusi(nome));
-    startup.ModoFusiEstive = 0;
+    avvio.ModoFusiEstive = 0;
 }
 
 // The nation grid must stand on the city's nation: put it back on the
@@ -92,12 +90,12 @@ void scriviPannello2(FinestraNascita& f, const std::string& t) {
 bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema) {
     IngressoRisoluzione in;
     in.copia = f.copia;
-    in.campi.Text1 = testo(f.Text1);
-    in.campi.Text3 = testo(f.Text3);
-    in.campi.Text4 = testo(f.Text4);
-    in.campi.Text5 = testo(f.Text5);
-    in.campi.Text6 = testo(f.Text6);
-    in.campi.Text7 = testo(f.Text7);
+    in.campi.Text1 = textOf(f.Text1);
+    in.campi.data.giorno = textOf(f.Text3);
+    in.campi.data.mese = textOf(f.Text4);
+    in.campi.data.anno = textOf(f.Text5);
+    in.campi.Text6 = textOf(f.Text6);
+    in.campi.Text7 = textOf(f.Text7);
     in.citta = cittaCorrente(f);
     in.nazione = nazioneCorrente(f);
     const bool unificata = in.citta && codiciUnificati(in.citta->cFusi, in.citta->cEst);
@@ -108,10 +106,11 @@ bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema) {
         if (unificata) clessidra.emplace();
         try {
             if (unificata) {
-                e = CercaZonaOraria(in, startup.PercorsoDB.toStdString(), tema);
+                e = CercaZonaOraria(in, avvio.PercorsoDB.toStdString(), tema);
             } else {
                 if (!f.Data3 || !f.Data4) throw DbError(dberr::ObjectInvalid);
-                e = risolviFusoEstiva(in, f.Data3->Recordset(), f.Data4->Recordset(), startup.PercorsoDB.toStdString(), tema);
+                e = risolviFusoEstiva(in, f.Data3->Recordset(), f.Data4->Recordset(), avvio.PercorsoDB.toStdString(),
+                                      tema);
             }
         } catch (const DbError& err) {
             e = EsitoRisoluzione{};
@@ -132,7 +131,7 @@ void MostraStatoDelLuogo(FinestraNascita& f) {
     TipoTema risolto = *f.tema;
     std::optional<EsitoRisoluzione> e;
     try {
-        e = risolviLuogoDelTema(*f.tema, f.copia, startup.PercorsoDB.toStdString(), risolto);
+        e = risolviLuogoDelTema(*f.tema, f.copia, avvio.PercorsoDB.toStdString(), risolto);
     } catch (const DbError&) {
         return;  // the grids tell a damaged file themselves
     }
@@ -149,8 +148,8 @@ bool AggiornaDataOra(FinestraNascita& f) {
     } catch (const DbError&) {
         return false;
     }
-    if (trimBlanks(testo(f.Text19)) != trimBlanks(*nazione->Nazione)) return false;
-    if (trimBlanks(testo(f.Text2)) != trimBlanks(citta->City)) return false;
+    if (trimBlanks(textOf(f.Text19)) != trimBlanks(*nazione->Nazione)) return false;
+    if (trimBlanks(textOf(f.Text2)) != trimBlanks(citta->City)) return false;
     if (f.rileggiSorgenti) {
         try {
             f.rileggiSorgenti();
@@ -182,8 +181,8 @@ bool posizionaFusiEstive(FinestraNascita& f) {
     const std::optional<RigaCitta> citta = cittaCorrente(f);
     if (!citta || !f.Data3 || !f.Data4 || !f.Data3->IsOpen() || !f.Data4->IsOpen()) return false;
     try {
-        return posizionaFusiEstive(f.Data3->Recordset(), f.Data4->Recordset(), *citta, testo(f.Text5),
-                                   testo(f.Text4));
+        return posizionaFusiEstive(f.Data3->Recordset(), f.Data4->Recordset(), *citta, textOf(f.Text5),
+                                   textOf(f.Text4));
     } catch (const DbError&) {
         return false;
     }

@@ -4,7 +4,7 @@
 // window's controls and the resolution of RisoluzioneZona.h. The Selvane
 // birth-data window and the Vek chart data-entry window fill one
 // FinestraNascita with their own controls, sources and chart record
-// (BirthWindow.h) and call these functions from their procedures of the
+// (FinestraDatiNascita.h) and call these functions from their procedures of the
 // same names; the differences of the Vek copy are its fields `copia`,
 // `ordineDB`, `temaNatale` and `parteData`.
 #include <cstdint>
@@ -13,7 +13,7 @@
 
 #include "5_birth/RisoluzioneZona.h"
 #include "1_calc/DataOraValida.h"
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 
@@ -38,7 +38,7 @@ struct FinestraNascita {
     TextBox* Text19 = nullptr;  // nation search box
     TextBox* Text22 = nullptr;  // summer-time hours
     TextBox* Text23 = nullptr;  // summer-time minutes
-    // The zone and coordinate fields (BirthFieldBoxes.h).
+    // The zone and coordinate fields (CaselleFinestraNascita.h).
     TextBox* Text8 = nullptr;   // zone hours
     TextBox* Text18 = nullptr;  // zone minutes
     TextBox* Text9 = nullptr;   // longitude degrees (hours)
@@ -57,14 +57,14 @@ struct FinestraNascita {
     CheckBox* chkSolare = nullptr;  // LMT box; its Tag carries the LMT mark
     StatusBar* StatusBar1 = nullptr;  // panel 2: outcome of the resolution
     // The reason of a refused date or time written in panel 2, until the
-    // boxes are valid again (BirthFieldBoxes.h).
+    // boxes are valid again (CaselleFinestraNascita.h).
     std::string rifiutoNelPannello;
 
     DataSource* Data1 = nullptr;  // AllCity: the chosen city
     DataSource* Data2 = nullptr;  // Nazioni: the chosen nation
     DataSource* Data3 = nullptr;  // Fusi by iFusi: the zone cursor
     DataSource* Data4 = nullptr;  // Estive by IndEstiTbEstive: the summer-time cursor
-    DataSource* Data5 = nullptr;  // Nazioni by code (the place choice, PlaceChoice.h)
+    DataSource* Data5 = nullptr;  // Nazioni by code (the place choice, SceltaLuogo.h)
     DBGrid* DBGrid1 = nullptr;    // the city grid on Data1
     DBGrid* DBGrid2 = nullptr;    // the nation grid on Data2
 

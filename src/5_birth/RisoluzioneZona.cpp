@@ -58,7 +58,7 @@ const char* const TestoDataNonValida =
 struct RigaEstiva {
     std::int32_t cEst = 0;
     std::int32_t Anno = 0, Mese = 0, Day = 0, h = 0, min = 0, HE_h = 0, HE_m = 0;
-    double offset() const { return HE_h + HE_m / 60.0; }
+    double estiva() const { return HE_h + HE_m / 60.0; }
     double inizio() const {
         return giornoOra(static_cast<float>(Anno), static_cast<float>(Mese), static_cast<float>(Day), h, min);
     }
@@ -165,9 +165,9 @@ std::optional<DataOraCaselle> leggiDataOra(const CampiNascita& c, CopiaNascita c
     DataOraCaselle d;
     if (copia == CopiaNascita::Vek) {
         try {
-            d.giorno = parseLocaleSingle(c.Text3);
-            d.mese = parseLocaleSingle(c.Text4);
-            d.anno = parseLocaleSingle(c.Text5);
+            d.giorno = parseLocaleSingle(c.data.giorno);
+            d.mese = parseLocaleSingle(c.data.mese);
+            d.anno = parseLocaleSingle(c.data.anno);
             d.ora = parseLocaleNumber(c.Text6);
             d.minuti = parseLocaleNumber(c.Text7);
         } catch (const TypeMismatch&) {
@@ -179,9 +179,9 @@ std::optional<DataOraCaselle> leggiDataOra(const CampiNascita& c, CopiaNascita c
             d.mese = 1;
         }
     } else {
-        d.giorno = static_cast<float>(leadingNumber(c.Text3));
-        d.mese = static_cast<float>(leadingNumber(c.Text4));
-        d.anno = static_cast<float>(leadingNumber(c.Text5));
+        d.giorno = static_cast<float>(leadingNumber(c.data.giorno));
+        d.mese = static_cast<float>(leadingNumber(c.data.mese));
+        d.anno = static_cast<float>(leadingNumber(c.data.anno));
         d.ora = leadingNumber(c.Text6);
         d.minuti = leadingNumber(c.Text7);
     }
@@ -191,8 +191,8 @@ std::optional<DataOraCaselle> leggiDataOra(const CampiNascita& c, CopiaNascita c
 // The birth moment of the history comparisons, from the leading numbers of
 // the boxes in both windows.
 double momentoDiNascita(const CampiNascita& c) {
-    return giornoOra(static_cast<float>(leadingNumber(c.Text5)), static_cast<float>(leadingNumber(c.Text4)),
-                     static_cast<float>(leadingNumber(c.Text3)), leadingNumber(c.Text6), leadingNumber(c.Text7));
+    return giornoOra(static_cast<float>(leadingNumber(c.data.anno)), static_cast<float>(leadingNumber(c.data.mese)),
+                     static_cast<float>(leadingNumber(c.data.giorno)), leadingNumber(c.Text6), leadingNumber(c.Text7));
 }
 
 // The summer time in force at the birth moment from the cursor
@@ -208,8 +208,8 @@ EstivaTrovata estivaInVigore(const IngressoRisoluzione& in, Recordset& estive, s
     const CampiNascita& c = in.campi;
     const std::int32_t cEst = in.citta->cEst;
     const std::string nonDisponibili = "Estive di  " + maiuscole(trimBlanks(nomeNazione(in.nazione))) +
-                                       " non disponibili" + " o con inizio posteriore al " + c.Text3 + "/" +
-                                       c.Text4 + "/" + c.Text5 + " ";
+                                       " non disponibili" + " o con inizio posteriore al " + c.data.giorno + "/" +
+                                       c.data.mese + "/" + c.data.anno + " ";
     EstivaTrovata e;
     primaRigaSeVuoto(estive);
     const std::optional<RigaEstiva> re = rigaEstiva(estive);
@@ -217,8 +217,8 @@ EstivaTrovata estivaInVigore(const IngressoRisoluzione& in, Recordset& estive, s
         e.pannello = nonDisponibili;
     } else if (re->Anno != annoIntero) {
         if (re->Anno < annoIntero) {
-            e.pannello = " Anno " + c.Text5 + " Estive Vuoto ";
-            e.estiva = re->offset();
+            e.pannello = " Anno " + c.data.anno + " Estive Vuoto ";
+            e.estiva = re->estiva();
         } else {
             e.pannello = nonDisponibili;
         }
@@ -226,9 +226,10 @@ EstivaTrovata estivaInVigore(const IngressoRisoluzione& in, Recordset& estive, s
         std::optional<RigaEstiva> prima;
         if (indietro(estive)) prima = rigaEstiva(estive);
         if (!prima || prima->cEst != cEst) e.pannello = nonDisponibili;
-        else e.estiva = prima->offset();
+        else
+            e.estiva = prima->estiva();
     } else {
-        e.estiva = re->offset();
+        e.estiva = re->estiva();
     }
     return e;
 }
@@ -240,8 +241,8 @@ std::optional<RigaFuso> fusoInVigore(const IngressoRisoluzione& in, Recordset& f
                                      bool& fusiMancanti) {
     const CampiNascita& c = in.campi;
     const std::int32_t cFusi = in.citta->cFusi;
-    const double annoFuso = roundHalfEven(leadingNumber(c.Text5));
-    const double meseFuso = roundHalfEven(leadingNumber(c.Text4));
+    const double annoFuso = roundHalfEven(leadingNumber(c.data.anno));
+    const double meseFuso = roundHalfEven(leadingNumber(c.data.mese));
     primaRigaSeVuoto(fusi);
     const std::optional<RigaFuso> rf = rigaFuso(fusi);
     if (!rf || rf->cFusi != cFusi) {
@@ -270,7 +271,7 @@ EsitoRisoluzione storiePerNazione(const IngressoRisoluzione& in, Recordset& fusi
     const RigaNazione& nazione = *in.nazione;
 
     // The year as a whole number decides the summer-time year.
-    const std::optional<std::int32_t> annoIntero = interoStretto(c.Text5);
+    const std::optional<std::int32_t> annoIntero = interoStretto(c.data.anno);
     if (!annoIntero) return rifiuto(TestoAnnoNonValido);
     const std::optional<DataOraCaselle> d = leggiDataOra(c, in.copia);
     if (!d) return rifiuto(TestoDataNonValida);
@@ -322,14 +323,14 @@ bool dentro16(std::int64_t x) { return x >= MinimoCodice16 && x <= MassimoCodice
 
 class Cammino {
 public:
-    Cammino(const Database& db, std::int32_t codice, Momento momento, double lon, std::string city,
+    Cammino(const Database& db, std::int32_t codice, Momento momento, double lon, std::string citta,
             std::optional<std::string> nazione)
         : fe_(db.OpenRecordset("FusiEstiveUniti")),
           zo_(db.OpenRecordset("ZoneOrarie")),
           codice_(codice),
           momento_(momento),
           lon_(lon),
-          city_(std::move(city)),
+          citta_(std::move(citta)),
           nazione_(std::move(nazione)) {
         fe_.SetIndex("indFusiEstUniti");
         zo_.SetIndex("PrimaryKey");
@@ -340,7 +341,7 @@ public:
         fe_.Close();
         zo_.Close();
         if (colpi_ != 1) {
-            esito_.stato = trimBlanks(city_) + "  -  " + trimBlanks(nazione_.value_or(std::string())) +
+            esito_.stato = trimBlanks(citta_) + "  -  " + trimBlanks(nazione_.value_or(std::string())) +
                            ".  Ultimo dato in DB: " + testoDataGenerale(ultimaData_) + ". [ Zona Oraria " +
                            ultimoSegno_ + testoOra(ultimaDistanza_) + "]  ";
             esito_.Fuso = ultimaZonaInOre();
@@ -527,7 +528,7 @@ private:
         distanza = secondiDelGiorno(distanza);
         // The moment lies before the history: local mean time.
         if (!preso_ && momento_ < r.wdata) {
-            esito_.stato = "Fusi/Estive di  " + trimBlanks(city_) + "   " + "Posteriori al " +
+            esito_.stato = "Fusi/Estive di  " + trimBlanks(citta_) + "   " + "Posteriori al " +
                            testoDataGenerale(momento_) + "     " + "LMT Impostata";
             esito_.Fuso = lon_;
             esito_.lmt = true;
@@ -553,7 +554,7 @@ private:
     const std::int32_t codice_;
     const Momento momento_;
     const double lon_;
-    const std::string city_;
+    const std::string citta_;
     const std::optional<std::string> nazione_;
 
     bool preso_ = false;
@@ -683,11 +684,13 @@ public:
         if (!std::isfinite(locale.ore) || !std::isfinite(locale.anno)) return rifiuto(TestoDataNonValida);
         IngressoRisoluzione in;
         in.copia = copia;
-        in.campi = {tema_.Nome.str(),           generalNumber(locale.giorno), generalNumber(locale.mese),
-                    generalNumber(locale.anno), generalNumber(locale.ore),    generalNumber(locale.minuti)};
+        in.campi = {tema_.Nome.str(),
+                    {generalNumber(locale.giorno), generalNumber(locale.mese), generalNumber(locale.anno)},
+                    generalNumber(locale.ore),
+                    generalNumber(locale.minuti)};
         in.citta = luogo_->citta;
         in.nazione = luogo_->nazione;
-        posizionaFusiEstive(fusi_, estive_, luogo_->citta, in.campi.Text5, in.campi.Text4);
+        posizionaFusiEstive(fusi_, estive_, luogo_->citta, in.campi.data.anno, in.campi.data.mese);
         return risolviSu(in, fusi_, estive_, db_, risolto);
     }
 
@@ -928,7 +931,8 @@ EsitoRisoluzione zonaUnificata(const IngressoRisoluzione& in, TipoTema& tema, Ca
     if (!in.citta || !in.nazione) return rifiuto(TestoSenzaCitta);
     const CampiNascita& c = in.campi;
     const RigaCitta& citta = *in.citta;
-    const double giorno = leadingNumber(c.Text3), mese = leadingNumber(c.Text4), anno = leadingNumber(c.Text5);
+    const double giorno = leadingNumber(c.data.giorno), mese = leadingNumber(c.data.mese),
+                 anno = leadingNumber(c.data.anno);
     const double ora = leadingNumber(c.Text6), minuti = leadingNumber(c.Text7);
     const std::optional<Momento> momento = formaMomento(anno, mese, giorno, ora, minuti);
     if (!momento) return rifiuto(TestoDataNonValida);

@@ -24,7 +24,8 @@
 #include <string>
 
 #include "3_shared/Momento.h"
-#include "1_calc/Records.h"
+#include "1_calc/DataOraValida.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 
@@ -39,9 +40,7 @@ enum class CopiaNascita { Selvane, Vek };
 // The texts of the window's name, date and time boxes, as typed.
 struct CampiNascita {
     std::string Text1;  // name
-    std::string Text3;  // day
-    std::string Text4;  // month
-    std::string Text5;  // year
+    DataInCaselle data;  // Text3, Text4, Text5
     std::string Text6;  // hour
     std::string Text7;  // minute
 };

@@ -1,24 +1,25 @@
 #include "5_birth/frmInDatiVek.h"
 
-#include "5_birth/BirthFieldBoxes.h"
-#include "3_shared/StartupState.h"
-#include "3_shared/VekPictures.h"
-#include "3_shared/VekState.h"
+#include "5_birth/CaselleFinestraNascita.h"
+#include "3_shared/StatoAvvio.h"
+#include "3_shared/DisegniVek.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 
 namespace {
 
-const QString TitoloInput = QStringLiteral("Vek - Input Dati");
+const QString TitoloImmissione = QStringLiteral("Vek - Input Dati");
 
 }  // namespace
 
 frmInDatiVek::frmInDatiVek() {
-    setCaption(TitoloInput);
-    buildControls();
-    wireEvents();
+    setCaption(TitoloImmissione);
+    creaControlli();
+    collegaEventi();
 
-    joinBirthFields(CopiaNascita::Vek, vek.TemaX, [] { return ordineDB(); }, QStringLiteral("Vek"));
+    riunisciCampiNascita(
+        CopiaNascita::Vek, vek.TemaX, [] { return ordineDB(); }, QStringLiteral("Vek"));
     finestra_.temaNatale = &vek.Tema;
     finestra_.parteData = [this] {
         const QString modo = Command4->Tag();
@@ -32,7 +33,7 @@ std::string frmInDatiVek::ordineDB() { return vek.ImpostazioniVek.OrdineDB.str()
 
 // ---- design -----------------------------------------------------------------------
 
-void frmInDatiVek::buildControls() {
+void frmInDatiVek::creaControlli() {
     PictureBox* c = client();
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek());
@@ -43,7 +44,7 @@ void frmInDatiVek::buildControls() {
     Image2->setPicture(disegnoPianetaVek(twipsToPixels(1335), twipsToPixels(1275)));
 
     // Name and place.
-    makeNameFrame(c);
+    creaRiquadroNome(c);
     Frame1->Move(1560, 60, 3435, 1335);
     Label2->Move(120, 150, 2500, 220);
     Text1->Move(120, 370, 3195, 300);
@@ -59,7 +60,7 @@ void frmInDatiVek::buildControls() {
     Text2->setText("Text2");
 
     // Date, clock time and summer time.
-    makeDateFrame(c);
+    creaRiquadroData(c);
     Frame2->Move(120, 1440, 4875, 1095);
     Label3->Move(120, 240, 1900, 220);
     Text3->Move(120, 480, 480, 300);
@@ -79,7 +80,7 @@ void frmInDatiVek::buildControls() {
     Label1->Move(3420, 420, 1335, 540);
 
     // Longitude and zone.
-    makeLongitudeFrame(c, FormatList::BeforeBoxes);
+    creaRiquadroLongitudine(c, OrdineFormato::PrimaDelleCaselle);
     Frame3->Move(120, 2580, 4875, 1815);
     List2->Move(120, 260, 2000, 540);
     List3->Move(2640, 260, 2115, 1020);
@@ -87,14 +88,14 @@ void frmInDatiVek::buildControls() {
     Text10->Move(740, 900, 480, 300);
     Text11->Move(1280, 900, 840, 300);
     Text12->Move(120, 900, 2000, 300);
-    makeZoneBoxes(Frame3);
+    creaCaselleFuso(Frame3);
     Label6->Move(120, 1410, 500, 220);
     Text8->Move(660, 1380, 480, 300);
     Text18->Move(1200, 1380, 480, 300);
     chkSolare->Move(1860, 1380, 860, 300);
 
     // Latitude.
-    makeLatitudeFrame(c, FormatList::BeforeBoxes);
+    creaRiquadroLatitudine(c, OrdineFormato::PrimaDelleCaselle);
     Frame4->Move(120, 4440, 4875, 1335);
     List4->Move(120, 260, 2000, 540);
     List5->Move(2640, 260, 2115, 540);
@@ -129,12 +130,12 @@ void frmInDatiVek::buildControls() {
     cmdCalcola->setDefault(true);
     Command2->setCancel(true);
 
-    makeStatusBarAndSources(c);
+    creaBarraStatoESorgenti(c);
 
     setClientSize(9675, 6840);
 }
 
-void frmInDatiVek::wireEvents() {
+void frmInDatiVek::collegaEventi() {
     ON_EVENT(cmdCalcola, Click);
     ON_EVENT(Command2, Click);
 }
@@ -149,23 +150,23 @@ void frmInDatiVek::Form_Load() {
     if (perCity) Text19->setEnabled(false);
     else if (perNazioni) Text19->setEnabled(true);
 
-    luogo_.bindSources(startup.PercorsoDB, "Vek - DataBase");
+    luogo_.collegaSorgenti(avvio.PercorsoDB, "Vek - DataBase");
 
     StatusBar1->Panels(2).setAutoSize(sbrContents);
     if (perCity) StatusBar1->Panels(1).setText(" City ");
     else if (perNazioni) StatusBar1->Panels(1).setText(" Nazioni ");
 
     MostraTema();
-    Frame5->setCaption(" DataBase (" + QString::number(luogo_.cityCount()) + " City)");
+    Frame5->setCaption(" DataBase (" + QString::number(luogo_.numeroCitta()) + " City)");
 
     // The grids on the chart's place; a place that is not there takes no
     // city over: the chart stays as it came.
-    if (perNazioni && !luogo_.seekChartNation()) {
+    if (perNazioni && !luogo_.cercaNazioneTema()) {
         MostraTema();
         return;
     }
-    if (perCity || perNazioni) luogo_.seekChartPlace(false);
-    if (!luogo_.hasCurrentCity()) {
+    if (perCity || perNazioni) luogo_.cercaLuogoTema(false);
+    if (!luogo_.haCittaCorrente()) {
         MostraTema();
         return;
     }
@@ -173,7 +174,7 @@ void frmInDatiVek::Form_Load() {
 }
 
 void frmInDatiVek::Form_Unload(int& Cancel) {
-    BirthWindow::Form_Unload(Cancel);
+    FinestraDatiNascita::Form_Unload(Cancel);
     Command4->setTag("");
 }
 
@@ -186,13 +187,13 @@ void frmInDatiVek::cmdCalcola_Click() {
     try {
         if (!LeggiTema(letto)) return;  // no city: told, the window stays open
     } catch (const CasellaRifiutata& e) {
-        tellBirthRefusal(finestra_, e, TitoloInput);
+        avvisaRifiutoNascita(finestra_, e, TitoloImmissione);
         return;
     }
     vek.TemaX = letto;
-    startup.DatiConfermati = true;
+    avvio.DatiConfermati = true;
     // The values of the return modes, as that reading found them.
-    const auto single = [](const TextBox* box) { return parseLocaleSingle(box->Text().toStdString()); };
+    const auto single = [](const TextBox* box) { return parseLocaleSingle(textOf(box)); };
     const QString modo = Command4->Tag();
     if (modo == "daRivSol") {
         vek.AnnoRivoluzione = single(Text5);

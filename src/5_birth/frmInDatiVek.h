@@ -6,7 +6,7 @@
 // the Vek copy of the settings (ImpostazioniVek.OrdineDB, read afresh at
 // each use); the birth boxes, the place choice, the zone and summer-time
 // resolution and their handlers are those of the Selvane window
-// (BirthWindow.h, with CopiaNascita::Vek).
+// (FinestraDatiNascita.h, with CopiaNascita::Vek).
 //
 // Callers load the window, may adjust it (title, Command4.Tag "daRivSol"
 // or "daRivLun", Frame2's caption, boxes, lists, frames and DBGrid1
@@ -26,12 +26,12 @@
 // tables, otherwise the chart stays as it came.
 #include <string>
 
-#include "5_birth/BirthWindow.h"
+#include "5_birth/FinestraDatiNascita.h"
 #include "2_platform/Controls.h"
 
 namespace orvandi {
 
-class frmInDatiVek : public BirthWindow {
+class frmInDatiVek : public FinestraDatiNascita {
 public:
     frmInDatiVek();
 
@@ -42,7 +42,7 @@ public:
     // The grid ordering of the Vek settings copy: "C", "N" or anything else.
     static std::string ordineDB();
 
-    // ---- controls of this window (the birth boxes: BirthWindow.h) ----
+    // ---- controls of this window (the birth boxes: FinestraDatiNascita.h) ----
     Image* Image2;
     Label* Label8;   // "City" (Label7 is "Nazione")
     CommandButton* cmdCalcola;  // "Ca&lcola"
@@ -55,8 +55,8 @@ protected:
     void Form_Unload(int& Cancel) override;
 
 private:
-    void buildControls();
-    void wireEvents();
+    void creaControlli();
+    void collegaEventi();
 };
 
 }  // namespace orvandi

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "1_calc/Primitive.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 

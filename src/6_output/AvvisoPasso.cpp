@@ -7,7 +7,7 @@ namespace orvandi {
 
 std::optional<double> PassiLetti(TextBox* txtTempi, const QString& titolo) {
     try {
-        return LeggiPassi(txtTempi->Text().toStdString());
+        return LeggiPassi(textOf(txtTempi));
     } catch (const CasellaRifiutata& r) {
         AvvisaRifiuto(r.sotto(titolo.toStdString()), {{"Passi", txtTempi}});
         return std::nullopt;

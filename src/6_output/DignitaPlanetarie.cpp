@@ -122,7 +122,7 @@ int ClasseDignita(int codice) {
 
 std::optional<Reggenti> ReggentiAscendente(std::string_view segno) {
     for (std::size_t i = 0; i < 12; ++i)
-        if (segno == SignAbbreviations[i]) return TabellaReggenti[i];
+        if (segno == AbbreviazioniSegni[i]) return TabellaReggenti[i];
     return std::nullopt;
 }
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 

@@ -29,7 +29,7 @@
 #include <optional>
 #include <vector>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "6_output/GlifoSimbolo.h"
 #include "6_output/RuotaTema.h"
 #include "2_platform/Canvas.h"

@@ -6,7 +6,7 @@
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 #include "6_output/AspettoInOrbita.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 

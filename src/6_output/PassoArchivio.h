@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 

@@ -136,7 +136,7 @@ bool PassoFatto(EsitoPasso esito) {
     throw CasellaRifiutata("Passi", TestoPassoFuoriAnni(), "Vek - Passo Temporale");
 }
 
-std::string stepCountAfterArrow(const std::string& testo, int verso) {
+std::string numeroPassiDopoFreccia(const std::string& testo, int verso) {
     double n = 0;
     try {
         n = parseLocaleNumber(testo);

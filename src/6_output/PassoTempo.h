@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "1_calc/CasellaRifiutata.h"
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 
@@ -70,7 +70,7 @@ bool PassoFatto(EsitoPasso esito);
 // positions window and the double wheel alike: the box's number (0 when it
 // holds none) plus `verso` (+1 up, -1 down), in the general number form
 // ("1,5" up is "2,5").
-std::string stepCountAfterArrow(const std::string& testo, int verso);
+std::string numeroPassiDopoFreccia(const std::string& testo, int verso);
 
 // The chart's local date and clock time, "dd/mm/yyyy hh:mm:ss" in the
 // general date form (the date alone at midnight); when they form no valid

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "2_platform/Canvas.h"
 
 namespace orvandi {

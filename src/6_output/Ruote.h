@@ -35,7 +35,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "6_output/ElementiRuota.h"
 #include "2_platform/Canvas.h"
 

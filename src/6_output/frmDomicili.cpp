@@ -6,7 +6,7 @@
 #include "6_output/GlifoSimbolo.h"
 #include "2_platform/FontNames.h"
 #include "2_platform/ImageCanvas.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "3_shared/ControlliFinestre.h"
 
 namespace orvandi {

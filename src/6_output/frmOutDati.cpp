@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "1_calc/Case.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Tema.h"
@@ -18,7 +18,7 @@
 #include "6_output/frmSelAspetti.h"
 #include "2_platform/Clock.h"
 #include "2_platform/ImageCanvas.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 
@@ -115,16 +115,16 @@ void frmOutDati::resetCampi() {
 
 frmOutDati::frmOutDati() {
     setCaption("Vek - Posizioni di ");
-    buildMenus();
+    creaMenu();
     setClientSize(10950, 7335);
-    buildControls();
+    creaControlli();
     // The wheel fills the client area's height: the transit's tool bar has
     // a row of its own above it, so that the Ascendant's arrow and the
     // Midheaven's circle never run under it.
     placeAboveClient(Toolbar1);
 }
 
-void frmOutDati::buildMenus() {
+void frmOutDati::creaMenu() {
     using F = frmOutDati;
     static const MenuTable<F> menus = {
         {"mnFile", "&File", nullptr, nullptr},
@@ -150,7 +150,7 @@ void frmOutDati::buildMenus() {
     buildMenuBar(*this, menus);
 }
 
-void frmOutDati::buildControls() {
+void frmOutDati::creaControlli() {
     ImageList1 = new ImageList(this, "ImageList1");
     caricaImmagini(*ImageList1);
 
@@ -230,10 +230,10 @@ void frmOutDati::buildControls() {
     Label1->setWordWrap(false);
     Label1->Move(0, 6855, 5250, 480);
 
-    buildToolbar();
+    creaBarraStrumenti();
 }
 
-void frmOutDati::buildToolbar() {
+void frmOutDati::creaBarraStrumenti() {
     Toolbar1 = new Toolbar(client(), "Toolbar1");
     Toolbar1->setImageList(ImageList1);
     // The date and time of the chart, the six units, the number of units,
@@ -271,7 +271,7 @@ void frmOutDati::Form_Load() {
 }
 
 void frmOutDati::Riempi() {
-    setChart(vek.TemaX, vek.PosCorrente);
+    impostaTema(vek.TemaX, vek.PosCorrente);
     if (vek.PosizioniDiTransito) {
         for (const char* chiave : kChiaviPassi) Toolbar1->Buttons(chiave).setImage(QString(chiave));
         Toolbar1->setVisible(true);
@@ -291,7 +291,7 @@ void frmOutDati::Riempi() {
     MostraQuando(tema_);
 }
 
-void frmOutDati::setChart(const TipoTema& tema, const TipoPosizioni& pos) {
+void frmOutDati::impostaTema(const TipoTema& tema, const TipoPosizioni& pos) {
     tema_ = tema;
     pos_ = pos;
     setCaption("Vek - Posizioni di " + tema_.Nome.str());
@@ -493,8 +493,8 @@ void frmOutDati::mnFilCSuccessivo_Click() { passoArchivio(VersoArchivio::Success
 // The chart before or after the one shown: computed, shown with the
 // Ascendant on the left. The menu's slots are not touched.
 void frmOutDati::passoArchivio(VersoArchivio verso) {
-    const EsitoPassoArchivio esito = PassoArchivio(verso, startup.NomeArchivio.toStdString(),
-                                                   startup.PercorsoDB.toStdString(), tema_, SegnalibroArchivio);
+    const EsitoPassoArchivio esito = PassoArchivio(verso, avvio.NomeArchivio.toStdString(),
+                                                   avvio.PercorsoDB.toStdString(), tema_, SegnalibroArchivio);
     if (esito.segnalibro) SegnalibroArchivio = *esito.segnalibro;
     if (!esito.tema) {
         MsgBox(esito.testo, esito.stile, esito.titolo);
@@ -503,7 +503,7 @@ void frmOutDati::passoArchivio(VersoArchivio verso) {
     const TipoPosizioni pos = PosizioniTema(*esito.tema, vek.TipoLuna);
     vek.TemaX = *esito.tema;
     vek.PosCorrente = pos;
-    setChart(*esito.tema, pos);
+    impostaTema(*esito.tema, pos);
     RiempiTabellaPosizioni(tema_, pos_);
     ascendenteASinistra();
     RidisegnaRuota();
@@ -512,11 +512,11 @@ void frmOutDati::passoArchivio(VersoArchivio verso) {
 
 // The arrows beside txtTempi step its count by one, as on the double wheel.
 void frmOutDati::UpDown1_UpClick() {
-    txtTempi->setText(QString::fromStdString(stepCountAfterArrow(txtTempi->Text().toStdString(), 1)));
+    txtTempi->setText(QString::fromStdString(numeroPassiDopoFreccia(textOf(txtTempi), 1)));
 }
 
 void frmOutDati::UpDown1_DownClick() {
-    txtTempi->setText(QString::fromStdString(stepCountAfterArrow(txtTempi->Text().toStdString(), -1)));
+    txtTempi->setText(QString::fromStdString(numeroPassiDopoFreccia(textOf(txtTempi), -1)));
 }
 
 // A time step of the transit shown ("UnSec" ... "UnYear"), or an archive
@@ -537,7 +537,7 @@ void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton& Button) {
     if (!n) return;
     TipoTema tema = tema_;
     // At the new moment, the zone and summer time of the place then.
-    if (!PassoEseguito(PassoTempoNelLuogo(tema, chiave.toStdString(), *n, startup.PercorsoDB.toStdString()), txtTempi))
+    if (!PassoEseguito(PassoTempoNelLuogo(tema, chiave.toStdString(), *n, avvio.PercorsoDB.toStdString()), txtTempi))
         return;
     const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);
 
@@ -545,7 +545,7 @@ void frmOutDati::Toolbar1_ClickPulsante(ToolbarButton& Button) {
     vek.PosTransito = pos;
     vek.TemaX = tema;
     vek.PosCorrente = pos;
-    setChart(tema, pos);
+    impostaTema(tema, pos);
     RiempiTabellaPosizioni(tema_, pos_);
     RidisegnaRuota();
     RigaArchi = 13;

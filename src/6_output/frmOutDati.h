@@ -9,7 +9,7 @@
 // when it is filled (opening, or a new "&Posizioni" while open). Others may
 // overwrite TemaX/PosCorrente while it is open; its table, wheel, arcs and
 // hand-overs read its own copy, which only its time and archive steps
-// replace (setChart).
+// replace (impostaTema).
 //
 // The fields that outlive a close (rotation, mode, arcs row, archive
 // bookmark) and the node choice are static members: closing the window
@@ -27,7 +27,7 @@
 // move the instant, the clock jumping or repeating an hour where the
 // place's does; steps of days, months and years keep the clock time. It
 // works on a copy: the transit slot, TemaX/PosCorrente, the window and the
-// menu's transit frame (VekMenuDoor) change together once the stepped chart
+// menu's transit frame (PortaMenuVek) change together once the stepped chart
 // is computed; one step (chart, table, wheel and repaint) is timed by
 // bench/BenchRuota.cpp (BM_PassoTempo, meant to stay under 15 ms). An
 // archive step likewise changes nothing before its chart is read and
@@ -35,7 +35,7 @@
 #include <cstdint>
 #include <string>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "6_output/PassoArchivio.h"
 #include "6_output/Ruote.h"
 #include "2_platform/Controls.h"
@@ -62,10 +62,10 @@ public:
 
     // ---- the chart shown ----
     // The window's own copy of what it shows, read by the tests.
-    const TipoTema& chart() const { return tema_; }
-    const TipoPosizioni& positions() const { return pos_; }
+    const TipoTema& temaMostrato() const { return tema_; }
+    const TipoPosizioni& posizioniMostrate() const { return pos_; }
     // Makes (tema, pos) the chart the window shows (its caption follows).
-    void setChart(const TipoTema& tema, const TipoPosizioni& pos);
+    void impostaTema(const TipoTema& tema, const TipoPosizioni& pos);
     // Fills the window as its load does, from TemaX/PosCorrente: caption,
     // toolbar (transit only), table, ecliptic wheel, arcs row and hint,
     // date text.
@@ -101,7 +101,7 @@ public:
     UpDown* UpDown1;
     ImageList* ImageList1;
 
-    // ---- menus: one table, buildMenus; any item by name, menuItem ----
+    // ---- menus: one table, creaMenu; any item by name, menuItem ----
     MenuItem* mnuAR;     // "A. Rette ON / OFF " and
     MenuItem* mnuAO;     // "A. Oblique ON / OFF": at most one checked, the ascensional wheel
     MenuItem* mnuAspDC;  // "&Disegna/Cancella  Aspetti": checked while the aspects are drawn
@@ -111,9 +111,9 @@ protected:
     void Form_Unload(int& Cancel) override;
 
 private:
-    void buildMenus();
-    void buildControls();
-    void buildToolbar();
+    void creaMenu();
+    void creaControlli();
+    void creaBarraStrumenti();
 
     void comboNodi_Click();
     void Command4_Click();

@@ -7,7 +7,7 @@
 #include "6_output/AspettoInOrbita.h"
 #include "6_output/GrigliaAspetti.h"
 #include "2_platform/ImageCanvas.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 
@@ -197,7 +197,7 @@ void frmSelAspetti::Text1_Change() {
     }
     float orbita = 0;
     try {
-        orbita = parseLocaleSingle(Text1->Text().toStdString());
+        orbita = parseLocaleSingle(textOf(Text1));
     } catch (const TypeMismatch&) {
         return;
     }
@@ -230,10 +230,10 @@ void frmSelAspetti::mnuA_Click() {
     QString testo;
     for (const char* riga : RigheAiuto) testo += QString::fromUtf8(riga) + "\r\n";
     OpzioniAiuto opzioni;
-    opzioni.Width = 5500;
-    opzioni.Height = 6500;
-    opzioni.EsciLeft = 300;
-    opzioni.EsciTop = 5500;
+    opzioni.Larghezza = 5500;
+    opzioni.Altezza = 6500;
+    opzioni.EsciSinistra = 300;
+    opzioni.EsciCima = 5500;
     MostraAiuto("Vek - Aiuto Aspetti", testo, opzioni);
 }
 

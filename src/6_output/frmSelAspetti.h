@@ -15,7 +15,7 @@
 // SelAspettiComparati.
 #include <functional>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "2_platform/Controls.h"
 
 namespace orvandi {

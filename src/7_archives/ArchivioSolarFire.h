@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "7_archives/ImportaSolarFire.h"
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 

@@ -7,7 +7,7 @@
 // the import's item reader (VociDiRiga).
 #include <QString>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 

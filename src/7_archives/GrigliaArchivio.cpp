@@ -1,14 +1,14 @@
 #include "7_archives/GrigliaArchivio.h"
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/ArchivioTemi.h"
 #include "3_shared/ControlloCelle.h"
 
 namespace orvandi {
 
 const QString GrigliaEditabileApertura = QStringLiteral("Griglia Editabile         Grids       Updatable  OFF");
-const QString GrigliaEditabileOn = QStringLiteral("Griglia Editabile        Grids       Updatable    ON");
-const QString GrigliaEditabileOff = QStringLiteral("Griglia Editabile      Grids       Updatable  OFF");
+const QString GrigliaEditabileAccesa = QStringLiteral("Griglia Editabile        Grids       Updatable    ON");
+const QString GrigliaEditabileSpenta = QStringLiteral("Griglia Editabile      Grids       Updatable  OFF");
 const QString SuggerimentoGrigliaEditabile =
     QStringLiteral("Attiva la modifica diretta interattiva delle griglie di dati.");
 
@@ -26,12 +26,12 @@ void SelezionaArchivioRicordato(ListBox* lista) {
     const int i = PosizioneArchivioRicordato(lista->ListCount());
     if (i < 0) return;
     lista->setListIndex(i);
-    startup.NomeArchivio = lista->List(i);
+    avvio.NomeArchivio = lista->List(i);
 }
 
 bool MostraArchivioInGriglia(DataSource* Data1, DBGrid* DBGrid1, const QString& archivio) {
     Data1->setVisible(false);
-    Data1->setDatabaseName(startup.PercorsoDB);
+    Data1->setDatabaseName(avvio.PercorsoDB);
     Data1->setRecordSource(archivio);
     Data1->setBOFAction(vbBOFActionMoveFirst);
     Data1->setEOFAction(vbEOFActionMoveLast);
@@ -72,8 +72,8 @@ bool ScegliArchivio(ListBox* lstArchivi, DataSource* Data1, DBGrid* DBGrid1) {
     const int i = lstArchivi->ListIndex();
     if (i < 0) return true;
     const bool mostrato = MostraArchivioInGriglia(Data1, DBGrid1, lstArchivi->List(i));
-    startup.IndiceArchivio = i;
-    startup.NomeArchivio = lstArchivi->List(i);
+    avvio.IndiceArchivio = i;
+    avvio.NomeArchivio = lstArchivi->List(i);
     return mostrato;
 }
 
@@ -91,7 +91,7 @@ void CercaNomeDigitato(DataSource* Data1, const QString& testo) {
 void CommutaGrigliaEditabile(CommandButton* Command1, DBGrid* DBGrid1) {
     const bool accendi = Command1->Caption().contains(QStringLiteral("OFF"));
     DBGrid1->setAllowUpdate(accendi);
-    Command1->setCaption(accendi ? GrigliaEditabileOn : GrigliaEditabileOff);
+    Command1->setCaption(accendi ? GrigliaEditabileAccesa : GrigliaEditabileSpenta);
 }
 
 bool HaTemaCorrente(const DataSource* Data1) {

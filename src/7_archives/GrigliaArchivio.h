@@ -24,8 +24,8 @@ void SelezionaArchivioRicordato(ListBox* lista);
 // The caption of the grid-editing button at opening; the two it switches
 // between; its tool tip.
 extern const QString GrigliaEditabileApertura;
-extern const QString GrigliaEditabileOn;
-extern const QString GrigliaEditabileOff;
+extern const QString GrigliaEditabileAccesa;
+extern const QString GrigliaEditabileSpenta;
 extern const QString SuggerimentoGrigliaEditabile;
 
 // Binds `Data1` to the archive `archivio` of the database at PercorsoDB in

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 

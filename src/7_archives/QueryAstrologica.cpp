@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/ArchivioTemi.h"
 #include "1_calc/Case.h"
 #include "1_calc/Messages.h"
@@ -14,7 +14,7 @@
 #include "1_calc/Tema.h"
 #include "6_output/AspettoInOrbita.h"
 #include "2_platform/TableName.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 
@@ -60,7 +60,7 @@ bool cuspideIntermedia(int casa) { return casa % 3 != 1; }
 
 // Houses undefined under a condition that reads them.
 bool senzaCase(const CondizioneQuery& c, const TipoPosizioni& pos) {
-    return pos.CaseIndefinite != BoolFalse && CondizioneSulleCase(c);
+    return pos.CaseIndefinite != FalsoVB && CondizioneSulleCase(c);
 }
 
 // The body code of CalcolaTema that computes a point of the chart's
@@ -94,8 +94,7 @@ bool verifica(const CondizioneQuery& c, const TipoCase& cuspidi, const TipoPosiz
         }
         return AspettoInOrbita(SeparazioneAspetto(da.Longitudine, bersaglio), c.angolo, c.orbita);
     }
-    case TipoCondizione::Verso:
-        return (da.Retrogrado != BoolFalse) == c.retrogrado;
+    case TipoCondizione::Verso: return (da.Retrogrado != FalsoVB) == c.retrogrado;
     }
     return false;
 }
@@ -361,7 +360,7 @@ QString TestoAvvisiQuery(const EsitoQuery& esito) {
 EsitoQuery EseguiQuery(const std::string& sorgente, const std::string& destinazione, const CondizioneQuery& c,
                        std::int16_t tipoLuna, const AvvisiQuery& avvisi, int fili) {
     EsitoQuery esito;
-    Database db(startup.PercorsoDB.toStdString());
+    Database db(avvio.PercorsoDB.toStdString());
     if (!db.HasTable(sorgente)) throw DbError(dberr::TableNotFound, sorgente);
     if (!db.HasIndex(sorgente, IndiceNome)) throw DbError(dberr::NotAnIndex, IndiceNome);
     const std::vector<Riga> righe = leggiSorgente(db, sorgente);

@@ -30,7 +30,7 @@
 #include <string_view>
 
 #include "1_calc/CasellaRifiutata.h"
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "7_archives/TemiSegnalati.h"
 
 namespace orvandi {

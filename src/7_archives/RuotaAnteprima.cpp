@@ -88,7 +88,7 @@ void DisegnaAnteprima(Canvas& c, const TipoTema& tema, const TipoPosizioni& pos)
 }
 
 void AvvisoCaseAnteprima(Canvas& c, const TipoPosizioni& pos) {
-    if (pos.CaseIndefinite == BoolFalse) return;
+    if (pos.CaseIndefinite == FalsoVB) return;
     const CanvasGroup avviso(c, QString::fromLatin1(GruppoCaseNonDefinite));
     c.setCurrentX(Cx - 2550);
     c.setCurrentY(Cy - 2400 + c.TextHeight());

@@ -15,7 +15,7 @@
 #include <array>
 #include <cstdint>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "2_platform/Canvas.h"
 
 namespace orvandi {

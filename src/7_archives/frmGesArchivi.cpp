@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/frmHelp.h"
 #include "3_shared/ArchivioTemi.h"
 #include "7_archives/ArchivioSolarFire.h"
@@ -155,7 +155,7 @@ void frmGesArchivi::ElencaArchivi(std::int32_t modo) {
 // ---- create and delete ------------------------------------------------------
 
 void frmGesArchivi::cmdCrea_Click() {
-    QString nome = QString::fromStdString(trimBlanks(Text1->Text().toStdString()));
+    QString nome = QString::fromStdString(trimBlanks(textOf(Text1)));
     if (nome.isEmpty()) return;
     for (int i = 0; i < lstArchivi->ListCount();) {
         if (lstArchivi->List(i).compare(nome, Qt::CaseInsensitive) != 0) {
@@ -190,8 +190,8 @@ void frmGesArchivi::cmdElimina_Click() {
         }
     }
     ElencaArchivi(0);
-    startup.IndiceArchivio = 0;
-    startup.NomeArchivio = lstArchivi->ListCount() > 0 ? lstArchivi->List(0) : QString();
+    avvio.IndiceArchivio = 0;
+    avvio.NomeArchivio = lstArchivi->ListCount() > 0 ? lstArchivi->List(0) : QString();
 }
 
 // ---- transfer -----------------------------------------------------------------
@@ -246,13 +246,13 @@ void frmGesArchivi::cmdSalva_Click() {
     try {
         // The Selvane half has no comment box: an overwrite keeps the
         // comment stored with the chart.
-        SalvaTemaInArchivio(archivio.toStdString(), startup.TemaPrincipale, true);
+        SalvaTemaInArchivio(archivio.toStdString(), avvio.TemaPrincipale, true);
     } catch (const DbError& e) {
         MostraRifiuto(e, TitoloGestione);
         return;
     }
-    startup.IndiceArchivio = i;
-    startup.NomeArchivio = archivio;
+    avvio.IndiceArchivio = i;
+    avvio.NomeArchivio = archivio;
     Command4_Click();
 }
 
@@ -269,7 +269,7 @@ bool frmGesArchivi::DupeTableName(const Database& db, const std::string& nome) {
 void frmGesArchivi::Command2_Click() {
     const QString sorgente = PercorsoCompleanni();
     try {
-        Database db(startup.PercorsoDB.toStdString());
+        Database db(avvio.PercorsoDB.toStdString());
         // Told before any question about the names.
         RifiutaDatabaseStesso(db, sorgente.toStdString());
         std::string nome = "Compleanni";
@@ -340,7 +340,7 @@ void frmGesArchivi::mnFileImpSFtxt_Click() {
     for (bool preso = !lettura.temi.empty(); preso;) {
         try {
             HourglassScope clessidra;
-            preso = !CreaArchivioSolarFire(startup.PercorsoDB.toStdString(), nome.toStdString(), lettura.temi);
+            preso = !CreaArchivioSolarFire(avvio.PercorsoDB.toStdString(), nome.toStdString(), lettura.temi);
             if (!preso) lstArchivi->AddItem(nome);
         } catch (const DbError& e) {
             MostraRifiuto(e, titolo);
@@ -388,7 +388,7 @@ void frmGesArchivi::mnFileTT_Click() {
             // Written line by line beside the old file, and moved over it
             // only once whole: never half a file.
             ReplacingFile file(percorso);
-            Database db(startup.PercorsoDB.toStdString());
+            Database db(avvio.PercorsoDB.toStdString());
             Recordset rs = db.OpenRecordset(tabella.toStdString());
             rs.SetIndex(IndiceNome);
             if (rs.RecordCount() > 0) {

@@ -1,6 +1,6 @@
 #include "7_archives/frmImpTSelvane.h"
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/ArchivioTemi.h"
 #include "7_archives/GrigliaArchivio.h"
 
@@ -115,7 +115,7 @@ void frmImpTSelvane::cmdImporta_Click() {
         MsgBox(TestoTemaIncompleto(), vbOKOnly + vbInformation, TitoloInfo);
         return;
     }
-    startup.TemaPrincipale = letto;
+    avvio.TemaPrincipale = letto;
     Command3_Click();
 }
 

@@ -1,6 +1,6 @@
 #include "7_archives/frmImpTnVek.h"
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/ArchivioTemi.h"
 #include "7_archives/GrigliaArchivio.h"
 #include "7_archives/RuotaAnteprima.h"
@@ -8,7 +8,7 @@
 #include "1_calc/Messages.h"
 #include "1_calc/Tema.h"
 #include "3_shared/Porte.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 
@@ -215,7 +215,7 @@ void frmImpTnVek::cdAvanzata_Click() {
         HourglassScope clessidra;
         cbEstesa->Clear();
         try {
-            nomi = NomiContenenti(Data1->RecordSource().toStdString(), trimBlanks(Text1->Text().toStdString()));
+            nomi = NomiContenenti(Data1->RecordSource().toStdString(), trimBlanks(textOf(Text1)));
         } catch (const DbError& e) {
             ui().setHourglass(false);
             MostraRifiuto(e, Caption());
@@ -268,7 +268,7 @@ void frmImpTnVek::cmdCambiaA_Click() {
     if (MsgBox(testo, vbYesNo + vbQuestion, QStringLiteral("Vek - Trasferimenti Tn")) != vbYes) return;
     // The copy and the delete go together or not at all.
     try {
-        Database db(startup.PercorsoDB.toStdString());
+        Database db(avvio.PercorsoDB.toStdString());
         InTransazione(db, [&] {
             Recordset destinazioneRs = db.OpenRecordset(destinazione.toStdString());
             CopiaTemaInArchivio(rs, destinazioneRs);
@@ -330,7 +330,7 @@ void frmImpTnVek::cmdImporta_Click() {
         break;
     }
     // The Vek menu refreshes the one frame marked when this closes.
-    if (VekMenuDoor* menu = forms::findAs<VekMenuDoor>()) menu->TemaImportato(opzione - 1);
+    if (PortaMenuVek* menu = forms::findAs<PortaMenuVek>()) menu->TemaImportato(opzione - 1);
     Command3_Click();
 }
 

@@ -11,7 +11,7 @@
 // both blank and cannot be imported. A row change shows no message of the
 // calculation library: a chart whose houses are undefined says so in the
 // preview, so that browsing with the arrow keys never stops at a box. An import tells the menu which slot it
-// filled (VekMenuDoor::TemaImportato), so that only that frame is refreshed
+// filled (PortaMenuVek::TemaImportato), so that only that frame is refreshed
 // when the window closes. A move to another archive copies and deletes the
 // row in one transaction.
 #include "2_platform/Controls.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "3_shared/AvvisoCasella.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/frmHelp.h"
 #include "3_shared/ArchivioTemi.h"
 #include "7_archives/GrigliaArchivio.h"
@@ -14,20 +14,18 @@ namespace orvandi {
 
 namespace {
 
-const char* const VociFrom[] = {"Sole",     "Luna",         "Mercurio",     "Venere",      "Marte",
-                                "Giove",    "Saturno",      "Urano",        "Nettuno",     "Plutone",
-                                "NodoNord Luna", "Lilith Media", "Lilith Vera", "------------", "Ascendente",
-                                "II Casa",  "III Casa",     "IV Casa",      "V Casa",      "VI Casa",
-                                "VII Casa", "VIII Casa",    "IX Casa",      "MC",          "XI Casa",
-                                "XII Casa"};
+const char* const VociDa[] = {"Sole",        "Luna",         "Mercurio",   "Venere",    "Marte",         "Giove",
+                              "Saturno",     "Urano",        "Nettuno",    "Plutone",   "NodoNord Luna", "Lilith Media",
+                              "Lilith Vera", "------------", "Ascendente", "II Casa",   "III Casa",      "IV Casa",
+                              "V Casa",      "VI Casa",      "VII Casa",   "VIII Casa", "IX Casa",       "MC",
+                              "XI Casa",     "XII Casa"};
 
-const char* const VociTo[] = {
-    "Ariete",    "Toro",      "Gemelli",   "Cancro",       "Leone",        "Vergine",      "Bilancia",
-    "Scorpione", "Sagittario", "Capricorno", "Acquario",   "Pesci",        "------------", "I    Casa",
-    "II   Casa", "III  Casa", "IV   Casa", "V    Casa",    "VI   Casa",    "VII  Casa",    "VIII Casa",
-    "IX   Casa", "X    Casa", "XI   Casa", "XII  Casa",    "------------", "Sole",         "Luna",
-    "Mercurio",  "Venere",    "Marte",     "Giove",        "Saturno",      "Urano",        "Nettuno",
-    "Plutone",   "NodoNord Luna", "Lilith Media", "Lilith Vera"};
+const char* const VociA[] = {
+    "Ariete",     "Toro",         "Gemelli",   "Cancro",    "Leone",         "Vergine",      "Bilancia",   "Scorpione",
+    "Sagittario", "Capricorno",   "Acquario",  "Pesci",     "------------",  "I    Casa",    "II   Casa",  "III  Casa",
+    "IV   Casa",  "V    Casa",    "VI   Casa", "VII  Casa", "VIII Casa",     "IX   Casa",    "X    Casa",  "XI   Casa",
+    "XII  Casa",  "------------", "Sole",      "Luna",      "Mercurio",      "Venere",       "Marte",      "Giove",
+    "Saturno",    "Urano",        "Nettuno",   "Plutone",   "NodoNord Luna", "Lilith Media", "Lilith Vera"};
 
 }  // namespace
 
@@ -80,7 +78,7 @@ frmQuery::frmQuery() {
     Label2->Move(120, 300, 1800, 255);
     LstFrom = new ListBox(Frame1, "LstFrom");
     LstFrom->Move(120, 570, 1800, 2940);
-    for (const char* voce : VociFrom) LstFrom->AddItem(voce);
+    for (const char* voce : VociDa) LstFrom->AddItem(voce);
 
     OpLuogo = new OptionButton(Frame1, "OpLuogo");
     OpLuogo->setCaption("Luogo                           (Segno, Casa)");
@@ -124,7 +122,7 @@ frmQuery::frmQuery() {
     Label1->Move(colonnaTo, 300, 2280, 255);
     LstTo = new ListBox(Frame1, "LstTo");
     LstTo->Move(colonnaTo, 570, 2280, 2940);
-    for (const char* voce : VociTo) LstTo->AddItem(voce);
+    for (const char* voce : VociA) LstTo->AddItem(voce);
     const double larghezza = colonnaTo + 2280 + 120;
     Frame1->setWidth(larghezza);
     Frame2->setWidth(larghezza);
@@ -151,7 +149,7 @@ frmQuery::frmQuery() {
 }
 
 void frmQuery::Form_Load() {
-    fillAspectNamesAndAngles(vek.NomiAspetti, vek.AngoliAspetti);
+    riempiNomiEAngoliAspetti(vek.NomiAspetti, vek.AngoliAspetti);
     for (int i = 0; i < NumeroAspetti; ++i)
         CmbAspetti->AddItem(QString::fromStdString(trimBlanks(vek.NomiAspetti[i]) + "  " +
                                                    generalNumber(vek.AngoliAspetti[i])) +
@@ -203,8 +201,8 @@ void frmQuery::avvisa(const QString& testo) { MsgBox(testo, vbOKOnly + vbInforma
 void frmQuery::CmdAvvio_Click() {
     vek.TipoLuna = OpGeo->Value() ? 1 : 0;
     CondizioneQuery c = condizione();
-    const std::string sorgente = trimBlanks(CmbTbFrom->Text().toStdString());
-    std::string destinazione = trimBlanks(CmbTbTo->Text().toStdString());
+    const std::string sorgente = trimBlanks(textOf(CmbTbFrom));
+    std::string destinazione = trimBlanks(textOf(CmbTbTo));
     if (destinazione.empty()) {
         avvisa(QStringLiteral("Manca (new) Archivio Query To !!!"));
         return;
@@ -220,7 +218,7 @@ void frmQuery::CmdAvvio_Click() {
             return;
         }
         try {
-            c.orbita = LeggiOrbita(TxOrbita->Text().toStdString());
+            c.orbita = LeggiOrbita(textOf(TxOrbita));
         } catch (const CasellaRifiutata& r) {
             AvvisaRifiuto(r, {{"Orbita", TxOrbita}});
             return;
@@ -277,10 +275,10 @@ void frmQuery::CmdHelp_Click() {
     OpzioniAiuto opzioni;
     opzioni.MostraTitolo = true;
     opzioni.Intestazione = QStringLiteral("Esempio di Query Astrologica.");
-    opzioni.Width = 9600;
-    opzioni.Height = 4920;
-    opzioni.EsciLeft = 240;
-    opzioni.EsciTop = 3960;
+    opzioni.Larghezza = 9600;
+    opzioni.Altezza = 4920;
+    opzioni.EsciSinistra = 240;
+    opzioni.EsciCima = 3960;
     MostraAiuto(QStringLiteral("Help - Query Astrologiche"), TestoAiutoQuery(), opzioni);
 }
 

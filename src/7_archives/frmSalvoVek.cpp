@@ -1,9 +1,9 @@
 #include "7_archives/frmSalvoVek.h"
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/ArchivioTemi.h"
 #include "7_archives/GrigliaArchivio.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 
@@ -59,8 +59,8 @@ void frmSalvoVek::cmdSalva_Click() {
         MostraRifiuto(e, TitoloSalvo);
         return;
     }
-    startup.IndiceArchivio = i;
-    startup.NomeArchivio = archivio;
+    avvio.IndiceArchivio = i;
+    avvio.NomeArchivio = archivio;
     Command4_Click();
 }
 

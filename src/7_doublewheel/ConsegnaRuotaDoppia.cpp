@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "3_shared/VekSlots.h"
-#include "3_shared/VekState.h"
+#include "3_shared/SlotVek.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "2_platform/Database.h"
 #include "2_platform/Recordset.h"
 

@@ -5,7 +5,7 @@
 
 #include "6_output/AspettoInOrbita.h"
 #include "6_output/RuotaTema.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 

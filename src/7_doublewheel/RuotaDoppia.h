@@ -40,7 +40,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "6_output/ElementiRuota.h"
 #include "6_output/Ruote.h"
 #include "2_platform/Canvas.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 #include "1_calc/Tema.h"
@@ -19,8 +19,8 @@
 #include "2_platform/ImageCanvas.h"
 #include "2_platform/TextBox.h"
 #include "2_platform/UpDown.h"
-#include "3_shared/VekSlots.h"
-#include "3_shared/VekState.h"
+#include "3_shared/SlotVek.h"
+#include "3_shared/StatoVek.h"
 #include "3_shared/ControlliFinestre.h"
 
 namespace orvandi {
@@ -155,17 +155,17 @@ void frmRuotaDoppia::resetCampi() {
 
 frmRuotaDoppia::frmRuotaDoppia() {
     setCaption(TitoloBaseRuotaDoppia);
-    buildMenus();
+    creaMenu();
     // Wide and high enough for every drawing whole: the outer chart's
     // glyphs and house numbers around the plain wheel, the coincidence
     // wheel's outer zodiac, the ascensional ring's outer chart; the tool bar
     // has a row of its own above the drawing.
     setClientSize(12000, 8300);
-    buildControls();
+    creaControlli();
     placeAboveClient(Toolbar1);
 }
 
-void frmRuotaDoppia::buildMenus() {
+void frmRuotaDoppia::creaMenu() {
     using F = frmRuotaDoppia;
     // The cusp coincidences of house h.
     const auto casa = [](int h) { return [h](F& f) { f.DisegnaRuotaCoincidenzaCase(h); }; };
@@ -211,10 +211,10 @@ void frmRuotaDoppia::buildMenus() {
     buildMenuBar(*this, menus);
 }
 
-void frmRuotaDoppia::buildControls() {
+void frmRuotaDoppia::creaControlli() {
     ImageList1 = new ImageList(this, "ImageList1");
     caricaImmagini(*ImageList1);
-    buildToolbar();
+    creaBarraStrumenti();
 
     lbQuando = new Label(client(), "lbQuando");
     lbQuando->setWordWrap(false);
@@ -271,7 +271,7 @@ void frmRuotaDoppia::buildControls() {
     barraDiProgetto();
 }
 
-void frmRuotaDoppia::buildToolbar() {
+void frmRuotaDoppia::creaBarraStrumenti() {
     Toolbar1 = new Toolbar(client(), "Toolbar1");
     Toolbar1->setImageList(ImageList1);
     Toolbar1->AddButton("Ripristina");
@@ -642,11 +642,11 @@ void frmRuotaDoppia::CaseTransitoOnOff() {
 }
 
 void frmRuotaDoppia::UpDown1_UpClick() {
-    txtTempi->setText(QString::fromStdString(stepCountAfterArrow(txtTempi->Text().toStdString(), 1)));
+    txtTempi->setText(QString::fromStdString(numeroPassiDopoFreccia(textOf(txtTempi), 1)));
 }
 
 void frmRuotaDoppia::UpDown1_DownClick() {
-    txtTempi->setText(QString::fromStdString(stepCountAfterArrow(txtTempi->Text().toStdString(), -1)));
+    txtTempi->setText(QString::fromStdString(numeroPassiDopoFreccia(textOf(txtTempi), -1)));
 }
 
 // One step of the transit's moment by the button's unit and txtTempi's
@@ -657,7 +657,7 @@ void frmRuotaDoppia::PassoTransito(const ToolbarButton& pulsante) {
     if (!n) return;
     TipoTema tema = vek.TemaEsterno;
     // At the new moment, the zone and summer time of the place then.
-    if (!PassoEseguito(PassoTempoNelLuogo(tema, pulsante.Key().toStdString(), *n, startup.PercorsoDB.toStdString()),
+    if (!PassoEseguito(PassoTempoNelLuogo(tema, pulsante.Key().toStdString(), *n, avvio.PercorsoDB.toStdString()),
                        txtTempi))
         return;
     const TipoPosizioni pos = PosizioniTema(tema, vek.TipoLuna);
@@ -715,7 +715,7 @@ void frmRuotaDoppia::RilocaRivoluzione(const ToolbarButton& pulsante) {
     inRilocazione_ = true;
     try {
         const std::vector<std::string> righe =
-            CercaCittaVicine(startup.PercorsoDB.toStdString(), r.tema.Lon, r.tema.Lat, [this] {
+            CercaCittaVicine(avvio.PercorsoDB.toStdString(), r.tema.Lon, r.tema.Lat, [this] {
                 canvas().Cls();
                 lbNeoIndici->setVisible(true);
                 ui().setHourglass(true);
@@ -723,7 +723,7 @@ void frmRuotaDoppia::RilocaRivoluzione(const ToolbarButton& pulsante) {
             });
         for (const std::string& riga : righe) lstCityVicine->AddItem(QString::fromStdString(riga));
     } catch (const DbError& e) {
-        MsgBox(QString("Le città vicine non si possono cercare nel DataBase:\r\n") + startup.PercorsoDB + "\r\n\r\n" +
+        MsgBox(QString("Le città vicine non si possono cercare nel DataBase:\r\n") + avvio.PercorsoDB + "\r\n\r\n" +
                    QString::fromStdString(e.what()),
                vbExclamation, "Vek - Info Rilocate");
     }

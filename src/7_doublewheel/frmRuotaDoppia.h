@@ -26,7 +26,7 @@
 // window's does (PassoTempoNelLuogo of 6_output/PassoTempo.h: an hour's
 // step is an hour of real time, a day's keeps the clock time). A transit
 // step or a relocation works on a copy: the outer chart, its slot, the
-// wheel and the menu's frame (VekMenuDoor) change once the new chart is
+// wheel and the menu's frame (PortaMenuVek) change once the new chart is
 // computed. A relocation lists the cities
 // near the new place; a database fault is told and leaves the list empty,
 // and a click while the search builds its index is ignored. The three
@@ -93,7 +93,7 @@ public:
     ListBox* lstCityVicine;
     Label* lbNeoIndici;
 
-    // ---- menus: one table, buildMenus; any item by name, menuItem ----
+    // ---- menus: one table, creaMenu; any item by name, menuItem ----
     MenuItem* mnuRascAR;  // "A. Rette  ON / OFF" and
     MenuItem* mnuRascAO;  // "A. Oblique  ON / OFF": at most one checked, the ascensional wheel
     MenuItem* mnuRotAscSxEST;  // "tema  &Esterno": checked while the outer Ascendant is held on the left
@@ -112,9 +112,9 @@ protected:
     void Form_Resize() override;
 
 private:
-    void buildMenus();
-    void buildControls();
-    void buildToolbar();
+    void creaMenu();
+    void creaControlli();
+    void creaBarraStrumenti();
     // The tool bar, txtTempi, UpDown1 and the relocation view as designed.
     void barraDiProgetto();
     void piazzaTempi();

@@ -21,7 +21,7 @@ namespace {
 // box is empty (`rifiuto` says which group), a refusal thrown when a box
 // holds no number or the date or time is none.
 std::optional<double> istante(const CaselleEclEqu& c, EsitoEclEqu& rifiuto) {
-    const CasellaGruppo data[3] = {{"Day", c.giorno}, {"Mese", c.mese}, {"Anno", c.anno}};
+    const CasellaGruppo data[3] = {{"Day", c.data.giorno}, {"Mese", c.data.mese}, {"Anno", c.data.anno}};
     const CasellaGruppo ora[2] = {{"Ora", c.ore}, {"Min", c.minuti}};
     // Empty boxes ask for the date or the time; text that is no number is named.
     auto leggi = [&](const CasellaGruppo* caselle, int n, EsitoEclEqu vuote, double* valori) {

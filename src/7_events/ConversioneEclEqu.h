@@ -4,6 +4,7 @@
 // zone applied), with the mean obliquity of that instant.
 #include <string>
 
+#include "1_calc/DataOraValida.h"
 #include "7_events/CaselleNumeriche.h"
 
 namespace orvandi {
@@ -13,7 +14,8 @@ extern const char* const SegniEclEqu[12];
 
 // The tool's boxes and its sign list.
 struct CaselleEclEqu {
-    std::string giorno, mese, anno, ore, minuti;  // txDay, txMese, txYear, txH, txMn
+    DataInCaselle data;                           // txDay, txMese, txYear
+    std::string ore, minuti;                      // txH, txMn
     int segno = 0;                                // cbSegni
     std::string lonGradi, lonPrimi, lonSec;       // degrees within the sign, minutes, seconds
     std::string latGradi, latPrimi;

@@ -11,9 +11,9 @@ namespace orvandi {
 CampiDataJD CampiDaTema(const TipoTema& tema) {
     const DataOraMostrata d = dataOraMostrata(tema.Day, tema.OraL, 1);
     CampiDataJD c;
-    c.giorno = generalNumber(d.giorno);
-    c.mese = generalNumber(d.mese);
-    c.anno = generalNumber(d.anno);
+    c.data.giorno = generalNumber(d.giorno);
+    c.data.mese = generalNumber(d.mese);
+    c.data.anno = generalNumber(d.anno);
     c.ore = generalNumber(d.ore);
     c.minuti = generalNumber(d.minuti);
     c.secondi = formatNumber(d.secondi, "#0.0");
@@ -25,9 +25,9 @@ CampiDataJD CampiDaTema(const TipoTema& tema) {
 }
 
 ValoriDataJD LeggiCampiDataJD(const CampiDataJD& campi) {
-    const CasellaGruppo caselle[] = {{"Giorno", campi.giorno}, {"Mese", campi.mese}, {"Anno", campi.anno},
-                                     {"Ora", campi.ore},       {"Min", campi.minuti}, {"Sec", campi.secondi},
-                                     {"Fuso Orario", campi.fuso}};
+    const CasellaGruppo caselle[] = {
+        {"Giorno", campi.data.giorno}, {"Mese", campi.data.mese}, {"Anno", campi.data.anno},  {"Ora", campi.ore},
+        {"Min", campi.minuti},         {"Sec", campi.secondi},    {"Fuso Orario", campi.fuso}};
     double v[7];
     for (int i = 0; i < 7; ++i) v[i] = LeggiCasella(caselle[i].nome, caselle[i].testo, true);
     ControllaDataCaselle(caselle[0].nome, caselle[1].nome, caselle[2].nome, v[0], v[1], v[2]);

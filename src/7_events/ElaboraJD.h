@@ -11,7 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "1_calc/Records.h"
+#include "1_calc/DataOraValida.h"
+#include "1_calc/TipiRecord.h"
 #include "7_events/CaselleNumeriche.h"
 #include "7_events/JDdaTema.h"
 
@@ -19,7 +20,7 @@ namespace orvandi {
 
 // The boxes and lists of the date frame.
 struct CampiDataJD {
-    std::string giorno, mese, anno;     // Text1, Text2, Text3
+    DataInCaselle data;                 // Text1, Text2, Text3
     std::string ore, minuti, secondi;   // Text4, Text5, Text11
     int estiva = -1;                    // List1: the summer hours 0..3, -1 none chosen
     std::string fuso;                   // Text6: whole hours without sign, 99 for the longitude

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 
@@ -65,7 +65,7 @@ struct AiutoRitorno {
     QString testo;
     double altezza;
     double larghezza;
-    double esciTop;
+    double esciCima;
 };
 AiutoRitorno aiutoRitorno(ModoRitorno modo);
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "3_shared/VekPictures.h"
+#include "3_shared/DisegniVek.h"
 
 namespace orvandi {
 

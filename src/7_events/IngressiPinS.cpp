@@ -9,9 +9,9 @@
 #include "1_calc/Tema.h"
 #include "7_events/JDdaTema.h"
 #include "7_events/RicercheRitorni.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/SuffissoNomeTema.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 
@@ -519,7 +519,7 @@ private:
         // target nearer the start at least once: not the moment sought.
         if (std::fabs(jd - jd0_) > CicloGeocentrico(codice_)) throw loopInfinito();
         TipoTema x = vek.TransitoPresente ? vek.TemaTransito : natale_;
-        DataDaJDNelLuogo(x, jd, startup.PercorsoDB.toStdString());
+        DataDaJDNelLuogo(x, jd, avvio.PercorsoDB.toStdString());
         SuffissoNomeTema(x.Nome, " Tra", 25);
         vek.TemaX = x;
         RisultatoIngressi r;

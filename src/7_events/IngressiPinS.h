@@ -41,7 +41,7 @@
 #include <string>
 #include <string_view>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "7_events/TabellaPinS.h"
 
 namespace orvandi {
@@ -124,7 +124,7 @@ struct RisultatoIngressi {
 // ending. The moment found goes into vek.TemaX as the transit slot (or,
 // without one, the natal chart) at that instant, with the zone and summer
 // time of its place then, read from the geographic tables of
-// startup.PercorsoDB (DataDaJDNelLuogo of JDdaTema.h).
+// avvio.PercorsoDB (DataDaJDNelLuogo of JDdaTema.h).
 RisultatoIngressi IngressiPinS(const DatiIngressi& dati, TabellaPinS& tabella, UsciteIngressi& uscite);
 
 // The message of the revisit guard (" ENTRATO IN UN LOOP SENZA FINE ").

@@ -5,7 +5,7 @@
 // found by a search or typed as a Julian day is written into a record.
 #include <string>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 

@@ -36,7 +36,7 @@ RisultatoRicerca Secante(const FunzioneAngolo& angolo, double bersaglio, double 
 
 double LongitudineSole(double jd) {
     double longitudine, raggio;
-    sunLongitudeAndRadius(jd, 1, longitudine, raggio);
+    longitudineERaggioSole(jd, 1, longitudine, raggio);
     return longitudine;
 }
 
@@ -44,7 +44,7 @@ namespace {
 
 double lunaGeocentrica(double jd) {
     double longitudine, latitudine;
-    moonLongitudeLatitude(jd, longitudine, latitudine);
+    longitudineLatitudineLuna(jd, longitudine, latitudine);
     return longitudine;
 }
 

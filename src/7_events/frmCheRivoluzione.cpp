@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "1_calc/DataOraValida.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/frmHelp.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
-#include "3_shared/VekPictures.h"
+#include "3_shared/DisegniVek.h"
 #include "5_birth/frmInDatiVek.h"
 #include "3_shared/ControlliFinestre.h"
 #include "3_shared/AvvisoCasella.h"
@@ -17,7 +17,7 @@
 #include "7_events/JDdaTema.h"
 #include "7_events/RicercheRitorni.h"
 #include "3_shared/SuffissoNomeTema.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "7_events/CaselleNumeriche.h"
 
 namespace orvandi {
@@ -29,8 +29,8 @@ constexpr const char* kMessaggioTrovato = "ok! Trovato  JD. Calcolo  della  posi
 constexpr const char* kMessaggioDueRitorni =
     "Sono state trovate in questo mese 2 rivoluzioni Lunari Tropiche. Scegliere tra:";
 constexpr const char* kTagDueRitorni = "2RivTropiche";
-constexpr double kLabel5Top = 6045, kCommand4Top = 6000, kCommand4Height = 360;
-constexpr double kCommand5Top = 6480, kCommand5Height = 195;
+constexpr double kCimaLabel5 = 6045, kCimaCommand4 = 6000, kAltezzaCommand4 = 360;
+constexpr double kCimaCommand5 = 6480, kAltezzaCommand5 = 195;
 constexpr const char* kCalcola = "&Calcola >>";
 
 constexpr VbColor kRossoScuro = 0x0000C0;
@@ -152,7 +152,7 @@ frmCheRivoluzione::frmCheRivoluzione() {
 
     Label5 = new Label(client(), "Label5");
     Label5->setForeColor(kRossoScuro);
-    Label5->Move(2400, kLabel5Top, 3615, 420);
+    Label5->Move(2400, kCimaLabel5, 3615, 420);
 
     Command1 = new CommandButton(client(), "Command1");
     Command1->setCaption("&Annulla");
@@ -165,9 +165,9 @@ frmCheRivoluzione::frmCheRivoluzione() {
     Command2->Move(6120, 5400, 1335, 360);
     pulsanteSuUnaRiga(Command2);
     Command4 = new CommandButton(client(), "Command4");
-    Command4->Move(6120, kCommand4Top, 1335, kCommand4Height);
+    Command4->Move(6120, kCimaCommand4, 1335, kAltezzaCommand4);
     Command5 = new CommandButton(client(), "Command5");
-    Command5->Move(6120, kCommand5Top, 1335, kCommand5Height);
+    Command5->Move(6120, kCimaCommand5, 1335, kAltezzaCommand5);
     Command1->setCancel(true);
     RipristinaRisultato();
 
@@ -192,8 +192,8 @@ void frmCheRivoluzione::Command2_Click() {
                        List1->ListIndex() == IndiceGradoQualsiasi;
     const bool angolo = modo == ModoRitorno::LunareSinodico && Check1Sin->Value() != vbChecked;
     try {
-        if (grado) LeggiCasella("Grado", Text1->Text().toStdString(), true);
-        if (angolo) LeggiCasella("Angolo", Text3Sin->Text().toStdString(), true);
+        if (grado) LeggiCasella("Grado", textOf(Text1), true);
+        if (angolo) LeggiCasella("Angolo", textOf(Text3Sin), true);
     } catch (const CasellaRifiutata& r) {
         AvvisaRifiuto(r.sotto(Caption().toStdString()), {{"Grado", Text1}, {"Angolo", Text3Sin}});
         return;
@@ -217,10 +217,10 @@ void frmCheRivoluzione::Command3_Click() {
     if (modo == ModoRitorno::Nessuno) return;
     const AiutoRitorno aiuto = aiutoRitorno(modo);
     OpzioniAiuto opzioni;
-    opzioni.Height = aiuto.altezza;
-    opzioni.Width = aiuto.larghezza;
-    opzioni.EsciLeft = 300;
-    opzioni.EsciTop = aiuto.esciTop;
+    opzioni.Altezza = aiuto.altezza;
+    opzioni.Larghezza = aiuto.larghezza;
+    opzioni.EsciSinistra = 300;
+    opzioni.EsciCima = aiuto.esciCima;
     MostraAiuto(aiuto.titolo, aiuto.testo, opzioni);
 }
 
@@ -229,12 +229,12 @@ void frmCheRivoluzione::Command4_Click() {
         vek.TemaX = vek.TemaRivLunare2;
         vek.JDRivoluzione = vek.JDRivLunare2;
     }
-    startup.DatiConfermati = true;
+    avvio.DatiConfermati = true;
     Unload(*this);
 }
 
 void frmCheRivoluzione::Command5_Click() {
-    startup.DatiConfermati = true;
+    avvio.DatiConfermati = true;
     Unload(*this);
 }
 
@@ -266,16 +266,16 @@ void frmCheRivoluzione::RipristinaRisultato() {
     // (its message, its dates, the chart its buttons would accept) stays
     // past the next data step.
     Label5->setCaption(kMessaggioTrovato);
-    Label5->setTop(kLabel5Top);
+    Label5->setTop(kCimaLabel5);
     Label5->setTag("");
     Label5->setVisible(false);
     Command4->setCaption(kCalcola);
-    Command4->setTop(kCommand4Top);
-    Command4->setHeight(kCommand4Height);
+    Command4->setTop(kCimaCommand4);
+    Command4->setHeight(kAltezzaCommand4);
     Command4->setVisible(false);
     Command5->setCaption("");
-    Command5->setTop(kCommand5Top);
-    Command5->setHeight(kCommand5Height);
+    Command5->setTop(kCimaCommand5);
+    Command5->setHeight(kAltezzaCommand5);
     Command5->setVisible(false);
     Command2->setDefault(true);  // Enter asks for the data
 }
@@ -306,11 +306,11 @@ bool frmCheRivoluzione::PassoDati(ModoRitorno modo, const QString& didascalia) {
     }
     dati.Show(vbModal);
 
-    if (!startup.DatiConfermati) {
+    if (!avvio.DatiConfermati) {
         vek.TemaX = TemaVuoto;
         return false;
     }
-    startup.DatiConfermati = false;
+    avvio.DatiConfermati = false;
     return true;
 }
 
@@ -350,7 +350,7 @@ void frmCheRivoluzione::RicercaFallita(const char* procedura) {
 
 std::optional<TipoTema> frmCheRivoluzione::NegliAnni(double jd) {
     TipoTema x = vek.TemaX;
-    DataDaJDNelLuogo(x, jd, startup.PercorsoDB.toStdString());
+    DataDaJDNelLuogo(x, jd, avvio.PercorsoDB.toStdString());
     const std::optional<DataOraNonValida> fuori = controllaMomento(x.Day, x.OraL);
     if (!fuori) return x;
     MsgBox(QString::fromStdString(fuori->motivo), vbOKOnly + vbExclamation, Caption());

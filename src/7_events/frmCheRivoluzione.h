@@ -13,7 +13,7 @@
 // entry, the Moon picture, the labels and the synodic controls) and shows
 // it with Show(vbModal). It unloads itself on "&Annulla" and on accepting;
 // accepting leaves the return in vek.TemaX (and its instant in
-// vek.JDRivoluzione) and raises startup.DatiConfermati, which the opener
+// vek.JDRivoluzione) and raises avvio.DatiConfermati, which the opener
 // then reads.
 //
 // Every search starts from the natal slot: the data step asks year (or
@@ -30,7 +30,7 @@
 // Escape is "&Annulla".
 #include <optional>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "2_platform/Controls.h"
 
 namespace orvandi {

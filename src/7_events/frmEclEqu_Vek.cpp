@@ -1,6 +1,6 @@
 #include "7_events/frmEclEqu_Vek.h"
 
-#include "3_shared/VekPictures.h"
+#include "3_shared/DisegniVek.h"
 #include "3_shared/ControlliFinestre.h"
 #include "3_shared/AvvisoCasella.h"
 #include "7_events/ConversioneEclEqu.h"
@@ -11,24 +11,23 @@ namespace {
 
 // The window's boxes as the conversion reads them, and back.
 CaselleEclEqu leggi(const frmEclEqu_Vek& f) {
-    auto t = [](const TextBox* b) { return b->Text().toStdString(); };
     CaselleEclEqu c;
-    c.giorno = t(f.txDay);
-    c.mese = t(f.txMese);
-    c.anno = t(f.txYear);
-    c.ore = t(f.txH);
-    c.minuti = t(f.txMn);
+    c.data.giorno = textOf(f.txDay);
+    c.data.mese = textOf(f.txMese);
+    c.data.anno = textOf(f.txYear);
+    c.ore = textOf(f.txH);
+    c.minuti = textOf(f.txMn);
     c.segno = f.cbSegni->ListIndex();
-    c.lonGradi = t(f.txLon_Gradi);
-    c.lonPrimi = t(f.txLon_Primi);
-    c.lonSec = t(f.txLon_Sec);
-    c.latGradi = t(f.txLat_Gradi);
-    c.latPrimi = t(f.txLat_Primi);
-    c.arOre = t(f.txAR_h);
-    c.arMinuti = t(f.txAR_m);
-    c.arSec = t(f.txAR_s);
-    c.decGradi = t(f.txDec_Gradi);
-    c.decPrimi = t(f.txDec_Primi);
+    c.lonGradi = textOf(f.txLon_Gradi);
+    c.lonPrimi = textOf(f.txLon_Primi);
+    c.lonSec = textOf(f.txLon_Sec);
+    c.latGradi = textOf(f.txLat_Gradi);
+    c.latPrimi = textOf(f.txLat_Primi);
+    c.arOre = textOf(f.txAR_h);
+    c.arMinuti = textOf(f.txAR_m);
+    c.arSec = textOf(f.txAR_s);
+    c.decGradi = textOf(f.txDec_Gradi);
+    c.decPrimi = textOf(f.txDec_Primi);
     return c;
 }
 

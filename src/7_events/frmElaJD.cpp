@@ -3,13 +3,13 @@
 #include <QString>
 
 #include "1_calc/DataOraValida.h"
-#include "3_shared/VekPictures.h"
+#include "3_shared/DisegniVek.h"
 #include "1_calc/Numbers.h"
 #include "3_shared/ControlliFinestre.h"
 #include "3_shared/AvvisoCasella.h"
 #include "7_events/ElaboraJD.h"
 #include "7_events/JDdaTema.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 
@@ -20,7 +20,6 @@ constexpr VbColor Verdeacqua = 0xC0C000;
 const char* const Titolo = "Vek - Elaborazioni JD";
 
 QString testo(const std::string& s) { return QString::fromStdString(s); }
-std::string testo(const TextBox* b) { return b->Text().toStdString(); }
 
 void grassetto(QWidget* w) {
     QFont f = w->font();
@@ -134,9 +133,9 @@ void frmElaJD::Form_Load() {
 
 void frmElaJD::mostraDataOra(const TipoTema& tema) {
     const CampiDataJD c = CampiDaTema(tema);
-    Text1->setTextFromStart(c.giorno);
-    Text2->setTextFromStart(c.mese);
-    Text3->setTextFromStart(c.anno);
+    Text1->setTextFromStart(c.data.giorno);
+    Text2->setTextFromStart(c.data.mese);
+    Text3->setTextFromStart(c.data.anno);
     Text4->setTextFromStart(c.ore);
     Text5->setTextFromStart(c.minuti);
     Text11->setTextFromStart(c.secondi);
@@ -179,14 +178,14 @@ void rifiuta(const frmElaJD& f, const CasellaRifiutata& c) {
 
 CampiDataJD campiDi(const frmElaJD& f) {
     CampiDataJD c;
-    c.giorno = testo(f.Text1);
-    c.mese = testo(f.Text2);
-    c.anno = testo(f.Text3);
-    c.ore = testo(f.Text4);
-    c.minuti = testo(f.Text5);
-    c.secondi = testo(f.Text11);
+    c.data.giorno = textOf(f.Text1);
+    c.data.mese = textOf(f.Text2);
+    c.data.anno = textOf(f.Text3);
+    c.ore = textOf(f.Text4);
+    c.minuti = textOf(f.Text5);
+    c.secondi = textOf(f.Text11);
     c.estiva = f.List1->ListIndex();
-    c.fuso = testo(f.Text6);
+    c.fuso = textOf(f.Text6);
     c.est = f.List2->ListIndex() == 0;
     return c;
 }
@@ -207,7 +206,7 @@ void frmElaJD::Command13_Click() {
     // the working record as it was.
     TipoTema x = vek.TemaX;
     try {
-        DataDaJD(x, LeggiCasella("JD", testo(Text7), true));
+        DataDaJD(x, LeggiCasella("JD", textOf(Text7), true));
         ControllaMomentoCasella("JD", x.Day, x.OraL);
     } catch (const CasellaRifiutata& r) {
         return rifiuta(*this, r);
@@ -236,13 +235,13 @@ void frmElaJD::Text8_Change() {
 void frmElaJD::Text9_Change() {
     double a = 0, b = 0;
     try {
-        a = LeggiCasella("JD", testo(Text7), true);
-        b = LeggiCasella("Operando", testo(Text9), true);
+        a = LeggiCasella("JD", textOf(Text7), true);
+        b = LeggiCasella("Operando", textOf(Text9), true);
     } catch (const CasellaRifiutata& r) {
         // A sign or a comma typed first is a number still being typed. A box
         // that holds no number is told once, when the sum stops reading it,
         // not at every key that follows; the result stays as it was.
-        if (testo(r.casella() == "JD" ? Text7 : Text9).find_first_of("0123456789") == std::string::npos) {
+        if (textOf(r.casella() == "JD" ? Text7 : Text9).find_first_of("0123456789") == std::string::npos) {
             sommaIlleggibile_.clear();
         } else if (sommaIlleggibile_ != r.casella()) {
             sommaIlleggibile_ = r.casella();
@@ -251,7 +250,7 @@ void frmElaJD::Text9_Change() {
         return;
     }
     sommaIlleggibile_.clear();
-    const double r = SommaAlgebrica(a, b, testo(Text8));
+    const double r = SommaAlgebrica(a, b, textOf(Text8));
     scriviIntero(Text10, testo(generalNumber(r)), fontSomma_);
     vek.TemaAspetti = vek.TemaX;
     DataDaJD(vek.TemaAspetti, r);

@@ -8,7 +8,7 @@
 // date is outside them shows that in place of the date.
 #include <string>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "2_platform/Controls.h"
 
 namespace orvandi {

@@ -1,6 +1,6 @@
 #include "7_events/frmEqT_Vek.h"
 
-#include "3_shared/VekPictures.h"
+#include "3_shared/DisegniVek.h"
 #include "3_shared/ControlliFinestre.h"
 #include "3_shared/AvvisoCasella.h"
 #include "7_events/EquazioneTempo.h"
@@ -43,7 +43,7 @@ void frmEqT_Vek::Form_Load() {
 void frmEqT_Vek::CommandOK_Click() {
     TextBox* const boxes[5] = {Text3, Text4, Text5, Text6, Text7};
     std::string caselle[5];
-    for (int i = 0; i < 5; ++i) caselle[i] = boxes[i]->Text().toStdString();
+    for (int i = 0; i < 5; ++i) caselle[i] = textOf(boxes[i]);
     // The boxes show their repair, refused or not.
     const auto mostraCaselle = [&] {
         for (int i = 0; i < 5; ++i) boxes[i]->setTextFromStart(caselle[i]);

@@ -1,6 +1,6 @@
 #include "7_events/frmFormatiNum.h"
 
-#include "3_shared/VekPictures.h"
+#include "3_shared/DisegniVek.h"
 #include "3_shared/ControlliFinestre.h"
 #include "3_shared/AvvisoCasella.h"
 #include "7_events/FormatiNumerici.h"
@@ -65,7 +65,7 @@ void frmFormatiNum::CommandOK_Click() {
         if (CasellaModificata[static_cast<std::size_t>(k)]) marcata = k;
     if (marcata == 0) return;
     CaselleFormati testi;
-    for (int k = 1; k <= 9; ++k) testi[static_cast<std::size_t>(k - 1)] = casella(k)->Text().toStdString();
+    for (int k = 1; k <= 9; ++k) testi[static_cast<std::size_t>(k - 1)] = textOf(casella(k));
     CaselleFormati convertite;
     try {
         convertite = ConvertiFormati(testi, GruppoFormati(marcata));

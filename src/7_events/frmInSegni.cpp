@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "1_calc/DataOraValida.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/frmHelp.h"
-#include "3_shared/VekPictures.h"
+#include "3_shared/DisegniVek.h"
 #include "1_calc/Numbers.h"
 #include "3_shared/AvvisoCasella.h"
 #include "7_events/CaselleNumeriche.h"
@@ -14,7 +14,7 @@
 #include "7_events/IngressiPinS.h"
 #include "7_events/JDdaTema.h"
 #include "2_platform/DbError.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 
@@ -224,8 +224,8 @@ void frmInSegni::Command1_Click() {
     DatiIngressi dati;
     dati.codice = CodiceCorpoIngressi(List1->ListIndex());
     try {
-        dati.bersaglio = LeggiCasella("Grado Bersaglio", Text1->Text().toStdString(), false);
-        dati.jdPartenza = LeggiCasella("JD Partenza", txtPartenza->Text().toStdString(), false);
+        dati.bersaglio = LeggiCasella("Grado Bersaglio", textOf(Text1), false);
+        dati.jdPartenza = LeggiCasella("JD Partenza", textOf(txtPartenza), false);
         // A start whose date leaves the program's years is refused like a
         // box that holds no number.
         ControllaMomentoCasella("JD Partenza", dati.jdPartenza, 0);
@@ -268,17 +268,17 @@ void frmInSegni::Command2_Click() { Unload(*this); }
 
 void frmInSegni::Command3_Click() {
     OpzioniAiuto o;
-    o.Height = 6500;
-    o.Width = 7000;
-    o.EsciLeft = 300;
-    o.EsciTop = 5500;
+    o.Altezza = 6500;
+    o.Larghezza = 7000;
+    o.EsciSinistra = 300;
+    o.EsciCima = 5500;
     MostraAiuto("Vek - Aiuto Ingressi nei Segni", TestoAiutoIngressi(), o);
 }
 
 void frmInSegni::mnuGuida_Click() { Command3_Click(); }
 
 void frmInSegni::Command4_Click() {
-    startup.DatiConfermati = true;
+    avvio.DatiConfermati = true;
     Unload(*this);
 }
 

@@ -1,6 +1,6 @@
 #include "7_events/frmTE_TU_Vek.h"
 
-#include "3_shared/VekPictures.h"
+#include "3_shared/DisegniVek.h"
 #include "3_shared/ControlliFinestre.h"
 #include "3_shared/AvvisoCasella.h"
 #include "7_events/DeltaT.h"
@@ -110,9 +110,9 @@ void frmTE_TU_Vek::Form_Load() {
 }
 
 void frmTE_TU_Vek::CommandOK_Click() {
-    std::string giorno = Text3->Text().toStdString();
-    std::string mese = Text4->Text().toStdString();
-    std::string anno = Text5->Text().toStdString();
+    std::string giorno = textOf(Text3);
+    std::string mese = textOf(Text4);
+    std::string anno = textOf(Text5);
     // The boxes show their repair, refused or not.
     const auto mostraCaselle = [&] {
         Text3->setTextFromStart(giorno);

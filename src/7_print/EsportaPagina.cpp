@@ -17,7 +17,7 @@ QString CartellaEsportazione() {
     return QDir::homePath();
 }
 
-QString PromptEsportazione(const QString& cartella) {
+QString RichiestaEsportazione(const QString& cartella) {
     return QStringLiteral("L' immagine della pagina stampata viene divisa in due parti ") +
            QStringLiteral("e salvata in due file in formato bitmap. ") +
            joinPath(cartella, QStringLiteral("(InputUtente)_1.bmp   ")) +

@@ -14,7 +14,7 @@ inline const QString TitoloEsportazione = QStringLiteral("Vek - Salva in 2 file 
 QString CartellaEsportazione();
 
 // The input box's prompt, naming that folder.
-QString PromptEsportazione(const QString& cartella);
+QString RichiestaEsportazione(const QString& cartella);
 
 // The stem of the file names in the answer: the answer without its leading
 // and trailing blanks.

@@ -15,7 +15,7 @@ OpzioniGlifo OpzioniGlifoPagina(float spessore) {
 
 void GlifoSegno(Canvas& c, std::string_view nome, float size, float x, float y) {
     for (int k = 0; k < 12; ++k) {
-        if (nome == SignAbbreviations[k]) {
+        if (nome == AbbreviazioniSegni[k]) {
             GlifoSimbolo(c, glifoSegno(k), size, x, y, 0, OpzioniGlifoPagina(1.0f));
             break;
         }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "3_shared/AboutSelvane.h"
+#include "3_shared/InformazioniSelvane.h"
 #include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
@@ -16,7 +16,7 @@
 #include "6_output/ElementiRuota.h"
 #include "2_platform/RecordingCanvas.h"
 #include "7_print/GlifiPagina.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "2_platform/Twips.h"
 
 namespace orvandi {
@@ -340,7 +340,7 @@ void DisegnaPosizioni(Canvas& c, const TipoPosizioni& pos, std::int32_t tipoLili
         const Posizione r = i <= 2 ? posizioneAlSecondo(lon) : posizione(lon, 1);
         QString testo = QStringLiteral("  ") + dueCifre(r.gradi) + QStringLiteral("° ") + dueCifre(r.primi) + '\'';
         testo += i <= 2 ? ' ' + dueCifre(r.secondi) + QStringLiteral("''") : QStringLiteral("    ");
-        if (i >= 3 && i <= 11 && pos.Corpi(static_cast<std::size_t>(i)).Retrogrado == BoolTrue) testo += 'R';
+        if (i >= 3 && i <= 11 && pos.Corpi(static_cast<std::size_t>(i)).Retrogrado == VeroVB) testo += 'R';
         if (i == 12) testo += '-';
         a(c, x0 + 286, y);
         c.Print(testo, PrintEnd::StayOnLine);

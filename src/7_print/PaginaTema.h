@@ -25,7 +25,7 @@
 
 #include <QString>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "6_output/RuotaTema.h"
 #include "2_platform/Canvas.h"
 

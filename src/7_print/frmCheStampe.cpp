@@ -1,6 +1,6 @@
 #include "7_print/frmCheStampe.h"
 
-#include "3_shared/VekPictures.h"
+#include "3_shared/DisegniVek.h"
 #include "7_print/frmStampe.h"
 
 namespace orvandi {

@@ -2,15 +2,15 @@
 
 #include <QDate>
 
-#include "3_shared/VekPictures.h"
-#include "3_shared/VekSlots.h"
+#include "3_shared/DisegniVek.h"
+#include "3_shared/SlotVek.h"
 #include "6_output/frmSelAspetti.h"
 #include "2_platform/ImageCanvas.h"
 #include "2_platform/PrinterCanvas.h"
 #include "2_platform/RecordingCanvas.h"
 #include "7_print/EsportaPagina.h"
 #include "7_print/frmCheStampe.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 
@@ -204,7 +204,7 @@ void frmStampe::mnuFileStampeBmp_Click() {
     // The name proposed is one the check accepts, from the chart exported;
     // "Annulla" (or an answer left empty) ends the export without a word.
     const QString proposta = RadiceProposta(QString::fromStdString(slotVek(temaSpuntato()).tema.Nome.trimmed()));
-    const QString radice = RadiceFile(InputBox(PromptEsportazione(CartellaBitmap), TitoloEsportazione, proposta));
+    const QString radice = RadiceFile(InputBox(RichiestaEsportazione(CartellaBitmap), TitoloEsportazione, proposta));
     if (radice.isEmpty()) return;
     if (!RadiceValida(radice)) {
         MsgBox(QStringLiteral("Il nome dei file può contenere solo lettere (A-Z, a-z) e cifre (0-9), "

@@ -26,7 +26,7 @@
 #include <optional>
 #include <vector>
 
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "6_output/RuotaTema.h"
 #include "2_platform/Controls.h"
 #include "7_print/PaginaTema.h"
@@ -46,7 +46,7 @@ public:
     // ---- the page shown ----
     // The window's own copy of the chart, read by the tests (as is
     // paginaInAttesa below).
-    const TipoTema& chart() const { return tema_; }
+    const TipoTema& temaMostrato() const { return tema_; }
     float RotazionePagina = 0;
     TipoCase CasePagina;
     PuntiRuota PuntiPagina;

@@ -3,10 +3,10 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "3_shared/VekSlots.h"
+#include "3_shared/SlotVek.h"
 #include "8_vek/frmLunaImg.h"
 #include "7_events/frmCheRivoluzione.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 

@@ -8,7 +8,7 @@
 // caption is set from its base each time (TitoloDomiciliSlot,
 // TitoloRuotaDoppia), never appended to what it shows. A slot that holds
 // no computed chart is refused by name before anything is handed over
-// (RifiutaSlotSenzaTema, 3_shared/VekSlots.h). The aspect selection's
+// (RifiutaSlotSenzaTema, 3_shared/SlotVek.h). The aspect selection's
 // opening is ApriSelAspetti (6_output/frmSelAspetti.h).
 #include <QString>
 

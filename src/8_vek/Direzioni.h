@@ -21,7 +21,7 @@
 #include <string>
 
 #include "1_calc/CasellaRifiutata.h"
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 

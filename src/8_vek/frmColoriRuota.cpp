@@ -1,7 +1,7 @@
 #include "8_vek/frmColoriRuota.h"
 
-#include "3_shared/VekPictures.h"
-#include "3_shared/VekState.h"
+#include "3_shared/DisegniVek.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 

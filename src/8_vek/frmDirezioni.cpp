@@ -1,11 +1,11 @@
 #include "8_vek/frmDirezioni.h"
 
 #include "3_shared/AvvisoCasella.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "8_vek/Direzioni.h"
-#include "3_shared/VekPictures.h"
+#include "3_shared/DisegniVek.h"
 #include "5_birth/frmInDatiVek.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 
@@ -28,7 +28,7 @@ const char* const TestoData =
 frmDirezioni::frmDirezioni() {
     setCaption(Titolo);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    buildControls();
+    creaControlli();
     ON_EVENT(Command1, Click);
     ON_EVENT(Command2, Click);
     ON_EVENT(Option1, Click);
@@ -36,7 +36,7 @@ frmDirezioni::frmDirezioni() {
     ON_EVENT(Text1, LostFocus);
 }
 
-void frmDirezioni::buildControls() {
+void frmDirezioni::creaControlli() {
     PictureBox* c = client();
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek(), "IconaUrano");
@@ -115,7 +115,7 @@ bool frmDirezioni::direzionePerAnni() {
         return false;
     }
     vek.PosCorrente = PosVuoto;
-    startup.DatiConfermati = true;
+    avvio.DatiConfermati = true;
     return true;
 }
 
@@ -131,7 +131,7 @@ void frmDirezioni::direzionePerData() {
     }
     dati.Show(vbModal);
     float progressione = 0;
-    if (startup.DatiConfermati) {
+    if (avvio.DatiConfermati) {
         progressione = ProgressionePerData(vek.Tema, vek.TemaX, Check1->Value() == vbChecked);
         vek.TemaX = DirezionePerData(vek.Tema, progressione);
     }

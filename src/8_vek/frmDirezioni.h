@@ -40,7 +40,7 @@ protected:
     void Form_Load() override;
 
 private:
-    void buildControls();
+    void creaControlli();
     // " Anni ": false (told) when the years cannot be used.
     bool direzionePerAnni();
     void direzionePerData();

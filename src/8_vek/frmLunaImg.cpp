@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "3_shared/VekPictures.h"
+#include "3_shared/DisegniVek.h"
 #include "7_events/ImmaginiRitorni.h"
 #include "2_platform/Twips.h"
 

@@ -1,6 +1,6 @@
 #include "8_vek/frmMemo.h"
 
-#include "3_shared/VekSlots.h"
+#include "3_shared/SlotVek.h"
 #include "8_vek/frmMenu.h"
 
 namespace orvandi {
@@ -54,7 +54,7 @@ void frmMemo::Command1_Click() {
     // Four independent tests, in this order.
     for (int k = 0; k < 4; ++k) {
         if (!tipo.contains(QString::fromUtf8(Commenti[k].parola))) continue;
-        slotVek(k).tema.Cmto = Text1->Text().toStdString();
+        slotVek(k).tema.Cmto = textOf(Text1);
         if (frames[k]) frames[k]->setCaption(Commenti[k].salvato);
     }
     MsgBox("Ok! Salvato Cmto su  " + tipo + "\r\n\r\nPer avere una registrazione PERMANENTE \r\nbisogna anche salvare " +

@@ -31,7 +31,7 @@ inline const QString TitoloMemo = QStringLiteral("Vek - Commenti  su   ");
 // 3 direction): the window loaded (or the open one reused), titled with the
 // slot's 30-character name, the slot's comment in Text1, the kind in
 // Label1, shown modeless. A slot without a computed chart is refused by
-// name (RifiutaSlotSenzaTema, VekSlots.h) and nothing is opened.
+// name (RifiutaSlotSenzaTema, SlotVek.h) and nothing is opened.
 void ApriCommento(int k);
 
 }  // namespace orvandi

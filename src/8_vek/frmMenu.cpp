@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/frmHelp.h"
 #include "1_calc/Messages.h"
 #include "1_calc/Tema.h"
 #include "1_calc/TestiTema.h"
-#include "3_shared/VekPictures.h"
-#include "3_shared/VekSlots.h"
+#include "3_shared/DisegniVek.h"
+#include "3_shared/SlotVek.h"
 #include "8_vek/frmColoriRuota.h"
 #include "8_vek/frmMemo.h"
 #include "6_output/frmDomicili.h"
 #include "6_output/frmOutDati.h"
 #include "6_output/frmSelAspetti.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 
@@ -66,23 +66,23 @@ const QString TestoMirate = QString::fromUtf8(
 
 frmMenu::frmMenu() {
     setCaption("Vek - Menu. Tema, Transito, Rivoluzione, Direzione Secondaria.");
-    buildMenus();
-    buildControls();
-    wireEvents();
+    creaMenu();
+    creaControlli();
+    collegaEventi();
 }
 
 // ---- design -------------------------------------------------------------------
 
-void frmMenu::buildFrame(int index, Frame* frame, const char* caption, double left, double top,
-                         const std::array<const char*, 9>& names) {
+void frmMenu::creaRiquadro(int index, Frame* frame, const char* caption, double left, double top,
+                           const std::array<const char*, 9>& names) {
     frame->setCaption(caption);
     frame->Move(left, top, 3135, 3135);
     // Name, city, header, line 1, header, line 2, line 4, header, line 3.
-    struct Place {
-        double left, top, width;
-        const char* header;
+    struct Posto {
+        double sinistra, cima, larghezza;
+        const char* intestazione;
     };
-    const Place places[9] = {
+    const Posto posti[9] = {
         {120, 480, 2895, nullptr},
         {120, 795, 2895, nullptr},
         {240, 1185, 2655, "   il                             alle         Estiva"},
@@ -98,14 +98,14 @@ void frmMenu::buildFrame(int index, Frame* frame, const char* caption, double le
         labels[i] = new Label(frame, names[i]);
         labels[i]->setWordWrap(false);
         condensed(labels[i]);
-        labels[i]->Move(places[i].left, places[i].top, places[i].width, 255);
-        if (places[i].header) labels[i]->setCaption(places[i].header);
+        labels[i]->Move(posti[i].sinistra, posti[i].cima, posti[i].larghezza, 255);
+        if (posti[i].intestazione) labels[i]->setCaption(posti[i].intestazione);
     }
-    frames_[index] = FrameLabels{frame,     labels[0], labels[1], labels[2], labels[3],
-                                 labels[4], labels[5], labels[6], labels[7], labels[8]};
+    riquadri_[index] = EtichetteRiquadro{frame,     labels[0], labels[1], labels[2], labels[3],
+                                         labels[4], labels[5], labels[6], labels[7], labels[8]};
 }
 
-void frmMenu::buildControls() {
+void frmMenu::creaControlli() {
     PictureBox* c = client();
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek());
@@ -146,23 +146,23 @@ void frmMenu::buildControls() {
     Frame2 = new Frame(c, "Frame2");
     Frame3 = new Frame(c, "Frame3");
     Frame4 = new Frame(c, "Frame4");
-    buildFrame(0, Frame1, " Natale", 3240, 120,
-               {"Label1", "Label2", "Label6", "Label3", "Label7", "Label4", "Label10", "Label8", "Label5"});
-    buildFrame(1, Frame2, "Transito", 6480, 120,
-               {"Label9", "Label12", "Label29", "Label13", "Label32", "Label14", "Label15", "Label35", "Label16"});
-    buildFrame(2, Frame3, "Rivoluzione", 3240, 3360,
-               {"Label17", "Label18", "Label30", "Label19", "Label33", "Label20", "Label21", "Label36", "Label22"});
-    buildFrame(3, Frame4, "Direzione", 6480, 3360,
-               {"Label23", "Label24", "Label31", "Label25", "Label34", "Label26", "Label27", "Label37", "Label28"});
-    auto names = [](const FrameLabels& f, Label*& nome, Label*& city, Label*& h1, Label*& l1, Label*& h2,
+    creaRiquadro(0, Frame1, " Natale", 3240, 120,
+                 {"Label1", "Label2", "Label6", "Label3", "Label7", "Label4", "Label10", "Label8", "Label5"});
+    creaRiquadro(1, Frame2, "Transito", 6480, 120,
+                 {"Label9", "Label12", "Label29", "Label13", "Label32", "Label14", "Label15", "Label35", "Label16"});
+    creaRiquadro(2, Frame3, "Rivoluzione", 3240, 3360,
+                 {"Label17", "Label18", "Label30", "Label19", "Label33", "Label20", "Label21", "Label36", "Label22"});
+    creaRiquadro(3, Frame4, "Direzione", 6480, 3360,
+                 {"Label23", "Label24", "Label31", "Label25", "Label34", "Label26", "Label27", "Label37", "Label28"});
+    auto names = [](const EtichetteRiquadro& f, Label*& nome, Label*& city, Label*& h1, Label*& l1, Label*& h2,
                     Label*& l2, Label*& l4, Label*& h3, Label*& l3) {
-        nome = f.nome, city = f.city, h1 = f.header1, l1 = f.line1, h2 = f.header2;
-        l2 = f.line2, l4 = f.line4, h3 = f.header3, l3 = f.line3;
+        nome = f.nome, city = f.citta, h1 = f.intestazione1, l1 = f.riga1, h2 = f.intestazione2;
+        l2 = f.riga2, l4 = f.riga4, h3 = f.intestazione3, l3 = f.riga3;
     };
-    names(frames_[0], Label1, Label2, Label6, Label3, Label7, Label4, Label10, Label8, Label5);
-    names(frames_[1], Label9, Label12, Label29, Label13, Label32, Label14, Label15, Label35, Label16);
-    names(frames_[2], Label17, Label18, Label30, Label19, Label33, Label20, Label21, Label36, Label22);
-    names(frames_[3], Label23, Label24, Label31, Label25, Label34, Label26, Label27, Label37, Label28);
+    names(riquadri_[0], Label1, Label2, Label6, Label3, Label7, Label4, Label10, Label8, Label5);
+    names(riquadri_[1], Label9, Label12, Label29, Label13, Label32, Label14, Label15, Label35, Label16);
+    names(riquadri_[2], Label17, Label18, Label30, Label19, Label33, Label20, Label21, Label36, Label22);
+    names(riquadri_[3], Label23, Label24, Label31, Label25, Label34, Label26, Label27, Label37, Label28);
     Label1->setCaption("Vuoto");
     Label2->setCaption("Vuoto");
     for (Frame* f : {Frame2, Frame3, Frame4}) f->setEnabled(false);
@@ -182,7 +182,7 @@ void frmMenu::buildControls() {
 }
 
 // The buttons; the menu items get their commands from their table.
-void frmMenu::wireEvents() {
+void frmMenu::collegaEventi() {
     ON_EVENT(Command1, Click);
     ON_EVENT(Command2, Click);
     ON_EVENT(cmdAA_Tra, Click);
@@ -194,7 +194,7 @@ void frmMenu::wireEvents() {
 
 void frmMenu::Form_Load() {
     setIcon(ImageList1->ListImage(1));
-    for (int i = 1; i <= 3; ++i) hideSlotLabels(i);
+    for (int i = 1; i <= 3; ++i) nascondiEtichetteSlot(i);
     Label11->setCaption(QString(16, ' ') +
                         "\r\nAltri Pianeti GeoCentrici\r\n\rZodiaco Tropico\r\n\rCase di Placido\r\n");
     Label38->setCaption(vek.TipoLuna == 0 ? "Luna TopoCentrica" : "Luna GeoCentrica");
@@ -215,29 +215,31 @@ void frmMenu::Form_QueryUnload(int& Cancel, int UnloadMode) {
 
 // ---- the slot protocol --------------------------------------------------------------
 
-void frmMenu::hideSlotLabels(int index) {
-    const FrameLabels& f = frames_[index];
-    for (Label* l : {f.nome, f.city, f.line1, f.line2, f.line4, f.line3, f.header1, f.header2, f.header3})
+void frmMenu::nascondiEtichetteSlot(int index) {
+    const EtichetteRiquadro& f = riquadri_[index];
+    for (Label* l :
+         {f.nome, f.citta, f.riga1, f.riga2, f.riga4, f.riga3, f.intestazione1, f.intestazione2, f.intestazione3})
         l->setVisible(false);
 }
 
-void frmMenu::refreshFrame(int index) {
+void frmMenu::aggiornaRiquadro(int index) {
     const TipoTema& tema = slotVek(index).tema;
     std::string riga1, riga2, riga3, riga4;
     TestoDatiTema(tema, riga1, riga2, riga3, riga4);
-    const FrameLabels& f = frames_[index];
+    const EtichetteRiquadro& f = riquadri_[index];
     if (index > 0) {
-        f.frame->setEnabled(true);
-        for (Label* l : {f.nome, f.city, f.line1, f.line2, f.line4, f.line3, f.header1, f.header2, f.header3})
+        f.riquadro->setEnabled(true);
+        for (Label* l :
+             {f.nome, f.citta, f.riga1, f.riga2, f.riga4, f.riga3, f.intestazione1, f.intestazione2, f.intestazione3})
             l->setVisible(true);
     }
     f.nome->setCaption(tema.Nome.str());
-    f.city->setCaption(tema.City.str());
-    f.line1->setCaption(riga1);
-    f.line2->setCaption(riga2);
-    f.line3->setCaption(riga3);
-    f.line4->setCaption(riga4);
-    f.frame->setCaption(tema.Cmto.empty() ? TitoliSenzaCommento[index] : TitoliConCommento[index]);
+    f.citta->setCaption(tema.City.str());
+    f.riga1->setCaption(riga1);
+    f.riga2->setCaption(riga2);
+    f.riga3->setCaption(riga3);
+    f.riga4->setCaption(riga4);
+    f.riquadro->setCaption(tema.Cmto.empty() ? TitoliSenzaCommento[index] : TitoliConCommento[index]);
 }
 
 void frmMenu::SlotRiscritto(std::int16_t k) {
@@ -249,20 +251,20 @@ void frmMenu::SlotRiscritto(std::int16_t k) {
 
 void frmMenu::TemaImportato(int k) {
     if (k < 0 || k > 3) return;
-    for (const FrameLabels& f : frames_) f.frame->setTag("");
-    frames_[k].frame->setTag("oK");
+    for (const EtichetteRiquadro& f : riquadri_) f.riquadro->setTag("");
+    riquadri_[k].riquadro->setTag("oK");
     CommandButton* astrolog[] = {nullptr, cmdAA_Tra, cmdAA_Riv, cmdAA_Dir};
     if (astrolog[k]) astrolog[k]->setVisible(true);
 }
 
 void frmMenu::Command2_Click() {
     for (int i = 0; i < 4; ++i) {
-        if (frames_[i].frame->Tag() == "oK") {
-            refreshFrame(i);  // only the first marked frame
+        if (riquadri_[i].riquadro->Tag() == "oK") {
+            aggiornaRiquadro(i);  // only the first marked frame
             break;
         }
     }
-    for (const FrameLabels& f : frames_) f.frame->setTag("");
+    for (const EtichetteRiquadro& f : riquadri_) f.riquadro->setTag("");
     ChiudiDomicili();
     ChiudiMemo();
     ChiudiSelAspetti();
@@ -273,15 +275,15 @@ void frmMenu::AggiornaFrames(std::int32_t cheFrame) {
         Command2_Click();
     } else if (cheFrame == 2 || cheFrame == 3) {
         const int index = cheFrame - 1;
-        Frame* frame = frames_[index].frame;
+        Frame* frame = riquadri_[index].riquadro;
         if (frame->Tag() != "oK") return;
-        refreshFrame(index);
+        aggiornaRiquadro(index);
         frame->setTag("");
     }
 }
 
 void frmMenu::ElaboraTema(std::int16_t k) {
-    startup.DatiConfermati = false;
+    avvio.DatiConfermati = false;
     const bool slot = k >= 0 && k <= 3;
     if (!slot) {
         Command2_Click();
@@ -304,7 +306,7 @@ void frmMenu::ElaboraTema(std::int16_t k) {
     SlotVek s = slotVek(k);
     s.tema = vek.TemaX;
     s.pos = pos;
-    frames_[k].frame->setTag("oK");
+    riquadri_[k].riquadro->setTag("oK");
     Command2_Click();
     for (const CollectedMessage& m : messaggi) {
         if (m.beep) soundBeep();
@@ -312,7 +314,7 @@ void frmMenu::ElaboraTema(std::int16_t k) {
     }
 }
 
-void frmMenu::clearSlots() {
+void frmMenu::svuotaSlot() {
     for (int k = 1; k <= 3; ++k) {
         SlotVek s = slotVek(k);
         s.tema = TemaVuoto;
@@ -325,27 +327,27 @@ void frmMenu::clearSlots() {
 }
 
 void frmMenu::PuliziaFrames() {
-    clearSlots();
+    svuotaSlot();
     for (int k = 1; k <= 3; ++k) {
-        hideSlotLabels(k);
-        frames_[k].frame->setEnabled(false);
-        frames_[k].frame->setTag("");
+        nascondiEtichetteSlot(k);
+        riquadri_[k].riquadro->setEnabled(false);
+        riquadri_[k].riquadro->setTag("");
     }
 }
 
-MenuItem* frmMenu::saveMark(int k) const {
+MenuItem* frmMenu::segnoSalvataggio(int k) const {
     MenuItem* const salvo[] = {mnuFileSalvoTN, mnuFileSalvoT, mnuFileSalvoR, mnuFileSalvoD};
     return salvo[k];
 }
 
-void frmMenu::storeConfirmedChart(std::int16_t k) {
+void frmMenu::memorizzaTemaConfermato(std::int16_t k) {
     ChiudiFinestreTema();
     CommandButton* const astrolog[] = {nullptr, cmdAA_Tra, cmdAA_Riv, cmdAA_Dir};
     if (k >= 1 && k <= 3) {
         *slotVek(k).presente = true;
         astrolog[k]->setVisible(true);
     }
-    if (k >= 0 && k <= 3) saveMark(k)->setChecked(false);
+    if (k >= 0 && k <= 3) segnoSalvataggio(k)->setChecked(false);
     ElaboraTema(k);
 }
 
@@ -354,7 +356,7 @@ void frmMenu::storeConfirmedChart(std::int16_t k) {
 void frmMenu::Command1_Click() { mnuFileEsci_Click(); }
 
 void frmMenu::mnuFileEsci_Click() {
-    clearSlots();
+    svuotaSlot();
     // Every window goes, this one included (it is deleted only once this
     // handler has returned, its way back kept apart first); a window that
     // refuses stays, and the Selvane window comes back all the same.
@@ -400,10 +402,10 @@ void frmMenu::mnuHeDecimali_Click() { MostraAiuto("Vek - Aiuto Vek ", TestoDecim
 
 void frmMenu::mnuHeMirate_Click() {
     OpzioniAiuto opzioni;
-    opzioni.Height = 6200;
-    opzioni.Width = 5700;
-    opzioni.EsciLeft = 250;
-    opzioni.EsciTop = 5000;
+    opzioni.Altezza = 6200;
+    opzioni.Larghezza = 5700;
+    opzioni.EsciSinistra = 250;
+    opzioni.EsciCima = 5000;
     MostraAiuto("Vek - Aiuto Rivoluzioni Rilocate", TestoMirate, opzioni);
 }
 

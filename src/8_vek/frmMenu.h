@@ -11,11 +11,11 @@
 // the rulership, comment and aspect windows close), then shows the
 // computation's messages: a slot never holds a record without its
 // positions. The windows of the floors below tell the
-// menu through VekMenuDoor (3_shared/Porte.h): a slot rewritten by a time
+// menu through PortaMenuVek (3_shared/Porte.h): a slot rewritten by a time
 // step or a relocation (SlotRiscritto: its save mark cleared, its frame
 // marked and rewritten through AggiornaFrames), a chart imported into a
 // slot (TemaImportato: only that frame marked, its Astrolog button shown;
-// concludeImport refreshes it once the import window has closed). The
+// concludiImportazione refreshes it once the import window has closed). The
 // comment window, on this floor, writes a frame's caption itself.
 //
 // The menu bar is one table, frmMenuItems.cpp: each item with its caption,
@@ -33,7 +33,7 @@
 // Selvane window in every case, through RitornoSelvane: the Selvane half
 // sits on the floor above and gives the way back when it opens the menu.
 // The option labels stand over a night sky the program draws
-// (3_shared/VekPictures.h).
+// (3_shared/DisegniVek.h).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -45,7 +45,7 @@ namespace orvandi {
 
 enum class ModoRitorno;
 
-class frmMenu : public Form, public VekMenuDoor {
+class frmMenu : public Form, public PortaMenuVek {
 public:
     frmMenu();
 
@@ -80,7 +80,7 @@ public:
     // chart windows closed (ChiudiFinestreTema), the slot's presence flag
     // raised, its Astrolog button shown and its save mark cleared (not for
     // the natal slot), then ElaboraTema(k).
-    void storeConfirmedChart(std::int16_t k);
+    void memorizzaTemaConfermato(std::int16_t k);
 
     // The steps after the archive windows, run by their menu items once the
     // window has closed. After the import window: the frame it marked
@@ -89,12 +89,12 @@ public:
     // of slot k: when it wrote a row (TemaSalvato), the slot's save mark
     // checked and, when the slot's own chart has a comment, its frame
     // captioned "Natale (Cmto)" and so on; TemaSalvato lowered.
-    void concludeImport();
-    void concludeSave(std::int16_t k);
+    void concludiImportazione();
+    void concludiSalvataggio(std::int16_t k);
     // The printing window shown modeless by `show` (its Show()): false
     // there (the window closed itself while loading, no chart chosen) ends
     // quietly; any fault is told.
-    void showPrintWindow(const std::function<bool()>& show);
+    void mostraFinestraStampe(const std::function<bool()>& show);
 
     // ---- menus: one table, frmMenuItems.cpp; any item by name, menuItem ----
     // The save marks of the four slots under "S&alvo".
@@ -137,31 +137,31 @@ protected:
 
 private:
     // The labels of one frame, in the order the refresh fills them.
-    struct FrameLabels {
-        Frame* frame;
+    struct EtichetteRiquadro {
+        Frame* riquadro;
         Label* nome;
-        Label* city;
-        Label* header1;  // il, alle, Estiva
-        Label* line1;    // date, clock time, summer time
-        Label* header2;  // longitudine, latitudine, fuso
-        Label* line2;    // longitude and latitude
-        Label* line4;    // zone
-        Label* header3;  // TSL, JD
-        Label* line3;    // sidereal time and Julian day
+        Label* citta;
+        Label* intestazione1;  // il, alle, Estiva
+        Label* riga1;          // date, clock time, summer time
+        Label* intestazione2;  // longitudine, latitudine, fuso
+        Label* riga2;          // longitude and latitude
+        Label* riga4;          // zone
+        Label* intestazione3;  // TSL, JD
+        Label* riga3;          // sidereal time and Julian day
     };
 
-    void buildMenus();
-    void buildControls();
-    void buildFrame(int index, Frame* frame, const char* caption, double left, double top,
-                    const std::array<const char*, 9>& names);
-    void wireEvents();
+    void creaMenu();
+    void creaControlli();
+    void creaRiquadro(int index, Frame* frame, const char* caption, double left, double top,
+                      const std::array<const char*, 9>& names);
+    void collegaEventi();
     // The summary of slot `index` (0 to 3) into its frame.
-    void refreshFrame(int index);
-    void hideSlotLabels(int index);
+    void aggiornaRiquadro(int index);
+    void nascondiEtichetteSlot(int index);
     // What the clean and the exit both empty: the transit, return and
     // direction slots and their flags, the Astrolog buttons, both return
     // days.
-    void clearSlots();
+    void svuotaSlot();
 
     // Handlers (frmMenu.cpp).
     void Command1_Click();
@@ -227,9 +227,9 @@ private:
     void apriDomicili(int k);
     void apriRuotaDoppia(int k);
     // The "S&alvo" item of slot k (0 to 3).
-    MenuItem* saveMark(int k) const;
+    MenuItem* segnoSalvataggio(int k) const;
 
-    std::array<FrameLabels, 4> frames_{};
+    std::array<EtichetteRiquadro, 4> riquadri_{};
 };
 
 // Closing the windows that show a chart, each only when it is open: the

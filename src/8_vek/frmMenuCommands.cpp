@@ -1,7 +1,7 @@
 // frmMenu: the chart commands of the menus (new charts, viewers, archives,
 // prints, returns, directions, tools) and the Astrolog buttons of the
 // frames. A producer whose dialog was confirmed ends with
-// storeConfirmedChart(k); a viewer copies its slot into the hand-over
+// memorizzaTemaConfermato(k); a viewer copies its slot into the hand-over
 // records (ConsegneMenu.h) and shows its window modeless. A viewer, the
 // save and the comment of a slot that holds no computed chart (none yet,
 // or emptied by the Moon options or the clean) refuse it by name
@@ -10,14 +10,14 @@
 
 #include <exception>
 
-#include "5_birth/AstrologLink.h"
-#include "3_shared/StartupState.h"
+#include "5_birth/ComandoAstrolog.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/frmHelp.h"
 #include "7_archives/frmImpTnVek.h"
 #include "7_archives/frmSalvoVek.h"
 #include "8_vek/ConsegneMenu.h"
 #include "8_vek/Direzioni.h"
-#include "3_shared/VekSlots.h"
+#include "3_shared/SlotVek.h"
 #include "8_vek/frmDirezioni.h"
 #include "5_birth/frmInDatiVek.h"
 #include "7_doublewheel/frmRuotaDoppia.h"
@@ -35,7 +35,7 @@
 #include "7_print/frmStampe.h"
 #include "3_shared/Adesso.h"
 #include "3_shared/SuffissoNomeTema.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 
@@ -108,16 +108,16 @@ void preparaDatiFrazione(frmInDatiVek& f) {
 void frmMenu::mnuFileImporta_Click() {
     ChiudiFinestreTema();
     forms::get<frmImpTnVek>().Show(vbModal);
-    concludeImport();
+    concludiImportazione();
 }
 
-void frmMenu::concludeImport() {
+void frmMenu::concludiImportazione() {
     // The import window marks the frame of the slot it filled, and only it.
     int importato = -1;
     for (int k = 0; k < 4 && importato < 0; ++k)
-        if (frames_[k].frame->Tag() == "oK") importato = k;
+        if (riquadri_[k].riquadro->Tag() == "oK") importato = k;
     Command2_Click();
-    if (importato >= 0) saveMark(importato)->setChecked(false);
+    if (importato >= 0) segnoSalvataggio(importato)->setChecked(false);
 }
 
 namespace {
@@ -131,40 +131,40 @@ void mostraSalvo(int k) {
 
 }  // namespace
 
-void frmMenu::concludeSave(std::int16_t k) {
+void frmMenu::concludiSalvataggio(std::int16_t k) {
     static const char* const titoliCommentati[] = {"Natale (Cmto)", "Transito (Cmto)", "Rivoluzione (Cmto)",
                                                    "Direzione (Cmto)"};
     if (!vek.TemaSalvato || k < 0 || k > 3) return;
-    saveMark(k)->setChecked(true);
-    if (!slotVek(k).tema.Cmto.empty()) frames_[k].frame->setCaption(titoliCommentati[k]);
+    segnoSalvataggio(k)->setChecked(true);
+    if (!slotVek(k).tema.Cmto.empty()) riquadri_[k].riquadro->setCaption(titoliCommentati[k]);
     vek.TemaSalvato = false;
 }
 
 void frmMenu::mnuFileSalvoTN_Click() {
     mostraSalvo(0);
-    concludeSave(0);
+    concludiSalvataggio(0);
 }
 void frmMenu::mnuFileSalvoT_Click() {
     mostraSalvo(1);
-    concludeSave(1);
+    concludiSalvataggio(1);
 }
 void frmMenu::mnuFileSalvoR_Click() {
     mostraSalvo(2);
-    concludeSave(2);
+    concludiSalvataggio(2);
 }
 void frmMenu::mnuFileSalvoD_Click() {
     mostraSalvo(3);
-    concludeSave(3);
+    concludiSalvataggio(3);
 }
 
 // The printing window, modeless: it asks for the chart while it loads and
 // unloads itself when none is chosen (Show() answers false: nothing more to
 // do). An open window only comes to the front.
 void frmMenu::mnuFileStampe_Click() {
-    showPrintWindow([] { return forms::get<frmStampe>().Show(); });
+    mostraFinestraStampe([] { return forms::get<frmStampe>().Show(); });
 }
 
-void frmMenu::showPrintWindow(const std::function<bool()>& show) {
+void frmMenu::mostraFinestraStampe(const std::function<bool()>& show) {
     try {
         // False: no chart was chosen and the window closed itself.
         show();
@@ -181,7 +181,7 @@ void frmMenu::mnUnCieloNuovo_Click() {
     vek.TemaX = vek.Tema;
     vek.PosCorrente = PosVuoto;
     forms::get<frmInDatiVek>().Show(vbModal);
-    if (startup.DatiConfermati) storeConfirmedChart(0);
+    if (avvio.DatiConfermati) memorizzaTemaConfermato(0);
 }
 
 namespace {
@@ -216,7 +216,7 @@ void frmMenu::mnuTransitInput_Click() {
         ImpostaAdesso(vek.TemaX, currentMoment());
     }
     forms::get<frmInDatiVek>().Show(vbModal);
-    if (startup.DatiConfermati) storeConfirmedChart(1);
+    if (avvio.DatiConfermati) memorizzaTemaConfermato(1);
 }
 
 void frmMenu::mnuTransitiP_Click() { mostraPosizioni(1); }
@@ -227,7 +227,7 @@ void frmMenu::mnuTransitiD_Click() { apriDomicili(1); }
 // the natal slot and leaves what it found in TemaX.
 void frmMenu::mnuTransitiI_Click() {
     forms::get<frmInSegni>().Show(vbModal);
-    if (startup.DatiConfermati) storeConfirmedChart(1);
+    if (avvio.DatiConfermati) memorizzaTemaConfermato(1);
 }
 
 void frmMenu::mnuTransitiR_Click() { apriRuotaDoppia(1); }
@@ -240,7 +240,7 @@ void frmMenu::mnuRivLunS_Click() { cercaRitorno(ModoRitorno::LunareSinodico); }
 
 void frmMenu::cercaRitorno(ModoRitorno modo) {
     PreparaRicercaRitorno(modo).Show(vbModal);
-    if (startup.DatiConfermati) storeConfirmedChart(2);
+    if (avvio.DatiConfermati) memorizzaTemaConfermato(2);
 }
 
 void frmMenu::mnuRivPos_Click() { mostraPosizioni(2); }
@@ -255,7 +255,7 @@ void frmMenu::mnuDirSec_Click() {
     frmDirezioni& direzioni = forms::get<frmDirezioni>();
     direzioni.setIcon(direzioni.ImageList1->ListImage("IconaUrano"));
     direzioni.Show(vbModal);
-    if (startup.DatiConfermati) storeConfirmedChart(3);
+    if (avvio.DatiConfermati) memorizzaTemaConfermato(3);
 }
 
 void frmMenu::mnuDirFra_Click() {
@@ -264,16 +264,16 @@ void frmMenu::mnuDirFra_Click() {
     frmInDatiVek& dati = forms::get<frmInDatiVek>();
     preparaDatiFrazione(dati);
     if (MsgBox(SpiegazioneFrazione, vbYesNo + vbInformation, TitoloFrazione) != vbYes) {
-        startup.DatiConfermati = false;
+        avvio.DatiConfermati = false;
         Unload(dati);
         return;
     }
     dati.Show(vbModal);
-    if (!startup.DatiConfermati) return;
+    if (!avvio.DatiConfermati) return;
     const DirezioneFrazione direzione = CalcolaDirezioneFrazione(vek.Tema, vek.TemaX);
     if (direzione.avviso) MsgBox(MessaggioApi(direzione.progressione), vbOKOnly + vbInformation, TitoloAvvisoApi);
     vek.TemaX = direzione.direzione;
-    storeConfirmedChart(3);
+    memorizzaTemaConfermato(3);
 }
 
 void frmMenu::mnuDirPos_Click() { mostraPosizioni(3); }
@@ -284,10 +284,10 @@ void frmMenu::mnuDirRuotaDoppia_Click() { apriRuotaDoppia(3); }
 
 void frmMenu::mnuHeDirFrAnno_Click() {
     OpzioniAiuto opzioni;
-    opzioni.Height = 6500;
-    opzioni.Width = 5000;
-    opzioni.EsciLeft = 100;
-    opzioni.EsciTop = 5500;
+    opzioni.Altezza = 6500;
+    opzioni.Larghezza = 5000;
+    opzioni.EsciSinistra = 100;
+    opzioni.EsciCima = 5500;
     MostraAiuto("Vek - Aiuto Direzioni Frazione d' Anno", AiutoFrazione, opzioni);
 }
 
@@ -328,10 +328,10 @@ void frmMenu::cmdAA_Dir_Click() {
 }
 
 void frmMenu::AvviaAstrolog() {
-    const AvvioAstrolog avvio = orvandi::AvviaAstrolog(vek.TemaAstrolog, OpzioniAstrologVek(),
-                                                       startup.PercorsoAstrolog, startup.CartellaAstrolog);
-    if (!avvio.esito.started())
-        MsgBox(MessaggioAvvioFallito(startup.PercorsoAstrolog, avvio.esito), vbOKOnly + vbCritical,
+    const AvvioAstrolog lancio =
+        orvandi::AvviaAstrolog(vek.TemaAstrolog, OpzioniAstrologVek(), avvio.PercorsoAstrolog, avvio.CartellaAstrolog);
+    if (!lancio.esito.started())
+        MsgBox(MessaggioAvvioFallito(avvio.PercorsoAstrolog, lancio.esito), vbOKOnly + vbCritical,
                "Vek - Avvia Astrolog");
 }
 

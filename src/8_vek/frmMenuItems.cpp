@@ -11,7 +11,7 @@
 
 namespace orvandi {
 
-void frmMenu::buildMenus() {
+void frmMenu::creaMenu() {
     using F = frmMenu;
     static const MenuTable<F> menus = {
         {"mnuFile", "&File", nullptr, nullptr},

@@ -33,8 +33,7 @@ std::string aDestra(const std::string& testo, std::size_t larghezza) {
 
 }  // namespace
 
-std::string rigaCityZoom(const std::string& city, double lon, double lat, std::int32_t cFusi,
-                         std::int32_t cEst) {
+std::string rigaCittaZoom(const std::string& city, double lon, double lat, std::int32_t cFusi, std::int32_t cEst) {
     std::string nome = trimBlanks(city);
     const std::size_t lunghezza = utf8Length(nome);
     if (lunghezza < 30) nome.append(30 - lunghezza, ' ');

@@ -21,7 +21,6 @@ constexpr std::size_t LarghezzaCodiceZoom = 5;
 // name stays whole), two blanks, the longitude (Lon in hours, West
 // positive) and the latitude each right-aligned in its width and followed
 // by a blank, " , ", cFusi, two blanks and cEst, both right-aligned.
-std::string rigaCityZoom(const std::string& city, double lon, double lat, std::int32_t cFusi,
-                         std::int32_t cEst);
+std::string rigaCittaZoom(const std::string& city, double lon, double lat, std::int32_t cFusi, std::int32_t cEst);
 
 }  // namespace orvandi

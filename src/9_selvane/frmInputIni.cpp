@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <utility>
 
-#include "9_selvane/ProgramEnd.h"
-#include "9_selvane/SettingsFile.h"
-#include "3_shared/StartupState.h"
+#include "9_selvane/FineProgramma.h"
+#include "9_selvane/FileImpostazioni.h"
+#include "3_shared/StatoAvvio.h"
 #include "2_platform/Paths.h"
 
 namespace orvandi {
@@ -94,13 +94,13 @@ void frmInputIni::CmdDB_Click() {
     richiesta.title = "Selvane - Cerca DataBase";
     richiesta.filter = "DataBase formato Access (*.mdb)|*.mdb|Tutti i file (*.*)|*.*";
     richiesta.filterIndex = 1;
-    richiesta.initialDir = cartellaIniziale(startup.PercorsoDB, programFolder());
+    richiesta.initialDir = cartellaIniziale(avvio.PercorsoDB, programFolder());
     const FileDialogResult scelta = ui().openFile(richiesta);
     if (scelta.cancelled) return;
     // The path and the file must exist.
     if (!QFileInfo(scelta.fileName).isFile()) return;
-    startup.PercorsoDB = scelta.fileName;
-    TextDB->setText(startup.PercorsoDB);
+    avvio.PercorsoDB = scelta.fileName;
+    TextDB->setText(avvio.PercorsoDB);
 }
 
 void frmInputIni::CmdExe_Click() {
@@ -108,7 +108,7 @@ void frmInputIni::CmdExe_Click() {
     richiesta.title = "Selvane - Cerca Astrolog.Exe";
     richiesta.filter = "File Eseguibili (*.Exe)|*.Exe";
     richiesta.filterIndex = 1;
-    richiesta.initialDir = cartellaIniziale(startup.PercorsoAstrolog, QDir::homePath());
+    richiesta.initialDir = cartellaIniziale(avvio.PercorsoAstrolog, QDir::homePath());
     const FileDialogResult scelta = ui().openFile(richiesta);
     if (scelta.cancelled) return;
     const QFileInfo file(scelta.fileName);
@@ -118,20 +118,20 @@ void frmInputIni::CmdExe_Click() {
                vbExclamation, "Selvane - Cerca Astrolog.Exe");
         return;
     }
-    startup.PercorsoAstrolog = scelta.fileName + " ";
-    TextExe->setText(startup.PercorsoAstrolog);
+    avvio.PercorsoAstrolog = scelta.fileName + " ";
+    TextExe->setText(avvio.PercorsoAstrolog);
 }
 
 void frmInputIni::CmdOk_Click() {
     // A path the record cannot hold would come back as another path: it is
     // refused, saying why. A database in the program folder whose full
     // path cannot be held is stored relative to that folder.
-    const QString db = storedDatabasePath(startup.PercorsoDB, folderOf(startup.PercorsoIni));
-    QString astrolog = startup.PercorsoAstrolog;
+    const QString db = percorsoDatabaseMemorizzato(avvio.PercorsoDB, folderOf(avvio.PercorsoIni));
+    QString astrolog = avvio.PercorsoAstrolog;
     if (astrolog.endsWith(QLatin1Char(' '))) astrolog.chop(1);  // the blank the command line follows
     for (const auto& [quale, percorso] :
          {std::pair{QStringLiteral("del database"), db}, std::pair{QStringLiteral("di Astrolog"), astrolog}}) {
-        if (const QString problema = settingsPathProblem(percorso, quale); !problema.isEmpty()) {
+        if (const QString problema = problemaPercorsoImpostazioni(percorso, quale); !problema.isEmpty()) {
             MsgBox(problema, vbExclamation, "Selvane - Impostazioni");
             return;
         }
@@ -141,22 +141,24 @@ void frmInputIni::CmdOk_Click() {
     const bool perCity = OptCity->Value();
     const bool perNazioni = OptNazioni->Value();
     try {
-        writeSettings([&](TipoImpostazioni& s) {
+        scriviImpostazioni([&](TipoImpostazioni& s) {
             s.FileDB = db.toStdString();
             s.FileAstrolog = astrolog.toStdString();
             s.NazioneDefault = naz.toStdString();
             s.CityDefault = city.toStdString();
-            if (perCity) s.OrdineDB = "C";
-            else if (perNazioni) s.OrdineDB = "N";
+            if (perCity)
+                s.OrdineDB = "C";
+            else if (perNazioni)
+                s.OrdineDB = "N";
         });
     } catch (const FileError& e) {
         // Nothing was written: the dialog stays open, to try again or leave.
-        MsgBox(settingsFileErrorText(startup.PercorsoIni, e), vbCritical, "Selvane - Impostazioni");
+        MsgBox(testoErroreFileImpostazioni(avvio.PercorsoIni, e), vbCritical, "Selvane - Impostazioni");
         return;
     }
-    if (startup.PercorsoAstrolog.trimmed().isEmpty())
+    if (avvio.PercorsoAstrolog.trimmed().isEmpty())
         MsgBox(TestoSenzaAstrolog(), vbInformation, "Selvane - Impostazioni");
-    startup.DatiConfermati = false;
+    avvio.DatiConfermati = false;
     Unload(*this);
 }
 
@@ -169,7 +171,7 @@ QString TestoSenzaAstrolog() {
 
 void frmInputIni::cmdEsci_Click() {
     Unload(*this);
-    if (startup.DatiConfermati) End();
+    if (avvio.DatiConfermati) TerminaProgramma();
 }
 
 void frmInputIni::Form_QueryUnload(int& Cancel, int UnloadMode) {
@@ -181,7 +183,7 @@ void frmInputIni::Form_Unload(int& Cancel) {
     (void)Cancel;
     // The close box in first-time mode is Esci: start-up cannot go on
     // without settings.
-    if (chiusoDaUtente_ && startup.DatiConfermati) End();
+    if (chiusoDaUtente_ && avvio.DatiConfermati) TerminaProgramma();
 }
 
 void frmInputIni::Riempi(const QString& db, const QString& exe, const TipoImpostazioni& impostazioni) {
@@ -198,14 +200,14 @@ void frmInputIni::RiempiPrimaVolta() {
     TextDB->setText(TextDBPrimaVolta);
     TextExe->setText(TextExePrimaVolta);
     TextNaz->setText(NazionePrimaVolta);
-    TextCity->setText(CityPrimaVolta);
+    TextCity->setText(CittaPrimaVolta);
     OptCity->setValue(false);
     OptNazioni->setValue(true);
 }
 
-void openSettingsDialog() {
+void apriFinestraImpostazioni() {
     frmInputIni& f = forms::get<frmInputIni>();
-    f.Riempi(startup.PercorsoDB, startup.PercorsoAstrolog, startup.ImpostazioniIni);
+    f.Riempi(avvio.PercorsoDB, avvio.PercorsoAstrolog, avvio.ImpostazioniIni);
     f.Show(vbModal);
 }
 

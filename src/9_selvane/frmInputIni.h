@@ -13,7 +13,7 @@
 // Ok whose write fails is told and leaves the dialog open. So does an Ok
 // with a path that the record cannot hold as it stands (a character its
 // code page lacks, "Документы", "數據"; more than 128 characters), which
-// would be stored as another path; the message says why (SettingsFile.h).
+// would be stored as another path; the message says why (FileImpostazioni.h).
 // A database in the program folder whose whole path the record cannot hold
 // is stored by its path relative to that folder. Without an Astrolog chosen
 // Ok is accepted, saying that starting Astrolog will not work. Enter is Ok,
@@ -76,6 +76,6 @@ inline constexpr const char* TextExePrimaVolta = "/.../astrolog ";
 
 // Settings mode, as the Selvane window's "&Default  Selvane" opens it: the
 // dialog filled from the module paths and ImpostazioniIni, shown modally.
-void openSettingsDialog();
+void apriFinestraImpostazioni();
 
 }  // namespace orvandi

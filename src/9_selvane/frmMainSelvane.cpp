@@ -4,25 +4,25 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 
 namespace orvandi {
 
 frmMainSelvane::frmMainSelvane() {
     setCaption("Selvane - Main Menu");
-    buildMenus();
-    buildControls();
-    wireCommands();
+    creaMenu();
+    creaControlli();
+    collegaComandi();
 
-    joinBirthFields(CopiaNascita::Selvane, startup.TemaPrincipale, [] { return ordineDB(); },
-                    QStringLiteral("Selvane"));
+    riunisciCampiNascita(
+        CopiaNascita::Selvane, avvio.TemaPrincipale, [] { return ordineDB(); }, QStringLiteral("Selvane"));
 }
 
-std::string frmMainSelvane::ordineDB() { return startup.ImpostazioniIni.OrdineDB.str(); }
+std::string frmMainSelvane::ordineDB() { return avvio.ImpostazioniIni.OrdineDB.str(); }
 
 // ---- design ---------------------------------------------------------------
 
-void frmMainSelvane::buildMenus() {
+void frmMainSelvane::creaMenu() {
     using F = frmMainSelvane;
     static const MenuTable<F> menus = {
         {"mnuFile", "&File", nullptr, nullptr},
@@ -57,11 +57,11 @@ void frmMainSelvane::buildMenus() {
     buildMenuBar(*this, menus);
 }
 
-void frmMainSelvane::buildControls() {
+void frmMainSelvane::creaControlli() {
     PictureBox* c = client();
 
     // Name and place.
-    makeNameFrame(c);
+    creaRiquadroNome(c);
     Frame1->Move(120, 60, 4400, 1380);
     Label2->Move(120, 200, 2500, 220);
     Text1->Move(120, 420, 4160, 300);
@@ -71,7 +71,7 @@ void frmMainSelvane::buildControls() {
     Text2->Move(2180, 990, 2100, 300);
 
     // Date, clock time, summer time and zone.
-    makeDateFrame(c);
+    creaRiquadroData(c);
     Frame2->Move(120, 1500, 4400, 1440);
     Label3->Move(120, 220, 1900, 220);
     Text3->Move(120, 440, 480, 300);
@@ -89,14 +89,14 @@ void frmMainSelvane::buildControls() {
     Text23->Move(660, 1050, 480, 300);
     Label1->setCaption("Compresa nel Fuso se in vigore. Inside  time zone.");
     Label1->Move(120, 1020, 2060, 400);
-    makeZoneBoxes(Frame2);
+    creaCaselleFuso(Frame2);
     Label6->Move(2280, 830, 1100, 220);
     Text8->Move(2280, 1050, 480, 300);
     Text18->Move(2820, 1050, 480, 300);
     chkSolare->Move(3420, 1050, 860, 300);
 
     // Longitude.
-    makeLongitudeFrame(c, FormatList::AfterBoxes);
+    creaRiquadroLongitudine(c, OrdineFormato::DopoLeCaselle);
     Frame3->Move(120, 3000, 4400, 1440);
     List2->Move(120, 260, 2000, 540);
     Text9->Move(120, 930, 560, 300);
@@ -106,7 +106,7 @@ void frmMainSelvane::buildControls() {
     List3->Move(2240, 260, 2040, 1020);
 
     // Latitude.
-    makeLatitudeFrame(c, FormatList::AfterBoxes);
+    creaRiquadroLatitudine(c, OrdineFormato::DopoLeCaselle);
     Frame4->Move(120, 4500, 4400, 1300);
     List4->Move(120, 260, 2000, 540);
     Text13->Move(120, 900, 560, 300);
@@ -160,7 +160,7 @@ void frmMainSelvane::buildControls() {
     Command6->setCaption("&Salva Info");
     Command6->Move(3600, 760, 1480, 420);
 
-    makeStatusBarAndSources(c);
+    creaBarraStatoESorgenti(c);
     for (DataSource* d : {Data1, Data2, Data3, Data4, Data5}) d->setVisible(false);
 
     setClientSize(9960, 6220);
@@ -195,7 +195,7 @@ void frmMainSelvane::Form_Load() {
     // The five sources.
     DBGrid1->setMarqueeStyle(dbgHighlightRow);
     DBGrid2->setMarqueeStyle(dbgHighlightRow);
-    luogo_.bindSources(startup.PercorsoDB, "Selvane - DataBase");
+    luogo_.collegaSorgenti(avvio.PercorsoDB, "Selvane - DataBase");
 
     // Status bar.
     StatusBar1->Panels(2).setAutoSize(sbrContents);
@@ -207,21 +207,21 @@ void frmMainSelvane::Form_Load() {
     MostraTema();
 
     // The count of cities.
-    Frame5->setCaption(" DataBase (" + QString::number(luogo_.cityCount()) + " City) ");
+    Frame5->setCaption(" DataBase (" + QString::number(luogo_.numeroCitta()) + " City) ");
 
     // The grids on the chart's place, then its city imported.
     QPointer<frmMainSelvane> self(this);
     if (perCity || perNazioni) {
-        if (perNazioni && !luogo_.seekChartNation()) {
-            flashCityBox();
+        if (perNazioni && !luogo_.cercaNazioneTema()) {
+            lampeggiaCasellaCitta();
             return;
         }
-        luogo_.seekChartPlace(true);
+        luogo_.cercaLuogoTema(true);
     }
     if (self) Command4_Click();
 }
 
-void frmMainSelvane::flashCityBox() {
+void frmMainSelvane::lampeggiaCasellaCitta() {
     // No nation sorts at or before the chart's: the city box flashes red for
     // a fifth of a second while the window goes on with its events.
     QPointer<frmMainSelvane> self(this);

@@ -14,7 +14,7 @@
 //
 // The birth boxes, the place choice (the grids kept in step, the searches,
 // the import) and their handlers are those the Vek data-entry window shares
-// (BirthWindow.h, PlaceChoice.h).
+// (FinestraDatiNascita.h, SceltaLuogo.h).
 //
 // Row changes are not the import: the chart record takes a place only
 // through Command4_Click ("Importa &City", a double click on a city, the
@@ -34,7 +34,7 @@
 // The Astrolog frame and the menu commands are in frmMainSelvaneMenu.cpp. A
 // change of ordering is written to the settings file first; a write that
 // fails is told and changes nothing. "Avvia &Vek" hands over
-// (VekHandOver.h), unloads every window and shows the Vek menu; a date or
+// (ConsegnaVek.h), unloads every window and shows the Vek menu; a date or
 // time box that reading refuses stops it, and a date or time typed and not
 // yet taken is resolved first (or, when the place in the boxes is not the
 // one in the grids, read from the boxes as "A&vvia  Astrolog" reads them).
@@ -43,15 +43,15 @@
 // boxes are timed by bench/BenchSelvane.cpp.
 #include <string>
 
-#include "5_birth/AstrologLink.h"
-#include "5_birth/BirthWindow.h"
-#include "1_calc/Records.h"
+#include "5_birth/ComandoAstrolog.h"
+#include "5_birth/FinestraDatiNascita.h"
+#include "1_calc/TipiRecord.h"
 #include "2_platform/Controls.h"
 #include "3_shared/Porte.h"
 
 namespace orvandi {
 
-class frmMainSelvane : public BirthWindow, public SelvaneWindowDoor {
+class frmMainSelvane : public FinestraDatiNascita, public PortaFinestraSelvane {
 public:
     frmMainSelvane();
 
@@ -59,9 +59,9 @@ public:
     // imports the place it names. Also run again by the ordering menu items.
     void Form_Load() override;
 
-    // "Aggiorna DB" (BirthWindow.h), which the geographic editor calls after
+    // "Aggiorna DB" (FinestraDatiNascita.h), which the geographic editor calls after
     // it deleted rows.
-    void Command5_Click() override { BirthWindow::Command5_Click(); }
+    void Command5_Click() override { FinestraDatiNascita::Command5_Click(); }
 
     // The grid ordering of the settings: "C", "N" or anything else.
     static std::string ordineDB();
@@ -78,7 +78,7 @@ public:
     // "&Salva Info": the chart as an Astrolog chart-info file.
     void Command6_Click();
 
-    // ---- menus: one table, buildMenus; any item by name, menuItem ----
+    // ---- menus: one table, creaMenu; any item by name, menuItem ----
     // The two orderings of "Db O&rdinamento", checked as the settings say.
     MenuItem* mnuFilOrdC;
     MenuItem* mnuFilOrdN;
@@ -92,23 +92,23 @@ public:
     CommandButton* Command1;  // "A&vvia  Astrolog"
     CommandButton* Command6;  // "&Salva Info"
 
-    // StatusBar1 (BirthWindow.h): panel 2 also carries the Astrolog texts.
+    // StatusBar1 (FinestraDatiNascita.h): panel 2 also carries the Astrolog texts.
 
 private:
-    void buildMenus();
-    void buildControls();
-    void flashCityBox();
+    void creaMenu();
+    void creaControlli();
+    void lampeggiaCasellaCitta();
     // LeggiTema into TemaPrincipale for a command, after a date or time
-    // typed and not yet taken has been resolved (takeDateEdits); a box
+    // typed and not yet taken has been resolved (prendiModificheData); a box
     // that holds no number, or a date or time that the check refuses, is
     // told in a message box with this icon and title, the focus back in
     // that box, and the command stops (false). A missing city does not
     // stop it; cityChosen, when given, receives what LeggiTema returned.
     // A chart read marks the date and time boxes as taken.
-    bool readChartOrTell(CasellaRifiutata::Icona icon, const QString& title, bool* cityChosen = nullptr);
+    bool leggiTemaOAvvisa(CasellaRifiutata::Icona icon, const QString& title, bool* cityChosen = nullptr);
 
     // Astrolog frame and menu commands (frmMainSelvaneMenu.cpp).
-    void wireCommands();
+    void collegaComandi();
     OpzioniAstrolog opzioniAstrolog() const;
     void Combo1_Click();
     void ChkGEO_Click();

@@ -1,16 +1,16 @@
 // frmMainSelvane: the Astrolog frame (zodiac, house system, heliocentric
 // box, "A&vvia  Astrolog", "&Salva Info") and the commands of the menu.
 // The command line, its launch and the chart-info file are the plain
-// functions of AstrologLink.h; this file is the window's glue.
+// functions of ComandoAstrolog.h; this file is the window's glue.
 #include <QDir>
 
-#include "3_shared/AboutSelvane.h"
-#include "5_birth/BirthFieldBoxes.h"
-#include "5_birth/BirthFields.h"
-#include "9_selvane/ProgramEnd.h"
-#include "9_selvane/SettingsFile.h"
-#include "3_shared/StartupState.h"
-#include "9_selvane/VekHandOver.h"
+#include "3_shared/InformazioniSelvane.h"
+#include "5_birth/CaselleFinestraNascita.h"
+#include "5_birth/TestiNascita.h"
+#include "9_selvane/FineProgramma.h"
+#include "9_selvane/FileImpostazioni.h"
+#include "3_shared/StatoAvvio.h"
+#include "9_selvane/ConsegnaVek.h"
 #include "9_selvane/frmInputIni.h"
 #include "9_selvane/frmMainSelvane.h"
 #include "9_selvane/frmZoomN.h"
@@ -35,7 +35,7 @@ const QString TestoSiderale = QStringLiteral(
 
 }  // namespace
 
-void frmMainSelvane::wireCommands() {
+void frmMainSelvane::collegaComandi() {
     ON_EVENT(Combo1, Click);
     ON_EVENT(ChkGEO, Click);
     ON_EVENT(Command1, Click);
@@ -71,22 +71,22 @@ void frmMainSelvane::ChkGEO_Click() {
 
 void frmMainSelvane::ComponiComandoAstrolog(TipoTema& tema, QString& comando) {
     GruppiAstrolog = ComponiComando(tema, opzioniAstrolog());
-    comando = GruppiAstrolog.rigaComando(startup.PercorsoAstrolog);
+    comando = GruppiAstrolog.rigaComando(avvio.PercorsoAstrolog);
     StatusBar1->Panels(2).setText("");
     StatusBar1->Panels(2).setText(GruppiAstrolog.testo());
 }
 
-bool frmMainSelvane::readChartOrTell(CasellaRifiutata::Icona icon, const QString& title, bool* cityChosen) {
+bool frmMainSelvane::leggiTemaOAvvisa(CasellaRifiutata::Icona icon, const QString& title, bool* cityChosen) {
     // A date or time typed and not yet taken (a menu leaves the focus in
     // its box) is resolved first, as leaving the box would have done.
-    takeDateEdits(finestra_);
+    prendiModificheData(finestra_);
     try {
-        const bool read = LeggiTema(startup.TemaPrincipale);
+        const bool read = LeggiTema(avvio.TemaPrincipale);
         if (cityChosen) *cityChosen = read;
-        if (read) dateEditsTaken(finestra_);
+        if (read) modificheDataPrese(finestra_);
     } catch (const CasellaRifiutata& e) {
         // Back into the box at fault, also when the click took the focus.
-        tellBirthRefusal(finestra_, e, title, icon);
+        avvisaRifiutoNascita(finestra_, e, title, icon);
         return false;
     }
     return true;
@@ -104,29 +104,29 @@ void frmMainSelvane::Command1_Click() {
     // The fields into the chart. A missing city has its own message and the
     // chart last read goes to Astrolog; a box that holds no number stops the
     // launch, so that Astrolog never shows a chart other than the one typed.
-    if (!readChartOrTell(CasellaRifiutata::Icona::Esclamativo, TitoloAstrolog)) return;
+    if (!leggiTemaOAvvisa(CasellaRifiutata::Icona::Esclamativo, TitoloAstrolog)) return;
 
     setWindowState(vbMinimized);
-    const AvvioAstrolog avvio =
-        AvviaAstrolog(startup.TemaPrincipale, opzioni, startup.PercorsoAstrolog, startup.CartellaAstrolog);
-    GruppiAstrolog = avvio.comando;
+    const AvvioAstrolog lancio =
+        AvviaAstrolog(avvio.TemaPrincipale, opzioni, avvio.PercorsoAstrolog, avvio.CartellaAstrolog);
+    GruppiAstrolog = lancio.comando;
     StatusBar1->Panels(2).setText("");
-    StatusBar1->Panels(2).setText(avvio.comando.testo());
-    if (!avvio.esito.started()) {
+    StatusBar1->Panels(2).setText(lancio.comando.testo());
+    if (!lancio.esito.started()) {
         // Astrolog did not start, not even with the shortened names.
         setWindowState(vbNormal);
-        MsgBox(MessaggioAvvioFallito(startup.PercorsoAstrolog, avvio.esito), vbOKOnly + vbCritical, TitoloAstrolog);
+        MsgBox(MessaggioAvvioFallito(avvio.PercorsoAstrolog, lancio.esito), vbOKOnly + vbCritical, TitoloAstrolog);
     }
 }
 
 void frmMainSelvane::Command6_Click() {
     // A date or time typed and not yet taken is resolved first, so that the
     // summer time written is the one of that date.
-    takeDateEdits(finestra_);
+    prendiModificheData(finestra_);
     // The boxes are checked first: a refusal leaves the chart and the disk
     // as they are.
-    const CaselleInfo caselle{Text3->Text(),  Text4->Text(),  Text5->Text(), Text6->Text(),
-                              Text7->Text(),  Text22->Text(), Text23->Text()};
+    const CaselleInfo caselle{
+        {textOf(Text3), textOf(Text4), textOf(Text5)}, Text6->Text(), Text7->Text(), Text22->Text(), Text23->Text()};
     try {
         ControllaCaselleInfo(caselle);
     } catch (const CasellaRifiutata& e) {
@@ -135,9 +135,9 @@ void frmMainSelvane::Command6_Click() {
                           {"ora Estiva", Text22}});
         return;
     }
-    if (!readChartOrTell(CasellaRifiutata::Icona::Informativo, TitoloSalvaInfo)) return;
+    if (!leggiTemaOAvvisa(CasellaRifiutata::Icona::Informativo, TitoloSalvaInfo)) return;
     QString comando;
-    ComponiComandoAstrolog(startup.TemaPrincipale, comando);
+    ComponiComandoAstrolog(avvio.TemaPrincipale, comando);
     const QStringList righe = ComponiInfoAstrolog(caselle, GruppiAstrolog);
 
     FileDialogRequest richiesta;
@@ -154,7 +154,7 @@ void frmMainSelvane::Command6_Click() {
                    vbOKOnly + vbCritical, TitoloSalvaInfo);
         }
     }
-    if (!startup.CartellaAstrolog.isEmpty()) QDir::setCurrent(startup.CartellaAstrolog);
+    if (!avvio.CartellaAstrolog.isEmpty()) QDir::setCurrent(avvio.CartellaAstrolog);
 }
 
 void frmMainSelvane::mnuFilAvvia_Click() { Command1_Click(); }
@@ -170,14 +170,14 @@ void frmMainSelvane::mnuFilAvvVek_Click() {
     // is not the one chosen in the grids), the chart goes over as the boxes
     // show it, read as "A&vvia Astrolog" reads them.
     const QString titolo = QStringLiteral("Selvane - Avvia Vek");
-    if (!dateBoxesAccepted(finestra_, titolo)) return;
-    takeDateEdits(finestra_);
-    if (dateBoxesChanged(finestra_)) {
+    if (!caselleDataAccettate(finestra_, titolo)) return;
+    prendiModificheData(finestra_);
+    if (caselleDataCambiate(finestra_)) {
         bool cityChosen = false;
-        if (!readChartOrTell(CasellaRifiutata::Icona::Esclamativo, titolo, &cityChosen) || !cityChosen) return;
+        if (!leggiTemaOAvvisa(CasellaRifiutata::Icona::Esclamativo, titolo, &cityChosen) || !cityChosen) return;
     }
     ui().setHourglass(true);
-    prepareVekHandOver();
+    preparaConsegnaVek();
     // Every window goes, this one included (deleted once this handler has
     // returned).
     forms::unloadAll();
@@ -201,7 +201,7 @@ void frmMainSelvane::mnuFilSalva_Click() {
     // Only the chart as typed is saved: a missing city or a box without a
     // number is told and opens no archive window.
     bool cityChosen = false;
-    if (!readChartOrTell(CasellaRifiutata::Icona::Esclamativo, QStringLiteral("Selvane - Salvo"), &cityChosen) ||
+    if (!leggiTemaOAvvisa(CasellaRifiutata::Icona::Esclamativo, QStringLiteral("Selvane - Salvo"), &cityChosen) ||
         !cityChosen)
         return;
     ApriSalvataggioArchivi();
@@ -230,20 +230,20 @@ void frmMainSelvane::mnuZE_Click() {
     } catch (const DbError&) {
         return;  // no city row: no history to show
     }
-    startup.CodiceEstive = codice;
+    avvio.CodiceEstive = codice;
     const bool unificato = codice >= 10000;
     if (!unificato) {
         // The year as the chart reads it; a text that reading refuses gives
         // its leading number, as the place's zone resolution reads the same
         // box (0 when it begins with none), never the year of an earlier call.
-        const std::string testo = Text5->Text().toStdString();
+        const std::string testo = textOf(Text5);
         double anno = 0;
         try {
             anno = parseLocaleNumber(testo);
         } catch (const TypeMismatch&) {
             anno = leadingNumber(testo);
         }
-        startup.AnnoEstive = roundHalfEven(anno);
+        avvio.AnnoEstive = roundHalfEven(anno);
     }
     const QString titolo = QStringLiteral("Selvane - Estive di   ") + nazione + QStringLiteral(" - ") + city;
     frmFusiEstive& storia = forms::get<frmFusiEstive>();
@@ -255,18 +255,18 @@ void frmMainSelvane::mnuZE_Click() {
     storia.Show(vbModal);
 }
 
-void frmMainSelvane::mnuFilePath_Click() { openSettingsDialog(); }
+void frmMainSelvane::mnuFilePath_Click() { apriFinestraImpostazioni(); }
 
 // ---- grid ordering ------------------------------------------------------------
 
 void frmMainSelvane::CambiaOrdinamento(const char* ordine) {
     HourglassScope clessidra;
     try {
-        writeSettings([ordine](TipoImpostazioni& s) { s.OrdineDB = ordine; });
+        scriviImpostazioni([ordine](TipoImpostazioni& s) { s.OrdineDB = ordine; });
     } catch (const FileError& e) {
         // Not written: the window stays as it is, and the user is told.
         ui().setHourglass(false);
-        MsgBox(settingsFileErrorText(startup.PercorsoIni, e), vbOKOnly + vbCritical,
+        MsgBox(testoErroreFileImpostazioni(avvio.PercorsoIni, e), vbOKOnly + vbCritical,
                QStringLiteral("Selvane - Db Ordinamento"));
         return;
     }
@@ -288,7 +288,7 @@ namespace {
 // when it closes.
 void mostraPulizia() {
     frmPulizia& f = forms::get<frmPulizia>();
-    f.onClose = [] { forms::get<frmMainSelvane>().Show(); };
+    f.allaChiusura = [] { forms::get<frmMainSelvane>().Show(); };
     f.Show();
 }
 
@@ -296,7 +296,7 @@ void mostraPulizia() {
 
 // "Db C&ompact": the compaction window shown, then this window closed.
 void frmMainSelvane::mnuFilDbCt_Click() {
-    startup.ModoPulizia = 3;
+    avvio.ModoPulizia = 3;
     mostraPulizia();
     DoEvents();
     Unload(*this);
@@ -307,7 +307,7 @@ void frmMainSelvane::mnuFilDbCt_Click() {
 void frmMainSelvane::mnuFilDbPulEst_Click() {
     Unload(*this);
     DoEvents();
-    startup.ModoPulizia = 2;
+    avvio.ModoPulizia = 2;
     mostraPulizia();
 }
 
@@ -315,7 +315,7 @@ void frmMainSelvane::mnuFilDbPulEst_Click() {
 void frmMainSelvane::mnuFilDbPilFusi_Click() {
     Unload(*this);
     DoEvents();
-    startup.ModoPulizia = 1;
+    avvio.ModoPulizia = 1;
     mostraPulizia();
 }
 
@@ -323,11 +323,11 @@ void frmMainSelvane::mnuFilDbPilFusi_Click() {
 
 void frmMainSelvane::mnuFilEsci_Click() {
     Unload(*this);
-    End();
+    TerminaProgramma();
 }
 
 void frmMainSelvane::MnuQ_Click() { forms::get<frmQuery>().Show(); }
 
-void frmMainSelvane::mnuAbout_Click() { MostraAboutSelvane(); }
+void frmMainSelvane::mnuAbout_Click() { MostraInformazioniSelvane(); }
 
 }  // namespace orvandi

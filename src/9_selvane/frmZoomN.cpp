@@ -1,6 +1,6 @@
 #include "9_selvane/frmZoomN.h"
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "9_selvane/ZoomNazione.h"
 #include "2_platform/Database.h"
 #include "2_platform/DbError.h"
@@ -37,15 +37,15 @@ void frmZoomN::CaricaCityNazione() {
     {
         HourglassScope clessidra;
         try {
-            Database db(startup.PercorsoDB.toStdString());
+            Database db(avvio.PercorsoDB.toStdString());
             Recordset citta = db.OpenRecordset("AllCity");
             citta.SetIndex("IcCityCity");
-            citta.Seek(">=", startup.CodiceNazione);
-            while (!citta.NoMatch() && !citta.Eof() && citta.Fields("cCity").toInt() == startup.CodiceNazione) {
-                Combo1->AddItem(rigaCityZoom(citta.Fields("City").toText(), citta.Fields("Lon").toDouble(),
-                                             citta.Fields("Lat").toDouble(),
-                                             static_cast<std::int32_t>(citta.Fields("cFusi").toInt()),
-                                             static_cast<std::int32_t>(citta.Fields("cEst").toInt())));
+            citta.Seek(">=", avvio.CodiceNazione);
+            while (!citta.NoMatch() && !citta.Eof() && citta.Fields("cCity").toInt() == avvio.CodiceNazione) {
+                Combo1->AddItem(rigaCittaZoom(citta.Fields("City").toText(), citta.Fields("Lon").toDouble(),
+                                              citta.Fields("Lat").toDouble(),
+                                              static_cast<std::int32_t>(citta.Fields("cFusi").toInt()),
+                                              static_cast<std::int32_t>(citta.Fields("cEst").toInt())));
                 citta.MoveNext();
             }
             citta.Close();
@@ -60,7 +60,7 @@ void frmZoomN::CaricaCityNazione() {
 }
 
 void ApriZoomNazione(std::int32_t cNaz, const QString& nazione) {
-    startup.CodiceNazione = cNaz;
+    avvio.CodiceNazione = cNaz;
     const bool giaAperta = forms::isLoaded<frmZoomN>();
     frmZoomN& f = forms::get<frmZoomN>();
     f.setCaption("Selvane - Zoom  " + nazione);

@@ -6,9 +6,9 @@
 #include <exception>
 #include <functional>
 
-#include "9_selvane/ProgramEnd.h"
-#include "9_selvane/SettingsFile.h"
-#include "3_shared/StartupState.h"
+#include "9_selvane/FineProgramma.h"
+#include "9_selvane/FileImpostazioni.h"
+#include "3_shared/StatoAvvio.h"
 #include "9_selvane/frmInputIni.h"
 #include "9_selvane/frmMainSelvane.h"
 #include "3_shared/frmUrano.h"
@@ -22,7 +22,7 @@
 #include "2_platform/MessageBoxSink.h"
 #include "2_platform/Paths.h"
 #include "3_shared/Adesso.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 
@@ -33,22 +33,22 @@ const QString TitoloAvvio = QStringLiteral("Selvane - Avvio");
 // Shows the settings dialog in first-time mode, filled by `riempi`; false
 // when the user left it (the program ends).
 bool dialogoPrimaVolta(const std::function<void(frmInputIni&)>& riempi) {
-    startup.DatiConfermati = true;
+    avvio.DatiConfermati = true;
     frmInputIni& f = forms::get<frmInputIni>();
     riempi(f);
     f.Show(vbModal);
     if (forms::isLoaded<frmInputIni>()) Unload(forms::get<frmInputIni>());
-    if (programEnded()) return false;
-    if (startup.DatiConfermati) {  // closed without Ok nor Esci: nothing to start with
-        startup.DatiConfermati = false;
-        End();
+    if (programmaTerminato()) return false;
+    if (avvio.DatiConfermati) {  // closed without Ok nor Esci: nothing to start with
+        avvio.DatiConfermati = false;
+        TerminaProgramma();
         return false;
     }
     return true;
 }
 
 // What the start tells of journals it left as they were.
-QString giornaliLasciatiText(const QStringList& lasciati) {
+QString testoGiornaliLasciati(const QStringList& lasciati) {
     return QStringLiteral("All'avvio il programma ha lasciato com'erano questi giornali di scritture interrotte:"
                           "\r\n\r\n") +
            lasciati.join(QStringLiteral("\r\n\r\n")) +
@@ -62,48 +62,48 @@ void chiudiSplash() {
     if (forms::isLoaded<frmUrano>()) Unload(forms::get<frmUrano>());
 }
 
-void avvio(const QString& cartellaProgramma) {
+void avviaProgramma(const QString& cartellaProgramma) {
     // The splash, painted once.
     forms::get<frmUrano>().Show();
     DoEvents();
 
     // The program folder is the current directory.
     QDir::setCurrent(cartellaProgramma);
-    startup.PercorsoIni = joinPath(QDir::currentPath(), NomeFileIni);
+    avvio.PercorsoIni = joinPath(QDir::currentPath(), NomeFileIni);
     // What writes killed midway left there (the settings, exports, import
     // logs), and files that a failed write left damaged anywhere, are put
     // right before anything is read; journals that are not the program's
     // own to apply are told, and left as they are.
     if (const QStringList lasciati = finishKilledWrites(QFile::encodeName(QDir::currentPath()).toStdString());
         !lasciati.isEmpty())
-        MsgBox(giornaliLasciatiText(lasciati), vbExclamation, TitoloAvvio);
+        MsgBox(testoGiornaliLasciati(lasciati), vbExclamation, TitoloAvvio);
 
     // No settings file yet.
-    if (!QFileInfo::exists(startup.PercorsoIni)) {
+    if (!QFileInfo::exists(avvio.PercorsoIni)) {
         MsgBox("Assente il file Orvandi.ini\r\n\r\nCreazione file  Orvandi.ini\r\n", vbInformation, TitoloAvvio);
     }
 
     // Record 1, the file created empty when it was missing. A file that
     // cannot be created now is reported when the dialog writes it.
-    createSettingsFile(startup.PercorsoIni);
+    creaFileImpostazioni(avvio.PercorsoIni);
     try {
-        startup.ImpostazioniIni = readSettingsRecord(startup.PercorsoIni);
+        avvio.ImpostazioniIni = leggiRecordImpostazioni(avvio.PercorsoIni);
     } catch (const FileError& e) {
-        MsgBox(settingsFileErrorText(startup.PercorsoIni, e), vbCritical, TitoloAvvio);
-        startup.ImpostazioniIni = TipoImpostazioni{};
+        MsgBox(testoErroreFileImpostazioni(avvio.PercorsoIni, e), vbCritical, TitoloAvvio);
+        avvio.ImpostazioniIni = TipoImpostazioni{};
     }
 
     // Usable settings give the paths; otherwise the first-time dialog,
     // where only the browse buttons set them, after saying what is wrong
     // with the paths stored (nothing for a file that holds none yet).
-    if (settingsUsable(startup.ImpostazioniIni)) {
+    if (impostazioniUsabili(avvio.ImpostazioniIni)) {
         // A database path written relative to the program folder stays
         // valid once Astrolog's folder is the current directory.
-        const QString db = QString::fromStdString(startup.ImpostazioniIni.FileDB.trimmed());
-        startup.PercorsoDB = QDir::isRelativePath(db) ? QDir::current().absoluteFilePath(db) : db;
-        startup.PercorsoAstrolog = QString::fromStdString(startup.ImpostazioniIni.FileAstrolog.trimmed()) + " ";
+        const QString db = QString::fromStdString(avvio.ImpostazioniIni.FileDB.trimmed());
+        avvio.PercorsoDB = QDir::isRelativePath(db) ? QDir::current().absoluteFilePath(db) : db;
+        avvio.PercorsoAstrolog = QString::fromStdString(avvio.ImpostazioniIni.FileAstrolog.trimmed()) + " ";
     } else {
-        if (const QString perche = unusableSettingsText(startup.ImpostazioniIni); !perche.isEmpty())
+        if (const QString perche = testoImpostazioniInusabili(avvio.ImpostazioniIni); !perche.isEmpty())
             MsgBox(perche, vbExclamation, TitoloAvvio);
         if (!dialogoPrimaVolta([](frmInputIni& f) { f.RiempiPrimaVolta(); })) {
             chiudiSplash();
@@ -112,11 +112,10 @@ void avvio(const QString& cartellaProgramma) {
     }
 
     // Paths that cannot be used: said plainly, and the dialog again.
-    for (QString problema = unusablePathsText(); !problema.isEmpty(); problema = unusablePathsText()) {
+    for (QString problema = testoPercorsiInusabili(); !problema.isEmpty(); problema = testoPercorsiInusabili()) {
         MsgBox(problema, vbExclamation, TitoloAvvio);
-        if (!dialogoPrimaVolta([](frmInputIni& f) {
-                f.Riempi(startup.PercorsoDB, startup.PercorsoAstrolog, startup.ImpostazioniIni);
-            })) {
+        if (!dialogoPrimaVolta(
+                [](frmInputIni& f) { f.Riempi(avvio.PercorsoDB, avvio.PercorsoAstrolog, avvio.ImpostazioniIni); })) {
             chiudiSplash();
             return;
         }
@@ -125,7 +124,7 @@ void avvio(const QString& cartellaProgramma) {
     // The clean-up's temporary index, left in the file by a program killed
     // while its window was open, goes now.
     try {
-        Database base(startup.PercorsoDB.toStdString());
+        Database base(avvio.PercorsoDB.toStdString());
         eliminaIndiciTemporaneiRimasti(base);
     } catch (const DbError&) {
     }
@@ -135,15 +134,15 @@ void avvio(const QString& cartellaProgramma) {
     // whether or not Astrolog is installed there (the default settings name
     // /usr/local/bin/astrolog). The program folder stays current only when
     // the settings name no Astrolog, or a folder that does not exist.
-    startup.CartellaAstrolog = astrologFolderOf(startup.PercorsoAstrolog);
-    if (!startup.CartellaAstrolog.isEmpty()) QDir::setCurrent(startup.CartellaAstrolog);
+    avvio.CartellaAstrolog = cartellaAstrologDi(avvio.PercorsoAstrolog);
+    if (!avvio.CartellaAstrolog.isEmpty()) QDir::setCurrent(avvio.CartellaAstrolog);
 
     // The Selvane chart: now, at the default place. The clock is read
     // once, so that date and time belong to the same moment.
-    TipoTema& tema = startup.TemaPrincipale;
+    TipoTema& tema = avvio.TemaPrincipale;
     tema.Nome = "Default Now ";
-    tema.City = startup.ImpostazioniIni.CityDefault.str();
-    tema.Stato = startup.ImpostazioniIni.NazioneDefault.str();
+    tema.City = avvio.ImpostazioniIni.CityDefault.str();
+    tema.Stato = avvio.ImpostazioniIni.NazioneDefault.str();
     ImpostaAdesso(tema, currentMoment());
     tema.Lon = 0.1;
     tema.Lat = 0;
@@ -161,15 +160,15 @@ void avvio(const QString& cartellaProgramma) {
     // with: the program ends rather than run on without a window.
     const bool mostrata = forms::get<frmMainSelvane>().Show();
     chiudiSplash();
-    if (!mostrata) End();
+    if (!mostrata) TerminaProgramma();
 }
 
 }  // namespace
 
-QString astrologFolderOf(const QString& percorsoAstrolog) { return folderOf(percorsoAstrolog); }
+QString cartellaAstrologDi(const QString& percorsoAstrolog) { return folderOf(percorsoAstrolog); }
 
-QString unusablePathsText() {
-    const QString db = startup.PercorsoDB.trimmed();
+QString testoPercorsiInusabili() {
+    const QString db = avvio.PercorsoDB.trimmed();
     QString problema;
     if (db.isEmpty()) {
         problema = QStringLiteral("Non è stato scelto il file del database (Orvandi.Mdb).");
@@ -207,23 +206,23 @@ QString unusablePathsText() {
     return problema;
 }
 
-void startFrom(const QString& programFolder) {
+void avviaDa(const QString& programFolder) {
     try {
-        avvio(programFolder);
+        avviaProgramma(programFolder);
     } catch (const std::exception& e) {
         // Nothing of start-up is meant to fail; should it, the user is told
         // and the program ends instead of going on half started.
         MsgBox(QStringLiteral("Errore all'avvio:\r\n%1").arg(QString::fromUtf8(e.what())),
                vbCritical, TitoloAvvio);
-        startup.DatiConfermati = false;
+        avvio.DatiConfermati = false;
         forms::unloadAll();
-        End();
+        TerminaProgramma();
     }
 }
 
 void Main() {
     installMessageBoxSink();
-    startFrom(programFolder());
+    avviaDa(programFolder());
 }
 
 }  // namespace orvandi

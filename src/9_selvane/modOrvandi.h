@@ -8,9 +8,9 @@
 // record 1 of Orvandi.ini there,
 // runs the first-time settings dialog when the file does not name a
 // database, or names an Astrolog that is not the program (a blank
-// Astrolog field is accepted: SettingsFile.h), first saying what is wrong
+// Astrolog field is accepted: FileImpostazioni.h), first saying what is wrong
 // with the paths it holds (unless it holds none), derives the module paths
-// (StartupState.h), drops the clean-up's temporary indexes that a killed
+// (StatoAvvio.h), drops the clean-up's temporary indexes that a killed
 // program left in the database (Pulizia.h), makes Astrolog's folder the
 // current directory, gives TemaPrincipale and the Vek options their start
 // values and shows the Selvane window.
@@ -37,13 +37,13 @@ namespace orvandi {
 void Main();
 
 // Main with the program folder given (tests run it on a folder of their own).
-void startFrom(const QString& programFolder);
+void avviaDa(const QString& programFolder);
 
 // Why the module paths cannot be used, in the user's words; empty when
 // they can. Opens the database file to look at its tables.
-QString unusablePathsText();
+QString testoPercorsiInusabili();
 
 // Astrolog's folder: the text of an Astrolog path before its last separator.
-QString astrologFolderOf(const QString& percorsoAstrolog);
+QString cartellaAstrologDi(const QString& percorsoAstrolog);
 
 }  // namespace orvandi

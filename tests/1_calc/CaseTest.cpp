@@ -20,8 +20,8 @@ const double Eps = GradiInRadianti(23.4392911);
 
 class CaseFixture : public ::testing::Test {
 protected:
-    void SetUp() override { ErroreArcoCoseno = BoolFalse; }
-    void TearDown() override { ErroreArcoCoseno = BoolFalse; }
+    void SetUp() override { ErroreArcoCoseno = FalsoVB; }
+    void TearDown() override { ErroreArcoCoseno = FalsoVB; }
     orvandi::testing::MessageRecorder recorder;
 };
 
@@ -89,7 +89,7 @@ TEST_F(CaseFixture, EclipticToEquatorialAndBack) {
     // Only the exact marker asks for the ecliptic point.
     EquatorialeInEclittica(GradiInRadianti(100), std::nextafter(6.4, 7.0), lon, lat, Eps);
     EXPECT_NE(lat, 0);
-    EXPECT_EQ(ErroreArcoCoseno, BoolFalse);
+    EXPECT_EQ(ErroreArcoCoseno, FalsoVB);
 }
 
 TEST_F(CaseFixture, DirectAscendant) {
@@ -128,7 +128,7 @@ TEST_F(CaseFixture, PlacidusCuspAtTheEquatorIsReachedAtTheSecondStep) {
     for (const auto& c : cases)
         EXPECT_NEAR(CuspidePlacido(100, 0, Eps, c.casa), 100 + c.offset, 1e-12) << c.casa;
     for (std::int16_t casa = 4; casa <= 10; ++casa) EXPECT_EQ(CuspidePlacido(100, 0.5, Eps, casa), 0);
-    EXPECT_EQ(ErroreArcoCoseno, BoolFalse);
+    EXPECT_EQ(ErroreArcoCoseno, FalsoVB);
 }
 
 // The plain iteration from the Midheaven, step by step, as the cusp is
@@ -159,7 +159,7 @@ TEST_F(CaseFixture, PlacidusCuspIsThePlainIterationsFixedPoint) {
             }
         }
     }
-    EXPECT_EQ(ErroreArcoCoseno, BoolFalse);
+    EXPECT_EQ(ErroreArcoCoseno, FalsoVB);
     EXPECT_TRUE(recorder.messages.empty());
 }
 
@@ -172,16 +172,16 @@ TEST_F(CaseFixture, PlacidusCuspBeyondThePolarCircleFollowsThePlainIteration) {
     for (double lat : {66.7, 67.0, 70.0, 75.0, -68.5, -80.0}) {
         for (double ramc = 0.5; ramc < 360; ramc += 11) {
             for (std::int16_t casa : {2, 3, 11, 12}) {
-                ErroreArcoCoseno = BoolFalse;
+                ErroreArcoCoseno = FalsoVB;
                 const double expected = plainPlacidus(ramc, GradiInRadianti(lat), Eps, casa);
                 const std::int16_t expectedFlag = ErroreArcoCoseno;
-                ErroreArcoCoseno = BoolFalse;
+                ErroreArcoCoseno = FalsoVB;
                 const double cusp = CuspidePlacido(ramc, GradiInRadianti(lat), Eps, casa);
                 SCOPED_TRACE(::testing::Message() << lat << " " << ramc << " " << casa);
                 EXPECT_EQ(ErroreArcoCoseno, expectedFlag);
-                EXPECT_NEAR(cusp, expectedFlag != BoolFalse ? 0 : expected, 1e-10);
+                EXPECT_NEAR(cusp, expectedFlag != FalsoVB ? 0 : expected, 1e-10);
                 ASSERT_TRUE(recorder.messages.empty());
-                ++(expectedFlag != BoolFalse ? undefined : reached);
+                ++(expectedFlag != FalsoVB ? undefined : reached);
             }
         }
     }
@@ -244,7 +244,7 @@ TEST_F(CaseFixture, OppositeCuspsAreCompleted) {
 
 TEST_F(CaseFixture, EquatorCuspsAreEvenSteps) {
     const Chart c = compute(chartAt(5.0, 0));
-    EXPECT_EQ(c.blocco.CaseIndefinite, BoolFalse);
+    EXPECT_EQ(c.blocco.CaseIndefinite, FalsoVB);
     EXPECT_TRUE(recorder.messages.empty());
     // Right ascensions of the cusps: RAMC + 30 degrees per house.
     const std::size_t order[] = {10, 11, 12, 1, 2, 3};
@@ -288,17 +288,17 @@ TEST_F(CaseFixture, KeptCuspsAndOppositesOfAChart) {
         EXPECT_LT(c.caseArr(i).AR.number(), 24);
     }
     EXPECT_TRUE(recorder.messages.empty());
-    EXPECT_EQ(ErroreArcoCoseno, BoolFalse);
+    EXPECT_EQ(ErroreArcoCoseno, FalsoVB);
 }
 
 TEST_F(CaseFixture, AFlagLeftSetElsewhereDoesNotSpoilTheNextChart) {
     (void)ArcoCoseno(2);  // e.g. an angular distance of another window
-    ASSERT_EQ(ErroreArcoCoseno, BoolTrue);
+    ASSERT_EQ(ErroreArcoCoseno, VeroVB);
     const Chart c = compute(chartAt(8.0, 45));
-    EXPECT_EQ(c.blocco.CaseIndefinite, BoolFalse);
+    EXPECT_EQ(c.blocco.CaseIndefinite, FalsoVB);
     EXPECT_TRUE(c.caseArr(1).AR.isNumber());
     EXPECT_TRUE(recorder.messages.empty());
-    EXPECT_EQ(ErroreArcoCoseno, BoolFalse);
+    EXPECT_EQ(ErroreArcoCoseno, FalsoVB);
 }
 
 TEST_F(CaseFixture, ExtremeLatitudeFailingAtTheAscendant) {
@@ -313,7 +313,7 @@ TEST_F(CaseFixture, ExtremeLatitudeFailingAtTheAscendant) {
     ASSERT_GE(lst, 0);
     recorder.messages.clear();
     const Chart c = compute(chartAt(lst, lat));
-    EXPECT_EQ(c.blocco.CaseIndefinite, BoolTrue);
+    EXPECT_EQ(c.blocco.CaseIndefinite, VeroVB);
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_EQ(recorder.messages[0].title, "Vek - Info Case");
     EXPECT_EQ(recorder.messages[0].text, "Latitudine estrema. Case di Placido non definite");
@@ -329,7 +329,7 @@ TEST_F(CaseFixture, ExtremeLatitudeFailingAtTheAscendant) {
         EXPECT_EQ(c.caseArr(i).Longitudine, c.caseArr(10).Longitudine) << i;
         EXPECT_NEAR(c.caseArr(i).AR.number(), lst, 1e-9) << i;
     }
-    EXPECT_EQ(ErroreArcoCoseno, BoolFalse);
+    EXPECT_EQ(ErroreArcoCoseno, FalsoVB);
 }
 
 TEST_F(CaseFixture, IterationLimitMarksTheHousesUndefinedAndReturns) {
@@ -346,9 +346,9 @@ TEST_F(CaseFixture, IterationLimitMarksTheHousesUndefinedAndReturns) {
         found = true;
         EXPECT_EQ(recorder.messages[0].title, "Vek - Condizione Critica");
         EXPECT_EQ(recorder.messages[0].text, "Loop in Calcolo Case.");
-        EXPECT_EQ(c.blocco.CaseIndefinite, BoolTrue);
+        EXPECT_EQ(c.blocco.CaseIndefinite, VeroVB);
         EXPECT_EQ(c.caseArr(1).AR, Variant("NonDefinita"));
-        EXPECT_EQ(ErroreArcoCoseno, BoolFalse);
+        EXPECT_EQ(ErroreArcoCoseno, FalsoVB);
         EXPECT_EQ(recorder.messages.back().title, "Vek - Info Case");
     }
     EXPECT_TRUE(found);
@@ -371,7 +371,7 @@ TEST_F(CaseFixture, NoFalseAscendantWarningAcross0Aries) {
 }
 
 TEST(Case, AscendantWarningText) {
-    EXPECT_EQ(ascendantMismatchText(10.5, 10.25),
+    EXPECT_EQ(testoAscendenteDiverso(10.5, 10.25),
               "Calcolo Ascendente diretto (LonAsce())  <>  calcolo Ascendente iterativo\r\n\r"
               "diretto    =10,5\r\niterativo  =10,25\r\ndifferenza =0,25\r\n"
               "mantengo calcolo iterativo =  10,25");
@@ -393,7 +393,7 @@ TEST_F(CaseFixture, CuspsAgreeWithAnIndependentPlacidus) {
         LargestError& errore = b.tolerance < 1e-5 ? fuoriPolo : pressoPolo;
         for (double lst = 0.3; lst < 24; lst += 1.7) {
             const Chart c = compute(chartAt(lst, b.lat));
-            ASSERT_EQ(c.blocco.CaseIndefinite, BoolFalse) << b.lat << " " << lst;
+            ASSERT_EQ(c.blocco.CaseIndefinite, FalsoVB) << b.lat << " " << lst;
             double cusps[13] = {}, ascmc[10] = {};
             swe_houses_armc(c.ramc, b.lat, c.eps, 'P', cusps, ascmc);
             for (int i = 1; i <= 12; ++i)
@@ -463,7 +463,7 @@ TEST_F(CaseFixture, PolarAscendantIsTheEasternPointOfTheHorizon) {
             }
         }
     }
-    ErroreArcoCoseno = BoolFalse;
+    ErroreArcoCoseno = FalsoVB;
 }
 
 // Whole charts at polar places, in every season, against the reference

@@ -118,17 +118,17 @@ TEST(Luna, ParallaxNearAnInstantAgreesWithTheExactOne) {
     double largest = 0;
     for (int i = 0; i < 300; ++i) {
         const double jd0 = 2341972.5 + i * 487.3 + 0.37 * (i % 11);
-        const ParallaxNear quick(jd0);
+        const ParallasseVicina quick(jd0);
         for (double h : {-2.0, -1.999, -1.5, -1.0, -0.25, -1e-6, 0.0, 3e-7, 0.125, 0.77, 1.0, 1.75, 2.0}) {
             const double diff = std::fabs(quick(jd0 + h) - ParallasseLuna(jd0 + h));
             largest = std::max(largest, diff);
-            ASSERT_LE(diff, ParallaxNear::kScarto) << jd0 << " " << h;
+            ASSERT_LE(diff, ParallasseVicina::kScarto) << jd0 << " " << h;
         }
         // Beyond two days it is the exact value.
         EXPECT_EQ(quick(jd0 + 2.5), ParallasseLuna(jd0 + 2.5));
     }
     // Rounding only: a few units in the last place, well inside the bound.
-    EXPECT_LT(largest, ParallaxNear::kScarto / 5);
+    EXPECT_LT(largest, ParallasseVicina::kScarto / 5);
 }
 
 TEST(LunaTopocentrica, ParallaxShiftAndPoles) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "1_calc/Primitive.h"
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 using namespace orvandi;
 
@@ -18,8 +18,8 @@ struct DateCase {
 
 class FlagReset : public ::testing::Test {
 protected:
-    void SetUp() override { ErroreArcoCoseno = BoolFalse; }
-    void TearDown() override { ErroreArcoCoseno = BoolFalse; }
+    void SetUp() override { ErroreArcoCoseno = FalsoVB; }
+    void TearDown() override { ErroreArcoCoseno = FalsoVB; }
 };
 
 }  // namespace
@@ -287,18 +287,18 @@ TEST_F(FlagReset, ArcCosineSetsTheFlagOnlyOutsideItsDomain) {
     EXPECT_EQ(ArcoCoseno(-1), Pi);
     EXPECT_NEAR(ArcoCoseno(0.5), Pi / 3, 1e-15);
     EXPECT_NEAR(ArcoCoseno(-0.5), 2 * Pi / 3, 1e-15);
-    EXPECT_EQ(ErroreArcoCoseno, BoolFalse);
+    EXPECT_EQ(ErroreArcoCoseno, FalsoVB);
 
     EXPECT_EQ(ArcoSeno(2), 0);
     EXPECT_EQ(ArcoSeno(-1), -Pi / 2);
     EXPECT_EQ(ArcoSeno(1), Pi / 2);
     EXPECT_NEAR(ArcoSeno(0.5), Pi / 6, 1e-15);
-    EXPECT_EQ(ErroreArcoCoseno, BoolFalse);
+    EXPECT_EQ(ErroreArcoCoseno, FalsoVB);
 
     EXPECT_EQ(ArcoCoseno(1.0000001), 0);
-    EXPECT_EQ(ErroreArcoCoseno, BoolTrue);
+    EXPECT_EQ(ErroreArcoCoseno, VeroVB);
     EXPECT_NEAR(ArcoCoseno(0.5), Pi / 3, 1e-15);
-    EXPECT_EQ(ErroreArcoCoseno, BoolTrue);  // never cleared by the arc cosine
+    EXPECT_EQ(ErroreArcoCoseno, VeroVB);  // never cleared by the arc cosine
 }
 
 TEST(Primitive, QuadrantOfAnArcTangent) {

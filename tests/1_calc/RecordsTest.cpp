@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "1_calc/Primitive.h"
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 using namespace orvandi;
 

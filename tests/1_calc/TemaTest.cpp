@@ -95,18 +95,18 @@ TEST(CalcolaTema, MotionMarksAcrossZeroDegrees) {
     };
     for (const Caso& c : casi) {
         const TipoPosizioni p = tema(temaA(c.jd));
-        EXPECT_EQ(p.Corpi(c.corpo).Retrogrado, c.retrogrado ? BoolTrue : BoolFalse) << c.jd;
+        EXPECT_EQ(p.Corpi(c.corpo).Retrogrado, c.retrogrado ? VeroVB : FalsoVB) << c.jd;
     }
     // The mean node from 0.053 to 359.9996 degrees moves backwards.
     const TipoPosizioni p = tema(temaA(2433510.25));
     EXPECT_LT(p.Corpi(11).Longitudine, 0.06);
-    EXPECT_EQ(p.Corpi(11).Retrogrado, BoolTrue);
+    EXPECT_EQ(p.Corpi(11).Retrogrado, VeroVB);
     // Elsewhere too the node is always retrograde, the Sun and the Moon never.
     for (double jd : {2378496.5, 2415020.0, 2451545.0, 2488069.5}) {
         const TipoPosizioni q = tema(temaA(jd));
-        EXPECT_EQ(q.Corpi(11).Retrogrado, BoolTrue);
-        EXPECT_EQ(q.Corpi(1).Retrogrado, BoolFalse);
-        EXPECT_EQ(q.Corpi(2).Retrogrado, BoolFalse);
+        EXPECT_EQ(q.Corpi(11).Retrogrado, VeroVB);
+        EXPECT_EQ(q.Corpi(1).Retrogrado, FalsoVB);
+        EXPECT_EQ(q.Corpi(2).Retrogrado, FalsoVB);
     }
 }
 
@@ -136,7 +136,7 @@ TEST(CalcolaTema, MotionMarksAgreeWithTheSecondDaysPosition) {
             if (moto > 180) moto -= 360;
             if (moto < -180) moto += 360;
             if (std::fabs(moto) < 0.02) ++stazionari;
-            const std::int16_t atteso = moto < 0 ? BoolTrue : BoolFalse;
+            const std::int16_t atteso = moto < 0 ? VeroVB : FalsoVB;
             const int posto = codice == 4 ? 5 : codice + 1;
             ASSERT_EQ(p.Corpi(static_cast<std::size_t>(posto)).Longitudine, l1) << jd << " " << codice;
             ASSERT_EQ(p.Corpi(static_cast<std::size_t>(posto)).Retrogrado, atteso) << jd << " " << codice;
@@ -258,7 +258,7 @@ TEST(PosizioneCorpo, RewritesTheChartTimeAndComputesOneBody) {
 
     // The node crossing 0 degrees backwards.
     PosizioneCorpo(2433510.25, t, c, p, 0, 10);
-    EXPECT_EQ(p.Corpi(11).Retrogrado, BoolTrue);
+    EXPECT_EQ(p.Corpi(11).Retrogrado, VeroVB);
     EXPECT_LT(p.Corpi(11).Longitudine, 0.06);
     EXPECT_EQ(p.Corpi(11).Casa, 12);
 }

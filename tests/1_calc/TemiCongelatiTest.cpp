@@ -8,7 +8,7 @@
 #include <string>
 
 #include "1_calc/Case.h"
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "1_calc/Tema.h"
 #include "MessageRecorder.h"
 

@@ -139,7 +139,7 @@ TEST(TestiTema, ReadingPlaceTexts) {
 }
 
 TEST(TestiTema, ReadingOddPlaceTextsNeverBreaks) {
-    // Any text gives a finite coordinate or a PlaceTextError.
+    // Any text gives a finite coordinate or a ErroreTestoLuogo.
     const std::vector<std::string> odd = {
         "", "abc", "ENWS", "E", "N", "S", "12", "1e308E99999", "9999999999999999999999E99",
         "12E30" + std::string(400, '9'), std::string(5000, 'E'), "\xff\xfeN\x80\x81", "12E3è",
@@ -150,14 +150,14 @@ TEST(TestiTema, ReadingOddPlaceTextsNeverBreaks) {
             try {
                 const double v = which == 0 ? LeggiLongitudine(t, 0) : LeggiLatitudine(t, -1);
                 EXPECT_TRUE(std::isfinite(v)) << t;
-            } catch (const PlaceTextError&) {
+            } catch (const ErroreTestoLuogo&) {
             }
         }
     }
-    EXPECT_THROW(LeggiLongitudine("45N24", 0), PlaceTextError);
-    EXPECT_THROW(LeggiLatitudine("12E30", 0), PlaceTextError);
-    EXPECT_THROW(LeggiLatitudine("", 0), PlaceTextError);
-    EXPECT_THROW(LeggiLongitudine("12E301e308", 0), PlaceTextError);
+    EXPECT_THROW(LeggiLongitudine("45N24", 0), ErroreTestoLuogo);
+    EXPECT_THROW(LeggiLatitudine("12E30", 0), ErroreTestoLuogo);
+    EXPECT_THROW(LeggiLatitudine("", 0), ErroreTestoLuogo);
+    EXPECT_THROW(LeggiLongitudine("12E301e308", 0), ErroreTestoLuogo);
     EXPECT_DOUBLE_EQ(LeggiLongitudine("12E30" + std::string(400, '9'), 0), -(12 + 30.0 / 60) / 15);
 }
 

@@ -3,7 +3,7 @@
 #include <QSysInfo>
 #include <gtest/gtest.h>
 
-#include "3_shared/AboutSelvane.h"
+#include "3_shared/InformazioniSelvane.h"
 #include "3_shared/frmHelp.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
@@ -17,7 +17,7 @@ using orvandi::testing::flushDeletes;
 using orvandi::testing::ModalDriver;
 
 TEST(AboutSelvane, ShowsNameVersionCreditsAndThisSystem) {
-    const QStringList lines = TestoAboutSelvane().split("\r\n");
+    const QStringList lines = TestoInformazioniSelvane().split("\r\n");
     ASSERT_GE(lines.size(), 12);
     EXPECT_EQ(lines.first(), "");
     EXPECT_TRUE(lines.contains("Mailing List:"));
@@ -32,13 +32,13 @@ TEST(AboutSelvane, ShowsNameVersionCreditsAndThisSystem) {
     }
     // The system's line is the last: no note sends the user to addresses.
     EXPECT_EQ(lines.size(), conditions + 5);
-    EXPECT_FALSE(TestoAboutSelvane().endsWith("\r\n"));
+    EXPECT_FALSE(TestoInformazioniSelvane().endsWith("\r\n"));
     // No placeholder address: the box shows none rather than a made-up one,
     // and no line speaks of one.
-    EXPECT_FALSE(TestoAboutSelvane().contains("example."));
-    EXPECT_FALSE(TestoAboutSelvane().contains("@"));
-    EXPECT_FALSE(TestoAboutSelvane().contains("email", Qt::CaseInsensitive));
-    EXPECT_FALSE(TestoAboutSelvane().contains("indicat", Qt::CaseInsensitive));
+    EXPECT_FALSE(TestoInformazioniSelvane().contains("example."));
+    EXPECT_FALSE(TestoInformazioniSelvane().contains("@"));
+    EXPECT_FALSE(TestoInformazioniSelvane().contains("email", Qt::CaseInsensitive));
+    EXPECT_FALSE(TestoInformazioniSelvane().contains("indicat", Qt::CaseInsensitive));
     EXPECT_TRUE(QRegularExpression("^[0-9]+\\.[0-9]+\\.[0-9]+$").match(VersioneProgramma()).hasMatch());
 
     ModalDriver driver;
@@ -54,7 +54,7 @@ TEST(AboutSelvane, ShowsNameVersionCreditsAndThisSystem) {
         EXPECT_EQ(f.Label1->Caption(), "Selvane");
         EXPECT_TRUE(f.lbData->Visible());
         EXPECT_EQ(f.lbData->Caption(), "Versione " + VersioneProgramma());
-        EXPECT_EQ(f.lbHelpFuso->Caption(), TestoAboutSelvane());
+        EXPECT_EQ(f.lbHelpFuso->Caption(), TestoInformazioniSelvane());
         EXPECT_NEAR(f.Command1->Left(), 200, 15);
         EXPECT_NEAR(f.Command1->Top(), 5500, 15);
         // The text ends above the button.
@@ -62,7 +62,7 @@ TEST(AboutSelvane, ShowsNameVersionCreditsAndThisSystem) {
         keepShot(f.grab(), "app_about_selvane.png");
         f.Command1->click();
     });
-    MostraAboutSelvane();
+    MostraInformazioniSelvane();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(forms::isLoaded<frmHelp>());
     flushDeletes();

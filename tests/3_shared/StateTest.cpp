@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "3_shared/StartupState.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoAvvio.h"
+#include "3_shared/StatoVek.h"
 
 using namespace orvandi;
 
-TEST(VekState, ResetGivesTheValuesAtProgramStart) {
+TEST(StatoVek, ResetGivesTheValuesAtProgramStart) {
     vek.TemaX.Nome = "Mario Rossi";
     vek.TemaX.Cmto = "nota";
     vek.PosCorrente.Corpi(1).Longitudine = 123.5;
@@ -19,7 +19,7 @@ TEST(VekState, ResetGivesTheValuesAtProgramStart) {
     vek.Orbita = 2.5f;
     vek.ImpostazioniVek.OrdineDB = "N";
 
-    resetVekState();
+    resetStatoVek();
 
     EXPECT_EQ(vek.TemaX.Nome, TemaVuoto.Nome);
     EXPECT_EQ(vek.TemaX.Cmto, "");
@@ -38,8 +38,8 @@ TEST(VekState, ResetGivesTheValuesAtProgramStart) {
     EXPECT_EQ(vek.AnniArcoSolare, 0.0f);
 }
 
-TEST(VekState, HandOversAreCopiesOfTheWholeRecord) {
-    resetVekState();
+TEST(StatoVek, HandOversAreCopiesOfTheWholeRecord) {
+    resetStatoVek();
     vek.Tema.Nome = "Natale";
     vek.Tema.Cmto = "commento";
     vek.PosTema.Corpi(2).AO = "Indefinita";
@@ -55,23 +55,23 @@ TEST(VekState, HandOversAreCopiesOfTheWholeRecord) {
     vek.PosTransito = PosVuoto;
     EXPECT_EQ(vek.TemaTransito.Cmto, "");
     EXPECT_TRUE(vek.PosTransito.Corpi(2).AO.isEmpty());
-    resetVekState();
+    resetStatoVek();
 }
 
-TEST(StartupState, ResetGivesTheValuesAtProgramStart) {
-    startup.TemaPrincipale.City = "Padova";
-    startup.PercorsoDB = "/tmp/Orvandi.Mdb";
-    startup.PercorsoAstrolog = "/usr/bin/astrolog ";
-    startup.DatiConfermati = true;
-    startup.ModoFusiEstive = -1;
-    startup.CodiceNazione = 39;
-    startup.ImpostazioniIni.OrdineDB = "C";
-    resetStartupState();
-    EXPECT_EQ(startup.TemaPrincipale.City.trimmed(), "");
-    EXPECT_TRUE(startup.PercorsoDB.isEmpty());
-    EXPECT_TRUE(startup.PercorsoAstrolog.isEmpty());
-    EXPECT_FALSE(startup.DatiConfermati);
-    EXPECT_EQ(startup.ModoFusiEstive, 0);
-    EXPECT_EQ(startup.CodiceNazione, 0);
-    EXPECT_EQ(startup.ImpostazioniIni.OrdineDB.str(), " ");
+TEST(StatoAvvio, ResetGivesTheValuesAtProgramStart) {
+    avvio.TemaPrincipale.City = "Padova";
+    avvio.PercorsoDB = "/tmp/Orvandi.Mdb";
+    avvio.PercorsoAstrolog = "/usr/bin/astrolog ";
+    avvio.DatiConfermati = true;
+    avvio.ModoFusiEstive = -1;
+    avvio.CodiceNazione = 39;
+    avvio.ImpostazioniIni.OrdineDB = "C";
+    resetStatoAvvio();
+    EXPECT_EQ(avvio.TemaPrincipale.City.trimmed(), "");
+    EXPECT_TRUE(avvio.PercorsoDB.isEmpty());
+    EXPECT_TRUE(avvio.PercorsoAstrolog.isEmpty());
+    EXPECT_FALSE(avvio.DatiConfermati);
+    EXPECT_EQ(avvio.ModoFusiEstive, 0);
+    EXPECT_EQ(avvio.CodiceNazione, 0);
+    EXPECT_EQ(avvio.ImpostazioniIni.OrdineDB.str(), " ");
 }

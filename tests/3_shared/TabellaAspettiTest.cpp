@@ -5,8 +5,8 @@
 using namespace orvandi;
 
 TEST(TabellaAspetti, NamesKeepTheirBlanksAndAnglesAreExact) {
-    resetVekState();
-    prepareAspectTable();
+    resetStatoVek();
+    preparaTabellaAspetti();
     const struct {
         const char* nome;
         std::size_t lunghezza;
@@ -26,12 +26,12 @@ TEST(TabellaAspetti, NamesKeepTheirBlanksAndAnglesAreExact) {
         EXPECT_EQ(vek.AngoliAspetti[i], attesi[i].angolo);
     }
     EXPECT_NE(vek.AngoliAspetti[8], 360.0 / 7);
-    resetVekState();
+    resetStatoVek();
 }
 
 TEST(TabellaAspetti, EachVekStartSelectsTheMajorsAndKeepsTheUsersChoices) {
-    resetVekState();
-    prepareAspectTable();
+    resetStatoVek();
+    preparaTabellaAspetti();
     for (int i = 0; i < NumeroAspetti; ++i) EXPECT_EQ(vek.SelezioneAspetti[i], i <= 4) << i;
     EXPECT_EQ(vek.Orbita, 2.5f);
 
@@ -40,7 +40,7 @@ TEST(TabellaAspetti, EachVekStartSelectsTheMajorsAndKeepsTheUsersChoices) {
     vek.SelezioneAspetti[2] = false;
     vek.Orbita = 4;
     vek.NomiAspetti[0] = "x";
-    prepareAspectTable();
+    preparaTabellaAspetti();
     EXPECT_TRUE(vek.SelezioneAspetti[9]);
     EXPECT_TRUE(vek.SelezioneAspetti[2]);
     EXPECT_EQ(vek.Orbita, 4.0f);
@@ -48,7 +48,7 @@ TEST(TabellaAspetti, EachVekStartSelectsTheMajorsAndKeepsTheUsersChoices) {
 
     // ...but an orb of 0 is the default again.
     vek.Orbita = 0;
-    prepareAspectTable();
+    preparaTabellaAspetti();
     EXPECT_EQ(vek.Orbita, 2.5f);
-    resetVekState();
+    resetStatoVek();
 }

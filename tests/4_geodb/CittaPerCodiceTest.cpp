@@ -45,13 +45,13 @@ TEST(CitiesByCode, TheNationsCitiesWithTheCodeAndTheirExtremes) {
     ASSERT_EQ(e.righe.size(), 4u);
     EXPECT_EQ(e.righe[0].substr(0, 4), "Alfa");
     EXPECT_EQ(e.righe[3].substr(0, 4), "Zeta");
-    ASSERT_EQ(e.maxMin.size(), 5u);
+    ASSERT_EQ(e.massimiMinimi.size(), 5u);
     // West: the start city's stored name alone (Beta ties and comes later).
-    EXPECT_EQ(e.maxMin[0], "Max Ovest = Alfa" + std::string(26, ' '));
-    EXPECT_EQ(e.maxMin[1], "Max Est   = " + e.righe[3].substr(0, 30));
-    EXPECT_EQ(e.maxMin[2], " ============================");
-    EXPECT_EQ(e.maxMin[3], "Max Nord = " + e.righe[3].substr(0, 30));
-    EXPECT_EQ(e.maxMin[4], "Max Sud  = " + e.righe[1].substr(0, 30));
+    EXPECT_EQ(e.massimiMinimi[0], "Max Ovest = Alfa" + std::string(26, ' '));
+    EXPECT_EQ(e.massimiMinimi[1], "Max Est   = " + e.righe[3].substr(0, 30));
+    EXPECT_EQ(e.massimiMinimi[2], " ============================");
+    EXPECT_EQ(e.massimiMinimi[3], "Max Nord = " + e.righe[3].substr(0, 30));
+    EXPECT_EQ(e.massimiMinimi[4], "Max Sud  = " + e.righe[1].substr(0, 30));
     // By summer-time code from Alfa: Alfa and Zeta.
     EXPECT_EQ(cittaPerCodice(f.db(), rs.Bookmark(), false).righe.size(), 2u);
     // A city gone since the code help.

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "1_calc/DataOraValida.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "4_geodb/frmDbEdit.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
@@ -24,15 +24,15 @@ namespace {
 class DateStorie : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
+        resetStatoAvvio();
         db.nazione(578, "Norvegia").city(578, "Oslo", -0.717, 59.91, 578, 578);
         db.fuso(578, 1895, 1, 1, "-01", "00").estiva(578, 1980, 4, 6, 2, 0, 1, 0);
         db.zona(7, "CET", "Central European Standard Time", 1 / 24.0, "+");
-        startup.PercorsoDB = QString::fromStdString(db.path());
+        avvio.PercorsoDB = QString::fromStdString(db.path());
     }
     void TearDown() override {
         unloadAllForms();
-        resetStartupState();
+        resetStatoAvvio();
     }
     frmDbEdit& open() {
         frmDbEdit& f = forms::get<frmDbEdit>();

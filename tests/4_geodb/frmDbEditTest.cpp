@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "3_shared/ControlloCelle.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "9_selvane/frmMainSelvane.h"
 #include "fixtures/ChildMode.h"
 #include "fixtures/FakeUi.h"
@@ -74,13 +74,13 @@ long rows(Database& db, const char* table) { return db.OpenRecordset(table).Reco
 class DbEditWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
+        resetStatoAvvio();
         fillWorld(db);
-        startup.PercorsoDB = QString::fromStdString(db.path());
+        avvio.PercorsoDB = QString::fromStdString(db.path());
     }
     void TearDown() override {
         unloadAllForms();
-        resetStartupState();
+        resetStatoAvvio();
     }
     frmDbEdit& open() {
         frmDbEdit& f = forms::get<frmDbEdit>();
@@ -89,9 +89,9 @@ protected:
     }
     // The Selvane main window loaded (nation ordering) on the chart's place.
     frmMainSelvane& openMain(const char* nation, const char* city) {
-        startup.ImpostazioniIni.OrdineDB = "N";
-        startup.TemaPrincipale.Stato = nation;
-        startup.TemaPrincipale.City = city;
+        avvio.ImpostazioniIni.OrdineDB = "N";
+        avvio.TemaPrincipale.Stato = nation;
+        avvio.TemaPrincipale.City = city;
         FakeUi quiet;
         quiet.setAutoOk(true);
         return forms::get<frmMainSelvane>();
@@ -145,7 +145,7 @@ TEST_F(DbEditWindow, ADatabaseItCannotUseIsToldOnceAndTheEditorDoesNotOpen) {
 
     FakeUi missing;
     missing.answerMessage(vbOK);
-    startup.PercorsoDB = QString::fromStdString(db.file("nessuno.mdb"));
+    avvio.PercorsoDB = QString::fromStdString(db.file("nessuno.mdb"));
     EXPECT_FALSE(forms::get<frmDbEdit>().Show());
     EXPECT_TRUE(missing.messages()[0].text.contains("nessuno.mdb"));
 }
@@ -585,7 +585,7 @@ TEST_F(DbEditWindow, AFileThatCannotBeReadIsToldOncePerClick) {
     f.Combo9->setText("10001");
     f.cmdZeFE->click();
     ASSERT_EQ(f.cmbZoneOrarie->ListCount(), 1);
-    startup.PercorsoDB = QString::fromStdString(db.path() + ".gone");
+    avvio.PercorsoDB = QString::fromStdString(db.path() + ".gone");
     ui.answerMessage(vbOK);
     f.cmdZeFE->click();
     ASSERT_EQ(ui.messages().size(), 1u);

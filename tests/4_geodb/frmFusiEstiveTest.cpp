@@ -8,7 +8,7 @@
 #include <QStyledItemDelegate>
 #include <gtest/gtest.h>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
@@ -37,26 +37,26 @@ TEST(HistoryWindowLines, AsTheWindowShowsThem) {
 class HistoryWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
+        resetStatoAvvio();
         db.db().BeginTrans();
         db.fuso(5, 1893, 11, 1, "-01", "00").fuso(50, 1900, 1, 1, "00", "00");
         db.estiva(12, 2004, 3, 28, 2, 0, 1, 0).estiva(12, 2004, 10, 31, 3, 0, 0, 0).estiva(20, 2004, 1, 1, 0, 0, 0, 0);
         db.zona(7, "CET", "Central European Standard Time", 1 / 24.0, "+");
         db.unita(10001, 0, 7, dateSerial(1900, 1, 1));
         db.db().CommitTrans();
-        startup.PercorsoDB = QString::fromStdString(db.path());
+        avvio.PercorsoDB = QString::fromStdString(db.path());
     }
     void TearDown() override {
         unloadAllForms();
-        resetStartupState();
+        resetStatoAvvio();
     }
     long count(const char* sql) { return static_cast<long>(db.db().Query(sql).at(0).at(0).toInt()); }
     FixtureDb db;
 };
 
 TEST_F(HistoryWindow, SummerTimeRowsOfAYear) {
-    startup.CodiceEstive = 12;
-    startup.AnnoEstive = 2005;
+    avvio.CodiceEstive = 12;
+    avvio.AnnoEstive = 2005;
     frmFusiEstive& f = forms::get<frmFusiEstive>();
     ASSERT_EQ(f.List1->ListCount(), 2);
     EXPECT_EQ(f.List1->List(0).toStdString(), lineaEstiveFinestra({12, 28, 3, 2004, 2, 0, 1, 0}));
@@ -109,8 +109,8 @@ TEST_F(HistoryWindow, SummerTimeRowsOfAYear) {
 }
 
 TEST_F(HistoryWindow, ZoneRowsEastAndWest) {
-    startup.ModoFusiEstive = -1;
-    startup.CodiceFusi = 5;
+    avvio.ModoFusiEstive = -1;
+    avvio.CodiceFusi = 5;
     frmFusiEstive& f = forms::get<frmFusiEstive>();
     EXPECT_EQ(f.Text2->Text(), " Cod          Dal           Fuso");
     EXPECT_EQ(f.Label2->Caption(), "Fuso");
@@ -139,22 +139,22 @@ TEST_F(HistoryWindow, ZoneRowsEastAndWest) {
 }
 
 TEST_F(HistoryWindow, NoRowAtOrAboveTheCode) {
-    startup.ModoFusiEstive = -1;
-    startup.CodiceFusi = 99;
+    avvio.ModoFusiEstive = -1;
+    avvio.CodiceFusi = 99;
     frmFusiEstive& zone = forms::get<frmFusiEstive>();
     ASSERT_EQ(zone.List1->ListCount(), 1);
     EXPECT_EQ(zone.List1->List(0), QString(15, ' ') + "NON DISPONIBILE");
     EXPECT_FALSE(zone.Text2->Visible());
     unloadAllForms();
     // A code without rows below other codes: the header over an empty list.
-    startup.CodiceFusi = 6;
+    avvio.CodiceFusi = 6;
     EXPECT_EQ(forms::get<frmFusiEstive>().List1->ListCount(), 0);
     EXPECT_TRUE(forms::get<frmFusiEstive>().Text2->Visible());
     unloadAllForms();
     // Summer time too; the window stays usable for a first row.
-    startup.ModoFusiEstive = 0;
-    startup.CodiceEstive = 99;
-    startup.AnnoEstive = 2000;
+    avvio.ModoFusiEstive = 0;
+    avvio.CodiceEstive = 99;
+    avvio.AnnoEstive = 2000;
     frmFusiEstive& estive = forms::get<frmFusiEstive>();
     EXPECT_EQ(estive.List1->List(0), QString(15, ' ') + "NON DISPONIBILE");
     estive.Text17->setText("26");
@@ -166,7 +166,7 @@ TEST_F(HistoryWindow, NoRowAtOrAboveTheCode) {
 }
 
 TEST_F(HistoryWindow, UnifiedHistoryWithItsZones) {
-    startup.CodiceEstive = 10001;
+    avvio.CodiceEstive = 10001;
     frmFusiEstive& f = forms::get<frmFusiEstive>();
     EXPECT_EQ(f.Text2->Text(), "Cod $ ExtraCod , ZZonenNummer * Data [ZonaOraria]");
     ASSERT_EQ(f.List1->ListCount(), 1);
@@ -176,7 +176,7 @@ TEST_F(HistoryWindow, UnifiedHistoryWithItsZones) {
     unloadAllForms();
     FakeUi ui;
     ui.answerMessage(vbOK);
-    startup.CodiceEstive = 40000;
+    avvio.CodiceEstive = 40000;
     EXPECT_EQ(forms::get<frmFusiEstive>().List1->ListCount(), 0);
     EXPECT_EQ(ui.last().title, "Info Codici");
 }
@@ -201,9 +201,9 @@ TEST_F(HistoryWindow, ColumnsStandUnderTheirHeadings) {
     };
     for (int mode : {0, -1}) {
         SCOPED_TRACE(mode);
-        startup.ModoFusiEstive = static_cast<std::int16_t>(mode);
-        startup.CodiceFusi = 5;
-        startup.CodiceEstive = 12;
+        avvio.ModoFusiEstive = static_cast<std::int16_t>(mode);
+        avvio.CodiceFusi = 5;
+        avvio.CodiceEstive = 12;
         frmFusiEstive& f = forms::get<frmFusiEstive>();
         ASSERT_GT(f.List1->ListCount(), 0);
         const auto titoli = parole(f.Text2->Text(), f.Text2->font());
@@ -223,10 +223,10 @@ TEST_F(HistoryWindow, ColumnsStandUnderTheirHeadings) {
 
 TEST_F(HistoryWindow, Look) {
     for (int mode : {0, -1}) {
-        startup.ModoFusiEstive = static_cast<std::int16_t>(mode);
-        startup.CodiceFusi = 5;
-        startup.CodiceEstive = 12;
-        startup.AnnoEstive = 2005;
+        avvio.ModoFusiEstive = static_cast<std::int16_t>(mode);
+        avvio.CodiceFusi = 5;
+        avvio.CodiceEstive = 12;
+        avvio.AnnoEstive = 2005;
         frmFusiEstive& f = forms::get<frmFusiEstive>();
         f.setCaption("Selvane - Estive di   Italia - Roma");
         f.Show();

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "9_selvane/frmMainSelvane.h"
 #include "fixtures/DbHolder.h"
 #include "fixtures/FailingFlush.h"
@@ -45,7 +45,7 @@ namespace {
 class CleanUpWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
+        resetStatoAvvio();
         db.db().BeginTrans();
         db.nazione(380, "Italia").city(380, "Roma", -0.8323, 41.9028, 380, 380);
         db.fuso(380, 1893, 11, 1, "-01", "00").fuso(7, 1900, 1, 1, "00", "00").fuso(7, 1910, 1, 1, "01", "00");
@@ -53,16 +53,16 @@ protected:
         db.estiva(380, 1980, 4, 6, 2, 0, 1, 0).estiva(9, 1980, 1, 1, 0, 0, 0, 0);
         db.db().CommitTrans();
         db.close();
-        startup.PercorsoDB = QString::fromStdString(db.path());
-        startup.ImpostazioniIni.OrdineDB = "N";
-        startup.TemaPrincipale.Stato = "Italia";
-        startup.TemaPrincipale.City = "Roma";
+        avvio.PercorsoDB = QString::fromStdString(db.path());
+        avvio.ImpostazioniIni.OrdineDB = "N";
+        avvio.TemaPrincipale.Stato = "Italia";
+        avvio.TemaPrincipale.City = "Roma";
         ui.setAutoOk(true);
         forms::get<frmMainSelvane>();
     }
     void TearDown() override {
         unloadAllForms();
-        resetStartupState();
+        resetStatoAvvio();
     }
     bool hasIndex(const char* index) { return Database(db.path()).HasIndex("AllCity", index); }
     long count(const std::string& sql) { return static_cast<long>(Database(db.path()).Query(sql).at(0).at(0).toInt()); }
@@ -76,7 +76,7 @@ TEST_F(CleanUpWindow, ZoneCodesFromTheMenuListedDeletedAndLeft) {
     frmPulizia* f = forms::find<frmPulizia>();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Caption(), "Selvane - Pulizia Fusi");
-    EXPECT_EQ(startup.ModoPulizia, 1);
+    EXPECT_EQ(avvio.ModoPulizia, 1);
     EXPECT_FALSE(forms::isLoaded<frmMainSelvane>());
     ASSERT_EQ(f->List1->ListCount(), 2);
     EXPECT_EQ(f->List1->List(0), " 7");
@@ -321,9 +321,9 @@ TEST_F(CleanUpWindow, EachModeShowsItsControlsWholeAndApart) {
         ASSERT_NE(f, nullptr);
         SCOPED_TRACE(f->Caption().toStdString());
         QCoreApplication::processEvents();
-        keepShot(f->grab(), QString("frmPulizia_%1.png").arg(startup.ModoPulizia));
+        keepShot(f->grab(), QString("frmPulizia_%1.png").arg(avvio.ModoPulizia));
 
-        const bool compatta = startup.ModoPulizia == 3;
+        const bool compatta = avvio.ModoPulizia == 3;
         const std::vector<QWidget*> attesi =
             compatta ? std::vector<QWidget*>{f->Text2, f->Text1, f->Command1, f->Command2}
                      : std::vector<QWidget*>{f->List1, f->Text1, f->Label1, f->Command1, f->Command2};

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "5_birth/AstrologLink.h"
+#include "5_birth/ComandoAstrolog.h"
 #include "1_calc/Primitive.h"
 #include "fixtures/FakeAstrolog.h"
 #include "fixtures/TestFiles.h"
@@ -39,7 +39,7 @@ const QStringList ProvaArgs = {"=X",  "-z",  "-1:00:00", "-z0", "0:00", "-zl", "
                                "-zt", "14:05", "-zd",    "15",  "-zm",  "3",   "-zy",   "1970",
                                "-zi", "Prova", "Padova"};
 
-CaselleInfo provaBoxes() { return {"15", "3", "1970", "14", "5", "0", "0"}; }
+CaselleInfo provaBoxes() { return {{"15", "3", "1970"}, "14", "5", "0", "0"}; }
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "5_birth/BirthFields.h"
+#include "5_birth/TestiNascita.h"
 #include "1_calc/Primitive.h"
 
 using namespace orvandi;
@@ -16,26 +16,26 @@ namespace {
 
 double hoursOfDegrees(double g, double p, double s) { return (g + p / 60 + s / 3600) / 15; }
 
-BirthFieldInput padova() {
-    BirthFieldInput in;
-    in.name = "Prova";
-    in.city = "Padova";
-    in.nation = "Italia";
-    in.day = "15";
-    in.month = "3";
-    in.year = "1970";
-    in.hour = "14";
-    in.minute = "5";
-    in.summerHours = "0";
-    in.summerMinutes = "0";
-    in.zoneHours = "-1";
-    in.zoneMinutes = "0";
-    in.lonFormat = 0;
+TestiCaselleNascita padova() {
+    TestiCaselleNascita in;
+    in.nome = "Prova";
+    in.citta = "Padova";
+    in.nazione = "Italia";
+    in.data.giorno = "15";
+    in.data.mese = "3";
+    in.data.anno = "1970";
+    in.ora = "14";
+    in.minuti = "5";
+    in.oreEstive = "0";
+    in.minutiEstivi = "0";
+    in.oreFuso = "-1";
+    in.minutiFuso = "0";
+    in.formatoLon = 0;
     in.lonG = "11";
     in.lonP = "53";
     in.lonS = "0";
-    in.lonEast = true;
-    in.latFormat = 0;
+    in.lonEst = true;
+    in.formatoLat = 0;
     in.latG = "45";
     in.latP = "24";
     in.latS = "0";
@@ -47,42 +47,42 @@ BirthFieldInput padova() {
 TEST(BirthFields, LongitudeFormatsCleanTheirSecondsAndShowMagnitudes) {
     // 10 degrees 29 minutes and a few thousandths below 60 seconds, East.
     const double nearly = -hoursOfDegrees(10, 29, 59.997);
-    auto t = longitudeFormatTexts(nearly, 0);
-    ASSERT_TRUE(t && t->sexagesimal);
-    EXPECT_EQ(t->dms.g, "10");
-    EXPECT_EQ(t->dms.p, "30");
-    EXPECT_EQ(t->dms.s, "0");
+    auto t = testiFormatoLongitudine(nearly, 0);
+    ASSERT_TRUE(t && t->sessagesimale);
+    EXPECT_EQ(t->gps.g, "10");
+    EXPECT_EQ(t->gps.p, "30");
+    EXPECT_EQ(t->gps.s, "0");
     // 10 degrees 30 minutes 0.05 seconds: the trace of a second goes.
-    t = longitudeFormatTexts(hoursOfDegrees(10, 30, 0.05), 0);
-    EXPECT_EQ(t->dms.g, "10");
-    EXPECT_EQ(t->dms.p, "30");
-    EXPECT_EQ(t->dms.s, "0");
+    t = testiFormatoLongitudine(hoursOfDegrees(10, 30, 0.05), 0);
+    EXPECT_EQ(t->gps.g, "10");
+    EXPECT_EQ(t->gps.p, "30");
+    EXPECT_EQ(t->gps.s, "0");
     // Minutes grown to 60 are carried into the degrees.
-    t = longitudeFormatTexts(hoursOfDegrees(10, 59, 59.995), 0);
-    EXPECT_EQ(t->dms.g, "11");
-    EXPECT_EQ(t->dms.p, "0");
-    EXPECT_EQ(t->dms.s, "0");
+    t = testiFormatoLongitudine(hoursOfDegrees(10, 59, 59.995), 0);
+    EXPECT_EQ(t->gps.g, "11");
+    EXPECT_EQ(t->gps.p, "0");
+    EXPECT_EQ(t->gps.s, "0");
 
     // Hours sexagesimal, degrees and hours decimal, always the magnitude.
-    t = longitudeFormatTexts(-0.75, 1);
-    EXPECT_EQ(t->dms.g, "0");
-    EXPECT_EQ(t->dms.p, "45");
-    EXPECT_EQ(t->dms.s, "0");
-    t = longitudeFormatTexts(-0.75, 2);
-    ASSERT_FALSE(t->sexagesimal);
-    EXPECT_EQ(t->decimal, "11,25");
-    t = longitudeFormatTexts(-0.75, 3);
-    EXPECT_EQ(t->decimal, "0,75");
-    EXPECT_FALSE(longitudeFormatTexts(1, 4));
-    EXPECT_FALSE(longitudeFormatTexts(1, -1));
+    t = testiFormatoLongitudine(-0.75, 1);
+    EXPECT_EQ(t->gps.g, "0");
+    EXPECT_EQ(t->gps.p, "45");
+    EXPECT_EQ(t->gps.s, "0");
+    t = testiFormatoLongitudine(-0.75, 2);
+    ASSERT_FALSE(t->sessagesimale);
+    EXPECT_EQ(t->decimale, "11,25");
+    t = testiFormatoLongitudine(-0.75, 3);
+    EXPECT_EQ(t->decimale, "0,75");
+    EXPECT_FALSE(testiFormatoLongitudine(1, 4));
+    EXPECT_FALSE(testiFormatoLongitudine(1, -1));
 
-    auto lat = latitudeFormatTexts(-(45 + 23 / 60.0 + 59.995 / 3600), 0);
-    EXPECT_EQ(lat->dms.g, "45");
-    EXPECT_EQ(lat->dms.p, "24");
-    EXPECT_EQ(lat->dms.s, "0");
-    lat = latitudeFormatTexts(-45.5, 1);
-    EXPECT_EQ(lat->decimal, "45,5");
-    EXPECT_FALSE(latitudeFormatTexts(45, 2));
+    auto lat = testiFormatoLatitudine(-(45 + 23 / 60.0 + 59.995 / 3600), 0);
+    EXPECT_EQ(lat->gps.g, "45");
+    EXPECT_EQ(lat->gps.p, "24");
+    EXPECT_EQ(lat->gps.s, "0");
+    lat = testiFormatoLatitudine(-45.5, 1);
+    EXPECT_EQ(lat->decimale, "45,5");
+    EXPECT_FALSE(testiFormatoLatitudine(45, 2));
 }
 
 // Places as the database keeps them (longitude in hours, latitude in
@@ -102,16 +102,16 @@ TEST(BirthFields, SecondsOfStoredPlacesShowAsEntered) {
         {"Parigi", -0.15645, 48.8566, "2 20 48,3", "0 9 23,22", "48 51 23,76"},
         {"Austin", 6.5163, 30.2672, "97 44 40,2", "6 30 58,68", "30 16 1,92"},
     };
-    auto unite = [](const DmsTexts& t) { return t.g + " " + t.p + " " + t.s; };
+    auto unite = [](const TestiSessagesimali& t) { return t.g + " " + t.p + " " + t.s; };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.luogo);
-        EXPECT_EQ(unite(longitudeFormatTexts(c.lon, 0)->dms), c.lonGradi);
-        EXPECT_EQ(unite(longitudeFormatTexts(c.lon, 1)->dms), c.lonOre);
-        EXPECT_EQ(unite(latitudeFormatTexts(c.lat, 0)->dms), c.latGradi);
+        EXPECT_EQ(unite(testiFormatoLongitudine(c.lon, 0)->gps), c.lonGradi);
+        EXPECT_EQ(unite(testiFormatoLongitudine(c.lon, 1)->gps), c.lonOre);
+        EXPECT_EQ(unite(testiFormatoLatitudine(c.lat, 0)->gps), c.latGradi);
         TipoTema t;
         t.Lon = c.lon;
         t.Lat = c.lat;
-        const ChartFieldTexts x = chartFieldTexts(t);
+        const TestiCampiTema x = testiCampiTema(t);
         EXPECT_EQ(unite(x.lon), c.lonGradi);
         EXPECT_EQ(unite(x.lat), c.latGradi);
     }
@@ -124,14 +124,14 @@ TEST(BirthFields, RecordTextsRoundCoordinatesButDropTheClockSeconds) {
     t.Lon = hoursOfDegrees(10, 30, 0.05);
     t.Lat = -(45 + 24 / 60.0);
     t.Estiva = 1 + 59.0 / 60 + 40.0 / 3600;  // seconds above 30: minutes + 1, no carry
-    const ChartFieldTexts x = chartFieldTexts(t);
-    EXPECT_EQ(x.day, "15");
-    EXPECT_EQ(x.month, "3");
-    EXPECT_EQ(x.year, "1970");
-    EXPECT_EQ(x.hour, "10");
-    EXPECT_EQ(x.minute, "59");
-    EXPECT_EQ(x.summerHours, "1");
-    EXPECT_EQ(x.summerMinutes, "60");
+    const TestiCampiTema x = testiCampiTema(t);
+    EXPECT_EQ(x.data.giorno, "15");
+    EXPECT_EQ(x.data.mese, "3");
+    EXPECT_EQ(x.data.anno, "1970");
+    EXPECT_EQ(x.ora, "10");
+    EXPECT_EQ(x.minuti, "59");
+    EXPECT_EQ(x.oreEstive, "1");
+    EXPECT_EQ(x.minutiEstivi, "60");
     EXPECT_EQ(x.lon.g, "10");
     EXPECT_EQ(x.lon.p, "30");
     // The display rounding only touches fractions below 0.01 or above 0.99.
@@ -142,19 +142,19 @@ TEST(BirthFields, RecordTextsRoundCoordinatesButDropTheClockSeconds) {
 }
 
 TEST(BirthFields, ZoneBoxesRoundSecondsIntoMinutesBothWays) {
-    ZoneTexts z = zoneTexts(-1.5, 1);
-    EXPECT_EQ(z.zoneHours, "-1");
-    EXPECT_EQ(z.zoneMinutes, "30");
-    EXPECT_EQ(z.summerHours, "1");
-    EXPECT_EQ(z.summerMinutes, "0");
+    TestiFuso z = testiFuso(-1.5, 1);
+    EXPECT_EQ(z.oreFuso, "-1");
+    EXPECT_EQ(z.minutiFuso, "30");
+    EXPECT_EQ(z.oreEstive, "1");
+    EXPECT_EQ(z.minutiEstivi, "0");
     // Under an hour East the sign is on the minutes; -29'45" rounds to -30.
-    z = zoneTexts(-(29 * 60 + 45) / 3600.0, 0);
-    EXPECT_EQ(z.zoneHours, "0");
-    EXPECT_EQ(z.zoneMinutes, "-30");
-    z = zoneTexts(5 + 10 / 60.0 + 40 / 3600.0, 0.5);
-    EXPECT_EQ(z.zoneHours, "5");
-    EXPECT_EQ(z.zoneMinutes, "11");
-    EXPECT_EQ(z.summerMinutes, "30");
+    z = testiFuso(-(29 * 60 + 45) / 3600.0, 0);
+    EXPECT_EQ(z.oreFuso, "0");
+    EXPECT_EQ(z.minutiFuso, "-30");
+    z = testiFuso(5 + 10 / 60.0 + 40 / 3600.0, 0.5);
+    EXPECT_EQ(z.oreFuso, "5");
+    EXPECT_EQ(z.minutiFuso, "11");
+    EXPECT_EQ(z.minutiEstivi, "30");
 }
 
 TEST(BirthFields, ReadingTheBoxesFillsTheRecord) {
@@ -162,7 +162,7 @@ TEST(BirthFields, ReadingTheBoxesFillsTheRecord) {
     t.cNaz = 380;
     t.SiglaZona = "CET";
     t.Cmto = "old comment";
-    ASSERT_EQ(readChartFields(padova(), t), ReadOutcome::Read);
+    ASSERT_EQ(leggiCampiTema(padova(), t), EsitoLettura::Letto);
     EXPECT_EQ(t.Nome.str(), "Prova" + std::string(25, ' '));
     EXPECT_EQ(t.City.trimmed(), "Padova");
     EXPECT_EQ(t.Stato.str().size(), 38u);
@@ -177,31 +177,31 @@ TEST(BirthFields, ReadingTheBoxesFillsTheRecord) {
     EXPECT_EQ(t.SiglaZona.str(), "CET    ");
 
     // Formats and senses: hours sexagesimal West, decimal degrees South.
-    BirthFieldInput in = padova();
-    in.lonFormat = 1;
+    TestiCaselleNascita in = padova();
+    in.formatoLon = 1;
     in.lonG = "0";
     in.lonP = "47";
     in.lonS = "32";
-    in.lonEast = false;
-    in.latFormat = 1;
-    in.latDecimal = "45,4";
-    in.latSouth = true;
-    ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    in.lonEst = false;
+    in.formatoLat = 1;
+    in.latDecimale = "45,4";
+    in.latSud = true;
+    ASSERT_EQ(leggiCampiTema(in, t), EsitoLettura::Letto);
     EXPECT_NEAR(t.Lon, 47 / 60.0 + 32 / 3600.0, 1e-12);
     EXPECT_NEAR(t.Lat, -45.4, 1e-12);
-    in.lonFormat = 2;
-    in.lonDecimal = "11,88";
-    in.lonEast = true;
-    ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    in.formatoLon = 2;
+    in.lonDecimale = "11,88";
+    in.lonEst = true;
+    ASSERT_EQ(leggiCampiTema(in, t), EsitoLettura::Letto);
     EXPECT_NEAR(t.Lon, -11.88 / 15, 1e-12);
-    in.lonFormat = 3;
-    in.lonDecimal = "0,792";
-    ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    in.formatoLon = 3;
+    in.lonDecimale = "0,792";
+    ASSERT_EQ(leggiCampiTema(in, t), EsitoLettura::Letto);
     EXPECT_NEAR(t.Lon, -0.792, 1e-12);
     // Nothing chosen: 0.
-    in.lonFormat = -1;
-    in.latFormat = -1;
-    ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    in.formatoLon = -1;
+    in.formatoLat = -1;
+    ASSERT_EQ(leggiCampiTema(in, t), EsitoLettura::Letto);
     EXPECT_EQ(t.Lon, 0);
     EXPECT_EQ(t.Lat, 0);
 }
@@ -220,12 +220,12 @@ TEST(BirthFields, ZoneBoxesReadTheirLeadingNumberAndNinetyNineIsLocalMeanTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hours) + " / " + c.minutes);
-        BirthFieldInput in = padova();
-        in.zoneHours = c.hours;
-        in.zoneMinutes = c.minutes;
-        in.summerHours = "1";
+        TestiCaselleNascita in = padova();
+        in.oreFuso = c.hours;
+        in.minutiFuso = c.minutes;
+        in.oreEstive = "1";
         TipoTema t;
-        ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+        ASSERT_EQ(leggiCampiTema(in, t), EsitoLettura::Letto);
         if (c.lmt) EXPECT_EQ(t.Fuso, t.Lon);
         else EXPECT_DOUBLE_EQ(t.Fuso, c.fuso);
         EXPECT_EQ(t.Estiva, 1);
@@ -234,28 +234,36 @@ TEST(BirthFields, ZoneBoxesReadTheirLeadingNumberAndNinetyNineIsLocalMeanTime) {
 
 TEST(BirthFields, AnUnreadableBoxStopsTheReadingBeforeTheCityTestWithNothingWritten) {
     struct Case {
-        std::string BirthFieldInput::*field;
+        std::string& (*field)(TestiCaselleNascita&);
         const char* text;
         const char* box;
-    } cases[] = {
-        {&BirthFieldInput::day, "abc", "Text3"},       {&BirthFieldInput::month, "", "Text4"},
-        {&BirthFieldInput::year, "1970.5", "Text5"},   {&BirthFieldInput::hour, "1 4", "Text6"},
-        {&BirthFieldInput::minute, "x", "Text7"},      {&BirthFieldInput::lonG, "", "Text9"},
-        {&BirthFieldInput::lonP, "5o", "Text10"},      {&BirthFieldInput::lonS, " ", "Text11"},
-        {&BirthFieldInput::latG, "N45", "Text13"},     {&BirthFieldInput::latS, "", "Text15"},
-        {&BirthFieldInput::summerHours, "", "Text22"}, {&BirthFieldInput::summerMinutes, "--", "Text23"},
+    };
+    using In = TestiCaselleNascita;
+    const Case cases[] = {
+        {[](In& i) -> std::string& { return i.data.giorno; }, "abc", "Text3"},
+        {[](In& i) -> std::string& { return i.data.mese; }, "", "Text4"},
+        {[](In& i) -> std::string& { return i.data.anno; }, "1970.5", "Text5"},
+        {[](In& i) -> std::string& { return i.ora; }, "1 4", "Text6"},
+        {[](In& i) -> std::string& { return i.minuti; }, "x", "Text7"},
+        {[](In& i) -> std::string& { return i.lonG; }, "", "Text9"},
+        {[](In& i) -> std::string& { return i.lonP; }, "5o", "Text10"},
+        {[](In& i) -> std::string& { return i.lonS; }, " ", "Text11"},
+        {[](In& i) -> std::string& { return i.latG; }, "N45", "Text13"},
+        {[](In& i) -> std::string& { return i.latS; }, "", "Text15"},
+        {[](In& i) -> std::string& { return i.oreEstive; }, "", "Text22"},
+        {[](In& i) -> std::string& { return i.minutiEstivi; }, "--", "Text23"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
-        BirthFieldInput in = padova();
-        in.*c.field = c.text;
-        in.city = "";  // the fault comes before the missing city
+        TestiCaselleNascita in = padova();
+        c.field(in) = c.text;
+        in.citta = "";  // the fault comes before the missing city
         TipoTema t;
         t.Nome = "Before";
         t.Lon = 0.5;
         const TipoTema before = t;
         try {
-            readChartFields(in, t);
+            leggiCampiTema(in, t);
             ADD_FAILURE() << "no fault";
         } catch (const CasellaRifiutata& e) {
             EXPECT_EQ(e.casella(), nomeCasellaNascita(c.box));
@@ -268,16 +276,16 @@ TEST(BirthFields, AnUnreadableBoxStopsTheReadingBeforeTheCityTestWithNothingWrit
         EXPECT_EQ(t.Lon, before.Lon);
     }
     // The boxes of a format not chosen are not read.
-    BirthFieldInput in = padova();
-    in.lonDecimal = "abc";
-    in.latDecimal = "";
+    TestiCaselleNascita in = padova();
+    in.lonDecimale = "abc";
+    in.latDecimale = "";
     TipoTema t;
-    EXPECT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    EXPECT_EQ(leggiCampiTema(in, t), EsitoLettura::Letto);
 }
 
 TEST(BirthFields, ADateItsMonthLacksOrATimeOutsideTheDayIsRefusedWithNothingWritten) {
     struct Case {
-        const char *day, *month, *year, *hour, *minute;
+        const char *giorno, *mese, *anno, *ora, *minuti;
         const char* box;
         const char* reason;
     } cases[] = {
@@ -291,17 +299,17 @@ TEST(BirthFields, ADateItsMonthLacksOrATimeOutsideTheDayIsRefusedWithNothingWrit
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
-        BirthFieldInput in = padova();
-        in.day = c.day;
-        in.month = c.month;
-        in.year = c.year;
-        in.hour = c.hour;
-        in.minute = c.minute;
-        in.city = "";  // the refusal comes before the missing city
+        TestiCaselleNascita in = padova();
+        in.data.giorno = c.giorno;
+        in.data.mese = c.mese;
+        in.data.anno = c.anno;
+        in.ora = c.ora;
+        in.minuti = c.minuti;
+        in.citta = "";  // the refusal comes before the missing city
         TipoTema t;
         t.Day = 2440000.5;
         try {
-            readChartFields(in, t);
+            leggiCampiTema(in, t);
             ADD_FAILURE() << "no refusal";
         } catch (const CasellaRifiutata& e) {
             EXPECT_EQ(e.casella(), nomeCasellaNascita(c.box));
@@ -310,28 +318,28 @@ TEST(BirthFields, ADateItsMonthLacksOrATimeOutsideTheDayIsRefusedWithNothingWrit
         EXPECT_EQ(t.Day, 2440000.5);
     }
     // A leap day of the Julian calendar before 1582 is a day.
-    BirthFieldInput in = padova();
-    in.day = "29";
-    in.month = "2";
-    in.year = "1500";
+    TestiCaselleNascita in = padova();
+    in.data.giorno = "29";
+    in.data.mese = "2";
+    in.data.anno = "1500";
     TipoTema t;
-    ASSERT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    ASSERT_EQ(leggiCampiTema(in, t), EsitoLettura::Letto);
     EXPECT_EQ(t.Day, GiornoGiuliano(1500, 2, 29));
 
     // A return search reads only its year (solar) or month and year (lunar),
     // fractions included; the natal 29 February stays in its closed box.
-    in.day = "29";
-    in.month = "2";
-    in.year = "1999,5";
-    in.dateRead = ParteData::AnnoRitorno;
-    EXPECT_EQ(readChartFields(in, t), ReadOutcome::Read);
-    in.day = "1";
-    in.month = "6,5";
-    in.year = "1999";
-    in.dateRead = ParteData::MeseAnnoRitorno;
-    EXPECT_EQ(readChartFields(in, t), ReadOutcome::Read);
-    in.month = "13";
-    EXPECT_THROW(readChartFields(in, t), CasellaRifiutata);
+    in.data.giorno = "29";
+    in.data.mese = "2";
+    in.data.anno = "1999,5";
+    in.dataLetta = ParteData::AnnoRitorno;
+    EXPECT_EQ(leggiCampiTema(in, t), EsitoLettura::Letto);
+    in.data.giorno = "1";
+    in.data.mese = "6,5";
+    in.data.anno = "1999";
+    in.dataLetta = ParteData::MeseAnnoRitorno;
+    EXPECT_EQ(leggiCampiTema(in, t), EsitoLettura::Letto);
+    in.data.mese = "13";
+    EXPECT_THROW(leggiCampiTema(in, t), CasellaRifiutata);
 }
 
 TEST(BirthFields, AClockTimePastMidnightShowsOnItsLocalDate) {
@@ -339,7 +347,7 @@ TEST(BirthFields, AClockTimePastMidnightShowsOnItsLocalDate) {
     // clock time past 24 or below 0; the boxes show the local date.
     struct Case {
         double oraL;
-        const char *day, *month, *year, *hour, *minute;
+        const char *giorno, *mese, *anno, *ora, *minuti;
     } cases[] = {
         {30.5, "1", "3", "2024", "6", "30"},   {-1.25, "28", "2", "2024", "22", "45"},
         {0, "29", "2", "2024", "0", "0"},      {23.5, "29", "2", "2024", "23", "30"},
@@ -349,44 +357,44 @@ TEST(BirthFields, AClockTimePastMidnightShowsOnItsLocalDate) {
         TipoTema t;
         t.Day = GiornoGiuliano(2024, 2, 29);
         t.OraL = c.oraL;
-        const ChartFieldTexts x = chartFieldTexts(t);
-        EXPECT_EQ(x.day, c.day);
-        EXPECT_EQ(x.month, c.month);
-        EXPECT_EQ(x.year, c.year);
-        EXPECT_EQ(x.hour, c.hour);
-        EXPECT_EQ(x.minute, c.minute);
+        const TestiCampiTema x = testiCampiTema(t);
+        EXPECT_EQ(x.data.giorno, c.giorno);
+        EXPECT_EQ(x.data.mese, c.mese);
+        EXPECT_EQ(x.data.anno, c.anno);
+        EXPECT_EQ(x.ora, c.ora);
+        EXPECT_EQ(x.minuti, c.minuti);
     }
     // A day number with a fraction (a direction by 25,5 years) shows the
     // fraction in the clock time: 12 hours after 15 March at 10:00.
     TipoTema t;
     t.Day = GiornoGiuliano(1995, 3, 15) + 0.5;
     t.OraL = 10;
-    const ChartFieldTexts x = chartFieldTexts(t);
-    EXPECT_EQ(x.day, "15");
-    EXPECT_EQ(x.hour, "22");
-    EXPECT_EQ(x.minute, "0");
+    const TestiCampiTema x = testiCampiTema(t);
+    EXPECT_EQ(x.data.giorno, "15");
+    EXPECT_EQ(x.ora, "22");
+    EXPECT_EQ(x.minuti, "0");
 }
 
 TEST(BirthFields, AnEmptyCityLeavesTheRecordUntouched) {
-    BirthFieldInput in = padova();
-    in.city = "";
+    TestiCaselleNascita in = padova();
+    in.citta = "";
     TipoTema t;
     t.Nome = "Kept";
     t.Day = 2440000.5;
     t.Cmto = "kept";
-    EXPECT_EQ(readChartFields(in, t), ReadOutcome::NoCity);
+    EXPECT_EQ(leggiCampiTema(in, t), EsitoLettura::SenzaCitta);
     EXPECT_EQ(t.Nome.trimmed(), "Kept");
     EXPECT_EQ(t.Day, 2440000.5);
     EXPECT_EQ(t.Cmto, "kept");
     // A city of blanks is a city.
-    in.city = " ";
-    EXPECT_EQ(readChartFields(in, t), ReadOutcome::Read);
+    in.citta = " ";
+    EXPECT_EQ(leggiCampiTema(in, t), EsitoLettura::Letto);
 }
 
 TEST(BirthFields, StateLegendForCanadianAndAustralianCities) {
     struct Case {
         const char* stato;
-        const char* city;
+        const char* citta;
         const char* legend;
     } cases[] = {
         {"Canada", "Halifax NS ON", "(NS) = Nova Scotia "},  // earlier in the order
@@ -398,15 +406,15 @@ TEST(BirthFields, StateLegendForCanadianAndAustralianCities) {
         {"Australia", "Darwin NT", ""},
         {"Italia", "Roma NS", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(stateLegend(c.stato, c.city), c.legend) << c.stato << " " << c.city;
+    for (const Case& c : cases) EXPECT_EQ(legendaStato(c.stato, c.citta), c.legend) << c.stato << " " << c.citta;
 }
 
 TEST(BirthFields, DateWarningText) {
     const std::string line(30, '-');
-    EXPECT_EQ(controllaDataText(1),
+    EXPECT_EQ(testoControllaData(1),
               "ATTENZIONE, avete inserito un  DAY  Nullo o Negativo\r\n" + line + "\r\nJust positive numbers\r\n");
-    EXPECT_EQ(controllaDataText(2),
+    EXPECT_EQ(testoControllaData(2),
               "ATTENZIONE, avete inserito un  MESE  Nullo o Negativo\r\n" + line + "\r\nJust positive numbers\r\n");
-    EXPECT_EQ(controllaDataText(0),
+    EXPECT_EQ(testoControllaData(0),
               "ATTENZIONE, avete inserito un    Nullo o Negativo\r\n" + line + "\r\nJust positive numbers\r\n");
 }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "5_birth/ProcedureNascita.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "1_calc/Primitive.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
@@ -68,8 +68,8 @@ public:
         f.Data3 = Data3;
         f.Data4 = Data4;
         f.SegnalibroNazione = &SegnalibroNazione;
-        f.tema = &startup.TemaPrincipale;
-        f.ordineDB = [] { return startup.ImpostazioniIni.OrdineDB.str(); };
+        f.tema = &avvio.TemaPrincipale;
+        f.ordineDB = [] { return avvio.ImpostazioniIni.OrdineDB.str(); };
         f.rileggiSorgenti = [this] { ++aggiornamenti; };
         f.MostraTema = [this] { ++mostrati; };
     }
@@ -107,7 +107,7 @@ public:
 class Procedure : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
+        resetStatoAvvio();
         db.nazione(1, "Italia").nazione(2, "Francia");
         db.city(1, "Roma", -0.8333, 41.9, 5, 5).city(1, "SenzaFusi", 3, 45, 7, 5).city(1, "Unita", 5, 40, 20001, 20001);
         db.fuso(5, 1893, 11, 1, "-01", "00");
@@ -115,13 +115,13 @@ protected:
         db.zona(1, "CET", "Central European Standard Time", dateSerial(1899, 12, 30, 1, 0), "+");
         db.unita(20001, 0, 1, dateSerial(1900, 1, 1));
         db.close();
-        startup.PercorsoDB = QString::fromStdString(db.path());
-        startup.ImpostazioniIni.OrdineDB = "C";
+        avvio.PercorsoDB = QString::fromStdString(db.path());
+        avvio.ImpostazioniIni.OrdineDB = "C";
         w = std::make_unique<FinestraProva>(db.path());
     }
     void TearDown() override {
         w.reset();
-        resetStartupState();
+        resetStatoAvvio();
     }
     FixtureDb db;
     std::unique_ptr<FinestraProva> w;
@@ -135,8 +135,8 @@ TEST_F(Procedure, ImportOfAPerNationCity) {
     w->Label1->setVisible(true);
     w->Text22->setVisible(false);
     w->scegli("Roma", "15", "7", "1980", "14", "30");
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
-    const TipoTema& t = startup.TemaPrincipale;
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    const TipoTema& t = avvio.TemaPrincipale;
     EXPECT_EQ(t.City.trimmed(), "Roma");
     EXPECT_EQ(t.Stato.trimmed(), "Italia");
     EXPECT_EQ(t.Nome.trimmed(), "Mario Rossi");
@@ -158,9 +158,9 @@ TEST_F(Procedure, UnifiedCityShowsTheNoteAndTheLmtMark) {
     w->Text22->setVisible(true);
     w->StatusBar1->Panels(2).setText("vecchio");
     w->scegli("Unita", "15", "7", "1980");
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
-    EXPECT_DOUBLE_EQ(startup.TemaPrincipale.Fuso, -1);
-    EXPECT_DOUBLE_EQ(startup.TemaPrincipale.Estiva, 0);
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    EXPECT_DOUBLE_EQ(avvio.TemaPrincipale.Fuso, -1);
+    EXPECT_DOUBLE_EQ(avvio.TemaPrincipale.Estiva, 0);
     EXPECT_TRUE(w->Label1->Visible());
     EXPECT_FALSE(w->Text22->Visible());
     EXPECT_FALSE(w->Text23->Visible());
@@ -170,8 +170,8 @@ TEST_F(Procedure, UnifiedCityShowsTheNoteAndTheLmtMark) {
 
     // Before the history: local mean time, marked for MostraTema.
     w->scegli("Unita", "1", "7", "1890");
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
-    EXPECT_DOUBLE_EQ(startup.TemaPrincipale.Fuso, 5);
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    EXPECT_DOUBLE_EQ(avvio.TemaPrincipale.Fuso, 5);
     EXPECT_EQ(w->chkSolare->Tag(), "Ok");
     EXPECT_TRUE(w->pannello2().endsWith("LMT Impostata"));
 }
@@ -183,13 +183,13 @@ TEST_F(Procedure, CityWithoutZoneRowsAsksForItsHistory) {
     ModalDriver driver;
     driver.whenShown<frmFusiEstive>([](frmFusiEstive& h) {
         EXPECT_EQ(h.Caption(), "Selvane - Fuso di   Italia");
-        EXPECT_EQ(startup.ModoFusiEstive, -1);
-        EXPECT_DOUBLE_EQ(startup.CodiceFusi, 7);
+        EXPECT_EQ(avvio.ModoFusiEstive, -1);
+        EXPECT_DOUBLE_EQ(avvio.CodiceFusi, 7);
         EXPECT_EQ(h.Label2->Caption(), "Fuso");
         h.Command2->click();
     });
     w->scegli("SenzaFusi", "15", "7", "1980");
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
     EXPECT_EQ(driver.pending(), 0u);
     ASSERT_EQ(fake.messages().size(), 1u);
     const auto& m = fake.messages()[0];
@@ -197,17 +197,17 @@ TEST_F(Procedure, CityWithoutZoneRowsAsksForItsHistory) {
     EXPECT_EQ(m.buttons, MsgButtons::YesNo);
     EXPECT_EQ(m.icon, MsgIcon::Information);
     EXPECT_TRUE(m.text.startsWith("Non ci sono Fusi disponibili per la\r\nCity SenzaFusi di Italia\r\n"));
-    EXPECT_DOUBLE_EQ(startup.CodiceFusi, 7);
-    EXPECT_EQ(startup.ModoFusiEstive, 0);
-    EXPECT_DOUBLE_EQ(startup.TemaPrincipale.Fuso, 3);  // local mean time
+    EXPECT_DOUBLE_EQ(avvio.CodiceFusi, 7);
+    EXPECT_EQ(avvio.ModoFusiEstive, 0);
+    EXPECT_DOUBLE_EQ(avvio.TemaPrincipale.Fuso, 3);  // local mean time
     EXPECT_EQ(w->chkSolare->Tag(), "Ok");
 
     // No: nothing handed over.
-    startup.CodiceFusi = 0;
+    avvio.CodiceFusi = 0;
     fake.answerMessage(vbNo);
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
-    EXPECT_DOUBLE_EQ(startup.CodiceFusi, 0);
-    EXPECT_DOUBLE_EQ(startup.TemaPrincipale.Fuso, 3);
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    EXPECT_DOUBLE_EQ(avvio.CodiceFusi, 0);
+    EXPECT_DOUBLE_EQ(avvio.TemaPrincipale.Fuso, 3);
 }
 
 TEST_F(Procedure, NationGridOutOfStepWithTheCity) {
@@ -215,18 +215,18 @@ TEST_F(Procedure, NationGridOutOfStepWithTheCity) {
     w->scegli("Roma", "15", "7", "1980");
     // The nation grid moved to another nation: the bookmark puts it back.
     w->Data2->Recordset().Seek("=", 2);
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
-    EXPECT_EQ(startup.TemaPrincipale.cNaz, 1);
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    EXPECT_EQ(avvio.TemaPrincipale.cNaz, 1);
     EXPECT_EQ(w->Data2->Recordset().Fields("cNaz").toInt(), 1);
-    EXPECT_EQ(startup.TemaPrincipale.Stato.trimmed(), "Francia");  // Stato is not rewritten
+    EXPECT_EQ(avvio.TemaPrincipale.Stato.trimmed(), "Francia");  // Stato is not rewritten
     EXPECT_TRUE(fake.calls().empty());
 
     // Without a usable bookmark: the mismatch message of the ordering.
     w->Data2->Recordset().Seek("=", 2);
     w->SegnalibroNazione.clear();
     fake.answerMessage(vbOK);
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
-    EXPECT_EQ(startup.TemaPrincipale.cNaz, 2);
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    EXPECT_EQ(avvio.TemaPrincipale.cNaz, 2);
     ASSERT_EQ(fake.messages().size(), 1u);
     EXPECT_EQ(fake.messages()[0].title, "Selvane - Errori");
     EXPECT_EQ(fake.messages()[0].icon, MsgIcon::Critical);
@@ -241,7 +241,7 @@ TEST_F(Procedure, NationGridOutOfStepWithTheCity) {
     w->f.ordineDB = [] { return std::string("N"); };
     fake.clearCalls();
     fake.answerMessage(vbOK);
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
     ASSERT_EQ(fake.messages().size(), 1u);
     EXPECT_EQ(fake.messages()[0].title, "Selvane - Errori  [frmInDatiVek.CaricaTemaDaDB]");
     EXPECT_TRUE(fake.messages()[0].text.contains("Tema.City = Napoli"));
@@ -250,21 +250,21 @@ TEST_F(Procedure, NationGridOutOfStepWithTheCity) {
     // Any other ordering: nothing shown.
     w->f.ordineDB = [] { return std::string(" "); };
     fake.clearCalls();
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
     EXPECT_TRUE(fake.calls().empty());
 }
 
 TEST_F(Procedure, BadYearLeavesTheRecordAndTheWindow) {
     FakeUi fake;
     w->scegli("Roma", "15", "7", "1980");
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
-    const TipoTema prima = startup.TemaPrincipale;
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    const TipoTema prima = avvio.TemaPrincipale;
     w->Label1->setVisible(true);
     w->Text5->setText("abc");
     EXPECT_FALSE(posizionaFusiEstive(w->f));
-    EXPECT_FALSE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
-    EXPECT_EQ(startup.TemaPrincipale.Day, prima.Day);
-    EXPECT_EQ(startup.TemaPrincipale.Fuso, prima.Fuso);
+    EXPECT_FALSE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    EXPECT_EQ(avvio.TemaPrincipale.Day, prima.Day);
+    EXPECT_EQ(avvio.TemaPrincipale.Fuso, prima.Fuso);
     EXPECT_TRUE(w->pannello2().contains("tema non aggiornato"));
     EXPECT_TRUE(w->Label1->Visible());
     EXPECT_TRUE(fake.calls().empty());
@@ -273,7 +273,7 @@ TEST_F(Procedure, BadYearLeavesTheRecordAndTheWindow) {
 TEST_F(Procedure, AggiornaDataOraOnlyWhenTheBoxesNameTheRows) {
     FakeUi fake;
     w->scegli("Roma", "15", "7", "1980");
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, startup.TemaPrincipale));
+    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
     w->StatusBar1->Panels(2).setText("vecchio");
     w->Text4->setText("1");
     posizionaFusiEstive(w->f);
@@ -281,8 +281,8 @@ TEST_F(Procedure, AggiornaDataOraOnlyWhenTheBoxesNameTheRows) {
     AggiornaDataOra(w->f);
     EXPECT_EQ(w->aggiornamenti, 1);
     EXPECT_EQ(w->mostrati, 1);
-    EXPECT_DOUBLE_EQ(startup.TemaPrincipale.Day, GiornoGiuliano(1980, 1, 15));
-    EXPECT_DOUBLE_EQ(startup.TemaPrincipale.Estiva, 0);
+    EXPECT_DOUBLE_EQ(avvio.TemaPrincipale.Day, GiornoGiuliano(1980, 1, 15));
+    EXPECT_DOUBLE_EQ(avvio.TemaPrincipale.Estiva, 0);
     EXPECT_TRUE(w->pannello2().startsWith("Estive di  ITALIA non disponibili"));
 
     // A city box that names another city, or a different letter case: nothing.

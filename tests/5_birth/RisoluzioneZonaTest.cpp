@@ -136,7 +136,7 @@ protected:
 
         IngressoRisoluzione in;
         in.copia = copia;
-        in.campi = CampiNascita{"Mario Rossi", g, m, a, h, mi};
+        in.campi = CampiNascita{"Mario Rossi", {g, m, a}, h, mi};
         in.citta = leggiRigaCitta(citta);
         in.nazione = leggiRigaNazione(nazioni);
         posizionaFusiEstive(fusi, estive, *in.citta, a, m);
@@ -561,7 +561,7 @@ TEST(StoriePerNazione, EmptyHistoryTablesCountAsNoRow) {
     Recordset estive = db.OpenRecordset("Estive");
     estive.SetIndex("IndEstiTbEstive");
     IngressoRisoluzione in;
-    in.campi = CampiNascita{"X", "15", "7", "1980", "12", "0"};
+    in.campi = CampiNascita{"X", {"15", "7", "1980"}, "12", "0"};
     in.citta = leggiRigaCitta(citta);
     in.nazione = leggiRigaNazione(nazioni);
     ASSERT_TRUE(posizionaFusiEstive(fusi, estive, *in.citta, "1980", "7"));

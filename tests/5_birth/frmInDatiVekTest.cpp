@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "1_calc/Primitive.h"
 #include "5_birth/frmInDatiVek.h"
 #include "fixtures/DateInAnyOrder.h"
@@ -17,7 +17,7 @@
 #include "fixtures/ModalDriver.h"
 #include "fixtures/UserClick.h"
 #include "2_platform/FormRegistry.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "fixtures/Shots.h"
 
 using orvandi::testing::keepShot;
@@ -41,8 +41,8 @@ std::string cityOf(DataSource* d) {
 class VekInput : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
         // Cities by name: Lyon(250) Milano(380) Padova(380) Paris(250) Roma(380).
         db.nazione(250, "France").nazione(380, "Italy");
         db.city(250, "Lyon", -0.3223, 45.76, 250, 250).city(250, "Paris", -0.15645, 48.8566, 250, 250);
@@ -52,9 +52,9 @@ protected:
         db.fuso(380, 1893, 11, 1, "-01", "00");
         db.estiva(250, 1980, 4, 6, 2, 0, 1, 0).estiva(250, 1980, 9, 28, 3, 0, 0, 0);
         db.estiva(380, 1980, 4, 6, 2, 0, 1, 0).estiva(380, 1980, 9, 28, 3, 0, 0, 0);
-        startup.PercorsoDB = QString::fromStdString(db.path());
+        avvio.PercorsoDB = QString::fromStdString(db.path());
         // The Selvane ordering differs: the window follows the Vek copy.
-        startup.ImpostazioniIni.OrdineDB = "N";
+        avvio.ImpostazioniIni.OrdineDB = "N";
         vek.ImpostazioniVek.OrdineDB = "C";
         vek.Tema.Nome = "Natale";
         TipoTema& t = vek.TemaX;
@@ -68,8 +68,8 @@ protected:
     }
     void TearDown() override {
         unloadAllForms();
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
     }
     frmInDatiVek& open() { return forms::get<frmInDatiVek>(); }
 
@@ -97,7 +97,7 @@ TEST_F(VekInput, OpensOnTemaXUnderTheVekOrderingAndTakesItsCityOver) {
     EXPECT_EQ(f.Text6->Text(), "12");
     EXPECT_EQ(f.Text7->Text(), "30");
     EXPECT_EQ(f.Text5->Tag(), "1980");
-    EXPECT_FALSE(startup.DatiConfermati);
+    EXPECT_FALSE(avvio.DatiConfermati);
 
     // Typing searches the city grid, the nation grid follows.
     f.Text2->setText("");
@@ -138,11 +138,11 @@ TEST_F(VekInput, AWholeMinuteThatCameBackShortIsShownAndStoredAsThatMinute) {
             keepShot(f.grab(), "chart_frmInDatiVek_minuto.png");
         }
         f.cmdCalcola->click();
-        EXPECT_TRUE(startup.DatiConfermati);
+        EXPECT_TRUE(avvio.DatiConfermati);
         EXPECT_DOUBLE_EQ(vek.TemaX.OraL, c.salvata);
         EXPECT_EQ(vek.TemaX.Day, GiornoGiuliano(1980, 7, 15));
         unloadAllForms();
-        startup.DatiConfermati = false;
+        avvio.DatiConfermati = false;
     }
 }
 
@@ -251,7 +251,7 @@ TEST_F(VekInput, ConfirmingTakesOnlyAWholeChart) {
     EXPECT_EQ(ui.messages()[0].title, "Vek - Manca Città");
     EXPECT_EQ(ui.messages()[0].text, "Attenzione! \rNon è stata scelta nessuna Città");
     EXPECT_TRUE(forms::isLoaded<frmInDatiVek>());
-    EXPECT_FALSE(startup.DatiConfermati);
+    EXPECT_FALSE(avvio.DatiConfermati);
     EXPECT_EQ(vek.TemaX.City, prima.City);
     EXPECT_EQ(vek.TemaX.Cmto, prima.Cmto);
 
@@ -264,7 +264,7 @@ TEST_F(VekInput, ConfirmingTakesOnlyAWholeChart) {
     EXPECT_EQ(ui.messages()[1].title, "Vek - Input Dati");
     EXPECT_TRUE(ui.messages()[1].text.contains("19x0"));
     EXPECT_TRUE(forms::isLoaded<frmInDatiVek>());
-    EXPECT_FALSE(startup.DatiConfermati);
+    EXPECT_FALSE(avvio.DatiConfermati);
     EXPECT_EQ(vek.TemaX.Day, prima.Day);
 
     // Mended: the chart is taken.
@@ -272,7 +272,7 @@ TEST_F(VekInput, ConfirmingTakesOnlyAWholeChart) {
     f.Text1->setText("Anna");
     f.cmdCalcola->click();
     EXPECT_FALSE(forms::isLoaded<frmInDatiVek>());
-    EXPECT_TRUE(startup.DatiConfermati);
+    EXPECT_TRUE(avvio.DatiConfermati);
     EXPECT_EQ(vek.TemaX.Nome.trimmed(), "Anna");
     EXPECT_EQ(vek.TemaX.Day, GiornoGiuliano(1981, 7, 15));
     EXPECT_DOUBLE_EQ(vek.TemaX.Lon, -0.7932);
@@ -314,7 +314,7 @@ TEST_F(VekInput, ConfirmingRefusesADateItsMonthLacksAndATimeOutsideTheDay) {
         EXPECT_EQ(ui.last().title, "Vek - Input Dati");
         EXPECT_TRUE(ui.last().text.startsWith(QString::fromUtf8(c.motivo))) << ui.last().text.toStdString();
         EXPECT_TRUE(forms::isLoaded<frmInDatiVek>());
-        EXPECT_FALSE(startup.DatiConfermati);
+        EXPECT_FALSE(avvio.DatiConfermati);
         EXPECT_EQ(vek.TemaX.Day, prima.Day);
         EXPECT_EQ(vek.TemaX.OraL, prima.OraL);
         c.box->setText(testoPrima);
@@ -359,7 +359,7 @@ TEST_F(VekInput, ReturnModesHandOverTheTypedValuesAndCancellingConfirmsNothing) 
     for (const Case c : {Case{"daRivSol", 2005, 0, 0}, Case{"daRivLun", 2005, 3, 12}}) {
         SCOPED_TRACE(c.tag);
         vek.AnnoRivoluzione = vek.MeseRivoluzione = vek.GiornoRivoluzione = 0;
-        startup.DatiConfermati = false;
+        avvio.DatiConfermati = false;
         frmInDatiVek& f = open();
         f.Command4->setTag(c.tag);
         f.setCaption("Vek - Rivoluzione Solare. Ritorno del SOLE su  Sole");
@@ -377,7 +377,7 @@ TEST_F(VekInput, ReturnModesHandOverTheTypedValuesAndCancellingConfirmsNothing) 
             w.cmdCalcola->click();
         });
         f.Show(vbModal);
-        EXPECT_TRUE(startup.DatiConfermati);
+        EXPECT_TRUE(avvio.DatiConfermati);
         EXPECT_EQ(vek.AnnoRivoluzione, c.anno);
         EXPECT_EQ(vek.MeseRivoluzione, c.mese);
         EXPECT_EQ(vek.GiornoRivoluzione, c.giorno);
@@ -386,7 +386,7 @@ TEST_F(VekInput, ReturnModesHandOverTheTypedValuesAndCancellingConfirmsNothing) 
 
     // "&Annulla" and the close box: nothing confirmed, the next opening
     // starts with an empty mode.
-    startup.DatiConfermati = false;
+    avvio.DatiConfermati = false;
     driver.whenShown<frmInDatiVek>([](frmInDatiVek& w) { w.Command2->click(); });
     driver.whenShown<frmInDatiVek>([](frmInDatiVek& w) { w.close(); });
     for (int i = 0; i < 2; ++i) {
@@ -394,7 +394,7 @@ TEST_F(VekInput, ReturnModesHandOverTheTypedValuesAndCancellingConfirmsNothing) 
         EXPECT_EQ(f.Command4->Tag(), "");
         f.Command4->setTag("daRivSol");
         f.Show(vbModal);
-        EXPECT_FALSE(startup.DatiConfermati);
+        EXPECT_FALSE(avvio.DatiConfermati);
         EXPECT_FALSE(forms::isLoaded<frmInDatiVek>());
         orvandi::testing::flushDeletes();
     }
@@ -402,7 +402,7 @@ TEST_F(VekInput, ReturnModesHandOverTheTypedValuesAndCancellingConfirmsNothing) 
 }
 
 TEST_F(VekInput, ADatabaseThatCannotBeOpenedIsToldOnceAndTheWindowStaysUsable) {
-    startup.PercorsoDB = QString::fromStdString(db.file("manca.mdb"));
+    avvio.PercorsoDB = QString::fromStdString(db.file("manca.mdb"));
     ui.answerMessage(vbOK);
     frmInDatiVek& f = open();
     ASSERT_EQ(ui.messages().size(), 1u);
@@ -414,7 +414,7 @@ TEST_F(VekInput, ADatabaseThatCannotBeOpenedIsToldOnceAndTheWindowStaysUsable) {
     f.Command5->click();
     f.Command4->click();
     f.cmdCalcola->click();
-    EXPECT_TRUE(startup.DatiConfermati);
+    EXPECT_TRUE(avvio.DatiConfermati);
     EXPECT_EQ(vek.TemaX.City.trimmed(), "Vicenza");
 }
 

@@ -16,10 +16,10 @@ namespace {
 class GrigliaAspettiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetVekState();
-        prepareAspectTable();
+        resetStatoVek();
+        preparaTabellaAspetti();
     }
-    void TearDown() override { resetVekState(); }
+    void TearDown() override { resetStatoVek(); }
 };
 
 // Positions whose fifteen points lie 7 degrees apart from 3 degrees on

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/ArchivioTemi.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
@@ -22,7 +22,7 @@
 #include "6_output/PosizioniProva.h"
 #include "6_output/frmOutDati.h"
 #include "3_shared/TabellaAspetti.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "fixtures/Shots.h"
 
 using orvandi::testing::keepShot;
@@ -52,16 +52,16 @@ TipoTema tema(const char* nome, int g, int m, int a, double ora) {
 class PassiOutDati : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
         frmOutDati::resetCampi();
-        prepareAspectTable();
+        preparaTabellaAspetti();
         vek.TemaX = tema("Natale", 15, 7, 1980, 12);
     }
     void TearDown() override {
         orvandi::testing::unloadAllForms();
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
         frmOutDati::resetCampi();
     }
     // The menu with a transit in its slot, and the transit's positions window.
@@ -69,7 +69,7 @@ protected:
         frmMenu& m = forms::get<frmMenu>();
         vek.TemaX = t;
         std::int16_t k = 1;
-        m.storeConfirmedChart(k);
+        m.memorizzaTemaConfermato(k);
         m.mnuFileSalvoT->setChecked(true);
         m.menuItem("mnuTransitiP")->click();
         return forms::get<frmOutDati>();
@@ -93,11 +93,11 @@ TEST_F(PassiOutDati, ATimeStepRewritesTheTransitWindowAndMenu) {
     EXPECT_NEAR(vek.TemaTransito.OraL, 0.5, 1e-12);
     EXPECT_EQ(vek.TemaTransito.Estiva, 1);
     EXPECT_EQ(vek.TemaX.Day, vek.TemaTransito.Day);
-    EXPECT_EQ(f.chart().Day, vek.TemaTransito.Day);
+    EXPECT_EQ(f.temaMostrato().Day, vek.TemaTransito.Day);
     const TipoPosizioni pos = calcola(vek.TemaTransito);
     EXPECT_EQ(vek.PosTransito.Corpi(2).Longitudine, pos.Corpi(2).Longitudine);
     EXPECT_EQ(vek.PosCorrente.Corpi(2).Longitudine, pos.Corpi(2).Longitudine);
-    EXPECT_EQ(f.positions().Corpi(2).Longitudine, pos.Corpi(2).Longitudine);
+    EXPECT_EQ(f.posizioniMostrate().Corpi(2).Longitudine, pos.Corpi(2).Longitudine);
     EXPECT_EQ(f.MSFlexGrid1->TextMatrix(14, 8).toStdString(), formatNumber(pos.Corpi(2).Longitudine, "###.#####0"));
     EXPECT_EQ(f.txtQuando->Text(), "09/11/2000 00:30:00");
     EXPECT_EQ(f.Caption(), caption);
@@ -113,7 +113,7 @@ TEST_F(PassiOutDati, ATimeStepRewritesTheTransitWindowAndMenu) {
     f.txtTempi->setText("0,5");
     f.Toolbar1->Buttons("UnDay").click();
     EXPECT_EQ(f.txtQuando->Text(), "09/11/2000 12:30:00");
-    EXPECT_NEAR(f.positions().Cuspidi(1).Longitudine,
+    EXPECT_NEAR(f.posizioniMostrate().Cuspidi(1).Longitudine,
                 calcola(tema("Transito", 9, 11, 2000, 12.5)).Cuspidi(1).Longitudine, 1e-6);
 
     QCoreApplication::processEvents();
@@ -153,7 +153,7 @@ TEST_F(PassiOutDati, AStepIntoAnotherSeasonTakesTheSummerTimeOfThePlaceThen) {
     EXPECT_EQ(vek.TemaTransito.OraL, 12);
     EXPECT_EQ(vek.TemaTransito.Estiva, 0);
     EXPECT_EQ(vek.TemaTransito.Fuso, -10);
-    EXPECT_EQ(f.chart().Estiva, 0);
+    EXPECT_EQ(f.temaMostrato().Estiva, 0);
     EXPECT_EQ(f.txtQuando->Text(), "15/07/2027 12:00:00");
     f.txtTempi->setText("-6");
     f.Toolbar1->Buttons("UnMese").click();
@@ -224,7 +224,7 @@ TEST_F(PassiOutDati, StepsOfHoursAcrossAChangeOfTheClockMoveTheInstantByTheirLen
             EXPECT_EQ(vek.TemaTransito.Estiva, p.estiva);
             EXPECT_EQ(vek.TemaTransito.Fuso, -10);
             EXPECT_NEAR((vek.TemaTransito.giornoGiulianoUT() - prima) * 24 * 60, p.minuti, 1e-5);
-            EXPECT_EQ(f.chart().Estiva, p.estiva);
+            EXPECT_EQ(f.temaMostrato().Estiva, p.estiva);
             EXPECT_EQ(vek.PosTransito.Cuspidi(1).Longitudine, calcola(vek.TemaTransito).Cuspidi(1).Longitudine);
         }
         QCoreApplication::processEvents();
@@ -325,7 +325,7 @@ TEST_F(PassiOutDati, AStepOutsideTheProgramsYearsIsToldAndChangesNothing) {
         EXPECT_EQ(vek.TemaTransito.Day, slot.Day) << c.conteggio << " " << c.chiave;
         EXPECT_EQ(vek.TemaTransito.OraL, slot.OraL);
         EXPECT_EQ(vek.TemaX.Day, slot.Day);
-        EXPECT_EQ(f.chart().Day, slot.Day);
+        EXPECT_EQ(f.temaMostrato().Day, slot.Day);
         EXPECT_EQ(vek.PosCorrente.Cuspidi(1).Longitudine, ascendente);
         EXPECT_EQ(f.txtQuando->Text(), "08/11/2000 12:00:00");
         EXPECT_EQ(cornice(), primaCornice);
@@ -345,17 +345,17 @@ TEST_F(PassiOutDati, ArchiveStepsLoadAComputedChartWithTheAscendantLeft) {
         for (const char* nome : {"Alfa", "Beta", "Gamma"})
             ScriviTemaInArchivio(rs, tema(nome, 1, 3, 1970, 10), true, false);
     }
-    startup.PercorsoDB = QString::fromStdString(db.path());
-    startup.NomeArchivio = "Amici";
+    avvio.PercorsoDB = QString::fromStdString(db.path());
+    avvio.NomeArchivio = "Amici";
 
     frmOutDati& f = transito(tema("Beta", 8, 11, 2000, 12));
     const TipoTema slot = vek.TemaTransito;
     f.menuItem("mnFilCSuccessivo")->click();
     EXPECT_EQ(f.Caption(), "Vek - Posizioni di Gamma" + QString(25, ' '));
-    EXPECT_EQ(vek.TemaX.Nome, f.chart().Nome);
-    EXPECT_EQ(f.chart().cNaz, 0);
-    EXPECT_EQ(f.chart().SiglaZona.str(), std::string(7, ' '));
-    const TipoPosizioni pos = calcola(f.chart());
+    EXPECT_EQ(vek.TemaX.Nome, f.temaMostrato().Nome);
+    EXPECT_EQ(f.temaMostrato().cNaz, 0);
+    EXPECT_EQ(f.temaMostrato().SiglaZona.str(), std::string(7, ' '));
+    const TipoPosizioni pos = calcola(f.temaMostrato());
     EXPECT_EQ(vek.PosCorrente.Cuspidi(1).Longitudine, pos.Cuspidi(1).Longitudine);
     EXPECT_EQ(frmOutDati::AngoloRuota, static_cast<float>(360 - pos.Cuspidi(1).Longitudine));
     EXPECT_EQ(frmOutDati::AngoloRuotaAsc, static_cast<float>(360 - 15 * pos.Cuspidi(1).AR.number()));
@@ -370,13 +370,13 @@ TEST_F(PassiOutDati, ArchiveStepsLoadAComputedChartWithTheAscendantLeft) {
     ASSERT_EQ(ui.calls().size(), 1u);
     EXPECT_EQ(ui.calls()[0].text, "Ultimo record di Amici");
     EXPECT_EQ(ui.calls()[0].title, "Vek - Ultimo record");
-    EXPECT_EQ(f.chart().Nome.str().substr(0, 5), "Gamma");
+    EXPECT_EQ(f.temaMostrato().Nome.str().substr(0, 5), "Gamma");
     f.Toolbar1->Buttons("DbPvs").click();
-    EXPECT_EQ(f.chart().Nome.str().substr(0, 4), "Beta");
+    EXPECT_EQ(f.temaMostrato().Nome.str().substr(0, 4), "Beta");
 
     // A time step now puts the archive chart, stepped, into the transit slot.
     f.Toolbar1->Buttons("UnYear").click();
-    EXPECT_EQ(vek.TemaTransito.Nome, f.chart().Nome);
+    EXPECT_EQ(vek.TemaTransito.Nome, f.temaMostrato().Nome);
     EXPECT_EQ(TestoQuando(vek.TemaTransito), "01/03/1971 10:00:00");
 
     // Esci forgets the bookmark: the next opening walks by name again.
@@ -396,5 +396,5 @@ TEST_F(PassiOutDati, NoArchiveIsToldUnderEachCommandsTitle) {
     EXPECT_EQ(ui.calls()[0].text, "Nessun Archivio impostato");
     EXPECT_EQ(ui.calls()[0].title, "Vek - Info TN Precedente");
     EXPECT_EQ(ui.calls()[1].title, "Vek - Info TN Successivo");
-    EXPECT_EQ(f.chart().Nome, vek.TemaX.Nome);
+    EXPECT_EQ(f.temaMostrato().Nome, vek.TemaX.Nome);
 }

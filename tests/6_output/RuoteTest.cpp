@@ -12,7 +12,7 @@
 #include "6_output/RuotaTema.h"
 #include "2_platform/RecordingCanvas.h"
 #include "3_shared/TabellaAspetti.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "fixtures/GlyphBoxes.h"
 #include "6_output/GlifoSimbolo.h"
 
@@ -23,8 +23,8 @@ namespace {
 class Ruote : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetVekState();
-        prepareAspectTable();  // the five majors, orb 2.5
+        resetStatoVek();
+        preparaTabellaAspetti();  // the five majors, orb 2.5
         tema.Day = 2451544.5;
         tema.OraL = 12;
         tema.Lat = 45;
@@ -35,7 +35,7 @@ protected:
         pos.LunaNeraVera.Longitudine = 310;
         pos.LunaNeraMedia.Longitudine = 305;
     }
-    void TearDown() override { resetVekState(); }
+    void TearDown() override { resetStatoVek(); }
 
     // Lines drawn from radius r1 to radius r2 around the centre.
     static int lineeRadiali(const RecordingCanvas& c, double cx, double cy, double r1, double r2) {
@@ -330,7 +330,7 @@ TEST_F(Ruote, EclipticWheelAspectLinesAndUndefinedHouses) {
 
     // Undefined houses: the four angles only, no house number; the
     // Ascendant keeps its aspects (Sun at 20 + 120).
-    pos.CaseIndefinite = BoolTrue;
+    pos.CaseIndefinite = VeroVB;
     pos.Corpi(1).Longitudine = 140;
     RecordingCanvas c;
     const PuntiRuota p2 = DisegnaRuota(c, tema, pos, opzioni);

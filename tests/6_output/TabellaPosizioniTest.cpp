@@ -96,7 +96,7 @@ TEST(TabellaPosizioni, SecondsMarksAndUndefinedAscensions) {
     luna.AR = 0.25;
     luna.AO = 0.5;
     luna.Latitudine = -0.00004;
-    pos.Corpi(3).Retrogrado = BoolTrue;
+    pos.Corpi(3).Retrogrado = VeroVB;
     pos.Corpi(3).AO = "Indefinita";
     pos.LunaNeraMedia.Longitudine = 359.999999;
     pos.LunaNeraMedia.Casa = 12;

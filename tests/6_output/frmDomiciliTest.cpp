@@ -14,7 +14,7 @@
 #include "6_output/frmDomicili.h"
 #include "6_output/frmOutDati.h"
 #include "2_platform/RecordingCanvas.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "fixtures/Shots.h"
 
 using orvandi::testing::keepShot;
@@ -43,10 +43,10 @@ const Primitive* testo(const RecordingCanvas& c, const QString& t) {
 
 class Domicili : public ::testing::Test {
 protected:
-    void SetUp() override { resetVekState(); }
+    void SetUp() override { resetStatoVek(); }
     void TearDown() override {
         orvandi::testing::unloadAllForms();
-        resetVekState();
+        resetStatoVek();
     }
 };
 

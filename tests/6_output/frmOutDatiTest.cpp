@@ -20,7 +20,7 @@
 #include "6_output/frmOutDati.h"
 #include "2_platform/Clock.h"
 #include "3_shared/TabellaAspetti.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "2_platform/UpDown.h"
 #include "fixtures/Shots.h"
 
@@ -47,7 +47,7 @@ void premi(FlexGrid* g, int riga, int colonna, Qt::MouseButton tasto = Qt::LeftB
 class OutDati : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetVekState();
+        resetStatoVek();
         frmOutDati::resetCampi();
         forli = temaDi("Forli 1987", 2446895.5, 21.35, -0.80272, 44.2225, -1, 1);
         vek.TemaX = forli;
@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override {
         orvandi::testing::unloadAllForms();
-        resetVekState();
+        resetStatoVek();
         frmOutDati::resetCampi();
     }
     TipoTema forli;
@@ -233,8 +233,8 @@ TEST_F(OutDati, TheChartShownIsTheWindowsOwn) {
     f.mnuAspDC->click();
     EXPECT_EQ(f.Caption(), caption);
     EXPECT_EQ(f.MSFlexGrid1->TextMatrix(13, 2), sole);
-    EXPECT_EQ(f.chart().Nome, forli.Nome);
-    EXPECT_EQ(f.positions().Corpi(1).Longitudine, calcola(forli).Corpi(1).Longitudine);
+    EXPECT_EQ(f.temaMostrato().Nome, forli.Nome);
+    EXPECT_EQ(f.posizioniMostrate().Corpi(1).Longitudine, calcola(forli).Corpi(1).Longitudine);
 
     // The arcs measure the window's chart.
     premi(f.MSFlexGrid1, 14, 0);
@@ -245,11 +245,11 @@ TEST_F(OutDati, TheChartShownIsTheWindowsOwn) {
     f.menuItem("mnuAspS")->click();
     EXPECT_EQ(vek.TemaAspetti.Nome, forli.Nome);
     EXPECT_EQ(vek.TemaX.Nome, forli.Nome);
-    EXPECT_EQ(vek.PosAspetti.Corpi(2).Longitudine, f.positions().Corpi(2).Longitudine);
+    EXPECT_EQ(vek.PosAspetti.Corpi(2).Longitudine, f.posizioniMostrate().Corpi(2).Longitudine);
     EXPECT_TRUE(vek.SelAspettiDaOutDati);
     vek.PosDomicili = TipoPosizioni{};
     f.menuItem("mnuDom")->click();
-    EXPECT_EQ(vek.PosDomicili.Corpi(3).Longitudine, f.positions().Corpi(3).Longitudine);
+    EXPECT_EQ(vek.PosDomicili.Corpi(3).Longitudine, f.posizioniMostrate().Corpi(3).Longitudine);
 
     // A new opening while open takes the new current chart, caption written afresh.
     vek.TemaX = altro;
@@ -335,7 +335,7 @@ bool vuota(frmOutDati& f) {
 // ascensions), each chosen from the menu: each drawn, each a drawing of its
 // own, and the menu's mark on the one shown.
 TEST_F(OutDati, EachWheelFromTheMenuIsDrawnAndItsOwn) {
-    prepareAspectTable();
+    preparaTabellaAspetti();
     vek.AspettiInterni = true;
     frmOutDati::SceltaNodi = 1;
     ApriPosizioni(false);
@@ -420,7 +420,7 @@ TEST_F(OutDati, EveryActionRedrawsTheCurrentWheel) {
     EXPECT_EQ(diversi, 0);
     // The other chart would have drawn another wheel.
     frmOutDati::SceltaNodi = 0;
-    f.setChart(altro, vek.PosCorrente);
+    f.impostaTema(altro, vek.PosCorrente);
     f.Command4->click();
     EXPECT_NE(f.client()->surface(), dopo);
 }
@@ -452,7 +452,7 @@ TEST_F(OutDati, ANodeChoiceInAscensionalModeShowsOnTheNextEclipticWheel) {
     f.mnuAR->click();
     const QImage conNodi = disco();
     f.client()->Cls();
-    f.DisegnaRuota(f.chart(), f.positions());
+    f.DisegnaRuota(f.temaMostrato(), f.posizioniMostrate());
     EXPECT_EQ(conNodi, disco());
     int magenta = 0;  // Venus's colour, QBColor(13)
     for (int y = 0; y < conNodi.height(); ++y)
@@ -530,10 +530,10 @@ TEST_F(OutDati, RotationMenusAndModes) {
     EXPECT_EQ(frmOutDati::AngoloRuotaAsc, 0);
 
     // An undefined right ascension of the Ascendant keeps the ascensional angle.
-    TipoPosizioni p = f.positions();
+    TipoPosizioni p = f.posizioniMostrate();
     p.Cuspidi(1).AR = "NonDefinita";
     frmOutDati::AngoloRuotaAsc = 33;
-    f.setChart(f.chart(), p);
+    f.impostaTema(f.temaMostrato(), p);
     f.menuItem("mnuRotAsc")->click();
     EXPECT_EQ(frmOutDati::AngoloRuota, 260);
     EXPECT_EQ(frmOutDati::AngoloRuotaAsc, 33);

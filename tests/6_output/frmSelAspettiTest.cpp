@@ -16,7 +16,7 @@
 #include "6_output/frmOutDati.h"
 #include "6_output/frmSelAspetti.h"
 #include "3_shared/TabellaAspetti.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "fixtures/Shots.h"
 #include "fixtures/UserClick.h"
 
@@ -66,9 +66,9 @@ std::vector<int> selezionate(const frmSelAspetti& f) {
 class SelAspetti : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetVekState();
+        resetStatoVek();
         frmOutDati::resetCampi();
-        prepareAspectTable();
+        preparaTabellaAspetti();
         natale = tema("Natale", 2446895.5, 21.35);
         transito = tema("Transito", 2451856.5, 12);
         posNatale = calcola(natale);
@@ -76,7 +76,7 @@ protected:
     }
     void TearDown() override {
         orvandi::testing::unloadAllForms();
-        resetVekState();
+        resetStatoVek();
         frmOutDati::resetCampi();
     }
     TipoTema natale, transito;

@@ -103,7 +103,7 @@ std::string salvaAnnullando(const std::string& archivio, const std::string& nome
 
 // The same save in another copy of the program: database, archive, name.
 ORVANDI_CHILD(salvaAnnullando, [](const QStringList& a) {
-    startup.PercorsoDB = a.at(0);
+    avvio.PercorsoDB = a.at(0);
     std::printf("%s\n", salvaAnnullando(a.at(1).toStdString(), a.at(2).toStdString()).c_str());
     return 0;
 });

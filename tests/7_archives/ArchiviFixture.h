@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "3_shared/ArchivioTemi.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "1_calc/Primitive.h"
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/Shots.h"
 #include "2_platform/Form.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi::testing {
 
@@ -62,17 +62,17 @@ inline std::vector<std::string> nomiIn(Database& db, const std::string& archivio
 class ArchiviTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
-        resetVekState();
-        startup.PercorsoDB = QString::fromStdString(f.path());
+        resetStatoAvvio();
+        resetStatoVek();
+        avvio.PercorsoDB = QString::fromStdString(f.path());
         // The fixture's file need not survive a crash of the machine: writes
         // do not wait for the disk.
         f.db().Execute("PRAGMA synchronous = OFF");
     }
     void TearDown() override {
         unloadAllForms();
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
     }
     // Creates an archive with these charts, written in this order.
     void archivio(const std::string& nome, const std::vector<TipoTema>& temi = {}) {

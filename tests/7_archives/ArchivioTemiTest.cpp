@@ -68,7 +68,7 @@ TEST_F(Archivio, ListRuleKeepsTheEnginesOrder) {
     EXPECT_EQ(LeggiArchivi(), (std::vector<std::string>{"Zeta", "Alfa"}));
 
     // The remembered position selects its entry, the first past the end.
-    startup.IndiceArchivio = 1;
+    avvio.IndiceArchivio = 1;
     EXPECT_EQ(PosizioneArchivioRicordato(2), 1);
     EXPECT_EQ(PosizioneArchivioRicordato(1), 0);
     EXPECT_EQ(PosizioneArchivioRicordato(0), -1);

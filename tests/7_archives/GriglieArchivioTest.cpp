@@ -83,7 +83,7 @@ std::string commentoDi(DbHolder& altra, const std::string& nome) {
 // import window on the archive, the name typed in the search box, "Elimina
 // Tema", OK.
 ORVANDI_CHILD(eliminaTema, [](const QStringList& a) {
-    startup.PercorsoDB = a.at(0);
+    avvio.PercorsoDB = a.at(0);
     FakeUi fake;
     fake.answerMessage(vbOK);
     frmImpTSelvane& w = forms::get<frmImpTSelvane>();
@@ -271,7 +271,7 @@ TEST_F(GriglieArchivio, TypedCellsPassTheChecksOfTheDataEntryWindows) {
     // "Importa" takes what the grid wrote: 1/1/2000 in the Selvane chart.
     clickCell(w.DBGrid1, 0, 0);
     clickAsUser(w.cmdImporta);
-    EXPECT_EQ(startup.TemaPrincipale.Day, 2451545.5);
+    EXPECT_EQ(avvio.TemaPrincipale.Day, 2451545.5);
 
     // The Vek import window refuses the same way.
     frmImpTnVek& v = forms::get<frmImpTnVek>();

@@ -91,7 +91,7 @@ protected:
             CalcoloCase(t, cuspidi, pos, 1);
             CalcolaTema(t, cuspidi, pos, 1, 0);
             if (CondizioneSoddisfatta(c, cuspidi, pos)) nomi.push_back(trimBlanks(rs.Fields("Nome").toText()));
-            if (indefinite && pos.CaseIndefinite != BoolFalse) indefinite->push_back(t.Nome.trimmed());
+            if (indefinite && pos.CaseIndefinite != FalsoVB) indefinite->push_back(t.Nome.trimmed());
         }
         setMessageSink(prima);
         return nomi;
@@ -148,7 +148,7 @@ TEST(QueryAstrologica, TheThreeTests) {
 
     // Verso.
     Carta k = carta({10, 20, 30});
-    k.pos.Corpi(3).Retrogrado = BoolTrue;
+    k.pos.Corpi(3).Retrogrado = VeroVB;
     CondizioneQuery verso = cond(T::Verso, 2, 0);
     EXPECT_FALSE(CondizioneSoddisfatta(verso, k.cuspidi, k.pos));
     verso.retrogrado = true;

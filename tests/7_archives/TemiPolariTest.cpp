@@ -234,7 +234,7 @@ TEST_F(TemiPolari, BrowsingTheImportWindowWithTheArrowKeysShowsNoBox) {
     std::vector<std::string> indefinite;
     for (int k = 0; k < 17; ++k) {
         QTest::keyClick(w.DBGrid1->view(), Qt::Key_Down);
-        if (vek.PosCorrente.CaseIndefinite != BoolFalse) indefinite.push_back(vek.TemaX.Nome.trimmed());
+        if (vek.PosCorrente.CaseIndefinite != FalsoVB) indefinite.push_back(vek.TemaX.Nome.trimmed());
     }
     EXPECT_EQ(vek.TemaX.Nome.trimmed(), "Vicino al Circolo");  // the last row reached
     EXPECT_EQ(indefinite.size(), 16u);

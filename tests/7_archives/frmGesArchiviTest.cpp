@@ -128,8 +128,8 @@ TEST_F(GesArchivi, CreatesTrimmedNamesAndAsksAgainOnADuplicate) {
 TEST_F(GesArchivi, DeleteAsksAndResetsTheRememberedArchiveWhateverTheAnswer) {
     archivio("Amici");
     archivio("Parenti");
-    startup.IndiceArchivio = 1;
-    startup.NomeArchivio = "Parenti";
+    avvio.IndiceArchivio = 1;
+    avvio.NomeArchivio = "Parenti";
     FakeUi fake;
     frmGesArchivi& g = forms::get<frmGesArchivi>();
     g.lstArchivi->setListIndex(1);
@@ -142,17 +142,17 @@ TEST_F(GesArchivi, DeleteAsksAndResetsTheRememberedArchiveWhateverTheAnswer) {
     EXPECT_EQ(fake.last().buttons, MsgButtons::YesNo);
     EXPECT_EQ(fake.last().icon, MsgIcon::Information);
     EXPECT_TRUE(f.db().HasTable("Parenti"));
-    EXPECT_EQ(startup.IndiceArchivio, 0);
-    EXPECT_EQ(startup.NomeArchivio, "Amici");
+    EXPECT_EQ(avvio.IndiceArchivio, 0);
+    EXPECT_EQ(avvio.NomeArchivio, "Amici");
 
     // Deleting the first leaves the next one remembered; the last, none.
     fake.answerMessage(vbYes).answerMessage(vbYes);
     g.cmdElimina->click();
     EXPECT_FALSE(f.db().HasTable("Amici"));
-    EXPECT_EQ(startup.NomeArchivio, "Parenti");
+    EXPECT_EQ(avvio.NomeArchivio, "Parenti");
     g.cmdElimina->click();
     EXPECT_EQ(g.lstArchivi->ListCount(), 0);
-    EXPECT_EQ(startup.NomeArchivio, "");
+    EXPECT_EQ(avvio.NomeArchivio, "");
 
     // Nothing to delete: no question.
     g.cmdElimina->click();
@@ -201,7 +201,7 @@ TEST_F(GesArchivi, TransferCopiesAllChartsOrRefusesOneArchiveOnBothSides) {
 
 TEST_F(GesArchivi, SaveModeWritesTheSelvaneChartRemembersAndCloses) {
     FakeUi fake;
-    startup.TemaPrincipale = temaProva("Anna");
+    avvio.TemaPrincipale = temaProva("Anna");
 
     // No archive: the warning, the window stays.
     ApriSalvataggioArchivi();
@@ -220,8 +220,8 @@ TEST_F(GesArchivi, SaveModeWritesTheSelvaneChartRemembersAndCloses) {
     g.lstArchivi->setListIndex(1);
     g.cmdSalva->click();
     EXPECT_FALSE(forms::isLoaded<frmGesArchivi>());
-    EXPECT_EQ(startup.IndiceArchivio, 1);
-    EXPECT_EQ(startup.NomeArchivio, "Parenti");
+    EXPECT_EQ(avvio.IndiceArchivio, 1);
+    EXPECT_EQ(avvio.NomeArchivio, "Parenti");
     EXPECT_EQ(nomiIn(f.db(), "Parenti"), std::vector<std::string>{"Anna"});
     flushDeletes();
 
@@ -239,16 +239,16 @@ TEST_F(GesArchivi, SaveModeWritesTheSelvaneChartRemembersAndCloses) {
         EXPECT_EQ(rs.Fields("OraL"), DbValue(temaProva("Anna").OraL));
         EXPECT_EQ(rs.Fields("Cmto"), DbValue("nota di Anna"));
     }
-    EXPECT_EQ(startup.NomeArchivio, "Amici");
+    EXPECT_EQ(avvio.NomeArchivio, "Amici");
     flushDeletes();
 
     // Cancel writes nothing, yet remembers and closes.
-    startup.IndiceArchivio = 1;
+    avvio.IndiceArchivio = 1;
     ApriGestioneArchivi();
     fake.answerMessage(vbCancel);
     forms::get<frmGesArchivi>().lstArchivi->DblClick();
     EXPECT_FALSE(forms::isLoaded<frmGesArchivi>());
-    EXPECT_EQ(startup.IndiceArchivio, 0);
+    EXPECT_EQ(avvio.IndiceArchivio, 0);
     EXPECT_EQ(nomiIn(f.db(), "Amici").size(), 1u);
 }
 

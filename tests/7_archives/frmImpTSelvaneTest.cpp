@@ -36,8 +36,8 @@ protected:
 TEST_F(ImpTSelvane, ImportsTheTenStoredFieldsOfTheRowOntoABlankRecord) {
     archivio("Amici", {temaProva("Bruno"), temaProva("Anna", 10.5, 1, "una nota")});
     archivio("Parenti", {temaProva("Zia")});
-    startup.IndiceArchivio = 0;
-    TipoTema& t = startup.TemaPrincipale;
+    avvio.IndiceArchivio = 0;
+    TipoTema& t = avvio.TemaPrincipale;
     t = temaProva("Prima");
     t.cNaz = 380;
     t.SiglaZona = "CET";
@@ -55,7 +55,7 @@ TEST_F(ImpTSelvane, ImportsTheTenStoredFieldsOfTheRowOntoABlankRecord) {
     EXPECT_EQ(w.Command1->Caption(), "Griglia Editabile         Grids       Updatable  OFF");
     EXPECT_EQ(w.Command3->Caption(), "E&sci" + QString(24, ' ') + "E&sci");
     EXPECT_EQ(corrente(w), "Anna");  // the first in name order
-    EXPECT_EQ(startup.NomeArchivio, "Amici");
+    EXPECT_EQ(avvio.NomeArchivio, "Amici");
     fotografa(w, "frmImpTSelvane");
 
     w.cmdImporta->click();
@@ -80,7 +80,7 @@ TEST_F(ImpTSelvane, ImportsTheTenStoredFieldsOfTheRowOntoABlankRecord) {
 
 TEST_F(ImpTSelvane, TheGridShowsNumbersWithTheCommaAndPaddedNamesWhole) {
     archivio("Amici", {temaProva("Anna", 8.25, 1, "")});
-    startup.IndiceArchivio = 0;
+    avvio.IndiceArchivio = 0;
     frmImpTSelvane& w = forms::get<frmImpTSelvane>();
     w.Show();
     QCoreApplication::processEvents();
@@ -121,8 +121,8 @@ TEST_F(ImpTSelvane, ChoosingSearchingEditingAndDoubleClicking) {
 
     w.lstArchivi->setListIndex(1);
     EXPECT_EQ(gridCaption(*w.DBGrid1), "Parenti  1");
-    EXPECT_EQ(startup.IndiceArchivio, 1);
-    EXPECT_EQ(startup.NomeArchivio, "Parenti");
+    EXPECT_EQ(avvio.IndiceArchivio, 1);
+    EXPECT_EQ(avvio.NomeArchivio, "Parenti");
     EXPECT_NEAR(columnTwips(*w.DBGrid1, 0), 2200, 15);
     w.lstArchivi->setListIndex(0);
 
@@ -155,7 +155,7 @@ TEST_F(ImpTSelvane, ChoosingSearchingEditingAndDoubleClicking) {
     // A double click on a row imports it.
     w.Text1->setText("c");
     w.DBGrid1->DblClick();
-    EXPECT_EQ(startup.TemaPrincipale.Nome.trimmed(), "Carla");
+    EXPECT_EQ(avvio.TemaPrincipale.Nome.trimmed(), "Carla");
     EXPECT_FALSE(forms::isLoaded<frmImpTSelvane>());
 }
 
@@ -163,8 +163,8 @@ TEST_F(ImpTSelvane, NoRowNoArchiveOrAnIncompleteRow) {
     archivio("Amici", {temaProva("Anna")});
     archivio("Vuoto");
     FakeUi fake;
-    startup.TemaPrincipale = temaProva("Prima");
-    startup.IndiceArchivio = 1;
+    avvio.TemaPrincipale = temaProva("Prima");
+    avvio.IndiceArchivio = 1;
     frmImpTSelvane& w = forms::get<frmImpTSelvane>();
     EXPECT_EQ(gridCaption(*w.DBGrid1), "Vuoto  0");
 
@@ -190,12 +190,12 @@ TEST_F(ImpTSelvane, NoRowNoArchiveOrAnIncompleteRow) {
     fake.answerMessage(vbOK);
     w.cmdImporta->click();
     EXPECT_TRUE(fake.last().text.startsWith("Il Tema ha un campo senza valore"));
-    EXPECT_EQ(startup.TemaPrincipale.Nome.trimmed(), "Prima");
+    EXPECT_EQ(avvio.TemaPrincipale.Nome.trimmed(), "Prima");
     EXPECT_TRUE(forms::isLoaded<frmImpTSelvane>());
 
     // The exit button leaves the record as it was.
     w.Command3->click();
-    EXPECT_EQ(startup.TemaPrincipale.Nome.trimmed(), "Prima");
+    EXPECT_EQ(avvio.TemaPrincipale.Nome.trimmed(), "Prima");
 }
 
 TEST_F(ImpTSelvane, ADatabaseWithoutArchivesOpensEmptyAndQuiet) {

@@ -77,7 +77,7 @@ TEST_F(ImpTnVek, OpensOnTheNatalChartsNameAndComputesEachRow) {
 TEST_F(ImpTnVek, ACommentWithoutBlanksIsShownWrappedAnywhere) {
     const std::string lungo(20000, 'x');
     archivio("Note", {temaProva("Lungo", 12, 0, lungo), temaProva("Breve", 12, 0, "una nota breve")});
-    startup.IndiceArchivio = 2;
+    avvio.IndiceArchivio = 2;
     vek.Tema.Nome = "Lungo";
     frmImpTnVek& w = forms::get<frmImpTnVek>();
     w.Show();
@@ -110,7 +110,7 @@ TEST_F(ImpTnVek, ImportsIntoEachSlotWithItsFlag) {
                           Caso{2, &vek.TemaTransito, &vek.PosTransito, &vek.TransitoPresente},
                           Caso{3, &vek.TemaRivoluzione, &vek.PosRivoluzione, &vek.RivoluzionePresente},
                           Caso{4, &vek.TemaDirezione, &vek.PosDirezione, &vek.DirezionePresente}}) {
-        resetVekState();
+        resetStatoVek();
         frmImpTnVek& w = forms::get<frmImpTnVek>();
         ASSERT_EQ(corrente(w), "Anna");
         OptionButton* opzioni[] = {w.Option1, w.Option2, w.Option3, w.Option4};
@@ -137,7 +137,7 @@ TEST_F(ImpTnVek, ImportsIntoEachSlotWithItsFlag) {
     }
 
     // A double click on a grid row imports into the chosen slot.
-    resetVekState();
+    resetStatoVek();
     frmImpTnVek& w = forms::get<frmImpTnVek>();
     w.Option2->setValue(true);
     w.Text1->setText("c");
@@ -182,7 +182,7 @@ TEST_F(ImpTnVek, SearchesByTheStartOrAnyPartOfTheName) {
     archivio("Strani nomi", {temaProva("A*B"), temaProva("AxB"), temaProva("C?D"), temaProva("[E]"),
                              temaProva("L'orso"), temaProva("Lorso")});
     FakeUi fake;
-    startup.IndiceArchivio = 2;
+    avvio.IndiceArchivio = 2;
     frmImpTnVek& w = forms::get<frmImpTnVek>();
     EXPECT_EQ(gridCaption(*w.DBGrid1), "Strani nomi  6");
     auto estesa = [&](const QString& testo) {
@@ -345,7 +345,7 @@ TEST_F(ImpTnVek, ACommentChangedByAnotherCopyIsNotOverwrittenAndTheEditStaysToSa
 
 TEST_F(ImpTnVek, WithoutAnArchiveBoundEveryCommandAnswersArchivioVuoto) {
     FixtureDb vuoto;
-    startup.PercorsoDB = QString::fromStdString(vuoto.path());
+    avvio.PercorsoDB = QString::fromStdString(vuoto.path());
     FakeUi fake;
     frmImpTnVek& w = forms::get<frmImpTnVek>();
     EXPECT_EQ(w.lstArchivi->ListCount(), 0);
@@ -372,7 +372,7 @@ TEST_F(ImpTnVek, ATableWithoutTheNameIndexShowsNoChart) {
     w.lstArchivi->setListIndex(2);
     EXPECT_FALSE(w.Data1->IsOpen());
     EXPECT_EQ(gridCaption(*w.DBGrid1), "Senza indice");
-    EXPECT_EQ(startup.NomeArchivio, "Senza indice");
+    EXPECT_EQ(avvio.NomeArchivio, "Senza indice");
     EXPECT_EQ(vek.TemaX.Nome.trimmed(), "");
     fake.answerMessage(vbOK);
     w.cmdImporta->click();

@@ -91,29 +91,29 @@ TEST_F(FinestraQuery, OpensWithTheAspectsTheArchivesAndTheDefaults) {
 
 TEST_F(FinestraQuery, RefusedChoicesEndThePassWithAMessage) {
     frmQuery& q = forms::get<frmQuery>();
-    auto avvio = [&]() {
+    auto lancio = [&]() {
         fake.answerMessage(vbOK);
         q.CmdAvvio->click();
         EXPECT_EQ(fake.last().title, "Selvane - Query");
         EXPECT_EQ(fake.last().icon, MsgIcon::Information);
         return fake.last().text;
     };
-    EXPECT_EQ(avvio(), "Manca (new) Archivio Query To !!!");
+    EXPECT_EQ(lancio(), "Manca (new) Archivio Query To !!!");
     q.CmbTbTo->setText("Prova");
     q.LstFrom->setListIndex(13);
-    EXPECT_EQ(avvio(), "Selezione  NON  valida!");
+    EXPECT_EQ(lancio(), "Selezione  NON  valida!");
     q.LstFrom->setListIndex(0);
     q.OpVerso->setValue(true);
-    EXPECT_EQ(avvio(), "Selezione  NON  valida!");  // the Sun never moves backwards
+    EXPECT_EQ(lancio(), "Selezione  NON  valida!");  // the Sun never moves backwards
     q.OpAngolo->setValue(true);
     q.TxOrbita->setText("due");
-    EXPECT_EQ(avvio(), "L'Orbita non è un numero: due");
+    EXPECT_EQ(lancio(), "L'Orbita non è un numero: due");
     q.TxOrbita->setText("2,5");
     q.CmbAspetti->setText("qualcosa");
-    EXPECT_EQ(avvio(), "Scegliere un Aspetto dalla lista.");
+    EXPECT_EQ(lancio(), "Scegliere un Aspetto dalla lista.");
     q.OpLuogo->setValue(true);
     q.CmbTbFrom->setListIndex(1);
-    EXPECT_EQ(avvio(), "Archivio Vuoto vuoto");
+    EXPECT_EQ(lancio(), "Archivio Vuoto vuoto");
     EXPECT_FALSE(f.db().HasTable("Q_Prova"));
     EXPECT_EQ(q.lbNewTb->Caption(), "");
 }

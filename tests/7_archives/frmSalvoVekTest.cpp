@@ -19,7 +19,7 @@ class SalvoVek : public ArchiviTest {};
 TEST_F(SalvoVek, OpensOnTheRememberedArchiveAndSavesTheVekChart) {
     archivio("Amici");
     archivio("Parenti", {temaProva("Anna", 9)});
-    startup.IndiceArchivio = 1;
+    avvio.IndiceArchivio = 1;
     vek.TemaAstrolog = temaProva("Anna", 21, 1, "dal Vek");
     FakeUi fake;
     ModalDriver driver;
@@ -28,7 +28,7 @@ TEST_F(SalvoVek, OpensOnTheRememberedArchiveAndSavesTheVekChart) {
     driver.whenShown<frmSalvoVek>([&](frmSalvoVek& s) {
         EXPECT_EQ(s.Caption(), "Vek - Salvo");
         EXPECT_EQ(s.lstArchivi->ListIndex(), 1);
-        EXPECT_EQ(startup.NomeArchivio, "Parenti");
+        EXPECT_EQ(avvio.NomeArchivio, "Parenti");
         fotografa(s, "frmSalvoVek");
         fake.answerMessage(vbYes);
         s.cmdSalva->click();
@@ -54,7 +54,7 @@ TEST_F(SalvoVek, OpensOnTheRememberedArchiveAndSavesTheVekChart) {
     });
     forms::get<frmSalvoVek>().Show(vbModal);
     flushDeletes();
-    EXPECT_EQ(startup.IndiceArchivio, 0);
+    EXPECT_EQ(avvio.IndiceArchivio, 0);
     vek.TemaSalvato = false;
     driver.whenShown<frmSalvoVek>([&](frmSalvoVek& s) {
         EXPECT_EQ(s.lstArchivi->ListIndex(), 0);
@@ -64,15 +64,15 @@ TEST_F(SalvoVek, OpensOnTheRememberedArchiveAndSavesTheVekChart) {
     forms::get<frmSalvoVek>().Show(vbModal);
     EXPECT_FALSE(vek.TemaSalvato);
     EXPECT_EQ(nomiIn(f.db(), "Amici").size(), 1u);
-    EXPECT_EQ(startup.NomeArchivio, "Amici");
+    EXPECT_EQ(avvio.NomeArchivio, "Amici");
 }
 
 TEST_F(SalvoVek, WithoutArchivesWarnsAndStaysOpen) {
     FakeUi fake;
-    startup.IndiceArchivio = 3;
+    avvio.IndiceArchivio = 3;
     frmSalvoVek& s = forms::get<frmSalvoVek>();
     EXPECT_EQ(s.lstArchivi->ListCount(), 0);
-    EXPECT_EQ(startup.NomeArchivio, "");
+    EXPECT_EQ(avvio.NomeArchivio, "");
     fake.answerMessage(vbOK);
     s.cmdSalva->click();
     EXPECT_EQ(fake.last().text, "Crea un Archivio. File -> Gestione Archivi ");
@@ -91,5 +91,5 @@ TEST_F(SalvoVek, WithoutArchivesWarnsAndStaysOpen) {
     EXPECT_TRUE(fake.last().text.startsWith("Errore 3015"));
     EXPECT_FALSE(vek.TemaSalvato);
     EXPECT_TRUE(forms::isLoaded<frmSalvoVek>());
-    EXPECT_EQ(startup.IndiceArchivio, 3);
+    EXPECT_EQ(avvio.IndiceArchivio, 3);
 }

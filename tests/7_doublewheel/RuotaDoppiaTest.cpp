@@ -14,7 +14,7 @@
 #include "6_output/RuotaTema.h"
 #include "2_platform/RecordingCanvas.h"
 #include "3_shared/TabellaAspetti.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 using namespace orvandi;
 
@@ -45,13 +45,13 @@ struct Carta {
 class RuotaDoppia : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetVekState();
-        prepareAspectTable();
+        resetStatoVek();
+        preparaTabellaAspetti();
         vek.SelezioneAspetti.fill(false);
         vek.Orbita = 1;
         opzioni = OpzioniDaVek();
     }
-    void TearDown() override { resetVekState(); }
+    void TearDown() override { resetStatoVek(); }
 
     // Lines drawn from radius r1 to radius r2 around (cx, cy).
     static int lineeRadiali(const RecordingCanvas& c, double cx, double cy, double r1, double r2,
@@ -107,7 +107,7 @@ TEST_F(RuotaDoppia, PlainWheelLayoutsAndOuterHouses) {
     EXPECT_EQ(c.ForeColor(), 0x123456u);
 
     // Undefined houses of the inner chart: its four angles only, no number.
-    interno.pos.CaseIndefinite = BoolTrue;
+    interno.pos.CaseIndefinite = VeroVB;
     c.forget();
     DisegnaRuotaDoppia(c, interno.ruota(), esterno.ruota(), opzioni);
     EXPECT_EQ(lineeRadiali(c, 7000, 4000, 500, 3300), 4);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "1_calc/Case.h"
 #include "1_calc/Primitive.h"
 #include "1_calc/Tema.h"
@@ -32,7 +32,7 @@
 #include "6_output/frmSelAspetti.h"
 #include "2_platform/MessageBoxSink.h"
 #include "3_shared/TabellaAspetti.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "2_platform/RecordingCanvas.h"
 #include "fixtures/Shots.h"
 
@@ -55,9 +55,9 @@ TipoPosizioni calcola(const TipoTema& t) { return PosizioniTema(t, 1); }
 class RuotaDoppiaFinestra : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetVekState();
-        resetStartupState();
-        prepareAspectTable();
+        resetStatoVek();
+        resetStatoAvvio();
+        preparaTabellaAspetti();
         frmRuotaDoppia::resetCampi();
         vek.Tema = tema("Forli 1987", 2446895.5, 21.35, -0.80272, 44.2225, -1, 1);
         vek.PosTema = calcola(vek.Tema);
@@ -87,13 +87,13 @@ protected:
             .city(380, "Roma", -0.8330, 41.8919, 380, 380)
             .city(250, "Parigi", -0.1566, 48.8534, 250, 250);
         db.db().CommitTrans();
-        startup.PercorsoDB = QString::fromStdString(db.path());
+        avvio.PercorsoDB = QString::fromStdString(db.path());
         return db;
     }
     void TearDown() override {
         orvandi::testing::unloadAllForms();
-        resetVekState();
-        resetStartupState();
+        resetStatoVek();
+        resetStatoAvvio();
         frmRuotaDoppia::resetCampi();
     }
 
@@ -694,7 +694,7 @@ TEST_F(RuotaDoppiaFinestra, RelocationBuildsTheIndexOnceAndSurvivesADatabaseFaul
     EXPECT_EQ(clicSotto, 1);
 
     // A database that cannot be opened: told, the list empty, the chart relocated.
-    startup.PercorsoDB = QString::fromStdString(db.file("manca.mdb"));
+    avvio.PercorsoDB = QString::fromStdString(db.file("manca.mdb"));
     ui.setAutoOk(true);
     ui.clearCalls();
     f.txtTempi->setText("1");

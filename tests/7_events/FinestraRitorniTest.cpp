@@ -129,12 +129,12 @@ TEST(FinestraRitorni, ModesDatesMessageAndHelp) {
     const AiutoRitorno tropico = aiutoRitorno(ModoRitorno::LunareTropico);
     EXPECT_EQ(tropico.titolo, "Vek - Aiuto Rivoluzioni Lunari Tropiche");
     EXPECT_EQ(tropico.altezza, 7500);
-    EXPECT_EQ(tropico.esciTop, 6500);
+    EXPECT_EQ(tropico.esciCima, 6500);
     EXPECT_EQ(tropico.testo.count("\r\n"), 25);
     const AiutoRitorno sinodico = aiutoRitorno(ModoRitorno::LunareSinodico);
     EXPECT_EQ(sinodico.titolo, "Vek - Aiuto Rivoluzioni Lunari Sinodiche");
     EXPECT_EQ(sinodico.altezza, 7000);
     EXPECT_EQ(sinodico.larghezza, 5800);
-    EXPECT_EQ(sinodico.esciTop, 6000);
+    EXPECT_EQ(sinodico.esciCima, 6000);
     EXPECT_TRUE(sinodico.testo.contains("evidenzierà il momento di massimo oscuramento della località."));
 }

@@ -35,7 +35,7 @@ protected:
     void SetUp() override { orvandi::testing::temaNataleDiProva(); }
     void TearDown() override {
         orvandi::testing::unloadAllForms();
-        resetVekState();
+        resetStatoVek();
     }
 };
 

@@ -37,7 +37,7 @@ TipoTema tema(float anno, float mese, float giorno, double oraL, double fuso = 0
 }
 
 std::string dataOra(const CampiDataJD& c) {
-    return c.giorno + "/" + c.mese + "/" + c.anno + " " + c.ore + " " + c.minuti + " " + c.secondi;
+    return c.data.giorno + "/" + c.data.mese + "/" + c.data.anno + " " + c.ore + " " + c.minuti + " " + c.secondi;
 }
 
 }  // namespace
@@ -170,7 +170,7 @@ TEST(ElaboraJD, ABoxThatHoldsNoNumberIsNamed) {
     EXPECT_EQ(r->testo(),
               "La casella \"Fuso Orario\" non contiene un numero: \"1x\".\r\nIl separatore decimale è la VIRGOLA.");
     c.fuso = "1";
-    c.giorno = "2,5,";
+    c.data.giorno = "2,5,";
     EXPECT_EQ(rifiutoDi([&] { LeggiCampiDataJD(c); })->casella(), "Giorno");
 }
 
@@ -388,10 +388,10 @@ TEST(ConversioneEclEqu, BothWaysOnTheFirstOfJanuary2000) {
 
 TEST(ConversioneEclEqu, RoundingsAtTheMinuteAndAtTheHour) {
     // 0 Cancer with latitude 0 33' in 1960: 23 59' 40" shows as 24 0'.
-    CaselleEclEqu c{"1", "1", "1960", "0", "0", 3, "0", "0", "0", "0", "33", "", "", "", "", ""};
+    CaselleEclEqu c{{"1", "1", "1960"}, "0", "0", 3, "0", "0", "0", "0", "33", "", "", "", "", ""};
     ConversioneEclEqu r = EclitticheInEquatoriali(c);
     EXPECT_EQ(r.caselle.decGradi + " " + r.caselle.decPrimi, "24 0");
-    c.anno = "2000";  // 23 59' 21": no rounding
+    c.data.anno = "2000";  // 23 59' 21": no rounding
     EXPECT_EQ(EclitticheInEquatoriali(c).caselle.decPrimi, "59");
     // Seconds: above 59 with a fraction above 0.99 carry into the hour.
     double h = 5, m = 59, s = 59.995;
@@ -414,12 +414,13 @@ TEST(ConversioneEclEqu, RoundingsAtTheMinuteAndAtTheHour) {
 // box as it was: a date or time box left empty, text that is no number
 // (named, not read as 0), a date its month lacks.
 TEST(ConversioneEclEqu, MissingDateOrTimeAndUnreadableBoxes) {
-    const CaselleEclEqu buone{"1", "1", "2000", "0", "0", 0, "0", "0", "0", "0", "0", "6", "30", "", "23", "26"};
+    const CaselleEclEqu buone{{"1", "1", "2000"}, "0", "0", 0, "0", "0", "0", "0", "0", "6", "30", "", "23", "26"};
     // Every box, to compare them all at once.
     auto tutte = [](const CaselleEclEqu& x) {
-        return std::vector<std::string>{x.giorno,   x.mese,     x.anno,   x.ore,      x.minuti, std::to_string(x.segno),
-                                        x.lonGradi, x.lonPrimi, x.lonSec, x.latGradi, x.latPrimi,
-                                        x.arOre,    x.arMinuti, x.arSec,  x.decGradi, x.decPrimi};
+        return std::vector<std::string>{
+            x.data.giorno, x.data.mese, x.data.anno, x.ore,      x.minuti,   std::to_string(x.segno),
+            x.lonGradi,    x.lonPrimi,  x.lonSec,    x.latGradi, x.latPrimi, x.arOre,
+            x.arMinuti,    x.arSec,     x.decGradi,  x.decPrimi};
     };
     struct Caso {
         const char* cosa;
@@ -429,18 +430,18 @@ TEST(ConversioneEclEqu, MissingDateOrTimeAndUnreadableBoxes) {
         const char* nome;    // the box refused, if any
         const char* motivo;  // the reason told, where it is the date's
     } casi[] = {
-        {"no month", [](CaselleEclEqu& c) { c.mese = ""; }, true, EsitoEclEqu::NecessariaData, nullptr, nullptr},
+        {"no month", [](CaselleEclEqu& c) { c.data.mese = ""; }, true, EsitoEclEqu::NecessariaData, nullptr, nullptr},
         {"no minutes", [](CaselleEclEqu& c) { c.minuti = ""; }, false, EsitoEclEqu::NecessariaOra, nullptr, nullptr},
         {"minutes x", [](CaselleEclEqu& c) { c.minuti = "x"; }, false, std::nullopt, "Min", nullptr},
         {"31 April",
          [](CaselleEclEqu& c) {
-             c.giorno = "31";
-             c.mese = "4";
+             c.data.giorno = "31";
+             c.data.mese = "4";
          },
          true, std::nullopt, "Day", "Il giorno 31 non esiste nel mese 4 dell'anno 2000."},
         // Ecliptic degrees "abc" are no number, not 0 degrees.
-        {"longitude abc", [](CaselleEclEqu& c) { c.lonGradi = "abc"; }, true, std::nullopt,
-         "Longitudine - Gradi", nullptr},
+        {"longitude abc", [](CaselleEclEqu& c) { c.lonGradi = "abc"; }, true, std::nullopt, "Longitudine - Gradi",
+         nullptr},
         // A box that begins with a number but is none: nothing converted
         // or written, not even the empty seconds repaired.
         {"declination 12abc", [](CaselleEclEqu& c) { c.decGradi = "12abc"; }, false, std::nullopt,

@@ -5,12 +5,12 @@
 #include "1_calc/Case.h"
 #include "1_calc/Primitive.h"
 #include "1_calc/Tema.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi::testing {
 
 inline void temaNataleDiProva() {
-    resetVekState();
+    resetStatoVek();
     TipoTema t;
     t.Nome = "Mario Rossi";
     t.Stato = "Italia";

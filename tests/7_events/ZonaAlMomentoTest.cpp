@@ -11,8 +11,8 @@
 #include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
-#include "3_shared/StartupState.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoAvvio.h"
+#include "3_shared/StatoVek.h"
 #include "5_birth/RisoluzioneZona.h"
 #include "7_events/IngressiPinS.h"
 #include "7_events/JDdaTema.h"
@@ -38,13 +38,13 @@ std::string locale(const TipoTema& t) {
 class ZonaAlMomento : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
         luogoSydney(db);
     }
     void TearDown() override {
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
     }
     FixtureDb db;
 };
@@ -98,7 +98,7 @@ TEST_F(ZonaAlMomento, AFoundInstantTakesTheZoneAndSummerTimeInForceThen) {
 }
 
 TEST_F(ZonaAlMomento, ATransitFoundByAnIngressSearchTakesTheSeasonOfItsInstant) {
-    startup.PercorsoDB = QString::fromStdString(db.path());
+    avvio.PercorsoDB = QString::fromStdString(db.path());
     vek.Tema = temaSydney("Natale Sydney");
     // The Sun into Leo, searched from 1 July 2027: about 22 July.
     TabellaPinS tabella;

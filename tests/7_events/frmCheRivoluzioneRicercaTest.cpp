@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 #include "5_birth/frmInDatiVek.h"
@@ -25,7 +25,7 @@
 #include "fixtures/LuogoSydney.h"
 #include "fixtures/ModalDriver.h"
 #include "2_platform/FormRegistry.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "fixtures/Shots.h"
 
 using orvandi::testing::keepShot;
@@ -42,19 +42,19 @@ namespace {
 class RicercaDallaFinestra : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
+        resetStatoAvvio();
         temaNataleDiProva();
         db.nazione(380, "Italia");
         db.city(380, "Padova", -0.7932, 45.4064, 380, 380);
         db.fuso(380, 1893, 11, 1, "-01", "00");
         db.estiva(380, 1980, 4, 6, 2, 0, 1, 0).estiva(380, 1980, 9, 28, 3, 0, 0, 0);
-        startup.PercorsoDB = QString::fromStdString(db.path());
+        avvio.PercorsoDB = QString::fromStdString(db.path());
         vek.ImpostazioniVek.OrdineDB = "C";
     }
     void TearDown() override {
         unloadAllForms();
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
     }
 
     // The window as the Vek menu opens it in a mode, with entry `voce` chosen.
@@ -132,7 +132,7 @@ TEST_F(RicercaDallaFinestra, SolarReturnOnMarsThroughTheDataStepAndAccepted) {
     });
     f.Command2->click();
 
-    EXPECT_FALSE(startup.DatiConfermati);
+    EXPECT_FALSE(avvio.DatiConfermati);
     EXPECT_TRUE(f.Label5->Visible());
     EXPECT_EQ(f.Label5->Caption(), "ok! Trovato  JD. Calcolo  della  posizione");
     EXPECT_TRUE(f.Command4->Visible());
@@ -147,7 +147,7 @@ TEST_F(RicercaDallaFinestra, SolarReturnOnMarsThroughTheDataStepAndAccepted) {
     EXPECT_EQ(vek.TemaX.Day, GiornoZeroUT(jd));
 
     f.Command4->click();
-    EXPECT_TRUE(startup.DatiConfermati);
+    EXPECT_TRUE(avvio.DatiConfermati);
     EXPECT_FALSE(forms::isLoaded<frmCheRivoluzione>());
     EXPECT_EQ(vek.JDRivoluzione, jd);
 }
@@ -282,19 +282,19 @@ TEST_F(RicercaDallaFinestra, TwoTropicalReturnsInAMonthOfferTheChoice) {
 
     // "&Calcola >>", now the earlier date, accepts the earlier return.
     f.Command4->click();
-    EXPECT_TRUE(startup.DatiConfermati);
+    EXPECT_TRUE(avvio.DatiConfermati);
     EXPECT_NEAR(vek.JDRivoluzione, primo, 1e-6);
     EXPECT_NEAR(vek.TemaX.giornoGiulianoUT(), primo, 1e-6);
 
     // The second date button accepts the later one.
-    startup.DatiConfermati = false;
+    avvio.DatiConfermati = false;
     frmCheRivoluzione& g = apri(ModoRitorno::LunareTropico, IndiceGradoQualsiasi);
     g.Text1->setText(QString::fromStdString(generalNumber(LongitudineLuna(primo, LunaRicerca{}))));
     conferma("2001", "3");
     g.Command2->click();
     const double dopo = vek.JDRivoluzione;
     g.Command5->click();
-    EXPECT_TRUE(startup.DatiConfermati);
+    EXPECT_TRUE(avvio.DatiConfermati);
     EXPECT_FALSE(forms::isLoaded<frmCheRivoluzione>());
     EXPECT_EQ(vek.JDRivoluzione, dopo);
     EXPECT_NEAR(vek.TemaX.giornoGiulianoUT(), dopo, 1e-9);

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/frmHelp.h"
 #include "7_events/FinestraRitorni.h"
 #include "7_events/ImmaginiRitorni.h"
@@ -17,7 +17,7 @@
 #include "fixtures/ModalDriver.h"
 #include "fixtures/UserClick.h"
 #include "2_platform/FormRegistry.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "fixtures/Shots.h"
 
 using orvandi::testing::keepShot;
@@ -35,8 +35,8 @@ class RitorniFinestra : public ::testing::Test {
 protected:
     void TearDown() override {
         unloadAllForms();
-        resetVekState();
-        resetStartupState();
+        resetStatoVek();
+        resetStatoAvvio();
     }
 };
 
@@ -178,7 +178,7 @@ TEST_F(RitorniFinestra, HelpOfEachModeAndAnnullaUnloadsWithoutConfirming) {
         f.Command3->click();
         f.Command1->click();
         EXPECT_FALSE(forms::isLoaded<frmCheRivoluzione>());
-        EXPECT_FALSE(startup.DatiConfermati);
+        EXPECT_FALSE(avvio.DatiConfermati);
         flushDeletes();
     }
 }

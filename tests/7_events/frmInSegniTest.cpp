@@ -6,7 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "1_calc/Numbers.h"
 #include "3_shared/frmHelp.h"
 #include "7_events/TemaDiProva.h"
@@ -34,8 +34,8 @@ protected:
     }
     void TearDown() override {
         orvandi::testing::unloadAllForms();
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
         frmInSegni::GradoBersaglio = 0;
         frmInSegni::JDTrovato = 0;
     }
@@ -183,9 +183,9 @@ TEST_F(InSegni, TheHelpsExampleIsFoundAndHandedToTheMenu) {
         salva(f, "events_frmInSegni.png");
         f.Command4->click();
     });
-    startup.DatiConfermati = false;
+    avvio.DatiConfermati = false;
     forms::get<frmInSegni>().Show(vbModal);
-    EXPECT_TRUE(startup.DatiConfermati);
+    EXPECT_TRUE(avvio.DatiConfermati);
     EXPECT_FALSE(forms::isLoaded<frmInSegni>());
     EXPECT_EQ(frmInSegni::GradoBersaglio, 240);
     EXPECT_NEAR(frmInSegni::JDTrovato, 2451119.166, 0.002);
@@ -200,13 +200,13 @@ TEST_F(InSegni, CancelAndTheCloseBoxLeaveTheConfirmationAlone) {
     ModalDriver driver;
     driver.whenShown<frmInSegni>([](frmInSegni& f) { f.Command2->click(); });
     driver.whenShown<frmInSegni>([](frmInSegni& f) { f.close(); });
-    startup.DatiConfermati = false;
+    avvio.DatiConfermati = false;
     forms::get<frmInSegni>().Show(vbModal);
-    EXPECT_FALSE(startup.DatiConfermati);
+    EXPECT_FALSE(avvio.DatiConfermati);
     orvandi::testing::flushDeletes();
-    startup.DatiConfermati = true;
+    avvio.DatiConfermati = true;
     forms::get<frmInSegni>().Show(vbModal);
-    EXPECT_TRUE(startup.DatiConfermati);
+    EXPECT_TRUE(avvio.DatiConfermati);
     EXPECT_FALSE(forms::isLoaded<frmInSegni>());
 }
 
@@ -229,14 +229,14 @@ TEST_F(InSegni, EnterSearchesThenTakesTheMomentAndEscapeCancels) {
         retype(f.Text1, "120");
         QTest::keyClick(f.Text1, Qt::Key_Escape);
     });
-    startup.DatiConfermati = false;
+    avvio.DatiConfermati = false;
     forms::get<frmInSegni>().Show(vbModal);
-    EXPECT_TRUE(startup.DatiConfermati);
+    EXPECT_TRUE(avvio.DatiConfermati);
     EXPECT_EQ(vek.TemaX.Day, GiornoGiuliano(1998, 11, 1));
     orvandi::testing::flushDeletes();
-    startup.DatiConfermati = false;
+    avvio.DatiConfermati = false;
     forms::get<frmInSegni>().Show(vbModal);
-    EXPECT_FALSE(startup.DatiConfermati);
+    EXPECT_FALSE(avvio.DatiConfermati);
     EXPECT_FALSE(forms::isLoaded<frmInSegni>());
     EXPECT_EQ(driver.pending(), 0u);
 }

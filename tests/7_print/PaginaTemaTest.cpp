@@ -8,14 +8,14 @@
 #include <cmath>
 #include <vector>
 
-#include "3_shared/AboutSelvane.h"
+#include "3_shared/InformazioniSelvane.h"
 #include "1_calc/Primitive.h"
 #include "8_vek/Direzioni.h"
 #include "2_platform/RecordingCanvas.h"
 #include "7_print/GlifiPagina.h"
 #include "7_print/PaginaTema.h"
 #include "3_shared/TabellaAspetti.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 using namespace orvandi;
 
@@ -24,8 +24,8 @@ namespace {
 class Pagina : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetVekState();
-        prepareAspectTable();  // the five majors, orb 2.5
+        resetStatoVek();
+        preparaTabellaAspetti();  // the five majors, orb 2.5
         tema.Nome = "Tema Uno";
         tema.City = "Roma";
         tema.Day = GiornoGiuliano(2004, 12, 13);
@@ -43,7 +43,7 @@ protected:
         opzioni.titolo = "TEMA NATALE";
         opzioni.dataStampa = "01/02/2025";
     }
-    void TearDown() override { resetVekState(); }
+    void TearDown() override { resetStatoVek(); }
 
     // The texts written, in order.
     static std::vector<QString> testi(const RecordingCanvas& c) {
@@ -293,7 +293,7 @@ TEST_F(Pagina, PositionsQualitiesAndDignities) {
     pos.Corpi(1).Longitudine = 120 + 3 + 27.0 / 60 + 24.4 / 3600;  // Leone 3 27' 24.4''
     pos.Corpi(2).Longitudine = 30 + 10 + 20.0 / 60 + 59.6 / 3600;  // Toro, 59.6'' carried
     pos.Corpi(3).Longitudine = 90 + 5 + 34.0 / 60 + 33.0 / 3600;   // Cancro, retrograde
-    pos.Corpi(3).Retrogrado = BoolTrue;
+    pos.Corpi(3).Retrogrado = VeroVB;
     pos.Corpi(4).Longitudine = 150 + 12 + 34.0 / 60 + 30.0 / 3600; // Vergin: 30'' does not carry
     pos.Corpi(5).Longitudine = 150 + 12 + 34.0 / 60 + 30.5 / 3600; // Vergin: 30.5'' carries
     pos.Corpi(5).Retrogrado = 1;                                   // not True: no mark

@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "1_calc/Case.h"
 #include "1_calc/Primitive.h"
 #include "1_calc/Tema.h"
@@ -43,7 +43,7 @@
 #include "7_print/frmCheStampe.h"
 #include "7_print/frmStampe.h"
 #include "3_shared/TabellaAspetti.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "fixtures/Shots.h"
 #include "fixtures/UserClick.h"
 
@@ -80,9 +80,9 @@ bool haTesto(const std::vector<Primitive>& primitive, const QString& testo) {
 class Stampe : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
+        resetStatoAvvio();
         orvandi::testing::temaNataleDiProva();  // "Mario Rossi", Padova 1960
-        prepareAspectTable();
+        preparaTabellaAspetti();
         vek.TemaX = vek.Tema;
         TipoTema t;
         t.Nome = "Transito Roma";
@@ -106,8 +106,8 @@ protected:
     void TearDown() override {
         orvandi::testing::unloadAllForms();
         stampante.reset();
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
     }
 
     // Opens the window, choosing in the chooser with the given button.
@@ -139,7 +139,7 @@ TEST_F(Stampe, ChoosingAChartDrawsItsPageAndPrintingSendsItOnce) {
     EXPECT_TRUE(f.menuItem("mnuFileStampeColBN_BN")->Checked());
     EXPECT_FALSE(f.lbInCorso->Visible());
     EXPECT_EQ(ui.doEventsCount(), 2);  // after the chooser, and for "Disegno in corso ..."
-    EXPECT_EQ(f.chart().Nome, vek.Tema.Nome);
+    EXPECT_EQ(f.temaMostrato().Nome, vek.Tema.Nome);
     EXPECT_FLOAT_EQ(f.RotazionePagina, static_cast<float>(360 - vek.PosTema.Cuspidi(1).Longitudine));
 
     // The pending page is the page of the natal chart, drawn once.
@@ -284,7 +284,7 @@ TEST_F(Stampe, RedrawsUseTheWindowsOwnChart) {
     vek.PosCorrente = vek.PosTransito;
     f.menuItem("mnuFileStampeDisegna")->click();
     EXPECT_TRUE(vek.AspettiInterni);
-    EXPECT_EQ(f.chart().Nome, vek.Tema.Nome);
+    EXPECT_EQ(f.temaMostrato().Nome, vek.Tema.Nome);
     EXPECT_EQ(f.RotazionePagina, rotazione);
     ASSERT_NE(f.paginaInAttesa(), nullptr);
     EXPECT_TRUE(haTesto(*f.paginaInAttesa(), "Mario Rossi"));

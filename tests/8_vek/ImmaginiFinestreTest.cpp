@@ -7,9 +7,9 @@
 
 #include "1_calc/Primitive.h"
 #include "1_calc/Tema.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/TabellaAspetti.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "6_output/frmDomicili.h"
 #include "6_output/frmOutDati.h"
 #include "6_output/frmSelAspetti.h"
@@ -34,9 +34,9 @@ namespace {
 class ImmaginiFinestre : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
-        resetVekState();
-        prepareAspectTable();
+        resetStatoAvvio();
+        resetStatoVek();
+        preparaTabellaAspetti();
         vek.Tema = orvandi::testing::temaDi("Padova 1970", GiornoGiuliano(1970, 12, 10), 12.5, -0.7932, 45.4064, -1, 0);
         vek.PosTema = PosizioniTema(vek.Tema, 1);
         vek.TemaRivoluzione = orvandi::testing::temaDi("Padova 2004 RSol", GiornoGiuliano(2004, 12, 9), 20.25, -0.7932,
@@ -47,8 +47,8 @@ protected:
     }
     void TearDown() override {
         unloadAllForms();
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
     }
     FakeUi ui;
 };

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "8_vek/frmMenu.h"
 #include "7_events/TemaDiProva.h"
 #include "7_events/frmEclEqu_Vek.h"
@@ -29,7 +29,7 @@ namespace {
 class MenuVek : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
+        resetStatoAvvio();
         orvandi::testing::temaNataleDiProva();
         vek.TemaX = vek.Tema;  // what the hand-over from Selvane leaves
         frmInSegni::GradoBersaglio = 0;
@@ -37,8 +37,8 @@ protected:
     }
     void TearDown() override {
         orvandi::testing::unloadAllForms();
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
         frmInSegni::GradoBersaglio = 0;
         frmInSegni::JDTrovato = 0;
     }
@@ -67,7 +67,7 @@ TEST_F(MenuVek, AConfirmedIngressBecomesTheTransitSlot) {
     EXPECT_EQ(driver.pending(), 0u);
     EXPECT_TRUE(vek.TransitoPresente);
     EXPECT_TRUE(m.cmdAA_Tra->Visible());
-    EXPECT_FALSE(startup.DatiConfermati);
+    EXPECT_FALSE(avvio.DatiConfermati);
     EXPECT_EQ(vek.TemaTransito.Nome.str().substr(0, 28), "Mario Rossi" + std::string(13, ' ') + " Tra");
     EXPECT_EQ(vek.TemaTransito.Day, GiornoGiuliano(1998, 11, 1));
     EXPECT_NEAR(vek.TemaTransito.giornoGiulianoUT(), 2451119.166, 0.002);

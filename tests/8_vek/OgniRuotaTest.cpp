@@ -24,7 +24,7 @@
 #include "7_print/PaginaTema.h"
 #include "1_calc/Primitive.h"
 #include "2_platform/RecordingCanvas.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "fixtures/GlyphBoxes.h"
 #include "fixtures/Shots.h"
 #include "fixtures/TemaDi.h"
@@ -229,8 +229,8 @@ const std::vector<Ruota>& ruote() {
 
 class OgniRuota : public ::testing::TestWithParam<std::size_t> {
 protected:
-    void SetUp() override { resetVekState(); }
-    void TearDown() override { resetVekState(); }
+    void SetUp() override { resetStatoVek(); }
+    void TearDown() override { resetStatoVek(); }
 };
 
 std::string nomeRuota(const ::testing::TestParamInfo<std::size_t>& info) { return ruote()[info.param].nome; }

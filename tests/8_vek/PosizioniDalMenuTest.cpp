@@ -9,7 +9,7 @@
 #include "fixtures/FormsCleanup.h"
 #include "6_output/frmOutDati.h"
 #include "2_platform/FormRegistry.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 using namespace orvandi;
 
@@ -30,13 +30,13 @@ TipoTema tema(const char* nome, double day) {
 class PosizioniDalMenu : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetVekState();
+        resetStatoVek();
         frmOutDati::resetCampi();
         vek.TemaX = tema("Natale", GiornoGiuliano(1980, 7, 15));
     }
     void TearDown() override {
         orvandi::testing::unloadAllForms();
-        resetVekState();
+        resetStatoVek();
         frmOutDati::resetCampi();
     }
     orvandi::testing::FakeUi ui;
@@ -58,7 +58,7 @@ TEST_F(PosizioniDalMenu, EachSlotOpensThePositionsWindow) {
     EXPECT_TRUE(vek.PosizioniDiTransito);
     EXPECT_TRUE(f->Toolbar1->Visible());
     EXPECT_EQ(f->Caption().trimmed(), "Vek - Posizioni di Transito");
-    EXPECT_EQ(f->positions().Corpi(1).Longitudine, vek.PosTransito.Corpi(1).Longitudine);
+    EXPECT_EQ(f->posizioniMostrate().Corpi(1).Longitudine, vek.PosTransito.Corpi(1).Longitudine);
 
     // Another slot while open: the same window, filled again, no toolbar.
     const struct {
@@ -80,7 +80,7 @@ TEST_F(PosizioniDalMenu, EachSlotOpensThePositionsWindow) {
 
     // A confirmed new chart closes the window before the slot is computed again.
     vek.TemaX = tema("Nuovo", GiornoGiuliano(1990, 1, 1));
-    m.storeConfirmedChart(0);
+    m.memorizzaTemaConfermato(0);
     orvandi::testing::flushDeletes();
     EXPECT_FALSE(forms::isLoaded<frmOutDati>());
 }

@@ -17,9 +17,9 @@
 #include "1_calc/Tema.h"
 #include "2_platform/FormRegistry.h"
 #include "2_platform/MessageBoxSink.h"
-#include "3_shared/StartupState.h"
-#include "3_shared/VekSlots.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoAvvio.h"
+#include "3_shared/SlotVek.h"
+#include "3_shared/StatoVek.h"
 #include "5_birth/frmInDatiVek.h"
 #include "7_doublewheel/frmRuotaDoppia.h"
 #include "8_vek/frmMenu.h"
@@ -58,7 +58,7 @@ TipoTema aNanduSur(float anno, float mese, float giorno) {
     t.Fuso = 3;
     for (t.OraL = 12; t.OraL < 24; t.OraL += 0.25) {
         MessageCollector silenzio;
-        if (PosizioniTema(t, 1).CaseIndefinite != BoolFalse) return t;
+        if (PosizioniTema(t, 1).CaseIndefinite != FalsoVB) return t;
     }
     ADD_FAILURE() << "no time with undefined houses";
     return t;
@@ -69,8 +69,8 @@ TipoTema natale() { return aNanduSur(1990, 3, 10); }
 class RuotaDoppiaDegliSlot : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
         frmRuotaDoppia::resetCampi();
         db.db().BeginTrans();
         db.nazione(10, "Antartide").city(10, NanduSur, 4, -76, 10, 10).fuso(10, 1900, 1, 1, "03", "00");
@@ -78,15 +78,15 @@ protected:
         db.city(380, "Padova", -0.7932, 45.4064, 380, 380).fuso(380, 1893, 11, 1, "-01", "00");
         db.estiva(380, 2026, 3, 29, 2, 0, 1, 0).estiva(380, 2026, 10, 25, 3, 0, 0, 0);
         db.db().CommitTrans();
-        startup.PercorsoDB = QString::fromStdString(db.path());
+        avvio.PercorsoDB = QString::fromStdString(db.path());
         vek.ImpostazioniVek.OrdineDB = "C";
         vek.TemaX = natale();  // what the hand-over from Selvane leaves
         ui.setAutoOk(true);
     }
     void TearDown() override {
         unloadAllForms();
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
         frmRuotaDoppia::resetCampi();
         setMessageSink(prima);
     }

@@ -13,9 +13,9 @@
 
 #include "1_calc/Primitive.h"
 #include "2_platform/FormRegistry.h"
-#include "3_shared/StartupState.h"
-#include "3_shared/VekSlots.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoAvvio.h"
+#include "3_shared/SlotVek.h"
+#include "3_shared/StatoVek.h"
 #include "6_output/frmDomicili.h"
 #include "6_output/frmOutDati.h"
 #include "7_archives/frmSalvoVek.h"
@@ -94,17 +94,17 @@ Consegne consegne() {
 class SlotSenzaTema : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
         frmOutDati::resetCampi();
-        startup.PercorsoDB = QString::fromStdString(db.path());
+        avvio.PercorsoDB = QString::fromStdString(db.path());
         vek.TemaX = tema("Natale", GiornoGiuliano(1980, 7, 15));
         ui.setAutoOk(true);
     }
     void TearDown() override {
         orvandi::testing::unloadAllForms();
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
         frmOutDati::resetCampi();
     }
     // The menu loaded on the natal chart, on the screen.
@@ -156,7 +156,7 @@ protected:
 void calcolaGliSlot(frmMenu& m) {
     for (std::int16_t k : {1, 2, 3}) {
         vek.TemaX = tema(k == 1 ? "Transito" : k == 2 ? "Rivoluzione" : "Direzione", GiornoGiuliano(2001, 3, k));
-        m.storeConfirmedChart(k);
+        m.memorizzaTemaConfermato(k);
     }
 }
 
@@ -190,14 +190,14 @@ TEST_F(SlotSenzaTema, SlotsEmptiedByTheMoonOptionOrTheCleanAreRefusedByName) {
         frmOutDati* posizioni = forms::find<frmOutDati>();
         ASSERT_NE(posizioni, nullptr);
         const double sole = vek.PosTransito.Corpi(1).Longitudine;
-        EXPECT_EQ(posizioni->positions().Corpi(1).Longitudine, sole);
+        EXPECT_EQ(posizioni->posizioniMostrate().Corpi(1).Longitudine, sole);
 
         scegli(m, s.percorso);
         messaggi();
         for (int k : {1, 2, 3}) ASSERT_FALSE(TemaNelloSlot(k));
         ogniFinestraRifiutata(m);
         ASSERT_EQ(forms::find<frmOutDati>(), posizioni);
-        EXPECT_EQ(posizioni->positions().Corpi(1).Longitudine, sole);
+        EXPECT_EQ(posizioni->posizioniMostrate().Corpi(1).Longitudine, sole);
         EXPECT_TRUE(vek.PosizioniDiTransito);
         for (CommandButton* b : {m.cmdAA_Tra, m.cmdAA_Riv, m.cmdAA_Dir}) EXPECT_FALSE(b->isVisible());
         Unload(*posizioni);
@@ -212,7 +212,8 @@ TEST_F(SlotSenzaTema, AComputedSlotOpensItsWindows) {
     messaggi();
     scegli(m, {"mnuRiv", "mnuRivPos"});
     ASSERT_TRUE(forms::isLoaded<frmOutDati>());
-    EXPECT_EQ(forms::get<frmOutDati>().positions().Corpi(1).Longitudine, vek.PosRivoluzione.Corpi(1).Longitudine);
+    EXPECT_EQ(forms::get<frmOutDati>().posizioniMostrate().Corpi(1).Longitudine,
+              vek.PosRivoluzione.Corpi(1).Longitudine);
     scegli(m, {"mnuDir", "mnuDirDom"});
     EXPECT_TRUE(forms::isLoaded<frmDomicili>());
     EXPECT_EQ(vek.PosDomicili.Corpi(1).Longitudine, vek.PosDirezione.Corpi(1).Longitudine);

@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/frmHelp.h"
 #include "1_calc/Primitive.h"
 #include "8_vek/ConsegneMenu.h"
-#include "3_shared/VekSlots.h"
+#include "3_shared/SlotVek.h"
 #include "8_vek/frmColoriRuota.h"
 #include "8_vek/frmDirezioni.h"
 #include "5_birth/frmInDatiVek.h"
@@ -33,7 +33,7 @@
 #include "6_output/frmSelAspetti.h"
 #include "2_platform/Clock.h"
 #include "2_platform/FormRegistry.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "fixtures/UserClick.h"
 #include "fixtures/Shots.h"
 
@@ -68,20 +68,20 @@ bool computed(const TipoPosizioni& p) { return p.Corpi(1).Longitudine != 0 && p.
 class VekCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
         db.nazione(380, "Italy").city(380, "Padova", -0.7932, 45.4064, 380, 380);
         db.city(380, "Roma", -0.8323, 41.9028, 380, 380);
         db.fuso(380, 1893, 11, 1, "-01", "00");
         db.estiva(380, 1980, 4, 6, 2, 0, 1, 0).estiva(380, 1980, 9, 28, 3, 0, 0, 0);
-        startup.PercorsoDB = QString::fromStdString(db.path());
+        avvio.PercorsoDB = QString::fromStdString(db.path());
         vek.ImpostazioniVek.OrdineDB = "C";
         vek.TemaX = nascita();  // what the hand-over from Selvane leaves
     }
     void TearDown() override {
         unloadAllForms();
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
     }
     frmMenu& menu() { return forms::get<frmMenu>(); }
 
@@ -90,7 +90,7 @@ protected:
     ModalDriver driver;
 };
 
-MenuItem* saveMark(frmMenu& m, int k) {
+MenuItem* segnoSalvataggio(frmMenu& m, int k) {
     MenuItem* const s[] = {m.mnuFileSalvoTN, m.mnuFileSalvoT, m.mnuFileSalvoR, m.mnuFileSalvoD};
     return s[k];
 }
@@ -171,7 +171,7 @@ TEST_F(VekCommands, ProducersStoreOnlyAConfirmedChart) {
             SCOPED_TRACE(std::string(p.nome) + (conferma ? " confirmed" : " left"));
             frmMenu& m = menu();
             const std::int16_t k = p.k;
-            saveMark(m, k)->setChecked(true);
+            segnoSalvataggio(m, k)->setChecked(true);
             ApriCommento(0);
             vek.TemaX = vek.Tema;
             vek.PosCorrente = vek.PosTema;
@@ -182,12 +182,12 @@ TEST_F(VekCommands, ProducersStoreOnlyAConfirmedChart) {
             p.voce(m)->click();
             EXPECT_EQ(driver.pending(), 0u);
             EXPECT_EQ(ui.pendingAnswers(), 0u);
-            EXPECT_FALSE(startup.DatiConfermati);
+            EXPECT_FALSE(avvio.DatiConfermati);
 
             SlotVek s = slotVek(k);
             EXPECT_EQ(forms::isLoaded<frmMemo>(), !conferma);
             EXPECT_EQ(forms::isLoaded<frmOutDati>(), !conferma);
-            EXPECT_EQ(saveMark(m, k)->Checked(), !conferma);
+            EXPECT_EQ(segnoSalvataggio(m, k)->Checked(), !conferma);
             if (k > 0) {
                 EXPECT_EQ(*s.presente, conferma);
                 EXPECT_EQ(astrologButton(m, k)->Visible(), conferma);
@@ -200,7 +200,7 @@ TEST_F(VekCommands, ProducersStoreOnlyAConfirmedChart) {
                 EXPECT_EQ(s.tema.Nome, prima.Nome);
             }
             unloadAllForms();
-            resetVekState();
+            resetStatoVek();
             vek.ImpostazioniVek.OrdineDB = "C";
             vek.TemaX = nascita();
         }
@@ -235,7 +235,7 @@ TEST_F(VekCommands, ABoxWithoutANumberIsToldWhenTheClickTakesTheFocus) {
             EXPECT_TRUE(ui.last().text.contains(QString("\"") + c.testo + "\""));
             EXPECT_EQ(c.box->Text(), c.testo);
             EXPECT_TRUE(c.box->hasFocus());
-            EXPECT_FALSE(startup.DatiConfermati);
+            EXPECT_FALSE(avvio.DatiConfermati);
             EXPECT_EQ(vek.TemaX.Day, prima.Day);
             EXPECT_EQ(vek.TemaX.OraL, prima.OraL);
             EXPECT_EQ(vek.TemaX.Lon, prima.Lon);
@@ -245,7 +245,7 @@ TEST_F(VekCommands, ABoxWithoutANumberIsToldWhenTheClickTakesTheFocus) {
         f.Command2->click();
     });
     m.menuItem("mnUnCieloNuovo")->click();
-    EXPECT_FALSE(startup.DatiConfermati);
+    EXPECT_FALSE(avvio.DatiConfermati);
     EXPECT_EQ(vek.Tema.Day, slot.Day);
     EXPECT_EQ(vek.Tema.OraL, slot.OraL);
     EXPECT_EQ(vek.Tema.Lon, slot.Lon);
@@ -292,48 +292,48 @@ TEST_F(VekCommands, NewTransitStartsFromTheNatalChartNowOrFromThePresentTransit)
 
 TEST_F(VekCommands, StepsAfterTheArchiveAndPrintingWindows) {
     frmMenu& m = menu();
-    for (int k = 0; k < 4; ++k) saveMark(m, k)->setChecked(true);
+    for (int k = 0; k < 4; ++k) segnoSalvataggio(m, k)->setChecked(true);
 
     // Nothing imported: no frame marked, every save mark kept.
-    m.concludeImport();
-    for (int k = 0; k < 4; ++k) EXPECT_TRUE(saveMark(m, k)->Checked());
+    m.concludiImportazione();
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(segnoSalvataggio(m, k)->Checked());
 
     // A transit imported: its frame refreshed, only its mark cleared.
     vek.TemaTransito = nascita();
     vek.TemaTransito.Nome = "Importato";
     m.Frame2->setTag("oK");
-    m.concludeImport();
+    m.concludiImportazione();
     EXPECT_EQ(m.Label9->Caption().trimmed(), "Importato");
     EXPECT_TRUE(m.Frame2->Enabled());
     EXPECT_EQ(m.Frame2->Tag(), "");
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(saveMark(m, k)->Checked(), k != 1);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(segnoSalvataggio(m, k)->Checked(), k != 1);
 
     // Saves: a commented natal chart takes "Natale (Cmto)" (one blank); an
     // empty comment keeps the caption; no row written changes nothing.
-    for (int k = 0; k < 4; ++k) saveMark(m, k)->setChecked(false);
+    for (int k = 0; k < 4; ++k) segnoSalvataggio(m, k)->setChecked(false);
     vek.Tema.Cmto = "nota";
     vek.TemaSalvato = true;
-    m.concludeSave(0);
+    m.concludiSalvataggio(0);
     EXPECT_TRUE(m.menuItem("mnuFileSalvoTN")->Checked());
     EXPECT_EQ(m.Frame1->Caption(), "Natale (Cmto)");
     EXPECT_FALSE(vek.TemaSalvato);
     const QString titolo = m.Frame2->Caption();
     vek.TemaSalvato = true;
-    m.concludeSave(1);
+    m.concludiSalvataggio(1);
     EXPECT_TRUE(m.menuItem("mnuFileSalvoT")->Checked());
     EXPECT_EQ(m.Frame2->Caption(), titolo);
     vek.TemaRivoluzione.Cmto = "nota";
-    m.concludeSave(2);
+    m.concludiSalvataggio(2);
     EXPECT_FALSE(m.menuItem("mnuFileSalvoR")->Checked());
     EXPECT_EQ(m.Frame3->Caption(), "Rivoluzione");
 
     // The printing window: closing itself while loading ends quietly, any
     // fault is told.
-    m.showPrintWindow([] { return false; });
-    m.showPrintWindow([] { return true; });
+    m.mostraFinestraStampe([] { return false; });
+    m.mostraFinestraStampe([] { return true; });
     EXPECT_TRUE(ui.messages().empty());
     ui.answerMessage(vbOK);
-    m.showPrintWindow([]() -> bool { throw std::runtime_error("stampante assente"); });
+    m.mostraFinestraStampe([]() -> bool { throw std::runtime_error("stampante assente"); });
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].title, "Vek - Stampe");
     EXPECT_TRUE(ui.messages()[0].text.contains("stampante assente"));
@@ -439,7 +439,7 @@ TEST_F(VekCommands, SecondaryDirectionsWindow) {
             EXPECT_EQ(fake.messages()[0].title, "Vek - Direzioni secondarie");
             EXPECT_TRUE(fake.messages()[0].text.startsWith(motivo)) << fake.messages()[0].text.toStdString();
             EXPECT_TRUE(forms::isLoaded<frmDirezioni>());
-            EXPECT_FALSE(startup.DatiConfermati);
+            EXPECT_FALSE(avvio.DatiConfermati);
             EXPECT_EQ(vek.TemaX.Nome, vek.Tema.Nome);
         }
         f.Text1->setText("25,5");
@@ -619,14 +619,14 @@ TEST_F(VekCommands, FractionOfTheYearThroughTheMenu) {
 
 TEST_F(VekCommands, AstrologButtonsStartAstrologOnTheirSlot) {
     FakeAstrolog astrolog;
-    startup.PercorsoAstrolog = astrolog.program() + " ";
-    startup.CartellaAstrolog = astrolog.folder();
+    avvio.PercorsoAstrolog = astrolog.program() + " ";
+    avvio.CartellaAstrolog = astrolog.folder();
     frmMenu& m = menu();
 
     // Slots filled as the producers fill them (frame and button shown).
     const auto riempi = [&m](std::int16_t k, const TipoTema& t) {
         vek.TemaX = t;
-        m.storeConfirmedChart(k);
+        m.memorizzaTemaConfermato(k);
     };
     // The direction slot of the example, its clock time past midnight.
     TipoTema direzione = nascita();
@@ -668,7 +668,7 @@ TEST_F(VekCommands, AstrologButtonsStartAstrologOnTheirSlot) {
     keepShot(m.grab(), "chart_frmMenu_slots.png");
 
     // A start that failed is told, with the path.
-    startup.PercorsoAstrolog = astrolog.folder() + "/manca/astrolog ";
+    avvio.PercorsoAstrolog = astrolog.folder() + "/manca/astrolog ";
     ui.answerMessage(vbOK);
     m.cmdAA_Tra->click();
     ASSERT_EQ(ui.messages().size(), 1u);

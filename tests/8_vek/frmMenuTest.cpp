@@ -8,12 +8,12 @@
 
 #include <vector>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "3_shared/frmHelp.h"
 #include "9_selvane/frmMainSelvane.h"
 #include "1_calc/Primitive.h"
 #include "1_calc/Tema.h"
-#include "3_shared/VekSlots.h"
+#include "3_shared/SlotVek.h"
 #include "8_vek/frmColoriRuota.h"
 #include "8_vek/frmMemo.h"
 #include "8_vek/frmMenu.h"
@@ -23,7 +23,7 @@
 #include "fixtures/MenuOutline.h"
 #include "fixtures/ModalDriver.h"
 #include "2_platform/FormRegistry.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "fixtures/Shots.h"
 
 using orvandi::testing::keepShot;
@@ -76,14 +76,14 @@ Frame* frameOf(frmMenu& m, int k) {
 class VekMenu : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
         vek.TemaX = chart("Mario Rossi", "Padova", GiornoGiuliano(1980, 7, 15), 12);
     }
     void TearDown() override {
         unloadAllForms();
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
     }
     frmMenu& menu() { return forms::get<frmMenu>(); }
     FakeUi ui;
@@ -142,7 +142,7 @@ TEST_F(VekMenu, ElaboraTemaStoresMarksRefreshesAndComputesEachSlot) {
     };
     for (const Case c : {Case{0, true}, Case{1, true}, Case{2, true}, Case{3, true}, Case{4, false}}) {
         SCOPED_TRACE(c.k);
-        resetVekState();
+        resetStatoVek();
         vek.TemaX = chart("Mario Rossi", "Padova", GiornoGiuliano(1980, 7, 15), 12);
         frmMenu& m = menu();
         // A chart with a comment, a stale mark on another frame, and the
@@ -152,11 +152,11 @@ TEST_F(VekMenu, ElaboraTemaStoresMarksRefreshesAndComputesEachSlot) {
         const TipoTema natale = vek.Tema;
         m.Frame4->setTag("oK");
         ApriCommento(0);
-        startup.DatiConfermati = true;
+        avvio.DatiConfermati = true;
 
         m.ElaboraTema(c.k);
 
-        EXPECT_FALSE(startup.DatiConfermati);
+        EXPECT_FALSE(avvio.DatiConfermati);
         EXPECT_FALSE(forms::isLoaded<frmMemo>());
         for (int i = 0; i < 4; ++i) EXPECT_EQ(frameOf(m, i)->Tag(), "");
         if (c.stores) {
@@ -223,7 +223,7 @@ TEST_F(VekMenu, MoonOptionsRecomputeTheNatalSlotAndCleanTheOthersBlackMoonOnlyRe
     frmMenu& m = menu();
     for (std::int16_t k = 1; k <= 3; ++k) {
         vek.TemaX = chart("Altro", "Roma", GiornoGiuliano(2005, 5, 5), 9);
-        m.storeConfirmedChart(k);
+        m.memorizzaTemaConfermato(k);
     }
     EXPECT_TRUE(vek.TransitoPresente && vek.RivoluzionePresente && vek.DirezionePresente);
     EXPECT_TRUE(m.cmdAA_Riv->Visible());
@@ -263,7 +263,7 @@ TEST_F(VekMenu, CleanKeepsCaptionsAndSaveMarks) {
     frmMenu& m = menu();
     vek.TemaX = chart("Transito", "Roma", GiornoGiuliano(2005, 5, 5), 9);
     vek.TemaX.Cmto = "commento";
-    m.storeConfirmedChart(1);
+    m.memorizzaTemaConfermato(1);
     EXPECT_EQ(m.Frame2->Caption(), "Transito (Cmto)");
     EXPECT_FALSE(m.mnuFileSalvoT->Checked());
     m.mnuFileSalvoT->setChecked(true);  // as a save would leave it
@@ -285,9 +285,9 @@ TEST_F(VekMenu, AvviaVekAndEsciGoRoundTheTwoHalves) {
     FixtureDb db;
     db.nazione(380, "Italy").city(380, "Padova", -0.7932, 45.4064, 380, 380);
     db.fuso(380, 1893, 11, 1, "-01", "00");
-    startup.PercorsoDB = QString::fromStdString(db.path());
-    startup.ImpostazioniIni.OrdineDB = "C";
-    startup.TemaPrincipale = chart("Default Now", "Padova", GiornoGiuliano(1990, 2, 3), 15.5);
+    avvio.PercorsoDB = QString::fromStdString(db.path());
+    avvio.ImpostazioniIni.OrdineDB = "C";
+    avvio.TemaPrincipale = chart("Default Now", "Padova", GiornoGiuliano(1990, 2, 3), 15.5);
     ui.setAutoOk(true);
 
     for (int round = 1; round <= 2; ++round) {
@@ -298,8 +298,8 @@ TEST_F(VekMenu, AvviaVekAndEsciGoRoundTheTwoHalves) {
         frmMenu* m = forms::find<frmMenu>();
         ASSERT_NE(m, nullptr);
         EXPECT_FALSE(ui.hourglass());
-        EXPECT_EQ(vek.Tema.Nome, startup.TemaPrincipale.Nome);
-        EXPECT_EQ(vek.Tema.Day, startup.TemaPrincipale.Day);
+        EXPECT_EQ(vek.Tema.Nome, avvio.TemaPrincipale.Nome);
+        EXPECT_EQ(vek.Tema.Day, avvio.TemaPrincipale.Day);
         EXPECT_TRUE(computed(vek.PosTema));
         EXPECT_EQ(m->Label2->Caption().trimmed(), "Padova");
         for (int k = 1; k <= 3; ++k) {
@@ -309,7 +309,7 @@ TEST_F(VekMenu, AvviaVekAndEsciGoRoundTheTwoHalves) {
 
         for (std::int16_t k = 1; k <= 3; ++k) {
             vek.TemaX = chart("Slot", "Roma", GiornoGiuliano(2005, 5, 5), 9);
-            m->storeConfirmedChart(k);
+            m->memorizzaTemaConfermato(k);
         }
         vek.JDRivoluzione = vek.JDRivLunare2 = 2451000;
         m->menuItem("mnuFileEsci")->click();
@@ -324,7 +324,7 @@ TEST_F(VekMenu, AvviaVekAndEsciGoRoundTheTwoHalves) {
         EXPECT_EQ(vek.JDRivoluzione, -1);
         EXPECT_EQ(vek.JDRivLunare2, -1);
         // The next start computes the natal slot afresh from the Selvane chart.
-        startup.TemaPrincipale.Day = GiornoGiuliano(1991, 2, 3);
+        avvio.TemaPrincipale.Day = GiornoGiuliano(1991, 2, 3);
     }
 }
 
@@ -437,7 +437,7 @@ TEST_F(VekMenu, ColourModeAndHelpTexts) {
 TEST_F(VekMenu, LooksAsDesigned) {
     frmMenu& m = menu();
     vek.TemaX = chart("Transito", "Roma", GiornoGiuliano(2005, 5, 5), 9);
-    m.storeConfirmedChart(1);
+    m.memorizzaTemaConfermato(1);
     QCoreApplication::processEvents();
     keepShot(m.grab().toImage(), "chart_frmMenu.png");
     EXPECT_NEAR(m.ScaleWidth(), 9735, 15);

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "2_platform/FormRegistry.h"
-#include "3_shared/StartupState.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoAvvio.h"
+#include "3_shared/StatoVek.h"
 #include "3_shared/frmHelp.h"
 #include "4_geodb/frmFusiEstive.h"
 #include "4_geodb/frmPulizia.h"
@@ -116,11 +116,11 @@ TEST(DialogKeys, EscapeDoesWhatTheCloseOrCancelButtonDoes) {
         SCOPED_TRACE(d.nome);
         vek.TemaX = vek.Tema;
         vek.PosCorrente = vek.PosTema;
-        startup.DatiConfermati = false;
+        avvio.DatiConfermati = false;
         orvandi::testing::ModalDriver driver;
         d.apri(d, driver);
         EXPECT_FALSE(d.caricato()) << "still open";
-        EXPECT_FALSE(startup.DatiConfermati);
+        EXPECT_FALSE(avvio.DatiConfermati);
         orvandi::testing::unloadAllForms();
     }
 }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "2_platform/FormRegistry.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "6_output/frmOutDati.h"
 #include "6_output/frmSelAspetti.h"
 #include "7_archives/frmGesArchivi.h"
@@ -201,7 +201,7 @@ protected:
     }
     void TearDown() override {
         orvandi::testing::unloadAllForms();
-        resetVekState();
+        resetStatoVek();
     }
     orvandi::testing::FakeUi ui;
     orvandi::testing::EveryWindowState state;

@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "5_birth/AstrologLink.h"
-#include "5_birth/BirthFields.h"
+#include "5_birth/ComandoAstrolog.h"
+#include "5_birth/TestiNascita.h"
 #include "5_birth/RisoluzioneZona.h"
-#include "9_selvane/SettingsFile.h"
-#include "3_shared/StartupState.h"
+#include "9_selvane/FileImpostazioni.h"
+#include "3_shared/StatoAvvio.h"
 #include "9_selvane/modOrvandi.h"
 #include "3_shared/ArchivioTemi.h"
 #include "7_archives/Compleanni.h"
@@ -49,7 +49,7 @@ QString statoRisoluzione(const FixtureDb& f, const std::string& giorno, const st
     estive.SetIndex("IndEstiTbEstive");
     IngressoRisoluzione in;
     in.copia = copia;
-    in.campi = CampiNascita{"Mario Rossi", giorno, "7", anno, "12", "0"};
+    in.campi = CampiNascita{"Mario Rossi", {giorno, "7", anno}, "12", "0"};
     if (conCitta) in.citta = leggiRigaCitta(citta);
     in.nazione = leggiRigaNazione(nazioni);
     TipoTema tema;
@@ -79,8 +79,8 @@ TEST(MessaggiItaliani, NoOldEnglishTextIsLeft) {
     messaggi.push_back({"start", MessaggioAvvioFallito(mancante, startProgram(mancante, {}, cartella.path()))});
     messaggi.push_back({"no program", MessaggioAvvioFallito("", startProgram("", {}, cartella.path()))});
     messaggi.push_back({"no folder", MessaggioAvvioFallito(mancante, startProgram("/bin/true", {}, mancante))});
-    for (CaselleInfo c : {CaselleInfo{"15", "13", "1970", "14", "5", "0", "0"},
-                          CaselleInfo{"15", "3", "19x0", "14", "5", "0", "0"}}) {
+    for (CaselleInfo c : {CaselleInfo{{"15", "13", "1970"}, "14", "5", "0", "0"},
+                          CaselleInfo{{"15", "3", "19x0"}, "14", "5", "0", "0"}}) {
         try {
             ControllaCaselleInfo(c);
         } catch (const CasellaRifiutata& r) {
@@ -88,12 +88,13 @@ TEST(MessaggiItaliani, NoOldEnglishTextIsLeft) {
         }
     }
     // Start-up without usable paths.
-    resetStartupState();
-    messaggi.push_back({"paths", unusablePathsText()});
-    startup.PercorsoDB = cartella.filePath("Orvandi.Mdb");
-    messaggi.push_back({"missing database", unusablePathsText()});
-    resetStartupState();
-    messaggi.push_back({"settings file", settingsFileErrorText(cartella.filePath("Orvandi.ini"), FileError(75, "x"))});
+    resetStatoAvvio();
+    messaggi.push_back({"paths", testoPercorsiInusabili()});
+    avvio.PercorsoDB = cartella.filePath("Orvandi.Mdb");
+    messaggi.push_back({"missing database", testoPercorsiInusabili()});
+    resetStatoAvvio();
+    messaggi.push_back(
+        {"settings file", testoErroreFileImpostazioni(cartella.filePath("Orvandi.ini"), FileError(75, "x"))});
     // The database layer's texts.
     try {
         Database db(cartella.filePath("manca.mdb").toStdString());

@@ -12,13 +12,13 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "3_shared/AboutSelvane.h"
+#include "3_shared/InformazioniSelvane.h"
 #include "3_shared/frmHelp.h"
 #include "9_selvane/frmMainSelvane.h"
 #include "9_selvane/frmZoomN.h"
-#include "9_selvane/ProgramEnd.h"
-#include "9_selvane/SettingsFile.h"
-#include "3_shared/StartupState.h"
+#include "9_selvane/FineProgramma.h"
+#include "9_selvane/FileImpostazioni.h"
+#include "3_shared/StatoAvvio.h"
 #include "1_calc/Primitive.h"
 #include "fixtures/FakeAstrolog.h"
 #include "fixtures/FakeUi.h"
@@ -55,17 +55,17 @@ const QStringList ProvaArgs = {"=X",  "-z",  "-1:00:00", "-z0", "0:00", "-zl", "
 class SelvaneAstrolog : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
+        resetStatoAvvio();
         db.nazione(380, "Italy").nazione(840, "United States");
         db.city(380, "Padova", -0.7932, 45.4064, 380, 380).city(380, "Roma", -0.8323, 41.9028, 380, 380);
         db.city(840, "Austin", 6.5163, 30.2672, 840, 10840);
         db.fuso(380, 1893, 11, 1, "-01", "00").fuso(840, 1883, 11, 18, "06", "00");
         db.estiva(380, 1980, 4, 6, 2, 0, 1, 0).estiva(380, 1980, 9, 28, 3, 0, 0, 0);
-        startup.PercorsoDB = QString::fromStdString(db.path());
-        startup.PercorsoAstrolog = astrolog.program() + " ";
-        startup.CartellaAstrolog = astrologFolder.path();
-        startup.ImpostazioniIni.OrdineDB = "C";
-        TipoTema& t = startup.TemaPrincipale;
+        avvio.PercorsoDB = QString::fromStdString(db.path());
+        avvio.PercorsoAstrolog = astrolog.program() + " ";
+        avvio.CartellaAstrolog = astrologFolder.path();
+        avvio.ImpostazioniIni.OrdineDB = "C";
+        TipoTema& t = avvio.TemaPrincipale;
         t.Nome = "Default Now ";
         t.Stato = "Italy";
         t.City = "Padova";
@@ -76,8 +76,8 @@ protected:
     }
     void TearDown() override {
         unloadAllForms();
-        resetStartupState();
-        resetProgramEnd();
+        resetStatoAvvio();
+        resetFineProgramma();
         QDir::setCurrent(previousFolder);
     }
 
@@ -132,8 +132,8 @@ TEST_F(SelvaneAstrolog, StartsAstrologWithTheChartZodiacHousesAndHeliocentricCho
     EXPECT_EQ(QDir(run->workingFolder).canonicalPath(), QDir(astrologFolder.path()).canonicalPath());
     EXPECT_EQ(f.StatusBar1->Panels(2).Text(), ProvaText);
     EXPECT_EQ(f.WindowState(), vbMinimized);
-    EXPECT_EQ(startup.TemaPrincipale.Nome.trimmed(), "Prova");
-    EXPECT_NEAR(startup.TemaPrincipale.Fuso, -1, 1e-12);
+    EXPECT_EQ(avvio.TemaPrincipale.Nome.trimmed(), "Prova");
+    EXPECT_NEAR(avvio.TemaPrincipale.Fuso, -1, 1e-12);
 
     // N.C. Lahiri, Koch, heliocentric, through the menu item.
     f.Combo1->setListIndex(2);
@@ -173,7 +173,7 @@ TEST_F(SelvaneAstrolog, AFailedStartIsToldWithThePath) {
     frmMainSelvane& f = openWithSample();
     f.Show();
     const QString missing = astrologFolder.filePath("nowhere/astrolog");
-    startup.PercorsoAstrolog = missing + " ";
+    avvio.PercorsoAstrolog = missing + " ";
     FakeUi fake;
     fake.answerMessage(vbOK);
     f.Command1->click();
@@ -185,7 +185,7 @@ TEST_F(SelvaneAstrolog, AFailedStartIsToldWithThePath) {
 
     // A box that holds no number stops the launch with its message.
     f.Text9->setText("1l");
-    startup.PercorsoAstrolog = astrolog.program() + " ";
+    avvio.PercorsoAstrolog = astrolog.program() + " ";
     fake.answerMessage(vbOK);
     f.Command1->click();
     EXPECT_TRUE(fake.last().text.contains("non contiene un numero: \"1l\""));
@@ -220,7 +220,7 @@ TEST_F(SelvaneAstrolog, ABoxWithoutANumberIsToldWhenTheClickTakesTheFocus) {
             SCOPED_TRACE(std::string(comando.title) + ": " + c.box->Name().toStdString() + " = " + c.testo);
             const QString testoPrima = c.box->Text();
             orvandi::testing::focusInto(c.box);
-            const TipoTema prima = startup.TemaPrincipale;
+            const TipoTema prima = avvio.TemaPrincipale;
             c.box->setText(c.testo);
             fake.clearCalls();
             fake.answerMessage(vbOK);
@@ -230,9 +230,9 @@ TEST_F(SelvaneAstrolog, ABoxWithoutANumberIsToldWhenTheClickTakesTheFocus) {
             EXPECT_EQ(c.box->Text(), c.testo);
             EXPECT_TRUE(c.box->hasFocus());
             EXPECT_NE(f.WindowState(), vbMinimized);
-            EXPECT_EQ(startup.TemaPrincipale.Day, prima.Day);
-            EXPECT_EQ(startup.TemaPrincipale.Lon, prima.Lon);
-            EXPECT_EQ(startup.TemaPrincipale.Lat, prima.Lat);
+            EXPECT_EQ(avvio.TemaPrincipale.Day, prima.Day);
+            EXPECT_EQ(avvio.TemaPrincipale.Lon, prima.Lon);
+            EXPECT_EQ(avvio.TemaPrincipale.Lat, prima.Lat);
             c.box->setText(testoPrima);
         }
     }
@@ -279,7 +279,7 @@ TEST_F(SelvaneAstrolog, SavesTheChartInfoFile) {
         {"Text3", "1x", "Giorno"},
         {"Text11", "zero", "non contiene un numero: \"zero\""},  // a coordinate box
     };
-    const TipoTema before = startup.TemaPrincipale;
+    const TipoTema before = avvio.TemaPrincipale;
     for (const Case& k : refused) {
         SCOPED_TRACE(k.box);
         openWithSample();
@@ -291,7 +291,7 @@ TEST_F(SelvaneAstrolog, SavesTheChartInfoFile) {
         EXPECT_EQ(fake.last().kind, orvandi::testing::UiCallKind::MessageBox);
         EXPECT_EQ(fake.last().title, "Selvane - Salva Info");
         EXPECT_TRUE(fake.last().text.contains(k.says));
-        EXPECT_EQ(startup.TemaPrincipale.Nome, before.Nome);
+        EXPECT_EQ(avvio.TemaPrincipale.Nome, before.Nome);
     }
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList({"prova.dat"}));
 
@@ -305,18 +305,18 @@ TEST_F(SelvaneAstrolog, SavesTheChartInfoFile) {
 
 TEST_F(SelvaneAstrolog, OrderingCommandsRewriteOnlyTheOrderingAndReload) {
     QTemporaryDir program;
-    startup.PercorsoIni = program.filePath("Orvandi.ini");
-    writeSettingsFile(startup.PercorsoIni, [this](TipoImpostazioni& s) {
+    avvio.PercorsoIni = program.filePath("Orvandi.ini");
+    scriviFileImpostazioni(avvio.PercorsoIni, [this](TipoImpostazioni& s) {
         s.FileDB = db.path();
         s.FileAstrolog = "/opt/astro/astrolog";
         s.NazioneDefault = "Italy";
         s.CityDefault = "Padova";
         s.OrdineDB = "C";
     });
-    const QByteArray original = readAll(startup.PercorsoIni);
-    ASSERT_EQ(original.size(), TipoImpostazioni::RecordLength);
+    const QByteArray original = readAll(avvio.PercorsoIni);
+    ASSERT_EQ(original.size(), TipoImpostazioni::LunghezzaRecord);
     // What was in memory is replaced by the file's content.
-    startup.ImpostazioniIni.NazioneDefault = "Somewhere else";
+    avvio.ImpostazioniIni.NazioneDefault = "Somewhere else";
 
     frmMainSelvane& f = forms::get<frmMainSelvane>();
     EXPECT_TRUE(f.mnuFilOrdC->Checked());
@@ -325,11 +325,11 @@ TEST_F(SelvaneAstrolog, OrderingCommandsRewriteOnlyTheOrderingAndReload) {
 
     FakeUi fake;
     f.mnuFilOrdN->click();
-    const QByteArray nazioni = readAll(startup.PercorsoIni);
+    const QByteArray nazioni = readAll(avvio.PercorsoIni);
     EXPECT_EQ(nazioni.left(324), original.left(324));
     EXPECT_EQ(nazioni.mid(324), "N");
-    EXPECT_EQ(startup.ImpostazioniIni.OrdineDB.str(), "N");
-    EXPECT_EQ(startup.ImpostazioniIni.NazioneDefault.trimmed(), "Italy");
+    EXPECT_EQ(avvio.ImpostazioniIni.OrdineDB.str(), "N");
+    EXPECT_EQ(avvio.ImpostazioniIni.NazioneDefault.trimmed(), "Italy");
     EXPECT_FALSE(f.mnuFilOrdC->Checked());
     EXPECT_TRUE(f.mnuFilOrdN->Checked());
     EXPECT_TRUE(f.Text19->Enabled());
@@ -339,18 +339,18 @@ TEST_F(SelvaneAstrolog, OrderingCommandsRewriteOnlyTheOrderingAndReload) {
     EXPECT_GE(fake.hourglassChanges(), 2);
 
     f.mnuFilOrdC->click();
-    EXPECT_EQ(readAll(startup.PercorsoIni), original);
+    EXPECT_EQ(readAll(avvio.PercorsoIni), original);
     EXPECT_TRUE(f.mnuFilOrdC->Checked());
     EXPECT_FALSE(f.mnuFilOrdN->Checked());
     EXPECT_FALSE(f.Text19->Enabled());
 
     // A settings file that cannot be written: told, nothing changes.
-    startup.PercorsoIni = program.filePath("gone/Orvandi.ini");
+    avvio.PercorsoIni = program.filePath("gone/Orvandi.ini");
     fake.answerMessage(vbOK);
     f.mnuFilOrdN->click();
     EXPECT_EQ(fake.last().icon, MsgIcon::Critical);
     EXPECT_TRUE(f.mnuFilOrdC->Checked());
-    EXPECT_EQ(startup.ImpostazioniIni.OrdineDB.str(), "C");
+    EXPECT_EQ(avvio.ImpostazioniIni.OrdineDB.str(), "C");
     EXPECT_FALSE(fake.hourglass());
 }
 
@@ -360,8 +360,8 @@ TEST_F(SelvaneAstrolog, OrderingCommandsRewriteOnlyTheOrderingAndReload) {
 // leaves the window and the record in memory as they were.
 TEST_F(SelvaneAstrolog, AFullDiskLeavesTheChartInfoAndSettingsFilesAsTheyWere) {
     QTemporaryDir program;
-    startup.PercorsoIni = program.filePath("Orvandi.ini");
-    writeSettingsFile(startup.PercorsoIni, [this](TipoImpostazioni& s) {
+    avvio.PercorsoIni = program.filePath("Orvandi.ini");
+    scriviFileImpostazioni(avvio.PercorsoIni, [this](TipoImpostazioni& s) {
         s.FileDB = db.path();
         s.FileAstrolog = "/opt/astro/astrolog";
         s.OrdineDB = "C";
@@ -377,8 +377,9 @@ TEST_F(SelvaneAstrolog, AFullDiskLeavesTheChartInfoAndSettingsFilesAsTheyWere) {
         QString file;
         std::function<void()> act;
     } cases[] = {
-        {"ordering", startup.PercorsoIni, [&] { f.mnuFilOrdN->click(); }},
-        {"chart info", info, [&] {
+        {"ordering", avvio.PercorsoIni, [&] { f.mnuFilOrdN->click(); }},
+        {"chart info", info,
+         [&] {
              fake.answerSave(info);
              f.Command6->click();
          }},
@@ -401,7 +402,7 @@ TEST_F(SelvaneAstrolog, AFullDiskLeavesTheChartInfoAndSettingsFilesAsTheyWere) {
                   QStringList({"Orvandi.ini", "prova.dat"}));
     }
     EXPECT_TRUE(f.mnuFilOrdC->Checked());
-    EXPECT_EQ(startup.ImpostazioniIni.OrdineDB.str(), "C");
+    EXPECT_EQ(avvio.ImpostazioniIni.OrdineDB.str(), "C");
 }
 
 TEST_F(SelvaneAstrolog, ZoomsAboutAndEnd) {
@@ -410,7 +411,7 @@ TEST_F(SelvaneAstrolog, ZoomsAboutAndEnd) {
     f.menuItem("mnuZN")->click();
     ASSERT_TRUE(forms::isLoaded<frmZoomN>());
     EXPECT_EQ(forms::get<frmZoomN>().Caption(), "Selvane - Zoom  Italy");
-    EXPECT_EQ(startup.CodiceNazione, 380);
+    EXPECT_EQ(avvio.CodiceNazione, 380);
 
     // The summer-time history of the current city, modally; for a unified
     // code without its new-row area.
@@ -428,21 +429,21 @@ TEST_F(SelvaneAstrolog, ZoomsAboutAndEnd) {
         h.Command2->click();
     });
     f.menuItem("mnuZE")->click();
-    EXPECT_EQ(startup.CodiceEstive, 380);
-    EXPECT_EQ(startup.AnnoEstive, 1984);
+    EXPECT_EQ(avvio.CodiceEstive, 380);
+    EXPECT_EQ(avvio.AnnoEstive, 1984);
     // A unified summer-time code leaves the proposed year alone.
     f.Text2->setText("Austin");
     f.Text5->setText("1990");
     f.menuItem("mnuZE")->click();
-    EXPECT_EQ(startup.CodiceEstive, 10840);
-    EXPECT_EQ(startup.AnnoEstive, 1984);
+    EXPECT_EQ(avvio.CodiceEstive, 10840);
+    EXPECT_EQ(avvio.AnnoEstive, 1984);
     EXPECT_EQ(histories.pending(), 0u);
 
     ModalDriver driver;
     driver.whenShown<frmHelp>([](frmHelp& h) {
         EXPECT_EQ(h.Caption(), "Selvane - About");
         EXPECT_EQ(h.lbData->Caption(), "Versione " + VersioneProgramma());
-        EXPECT_EQ(h.lbHelpFuso->Caption(), TestoAboutSelvane());
+        EXPECT_EQ(h.lbHelpFuso->Caption(), TestoInformazioniSelvane());
         h.Command1->click();
     });
     f.menuItem("mnuAbout")->click();
@@ -451,7 +452,7 @@ TEST_F(SelvaneAstrolog, ZoomsAboutAndEnd) {
     f.menuItem("mnuFilEsci")->click();
     flushDeletes();
     EXPECT_FALSE(forms::isLoaded<frmMainSelvane>());
-    EXPECT_TRUE(programEnded());
+    EXPECT_TRUE(programmaTerminato());
 }
 
 // The year proposed for a new summer-time row is the year box's, read as a
@@ -463,7 +464,7 @@ TEST_F(SelvaneAstrolog, ZoomEstiveProposesTheYearOfTheBox) {
     quiet.setAutoOk(true);
     for (auto [box, year] : {std::pair{"1984", 1984.0}, {"1984,6", 1985.0}, {"1984a", 1984.0}, {"", 0.0}, {"abc", 0.0}}) {
         f.Text5->setText(box);
-        startup.AnnoEstive = 1950;
+        avvio.AnnoEstive = 1950;
         ModalDriver history;
         QString shown;
         history.whenShown<frmFusiEstive>([&shown](frmFusiEstive& h) {
@@ -471,7 +472,7 @@ TEST_F(SelvaneAstrolog, ZoomEstiveProposesTheYearOfTheBox) {
             h.Command2->click();
         });
         f.menuItem("mnuZE")->click();
-        EXPECT_EQ(startup.AnnoEstive, year) << '"' << box << '"';
+        EXPECT_EQ(avvio.AnnoEstive, year) << '"' << box << '"';
         EXPECT_EQ(shown, QString::number(year)) << '"' << box << '"';
         EXPECT_EQ(history.pending(), 0u);
     }

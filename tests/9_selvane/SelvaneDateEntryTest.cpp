@@ -11,8 +11,8 @@
 #include "1_calc/Primitive.h"
 #include "2_platform/FormRegistry.h"
 #include "3_shared/ArchivioTemi.h"
-#include "3_shared/StartupState.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoAvvio.h"
+#include "3_shared/StatoVek.h"
 #include "7_archives/frmImpTSelvane.h"
 #include "9_selvane/frmMainSelvane.h"
 #include "8_vek/frmMenu.h"
@@ -65,22 +65,22 @@ void shot(QWidget& w, const char* name) {
 class SelvaneDateEntry : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
         fillTwoNations(db);
-        startup.PercorsoDB = QString::fromStdString(db.path());
-        startup.PercorsoAstrolog = astrolog.program() + " ";
-        startup.CartellaAstrolog = astrolog.folder();
-        startup.ImpostazioniIni.OrdineDB = "N";
+        avvio.PercorsoDB = QString::fromStdString(db.path());
+        avvio.PercorsoAstrolog = astrolog.program() + " ";
+        avvio.CartellaAstrolog = astrolog.folder();
+        avvio.ImpostazioniIni.OrdineDB = "N";
     }
     void TearDown() override {
         orvandi::testing::unloadAllForms();
-        resetStartupState();
-        resetVekState();
+        resetStatoAvvio();
+        resetStatoVek();
     }
 
     frmMainSelvane& open(const char* stato, const char* city, float anno, float mese, float giorno, double ora) {
-        TipoTema& t = startup.TemaPrincipale;
+        TipoTema& t = avvio.TemaPrincipale;
         t.Nome = "Default Now ";
         t.Stato = stato;
         t.City = city;
@@ -123,10 +123,10 @@ TEST_F(SelvaneDateEntry, AChartImportedFromAnArchiveTakesItsNewDateAndTime) {
     // The day typed and left with Tab, the hour typed and left with a click.
     retype(f.Text3, "15");
     tabOut(f.Text3);
-    EXPECT_EQ(startup.TemaPrincipale.Day, GiornoGiuliano(1927, 4, 15));
+    EXPECT_EQ(avvio.TemaPrincipale.Day, GiornoGiuliano(1927, 4, 15));
     retype(f.Text6, "10");
     clickAsUser(f.Text1);
-    const TipoTema& t = startup.TemaPrincipale;
+    const TipoTema& t = avvio.TemaPrincipale;
     EXPECT_EQ(t.Day, GiornoGiuliano(1927, 4, 15));
     EXPECT_EQ(t.OraL, 10.5);  // 10:30, the archive's minutes kept
     EXPECT_EQ(t.City.trimmed(), "Roma");
@@ -185,10 +185,10 @@ TEST_F(SelvaneDateEntry, AChartImportedFromAnArchiveHasItsOwnPlaceInTheStatusBar
         ModalDriver driver;
         driver.whenShown<frmImpTSelvane>([](frmImpTSelvane& w) { clickAsUser(w.cmdImporta); });
         f.menuItem("mnuFilImp")->click();
-        ASSERT_EQ(startup.TemaPrincipale.City.trimmed(), c.city);
+        ASSERT_EQ(avvio.TemaPrincipale.City.trimmed(), c.city);
         EXPECT_EQ(f.StatusBar1->Panels(2).Text().toStdString(), c.pannello);
-        EXPECT_EQ(startup.TemaPrincipale.Estiva, c.estiva);
-        EXPECT_EQ(startup.TemaPrincipale.Fuso, -1);
+        EXPECT_EQ(avvio.TemaPrincipale.Estiva, c.estiva);
+        EXPECT_EQ(avvio.TemaPrincipale.Fuso, -1);
         if (c.city == std::string("Roma")) shot(f, "selvane_imported_chart_status.png");
 
         if (c.comeImportaCity) {
@@ -215,7 +215,7 @@ TEST_F(SelvaneDateEntry, APlaceChosenInTheGridsStaysThereWhileADateChangesUntilI
     EXPECT_EQ(f.Text2->Text().trimmed(), "Buenos Aires");
 
     clickAsUser(f.Command4);
-    const TipoTema& t = startup.TemaPrincipale;
+    const TipoTema& t = avvio.TemaPrincipale;
     EXPECT_EQ(t.City.trimmed(), "Buenos Aires");
     EXPECT_EQ(t.Stato.trimmed(), "Argentina");
     EXPECT_EQ(t.Day, GiornoGiuliano(1980, 7, 16));
@@ -242,10 +242,10 @@ TEST_F(SelvaneDateEntry, ADateOrTimeTheCalendarLacksIsRefusedByLeavingTheBoxAndB
         {f.Text6, "24", "L'ora deve essere un numero intero da 0 a 23, non 24."},
         {f.Text7, "61", "I minuti devono essere un numero intero da 0 a 59, non 61."},
     };
-    const TipoTema prima = startup.TemaPrincipale;
+    const TipoTema prima = avvio.TemaPrincipale;
     auto invariato = [&] {
-        EXPECT_EQ(startup.TemaPrincipale.Day, prima.Day);
-        EXPECT_EQ(startup.TemaPrincipale.OraL, prima.OraL);
+        EXPECT_EQ(avvio.TemaPrincipale.Day, prima.Day);
+        EXPECT_EQ(avvio.TemaPrincipale.OraL, prima.OraL);
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.box->Name().toStdString() + " = " + c.testo);
@@ -299,7 +299,7 @@ TEST_F(SelvaneDateEntry, ADateOrTimeTheCalendarLacksIsRefusedByLeavingTheBoxAndB
     retype(f.Text3, "29");
     tabOut(f.Text3);
     EXPECT_TRUE(fake.messages().empty());
-    EXPECT_EQ(startup.TemaPrincipale.Day, GiornoGiuliano(1992, 2, 29));
+    EXPECT_EQ(avvio.TemaPrincipale.Day, GiornoGiuliano(1992, 2, 29));
 }
 
 // A date typed in any order: 30/4/1990 over 15/2/1990 with the day first
@@ -309,5 +309,5 @@ TEST_F(SelvaneDateEntry, ADateIsTypedInAnyOrderAndItsDayCheckedOnceTheDateIsComp
     frmMainSelvane& f = open("Italia", "Roma", 1990, 2, 15, 12);
     FakeUi fake;
     orvandi::testing::walkDateInAnyOrder(
-        {f.Text3, f.Text4, f.Text5, f.StatusBar1, &startup.TemaPrincipale, "Selvane - data di Nascita "}, fake);
+        {f.Text3, f.Text4, f.Text5, f.StatusBar1, &avvio.TemaPrincipale, "Selvane - data di Nascita "}, fake);
 }

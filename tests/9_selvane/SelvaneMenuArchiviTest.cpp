@@ -21,8 +21,8 @@ protected:
         ArchiviTest::SetUp();
         f.nazione(380, "Italy").city(380, "Padova", -0.7932, 45.4064, 380, 380);
         f.fuso(380, 1893, 11, 1, "-01", "00");
-        startup.ImpostazioniIni.OrdineDB = "C";
-        TipoTema& t = startup.TemaPrincipale;
+        avvio.ImpostazioniIni.OrdineDB = "C";
+        TipoTema& t = avvio.TemaPrincipale;
         t.Nome = "Default Now ";
         t.Stato = "Italy";
         t.City = "Padova";
@@ -71,7 +71,7 @@ TEST_F(MenuArchivi, SaveOpensOnlyOnAChartReadWhole) {
     frmGesArchivi& g = forms::get<frmGesArchivi>();
     EXPECT_TRUE(g.inModoSalvataggio());
     EXPECT_FALSE(g.isShownModal());
-    EXPECT_EQ(startup.TemaPrincipale.Nome.trimmed(), "Prova salvata");
+    EXPECT_EQ(avvio.TemaPrincipale.Nome.trimmed(), "Prova salvata");
     g.cmdSalva->click();
     EXPECT_EQ(nomiIn(f.db(), "Amici"), (std::vector<std::string>{"Anna", "Prova salvata"}));
 }
@@ -81,7 +81,7 @@ TEST_F(MenuArchivi, ImportShowsTheChartAfterTheModalWindow) {
     frmMainSelvane& s = forms::get<frmMainSelvane>();
     driver.whenShown<frmImpTSelvane>([](frmImpTSelvane& w) { w.cmdImporta->click(); });
     s.menuItem("mnuFilImp")->click();
-    EXPECT_EQ(startup.TemaPrincipale.Nome.trimmed(), "Anna");
+    EXPECT_EQ(avvio.TemaPrincipale.Nome.trimmed(), "Anna");
     EXPECT_EQ(s.Text1->Text().trimmed(), "Anna");
     EXPECT_EQ(s.Text6->Text(), "10");
 

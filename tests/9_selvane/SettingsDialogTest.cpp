@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "9_selvane/frmInputIni.h"
-#include "9_selvane/ProgramEnd.h"
-#include "9_selvane/SettingsFile.h"
-#include "3_shared/StartupState.h"
+#include "9_selvane/FineProgramma.h"
+#include "9_selvane/FileImpostazioni.h"
+#include "3_shared/StatoAvvio.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
@@ -31,14 +31,14 @@ namespace {
 class SettingsDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
-        resetProgramEnd();
-        startup.PercorsoIni = dir.filePath("Orvandi.ini");
-        startup.PercorsoDB = "/srv/geo/Orvandi.Mdb";
-        startup.PercorsoAstrolog = "/opt/astro/astrolog ";
+        resetStatoAvvio();
+        resetFineProgramma();
+        avvio.PercorsoIni = dir.filePath("Orvandi.ini");
+        avvio.PercorsoDB = "/srv/geo/Orvandi.Mdb";
+        avvio.PercorsoAstrolog = "/opt/astro/astrolog ";
         stored = settingsRecord("/srv/geo/Orvandi.Mdb", "/opt/astro/astrolog", "Italy", "Padova", "C");
-        writeFile(startup.PercorsoIni, stored);
-        startup.ImpostazioniIni = readSettingsRecord(startup.PercorsoIni);
+        writeFile(avvio.PercorsoIni, stored);
+        avvio.ImpostazioniIni = leggiRecordImpostazioni(avvio.PercorsoIni);
 
         other = dir.filePath("other.mdb");
         writeFile(other);
@@ -49,8 +49,8 @@ protected:
     }
     void TearDown() override {
         unloadAllForms();
-        resetStartupState();
-        resetProgramEnd();
+        resetStatoAvvio();
+        resetFineProgramma();
     }
 
     QTemporaryDir dir;
@@ -82,12 +82,12 @@ TEST_F(SettingsDialog, OpensFilledFromTheSettingsInUseAndOkStoresAllFiveFields) 
         f.OptNazioni->setValue(true);
         f.CmdOk->click();
     });
-    openSettingsDialog();
+    apriFinestraImpostazioni();
     EXPECT_FALSE(forms::isLoaded<frmInputIni>());
-    EXPECT_FALSE(programEnded());
-    EXPECT_EQ(readAll(startup.PercorsoIni),
-              settingsRecord(other, exe, "Repubblica Democratica Popolare di Cor", "Llanfairpwllgwyngyllgogerychwy", "N"));
-    EXPECT_EQ(startup.ImpostazioniIni.OrdineDB.str(), "N");
+    EXPECT_FALSE(programmaTerminato());
+    EXPECT_EQ(readAll(avvio.PercorsoIni), settingsRecord(other, exe, "Repubblica Democratica Popolare di Cor",
+                                                         "Llanfairpwllgwyngyllgogerychwy", "N"));
+    EXPECT_EQ(avvio.ImpostazioniIni.OrdineDB.str(), "N");
 
     // The browse dialogs: titles, filters (the executable's in its Linux form).
     ASSERT_EQ(fake.calls().size(), 2u);
@@ -110,11 +110,11 @@ TEST_F(SettingsDialog, BrowsedPathHoldsUntilTheEndButEsciStoresNothing) {
         f.CmdDB->click();  // starts in the folder of the file just chosen
         f.cmdEsci->click();
     });
-    openSettingsDialog();
+    apriFinestraImpostazioni();
     EXPECT_EQ(fake.calls()[1].initialDir, dir.path());
-    EXPECT_EQ(startup.PercorsoDB, other);
-    EXPECT_EQ(readAll(startup.PercorsoIni), stored);
-    EXPECT_FALSE(programEnded());  // settings mode: Esci only closes
+    EXPECT_EQ(avvio.PercorsoDB, other);
+    EXPECT_EQ(readAll(avvio.PercorsoIni), stored);
+    EXPECT_FALSE(programmaTerminato());  // settings mode: Esci only closes
     EXPECT_FALSE(forms::isLoaded<frmInputIni>());
 }
 
@@ -131,9 +131,9 @@ TEST_F(SettingsDialog, CancelledOrUnsuitableChoicesChangeNothing) {
         EXPECT_EQ(f.TextExe->Text(), "/opt/astro/astrolog ");
         f.cmdEsci->click();
     });
-    openSettingsDialog();
-    EXPECT_EQ(startup.PercorsoDB, "/srv/geo/Orvandi.Mdb");
-    EXPECT_EQ(startup.PercorsoAstrolog, "/opt/astro/astrolog ");
+    apriFinestraImpostazioni();
+    EXPECT_EQ(avvio.PercorsoDB, "/srv/geo/Orvandi.Mdb");
+    EXPECT_EQ(avvio.PercorsoAstrolog, "/opt/astro/astrolog ");
     const auto messages = fake.messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.contains("non è un programma eseguibile"));
@@ -141,8 +141,8 @@ TEST_F(SettingsDialog, CancelledOrUnsuitableChoicesChangeNothing) {
 }
 
 TEST_F(SettingsDialog, AnOrderingOtherThanCOrNIsKeptWhenNoOptionIsChosen) {
-    startup.ImpostazioniIni.OrdineDB = "X";
-    QFile f(startup.PercorsoIni);
+    avvio.ImpostazioniIni.OrdineDB = "X";
+    QFile f(avvio.PercorsoIni);
     f.open(QIODevice::ReadWrite);
     f.seek(324);
     f.write("X");
@@ -154,8 +154,8 @@ TEST_F(SettingsDialog, AnOrderingOtherThanCOrNIsKeptWhenNoOptionIsChosen) {
         EXPECT_FALSE(w.OptNazioni->Value());
         w.CmdOk->click();
     });
-    openSettingsDialog();
-    EXPECT_EQ(readAll(startup.PercorsoIni).at(324), 'X');
+    apriFinestraImpostazioni();
+    EXPECT_EQ(readAll(avvio.PercorsoIni).at(324), 'X');
 }
 
 TEST_F(SettingsDialog, ChoosingAnotherExecutableIsStoredAndMakesTheNextStartAsk) {
@@ -168,10 +168,10 @@ TEST_F(SettingsDialog, ChoosingAnotherExecutableIsStoredAndMakesTheNextStartAsk)
         f.CmdExe->click();
         f.CmdOk->click();
     });
-    openSettingsDialog();
-    EXPECT_EQ(startup.PercorsoAstrolog, tool + " ");
-    EXPECT_EQ(readSettingsRecord(startup.PercorsoIni).FileAstrolog.trimmed(), tool.toStdString());
-    EXPECT_FALSE(settingsUsable(readSettingsRecord(startup.PercorsoIni)));
+    apriFinestraImpostazioni();
+    EXPECT_EQ(avvio.PercorsoAstrolog, tool + " ");
+    EXPECT_EQ(leggiRecordImpostazioni(avvio.PercorsoIni).FileAstrolog.trimmed(), tool.toStdString());
+    EXPECT_FALSE(impostazioniUsabili(leggiRecordImpostazioni(avvio.PercorsoIni)));
 }
 
 // A path that the record cannot hold as it stands would be stored as
@@ -212,7 +212,7 @@ TEST_F(SettingsDialog, APathTheRecordCannotHoldIsRefusedSayingWhy) {
         }
         ASSERT_TRUE(QDir().mkpath(folder));
         writeFile(chosen, {}, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        writeFile(startup.PercorsoIni, stored);
+        writeFile(avvio.PercorsoIni, stored);
         FakeUi fake;
         fake.setAutoOk(true);
         fake.answerOpen(chosen);
@@ -224,8 +224,8 @@ TEST_F(SettingsDialog, APathTheRecordCannotHoldIsRefusedSayingWhy) {
             stillOpen = f.Visible();
             if (stillOpen) f.cmdEsci->click();
         });
-        openSettingsDialog();
-        EXPECT_EQ(c.database ? startup.PercorsoDB : startup.PercorsoAstrolog, chosen + (c.database ? "" : " "));
+        apriFinestraImpostazioni();
+        EXPECT_EQ(c.database ? avvio.PercorsoDB : avvio.PercorsoAstrolog, chosen + (c.database ? "" : " "));
         if (*c.says) {
             EXPECT_TRUE(stillOpen);
             ASSERT_EQ(fake.messages().size(), 1u);
@@ -234,14 +234,14 @@ TEST_F(SettingsDialog, APathTheRecordCannotHoldIsRefusedSayingWhy) {
             EXPECT_TRUE(fake.messages()[0].text.contains(QString::fromUtf8(c.says))) << fake.messages()[0].text.toStdString();
             EXPECT_TRUE(fake.messages()[0].text.contains(c.database ? "percorso del database" : "percorso di Astrolog"));
             EXPECT_TRUE(fake.messages()[0].text.contains(chosen));
-            EXPECT_EQ(readAll(startup.PercorsoIni), stored);
+            EXPECT_EQ(readAll(avvio.PercorsoIni), stored);
         } else {
             EXPECT_FALSE(stillOpen);
             EXPECT_TRUE(fake.messages().empty());
-            EXPECT_EQ(QString::fromStdString(readSettingsRecord(startup.PercorsoIni).FileDB.trimmed()), chosen);
+            EXPECT_EQ(QString::fromStdString(leggiRecordImpostazioni(avvio.PercorsoIni).FileDB.trimmed()), chosen);
         }
-        startup.PercorsoDB = "/srv/geo/Orvandi.Mdb";
-        startup.PercorsoAstrolog = "/opt/astro/astrolog ";
+        avvio.PercorsoDB = "/srv/geo/Orvandi.Mdb";
+        avvio.PercorsoAstrolog = "/opt/astro/astrolog ";
     }
 }
 
@@ -251,8 +251,8 @@ TEST_F(SettingsDialog, APathTheRecordCannotHoldIsRefusedSayingWhy) {
 TEST_F(SettingsDialog, ADatabaseInAProgramFolderOfAnyNameIsStoredRelativeToIt) {
     const QString program = dir.filePath(QString::fromUtf8("Αστρολογία"));
     ASSERT_TRUE(QDir().mkpath(program + "/dati"));
-    startup.PercorsoIni = program + "/Orvandi.ini";
-    writeFile(startup.PercorsoIni, stored);
+    avvio.PercorsoIni = program + "/Orvandi.ini";
+    writeFile(avvio.PercorsoIni, stored);
     const QString inside = program + "/dati/Orvandi.Mdb";
     const QString outside = dir.filePath(QString::fromUtf8("Αστρο/Orvandi.Mdb"));
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QString::fromUtf8("Αστρο"))));
@@ -268,12 +268,12 @@ TEST_F(SettingsDialog, ADatabaseInAProgramFolderOfAnyNameIsStoredRelativeToIt) {
         f.CmdDB->click();
         f.CmdOk->click();
     });
-    openSettingsDialog();
+    apriFinestraImpostazioni();
     ASSERT_EQ(fake.messages().size(), 1u);
     EXPECT_TRUE(fake.messages()[0].text.contains(outside));
     EXPECT_FALSE(forms::isLoaded<frmInputIni>());
-    EXPECT_EQ(readSettingsRecord(startup.PercorsoIni).FileDB.trimmed(), "dati/Orvandi.Mdb");
-    EXPECT_EQ(startup.PercorsoDB, inside);
+    EXPECT_EQ(leggiRecordImpostazioni(avvio.PercorsoIni).FileDB.trimmed(), "dati/Orvandi.Mdb");
+    EXPECT_EQ(avvio.PercorsoDB, inside);
 }
 
 // By keys alone: Enter in a box is Ok and stores what was typed, Escape is
@@ -286,10 +286,10 @@ TEST_F(SettingsDialog, EnterIsOkAndEscapeIsEsci) {
             orvandi::testing::retype(f.TextCity, "Venezia");
             QTest::keyClick(f.TextCity, tasto);
         });
-        openSettingsDialog();
+        apriFinestraImpostazioni();
         EXPECT_FALSE(forms::isLoaded<frmInputIni>());
-        EXPECT_FALSE(programEnded());
-        EXPECT_EQ(readAll(startup.PercorsoIni),
+        EXPECT_FALSE(programmaTerminato());
+        EXPECT_EQ(readAll(avvio.PercorsoIni),
                   tasto == Qt::Key_Escape
                       ? stored
                       : settingsRecord("/srv/geo/Orvandi.Mdb", "/opt/astro/astrolog", "Italy", "Venezia", "C"));

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
-#include "9_selvane/SettingsFile.h"
-#include "3_shared/StartupState.h"
+#include "9_selvane/FileImpostazioni.h"
+#include "3_shared/StatoAvvio.h"
 #include "fixtures/ChildMode.h"
 #include "fixtures/TestFiles.h"
 
@@ -23,11 +23,11 @@ namespace {
 class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
+        resetStatoAvvio();
         ini = dir.filePath("Orvandi.ini");
-        startup.PercorsoIni = ini;
+        avvio.PercorsoIni = ini;
     }
-    void TearDown() override { resetStartupState(); }
+    void TearDown() override { resetStatoAvvio(); }
 
     QTemporaryDir dir;
     QString ini;
@@ -36,7 +36,7 @@ protected:
 }  // namespace
 
 TEST_F(SettingsFile, WriteProtocolOnAMissingFileWritesOneBlankPaddedRecord) {
-    writeSettings([](TipoImpostazioni& s) {
+    scriviImpostazioni([](TipoImpostazioni& s) {
         s.FileDB = "/home/ugo/Orvandi.Mdb";
         s.FileAstrolog = "/opt/astro/astrolog ";
         s.NazioneDefault = "Città del Vaticano";
@@ -44,38 +44,38 @@ TEST_F(SettingsFile, WriteProtocolOnAMissingFileWritesOneBlankPaddedRecord) {
         s.OrdineDB = "C";
     });
     const QByteArray bytes = readAll(ini);
-    ASSERT_EQ(bytes.size(), TipoImpostazioni::RecordLength);
+    ASSERT_EQ(bytes.size(), TipoImpostazioni::LunghezzaRecord);
     EXPECT_EQ(bytes, settingsRecord("/home/ugo/Orvandi.Mdb", "/opt/astro/astrolog", "Citt\xE0 del Vaticano", "Forl\xEC", "C"));
     // The record in memory is the one written.
-    EXPECT_EQ(startup.ImpostazioniIni.CityDefault.trimmed(), "Forlì");
-    EXPECT_EQ(readSettingsRecord(ini).NazioneDefault.trimmed(), "Città del Vaticano");
+    EXPECT_EQ(avvio.ImpostazioniIni.CityDefault.trimmed(), "Forlì");
+    EXPECT_EQ(leggiRecordImpostazioni(ini).NazioneDefault.trimmed(), "Città del Vaticano");
 }
 
 TEST_F(SettingsFile, WriterChangesOnlyItsFieldsAndKeepsTheRestOfTheFile) {
     // A file written by hand: record 1 and some bytes after it.
     writeFile(ini, settingsRecord("/d/Orvandi.Mdb", "/a/astrolog", "Italy", "Padova", "C") + "TAIL");
-    startup.ImpostazioniIni.NazioneDefault = "in memory only";
-    writeSettings([](TipoImpostazioni& s) { s.OrdineDB = "N"; });
+    avvio.ImpostazioniIni.NazioneDefault = "in memory only";
+    scriviImpostazioni([](TipoImpostazioni& s) { s.OrdineDB = "N"; });
     EXPECT_EQ(readAll(ini), settingsRecord("/d/Orvandi.Mdb", "/a/astrolog", "Italy", "Padova", "N") + "TAIL");
     // Memory was replaced by the file's record.
-    EXPECT_EQ(startup.ImpostazioniIni.NazioneDefault.trimmed(), "Italy");
+    EXPECT_EQ(avvio.ImpostazioniIni.NazioneDefault.trimmed(), "Italy");
 }
 
 TEST_F(SettingsFile, ShortAndEmptyFilesReadAsBlankFieldsAndBecomeWholeRecords) {
     writeFile(ini, QByteArray());
-    TipoImpostazioni empty = readSettingsRecord(ini);
+    TipoImpostazioni empty = leggiRecordImpostazioni(ini);
     EXPECT_EQ(empty.FileDB.str(), std::string(128, ' '));
     EXPECT_EQ(empty.OrdineDB.str(), " ");
 
     writeFile(ini, "/x/Orvandi.Mdb");
-    EXPECT_EQ(readSettingsRecord(ini).FileDB.trimmed(), "/x/Orvandi.Mdb");
-    EXPECT_EQ(readSettingsRecord(ini).FileAstrolog.trimmed(), "");
-    writeSettings([](TipoImpostazioni& s) { s.CityDefault = "Roma"; });
+    EXPECT_EQ(leggiRecordImpostazioni(ini).FileDB.trimmed(), "/x/Orvandi.Mdb");
+    EXPECT_EQ(leggiRecordImpostazioni(ini).FileAstrolog.trimmed(), "");
+    scriviImpostazioni([](TipoImpostazioni& s) { s.CityDefault = "Roma"; });
     EXPECT_EQ(readAll(ini), settingsRecord("/x/Orvandi.Mdb", "", "", "Roma", ""));
 
     // A missing file reads blank and is not created by reading.
     const QString none = dir.filePath("none.ini");
-    EXPECT_EQ(readSettingsRecord(none).FileDB.trimmed(), "");
+    EXPECT_EQ(leggiRecordImpostazioni(none).FileDB.trimmed(), "");
     EXPECT_FALSE(QFile::exists(none));
 }
 
@@ -83,7 +83,7 @@ TEST_F(SettingsFile, LongTextsAreCutToTheirFields) {
     const std::string longDb = "/" + std::string(130, 'd') + "/Orvandi.Mdb";
     const std::string nation(45, 'n');
     const std::string city(35, 'c');
-    writeSettings([&](TipoImpostazioni& s) {
+    scriviImpostazioni([&](TipoImpostazioni& s) {
         s.FileDB = longDb;
         s.FileAstrolog = "/usr/bin/astrolog";
         s.NazioneDefault = nation;
@@ -91,32 +91,32 @@ TEST_F(SettingsFile, LongTextsAreCutToTheirFields) {
         s.OrdineDB = "NC";
     });
     const QByteArray bytes = readAll(ini);
-    ASSERT_EQ(bytes.size(), TipoImpostazioni::RecordLength);
+    ASSERT_EQ(bytes.size(), TipoImpostazioni::LunghezzaRecord);
     EXPECT_EQ(bytes.left(128), QByteArray::fromStdString(longDb.substr(0, 128)));
     EXPECT_EQ(bytes.mid(256, 38), QByteArray(38, 'n'));
     EXPECT_EQ(bytes.mid(294, 30), QByteArray(30, 'c'));
     EXPECT_EQ(bytes.mid(324), QByteArray("N"));
     // The cut took "Orvandi.Mdb" away: the next start would ask again.
-    EXPECT_FALSE(settingsUsable(readSettingsRecord(ini)));
+    EXPECT_FALSE(impostazioniUsabili(leggiRecordImpostazioni(ini)));
 }
 
 TEST_F(SettingsFile, AFailedWriteLeavesFileAndMemoryAsTheyWere) {
     // The settings path names a folder: it can be neither read nor written.
     ASSERT_TRUE(QDir(dir.path()).mkdir("Orvandi.ini"));
-    startup.ImpostazioniIni.CityDefault = "Padova";
-    EXPECT_THROW(writeSettings([](TipoImpostazioni& s) { s.CityDefault = "Roma"; }), FileError);
-    EXPECT_EQ(startup.ImpostazioniIni.CityDefault.trimmed(), "Padova");
+    avvio.ImpostazioniIni.CityDefault = "Padova";
+    EXPECT_THROW(scriviImpostazioni([](TipoImpostazioni& s) { s.CityDefault = "Roma"; }), FileError);
+    EXPECT_EQ(avvio.ImpostazioniIni.CityDefault.trimmed(), "Padova");
 
     // A folder that does not exist: nothing is created anywhere.
-    startup.PercorsoIni = dir.filePath("none/Orvandi.ini");
+    avvio.PercorsoIni = dir.filePath("none/Orvandi.ini");
     try {
-        writeSettings([](TipoImpostazioni& s) { s.CityDefault = "Roma"; });
+        scriviImpostazioni([](TipoImpostazioni& s) { s.CityDefault = "Roma"; });
         FAIL() << "the write should fail";
     } catch (const FileError& e) {
         EXPECT_EQ(e.number(), 75);
-        EXPECT_TRUE(settingsFileErrorText(startup.PercorsoIni, e).contains(startup.PercorsoIni));
+        EXPECT_TRUE(testoErroreFileImpostazioni(avvio.PercorsoIni, e).contains(avvio.PercorsoIni));
     }
-    EXPECT_FALSE(QFile::exists(startup.PercorsoIni));
+    EXPECT_FALSE(QFile::exists(avvio.PercorsoIni));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
@@ -134,7 +134,7 @@ ORVANDI_CHILD(changeOwnField, [](const QStringList& args) {
     for (int n = 1; n <= args.at(2).toInt(); ++n) {
         for (int attempt = 1;; ++attempt) {
             try {
-                writeSettingsFile(args.at(0), [&](TipoImpostazioni& s) {
+                scriviFileImpostazioni(args.at(0), [&](TipoImpostazioni& s) {
                     const std::string value = ownValue(field, n);
                     if (field == 0) s.FileDB = value;
                     if (field == 1) s.FileAstrolog = value;
@@ -174,7 +174,7 @@ TEST_F(SettingsFile, FourCopiesChangingTheirOwnFieldsAtOnceLoseNothing) {
             EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(copy.exitCode(), 0) << copy.readAllStandardOutput().toStdString();
         }
-        const TipoImpostazioni s = readSettingsRecord(path);
+        const TipoImpostazioni s = leggiRecordImpostazioni(path);
         EXPECT_EQ(s.FileDB.trimmed(), ownValue(0, kTimes));
         EXPECT_EQ(s.FileAstrolog.trimmed(), ownValue(1, kTimes));
         EXPECT_EQ(s.NazioneDefault.trimmed(), ownValue(2, kTimes));
@@ -211,7 +211,7 @@ TEST(SettingsUsable, BothNamesAnywhereInTheirFieldsWithoutRegardToCase) {
         TipoImpostazioni s;
         s.FileDB = c.db;
         s.FileAstrolog = c.exe;
-        EXPECT_EQ(settingsUsable(s), c.usable) << c.db << " | " << c.exe;
+        EXPECT_EQ(impostazioniUsabili(s), c.usable) << c.db << " | " << c.exe;
     }
 }
 
@@ -223,29 +223,29 @@ TEST_F(SettingsFile, DefaultWritersNeverStoreAPathTheRecordCannotHold) {
     const QString long129 = "/" + QString(116, 'a') + "/Orvandi.Mdb";
     ASSERT_EQ(long129.size(), 129);
     QString refused;
-    EXPECT_FALSE(writeDefaultSettings(ini, greek, "/usr/bin/astrolog", &refused));
+    EXPECT_FALSE(scriviImpostazioniPredefinite(ini, greek, "/usr/bin/astrolog", &refused));
     EXPECT_TRUE(refused.contains(QString::fromUtf8("il carattere \"Α\" (U+0391)"))) << refused.toStdString();
-    EXPECT_FALSE(writeDefaultSettings(ini, long129, "/usr/bin/astrolog", &refused));
+    EXPECT_FALSE(scriviImpostazioniPredefinite(ini, long129, "/usr/bin/astrolog", &refused));
     EXPECT_TRUE(refused.contains("lungo 129 caratteri")) << refused.toStdString();
     EXPECT_FALSE(QFile::exists(ini));
 
     QString note;
-    ASSERT_TRUE(writeNewInstallationSettings(dir.path(), QString::fromUtf8("/opt/şimşek/astrolog"), &note));
+    ASSERT_TRUE(scriviImpostazioniNuovaInstallazione(dir.path(), QString::fromUtf8("/opt/şimşek/astrolog"), &note));
     EXPECT_TRUE(note.contains(QString::fromUtf8("il carattere \"ş\" (U+015F)"))) << note.toStdString();
     EXPECT_EQ(readAll(ini), settingsRecord("Orvandi.Mdb", "", "Italia", "Padova", "N"));
 }
 
 TEST_F(SettingsFile, DefaultFileOfANewInstallationIsWrittenOnlyWhenThereIsNone) {
-    ASSERT_TRUE(writeDefaultSettings(ini, "/srv/orvandi/Orvandi.Mdb", "/usr/local/bin/astrolog"));
+    ASSERT_TRUE(scriviImpostazioniPredefinite(ini, "/srv/orvandi/Orvandi.Mdb", "/usr/local/bin/astrolog"));
     EXPECT_EQ(readAll(ini), settingsRecord("/srv/orvandi/Orvandi.Mdb", "/usr/local/bin/astrolog", "Italia", "Padova", "N"));
-    EXPECT_TRUE(settingsUsable(readSettingsRecord(ini)));
+    EXPECT_TRUE(impostazioniUsabili(leggiRecordImpostazioni(ini)));
 
     // Never over an existing file, an empty one included.
-    EXPECT_FALSE(writeDefaultSettings(ini, "/other/Orvandi.Mdb", "/other/astrolog"));
-    EXPECT_EQ(readSettingsRecord(ini).FileDB.trimmed(), "/srv/orvandi/Orvandi.Mdb");
+    EXPECT_FALSE(scriviImpostazioniPredefinite(ini, "/other/Orvandi.Mdb", "/other/astrolog"));
+    EXPECT_EQ(leggiRecordImpostazioni(ini).FileDB.trimmed(), "/srv/orvandi/Orvandi.Mdb");
     writeFile(ini, QByteArray());
-    EXPECT_FALSE(writeDefaultSettings(ini, "/other/Orvandi.Mdb", "/other/astrolog"));
+    EXPECT_FALSE(scriviImpostazioniPredefinite(ini, "/other/Orvandi.Mdb", "/other/astrolog"));
     EXPECT_EQ(readAll(ini), QByteArray());
     // Nor where no file can be made.
-    EXPECT_FALSE(writeDefaultSettings(dir.filePath("none/Orvandi.ini"), "/d/Orvandi.Mdb", "/a/astrolog"));
+    EXPECT_FALSE(scriviImpostazioniPredefinite(dir.filePath("none/Orvandi.ini"), "/d/Orvandi.Mdb", "/a/astrolog"));
 }

@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "2_platform/QtUi.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "7_print/EsportaPagina.h"
 #include "fixtures/ChildMode.h"
 #include "fixtures/EveryWindow.h"
@@ -132,7 +132,7 @@ ORVANDI_CHILD(sulloSchermo, [](const QStringList& args) {
     for (int i = 1; i <= 12; ++i) lungo += QStringLiteral("Tema %1 con le case non definite alla latitudine estrema.\r\n").arg(i);
     guardaDialogo("MsgBox", schermo, [&] { qt.messageBox(MessageBoxRequest::fromStyle(lungo, vbOKOnly, "Vek - Query")); });
     guardaDialogo("InputBox", schermo, [&] {
-        qt.inputBox({PromptEsportazione(QStringLiteral("/home/utente/Immagini")),
+        qt.inputBox({RichiestaEsportazione(QStringLiteral("/home/utente/Immagini")),
                      "Vek - Salva in 2 file per invio in Internet", "Padova 1970"});
     });
     const FileDialogRequest file{"Vek - Importa", "Testo (*.txt)|*.txt|Tutti (*.*)|*.*", 1, QDir::homePath(), {}, true};

@@ -15,9 +15,9 @@
 #include "9_selvane/frmMainSelvane.h"
 #include "3_shared/frmUrano.h"
 #include "9_selvane/modOrvandi.h"
-#include "9_selvane/ProgramEnd.h"
-#include "9_selvane/SettingsFile.h"
-#include "3_shared/StartupState.h"
+#include "9_selvane/FineProgramma.h"
+#include "9_selvane/FileImpostazioni.h"
+#include "3_shared/StatoAvvio.h"
 #include "1_calc/Primitive.h"
 #include "fixtures/DbHolder.h"
 #include "fixtures/FakeUi.h"
@@ -28,7 +28,7 @@
 #include "fixtures/OrdinaryUser.h"
 #include "fixtures/TestFiles.h"
 #include "2_platform/FormRegistry.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
@@ -46,9 +46,9 @@ class Startup : public ::testing::Test {
 protected:
     void SetUp() override {
         cwd = QDir::currentPath();
-        resetStartupState();
-        resetVekState();
-        resetProgramEnd();
+        resetStatoAvvio();
+        resetStatoVek();
+        resetFineProgramma();
         ini = program.filePath("Orvandi.ini");
         db.nazione(380, "Italia").city(380, "Padova", -0.79, 45.4, 380, 380);
         // Zone and summer-time rows, so that the Selvane window imports the
@@ -67,9 +67,9 @@ protected:
     void undoTheStart() {
         unloadAllForms();
         QDir::setCurrent(cwd);
-        resetStartupState();
-        resetVekState();
-        resetProgramEnd();
+        resetStatoAvvio();
+        resetStatoVek();
+        resetFineProgramma();
     }
 
     void writeIni(const QByteArray& bytes) { writeFile(ini, bytes); }
@@ -85,15 +85,15 @@ protected:
     }
     // Start-up went through to the Selvane window.
     void expectStarted() {
-        EXPECT_FALSE(programEnded());
+        EXPECT_FALSE(programmaTerminato());
         ASSERT_TRUE(forms::isLoaded<frmMainSelvane>());
         EXPECT_TRUE(forms::get<frmMainSelvane>().Visible());
         EXPECT_FALSE(forms::isLoaded<frmUrano>());
         EXPECT_FALSE(forms::isLoaded<frmInputIni>());
-        EXPECT_FALSE(startup.DatiConfermati);
+        EXPECT_FALSE(avvio.DatiConfermati);
     }
     void expectEnded() {
-        EXPECT_TRUE(programEnded());
+        EXPECT_TRUE(programmaTerminato());
         EXPECT_FALSE(forms::isLoaded<frmMainSelvane>());
         EXPECT_FALSE(forms::isLoaded<frmUrano>());
         EXPECT_FALSE(forms::isLoaded<frmInputIni>());
@@ -119,7 +119,7 @@ TEST_F(Startup, MissingFileIsAnnouncedCreatedAndTheFirstTimeDialogWritesAWholeRe
         EXPECT_EQ(f.TextNaz->Text(), "Italia");
         EXPECT_EQ(f.TextCity->Text(), "Padova");
         EXPECT_TRUE(f.OptNazioni->Value());
-        EXPECT_TRUE(startup.DatiConfermati);
+        EXPECT_TRUE(avvio.DatiConfermati);
         // The empty settings file already exists while the dialog runs.
         EXPECT_EQ(readAll(ini), QByteArray());
         f.CmdDB->click();
@@ -127,7 +127,7 @@ TEST_F(Startup, MissingFileIsAnnouncedCreatedAndTheFirstTimeDialogWritesAWholeRe
         f.OptCity->setValue(true);
         f.CmdOk->click();
     });
-    startFrom(program.path());
+    avviaDa(program.path());
 
     ASSERT_GE(fake.calls().size(), 1u);
     const auto& first = fake.calls()[0];
@@ -139,12 +139,12 @@ TEST_F(Startup, MissingFileIsAnnouncedCreatedAndTheFirstTimeDialogWritesAWholeRe
 
     EXPECT_EQ(readAll(ini), settingsRecord(dbPath, astrolog, "Italia", "Padova", "C"));
     expectStarted();
-    EXPECT_EQ(startup.PercorsoIni, ini);
-    EXPECT_EQ(startup.PercorsoDB, dbPath);
-    EXPECT_EQ(startup.PercorsoAstrolog, astrolog + " ");
-    EXPECT_EQ(startup.CartellaAstrolog, tools.filePath("bin"));
+    EXPECT_EQ(avvio.PercorsoIni, ini);
+    EXPECT_EQ(avvio.PercorsoDB, dbPath);
+    EXPECT_EQ(avvio.PercorsoAstrolog, astrolog + " ");
+    EXPECT_EQ(avvio.CartellaAstrolog, tools.filePath("bin"));
     EXPECT_EQ(QDir::currentPath(), QDir(tools.filePath("bin")).canonicalPath());
-    EXPECT_EQ(startup.ImpostazioniIni.OrdineDB.str(), "C");
+    EXPECT_EQ(avvio.ImpostazioniIni.OrdineDB.str(), "C");
 }
 
 TEST_F(Startup, UsableSettingsStartWithoutDialogAndGiveTheStartValues) {
@@ -156,16 +156,16 @@ TEST_F(Startup, UsableSettingsStartWithoutDialogAndGiveTheStartValues) {
 
     const double before = GiornoGiuliano(QDate::currentDate().year(), QDate::currentDate().month(),
                                          QDate::currentDate().day());
-    startFrom(program.path());
+    avviaDa(program.path());
     expectStarted();
     EXPECT_TRUE(fake.calls().empty());
 
-    EXPECT_EQ(startup.PercorsoDB, upperDb);
-    EXPECT_EQ(startup.PercorsoAstrolog, astrolog + " ");
-    EXPECT_EQ(startup.CartellaAstrolog, tools.filePath("bin"));
+    EXPECT_EQ(avvio.PercorsoDB, upperDb);
+    EXPECT_EQ(avvio.PercorsoAstrolog, astrolog + " ");
+    EXPECT_EQ(avvio.CartellaAstrolog, tools.filePath("bin"));
     EXPECT_EQ(readAll(ini), settingsRecord("  " + upperDb, astrolog));  // start-up only reads
 
-    const TipoTema& t = startup.TemaPrincipale;
+    const TipoTema& t = avvio.TemaPrincipale;
     EXPECT_EQ(t.Nome.str(), "Default Now " + std::string(18, ' '));
     EXPECT_EQ(t.Stato.trimmed(), "Italia");
     EXPECT_EQ(t.Stato.str().size(), 38u);
@@ -194,7 +194,7 @@ TEST_F(Startup, EmptyFileOpensTheDialogSilentlyAndEsciEndsWithoutWriting) {
     FakeUi fake;
     ModalDriver driver;
     driver.whenShown<frmInputIni>([](frmInputIni& f) { f.cmdEsci->click(); });
-    startFrom(program.path());
+    avviaDa(program.path());
     EXPECT_TRUE(fake.calls().empty());
     expectEnded();
     EXPECT_EQ(readAll(ini), QByteArray());
@@ -205,7 +205,7 @@ TEST_F(Startup, CloseBoxOfTheFirstTimeDialogEndsTheProgramToo) {
     FakeUi fake;
     ModalDriver driver;
     driver.whenShown<frmInputIni>([](frmInputIni& f) { f.close(); });
-    startFrom(program.path());
+    avviaDa(program.path());
     expectEnded();
     EXPECT_EQ(readAll(ini), QByteArray());
 }
@@ -218,23 +218,23 @@ TEST_F(Startup, OkWithoutAstrologIsAcceptedSaysSoAndTheProgramStarts) {
     FakeUi fake;
     ModalDriver driver;
     okWithTheDatabaseChosen(fake, driver);
-    startFrom(program.path());
+    avviaDa(program.path());
     EXPECT_EQ(readAll(ini), settingsRecord(dbPath, ""));
     ASSERT_EQ(fake.messages().size(), 1u);
     EXPECT_EQ(fake.messages()[0].title, "Selvane - Impostazioni");
     EXPECT_EQ(fake.messages()[0].text, TestoSenzaAstrolog());
     EXPECT_EQ(fake.messages()[0].icon, MsgIcon::Information);
     expectStarted();
-    EXPECT_EQ(startup.CartellaAstrolog, "");
+    EXPECT_EQ(avvio.CartellaAstrolog, "");
     EXPECT_EQ(QDir::currentPath(), QDir(program.path()).canonicalPath());
 
     // The next start: no dialog, no message.
     undoTheStart();
     fake.clearCalls();
-    startFrom(program.path());
+    avviaDa(program.path());
     EXPECT_TRUE(fake.messages().empty());
     expectStarted();
-    EXPECT_EQ(startup.PercorsoDB, dbPath);
+    EXPECT_EQ(avvio.PercorsoDB, dbPath);
 }
 
 TEST_F(Startup, OkWithoutBrowsingStoresBlankPathsAndAsksAgainUntilThePathsAreChosen) {
@@ -250,7 +250,7 @@ TEST_F(Startup, OkWithoutBrowsingStoresBlankPathsAndAsksAgainUntilThePathsAreCho
         f.CmdExe->click();
         f.CmdOk->click();
     });
-    startFrom(program.path());
+    avviaDa(program.path());
     // Ok says that Astrolog will not start, start-up that the database is missing.
     ASSERT_EQ(fake.messages().size(), 2u);
     EXPECT_EQ(fake.messages()[0].text, TestoSenzaAstrolog());
@@ -294,7 +294,7 @@ TEST_F(Startup, DatabasesThatCannotBeUsedAreToldAndTheDialogOffered) {
             f.CmdDB->click();
             f.CmdOk->click();
         });
-        startFrom(program.path());
+        avviaDa(program.path());
         ASSERT_EQ(fake.messages().size(), 1u);
         EXPECT_TRUE(fake.messages()[0].text.contains(c.says)) << fake.messages()[0].text.toStdString();
         EXPECT_TRUE(fake.messages()[0].text.contains(c.path));
@@ -329,7 +329,7 @@ TEST_F(Startup, AHotJournalBesideAReadOnlyDatabaseIsToldAsSuch) {
     FakeUi fake;
     ModalDriver driver;
     okWithTheDatabaseChosen(fake, driver);
-    startFrom(program.path());
+    avviaDa(program.path());
     ASSERT_EQ(fake.messages().size(), 1u);
     const QString told = fake.messages()[0].text;
     EXPECT_FALSE(told.contains("non è un database")) << told.toStdString();
@@ -348,7 +348,7 @@ TEST_F(Startup, AnIndexLeftByAKilledCleanUpIsDroppedAtTheNextStart) {
     }
     writeIni(settingsRecord(dbPath, astrolog));
     FakeUi fake;
-    startFrom(program.path());
+    avviaDa(program.path());
     expectStarted();
     EXPECT_TRUE(fake.calls().empty());
     unloadAllForms();
@@ -374,7 +374,7 @@ TEST_F(Startup, WritesKilledMidwayAreUndoneAtTheNextStart) {
     ASSERT_NE(readAll(ini), record);  // half written
 
     FakeUi fake;
-    startFrom(program.path());
+    avviaDa(program.path());
     expectStarted();
     EXPECT_TRUE(fake.calls().empty());
     EXPECT_EQ(readAll(ini), record);
@@ -400,7 +400,7 @@ TEST_F(Startup, AJournalThatIsNotTheProgramsOwnIsToldAtTheStartAndLeftAsItIs) {
 
     FakeUi fake;
     fake.setAutoOk(true);
-    startFrom(program.path());
+    avviaDa(program.path());
     expectStarted();
     ASSERT_EQ(fake.messages().size(), 1u);
     const UiCall& told = fake.messages()[0];
@@ -435,7 +435,7 @@ TEST_F(Startup, SettingsReadThatCannotBeUsedAreToldWithTheReason) {
         FakeUi fake;
         ModalDriver driver;
         okWithTheDatabaseChosen(fake, driver);
-        startFrom(program.path());
+        avviaDa(program.path());
         ASSERT_GE(fake.messages().size(), 1u);
         const UiCall& told = fake.messages()[0];
         EXPECT_EQ(told.title, "Selvane - Avvio");
@@ -457,17 +457,17 @@ TEST_F(Startup, ANewInstallationStartsFromAFolderNamedInAnyLetters) {
         ASSERT_TRUE(QDir().mkpath(folder));
         ASSERT_TRUE(QFile::copy(dbPath, folder + "/Orvandi.Mdb"));
         QString note;
-        ASSERT_TRUE(writeNewInstallationSettings(folder, astrolog, &note));
+        ASSERT_TRUE(scriviImpostazioniNuovaInstallazione(folder, astrolog, &note));
         EXPECT_TRUE(note.isEmpty()) << note.toStdString();
         FakeUi fake;
-        startFrom(folder);
+        avviaDa(folder);
         expectStarted();
         EXPECT_TRUE(fake.messages().empty());
-        EXPECT_EQ(startup.PercorsoDB, QDir(folder).canonicalPath() + "/Orvandi.Mdb");
+        EXPECT_EQ(avvio.PercorsoDB, QDir(folder).canonicalPath() + "/Orvandi.Mdb");
 
         ModalDriver driver;
         driver.whenShown<frmInputIni>([](frmInputIni& f) { f.CmdOk->click(); });
-        openSettingsDialog();
+        apriFinestraImpostazioni();
         EXPECT_TRUE(fake.messages().empty());
         EXPECT_FALSE(forms::isLoaded<frmInputIni>());
         EXPECT_EQ(readAll(folder + "/Orvandi.ini"), settingsRecord("Orvandi.Mdb", astrolog));
@@ -479,20 +479,20 @@ TEST_F(Startup, DatabasePathRelativeToTheProgramFolderStaysValidInAstrologsFolde
     ASSERT_TRUE(QFile::copy(dbPath, program.filePath("Orvandi.Mdb")));
     writeIni(settingsRecord("Orvandi.Mdb", astrolog));
     FakeUi fake;
-    startFrom(program.path());
+    avviaDa(program.path());
     expectStarted();
-    EXPECT_EQ(startup.PercorsoDB, QDir(program.path()).canonicalPath() + "/Orvandi.Mdb");
+    EXPECT_EQ(avvio.PercorsoDB, QDir(program.path()).canonicalPath() + "/Orvandi.Mdb");
     EXPECT_EQ(QDir::currentPath(), QDir(tools.filePath("bin")).canonicalPath());
-    EXPECT_TRUE(QFile::exists(startup.PercorsoDB));
+    EXPECT_TRUE(QFile::exists(avvio.PercorsoDB));
 }
 
 TEST_F(Startup, WithoutAstrologInstalledTheProgramStillStartsInItsOwnFolder) {
     writeIni(settingsRecord(dbPath, "/nowhere/at/all/astrolog"));
     FakeUi fake;
-    startFrom(program.path());
+    avviaDa(program.path());
     expectStarted();
-    EXPECT_EQ(startup.PercorsoAstrolog, "/nowhere/at/all/astrolog ");
-    EXPECT_EQ(startup.CartellaAstrolog, "/nowhere/at/all");
+    EXPECT_EQ(avvio.PercorsoAstrolog, "/nowhere/at/all/astrolog ");
+    EXPECT_EQ(avvio.CartellaAstrolog, "/nowhere/at/all");
     EXPECT_EQ(QDir::currentPath(), QDir(program.path()).canonicalPath());
 }
 
@@ -526,10 +526,10 @@ TEST_F(Startup, SettingsFileThatCannotBeWrittenIsToldAndTheDialogStaysOpen) {
             f.CmdExe->click();
             f.CmdOk->click();  // refused: the dialog stays
             EXPECT_TRUE(f.Visible());
-            EXPECT_TRUE(startup.DatiConfermati);
+            EXPECT_TRUE(avvio.DatiConfermati);
             f.cmdEsci->click();
         });
-        startFrom(program.path());
+        avviaDa(program.path());
         const auto messages = fake.messages();
         ASSERT_EQ(messages.size(), 2u);
         EXPECT_EQ(messages[0].title, "Selvane - Avvio");  // reading at start
@@ -552,7 +552,7 @@ TEST_F(Startup, SplashIsOnScreenWhileTheSettingsAreRead) {
         splash = forms::isLoaded<frmUrano>() && forms::get<frmUrano>().Visible();
         f.cmdEsci->click();
     });
-    startFrom(program.path());
+    avviaDa(program.path());
     EXPECT_TRUE(splash);
     EXPECT_GE(fake.doEventsCount(), 1);
 }

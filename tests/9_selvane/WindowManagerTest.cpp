@@ -49,7 +49,7 @@
 
 #include "2_platform/FormRegistry.h"
 #include "2_platform/QtUi.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "3_shared/frmUrano.h"
 #include "4_geodb/frmDbEdit.h"
 #include "6_output/frmOutDati.h"
@@ -278,7 +278,7 @@ ORVANDI_CHILD(sottoIlGestore, [](const QStringList& args) {
                                                    "Vek - Query"));
     });
     guardaDialogo("InputBox", schermo, sopra, [&] {
-        qt.inputBox({PromptEsportazione(QStringLiteral("/home/utente/Immagini")),
+        qt.inputBox({RichiestaEsportazione(QStringLiteral("/home/utente/Immagini")),
                      "Vek - Salva in 2 file per invio in Internet", "Padova 1970"});
     });
     const FileDialogRequest file{"Vek - Importa", "Testo (*.txt)|*.txt|Tutti (*.*)|*.*", 1, QDir::homePath(), {}, true};

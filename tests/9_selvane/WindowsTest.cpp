@@ -8,7 +8,7 @@
 #include "9_selvane/frmInputIni.h"
 #include "9_selvane/frmMainSelvane.h"
 #include "3_shared/frmUrano.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/ModalDriver.h"
@@ -35,7 +35,7 @@ class Windows : public ::testing::Test {
 protected:
     void TearDown() override {
         unloadAllForms();
-        resetStartupState();
+        resetStatoAvvio();
     }
 };
 
@@ -68,12 +68,12 @@ TEST_F(Windows, HelpProtocolSetsTitleSizeLinesTextAndButtonAndEsciUnloads) {
         f.Command1->click();
     });
     OpzioniAiuto o;
-    o.Height = 6500;
-    o.Width = 7000;
+    o.Altezza = 6500;
+    o.Larghezza = 7000;
     o.MostraTitolo = true;
     o.Data = "Versione 0.1.0";
-    o.EsciLeft = 200;
-    o.EsciTop = 5500;
+    o.EsciSinistra = 200;
+    o.EsciCima = 5500;
     MostraAiuto("Selvane - About", "\r\nRiga uno\r\nRiga due", o);
     EXPECT_TRUE(seen);
     EXPECT_FALSE(forms::isLoaded<frmHelp>());
@@ -155,10 +155,10 @@ TEST_F(Windows, SettingsDialogAndSelvaneWindowLookRight) {
     FixtureDb db;
     db.nazione(380, "Italy").city(380, "Padova", -0.79, 45.4, 380, 380).fuso(380, 1900, 1, 1, "-01", "00");
     db.close();
-    startup.PercorsoDB = QString::fromStdString(db.path());
-    startup.ImpostazioniIni.OrdineDB = "N";
-    startup.TemaPrincipale.Stato = "Italy";
-    startup.TemaPrincipale.City = "Padova";
+    avvio.PercorsoDB = QString::fromStdString(db.path());
+    avvio.ImpostazioniIni.OrdineDB = "N";
+    avvio.TemaPrincipale.Stato = "Italy";
+    avvio.TemaPrincipale.City = "Padova";
     frmMainSelvane& m = forms::get<frmMainSelvane>();
     grabShown(m, "app_frmMainSelvane.png");
     EXPECT_EQ(m.Caption(), "Selvane - Main Menu");

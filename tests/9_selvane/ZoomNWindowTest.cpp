@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "9_selvane/frmZoomN.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
@@ -33,11 +33,11 @@ protected:
             .city(1, std::string(30, 'Z'), 0.5, 0, 7, 8)
             .city(3, "Parigi", -(2 + 21 * min) / 15, 48 + 51 * min, 3001, 3002);
         f.close();
-        startup.PercorsoDB = QString::fromStdString(f.path());
+        avvio.PercorsoDB = QString::fromStdString(f.path());
     }
     void TearDown() override {
         unloadAllForms();
-        resetStartupState();
+        resetStatoAvvio();
     }
     FixtureDb f;
 };
@@ -97,7 +97,7 @@ TEST_F(ZoomN, NationWithoutCitiesOrBeyondEveryCode) {
 TEST_F(ZoomN, UnreadableDatabaseReportsAndListsNothing) {
     orvandi::testing::FakeUi fake;
     fake.answerMessage(vbOK);
-    startup.PercorsoDB = QString::fromStdString(f.file("missing.mdb"));
+    avvio.PercorsoDB = QString::fromStdString(f.file("missing.mdb"));
     ApriZoomNazione(1, "Italia");
     frmZoomN& z = forms::get<frmZoomN>();
     EXPECT_EQ(z.Label1->Caption(), "0");

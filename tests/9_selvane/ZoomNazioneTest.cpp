@@ -32,12 +32,11 @@ TEST(ZoomNazione, DegreesAndNearestMinute) {
 
 TEST(ZoomNazione, LineLayout) {
     // 11 degrees 53 East is -11.8833/15 hours; 45 degrees 24 North.
-    const std::string riga =
-        rigaCityZoom("  Padova ", -(11 + 53 * min) / 15, 45 + 24 * min, 1204, 35);
+    const std::string riga = rigaCittaZoom("  Padova ", -(11 + 53 * min) / 15, 45 + 24 * min, 1204, 35);
     EXPECT_EQ(riga, "Padova" + std::string(24, ' ') + "   11E53 45N24  ,  1204     35");
     // Longitude and latitude zero read West and North; half an hour West.
-    EXPECT_EQ(rigaCityZoom("X", 0.5, 0, 1, 2), "X" + std::string(29, ' ') + "    7W30  0N00  ,     1      2");
-    EXPECT_EQ(rigaCityZoom("X", 0, -(5 + 3 * min), 1, 2),
+    EXPECT_EQ(rigaCittaZoom("X", 0.5, 0, 1, 2), "X" + std::string(29, ' ') + "    7W30  0N00  ,     1      2");
+    EXPECT_EQ(rigaCittaZoom("X", 0, -(5 + 3 * min), 1, 2),
               "X" + std::string(29, ' ') + "    0W00  5S03  ,     1      2");
 }
 
@@ -45,10 +44,10 @@ TEST(ZoomNazione, ColumnsLineUpWhateverTheWidthOfTheNumbers) {
     // Degrees of one to three digits, codes of one to five: the letters,
     // the separator and the ends of the codes fall on the same characters.
     const std::vector<std::string> righe = {
-        rigaCityZoom("Quito", 78.5 / 15, -0.2, 7, 8),
-        rigaCityZoom("Padova", -(11 + 53 * min) / 15, 45 + 24 * min, 1204, 35),
-        rigaCityZoom("Suva", -178.4 / 15, -18.1, 32767, 10001),
-        rigaCityZoom("Nord", 0, 89.9, 380, 380),
+        rigaCittaZoom("Quito", 78.5 / 15, -0.2, 7, 8),
+        rigaCittaZoom("Padova", -(11 + 53 * min) / 15, 45 + 24 * min, 1204, 35),
+        rigaCittaZoom("Suva", -178.4 / 15, -18.1, 32767, 10001),
+        rigaCittaZoom("Nord", 0, 89.9, 380, 380),
     };
     for (const std::string& r : righe) {
         SCOPED_TRACE(r);
@@ -63,13 +62,13 @@ TEST(ZoomNazione, ColumnsLineUpWhateverTheWidthOfTheNumbers) {
 
 TEST(ZoomNazione, NamesOfThirtyOrMoreCharacters) {
     const std::string trenta(30, 'a');
-    const std::string riga30 = rigaCityZoom(trenta, 0, 0, 1, 2);
-    const std::string riga5 = rigaCityZoom("Forlì", 0, 0, 1, 2);
+    const std::string riga30 = rigaCittaZoom(trenta, 0, 0, 1, 2);
+    const std::string riga5 = rigaCittaZoom("Forlì", 0, 0, 1, 2);
     EXPECT_EQ(riga30.substr(0, 32), trenta + "  ");
     // The columns line up by characters: a name with an accented letter is
     // padded by characters, not bytes.
     EXPECT_EQ(riga5, "Forlì" + std::string(25, ' ') + riga30.substr(30));
     // A longer name stays whole and shifts the later columns.
     const std::string lungo(34, 'b');
-    EXPECT_EQ(rigaCityZoom(lungo, 0, 0, 1, 2), lungo + riga30.substr(30));
+    EXPECT_EQ(rigaCittaZoom(lungo, 0, 0, 1, 2), lungo + riga30.substr(30));
 }

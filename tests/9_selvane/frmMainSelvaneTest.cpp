@@ -13,10 +13,10 @@
 #include <set>
 #include <gtest/gtest.h>
 
-#include "5_birth/BirthFields.h"
+#include "5_birth/TestiNascita.h"
 #include "9_selvane/frmMainSelvane.h"
 #include "3_shared/ControlliFinestre.h"
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "1_calc/Primitive.h"
 #include "fixtures/DamagedPages.h"
 #include "fixtures/FakeUi.h"
@@ -114,20 +114,20 @@ void grabTo(Form& f, const char* file) {
 class SelvaneWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStartupState();
+        resetStatoAvvio();
         fillWorld(db);
     }
     void TearDown() override {
         unloadAllForms();
-        resetStartupState();
+        resetStatoAvvio();
     }
 
     // The window loaded on the fixture with the chart at a place, on
     // 15 July 1980 at 12:00.
     frmMainSelvane& open(const char* ordine, const char* stato, const char* city, FixtureDb* on = nullptr) {
-        startup.PercorsoDB = QString::fromStdString((on ? on : &db)->path());
-        startup.ImpostazioniIni.OrdineDB = ordine;
-        TipoTema& t = startup.TemaPrincipale;
+        avvio.PercorsoDB = QString::fromStdString((on ? on : &db)->path());
+        avvio.ImpostazioniIni.OrdineDB = ordine;
+        TipoTema& t = avvio.TemaPrincipale;
         t.Nome = "Default Now ";
         t.Stato = stato;
         t.City = city;
@@ -160,7 +160,7 @@ TEST_F(SelvaneWindow, CityOrderingLoadsCountsPositionsAndImportsTheChartsPlace) 
     EXPECT_EQ(codeOf(f.Data4, "cEst"), 380);
 
     // The place imported: coordinates, nation, zone and summer time in force.
-    const TipoTema& t = startup.TemaPrincipale;
+    const TipoTema& t = avvio.TemaPrincipale;
     EXPECT_EQ(t.cNaz, 380);
     EXPECT_DOUBLE_EQ(t.Lon, -0.7932);
     EXPECT_DOUBLE_EQ(t.Lat, 45.4064);
@@ -181,7 +181,7 @@ TEST_F(SelvaneWindow, CityOrderingLoadsCountsPositionsAndImportsTheChartsPlace) 
 
 TEST_F(SelvaneWindow, CityOrderingTypingFindsTheCityAndItsNationAndATextAfterTheLastMovesNothing) {
     frmMainSelvane& f = open("C", "Italy", "Padova");
-    const TipoTema before = startup.TemaPrincipale;
+    const TipoTema before = avvio.TemaPrincipale;
 
     clear(f.Text2);
     EXPECT_EQ(cityOf(f.Data1), "Austin/840");  // an empty text finds the first row
@@ -212,12 +212,12 @@ TEST_F(SelvaneWindow, CityOrderingTypingFindsTheCityAndItsNationAndATextAfterThe
     clickRow(f.DBGrid2, "Nazione", "France");
     EXPECT_EQ(nationOf(f.Data2), "France");
     EXPECT_EQ(cityOf(f.Data1), "Roma/380");
-    EXPECT_EQ(startup.TemaPrincipale.City, before.City);
-    EXPECT_EQ(startup.TemaPrincipale.Lon, before.Lon);
+    EXPECT_EQ(avvio.TemaPrincipale.City, before.City);
+    EXPECT_EQ(avvio.TemaPrincipale.Lon, before.Lon);
     // Importing takes the city with its own nation.
     f.Command4->click();
-    EXPECT_EQ(startup.TemaPrincipale.City.trimmed(), "Roma");
-    EXPECT_EQ(startup.TemaPrincipale.cNaz, 380);
+    EXPECT_EQ(avvio.TemaPrincipale.City.trimmed(), "Roma");
+    EXPECT_EQ(avvio.TemaPrincipale.cNaz, 380);
     EXPECT_EQ(nationOf(f.Data2), "Italy");
 }
 
@@ -293,7 +293,7 @@ TEST_F(SelvaneWindow, NationOrderingWithoutANationFlashesTheCityBoxAndImportsNot
     EXPECT_NE(f.Text2->BackColor(), 255);
     EXPECT_TRUE(f.Visible());
     // No import: the chart keeps its place as start-up set it.
-    EXPECT_EQ(startup.TemaPrincipale.Lon, 0.1);
+    EXPECT_EQ(avvio.TemaPrincipale.Lon, 0.1);
     EXPECT_EQ(f.Frame5->Caption(), " DataBase (1 City) ");
     EXPECT_EQ(f.Text2->Text().trimmed(), "Padova");
 }
@@ -305,7 +305,7 @@ TEST_F(SelvaneWindow, ImportResolvesZoneAndSummerTimeAndTheDateBoxesResolveAgain
     clear(f.Text2);
     typeText(f.Text2, "Paris");
     f.Command4->click();
-    TipoTema t = startup.TemaPrincipale;
+    TipoTema t = avvio.TemaPrincipale;
     EXPECT_EQ(t.Nome.trimmed(), "Prova");
     EXPECT_EQ(t.City.trimmed(), "Paris");
     EXPECT_EQ(t.Stato.trimmed(), "France");
@@ -318,7 +318,7 @@ TEST_F(SelvaneWindow, ImportResolvesZoneAndSummerTimeAndTheDateBoxesResolveAgain
     // The month changed to July and left: resolved again, summer time in force.
     f.Text4->setText("7");
     f.Text4->LostFocus();
-    t = startup.TemaPrincipale;
+    t = avvio.TemaPrincipale;
     EXPECT_EQ(t.Day, GiornoGiuliano(1980, 7, 15));
     EXPECT_EQ(t.Estiva, 1);
     EXPECT_EQ(f.Text22->Text(), "1");
@@ -329,21 +329,21 @@ TEST_F(SelvaneWindow, ImportResolvesZoneAndSummerTimeAndTheDateBoxesResolveAgain
     EXPECT_EQ(f.StatusBar1->Panels(2).Text(), "marker");
     f.Text6->setText("13");
     f.Text6->LostFocus();
-    EXPECT_EQ(startup.TemaPrincipale.OraL, 13);
+    EXPECT_EQ(avvio.TemaPrincipale.OraL, 13);
     EXPECT_EQ(f.Text6->Tag(), "13");
 
     // A double click on a city imports it as the button does.
     clickRow(f.DBGrid1, "City", "Austin");
     f.DBGrid1->DblClick();
-    EXPECT_EQ(startup.TemaPrincipale.City.trimmed(), "Austin");
-    EXPECT_EQ(startup.TemaPrincipale.Fuso, 6);
-    EXPECT_EQ(startup.TemaPrincipale.Estiva, 1);
+    EXPECT_EQ(avvio.TemaPrincipale.City.trimmed(), "Austin");
+    EXPECT_EQ(avvio.TemaPrincipale.Fuso, 6);
+    EXPECT_EQ(avvio.TemaPrincipale.Estiva, 1);
     EXPECT_EQ(f.List2->ListIndex(), 1);  // West
 }
 
 TEST_F(SelvaneWindow, AggiornaDbAfterACityWasDeletedBehindTheWindow) {
     frmMainSelvane& f = open("C", "Italy", "Padova");
-    const TipoTema before = startup.TemaPrincipale;
+    const TipoTema before = avvio.TemaPrincipale;
     Database other(db.path());
     other.Execute("DELETE FROM AllCity WHERE City = 'Padova'");
     f.Command5->click();
@@ -353,8 +353,8 @@ TEST_F(SelvaneWindow, AggiornaDbAfterACityWasDeletedBehindTheWindow) {
     EXPECT_EQ(codeOf(f.Data4, "cEst"), 250);
     EXPECT_EQ(f.DBGrid1->model()->rowCount(), 7);
     EXPECT_NEAR(columnTwips(*f.DBGrid1, 1), 3000, 15);
-    EXPECT_EQ(startup.TemaPrincipale.City, before.City);  // the chart is left as it is
-    EXPECT_EQ(startup.TemaPrincipale.Lon, before.Lon);
+    EXPECT_EQ(avvio.TemaPrincipale.City, before.City);  // the chart is left as it is
+    EXPECT_EQ(avvio.TemaPrincipale.Lon, before.Lon);
 
     // Nation ordering: the chart's nation lost its last city.
     f.Unload();
@@ -368,15 +368,15 @@ TEST_F(SelvaneWindow, AggiornaDbAfterACityWasDeletedBehindTheWindow) {
 
 TEST_F(SelvaneWindow, FormatListsConvertFromTheRecordNotFromTheBoxes) {
     frmMainSelvane& f = open("C", "Italy", "Padova");
-    startup.TemaPrincipale.Lon = -(10 + 29 / 60.0 + 59.997 / 3600) / 15;
-    startup.TemaPrincipale.Lat = -(33 + 52 / 60.0 + 0.04 / 3600);
+    avvio.TemaPrincipale.Lon = -(10 + 29 / 60.0 + 59.997 / 3600) / 15;
+    avvio.TemaPrincipale.Lat = -(33 + 52 / 60.0 + 0.04 / 3600);
     f.Text9->setText("7");
     f.List3->setListIndex(2);
     EXPECT_TRUE(f.Text12->Visible());
     EXPECT_FALSE(f.Text9->Visible());
-    EXPECT_EQ(f.Text12->Text().toStdString(), generalNumber(std::fabs(startup.TemaPrincipale.Lon) * 15));
+    EXPECT_EQ(f.Text12->Text().toStdString(), generalNumber(std::fabs(avvio.TemaPrincipale.Lon) * 15));
     f.List3->setListIndex(3);
-    EXPECT_EQ(f.Text12->Text().toStdString(), generalNumber(std::fabs(startup.TemaPrincipale.Lon)));
+    EXPECT_EQ(f.Text12->Text().toStdString(), generalNumber(std::fabs(avvio.TemaPrincipale.Lon)));
     f.List3->setListIndex(0);
     EXPECT_TRUE(f.Text9->Visible());
     EXPECT_FALSE(f.Text12->Visible());
@@ -404,8 +404,8 @@ TEST_F(SelvaneWindow, FormatListsConvertFromTheRecordNotFromTheBoxes) {
     EXPECT_TRUE(f.Text9->Visible());
     EXPECT_EQ(f.List2->ListIndex(), 0);
     EXPECT_EQ(f.List4->ListIndex(), 1);
-    startup.TemaPrincipale.Lon = 0;
-    startup.TemaPrincipale.Lat = 0;
+    avvio.TemaPrincipale.Lon = 0;
+    avvio.TemaPrincipale.Lat = 0;
     f.List2->setListIndex(1);
     f.List4->setListIndex(1);
     f.MostraTema();
@@ -434,10 +434,10 @@ TEST_F(SelvaneWindow, LmtBoxWritesNinetyNineAndClearingBringsBackTheRecordsZone)
     EXPECT_EQ(f.Text22->Text(), "1");
 
     f.chkSolare->setValue(vbChecked);
-    ASSERT_TRUE(f.LeggiTema(startup.TemaPrincipale));
-    EXPECT_EQ(startup.TemaPrincipale.Fuso, startup.TemaPrincipale.Lon);
-    EXPECT_EQ(startup.TemaPrincipale.Estiva, 0);
-    EXPECT_NEAR(startup.TemaPrincipale.Lon, -0.7932, 1e-5);
+    ASSERT_TRUE(f.LeggiTema(avvio.TemaPrincipale));
+    EXPECT_EQ(avvio.TemaPrincipale.Fuso, avvio.TemaPrincipale.Lon);
+    EXPECT_EQ(avvio.TemaPrincipale.Estiva, 0);
+    EXPECT_NEAR(avvio.TemaPrincipale.Lon, -0.7932, 1e-5);
 
     // The resolution's LMT mark ticks the box at the next display, then goes.
     f.chkSolare->setValue(vbUnchecked);
@@ -451,31 +451,31 @@ TEST_F(SelvaneWindow, LmtBoxWritesNinetyNineAndClearingBringsBackTheRecordsZone)
 TEST_F(SelvaneWindow, StatusBarLegendFollowsTheChartsNationAndCity) {
     frmMainSelvane& f = open("C", "Italy", "Padova");
     EXPECT_EQ(f.StatusBar1->Panels(3).Text(), "");
-    startup.TemaPrincipale.Stato = "Canada";
-    startup.TemaPrincipale.City = "Halifax NS ON";
+    avvio.TemaPrincipale.Stato = "Canada";
+    avvio.TemaPrincipale.City = "Halifax NS ON";
     f.MostraTema();
     EXPECT_EQ(f.StatusBar1->Panels(3).Text(), "(NS) = Nova Scotia ");
-    startup.TemaPrincipale.Stato = "Italy";
-    startup.TemaPrincipale.City = "Padova";
+    avvio.TemaPrincipale.Stato = "Italy";
+    avvio.TemaPrincipale.City = "Padova";
     f.MostraTema();
     EXPECT_EQ(f.StatusBar1->Panels(3).Text(), "");
 }
 
 TEST_F(SelvaneWindow, UnreadableBoxesLeaveTheRecordAndTheDayCheckWarns) {
     frmMainSelvane& f = open("C", "Italy", "Padova");
-    const TipoTema before = startup.TemaPrincipale;
+    const TipoTema before = avvio.TemaPrincipale;
     FakeUi fake;
     fake.setAutoOk(true);
 
     f.Text3->setText("abc");
     try {
-        f.LeggiTema(startup.TemaPrincipale);
+        f.LeggiTema(avvio.TemaPrincipale);
         ADD_FAILURE() << "no fault";
     } catch (const CasellaRifiutata& e) {
         EXPECT_EQ(e.casella(), nomeCasellaNascita("Text3"));
     }
-    EXPECT_EQ(startup.TemaPrincipale.Day, before.Day);
-    EXPECT_EQ(startup.TemaPrincipale.Nome, before.Nome);
+    EXPECT_EQ(avvio.TemaPrincipale.Day, before.Day);
+    EXPECT_EQ(avvio.TemaPrincipale.Nome, before.Nome);
 
     // Leaving the day box at a text that reads 0: the warning, no resolution.
     for (const char* day : {"abc", "", "0", "-3"}) {
@@ -484,7 +484,7 @@ TEST_F(SelvaneWindow, UnreadableBoxesLeaveTheRecordAndTheDayCheckWarns) {
         f.Text3->LostFocus();
         ASSERT_EQ(fake.messages().size(), 1u);
         EXPECT_EQ(fake.last().title, "Selvane - data di Nascita ");
-        EXPECT_EQ(fake.last().text.toStdString(), controllaDataText(1));
+        EXPECT_EQ(fake.last().text.toStdString(), testoControllaData(1));
         EXPECT_EQ(fake.last().icon, orvandi::MsgIcon::Information);
         EXPECT_EQ(f.Text3->Tag(), "15");
         fake.clearCalls();
@@ -504,7 +504,7 @@ TEST_F(SelvaneWindow, UnreadableBoxesLeaveTheRecordAndTheDayCheckWarns) {
     EXPECT_TRUE(fake.last().text.contains("MESE"));
     EXPECT_TRUE(f.Text4->hasFocus());
     fake.clearCalls();
-    EXPECT_EQ(startup.TemaPrincipale.Day, before.Day);
+    EXPECT_EQ(avvio.TemaPrincipale.Day, before.Day);
 
     // A bad year in the boxes: the resolution leaves the chart, says why
     // (in a message once the focus has moved, and in the status bar), and
@@ -514,7 +514,7 @@ TEST_F(SelvaneWindow, UnreadableBoxesLeaveTheRecordAndTheDayCheckWarns) {
     f.Text5->setText("19x0");
     f.Text5->LostFocus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(startup.TemaPrincipale.Day, before.Day);
+    EXPECT_EQ(avvio.TemaPrincipale.Day, before.Day);
     ASSERT_EQ(fake.messages().size(), 1u);
     EXPECT_EQ(fake.last().title, "Selvane - data di Nascita ");
     EXPECT_TRUE(fake.last().text.contains("\"Anno\" non contiene un numero: \"19x0\""));
@@ -524,8 +524,8 @@ TEST_F(SelvaneWindow, UnreadableBoxesLeaveTheRecordAndTheDayCheckWarns) {
     f.Command4->click();
     ASSERT_EQ(fake.messages().size(), 2u);
     EXPECT_TRUE(fake.last().text.contains("\"Anno\" non contiene un numero: \"19x0\""));
-    EXPECT_EQ(startup.TemaPrincipale.Day, before.Day);
-    EXPECT_EQ(startup.TemaPrincipale.City, before.City);
+    EXPECT_EQ(avvio.TemaPrincipale.Day, before.Day);
+    EXPECT_EQ(avvio.TemaPrincipale.City, before.City);
     EXPECT_FALSE(f.StatusBar1->Panels(2).Text().isEmpty());
     EXPECT_EQ(f.Text5->Text(), "19x0");  // left for the user to mend
     f.Command5->click();
@@ -535,11 +535,11 @@ TEST_F(SelvaneWindow, UnreadableBoxesLeaveTheRecordAndTheDayCheckWarns) {
     // No city: the message, and the record keeps its values.
     f.Text5->setText("1980");
     f.Text2->setText("");
-    EXPECT_FALSE(f.LeggiTema(startup.TemaPrincipale));
+    EXPECT_FALSE(f.LeggiTema(avvio.TemaPrincipale));
     ASSERT_EQ(fake.messages().size(), 1u);
     EXPECT_EQ(fake.last().title, "Selvane - Manca Città");
     EXPECT_EQ(fake.last().text, "Attenzione! \rNon è stata scelta nessuna Città");
-    EXPECT_EQ(startup.TemaPrincipale.City, before.City);
+    EXPECT_EQ(avvio.TemaPrincipale.City, before.City);
 }
 
 TEST_F(SelvaneWindow, ADatabaseThatCannotBeUsedIsToldAndTheWindowStaysUsable) {
@@ -562,9 +562,9 @@ TEST_F(SelvaneWindow, ADatabaseThatCannotBeUsedIsToldAndTheWindowStaysUsable) {
         SCOPED_TRACE(c.path);
         FakeUi fake;
         fake.setAutoOk(true);
-        startup.PercorsoDB = QString::fromStdString(c.path);
-        startup.ImpostazioniIni.OrdineDB = "C";
-        startup.TemaPrincipale.City = "Padova";
+        avvio.PercorsoDB = QString::fromStdString(c.path);
+        avvio.ImpostazioniIni.OrdineDB = "C";
+        avvio.TemaPrincipale.City = "Padova";
         frmMainSelvane& f = forms::get<frmMainSelvane>();
         ASSERT_GE(fake.messages().size(), 1u);
         EXPECT_EQ(fake.messages()[0].title, "Selvane - DataBase");
@@ -581,9 +581,9 @@ TEST_F(SelvaneWindow, ADatabaseThatCannotBeUsedIsToldAndTheWindowStaysUsable) {
         f.Text9->setText("12");
         f.Text10->setText("0");
         f.Text11->setText("0");
-        ASSERT_TRUE(f.LeggiTema(startup.TemaPrincipale));
-        EXPECT_EQ(startup.TemaPrincipale.City.trimmed(), "Pad");
-        EXPECT_DOUBLE_EQ(startup.TemaPrincipale.Lon, -0.8);
+        ASSERT_TRUE(f.LeggiTema(avvio.TemaPrincipale));
+        EXPECT_EQ(avvio.TemaPrincipale.City.trimmed(), "Pad");
+        EXPECT_DOUBLE_EQ(avvio.TemaPrincipale.Lon, -0.8);
         EXPECT_TRUE(fake.messages().empty());
         f.Unload();
         flushDeletes();
@@ -597,7 +597,7 @@ TEST_F(SelvaneWindow, LoadingAgainUnderTheOtherOrderingResetsTheListsAndImportsA
     f.List3->setListIndex(2);
     f.List5->setListIndex(1);
     f.Text2->setText("Roma");
-    startup.ImpostazioniIni.OrdineDB = "N";
+    avvio.ImpostazioniIni.OrdineDB = "N";
     f.Form_Load();
     EXPECT_EQ(f.Combo1->ListIndex(), 0);
     EXPECT_EQ(f.Combo2->ListIndex(), 0);
@@ -609,8 +609,8 @@ TEST_F(SelvaneWindow, LoadingAgainUnderTheOtherOrderingResetsTheListsAndImportsA
     EXPECT_EQ(f.StatusBar1->Panels(1).Text(), " Nazioni ");
     EXPECT_EQ(nationOf(f.Data2), "France");
     EXPECT_EQ(cityOf(f.Data1), "Paris/250");
-    EXPECT_EQ(startup.TemaPrincipale.City.trimmed(), "Paris");
-    EXPECT_EQ(startup.TemaPrincipale.cNaz, 250);
+    EXPECT_EQ(avvio.TemaPrincipale.City.trimmed(), "Paris");
+    EXPECT_EQ(avvio.TemaPrincipale.cNaz, 250);
 }
 
 TEST_F(SelvaneWindow, ANewUserPicksNationCityDateAndTimeAndSeesEveryFormat) {
@@ -630,7 +630,7 @@ TEST_F(SelvaneWindow, ANewUserPicksNationCityDateAndTimeAndSeesEveryFormat) {
         box->setText(text);
         box->LostFocus();
     }
-    const TipoTema& t = startup.TemaPrincipale;
+    const TipoTema& t = avvio.TemaPrincipale;
     EXPECT_EQ(t.Nome.trimmed(), "Maria Rossi");
     EXPECT_EQ(t.Day, GiornoGiuliano(1980, 6, 21));
     EXPECT_DOUBLE_EQ(t.OraL, 23.75);
@@ -669,26 +669,26 @@ TEST_F(SelvaneWindow, AnyTextInAnyBoxIsReadOrRefusedWithoutBreakingTheWindow) {
         for (const QString& text : texts) {
             SCOPED_TRACE(box->Name().toStdString() + " = " + text.left(20).toStdString());
             f.MostraTema();
-            const TipoTema before = startup.TemaPrincipale;
+            const TipoTema before = avvio.TemaPrincipale;
             box->setText(text);
             box->LostFocus();
             try {
-                if (f.LeggiTema(startup.TemaPrincipale)) f.MostraTema();
+                if (f.LeggiTema(avvio.TemaPrincipale)) f.MostraTema();
             } catch (const CasellaRifiutata& e) {
                 EXPECT_EQ(e.casella(), nomeCasellaNascita(box->Name().toStdString()));
-                EXPECT_EQ(startup.TemaPrincipale.Day, before.Day);
-                EXPECT_EQ(startup.TemaPrincipale.Nome, before.Nome);
+                EXPECT_EQ(avvio.TemaPrincipale.Day, before.Day);
+                EXPECT_EQ(avvio.TemaPrincipale.Nome, before.Nome);
             }
             box->setText(text);
             f.Command4->click();
             f.Command5->click();
             // Back to a sound chart for the next case.
-            startup.TemaPrincipale = before;
+            avvio.TemaPrincipale = before;
             fake.clearCalls();
         }
     }
     f.MostraTema();
-    EXPECT_EQ(f.Text2->Text().trimmed(), startup.TemaPrincipale.City.trimmed().c_str());
+    EXPECT_EQ(f.Text2->Text().trimmed(), avvio.TemaPrincipale.City.trimmed().c_str());
 }
 
 TEST_F(SelvaneWindow, DamagedCityPagesShowEmptyRowsTheFileIsToldOnceAndTheWindowGoesOn) {
@@ -762,7 +762,7 @@ TEST_F(SelvaneWindow, DamagedCityPagesShowEmptyRowsTheFileIsToldOnceAndTheWindow
     EXPECT_EQ(cityOf(f.Data1), nameOfRow(readable).toStdString() + "/380");
     EXPECT_EQ(nationOf(f.Data2), "Italy");
     f.Command4->click();
-    EXPECT_EQ(QString::fromStdString(startup.TemaPrincipale.City.trimmed()), nameOfRow(readable));
+    EXPECT_EQ(QString::fromStdString(avvio.TemaPrincipale.City.trimmed()), nameOfRow(readable));
     clear(f.Text2);
     typeText(f.Text2, "Par");
     EXPECT_EQ(cityOf(f.Data1), "Paris/250");

@@ -18,10 +18,10 @@
 
 #include <unistd.h>
 
-#include "9_selvane/ProgramEnd.h"
+#include "9_selvane/FineProgramma.h"
 #include "5_birth/RisoluzioneZona.h"
-#include "9_selvane/SettingsFile.h"
-#include "3_shared/StartupState.h"
+#include "9_selvane/FileImpostazioni.h"
+#include "3_shared/StatoAvvio.h"
 #include "9_selvane/frmMainSelvane.h"
 #include "9_selvane/modOrvandi.h"
 #include "data/AtlanteTemporaneo.h"
@@ -33,7 +33,7 @@
 #include "2_platform/Database.h"
 #include "2_platform/DbValue.h"
 #include "2_platform/FormRegistry.h"
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 #include "fixtures/Shots.h"
 
 using orvandi::testing::keepShot;
@@ -62,7 +62,7 @@ ZoneReading resolve(Recordset& fusi, Recordset& estive, const std::string& path,
                 std::to_string(mi)};
     in.citta = city;
     in.nazione = nation;
-    posizionaFusiEstive(fusi, estive, city, in.campi.Text5, in.campi.Text4);
+    posizionaFusiEstive(fusi, estive, city, in.campi.data.anno, in.campi.data.mese);
     TipoTema tema;
     const EsitoRisoluzione e = risolviFusoEstiva(in, fusi, estive, path, tema);
     return {e.temaScritto, e.lmt, tema.Fuso, tema.Estiva};
@@ -136,7 +136,7 @@ const std::string* DefaultDatabaseTest::path_ = nullptr;
 Database* DefaultDatabaseTest::db_ = nullptr;
 
 TEST_F(DefaultDatabaseTest, FirstTimeDefaultsPadovaInItalia) {
-    const City padova = findCity(db(), NazionePrimaVolta, CityPrimaVolta);
+    const City padova = findCity(db(), NazionePrimaVolta, CittaPrimaVolta);
     EXPECT_EQ(padova.nation.cNaz, 380);
     EXPECT_EQ(padova.city.cCity, 380);
     EXPECT_NEAR(padova.city.Lon, -11.886 / 15.0, 0.001);  // hours, East negative
@@ -285,17 +285,17 @@ TEST_F(DefaultDatabaseTest, ItalianNamesAreFoundByTheSelvaneSearches) {
             reset();
         }
         static void reset() {
-            resetStartupState();
-            resetVekState();
-            resetProgramEnd();
+            resetStatoAvvio();
+            resetStatoVek();
+            resetFineProgramma();
         }
     } restore;
     QTemporaryDir program, tools;
     const QString astrolog = tools.filePath("astrolog");
     orvandi::testing::writeFile(astrolog, "#!/bin/sh\n", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ASSERT_TRUE(writeDefaultSettings(program.filePath(NomeFileIni), QString::fromStdString(*path_), astrolog));
-    startFrom(program.path());
-    ASSERT_FALSE(programEnded());
+    ASSERT_TRUE(scriviImpostazioniPredefinite(program.filePath(NomeFileIni), QString::fromStdString(*path_), astrolog));
+    avviaDa(program.path());
+    ASSERT_FALSE(programmaTerminato());
     ASSERT_TRUE(forms::isLoaded<frmMainSelvane>());
     frmMainSelvane& f = forms::get<frmMainSelvane>();
     const auto nation = [&f] { return f.Data2->Recordset().Fields("Nazione").toText(); };
@@ -327,8 +327,8 @@ TEST_F(DefaultDatabaseTest, ItalianNamesAreFoundByTheSelvaneSearches) {
         EXPECT_EQ(nation(), inNation);
         // The place imported into the chart, as the button does.
         f.Command4->click();
-        EXPECT_EQ(startup.TemaPrincipale.City.trimmed(), c.city);
-        EXPECT_EQ(startup.TemaPrincipale.Stato.trimmed(), inNation);
+        EXPECT_EQ(avvio.TemaPrincipale.City.trimmed(), c.city);
+        EXPECT_EQ(avvio.TemaPrincipale.Stato.trimmed(), inNation);
     }
     keepShot(f.grab(), "data_frmMainSelvane_italiano.png");
 }

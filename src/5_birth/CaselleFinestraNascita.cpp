@@ -1,4 +1,4 @@
-#include "5_birth/BirthFieldBoxes.h"
+#include "5_birth/CaselleFinestraNascita.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -17,38 +17,33 @@
 
 namespace orvandi {
 
-namespace {
-
-std::string textOf(const TextBox* box) { return box->Text().toStdString(); }
-
-}  // namespace
-
-void showChart(FinestraNascita& f) {
+void mostraTemaNelleCaselle(FinestraNascita& f) {
     const TipoTema tema = *f.tema;
-    const ChartFieldTexts t = chartFieldTexts(tema);
+    const TestiCampiTema t = testiCampiTema(tema);
 
     // Each name with its padding blanks; the nation first.
     f.Text1->setTextFromStart(tema.Nome);
     f.Text19->setTextFromStart(tema.Stato);
     f.Text2->setTextFromStart(tema.City);
 
-    for (auto [box, text] : {std::pair{f.Text3, &t.day}, std::pair{f.Text4, &t.month}, std::pair{f.Text5, &t.year},
-                             std::pair{f.Text6, &t.hour}, std::pair{f.Text7, &t.minute}})
+    for (auto [box, text] :
+         {std::pair{f.Text3, &t.data.giorno}, std::pair{f.Text4, &t.data.mese}, std::pair{f.Text5, &t.data.anno},
+          std::pair{f.Text6, &t.ora}, std::pair{f.Text7, &t.minuti}})
         box->setTextFromStart(*text);
     // The record holds what they show.
-    dateEditsTaken(f);
-    f.Text22->setTextFromStart(t.summerHours);
-    f.Text23->setTextFromStart(t.summerMinutes);
+    modificheDataPrese(f);
+    f.Text22->setTextFromStart(t.oreEstive);
+    f.Text23->setTextFromStart(t.minutiEstivi);
 
     if (tema.Lon < 0) f.List2->setListIndex(0);
     else if (tema.Lon > 0) f.List2->setListIndex(1);
 
     f.chkSolare->setValue(f.chkSolare->Tag() == "Ok" ? vbChecked : vbUnchecked);
     f.chkSolare->setTag("");
-    showZoneBoxes(f);
+    mostraCaselleFuso(f);
 
     f.List3->setListIndex(0);
-    showLongitudeBoxes(f, 0);
+    mostraCaselleLon(f, 0);
     f.Text9->setTextFromStart(t.lon.g);
     f.Text10->setTextFromStart(t.lon.p);
     f.Text11->setTextFromStart(t.lon.s);
@@ -57,78 +52,78 @@ void showChart(FinestraNascita& f) {
     else if (tema.Lat > 0) f.List4->setListIndex(0);
 
     f.List5->setListIndex(0);
-    showLatitudeBoxes(f, 0);
+    mostraCaselleLat(f, 0);
     f.Text13->setTextFromStart(t.lat.g);
     f.Text14->setTextFromStart(t.lat.p);
     f.Text15->setTextFromStart(t.lat.s);
 
     f.StatusBar1->Panels(3).setText("");
-    const std::string legend = stateLegend(tema.Stato.str(), tema.City.str());
+    const std::string legend = legendaStato(tema.Stato.str(), tema.City.str());
     if (!legend.empty()) f.StatusBar1->Panels(3).setText(legend);
 }
 
-BirthFieldInput readBoxes(const FinestraNascita& f) {
-    BirthFieldInput in;
-    in.name = textOf(f.Text1);
-    in.city = textOf(f.Text2);
-    in.nation = textOf(f.Text19);
-    in.day = textOf(f.Text3);
-    in.month = textOf(f.Text4);
-    in.year = textOf(f.Text5);
-    in.hour = textOf(f.Text6);
-    in.minute = textOf(f.Text7);
-    in.summerHours = textOf(f.Text22);
-    in.summerMinutes = textOf(f.Text23);
-    in.zoneHours = textOf(f.Text8);
-    in.zoneMinutes = textOf(f.Text18);
-    in.lonFormat = f.List3->ListIndex();
+TestiCaselleNascita leggiCaselle(const FinestraNascita& f) {
+    TestiCaselleNascita in;
+    in.nome = textOf(f.Text1);
+    in.citta = textOf(f.Text2);
+    in.nazione = textOf(f.Text19);
+    in.data.giorno = textOf(f.Text3);
+    in.data.mese = textOf(f.Text4);
+    in.data.anno = textOf(f.Text5);
+    in.ora = textOf(f.Text6);
+    in.minuti = textOf(f.Text7);
+    in.oreEstive = textOf(f.Text22);
+    in.minutiEstivi = textOf(f.Text23);
+    in.oreFuso = textOf(f.Text8);
+    in.minutiFuso = textOf(f.Text18);
+    in.formatoLon = f.List3->ListIndex();
     in.lonG = textOf(f.Text9);
     in.lonP = textOf(f.Text10);
     in.lonS = textOf(f.Text11);
-    in.lonDecimal = textOf(f.Text12);
-    in.lonEast = f.List2->ListIndex() == 0;
-    in.latFormat = f.List5->ListIndex();
+    in.lonDecimale = textOf(f.Text12);
+    in.lonEst = f.List2->ListIndex() == 0;
+    in.formatoLat = f.List5->ListIndex();
     in.latG = textOf(f.Text13);
     in.latP = textOf(f.Text14);
     in.latS = textOf(f.Text15);
-    in.latDecimal = textOf(f.Text16);
-    in.latSouth = f.List4->ListIndex() == 1;
-    if (f.parteData) in.dateRead = f.parteData();
+    in.latDecimale = textOf(f.Text16);
+    in.latSud = f.List4->ListIndex() == 1;
+    if (f.parteData) in.dataLetta = f.parteData();
     return in;
 }
 
-bool readChart(const FinestraNascita& f, TipoTema& tema, const QString& titolo) {
-    if (readChartFields(readBoxes(f), tema) == ReadOutcome::Read) return true;
+bool leggiTemaDalleCaselle(const FinestraNascita& f, TipoTema& tema, const QString& titolo) {
+    if (leggiCampiTema(leggiCaselle(f), tema) == EsitoLettura::Letto) return true;
     MsgBox("Attenzione! \rNon è stata scelta nessuna Città", vbOKOnly + vbInformation,
            titolo + QString::fromUtf8(" - Manca Città"));
     return false;
 }
 
-void showLongitudeFormat(FinestraNascita& f, int format) {
-    const auto t = longitudeFormatTexts(f.tema->Lon, format);
+void mostraFormatoLon(FinestraNascita& f, int format) {
+    const auto t = testiFormatoLongitudine(f.tema->Lon, format);
     if (!t) return;
-    if (t->sexagesimal) {
-        f.Text9->setTextFromStart(t->dms.g);
-        f.Text10->setTextFromStart(t->dms.p);
-        f.Text11->setTextFromStart(t->dms.s);
+    if (t->sessagesimale) {
+        f.Text9->setTextFromStart(t->gps.g);
+        f.Text10->setTextFromStart(t->gps.p);
+        f.Text11->setTextFromStart(t->gps.s);
     } else {
-        f.Text12->setTextFromStart(t->decimal);
+        f.Text12->setTextFromStart(t->decimale);
     }
 }
 
-void showLatitudeFormat(FinestraNascita& f, int format) {
-    const auto t = latitudeFormatTexts(f.tema->Lat, format);
+void mostraFormatoLat(FinestraNascita& f, int format) {
+    const auto t = testiFormatoLatitudine(f.tema->Lat, format);
     if (!t) return;
-    if (t->sexagesimal) {
-        f.Text13->setTextFromStart(t->dms.g);
-        f.Text14->setTextFromStart(t->dms.p);
-        f.Text15->setTextFromStart(t->dms.s);
+    if (t->sessagesimale) {
+        f.Text13->setTextFromStart(t->gps.g);
+        f.Text14->setTextFromStart(t->gps.p);
+        f.Text15->setTextFromStart(t->gps.s);
     } else {
-        f.Text16->setTextFromStart(t->decimal);
+        f.Text16->setTextFromStart(t->decimale);
     }
 }
 
-void showLongitudeBoxes(FinestraNascita& f, int format) {
+void mostraCaselleLon(FinestraNascita& f, int format) {
     if (format == 0 || format == 1) {
         for (TextBox* b : {f.Text9, f.Text10, f.Text11}) b->setVisible(true);
         f.Text12->setVisible(false);
@@ -138,7 +133,7 @@ void showLongitudeBoxes(FinestraNascita& f, int format) {
     }
 }
 
-void showLatitudeBoxes(FinestraNascita& f, int format) {
+void mostraCaselleLat(FinestraNascita& f, int format) {
     if (format == 0) {
         for (TextBox* b : {f.Text13, f.Text14, f.Text15}) b->setVisible(true);
         f.Text16->setVisible(false);
@@ -148,27 +143,26 @@ void showLatitudeBoxes(FinestraNascita& f, int format) {
     }
 }
 
-void showZoneBoxes(FinestraNascita& f) {
+void mostraCaselleFuso(FinestraNascita& f) {
     if (f.chkSolare->Value() == vbChecked) {
         f.Text8->setTextFromStart("99");
         f.Text18->setTextFromStart("");
         f.Text22->setTextFromStart("0");
         f.Text23->setTextFromStart("0");
     } else if (f.chkSolare->Value() == vbUnchecked) {
-        const ZoneTexts t = zoneTexts(f.tema->Fuso, f.tema->Estiva);
-        f.Text8->setTextFromStart(t.zoneHours);
-        f.Text18->setTextFromStart(t.zoneMinutes);
-        f.Text22->setTextFromStart(t.summerHours);
-        f.Text23->setTextFromStart(t.summerMinutes);
+        const TestiFuso t = testiFuso(f.tema->Fuso, f.tema->Estiva);
+        f.Text8->setTextFromStart(t.oreFuso);
+        f.Text18->setTextFromStart(t.minutiFuso);
+        f.Text22->setTextFromStart(t.oreEstive);
+        f.Text23->setTextFromStart(t.minutiEstivi);
     }
 }
-
 
 namespace {
 
 // The box of a window's birth fields by its control's name ("Text3");
 // nothing for another name.
-TextBox* birthBox(const FinestraNascita& f, const std::string& nome) {
+TextBox* casellaDiNascita(const FinestraNascita& f, const std::string& nome) {
     for (TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7, f.Text8, f.Text9, f.Text10, f.Text11, f.Text12,
                        f.Text13, f.Text14, f.Text15, f.Text16, f.Text18, f.Text22, f.Text23})
         if (b && b->objectName().toStdString() == nome) return b;
@@ -176,23 +170,23 @@ TextBox* birthBox(const FinestraNascita& f, const std::string& nome) {
 }
 
 // The date and time boxes: day, month, year, hour, minute.
-std::array<TextBox*, 5> dateBoxes(const FinestraNascita& f) { return {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}; }
+std::array<TextBox*, 5> caselleData(const FinestraNascita& f) { return {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}; }
 
 // The boxes of the date itself, one group: a day is checked against its
 // month once the focus has left all three.
-bool inDateGroup(const FinestraNascita& f, const QWidget* w) {
+bool nelGruppoData(const FinestraNascita& f, const QWidget* w) {
     return w && (w == f.Text3 || w == f.Text4 || w == f.Text5);
 }
 
 // The date box's part of the date.
-CampoDataOra campoOf(const FinestraNascita& f, const TextBox* box) {
+CampoDataOra campoDi(const FinestraNascita& f, const TextBox* box) {
     return box == f.Text3 ? CampoDataOra::Giorno : box == f.Text4 ? CampoDataOra::Mese : CampoDataOra::Anno;
 }
 
 // The refusal of the date and time boxes as they stand, if any.
-std::optional<CasellaRifiutata> dateRefusal(const FinestraNascita& f) {
+std::optional<CasellaRifiutata> rifiutoData(const FinestraNascita& f) {
     try {
-        checkDateFields(readBoxes(f));
+        controllaCampiData(leggiCaselle(f));
         return std::nullopt;
     } catch (const CasellaRifiutata& e) {
         return e;
@@ -200,9 +194,9 @@ std::optional<CasellaRifiutata> dateRefusal(const FinestraNascita& f) {
 }
 
 // The refusal of one date box on its own, if any.
-std::optional<CasellaRifiutata> dateBoxRefusal(const FinestraNascita& f, const TextBox* box) {
+std::optional<CasellaRifiutata> rifiutoCasellaData(const FinestraNascita& f, const TextBox* box) {
     try {
-        checkDateBox(readBoxes(f), campoOf(f, box));
+        controllaCasellaDataLetta(leggiCaselle(f), campoDi(f, box));
         return std::nullopt;
     } catch (const CasellaRifiutata& e) {
         return e;
@@ -213,54 +207,54 @@ std::optional<CasellaRifiutata> dateBoxRefusal(const FinestraNascita& f, const T
 
 std::vector<CasellaNominata> caselleNascita(const FinestraNascita& f) {
     std::vector<CasellaNominata> caselle;
-    for (const CasellaNascita& c : CaselleNascita) caselle.push_back({c.nome, birthBox(f, c.casella)});
+    for (const CasellaNascita& c : CaselleNascita) caselle.push_back({c.nome, casellaDiNascita(f, c.casella)});
     return caselle;
 }
 
-void tellBirthRefusal(const FinestraNascita& f, const CasellaRifiutata& e, const QString& titolo,
-                      CasellaRifiutata::Icona icona) {
+void avvisaRifiutoNascita(const FinestraNascita& f, const CasellaRifiutata& e, const QString& titolo,
+                          CasellaRifiutata::Icona icona) {
     AvvisaRifiuto(e.sotto(titolo.toStdString(), icona).seguita(TemaNonAggiornato), caselleNascita(f));
 }
 
 void ControllaData(FinestraNascita& f, std::int16_t tipo) {
     const char* const casella = tipo == 1 ? "Text3" : tipo == 2 ? "Text4" : "";
-    AvvisaRifiuto(CasellaRifiutata(nomeCasellaNascita(casella), controllaDataText(tipo), TitoloDataNascita,
+    AvvisaRifiuto(CasellaRifiutata(nomeCasellaNascita(casella), testoControllaData(tipo), TitoloDataNascita,
                                    CasellaRifiutata::Icona::Informativo),
                   caselleNascita(f));
 }
 
-bool dateBoxesChanged(const FinestraNascita& f) {
-    for (const TextBox* b : dateBoxes(f))
+bool caselleDataCambiate(const FinestraNascita& f) {
+    for (const TextBox* b : caselleData(f))
         if (b->Text() != b->Tag()) return true;
     return false;
 }
 
-void takeDateEdits(FinestraNascita& f) {
-    for (TextBox* b : dateBoxes(f)) {
+void prendiModificheData(FinestraNascita& f) {
+    for (TextBox* b : caselleData(f)) {
         if (b->window()->focusWidget() != b || b->Text() == b->Tag()) continue;
-        if (!dateRefusal(f) && AggiornaDataOra(f)) dateEditsTaken(f);
+        if (!rifiutoData(f) && AggiornaDataOra(f)) modificheDataPrese(f);
         return;
     }
 }
 
-void dateEditsTaken(FinestraNascita& f) {
-    for (TextBox* b : dateBoxes(f)) b->setTag(b->Text());
+void modificheDataPrese(FinestraNascita& f) {
+    for (TextBox* b : caselleData(f)) b->setTag(b->Text());
 }
 
 namespace {
 
 // A refusal told: its first line in status panel 2 (the whole would not
 // stand in the narrower window), then as every refusal (AvvisaRifiuto).
-void tellRefusal(FinestraNascita& f, const CasellaRifiutata& e, const QString& titolo) {
+void avvisaRifiutoCasella(FinestraNascita& f, const CasellaRifiutata& e, const QString& titolo) {
     const std::string& testo = e.testo();
     f.rifiutoNelPannello = testo.substr(0, testo.find("\r\n"));
     scriviPannello2(f, f.rifiutoNelPannello);
-    tellBirthRefusal(f, e, titolo);
+    avvisaRifiutoNascita(f, e, titolo);
 }
 
 // The boxes valid again: the reason of an earlier refusal leaves status
 // panel 2 (unless something has written the panel since).
-void refusalMended(FinestraNascita& f) {
+void rifiutoRiparato(FinestraNascita& f) {
     if (f.rifiutoNelPannello.empty()) return;
     if (f.StatusBar1 && f.StatusBar1->PanelCount() >= 2 &&
         f.StatusBar1->Panels(2).Text().toStdString() == f.rifiutoNelPannello)
@@ -273,8 +267,8 @@ void refusalMended(FinestraNascita& f) {
 // a command clicked with the mouse takes the focus first and tells the
 // same refusal itself (in its own message box, with the focus back in the
 // box at fault). `rifiuto` gives the refusal as it then stands.
-void tellRefusalLater(FinestraNascita& f, TextBox* box,
-                      std::function<std::optional<CasellaRifiutata>(const FinestraNascita&)> rifiuto) {
+void avvisaRifiutoDopo(FinestraNascita& f, TextBox* box,
+                       std::function<std::optional<CasellaRifiutata>(const FinestraNascita&)> rifiuto) {
     QTimer::singleShot(0, box, [&f, box, rifiuto] {
         const std::optional<CasellaRifiutata> e = rifiuto(f);
         if (!e) return;
@@ -282,55 +276,55 @@ void tellRefusalLater(FinestraNascita& f, TextBox* box,
         if (modale && modale != box->window()) return;
         for (const CasellaNominata& c : caselleNascita(f))
             if (c.casella && e->casella() == c.nome && c.casella->hasFocus()) return;
-        tellRefusal(f, *e, TitoloDataNascita);
+        avvisaRifiutoCasella(f, *e, TitoloDataNascita);
     });
 }
 
 }  // namespace
 
-bool dateBoxesAccepted(FinestraNascita& f, const QString& titolo) {
-    const std::optional<CasellaRifiutata> e = dateRefusal(f);
+bool caselleDataAccettate(FinestraNascita& f, const QString& titolo) {
+    const std::optional<CasellaRifiutata> e = rifiutoData(f);
     if (!e) {
-        refusalMended(f);
+        rifiutoRiparato(f);
         return true;
     }
-    tellRefusal(f, *e, titolo);
+    avvisaRifiutoCasella(f, *e, titolo);
     return false;
 }
 
-void dateBoxLeft(FinestraNascita& f, TextBox* box, std::int16_t tipo) {
+void casellaDataLasciata(FinestraNascita& f, TextBox* box, std::int16_t tipo) {
     if (leadingNumber(textOf(box)) <= 0) {
         ControllaData(f, tipo);
         return;
     }
-    timeBoxLeft(f, box);
+    casellaOraLasciata(f, box);
 }
 
-void timeBoxLeft(FinestraNascita& f, TextBox* box) {
-    const bool dateBox = inDateGroup(f, box);
-    const bool changed = dateBox ? dateBoxesChanged(f) : box->Text() != box->Tag();
+void casellaOraLasciata(FinestraNascita& f, TextBox* box) {
+    const bool dateBox = nelGruppoData(f, box);
+    const bool changed = dateBox ? caselleDataCambiate(f) : box->Text() != box->Tag();
     // Within the date the day waits for its month: only what the box left
     // refuses on its own is told now.
-    const bool withinDate = dateBox && inDateGroup(f, QApplication::focusWidget());
-    if (withinDate && dateBoxRefusal(f, box)) {
-        tellRefusalLater(f, box, [box](const FinestraNascita& g) { return dateBoxRefusal(g, box); });
+    const bool withinDate = dateBox && nelGruppoData(f, QApplication::focusWidget());
+    if (withinDate && rifiutoCasellaData(f, box)) {
+        avvisaRifiutoDopo(f, box, [box](const FinestraNascita& g) { return rifiutoCasellaData(g, box); });
         return;
     }
-    if (dateRefusal(f)) {
+    if (rifiutoData(f)) {
         // The date complete, or a time box left: checked whole, and told
         // when changed.
-        if (!withinDate && changed) tellRefusalLater(f, box, dateRefusal);
+        if (!withinDate && changed) avvisaRifiutoDopo(f, box, rifiutoData);
         return;
     }
     // Valid (also by typing back what the record holds): the reason of an
     // earlier refusal goes, and a change is taken; the record then holds
     // what every box of the date and time shows (a day that waited for its
     // month among them).
-    refusalMended(f);
-    if (changed && AggiornaDataOra(f)) dateEditsTaken(f);
+    rifiutoRiparato(f);
+    if (changed && AggiornaDataOra(f)) modificheDataPrese(f);
 }
 
-void emptyBoxToZero(TextBox* box) {
+void casellaVuotaAZero(TextBox* box) {
     if (box->Text().isEmpty()) box->setText("0");
 }
 

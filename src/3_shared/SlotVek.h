@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "3_shared/VekState.h"
+#include "3_shared/StatoVek.h"
 
 namespace orvandi {
 

@@ -1,10 +1,10 @@
-#include "9_selvane/SettingsFile.h"
+#include "9_selvane/FileImpostazioni.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <optional>
 
-#include "3_shared/StartupState.h"
+#include "3_shared/StatoAvvio.h"
 #include "2_platform/FileReplace.h"
 #include "2_platform/Paths.h"
 #include "2_platform/RegularFile.h"
@@ -14,7 +14,7 @@ namespace orvandi {
 
 namespace {
 
-constexpr int Lunghezza = TipoImpostazioni::RecordLength;
+constexpr int Lunghezza = TipoImpostazioni::LunghezzaRecord;
 
 // The rest of an old file, past record 1, is copied in pieces of this size.
 constexpr qint64 Pezzo = 64 * 1024;
@@ -28,12 +28,12 @@ std::optional<RegularFile> apri(const QString& path) {
 
 }  // namespace
 
-TipoImpostazioni readSettingsRecord(const QString& path) {
+TipoImpostazioni leggiRecordImpostazioni(const QString& path) {
     std::optional<RegularFile> file = apri(path);
-    return TipoImpostazioni::fromRecord(RecordBuffer(file ? file->read(Lunghezza) : QByteArray()));
+    return TipoImpostazioni::daRecord(RecordBuffer(file ? file->read(Lunghezza) : QByteArray()));
 }
 
-bool createSettingsFile(const QString& path) {
+bool creaFileImpostazioni(const QString& path) {
     if (QFileInfo::exists(path)) return true;
     try {
         ReplacingFile file(path);
@@ -44,25 +44,25 @@ bool createSettingsFile(const QString& path) {
     return true;
 }
 
-TipoImpostazioni writeSettingsFile(const QString& path, const std::function<void(TipoImpostazioni&)>& change) {
+TipoImpostazioni scriviFileImpostazioni(const QString& path, const std::function<void(TipoImpostazioni&)>& change) {
     // The file's lock from the read of record 1 to the commit: another copy
     // writing meanwhile waits, and its change is read before this one.
     ReplacingFile file(path, ReplacingFile::Lock::FromNow);
-    TipoImpostazioni record = TipoImpostazioni::fromRecord(RecordBuffer(file.readOld(Lunghezza)));
+    TipoImpostazioni record = TipoImpostazioni::daRecord(RecordBuffer(file.readOld(Lunghezza)));
     change(record);
 
     // Record 1 anew, then whatever followed it in the old file.
-    file.write(record.toRecord().bytes());
+    file.write(record.aRecord().bytes());
     for (QByteArray resto = file.readOld(Pezzo); !resto.isEmpty(); resto = file.readOld(Pezzo)) file.write(resto);
     file.commit();
     return record;
 }
 
-void writeSettings(const std::function<void(TipoImpostazioni&)>& change) {
-    startup.ImpostazioniIni = writeSettingsFile(startup.PercorsoIni, change);
+void scriviImpostazioni(const std::function<void(TipoImpostazioni&)>& change) {
+    avvio.ImpostazioniIni = scriviFileImpostazioni(avvio.PercorsoIni, change);
 }
 
-bool settingsUsable(const TipoImpostazioni& settings) {
+bool impostazioniUsabili(const TipoImpostazioni& settings) {
     const QString db = QString::fromStdString(settings.FileDB.str());
     const QString astrolog = QString::fromStdString(settings.FileAstrolog.str());
     // A blank Astrolog field is Astrolog not installed: everything else works.
@@ -70,7 +70,7 @@ bool settingsUsable(const TipoImpostazioni& settings) {
            (astrolog.trimmed().isEmpty() || pathNamesExecutable(astrolog, QStringLiteral("Astrolog.Exe")));
 }
 
-QString unusableSettingsText(const TipoImpostazioni& settings) {
+QString testoImpostazioniInusabili(const TipoImpostazioni& settings) {
     const QString db = QString::fromStdString(settings.FileDB.trimmed());
     const QString astrolog = QString::fromStdString(settings.FileAstrolog.trimmed());
     if (db.isEmpty() && astrolog.isEmpty()) return QString();  // nothing stored yet
@@ -98,7 +98,7 @@ QString unusableSettingsText(const TipoImpostazioni& settings) {
     return motivi.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\nScegliere i percorsi nelle impostazioni.");
 }
 
-QString settingsPathProblem(const QString& path, const QString& quale) {
+QString problemaPercorsoImpostazioni(const QString& path, const QString& quale) {
     if (const std::optional<char32_t> c = firstCharOutsideWindows1252(path))
         return QStringLiteral("Il percorso %1 contiene il carattere \"%2\" (U+%3), che il file delle impostazioni "
                               "non può conservare:\r\n%4\r\n\r\nScegliere un file in una cartella il cui nome "
@@ -122,24 +122,24 @@ QString settingsPathProblem(const QString& path, const QString& quale) {
     return QString();
 }
 
-QString storedDatabasePath(const QString& path, const QString& programFolder) {
-    if (settingsPathProblem(path, QString()).isEmpty() || programFolder.isEmpty()) return path;
+QString percorsoDatabaseMemorizzato(const QString& path, const QString& programFolder) {
+    if (problemaPercorsoImpostazioni(path, QString()).isEmpty() || programFolder.isEmpty()) return path;
     const QString relativo = QDir(programFolder).relativeFilePath(path);
     if (QDir::isAbsolutePath(relativo) || relativo == QLatin1String("..") || relativo.startsWith(QLatin1String("../")))
         return path;
-    return settingsPathProblem(relativo, QString()).isEmpty() ? relativo : path;
+    return problemaPercorsoImpostazioni(relativo, QString()).isEmpty() ? relativo : path;
 }
 
-QString settingsFileErrorText(const QString& path, const FileError& error) {
+QString testoErroreFileImpostazioni(const QString& path, const FileError& error) {
     return QStringLiteral("Impossibile leggere o scrivere il file delle impostazioni:\r\n%1\r\n\r\n(%2)")
         .arg(path, QString::fromStdString(error.what()));
 }
 
-bool writeDefaultSettings(const QString& path, const QString& database, const QString& astrolog,
-                          QString* refused) {
+bool scriviImpostazioniPredefinite(const QString& path, const QString& database, const QString& astrolog,
+                                   QString* refused) {
     for (const auto& [quale, percorso] : {std::pair{QStringLiteral("del database"), database},
                                           std::pair{QStringLiteral("di Astrolog"), astrolog}}) {
-        const QString problema = settingsPathProblem(percorso, quale);
+        const QString problema = problemaPercorsoImpostazioni(percorso, quale);
         if (problema.isEmpty()) continue;
         if (refused) *refused = problema;
         return false;
@@ -148,11 +148,11 @@ bool writeDefaultSettings(const QString& path, const QString& database, const QS
     record.FileDB = database.toStdString();
     record.FileAstrolog = astrolog.toStdString();
     record.NazioneDefault = NazionePrimaVolta;
-    record.CityDefault = CityPrimaVolta;
+    record.CityDefault = CittaPrimaVolta;
     record.OrdineDB = "N";
     try {
         ReplacingFile file(path);
-        file.write(record.toRecord().bytes());
+        file.write(record.aRecord().bytes());
         file.commitNew();
     } catch (const FileError&) {
         return false;
@@ -160,13 +160,15 @@ bool writeDefaultSettings(const QString& path, const QString& database, const QS
     return true;
 }
 
-bool writeNewInstallationSettings(const QString& folder, const QString& astrolog, QString* note) {
+bool scriviImpostazioniNuovaInstallazione(const QString& folder, const QString& astrolog, QString* note) {
     QString scelto = astrolog;
-    if (const QString problema = settingsPathProblem(astrolog, QStringLiteral("di Astrolog")); !problema.isEmpty()) {
+    if (const QString problema = problemaPercorsoImpostazioni(astrolog, QStringLiteral("di Astrolog"));
+        !problema.isEmpty()) {
         if (note) *note = problema + QStringLiteral("\r\nAstrolog si sceglie poi nelle impostazioni.");
         scelto.clear();
     }
-    return writeDefaultSettings(joinPath(folder, QLatin1String(NomeFileIni)), QLatin1String(NomeDatabase), scelto);
+    return scriviImpostazioniPredefinite(joinPath(folder, QLatin1String(NomeFileIni)), QLatin1String(NomeDatabase),
+                                         scelto);
 }
 
 }  // namespace orvandi

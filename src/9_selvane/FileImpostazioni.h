@@ -1,14 +1,14 @@
 #pragma once
 // The settings file Orvandi.ini: record 1 of 325 bytes (TipoImpostazioni),
 // read at start-up and written by the settings dialog and the ordering
-// menu items, always through writeSettings (read record 1, change the
+// menu items, always through scriviImpostazioni (read record 1, change the
 // writer's own fields, write it back).
 //
 // The record keeps its paths in 128 characters of the old single-byte code
 // page: a path it cannot hold as it stands (a letter the code page lacks,
 // as in Greek, Japanese, Polish "ł" or Turkish "ş"; more than 128
 // characters; blanks at either end) would come back as another path, so
-// every writer refuses it with its reason (settingsPathProblem), and
+// every writer refuses it with its reason (problemaPercorsoImpostazioni), and
 // start-up says why settings it read cannot be used. A database beside the
 // program may be stored by its path relative to the program folder, which
 // start-up reads it against: so the record holds it wherever the folder is.
@@ -38,67 +38,67 @@ inline constexpr const char* NomeDatabase = "Orvandi.Mdb";
 // The place of a new installation, as the bundled database names it: the
 // nation and city of the first-time dialog and of the default settings file.
 inline constexpr const char* NazionePrimaVolta = "Italia";
-inline constexpr const char* CityPrimaVolta = "Padova";
+inline constexpr const char* CittaPrimaVolta = "Padova";
 
 // Record 1 of the file at `path`. A missing file reads as blank fields, and
 // so do the bytes past the end of a short one. FileError 75 when the file
 // exists but cannot be read or is no regular file.
-TipoImpostazioni readSettingsRecord(const QString& path);
+TipoImpostazioni leggiRecordImpostazioni(const QString& path);
 
 // Creates an empty settings file when there is none (as the old program's
 // opening of the file did); false when it cannot be created.
-bool createSettingsFile(const QString& path);
+bool creaFileImpostazioni(const QString& path);
 
-// The write protocol on the file startup.PercorsoIni: record 1 is read into
+// The write protocol on the file avvio.PercorsoIni: record 1 is read into
 // a copy of the record, `change` sets the writer's fields, the record is
 // written back as record 1 (the rest of the file kept) and, once written,
-// becomes startup.ImpostazioniIni. FileError when the file cannot be read
+// becomes avvio.ImpostazioniIni. FileError when the file cannot be read
 // or written (3026 for a full disk, 75 otherwise); the file and
 // ImpostazioniIni are then unchanged.
-void writeSettings(const std::function<void(TipoImpostazioni&)>& change);
+void scriviImpostazioni(const std::function<void(TipoImpostazioni&)>& change);
 
 // The same protocol on a file of one's own choosing (tools and tests).
-TipoImpostazioni writeSettingsFile(const QString& path, const std::function<void(TipoImpostazioni&)>& change);
+TipoImpostazioni scriviFileImpostazioni(const QString& path, const std::function<void(TipoImpostazioni&)>& change);
 
 // The start-up test: the database field names "Orvandi.Mdb" and the Astrolog
 // field names "Astrolog.Exe" or the Linux executable "astrolog", each sought
 // anywhere in the whole field without regard to letter case; a blank
 // Astrolog field is usable too (Astrolog not installed: only starting it
 // does not work).
-bool settingsUsable(const TipoImpostazioni& settings);
+bool impostazioniUsabili(const TipoImpostazioni& settings);
 
 // Why start-up cannot use settings it read (a path that names no database
 // or no Astrolog, saying when it fills its whole field and so was likely
 // cut), in the user's words; empty for usable settings and for a record
 // that holds no path at all (a new, empty file).
-QString unusableSettingsText(const TipoImpostazioni& settings);
+QString testoImpostazioniInusabili(const TipoImpostazioni& settings);
 
 // The user's text for a settings file that could not be read or written.
-QString settingsFileErrorText(const QString& path, const FileError& error);
+QString testoErroreFileImpostazioni(const QString& path, const FileError& error);
 
 // Why the record cannot hold `path` as it stands, naming it `quale` ("del
 // database", "di Astrolog"): the first character the code page lacks, or a
 // length over the field's, or blanks at either end. Empty when it can.
-QString settingsPathProblem(const QString& path, const QString& quale);
+QString problemaPercorsoImpostazioni(const QString& path, const QString& quale);
 
 // The database path as a writer stores it: as it stands when the record can
 // hold it; otherwise, for a file in the program folder `programFolder` or
 // below it, its path relative to that folder when the record can hold that.
-QString storedDatabasePath(const QString& path, const QString& programFolder);
+QString percorsoDatabaseMemorizzato(const QString& path, const QString& programFolder);
 
 // A first settings file for a new installation: the database and Astrolog
 // paths given, the place of a new installation, grids ordered by nation. It is
 // written only when no file exists at `path` (false then, and on failure:
 // nothing is left behind). A path the record cannot hold is refused: false,
 // nothing written, and the reason in `refused` when given.
-bool writeDefaultSettings(const QString& path, const QString& database, const QString& astrolog,
-                          QString* refused = nullptr);
+bool scriviImpostazioniPredefinite(const QString& path, const QString& database, const QString& astrolog,
+                                   QString* refused = nullptr);
 
 // The settings file of a new installation in the program folder `folder`:
 // the database beside the program by its name alone (NomeDatabase), and
 // the Astrolog found, `astrolog`, when the record can hold its path, else
 // none (chosen later in the settings dialog) with the reason in `note`.
 // Written only when there is no settings file; false then and on failure.
-bool writeNewInstallationSettings(const QString& folder, const QString& astrolog, QString* note);
+bool scriviImpostazioniNuovaInstallazione(const QString& folder, const QString& astrolog, QString* note);
 
 }  // namespace orvandi

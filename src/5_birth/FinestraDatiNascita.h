@@ -4,15 +4,15 @@
 // (frmInDatiVek, on TemaX) hold the same birth boxes, lists, grids and
 // sources under the same names, and their handlers of those controls do
 // the same thing: each passes the call on to the place choice
-// (PlaceChoice.h), the zone and summer-time procedures (ProcedureNascita.h)
-// or the birth-data fields (BirthFieldBoxes.h), on the window's own chart
+// (SceltaLuogo.h), the zone and summer-time procedures (ProcedureNascita.h)
+// or the birth-data fields (CaselleFinestraNascita.h), on the window's own chart
 // record. Both windows derive from this one, so that a change of how the
 // birth boxes behave is made once.
 //
 // Each window makes the controls below group by group (make...: each with
 // the texts, list entries and limits both show), in its own order, which
 // is its order of Tab; it places them in its own design, then joins them
-// with joinBirthFields. It keeps what differs: its chart record and grid
+// with riunisciCampiNascita. It keeps what differs: its chart record and grid
 // ordering, its loading, its own controls (the Selvane window's menus and
 // Astrolog frame, the Vek window's picture and confirmation), and the Vek
 // window's return modes.
@@ -21,18 +21,18 @@
 #include <functional>
 #include <string>
 
-#include "5_birth/PlaceChoice.h"
+#include "5_birth/SceltaLuogo.h"
 #include "5_birth/ProcedureNascita.h"
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 #include "2_platform/Controls.h"
 #include "2_platform/DBGrid.h"
 #include "2_platform/DataSource.h"
 
 namespace orvandi {
 
-class BirthWindow : public Form {
+class FinestraDatiNascita : public Form {
 public:
-    ~BirthWindow() override;
+    ~FinestraDatiNascita() override;
 
     // "Aggiorna DB": the grids re-read their rows and every source goes back
     // to the chart's place, then the zone and summer-time rows. The chart
@@ -47,7 +47,7 @@ public:
     void MostraTema();
     // The fields into `tema`. False, with the message of a missing city and
     // the record untouched, when the city box is empty. A box that holds no
-    // number throws CasellaRifiutata (BirthFields.h), nothing written.
+    // number throws CasellaRifiutata (TestiNascita.h), nothing written.
     bool LeggiTema(TipoTema& tema);
     // The coordinate boxes of a format, always from the chart record.
     void ConvertiFormatoLon(std::int16_t indice);
@@ -57,7 +57,7 @@ public:
 
     // The zone and summer-time procedures of the window (ProcedureNascita.h).
     // The date boxes and the place choice call the shared procedures (these
-    // and ControllaData, BirthFieldBoxes.h) on the window's fields directly.
+    // and ControllaData, CaselleFinestraNascita.h) on the window's fields directly.
     bool CaricaTemaDaDB(TipoTema& tema);
     void AggiornaDataOra();
     void PosizionaEstive(std::int32_t codice, std::int32_t anno, std::int32_t mese);
@@ -125,42 +125,42 @@ public:
     std::string SegnalibroNazione;
 
 protected:
-    BirthWindow() = default;
+    FinestraDatiNascita() = default;
 
     // Frame1 with Label2 "Nome e Cognome", Text1, Label7 (its caption the
     // window's), Text19 and Text2.
-    void makeNameFrame(PictureBox* client);
+    void creaRiquadroNome(PictureBox* client);
     // Frame2 "Data di Nascita" with Label3, Text3, Text4, Text5, Label4 "Ora
     // Min", Text6, Text7, Label5 "ora Estiva", Text22, Text23 (two
     // characters each) and Label1, hidden (its caption the window's).
-    void makeDateFrame(PictureBox* client);
+    void creaRiquadroData(PictureBox* client);
     // Label6 "Fuso", Text8, Text18 and chkSolare "LMT" on `frame`, with
     // their tips.
-    void makeZoneBoxes(QWidget* frame);
+    void creaCaselleFuso(QWidget* frame);
     // Frame3 "Longitudine geografica" with the side list List2, the format
     // list List3 and the boxes Text9 to Text12 (the decimal one hidden);
     // Frame4 "Latitudine geografica" likewise with List4, List5 and Text13
     // to Text16. The format list comes before or after the boxes.
-    enum class FormatList { BeforeBoxes, AfterBoxes };
-    void makeLongitudeFrame(PictureBox* client, FormatList order);
-    void makeLatitudeFrame(PictureBox* client, FormatList order);
+    enum class OrdineFormato { PrimaDelleCaselle, DopoLeCaselle };
+    void creaRiquadroLongitudine(PictureBox* client, OrdineFormato order);
+    void creaRiquadroLatitudine(PictureBox* client, OrdineFormato order);
     // StatusBar1 with its three panels, the five sources, and the grids
     // (made by the window) read only, with column headers, on Data1 and Data2.
-    void makeStatusBarAndSources(PictureBox* client);
+    void creaBarraStatoESorgenti(PictureBox* client);
 
     // Once the window has built the controls above: the birth fields
     // joined to the window's chart record `tema` (its copy of the
     // procedures, the grid ordering of its settings record), the handlers
     // of those controls wired, the missing city told under "<titolo> -
     // Manca Città".
-    void joinBirthFields(CopiaNascita copia, TipoTema& tema, std::function<std::string()> ordineDB,
-                         const QString& titolo);
+    void riunisciCampiNascita(CopiaNascita copia, TipoTema& tema, std::function<std::string()> ordineDB,
+                              const QString& titolo);
 
     // The five sources closed.
     void Form_Unload(int& Cancel) override;
 
     FinestraNascita finestra_;
-    PlaceChoice luogo_{finestra_};
+    SceltaLuogo luogo_{finestra_};
 
 private:
     void DBGrid1_CambioRiga(const QString& LastRow, int LastCol);

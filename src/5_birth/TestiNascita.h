@@ -16,64 +16,64 @@
 #include "1_calc/CasellaRifiutata.h"
 #include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 
 // Degrees (or hours), minutes and seconds as three box texts; the seconds
 // to a thousandth, so that they stand whole in their box.
-struct DmsTexts {
+struct TestiSessagesimali {
     std::string g, p, s;
 };
 
 // What MostraTema writes into the date, time and summer-time boxes and into
 // the sexagesimal coordinate boxes.
-struct ChartFieldTexts {
-    std::string day, month, year;      // Text3, Text4, Text5
-    std::string hour, minute;          // Text6, Text7 (dataOraMinutiLocale: the seconds dropped)
-    std::string summerHours, summerMinutes;  // Text22, Text23
-    DmsTexts lon;  // absolute longitude in degrees, minutes, seconds (Text9-Text11)
-    DmsTexts lat;  // absolute latitude (Text13-Text15)
+struct TestiCampiTema {
+    DataInCaselle data;                   // Text3, Text4, Text5
+    std::string ora, minuti;              // Text6, Text7 (dataOraMinutiLocale: the seconds dropped)
+    std::string oreEstive, minutiEstivi;  // Text22, Text23
+    TestiSessagesimali lon;               // absolute longitude in degrees, minutes, seconds (Text9-Text11)
+    TestiSessagesimali lat;               // absolute latitude (Text13-Text15)
 };
-ChartFieldTexts chartFieldTexts(const TipoTema& tema);
+TestiCampiTema testiCampiTema(const TipoTema& tema);
 
 // The zone and summer-time boxes of a cleared LMT box (Text8, Text18,
 // Text22, Text23) from the record's zone and summer time.
-struct ZoneTexts {
-    std::string zoneHours, zoneMinutes, summerHours, summerMinutes;
+struct TestiFuso {
+    std::string oreFuso, minutiFuso, oreEstive, minutiEstivi;
 };
-ZoneTexts zoneTexts(double fuso, double estiva);
+TestiFuso testiFuso(double fuso, double estiva);
 
 // The coordinate boxes of one entry of a format list: the three
 // sexagesimal boxes, or the one decimal box.
-struct CoordinateTexts {
-    bool sexagesimal = true;
-    DmsTexts dms;         // when sexagesimal
-    std::string decimal;  // otherwise
+struct TestiCoordinata {
+    bool sessagesimale = true;
+    TestiSessagesimali gps;  // when sexagesimal
+    std::string decimale;    // otherwise
 };
 // Longitude formats: 0 degrees sexagesimal, 1 hours sexagesimal, 2 degrees
 // decimal, 3 hours decimal; nothing for any other index. From the magnitude
 // of `lonHours`.
-std::optional<CoordinateTexts> longitudeFormatTexts(double lonHours, int format);
+std::optional<TestiCoordinata> testiFormatoLongitudine(double lonHours, int format);
 // Latitude formats: 0 degrees sexagesimal, 1 degrees decimal.
-std::optional<CoordinateTexts> latitudeFormatTexts(double latDegrees, int format);
+std::optional<TestiCoordinata> testiFormatoLatitudine(double latDegrees, int format);
 
 // The texts and choices of the fields that LeggiTema reads.
-struct BirthFieldInput {
-    std::string name, city, nation;           // Text1, Text2, Text19
-    std::string day, month, year;             // Text3, Text4, Text5
-    std::string hour, minute;                 // Text6, Text7
-    std::string summerHours, summerMinutes;   // Text22, Text23
-    std::string zoneHours, zoneMinutes;       // Text8, Text18
-    int lonFormat = 0;                        // List3 index, -1 none chosen
-    std::string lonG, lonP, lonS, lonDecimal; // Text9, Text10, Text11, Text12
-    bool lonEast = true;                      // List2 on "EST"
-    int latFormat = 0;                        // List5 index, -1 none chosen
-    std::string latG, latP, latS, latDecimal; // Text13, Text14, Text15, Text16
-    bool latSouth = false;                    // List4 on "SUD"
+struct TestiCaselleNascita {
+    std::string nome, citta, nazione;           // Text1, Text2, Text19
+    DataInCaselle data;                         // Text3, Text4, Text5
+    std::string ora, minuti;                    // Text6, Text7
+    std::string oreEstive, minutiEstivi;        // Text22, Text23
+    std::string oreFuso, minutiFuso;            // Text8, Text18
+    int formatoLon = 0;                         // List3 index, -1 none chosen
+    std::string lonG, lonP, lonS, lonDecimale;  // Text9, Text10, Text11, Text12
+    bool lonEst = true;                         // List2 on "EST"
+    int formatoLat = 0;                         // List5 index, -1 none chosen
+    std::string latG, latP, latS, latDecimale;  // Text13, Text14, Text15, Text16
+    bool latSud = false;                        // List4 on "SUD"
     // The part of the date that the command reads (the return searches
     // read only the year, or the month and year, of the Vek window).
-    ParteData dateRead = ParteData::Tutta;
+    ParteData dataLetta = ParteData::Tutta;
 };
 
 // The boxes that LeggiTema reads, by the control's name ("Text3") and the
@@ -93,27 +93,27 @@ std::string nomeCasellaNascita(const std::string& casella);
 // form): CasellaRifiutata at the first box that is not a number, then at
 // the box of a date its month lacks or a time outside the day, with the
 // reason.
-void checkDateFields(const BirthFieldInput& in);
+void controllaCampiData(const TestiCaselleNascita& in);
 // One date box on its own (day, month or year), as it is left while the
 // focus stays among the date's boxes: CasellaRifiutata when it holds no
 // number or what controllaCasellaData refuses.
-void checkDateBox(const BirthFieldInput& in, CampoDataOra campo);
+void controllaCasellaDataLetta(const TestiCaselleNascita& in, CampoDataOra campo);
 
-enum class ReadOutcome { Read, NoCity };
+enum class EsitoLettura { Letto, SenzaCitta };
 // Reads the fields into `tema` (name, city, nation, Day, OraL, Estiva, Lon,
-// Lat, Fuso; the comment emptied; cNaz and SiglaZona untouched). NoCity
+// Lat, Fuso; the comment emptied; cNaz and SiglaZona untouched). SenzaCitta
 // when the city text is exactly empty: nothing written. Throws
 // CasellaRifiutata at the first box that is not a number or that
-// checkDateFields refuses, before anything is written. A zone of 99 or -99
+// controllaCampiData refuses, before anything is written. A zone of 99 or -99
 // hours is local mean time: Fuso = Lon.
-ReadOutcome readChartFields(const BirthFieldInput& in, TipoTema& tema);
+EsitoLettura leggiCampiTema(const TestiCaselleNascita& in, TipoTema& tema);
 
 // The state legend of status panel 3 for Canadian and Australian cities
 // ("" when none applies).
-std::string stateLegend(const std::string& stato, const std::string& city);
+std::string legendaStato(const std::string& stato, const std::string& city);
 
 // The text of the warning about a null or negative day (tipo 1) or month
 // (tipo 2).
-std::string controllaDataText(int tipo);
+std::string testoControllaData(int tipo);
 
 }  // namespace orvandi

@@ -1,4 +1,4 @@
-#include "3_shared/VekPictures.h"
+#include "3_shared/DisegniVek.h"
 
 #include <QLinearGradient>
 #include <QPainter>

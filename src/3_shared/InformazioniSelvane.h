@@ -11,11 +11,11 @@ QString VersioneProgramma();
 
 // The text of the box: credits, conditions of use, the system the program
 // runs on (as this machine names itself), CR LF between the lines.
-QString TestoAboutSelvane();
+QString TestoInformazioniSelvane();
 
 // Shows the box modally (help protocol) and returns when it is closed. The
 // box is 7000 twips wide, wider when this system's font draws the longest
 // line past that.
-void MostraAboutSelvane();
+void MostraInformazioniSelvane();
 
 }  // namespace orvandi

@@ -1,4 +1,4 @@
-#include "3_shared/VekSlots.h"
+#include "3_shared/SlotVek.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "3_shared/AboutSelvane.h"
+#include "3_shared/InformazioniSelvane.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -16,7 +16,7 @@ QString VersioneProgramma() {
         .arg(ORVANDI_VERSION_PATCH);
 }
 
-QString TestoAboutSelvane() {
+QString TestoInformazioniSelvane() {
     QString sistema = QSysInfo::prettyProductName();
     if (sistema.isEmpty() || sistema.startsWith(QStringLiteral("Unknown"))) {
         sistema = QSysInfo::kernelType() + ' ' + QSysInfo::kernelVersion();
@@ -45,22 +45,22 @@ QString TestoAboutSelvane() {
     return righe.join(QStringLiteral("\r\n"));
 }
 
-void MostraAboutSelvane() {
+void MostraInformazioniSelvane() {
     // 7000 twips wide, or wider when this system's font draws the longest
     // line of the text wider than that.
     frmHelp& f = forms::get<frmHelp>();
-    const QString testo = TestoAboutSelvane();
+    const QString testo = TestoInformazioniSelvane();
     f.lbHelpFuso->setCaption(testo);
     const double frame = f.Width() - f.ScaleWidth();
     const double needed = f.lbHelpFuso->Left() * 2 + f.lbHelpFuso->Width() + frame;
 
     OpzioniAiuto o;
-    o.Height = 6500;
-    o.Width = std::max(7000.0, needed);
+    o.Altezza = 6500;
+    o.Larghezza = std::max(7000.0, needed);
     o.MostraTitolo = true;
     o.Data = QStringLiteral("Versione ") + VersioneProgramma();
-    o.EsciLeft = 200;
-    o.EsciTop = 5500;
+    o.EsciSinistra = 200;
+    o.EsciCima = 5500;
     MostraAiuto(QStringLiteral("Selvane - About"), testo, o);
 }
 

@@ -1,4 +1,4 @@
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 #include "1_calc/Primitive.h"
 

@@ -60,9 +60,9 @@ struct TipoCorpo {
 // An array numbered from 1 as the records number their elements.
 template <typename T, std::size_t N>
 struct Array1 {
-    std::array<T, N> items{};
-    T& operator()(std::size_t i) { return items.at(i - 1); }
-    const T& operator()(std::size_t i) const { return items.at(i - 1); }
+    std::array<T, N> valori{};
+    T& operator()(std::size_t i) { return valori.at(i - 1); }
+    const T& operator()(std::size_t i) const { return valori.at(i - 1); }
     static constexpr std::size_t size() { return N; }
 };
 
@@ -78,7 +78,7 @@ struct TipoPosizioni {
 using TipoCase = Array1<TipoCorpo, 12>;
 
 // The 16-bit Booleans of the records: True is -1, False 0.
-constexpr std::int16_t BoolTrue = -1;
-constexpr std::int16_t BoolFalse = 0;
+constexpr std::int16_t VeroVB = -1;
+constexpr std::int16_t FalsoVB = 0;
 
 }  // namespace orvandi

@@ -1,4 +1,4 @@
-#include "5_birth/AstrologLink.h"
+#include "5_birth/ComandoAstrolog.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -15,14 +15,14 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 const QString Trattini = QString(30, '-');
 
-// The plain text of a number: no leading blank, the program's decimal form.
-QString plain(double x) { return QString::fromStdString(generalNumber(x)); }
-QString plain(float x) { return QString::fromStdString(generalNumber(x)); }
+// The text of a number: no leading blank, the program's decimal form.
+QString testoNumero(double x) { return QString::fromStdString(generalNumber(x)); }
+QString testoNumero(float x) { return QString::fromStdString(generalNumber(x)); }
 
 // A whole magnitude with a leading "0" when below 10.
-QString twoDigits(double x) { return (x < 10 ? QStringLiteral("0") : QString()) + plain(x); }
+QString dueCifre(double x) { return (x < 10 ? QStringLiteral("0") : QString()) + testoNumero(x); }
 
-QString withoutQuotes(const std::string& s) {
+QString senzaVirgolette(const std::string& s) {
     QString q = QString::fromStdString(s);
     q.remove('"');
     return q;
@@ -30,18 +30,17 @@ QString withoutQuotes(const std::string& s) {
 
 // Zone "[-]H:MM:SS": the minutes are not rounded by the seconds; the
 // seconds written are the magnitude of the floor of the signed seconds.
-QString zoneValue(double fuso) {
+QString valoreFuso(double fuso) {
     double h, m, s;
     DecimaliInGMS(fuso, h, m, s);
     const QString sign = fuso < 0 ? QStringLiteral("-") : QString();
-    return sign + plain(std::fabs(h)) + ':' + twoDigits(std::fabs(m)) + ':' +
-           twoDigits(std::fabs(std::floor(s)));
+    return sign + testoNumero(std::fabs(h)) + ':' + dueCifre(std::fabs(m)) + ':' + dueCifre(std::fabs(std::floor(s)));
 }
 
 // Whole units and minutes rounded by the seconds. The Selvane line leaves
 // minutes that reach 60 as they are; the Vek line carries them into the
 // units.
-void roundedMinutes(double x, LatoAstrolog lato, double& g, double& m) {
+void minutiArrotondati(double x, LatoAstrolog lato, double& g, double& m) {
     double s;
     DecimaliInGMS(x, g, m, s);
     if (s > 30) m = m + 1;
@@ -51,21 +50,21 @@ void roundedMinutes(double x, LatoAstrolog lato, double& g, double& m) {
     }
 }
 
-QString summerValue(double estiva, LatoAstrolog lato) {
+QString valoreEstiva(double estiva, LatoAstrolog lato) {
     double h, m;
-    roundedMinutes(estiva, lato, h, m);
-    return plain(std::fabs(h)) + ':' + twoDigits(std::fabs(m));
+    minutiArrotondati(estiva, lato, h, m);
+    return testoNumero(std::fabs(h)) + ':' + dueCifre(std::fabs(m));
 }
 
 // Degrees, the side letter, minutes rounded by the seconds.
 QString coordinate(double magnitude, QChar side, LatoAstrolog lato) {
     double d, m;
-    roundedMinutes(magnitude, lato, d, m);
-    return plain(d) + side + twoDigits(m);
+    minutiArrotondati(magnitude, lato, d, m);
+    return testoNumero(d) + side + dueCifre(m);
 }
 
 // The Vek line's clock time: one day step at most, into the chart.
-void wrapClockTime(TipoTema& tema) {
+void riportaOraNelGiorno(TipoTema& tema) {
     if (tema.OraL >= 24) {
         tema.OraL = tema.OraL - 24;
         tema.Day = tema.Day + 1;
@@ -75,15 +74,15 @@ void wrapClockTime(TipoTema& tema) {
     }
 }
 
-const char* const OffsetSiderali[] = {"", "", "0.883333", "0.983333", "2.333333"};
+const char* const ScartiSiderali[] = {"", "", "0.883333", "0.983333", "2.333333"};
 
-bool isWhole(const QString& text, bool signAllowed) {
+bool eIntero(const QString& text, bool signAllowed) {
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     static const QRegularExpression signedDigits(QStringLiteral("^-?[0-9]+$"));
     return (signAllowed ? signedDigits : digits).match(text).hasMatch();
 }
 
-std::optional<double> localeReading(const QString& text) {
+std::optional<double> letturaLocale(const QString& text) {
     try {
         return parseLocaleNumber(text.toStdString());
     } catch (const TypeMismatch&) {
@@ -115,12 +114,12 @@ ComandoAstrolog ComponiComando(TipoTema& tema, const OpzioniAstrolog& opzioni) {
     QStringList& a = c.Argomenti;
     a << QStringLiteral("=X");
 
-    c.ValoreZona = zoneValue(tema.Fuso);
+    c.ValoreZona = valoreFuso(tema.Fuso);
     c.Zona = QStringLiteral("-z ") + c.ValoreZona + ' ';
     a << QStringLiteral("-z") << c.ValoreZona;
 
     const LatoAstrolog lato = opzioni.Lato;
-    const QString estiva = summerValue(tema.Estiva, lato);
+    const QString estiva = valoreEstiva(tema.Estiva, lato);
     c.Estiva = QStringLiteral("-z0 ") + estiva + ' ';
     a << QStringLiteral("-z0") << estiva;
 
@@ -130,33 +129,33 @@ ComandoAstrolog ComponiComando(TipoTema& tema, const OpzioniAstrolog& opzioni) {
     c.Luogo = QStringLiteral("-zl ") + c.ValoreLuogo;
     a << QStringLiteral("-zl") << lon << lat;
 
-    if (lato == LatoAstrolog::Vek) wrapClockTime(tema);
+    if (lato == LatoAstrolog::Vek) riportaOraNelGiorno(tema);
     // Hours and minutes, the seconds dropped unless a hair short of the
     // next minute (a moment found by a search): 23:59:59.9999 is 0:00 of
     // the next day.
     double h = 0, m = 0;
     const bool giornoDopo = OraMinutiMostrati(tema.OraL, h, m);
-    const QString ora = plain(h) + ':' + twoDigits(m);
+    const QString ora = testoNumero(h) + ':' + dueCifre(m);
     c.Ora = QStringLiteral("-zt ") + ora + ' ';
     a << QStringLiteral("-zt") << ora;
 
     float anno, mese, giorno;
     DataDaGiuliano(giornoDopo ? tema.Day + 1 : tema.Day, anno, mese, giorno);
-    c.Giorno = QStringLiteral("-zd ") + plain(giorno) + ' ';
-    c.Mese = QStringLiteral("-zm ") + plain(mese) + ' ';
-    c.Anno = QStringLiteral("-zy ") + plain(anno) + ' ';
-    a << QStringLiteral("-zd") << plain(giorno) << QStringLiteral("-zm") << plain(mese)
-      << QStringLiteral("-zy") << plain(anno);
+    c.Giorno = QStringLiteral("-zd ") + testoNumero(giorno) + ' ';
+    c.Mese = QStringLiteral("-zm ") + testoNumero(mese) + ' ';
+    c.Anno = QStringLiteral("-zy ") + testoNumero(anno) + ' ';
+    a << QStringLiteral("-zd") << testoNumero(giorno) << QStringLiteral("-zm") << testoNumero(mese)
+      << QStringLiteral("-zy") << testoNumero(anno);
 
     const std::string nome = tema.Nome.trimmed();
     const std::string city = tema.City.trimmed();
     tema.Nome = nome;
     tema.City = city;
-    c.NomeArgomento = withoutQuotes(nome);
-    c.CityArgomento = withoutQuotes(city);
-    c.Identita = QStringLiteral("-zi \"") + c.NomeArgomento + QStringLiteral("\" \"") +
-                 c.CityArgomento + QStringLiteral("\" ");
-    a << QStringLiteral("-zi") << c.NomeArgomento << c.CityArgomento;
+    c.NomeArgomento = senzaVirgolette(nome);
+    c.CittaArgomento = senzaVirgolette(city);
+    c.Identita =
+        QStringLiteral("-zi \"") + c.NomeArgomento + QStringLiteral("\" \"") + c.CittaArgomento + QStringLiteral("\" ");
+    a << QStringLiteral("-zi") << c.NomeArgomento << c.CittaArgomento;
 
     // The Vek line ends with the identity.
     if (lato == LatoAstrolog::Vek) return c;
@@ -166,7 +165,7 @@ ComandoAstrolog ComponiComando(TipoTema& tema, const OpzioniAstrolog& opzioni) {
         if (opzioni.Zodiaco == 5) {
             offset = LeggiSideraleUtente(opzioni.SideraleUtente);
         } else {
-            offset = QString::fromLatin1(OffsetSiderali[opzioni.Zodiaco]);
+            offset = QString::fromLatin1(ScartiSiderali[opzioni.Zodiaco]);
         }
         if (!offset) {
             c.SideraleRifiutato = true;
@@ -246,12 +245,12 @@ const QString InfoImpossibile = QStringLiteral("Salvataggio Info Impossibile");
 }  // namespace
 
 void ControllaCaselleInfo(const CaselleInfo& caselle) {
-    if (!isWhole(caselle.Giorno.trimmed(), false)) infoIlleggibile("Giorno");
-    const std::optional<double> mese = localeReading(caselle.Mese);
+    if (!eIntero(QString::fromStdString(caselle.data.giorno).trimmed(), false)) infoIlleggibile("Giorno");
+    const std::optional<double> mese = letturaLocale(QString::fromStdString(caselle.data.mese));
     if (!mese) infoIlleggibile("Mese");
-    if (!isWhole(caselle.Anno.trimmed(), true)) infoIlleggibile("Anno");
-    if (!localeReading(caselle.Ora)) infoIlleggibile("Ora");
-    if (!localeReading(caselle.Minuti)) infoIlleggibile("Minuti");
+    if (!eIntero(QString::fromStdString(caselle.data.anno).trimmed(), true)) infoIlleggibile("Anno");
+    if (!letturaLocale(caselle.Ora)) infoIlleggibile("Ora");
+    if (!letturaLocale(caselle.Minuti)) infoIlleggibile("Minuti");
     const double m = roundHalfEven(*mese);
     if (m < 1 || m > 12)
         rifiutaInfo("Mese", QStringLiteral("Il Mese deve essere compreso tra 1 e 12.") + CrLf + InfoImpossibile + CrLf);
@@ -269,17 +268,17 @@ QStringList ComponiInfoAstrolog(const CaselleInfo& caselle, const ComandoAstrolo
     } catch (const CasellaRifiutata&) {
         return {};
     }
-    const double mese = roundHalfEven(*localeReading(caselle.Mese));
-    const double h = *localeReading(caselle.Ora);
-    const double m = *localeReading(caselle.Minuti);
+    const double mese = roundHalfEven(*letturaLocale(QString::fromStdString(caselle.data.mese)));
+    const double h = *letturaLocale(caselle.Ora);
+    const double m = *letturaLocale(caselle.Minuti);
     const double oreEstive = leadingNumber(caselle.OreEstive.toStdString());
 
     QString riga2 = QStringLiteral("/qb ");
     riga2 += QString::fromLatin1(Mesi[static_cast<int>(mese) - 1]) + ' ';
-    riga2 += caselle.Giorno.trimmed() + ' ';
-    riga2 += caselle.Anno.trimmed() + ' ';
-    riga2 += plain(h < 12 ? h : h - 12) + ':';
-    riga2 += (m < 10 ? QStringLiteral("0") : QString()) + plain(roundHalfEven(m));
+    riga2 += QString::fromStdString(caselle.data.giorno).trimmed() + ' ';
+    riga2 += QString::fromStdString(caselle.data.anno).trimmed() + ' ';
+    riga2 += testoNumero(h < 12 ? h : h - 12) + ':';
+    riga2 += (m < 10 ? QStringLiteral("0") : QString()) + testoNumero(roundHalfEven(m));
     riga2 += h < 12 ? QStringLiteral("am") : QStringLiteral("pm");
     riga2 += ' ';
     riga2 += oreEstive == 0 ? QStringLiteral("ST") : QStringLiteral("DT");
@@ -288,7 +287,7 @@ QStringList ComponiInfoAstrolog(const CaselleInfo& caselle, const ComandoAstrolo
     riga2 += comando.ValoreLuogo;
 
     // The name and the city stay on their line whatever they hold.
-    QString nome = comando.NomeArgomento, city = comando.CityArgomento;
+    QString nome = comando.NomeArgomento, city = comando.CittaArgomento;
     for (QString* t : {&nome, &city}) {
         t->replace('\r', ' ');
         t->replace('\n', ' ');

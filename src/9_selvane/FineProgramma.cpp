@@ -1,4 +1,4 @@
-#include "9_selvane/ProgramEnd.h"
+#include "9_selvane/FineProgramma.h"
 
 #include <QApplication>
 
@@ -8,30 +8,30 @@
 namespace orvandi {
 
 namespace {
-bool g_ended = false;
-bool g_loopRunning = false;
+bool g_terminato = false;
+bool g_cicloInCorso = false;
 }  // namespace
 
-void End() {
-    g_ended = true;
+void TerminaProgramma() {
+    g_terminato = true;
     // Stopping the event loop from outside it would also stop every later
     // modal loop, so it is asked only while the loop runs.
-    if (g_loopRunning) QCoreApplication::exit(0);
+    if (g_cicloInCorso) QCoreApplication::exit(0);
 }
 
-bool programEnded() { return g_ended; }
+bool programmaTerminato() { return g_terminato; }
 
-void resetProgramEnd() { g_ended = false; }
+void resetFineProgramma() { g_terminato = false; }
 
-int runProgram() {
+int eseguiProgramma() {
     // Qt's own texts in Italian; without the catalogue the program still
     // starts, with the texts that QtUi sets itself.
     installItalianTranslation();
     Main();
-    if (g_ended) return 0;
-    g_loopRunning = true;
+    if (g_terminato) return 0;
+    g_cicloInCorso = true;
     const int code = QApplication::exec();
-    g_loopRunning = false;
+    g_cicloInCorso = false;
     return code;
 }
 

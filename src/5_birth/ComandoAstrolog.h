@@ -10,8 +10,8 @@
 // involved (2_platform/Process.h).
 //
 //   OpzioniAstrolog o{Combo1->ListIndex(), Text17->Text(), Combo2->ListIndex(), ChkGEO->Value() == 1};
-//   AvvioAstrolog a = AvviaAstrolog(startup.TemaPrincipale, o, startup.PercorsoAstrolog,
-//                                   startup.CartellaAstrolog);
+//   AvvioAstrolog a = AvviaAstrolog(avvio.TemaPrincipale, o, avvio.PercorsoAstrolog,
+//                                   avvio.CartellaAstrolog);
 //   StatusBar1->Panels(2).setText(a.comando.testo());
 #include <QByteArray>
 #include <QString>
@@ -19,7 +19,8 @@
 #include <optional>
 
 #include "1_calc/CasellaRifiutata.h"
-#include "1_calc/Records.h"
+#include "1_calc/DataOraValida.h"
+#include "1_calc/TipiRecord.h"
 #include "2_platform/Process.h"
 
 namespace orvandi {
@@ -56,7 +57,7 @@ struct ComandoAstrolog {
     // The value of the zone, place and identity groups without their switch
     // (what the chart-info file takes).
     QString ValoreZona, ValoreLuogo;
-    QString NomeArgomento, CityArgomento;  // the name and the city as handed over
+    QString NomeArgomento, CittaArgomento;  // the name and the city as handed over
     // The arguments after the program's path, from "=X" on.
     QStringList Argomenti;
     // Zodiac 5 with an offset that is not a number: the command must not be
@@ -114,9 +115,7 @@ QString MessaggioAvvioFallito(const QString& percorsoAstrolog, const ProcessStar
 
 // The boxes of the window that the chart-info file reads as typed.
 struct CaselleInfo {
-    QString Giorno;        // Text3
-    QString Mese;          // Text4
-    QString Anno;          // Text5
+    DataInCaselle data;    // Text3, Text4, Text5
     QString Ora;           // Text6
     QString Minuti;        // Text7
     QString OreEstive;     // Text22

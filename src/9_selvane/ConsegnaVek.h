@@ -5,6 +5,6 @@
 // NataleElaborato lowered (so that the menu takes TemaX as its natal chart).
 namespace orvandi {
 
-void prepareVekHandOver();
+void preparaConsegnaVek();
 
 }  // namespace orvandi

@@ -3,16 +3,16 @@
 // MostraTema, LeggiTema, the coordinate format lists, the LMT box and the
 // date and time boxes do with the window's controls, the same in the
 // Selvane window and in the Vek chart data-entry window. Their shared part
-// (BirthWindow.h) fills the window's FinestraNascita (ProcedureNascita.h)
+// (FinestraDatiNascita.h) fills the window's FinestraNascita (ProcedureNascita.h)
 // with its boxes and lists and calls these from the handlers of the same
-// role; the texts themselves are the plain functions of BirthFields.h.
+// role; the texts themselves are the plain functions of TestiNascita.h.
 // Boxes written here show their text from its first character, as a box
 // written by code did.
 #include <QString>
 #include <vector>
 
 #include "3_shared/AvvisoCasella.h"
-#include "5_birth/BirthFields.h"
+#include "5_birth/TestiNascita.h"
 #include "5_birth/ProcedureNascita.h"
 
 namespace orvandi {
@@ -22,29 +22,29 @@ namespace orvandi {
 // the LMT mark turned into the LMT box, the state legend in status panel 3.
 // The nation box is written before the city box, so that the city search
 // that writing runs looks in the chart's nation.
-void showChart(FinestraNascita& f);
+void mostraTemaNelleCaselle(FinestraNascita& f);
 
 // The texts and choices that LeggiTema reads.
-BirthFieldInput readBoxes(const FinestraNascita& f);
+TestiCaselleNascita leggiCaselle(const FinestraNascita& f);
 // LeggiTema: the boxes into `tema`. False, with the message of a missing
 // city titled "<titolo> - Manca Città" and the record untouched, when the
 // city box is empty. A box that reading refuses throws CasellaRifiutata
 // (without a title: the command gives its own), nothing written.
-bool readChart(const FinestraNascita& f, TipoTema& tema, const QString& titolo);
+bool leggiTemaDalleCaselle(const FinestraNascita& f, TipoTema& tema, const QString& titolo);
 
 // ConvertiFormatoLon / ConvertiFormatoLat: the boxes of a format from the
 // window's chart record (any other index: nothing).
-void showLongitudeFormat(FinestraNascita& f, int format);
-void showLatitudeFormat(FinestraNascita& f, int format);
+void mostraFormatoLon(FinestraNascita& f, int format);
+void mostraFormatoLat(FinestraNascita& f, int format);
 // The boxes of a format shown, the others hidden (any other index:
 // nothing). List3_Click and List5_Click call ConvertiFormatoLon or
 // ConvertiFormatoLat, then these.
-void showLongitudeBoxes(FinestraNascita& f, int format);
-void showLatitudeBoxes(FinestraNascita& f, int format);
+void mostraCaselleLon(FinestraNascita& f, int format);
+void mostraCaselleLat(FinestraNascita& f, int format);
 
 // chkSolare_Click: ticked "99", "", "0", "0"; unticked the zone and summer
 // time of the chart record; greyed nothing.
-void showZoneBoxes(FinestraNascita& f);
+void mostraCaselleFuso(FinestraNascita& f);
 
 // The warning about a null or negative day (1) or month (2), told as a
 // refused box (AvvisaRifiuto: information icon, TitoloDataNascita), the
@@ -52,41 +52,41 @@ void showZoneBoxes(FinestraNascita& f);
 void ControllaData(FinestraNascita& f, std::int16_t tipo);
 // The title of the date warnings, in both windows.
 inline const char* const TitoloDataNascita = "Selvane - data di Nascita ";
-// The date and time boxes as the commands read them (checkDateFields of
-// BirthFields.h): false when one is refused, told in a message box with
+// The date and time boxes as the commands read them (controllaCampiData of
+// TestiNascita.h): false when one is refused, told in a message box with
 // this title (and in status panel 2) and the focus back in the box at
 // fault; true, and the reason of an earlier refusal gone from status panel
 // 2, when they are valid.
-bool dateBoxesAccepted(FinestraNascita& f, const QString& titolo = TitoloDataNascita);
+bool caselleDataAccettate(FinestraNascita& f, const QString& titolo = TitoloDataNascita);
 // A date or time box holds a text the chart record has not taken yet (its
 // Tag differs): the place in the boxes was not the one in the grids when
 // it was left, or it was never left.
-bool dateBoxesChanged(const FinestraNascita& f);
+bool caselleDataCambiate(const FinestraNascita& f);
 // What leaving its box does, for a command that reads the chart: a menu
 // command leaves the focus in the date or time box last typed into, whose
 // LostFocus has therefore not run. When that box was changed and the boxes
 // are valid, zone and summer time are resolved again (AggiornaDataOra).
 // A refusal is left to the command's own reading, which tells it.
-void takeDateEdits(FinestraNascita& f);
+void prendiModificheData(FinestraNascita& f);
 // Every date and time box taken as the record now holds it (its Tag).
-void dateEditsTaken(FinestraNascita& f);
+void modificheDataPrese(FinestraNascita& f);
 // The window's boxes as a refusal names them (CaselleNascita), for
-// AvvisaRifiuto, which tells a box that reading refused (readChart,
-// checkDateFields) as every window tells one: the message, here under the
+// AvvisaRifiuto, which tells a box that reading refused (leggiTemaDalleCaselle,
+// controllaCampiData) as every window tells one: the message, here under the
 // command's title and followed by TemaNonAggiornato, the focus back in the
 // box at fault.
 std::vector<CasellaNominata> caselleNascita(const FinestraNascita& f);
 inline const char* const TemaNonAggiornato = "Il Tema non è stato aggiornato.";
 // A refusal of reading the boxes told so, under the command's title and
 // icon.
-void tellBirthRefusal(const FinestraNascita& f, const CasellaRifiutata& e, const QString& titolo,
-                      CasellaRifiutata::Icona icona = CasellaRifiutata::Icona::Esclamativo);
+void avvisaRifiutoNascita(const FinestraNascita& f, const CasellaRifiutata& e, const QString& titolo,
+                          CasellaRifiutata::Icona icona = CasellaRifiutata::Icona::Esclamativo);
 // The day (tipo 1) or month (tipo 2) box left: a leading number of 0 or
-// less is warned about and the focus goes back; otherwise as timeBoxLeft.
-void dateBoxLeft(FinestraNascita& f, TextBox* box, std::int16_t tipo);
+// less is warned about and the focus goes back; otherwise as casellaOraLasciata.
+void casellaDataLasciata(FinestraNascita& f, TextBox* box, std::int16_t tipo);
 // A date or time box left. The day, month and year are one group: while
 // the focus moves among them only what the box left refuses on its own is
-// told (checkDateBox: no number, a month 13, a year outside the program's
+// told (controllaCasellaDataLetta: no number, a month 13, a year outside the program's
 // years), so that a date can be typed in any order (30 over the 15 of
 // 15/2/1990, then 4 in the month); once the focus leaves the group, or a
 // command reads the boxes, the date is checked whole, a day against its
@@ -98,8 +98,8 @@ void dateBoxLeft(FinestraNascita& f, TextBox* box, std::int16_t tipo);
 // command the click went to told it already (the focus is then back in the
 // box at fault) or is telling it in a message box of its own; its first
 // line stays in status panel 2 until the boxes are valid again.
-void timeBoxLeft(FinestraNascita& f, TextBox* box);
+void casellaOraLasciata(FinestraNascita& f, TextBox* box);
 // A coordinate box left empty becomes "0".
-void emptyBoxToZero(TextBox* box);
+void casellaVuotaAZero(TextBox* box);
 
 }  // namespace orvandi

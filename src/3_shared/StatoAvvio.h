@@ -2,17 +2,17 @@
 // Module state of the start-up module (modOrvandi): the Selvane chart, the
 // settings record, the paths derived at start-up, and the small variables
 // that the Selvane window's commands set for the windows they open.
-// One instance, `startup`; resetStartupState() gives it its values at
+// One instance, `avvio`; resetStatoAvvio() gives it its values at
 // program start (tests call it).
 #include <QString>
 #include <cstdint>
 
 #include "3_shared/TipoImpostazioni.h"
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 
-struct StartupState {
+struct StatoAvvio {
     TipoTema TemaPrincipale;           // the Selvane chart
     TipoImpostazioni ImpostazioniIni;  // record 1 of the settings file
     QString PercorsoIni;               // full path of the settings file
@@ -35,9 +35,9 @@ struct StartupState {
     std::int32_t IndiceArchivio = 0;
 };
 
-extern StartupState startup;
+extern StatoAvvio avvio;
 
 // Every item back to its value at program start.
-void resetStartupState();
+void resetStatoAvvio();
 
 }  // namespace orvandi

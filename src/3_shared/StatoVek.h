@@ -3,20 +3,20 @@
 // with their positions, the current chart, the hand-over records, the
 // aspect table, and the flags and options. One instance, `vek`, read and
 // written directly; every hand-over is a copy of the whole record.
-// resetVekState() gives every item its value at program start (tests call it).
+// resetStatoVek() gives every item its value at program start (tests call it).
 // TemaVuoto and PosVuoto are the blank records used to clear others.
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "3_shared/TipoImpostazioni.h"
-#include "1_calc/Records.h"
+#include "1_calc/TipiRecord.h"
 
 namespace orvandi {
 
 constexpr int NumeroAspetti = 17;
 
-struct VekState {
+struct StatoVek {
     // Chart slots: 0 natal, 1 transit, 2 return, 3 direction.
     TipoTema Tema;
     TipoPosizioni PosTema;
@@ -72,7 +72,7 @@ struct VekState {
     bool PosizioniDiTransito = false;
 };
 
-extern VekState vek;
+extern StatoVek vek;
 
 // Blank records: every number 0, every text empty, right and oblique
 // ascensions neither a number nor a text. Never written.
@@ -80,6 +80,6 @@ inline const TipoTema TemaVuoto{};
 inline const TipoPosizioni PosVuoto{};
 
 // Every item back to its value at program start.
-void resetVekState();
+void resetStatoVek();
 
 }  // namespace orvandi

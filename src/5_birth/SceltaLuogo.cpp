@@ -1,11 +1,11 @@
-#include "5_birth/PlaceChoice.h"
+#include "5_birth/SceltaLuogo.h"
 
 #include <QStringList>
 #include <cstdint>
 #include <optional>
 
-#include "3_shared/RowChain.h"
-#include "5_birth/BirthFieldBoxes.h"
+#include "3_shared/CatenaRighe.h"
+#include "5_birth/CaselleFinestraNascita.h"
 #include "2_platform/DBGrid.h"
 #include "2_platform/Database.h"
 #include "2_platform/DataSource.h"
@@ -19,33 +19,33 @@ namespace orvandi {
 namespace {
 
 // Faults of the opening of the database that make every table unreachable.
-bool isFileFault(int number) {
+bool guastoDelFile(int number) {
     return number == dberr::FileNotFound || number == dberr::UnrecognisedFormat ||
            number == dberr::CannotOpenDatabase || number == dberr::CannotOpenFile || number == dberr::InvalidPath;
 }
 
-bool hasRow(const DataSource* d) {
+bool haRiga(const DataSource* d) {
     bool row = false;
-    runStep([&] { row = d->Recordset().CurrentRowId().has_value(); });
+    eseguiPasso([&] { row = d->Recordset().CurrentRowId().has_value(); });
     return row;
 }
 
 }  // namespace
 
-std::string PlaceChoice::ordine() const { return f_.ordineDB ? f_.ordineDB() : std::string(); }
+std::string SceltaLuogo::ordine() const { return f_.ordineDB ? f_.ordineDB() : std::string(); }
 
 // ---- sources ------------------------------------------------------------------
 
-void PlaceChoice::bindSources(const QString& percorsoDB, const QString& titolo) {
+void SceltaLuogo::collegaSorgenti(const QString& percorsoDB, const QString& titolo) {
     const std::string o = ordine();
     const bool perCity = o == "C";
     const bool perNazioni = o == "N";
-    struct Binding {
-        DataSource* source;
-        const char* table;
-        std::string index;
+    struct Legame {
+        DataSource* sorgente;
+        const char* tabella;
+        std::string indice;
     };
-    const Binding bindings[] = {
+    const Legame legami[] = {
         {f_.Data1, "AllCity", perCity ? "indCity" : perNazioni ? "IcCityCity" : ""},
         {f_.Data2, "Nazioni", perCity ? "IndCoNazi" : perNazioni ? "IndNazioni" : ""},
         {f_.Data3, "Fusi", "iFusi"},
@@ -58,11 +58,11 @@ void PlaceChoice::bindSources(const QString& percorsoDB, const QString& titolo) 
     f_.DBGrid2->setDataSource(nullptr);
     QStringList problems;
     bool fileUsable = true;
-    for (const Binding& b : bindings) {
-        DataSource* d = b.source;
+    for (const Legame& b : legami) {
+        DataSource* d = b.sorgente;
         d->setVisible(false);
         d->setDatabaseName(percorsoDB);
-        d->setRecordSource(b.table);
+        d->setRecordSource(b.tabella);
         if (!fileUsable) {
             d->Close();
             continue;
@@ -71,20 +71,20 @@ void PlaceChoice::bindSources(const QString& percorsoDB, const QString& titolo) 
             d->Refresh();
         } catch (const DbError& e) {
             d->Close();
-            if (isFileFault(e.number())) {
+            if (guastoDelFile(e.number())) {
                 fileUsable = false;
                 problems << QString::fromUtf8(e.what());
             } else {
-                problems << QStringLiteral("Tabella %1: %2").arg(b.table, QString::fromUtf8(e.what()));
+                problems << QStringLiteral("Tabella %1: %2").arg(b.tabella, QString::fromUtf8(e.what()));
             }
             continue;
         }
-        if (!b.index.empty()) {
+        if (!b.indice.empty()) {
             try {
-                d->Recordset().SetIndex(b.index);
+                d->Recordset().SetIndex(b.indice);
             } catch (const DbError& e) {
                 problems << QStringLiteral("Tabella %1, indice %2: %3")
-                                .arg(b.table, QString::fromStdString(b.index), QString::fromUtf8(e.what()));
+                                .arg(b.tabella, QString::fromStdString(b.indice), QString::fromUtf8(e.what()));
             }
         }
         d->setBOFAction(vbBOFActionMoveFirst);
@@ -92,7 +92,7 @@ void PlaceChoice::bindSources(const QString& percorsoDB, const QString& titolo) 
     }
     f_.DBGrid1->setDataSource(f_.Data1);
     f_.DBGrid2->setDataSource(f_.Data2);
-    setGridColumnWidths();
+    impostaLarghezzeColonne();
     if (problems.isEmpty()) return;
     problems.removeDuplicates();
     MsgBox("Il DataBase non è utilizzabile per intero:\r\n" + percorsoDB + "\r\n\r\n" + problems.join("\r\n") +
@@ -101,10 +101,10 @@ void PlaceChoice::bindSources(const QString& percorsoDB, const QString& titolo) 
            vbOKOnly + vbExclamation, titolo);
 }
 
-void PlaceChoice::setGridColumnWidths() {
+void SceltaLuogo::impostaLarghezzeColonne() {
     // City grid: the nation code and the name, in the table's field order.
-    runStep([&] { f_.DBGrid1->Columns(0).setWidth(500); });
-    runStep([&] { f_.DBGrid1->Columns(1).setWidth(3000); });
+    eseguiPasso([&] { f_.DBGrid1->Columns(0).setWidth(500); });
+    eseguiPasso([&] { f_.DBGrid1->Columns(1).setWidth(3000); });
     // Nation grid: the name wide, the code narrow, wherever the table puts them.
     for (int i = 0; i < f_.DBGrid2->ColumnCount(); ++i) {
         const QString field = f_.DBGrid2->model()->fieldName(i);
@@ -113,72 +113,72 @@ void PlaceChoice::setGridColumnWidths() {
     }
 }
 
-long PlaceChoice::cityCount() const {
+long SceltaLuogo::numeroCitta() const {
     long n = 0;
-    runStep([&] { n = f_.Data1->Recordset().RecordCount(); });
+    eseguiPasso([&] { n = f_.Data1->Recordset().RecordCount(); });
     return n;
 }
 
 // ---- placing the grids on the chart ---------------------------------------------
 
-bool PlaceChoice::seekChartNation() {
-    runStep([&] { f_.Data2->Recordset().Seek("<=", f_.tema->Stato); });
-    return hasCurrentNation();
+bool SceltaLuogo::cercaNazioneTema() {
+    eseguiPasso([&] { f_.Data2->Recordset().Seek("<=", f_.tema->Stato); });
+    return haNazioneCorrente();
 }
 
-void PlaceChoice::seekChartPlace(bool lastCityAfterAll) {
+void SceltaLuogo::cercaLuogoTema(bool lastCityAfterAll) {
     const TipoTema tema = *f_.tema;
     const std::string o = ordine();
     Recordset* citta = nullptr;
-    runStep([&] { citta = &f_.Data1->Recordset(); });
+    eseguiPasso([&] { citta = &f_.Data1->Recordset(); });
     if (!citta) return;
     if (o == "C") {
-        runStep([&] { citta->Seek(">=", tema.City); });
+        eseguiPasso([&] { citta->Seek(">=", tema.City); });
     } else if (o == "N") {
-        runStep([&] { citta->Seek(">=", f_.Data2->Recordset().Fields("cNaz"), tema.City); });
+        eseguiPasso([&] { citta->Seek(">=", f_.Data2->Recordset().Fields("cNaz"), tema.City); });
     } else {
         return;
     }
     // A name after the last one: the last city.
     if (lastCityAfterAll)
-        runStep([&] {
+        eseguiPasso([&] {
             if (!citta->CurrentRowId() && citta->RecordCount() > 0) citta->MoveLast();
         });
-    if (o == "C") runStep([&] { f_.Data2->Recordset().Seek("=", citta->Fields("cCity")); });
+    if (o == "C") eseguiPasso([&] { f_.Data2->Recordset().Seek("=", citta->Fields("cCity")); });
     // A city of the same name elsewhere gives way to the chart's own.
-    followChart();
+    seguiTema();
 }
 
-void PlaceChoice::followChart() {
+void SceltaLuogo::seguiTema() {
     const std::string o = ordine();
     if (o != "C" && o != "N") return;
     // Looked up apart, so that the grids move only onto the place found.
     std::optional<LuogoDelTema> luogo;
-    runStep([&] { luogo = cercaLuogoDelTema(Database(f_.Data1->DatabaseName().toStdString()), *f_.tema); });
+    eseguiPasso([&] { luogo = cercaLuogoDelTema(Database(f_.Data1->DatabaseName().toStdString()), *f_.tema); });
     if (!luogo) return;
     // Order "N": the nation first (its city grid follows), then the city;
     // order "C": the city, whose nation the nation grid follows.
-    if (o == "N") runStep([&] { f_.Data2->Recordset().SetBookmark(luogo->segnalibroNazione); });
-    runStep([&] { f_.Data1->Recordset().SetBookmark(luogo->segnalibroCitta); });
+    if (o == "N") eseguiPasso([&] { f_.Data2->Recordset().SetBookmark(luogo->segnalibroNazione); });
+    eseguiPasso([&] { f_.Data1->Recordset().SetBookmark(luogo->segnalibroCitta); });
 }
 
-bool PlaceChoice::hasCurrentCity() const { return hasRow(f_.Data1); }
+bool SceltaLuogo::haCittaCorrente() const { return haRiga(f_.Data1); }
 
-bool PlaceChoice::hasCurrentNation() const { return hasRow(f_.Data2); }
+bool SceltaLuogo::haNazioneCorrente() const { return haRiga(f_.Data2); }
 
-void PlaceChoice::rereadGrids() {
+void SceltaLuogo::rileggiGriglie() {
     // The rows as the tables now stand.
     f_.DBGrid1->Refresh();
     f_.DBGrid2->Refresh();
-    setGridColumnWidths();
+    impostaLarghezzeColonne();
 }
 
-void PlaceChoice::refresh() {
-    rereadGrids();
+void SceltaLuogo::aggiorna() {
+    rileggiGriglie();
 
     // Back on the chart's place.
     if (ordine() == "N") {
-        runStep([&] {
+        eseguiPasso([&] {
             Recordset& rs = f_.Data2->Recordset();
             rs.Seek("=", f_.tema->Stato);
             // The chart's nation went away: the nation before it in name
@@ -187,48 +187,48 @@ void PlaceChoice::refresh() {
             if (rs.NoMatch()) rs.MoveFirst();
         });
     }
-    seekChartPlace(true);
+    cercaLuogoTema(true);
 
     // Zone and summer-time rows.
-    positionZoneRows();
+    posizionaRigheFuso();
 }
 
-void PlaceChoice::rereadInPlace() {
-    rereadGrids();
-    positionZoneRows();
+void SceltaLuogo::rileggiSulPosto() {
+    rileggiGriglie();
+    posizionaRigheFuso();
 }
 
-void PlaceChoice::positionZoneRows() { posizionaFusiEstive(f_); }
+void SceltaLuogo::posizionaRigheFuso() { posizionaFusiEstive(f_); }
 
 // ---- the handlers -----------------------------------------------------------------
 
-void PlaceChoice::cityRowChanged() {
-    ChainGuard guard(chainDepth_);
-    if (guard.tooDeep()) return;
+void SceltaLuogo::cambioRigaCitta() {
+    GuardiaCatena guard(profonditaCatena_);
+    if (guard.troppoProfonda()) return;
     const std::string o = ordine();
     if (o == "C") {
-        runStep([&] { f_.Data2->Recordset().Seek("=", f_.Data1->Recordset().Fields("cCity")); });
-        runStep([&] { *f_.SegnalibroNazione = f_.Data2->Recordset().Bookmark(); });
+        eseguiPasso([&] { f_.Data2->Recordset().Seek("=", f_.Data1->Recordset().Fields("cCity")); });
+        eseguiPasso([&] { *f_.SegnalibroNazione = f_.Data2->Recordset().Bookmark(); });
     } else if (o == "N") {
-        StepFaults faults;
+        GuastiPassi faults;
         faults([&] { f_.Data5->Recordset().Seek("=", f_.Data1->Recordset().Fields("cCity")); });
-        faults.recover(dberr::RecordDeleted, [&] { f_.Data5->Recordset().MovePrevious(); });
+        faults.recupera(dberr::RecordDeleted, [&] { f_.Data5->Recordset().MovePrevious(); });
         // Only a city of another nation moves the nation grid: that ends the chain.
-        runStep([&] {
+        eseguiPasso([&] {
             Recordset& nazioni = f_.Data2->Recordset();
             Recordset& perCodice = f_.Data5->Recordset();
             if (nazioni.Fields("cNaz").toInt() != perCodice.Fields("cNaz").toInt())
                 nazioni.SetBookmark(perCodice.Bookmark());
         });
     }
-    positionZoneRows();
+    posizionaRigheFuso();
 }
 
-void PlaceChoice::nationRowChanged() {
-    ChainGuard guard(chainDepth_);
-    if (guard.tooDeep()) return;
+void SceltaLuogo::cambioRigaNazione() {
+    GuardiaCatena guard(profonditaCatena_);
+    if (guard.troppoProfonda()) return;
     if (ordine() == "N") {
-        StepFaults faults;
+        GuastiPassi faults;
         std::int64_t x = 0;
         // A city of the same name in the new nation, or the next one.
         faults([&] {
@@ -236,7 +236,7 @@ void PlaceChoice::nationRowChanged() {
             Recordset& citta = f_.Data1->Recordset();
             citta.Seek(">=", x, trimBlanks(citta.Fields("City").toText()));
         });
-        faults.recover(dberr::NoCurrentRecord, [&] { f_.Data1->Recordset().MovePrevious(); });
+        faults.recupera(dberr::NoCurrentRecord, [&] { f_.Data1->Recordset().MovePrevious(); });
         // None: the nation's first city.
         bool fuori = false;
         const int current = faults([&] { fuori = f_.Data1->Recordset().Fields("cCity").toInt() != x; });
@@ -246,44 +246,44 @@ void PlaceChoice::nationRowChanged() {
             faults([&] { f_.Data1->Recordset().Seek(">=", x, "."); });
         }
         // Whatever fault is left decides where the city grid ends.
-        if (!faults.recover(dberr::RecordDeleted, [&] { f_.Data1->Recordset().MovePrevious(); }))
-            faults.recover(dberr::NoCurrentRecord, [&] { f_.Data1->Recordset().MoveFirst(); });
+        if (!faults.recupera(dberr::RecordDeleted, [&] { f_.Data1->Recordset().MovePrevious(); }))
+            faults.recupera(dberr::NoCurrentRecord, [&] { f_.Data1->Recordset().MoveFirst(); });
     }
-    positionZoneRows();
+    posizionaRigheFuso();
 }
 
-void PlaceChoice::nationTyped() {
+void SceltaLuogo::nazioneDigitata() {
     if (ordine() != "N") return;
-    const std::string testo = f_.Text19->Text().toStdString();
-    runStep([&] {
+    const std::string testo = textOf(f_.Text19);
+    eseguiPasso([&] {
         Recordset& rs = f_.Data2->Recordset();
         rs.Seek(">=", testo);
         if (!rs.CurrentRowId()) rs.MoveFirst();
     });
 }
 
-void PlaceChoice::cityTyped() {
+void SceltaLuogo::cittaDigitata() {
     const std::string o = ordine();
-    const std::string testo = f_.Text2->Text().toStdString();
+    const std::string testo = textOf(f_.Text2);
     if (o == "C") {
-        runStep([&] { f_.Data1->Recordset().Seek(">=", testo); });
-        const int err = runStep([&] { f_.Data2->Recordset().Seek("=", f_.Data1->Recordset().Fields("cCity")); });
+        eseguiPasso([&] { f_.Data1->Recordset().Seek(">=", testo); });
+        const int err = eseguiPasso([&] { f_.Data2->Recordset().Seek("=", f_.Data1->Recordset().Fields("cCity")); });
         if (err == dberr::NoCurrentRecord) return;  // after the last city: nothing moves
     } else if (o == "N") {
-        runStep([&] {
+        eseguiPasso([&] {
             Recordset& rs = f_.Data1->Recordset();
             rs.Seek(">=", f_.Data2->Recordset().Fields("cNaz"), testo);
             if (rs.NoMatch()) rs.MoveLast();
         });
     }
-    positionZoneRows();
+    posizionaRigheFuso();
 }
 
-void PlaceChoice::importCity() {
-    if (!dateBoxesAccepted(f_)) return;
-    positionZoneRows();
+void SceltaLuogo::importaCitta() {
+    if (!caselleDataAccettate(f_)) return;
+    posizionaRigheFuso();
     bool citta = false;
-    runStep([&] {
+    eseguiPasso([&] {
         f_.Data1->Recordset().Fields("cCity");
         citta = true;
     });

@@ -13,14 +13,14 @@
 // grid by code following the city; "N" nation grid by name, city grid by
 // nation code and name; anything else, no index and no ordering step.
 //
-// The handlers pass over every failing step (RowChain.h) and act only on
+// The handlers pass over every failing step (CatenaRighe.h) and act only on
 // 3021 and 3167 where they say so. The grids' row changes run one another:
 // the nation grid is moved only when the city's nation differs from the
-// nation row already current, which ends the chain, and ChainGuard stops
+// nation row already current, which ends the chain, and GuardiaCatena stops
 // any chain that would not end.
 //
 // The window owns the controls; its handlers keep their own names
-// (BirthWindow.h) and each calls the member of the same role here.
+// (FinestraDatiNascita.h) and each calls the member of the same role here.
 //
 // The grids are bound once every source stands on its index, so that each
 // reads its table's order once. Loading either window and a keystroke in
@@ -33,12 +33,12 @@
 
 namespace orvandi {
 
-class PlaceChoice {
+class SceltaLuogo {
 public:
     // `finestra`: the window's boxes, sources, grids, bookmark, chart
     // record, ordering and MostraTema (ProcedureNascita.h), filled by the
     // window before the first use.
-    explicit PlaceChoice(FinestraNascita& finestra) : f_(finestra) {}
+    explicit SceltaLuogo(FinestraNascita& finestra) : f_(finestra) {}
 
     std::string ordine() const;
 
@@ -47,66 +47,66 @@ public:
     // column widths. What cannot be opened (the file, a table, an index)
     // is told once in a message box with this title; the sources that
     // could not be opened stay closed and their grids empty.
-    void bindSources(const QString& percorsoDB, const QString& titolo);
+    void collegaSorgenti(const QString& percorsoDB, const QString& titolo);
     // City grid 500 and 3000 twips, nation grid 3000 (name) and 500 (code).
-    void setGridColumnWidths();
+    void impostaLarghezzeColonne();
     // The rows of AllCity (0 when its source is not open).
-    long cityCount() const;
+    long numeroCitta() const;
 
     // Order "N": the nation source on the last nation whose name sorts at
     // or before the chart's; true when there is one.
-    bool seekChartNation();
+    bool cercaNazioneTema();
     // The city grid on the chart's city: order "C" the first city at or
     // after its name, then the nation of that city; order "N" the first
     // city at or after (the current nation, the chart's city). With
     // `lastCityAfterAll` a name after the last row takes the last city.
-    // Then followChart: the chart's own place, when the tables hold it,
+    // Then seguiTema: the chart's own place, when the tables hold it,
     // rather than a city of the same name elsewhere.
-    void seekChartPlace(bool lastCityAfterAll);
+    void cercaLuogoTema(bool lastCityAfterAll);
     // The grids on the chart record's own nation and city when the tables
     // hold them (names compared as the tables compare them; order "C"
     // the city of the chart's name whose nation is the chart's), as the
     // window's MostraTema ends: its writing of the nation and city boxes
     // runs the searches, which may stop elsewhere. A place the tables lack
     // leaves the grids where they stand.
-    void followChart();
+    void seguiTema();
     // True when both the city and the nation source have a current row.
-    bool hasCurrentCity() const;
-    bool hasCurrentNation() const;
+    bool haCittaCorrente() const;
+    bool haNazioneCorrente() const;
 
     // "Aggiorna DB": the grids re-read the tables, both go back to the
     // chart's place (a name after the last one takes the last city; order
     // "N" a nation gone takes the nation before it, else the first), then
     // the zone and summer-time rows.
-    void refresh();
+    void aggiorna();
 
     // The grids read the tables again where they stand (the user's choice
     // is kept), then the zone and summer-time rows: the refresh of a date
     // or time change (AggiornaDataOra).
-    void rereadInPlace();
+    void rileggiSulPosto();
 
     // The zone and summer-time rows for the current city.
-    void positionZoneRows();
+    void posizionaRigheFuso();
 
     // The handlers.
-    void cityRowChanged();    // DBGrid1_CambioRiga
-    void nationRowChanged();  // DBGrid2_CambioRiga
-    void nationTyped();       // Text19_Change
-    void cityTyped();         // Text2_Change
+    void cambioRigaCitta();    // DBGrid1_CambioRiga
+    void cambioRigaNazione();  // DBGrid2_CambioRiga
+    void nazioneDigitata();    // Text19_Change
+    void cittaDigitata();      // Text2_Change
     // "Importa &City": the current city with its nation into the window's
     // chart record, zone and summer time resolved, then shown. Without a
     // current city the record stays as it is and status panel 2 says so; a
-    // date or time box that reading refuses is told (dateBoxesAccepted) and
+    // date or time box that reading refuses is told (caselleDataAccettate) and
     // nothing is imported.
-    void importCity();
+    void importaCitta();
 
 private:
     // Both grids read their tables again, their column widths set anew.
-    void rereadGrids();
+    void rileggiGriglie();
 
     FinestraNascita& f_;
     // Depth of the row-change handlers running one another.
-    int chainDepth_ = 0;
+    int profonditaCatena_ = 0;
 };
 
 }  // namespace orvandi

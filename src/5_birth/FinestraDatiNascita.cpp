@@ -1,13 +1,13 @@
-#include "5_birth/BirthWindow.h"
+#include "5_birth/FinestraDatiNascita.h"
 
 #include <utility>
 
 #include "3_shared/ControlliFinestre.h"
-#include "5_birth/BirthFieldBoxes.h"
+#include "5_birth/CaselleFinestraNascita.h"
 
 namespace orvandi {
 
-BirthWindow::~BirthWindow() {
+FinestraDatiNascita::~FinestraDatiNascita() {
     // The grids let go of their sources before these go.
     DBGrid1->setDataSource(nullptr);
     DBGrid2->setDataSource(nullptr);
@@ -15,7 +15,7 @@ BirthWindow::~BirthWindow() {
 
 // ---- the controls ---------------------------------------------------------------
 
-void BirthWindow::makeNameFrame(PictureBox* client) {
+void FinestraDatiNascita::creaRiquadroNome(PictureBox* client) {
     Frame1 = new Frame(client, "Frame1");
     Label2 = new Label(Frame1, "Label2");
     Label2->setCaption("Nome e Cognome");
@@ -25,7 +25,7 @@ void BirthWindow::makeNameFrame(PictureBox* client) {
     Text2 = new TextBox(Frame1, "Text2");
 }
 
-void BirthWindow::makeDateFrame(PictureBox* client) {
+void FinestraDatiNascita::creaRiquadroData(PictureBox* client) {
     Frame2 = new Frame(client, "Frame2");
     Frame2->setCaption("Data di Nascita");
     Label3 = new Label(Frame2, "Label3");
@@ -48,7 +48,7 @@ void BirthWindow::makeDateFrame(PictureBox* client) {
     Label1->setVisible(false);
 }
 
-void BirthWindow::makeZoneBoxes(QWidget* frame) {
+void FinestraDatiNascita::creaCaselleFuso(QWidget* frame) {
     Label6 = new Label(frame, "Label6");
     Label6->setCaption("Fuso");
     Label6->setToolTipText("(Fusi da Greenwich. -E / +O. LMT date antecedenti) (Time zone -E/+W)");
@@ -61,7 +61,7 @@ void BirthWindow::makeZoneBoxes(QWidget* frame) {
     chkSolare->setToolTipText("Date antecedenti i Fusi Orari. Local Mean Time");
 }
 
-void BirthWindow::makeLongitudeFrame(PictureBox* client, FormatList order) {
+void FinestraDatiNascita::creaRiquadroLongitudine(PictureBox* client, OrdineFormato order) {
     Frame3 = new Frame(client, "Frame3");
     Frame3->setCaption("Longitudine geografica");
     List2 = nuovoElenco(Frame3, "List2", {"EST    di Greenwich", "OVEST di Greenwich"});
@@ -69,7 +69,7 @@ void BirthWindow::makeLongitudeFrame(PictureBox* client, FormatList order) {
         List3 = nuovoElenco(Frame3, "List3",
                        {"GRADI Sessagesimali", "ORE    Sessagesimali", "GRADI Decimali     ", "ORE    Decimali     "});
     };
-    if (order == FormatList::BeforeBoxes) formats();
+    if (order == OrdineFormato::PrimaDelleCaselle) formats();
     Text9 = new TextBox(Frame3, "Text9");
     Text9->setMaxLength(3);
     Text10 = new TextBox(Frame3, "Text10");
@@ -78,15 +78,15 @@ void BirthWindow::makeLongitudeFrame(PictureBox* client, FormatList order) {
     Text12 = new TextBox(Frame3, "Text12");
     Text12->setToolTipText("Il separatore decimale è la VIRGOLA");
     Text12->setVisible(false);
-    if (order == FormatList::AfterBoxes) formats();
+    if (order == OrdineFormato::DopoLeCaselle) formats();
 }
 
-void BirthWindow::makeLatitudeFrame(PictureBox* client, FormatList order) {
+void FinestraDatiNascita::creaRiquadroLatitudine(PictureBox* client, OrdineFormato order) {
     Frame4 = new Frame(client, "Frame4");
     Frame4->setCaption("Latitudine geografica");
     List4 = nuovoElenco(Frame4, "List4", {"NORD dell'Equatore", "SUD   dell'Equatore"});
     const auto formats = [&] { List5 = nuovoElenco(Frame4, "List5", {"GRADI Sessagesimali", "GRADI Decimali     "}); };
-    if (order == FormatList::BeforeBoxes) formats();
+    if (order == OrdineFormato::PrimaDelleCaselle) formats();
     Text13 = new TextBox(Frame4, "Text13");
     Text13->setMaxLength(2);
     Text14 = new TextBox(Frame4, "Text14");
@@ -95,10 +95,10 @@ void BirthWindow::makeLatitudeFrame(PictureBox* client, FormatList order) {
     Text16 = new TextBox(Frame4, "Text16");
     Text16->setToolTipText("Il separatore decimale è la  VIRGOLA");
     Text16->setVisible(false);
-    if (order == FormatList::AfterBoxes) formats();
+    if (order == OrdineFormato::DopoLeCaselle) formats();
 }
 
-void BirthWindow::makeStatusBarAndSources(PictureBox* client) {
+void FinestraDatiNascita::creaBarraStatoESorgenti(PictureBox* client) {
     StatusBar1 = new StatusBar(client, "StatusBar1", 3);
     StatusBar1->Panels(1).setWidth(1000);
     StatusBar1->Panels(1).setAlignment(1);
@@ -120,8 +120,8 @@ void BirthWindow::makeStatusBarAndSources(PictureBox* client) {
 
 // ---- the birth fields joined ---------------------------------------------------------
 
-void BirthWindow::joinBirthFields(CopiaNascita copia, TipoTema& tema, std::function<std::string()> ordineDB,
-                                  const QString& titolo) {
+void FinestraDatiNascita::riunisciCampiNascita(CopiaNascita copia, TipoTema& tema,
+                                               std::function<std::string()> ordineDB, const QString& titolo) {
     titolo_ = titolo;
 
     finestra_.copia = copia;
@@ -162,7 +162,7 @@ void BirthWindow::joinBirthFields(CopiaNascita copia, TipoTema& tema, std::funct
     finestra_.SegnalibroNazione = &SegnalibroNazione;
     finestra_.tema = &tema;
     finestra_.ordineDB = std::move(ordineDB);
-    finestra_.rileggiSorgenti = [this] { luogo_.rereadInPlace(); };
+    finestra_.rileggiSorgenti = [this] { luogo_.rileggiSulPosto(); };
     finestra_.MostraTema = [this] { MostraTema(); };
 
     DBGrid1->RowColChange = [this](const QString& lastRow, int lastCol) { DBGrid1_CambioRiga(lastRow, lastCol); };
@@ -181,79 +181,79 @@ void BirthWindow::joinBirthFields(CopiaNascita copia, TipoTema& tema, std::funct
     ON_EVENT(Text6, LostFocus);
     ON_EVENT(Text7, LostFocus);
     for (TextBox* box : {Text9, Text10, Text11, Text12, Text13, Text14, Text15, Text16})
-        box->LostFocus = [box] { emptyBoxToZero(box); };
+        box->LostFocus = [box] { casellaVuotaAZero(box); };
 }
 
-void BirthWindow::Form_Unload(int& Cancel) {
+void FinestraDatiNascita::Form_Unload(int& Cancel) {
     (void)Cancel;
     for (DataSource* d : {Data1, Data2, Data3, Data4, Data5}) d->Close();
 }
 
-void BirthWindow::Command5_Click() { luogo_.refresh(); }
+void FinestraDatiNascita::Command5_Click() { luogo_.aggiorna(); }
 
-// ---- place choice (PlaceChoice.h) ---------------------------------------------
+// ---- place choice (SceltaLuogo.h) ---------------------------------------------
 
-void BirthWindow::DBGrid1_CambioRiga(const QString& LastRow, int LastCol) {
+void FinestraDatiNascita::DBGrid1_CambioRiga(const QString& LastRow, int LastCol) {
     (void)LastRow;
     (void)LastCol;
-    luogo_.cityRowChanged();
+    luogo_.cambioRigaCitta();
 }
 
-void BirthWindow::DBGrid2_CambioRiga(const QString& LastRow, int LastCol) {
+void FinestraDatiNascita::DBGrid2_CambioRiga(const QString& LastRow, int LastCol) {
     (void)LastRow;
     (void)LastCol;
-    luogo_.nationRowChanged();
+    luogo_.cambioRigaNazione();
 }
 
-void BirthWindow::DBGrid1_SceltaRiga() { Command4_Click(); }
+void FinestraDatiNascita::DBGrid1_SceltaRiga() { Command4_Click(); }
 
-void BirthWindow::Text19_Change() { luogo_.nationTyped(); }
+void FinestraDatiNascita::Text19_Change() { luogo_.nazioneDigitata(); }
 
-void BirthWindow::Text2_Change() { luogo_.cityTyped(); }
+void FinestraDatiNascita::Text2_Change() { luogo_.cittaDigitata(); }
 
-void BirthWindow::Command4_Click() { luogo_.importCity(); }
+void FinestraDatiNascita::Command4_Click() { luogo_.importaCitta(); }
 
-bool BirthWindow::CaricaTemaDaDB(TipoTema& tema) { return orvandi::CaricaTemaDaDB(finestra_, tema); }
+bool FinestraDatiNascita::CaricaTemaDaDB(TipoTema& tema) { return orvandi::CaricaTemaDaDB(finestra_, tema); }
 
-void BirthWindow::AggiornaDataOra() { orvandi::AggiornaDataOra(finestra_); }
+void FinestraDatiNascita::AggiornaDataOra() { orvandi::AggiornaDataOra(finestra_); }
 
-void BirthWindow::PosizionaEstive(std::int32_t codice, std::int32_t anno, std::int32_t mese) {
+void FinestraDatiNascita::PosizionaEstive(std::int32_t codice, std::int32_t anno, std::int32_t mese) {
     orvandi::PosizionaEstive(finestra_, codice, anno, mese);
 }
 
-// ---- birth-data fields (BirthFieldBoxes.h) --------------------------------------
+// ---- birth-data fields (CaselleFinestraNascita.h) --------------------------------------
 
-void BirthWindow::MostraTema() {
-    showChart(finestra_);
-    luogo_.followChart();
+void FinestraDatiNascita::MostraTema() {
+    mostraTemaNelleCaselle(finestra_);
+    luogo_.seguiTema();
 }
 
-bool BirthWindow::LeggiTema(TipoTema& tema) { return readChart(finestra_, tema, titolo_); }
+bool FinestraDatiNascita::LeggiTema(TipoTema& tema) { return leggiTemaDalleCaselle(finestra_, tema, titolo_); }
 
-void BirthWindow::ConvertiFormatoLon(std::int16_t indice) { showLongitudeFormat(finestra_, indice); }
+void FinestraDatiNascita::ConvertiFormatoLon(std::int16_t indice) { mostraFormatoLon(finestra_, indice); }
 
-void BirthWindow::ConvertiFormatoLat(std::int16_t indice) { showLatitudeFormat(finestra_, indice); }
+void FinestraDatiNascita::ConvertiFormatoLat(std::int16_t indice) { mostraFormatoLat(finestra_, indice); }
 
-void BirthWindow::List3_Click() {
+void FinestraDatiNascita::List3_Click() {
     std::int16_t indice = static_cast<std::int16_t>(List3->ListIndex());
     ConvertiFormatoLon(indice);
-    showLongitudeBoxes(finestra_, indice);
+    mostraCaselleLon(finestra_, indice);
 }
 
-void BirthWindow::List5_Click() {
+void FinestraDatiNascita::List5_Click() {
     std::int16_t indice = static_cast<std::int16_t>(List5->ListIndex());
     ConvertiFormatoLat(indice);
-    showLatitudeBoxes(finestra_, indice);
+    mostraCaselleLat(finestra_, indice);
 }
 
-void BirthWindow::chkSolare_Click() { showZoneBoxes(finestra_); }
+void FinestraDatiNascita::chkSolare_Click() { mostraCaselleFuso(finestra_); }
 
-void BirthWindow::ControllaData(std::int16_t tipo) { orvandi::ControllaData(finestra_, tipo); }
+void FinestraDatiNascita::ControllaData(std::int16_t tipo) { orvandi::ControllaData(finestra_, tipo); }
 
-void BirthWindow::Text3_LostFocus() { dateBoxLeft(finestra_, Text3, 1); }
-void BirthWindow::Text4_LostFocus() { dateBoxLeft(finestra_, Text4, 2); }
-void BirthWindow::Text5_LostFocus() { timeBoxLeft(finestra_, Text5); }
-void BirthWindow::Text6_LostFocus() { timeBoxLeft(finestra_, Text6); }
-void BirthWindow::Text7_LostFocus() { timeBoxLeft(finestra_, Text7); }
+void FinestraDatiNascita::Text3_LostFocus() { casellaDataLasciata(finestra_, Text3, 1); }
+void FinestraDatiNascita::Text4_LostFocus() { casellaDataLasciata(finestra_, Text4, 2); }
+void FinestraDatiNascita::Text5_LostFocus() { casellaOraLasciata(finestra_, Text5); }
+void FinestraDatiNascita::Text6_LostFocus() { casellaOraLasciata(finestra_, Text6); }
+void FinestraDatiNascita::Text7_LostFocus() { casellaOraLasciata(finestra_, Text7); }
 
 }  // namespace orvandi
