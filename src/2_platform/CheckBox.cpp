@@ -9,7 +9,7 @@ CheckBox::CheckBox(QWidget* parent, const QString& name) : Control<QCheckBox>(pa
 
 void CheckBox::setCaption(const TextArg& caption) {
     caption_ = caption.str();
-    setText(testoMostrato(caption_));
+    setText(shownText(caption_));
 }
 
 int CheckBox::Value() const {
@@ -34,14 +34,14 @@ OptionButton::OptionButton(QWidget* parent, const QString& name) : Control<QRadi
 
 void OptionButton::setCaption(const TextArg& caption) {
     caption_ = caption.str();
-    setText(testoMostrato(caption_));
+    setText(shownText(caption_));
 }
 
 void OptionButton::nextCheckState() {
-    if (!isChecked()) scegli();
+    if (!isChecked()) choose();
 }
 
-void OptionButton::scegli() {
+void OptionButton::choose() {
     if (isChecked()) return;
     // The toolkit's own exclusion looks for the chosen option among every
     // button below the container, those of a frame inside it included, and
@@ -58,7 +58,7 @@ void OptionButton::scegli() {
 
 void OptionButton::setValue(bool on) {
     if (on) {
-        scegli();
+        choose();
         return;
     }
     // An exclusive option cannot be unchecked directly; the old controls

@@ -49,7 +49,7 @@ protected:
 private:
     // Chosen: the other options of its own container cleared first, none
     // of a frame within it.
-    void scegli();
+    void choose();
 
     QString caption_;
 };

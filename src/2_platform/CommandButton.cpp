@@ -51,7 +51,7 @@ void CommandButton::setCaption(const TextArg& caption) {
 
 void CommandButton::showCaption() {
     const int margin = 2 * style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this) + 4;
-    setText(symbolText(FontName(), wrapped(testoMostrato(caption_), fontMetrics(), width() - margin)));
+    setText(symbolText(FontName(), wrapped(shownText(caption_), fontMetrics(), width() - margin)));
 }
 
 void CommandButton::resizeEvent(QResizeEvent* e) {

@@ -64,7 +64,7 @@ QString textOfKeyAscii(int keyAscii) {
     return QString::fromUcs4(&ch, 1);
 }
 
-QString testoMostrato(const QString& text) {
+QString shownText(const QString& text) {
     QString s = text;
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace('\r', '\n');
@@ -72,7 +72,7 @@ QString testoMostrato(const QString& text) {
 }
 
 QString displayCaption(const QString& caption, bool mnemonics) {
-    QString s = testoMostrato(caption);
+    QString s = shownText(caption);
     if (mnemonics) return s;
     QString out;
     for (qsizetype i = 0; i < s.size(); ++i) {

@@ -51,7 +51,7 @@ QString textOfKeyAscii(int keyAscii);
 // "&&" a plain ampersand (for widgets that do not read mnemonics), and the
 // old line breaks (CR LF, lone CR) become new lines.
 QString displayCaption(const QString& caption, bool mnemonics);
-QString testoMostrato(const QString& text);
+QString shownText(const QString& text);
 
 // Old key codes used by the windows.
 constexpr int vbKeyBack = 8, vbKeyTab = 9, vbKeyReturn = 13, vbKeyShift = 16, vbKeyControl = 17,

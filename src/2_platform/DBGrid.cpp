@@ -245,7 +245,7 @@ void DataGridModel::readFailed(const DbError& e) const {
     if (onReadError) onReadError(e);
 }
 
-QString DataGridModel::testoMostrato(const FieldDef& field, const DbValue& value) {
+QString DataGridModel::shownText(const FieldDef& field, const DbValue& value) {
     if (value.isNull()) return QString();
     if (value.isText()) return QString::fromStdString(value.text());
     switch (field.type) {
@@ -266,7 +266,7 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
     const auto* row = rowValues(rowIdAt(index.row()));
     if (!row) return {};
     if (row->empty()) return role == Qt::DisplayRole ? QVariant(QStringLiteral("#Eliminato")) : QVariant(QString());
-    QString text = testoMostrato(field, (*row)[static_cast<std::size_t>(index.column())]);
+    QString text = shownText(field, (*row)[static_cast<std::size_t>(index.column())]);
     // Fixed-length texts are padded with blanks: the cell shows the text
     // without them, so that a name that fits is not cut short with an
     // ellipsis. The editor gets the stored text.
@@ -347,7 +347,7 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
         // The message shows what the cell holds now, beside what was typed.
         std::string told = e.what();
         if (const auto* row = rowValues(rowid); row && !row->empty()) {
-            QString now = testoMostrato(field, (*row)[static_cast<std::size_t>(index.column())]);
+            QString now = shownText(field, (*row)[static_cast<std::size_t>(index.column())]);
             if (now.size() > 200) now = now.left(200) + QStringLiteral("...");
             told += "\r\n\r\nOra nel campo " + field.name + ": \"" + now.toStdString() + "\"";
         }
@@ -497,7 +497,7 @@ void DBGrid::setDataSource(DataSource* source) {
 
 void DBGrid::setCaption(const TextArg& caption) {
     caption_ = caption.str();
-    captionLabel_->setText(testoMostrato(caption_));
+    captionLabel_->setText(shownText(caption_));
     captionLabel_->setVisible(!caption_.isEmpty());
 }
 

@@ -131,7 +131,7 @@ public:
     std::function<void(const DbError&)> onReadError;
 
     // The text a field value shows in a cell.
-    static QString testoMostrato(const FieldDef& field, const DbValue& value);
+    static QString shownText(const FieldDef& field, const DbValue& value);
 
 private:
     const std::vector<DbValue>* rowValues(std::int64_t rowid) const;

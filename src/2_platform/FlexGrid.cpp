@@ -87,18 +87,18 @@ void FlexGrid::styleCell(int row, int col) {
 
 QString FlexGrid::TextMatrix(int row, int col) const {
     const QTableWidgetItem* it = item(row, col);
-    return it ? it->data(TestoCella).toString() : QString();
+    return it ? it->data(CellTextRole).toString() : QString();
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const TextArg& text) {
     if (QTableWidgetItem* it = cell(row, col)) {
-        it->setData(TestoCella, text.str());
+        it->setData(CellTextRole, text.str());
         showText(*it);
     }
 }
 
 void FlexGrid::showText(QTableWidgetItem& it) {
-    it.setText(symbolText(FontName(), testoMostrato(it.data(TestoCella).toString())));
+    it.setText(symbolText(FontName(), shownText(it.data(CellTextRole).toString())));
 }
 
 void FlexGrid::fontNameChanged() {
@@ -183,7 +183,7 @@ void FlexGrid::Clear() {
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
             if (QTableWidgetItem* it = item(r, c)) {
-                it->setData(TestoCella, QString());
+                it->setData(CellTextRole, QString());
                 it->setText(QString());
             }
 }

@@ -86,7 +86,7 @@ protected:
 
 private:
     // The item data that keeps a cell's text as written.
-    static constexpr int TestoCella = Qt::UserRole + 1;
+    static constexpr int CellTextRole = Qt::UserRole + 1;
     QTableWidgetItem* cell(int row, int col);
     void showText(QTableWidgetItem& it);
     void styleCell(int row, int col);

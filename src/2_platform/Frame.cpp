@@ -7,7 +7,7 @@ Frame::Frame(QWidget* parent, const QString& name) : Control<QGroupBox>(parent, 
 
 void Frame::setCaption(const TextArg& caption) {
     caption_ = caption.str();
-    setTitle(testoMostrato(caption_));
+    setTitle(shownText(caption_));
 }
 
 void Frame::mouseReleaseEvent(QMouseEvent* e) {

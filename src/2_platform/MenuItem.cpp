@@ -26,8 +26,8 @@ void MenuItem::setCaption(const TextArg& caption) {
     const bool separator = caption_ == QStringLiteral("-");
     action_->setSeparator(separator);
     // A separator is a plain line: the style would draw a text beside it.
-    action_->setText(separator ? QString() : testoMostrato(caption_));
-    if (menu_) menu_->setTitle(testoMostrato(caption_));
+    action_->setText(separator ? QString() : shownText(caption_));
+    if (menu_) menu_->setTitle(shownText(caption_));
 }
 
 bool MenuItem::Checked() const { return checked_; }
@@ -46,7 +46,7 @@ void MenuItem::click() {
 
 QMenu* MenuItem::menu() {
     if (!menu_) {
-        menu_ = new QMenu(testoMostrato(caption_), bar_);
+        menu_ = new QMenu(shownText(caption_), bar_);
         action_->setMenu(menu_);
         // Opening a menu runs the Click of the item that heads it.
         QObject::connect(menu_, &QMenu::aboutToShow, this, [this] { atQtBoundary(this, [this] { Click(); }); });

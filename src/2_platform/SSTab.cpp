@@ -127,7 +127,7 @@ void SSTab::setTabsPerRow(int tabs) {
 
 void SSTab::setTabCaption(int tab, const TextArg& caption) {
     if (tab < 0 || tab >= count()) return;
-    setTabText(tab, testoMostrato(caption.str()));
+    setTabText(tab, shownText(caption.str()));
 }
 
 }  // namespace orvandi

@@ -7,7 +7,7 @@ namespace orvandi {
 
 void StatusPanel::setText(const TextArg& text) {
     text_ = text.str();
-    label_->setText(testoMostrato(text_));
+    label_->setText(shownText(text_));
     applyWidth();
 }
 

@@ -90,7 +90,7 @@ QString MultiLineTextBox::Text() const {
 }
 
 void MultiLineTextBox::setText(const TextArg& text) {
-    const QString plain = testoMostrato(text.str());
+    const QString plain = shownText(text.str());
     if (plain == toPlainText()) return;
     beforeInserting(plain);
     setPlainText(plain);

@@ -66,7 +66,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     return ui().inputBox(InputBoxRequest{prompt, title, defaultText});
 }
 
-std::optional<float> InputBoxNumero(const QString& prompt, const QString& title, const QString& defaultText,
+std::optional<float> InputBoxNumber(const QString& prompt, const QString& title, const QString& defaultText,
                                     const QString& rifiuto) {
     QString risposta = InputBox(prompt, title, defaultText);
     if (risposta.isEmpty()) risposta = "0";

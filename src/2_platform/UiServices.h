@@ -135,7 +135,7 @@ void DoEvents();
 // an answer that is no number single precision can hold is told in a
 // message box (exclamation icon, the same title, the text `rifiuto`) and
 // nothing comes back.
-std::optional<float> InputBoxNumero(const QString& prompt, const QString& title, const QString& defaultText,
+std::optional<float> InputBoxNumber(const QString& prompt, const QString& title, const QString& defaultText,
                                     const QString& rifiuto);
 
 // The Qt filter entries of an old filter, one per pair: "Descr (*.a)|*.a|

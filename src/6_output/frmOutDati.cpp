@@ -454,7 +454,7 @@ void frmOutDati::mnuRotQ_Click() {
                             "angoli  Negativi  ==> verso di rotazione  ORARIO" + "\r\n" +
                             "angoli   Positivi   ==> verso di rotazione  ANTIORARIO. " + "\r\n\r" +
                             "Il TextBox NON accetta espressioni." + "\r\n" + "Il separatore decimale é la VIRGOLA ";
-    const std::optional<float> angolo = InputBoxNumero(domanda, titolo, QString::fromStdString(generalNumber(AngoloRuota)),
+    const std::optional<float> angolo = InputBoxNumber(domanda, titolo, QString::fromStdString(generalNumber(AngoloRuota)),
                                                        "L'angolo deve essere un numero, per esempio -12,5");
     if (!angolo) return;
     AngoloRuota = *angolo;

@@ -567,7 +567,7 @@ void frmRuotaDoppia::mnuRotQualsiasi_Click() {
                             "angoli  Negativi  ==> verso di rotazione  ORARIO" + "\r\n" +
                             "angoli   Positivi   ==> verso di rotazione  ANTIORARIO. " + "\r\n\r" +
                             "Il TextBox NON accetta espressioni." + "\r\n" + "Il separatore decimale é la VIRGOLA ";
-    const std::optional<float> angolo = InputBoxNumero(domanda, titolo, QString::fromStdString(generalNumber(AngoloRuota)),
+    const std::optional<float> angolo = InputBoxNumber(domanda, titolo, QString::fromStdString(generalNumber(AngoloRuota)),
                                                        "L'angolo deve essere un numero, per esempio -12,5");
     if (!angolo) return;
     AngoloRuota = *angolo;
@@ -586,7 +586,7 @@ void frmRuotaDoppia::mnuArco_Click() {
         "come Rivoluzione, ad esempio." +
         "\r\n\r\n" + "Non inserire espressioni." + "\r\n" + "Il separatore decimale è la  Virgola." + "\r\n\r\n" +
         "Input  ANNI.";
-    const std::optional<float> anni = InputBoxNumero(
+    const std::optional<float> anni = InputBoxNumber(
         domanda, titolo, QString::fromStdString(generalNumber(vek.AnniArcoSolare)), "Gli anni devono essere un numero, per esempio 10,5");
     if (!anni) return;
     vek.AnniArcoSolare = *anni;
