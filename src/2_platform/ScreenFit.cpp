@@ -164,6 +164,7 @@ ScreenFitter::ScreenFitter(QWidget& window)
 void ScreenFitter::refit() { fit(frameMarginsOf(window_)); }
 
 void ScreenFitter::fit(const QMargins& frame) {
+    frame_ = frame;
     const QSize room = roomOnScreen(window_, frame);
     if (room.isValid() && (window_.width() > room.width() || window_.height() > room.height()))
         window_.resize(window_.size().boundedTo(room));
@@ -180,9 +181,20 @@ bool ScreenFitter::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::ShowToParent) {
             refit();
             watch_->arm();
+            sinceShown_.start();
         }
-        if (event->type() == QEvent::Hide) watch_->disarm();
+        if (event->type() == QEvent::Hide) {
+            watch_->disarm();
+            sinceShown_.invalidate();
+        }
     }
+    // A dialog may still take its size after the window system has framed
+    // it (a message box laid out late): while it settles, a new size keeps
+    // it in the middle of its window. Later, a size is the user's.
+    constexpr qint64 kSettlingMs = 2000;
+    if (watched == &window_ && event->type() == QEvent::Resize && window_.isVisible() && sinceShown_.isValid() &&
+        sinceShown_.elapsed() < kSettlingMs)
+        fit(frame_.isNull() ? frameMarginsOf(window_) : frame_);
     return QObject::eventFilter(watched, event);
 }
 

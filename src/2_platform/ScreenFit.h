@@ -20,6 +20,7 @@
 // same goal: the same corner, or the same middle. On a screen scaled by a
 // fraction, where the window system's pixels are rounded to the program's,
 // a pixel is allowed for the rounding on every side.
+#include <QElapsedTimer>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -116,6 +117,8 @@ private:
 
     QWidget& window_;
     FramingWatch* watch_;
+    QMargins frame_;             // the margins it was last placed with
+    QElapsedTimer sinceShown_;   // while it settles, a new size places it again
 };
 
 }  // namespace orvandi

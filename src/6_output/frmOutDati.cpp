@@ -47,13 +47,7 @@ const char* const kSuggerimentiPassi[] = {"Secondi", "Minuti", "Ore",
                                          "Tema Precedente - Previous", "Tema Successivo - Next"};
 
 // A 16-pixel picture drawn by `disegna` on a transparent background.
-QPixmap icona(const std::function<void(Canvas&)>& disegna) {
-    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    ImageCanvas c([&]() -> QImage& { return image; }, true);
-    disegna(c);
-    return QPixmap::fromImage(image);
-}
+QPixmap icona(const std::function<void(Canvas&)>& disegna) { return drawnPicture(16, 16, Qt::transparent, disegna); }
 
 // The window's icon: a small wheel with the Sun; then the pictures of the
 // tool bar's buttons, keyed like them.

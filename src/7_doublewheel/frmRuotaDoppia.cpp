@@ -37,14 +37,6 @@ const char* const kVociPianeti[15] = {"TUTTI",  "Sole",    "Luna",   "Mercurio",
                                       "Marte",  "Giove",   "Saturno", "Urano",   "Nettuno",
                                       "Plutone", "Nodo N.", "Lilith", "Ascend.", "MC"};
 
-// A picture of w x h pixels on a flat ground, drawn in twips.
-QPixmap immagine(int w, int h, QColor sfondo, const std::function<void(Canvas&)>& disegna) {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(sfondo);
-    ImageCanvas c([&]() -> QImage& { return image; }, true);
-    disegna(c);
-    return QPixmap::fromImage(image);
-}
 
 // Letters in bold black, centred.
 std::function<void(Canvas&)> lettere(const QString& testo, double misura, double lato) {
@@ -80,7 +72,7 @@ const QColor kGialloPallido(0xFF, 0xFF, 0xC0);
 
 void disegnaImmagini(ImageList& lista) {
     // A spanner: handle and an open ring.
-    lista.Add(immagine(32, 32, Qt::transparent,
+    lista.Add(drawnPicture(32, 32, Qt::transparent,
                        [](Canvas& c) {
                            c.setDrawWidth(5);
                            c.Line(90, 390, 270, 210, QBColor(8));
@@ -88,31 +80,31 @@ void disegnaImmagini(ImageList& lista) {
                            c.Circle(330, 150, 90, QBColor(8), 1.2, 0.4);  // open towards the upper right
                        }),
               "Chiave Inglese");
-    lista.Add(immagine(16, 16, kGrigioChiaro, frecciaDoppia(true)), "EstOvest");
-    lista.Add(immagine(16, 16, kGrigioChiaro, frecciaDoppia(false)), "NordSud");
-    lista.Add(immagine(16, 16, kGialloPallido, lettere("g", 9, 240)), "UnG");
-    lista.Add(immagine(16, 16, kGialloPallido, lettere("p", 9, 240)), "UnP");
-    lista.Add(immagine(11, 17, Qt::transparent,
+    lista.Add(drawnPicture(16, 16, kGrigioChiaro, frecciaDoppia(true)), "EstOvest");
+    lista.Add(drawnPicture(16, 16, kGrigioChiaro, frecciaDoppia(false)), "NordSud");
+    lista.Add(drawnPicture(16, 16, kGialloPallido, lettere("g", 9, 240)), "UnG");
+    lista.Add(drawnPicture(16, 16, kGialloPallido, lettere("p", 9, 240)), "UnP");
+    lista.Add(drawnPicture(11, 17, Qt::transparent,
                        [](Canvas& c) {
                            c.setCurrentX(0);
                            c.setCurrentY(45);
                            GlifoUrano(c, 165, 0, 45, static_cast<float>(QBColor(1)));
                        }),
               "IconaUrano");
-    lista.Add(immagine(32, 32, Qt::transparent,
+    lista.Add(drawnPicture(32, 32, Qt::transparent,
                        [](Canvas& c) {
                            c.setFillStyle(vbFSSolid);
                            c.setFillColor(0);
                            c.Circle(240, 240, 180, 0);
                        }),
               "Luna Nuova");
-    lista.Add(immagine(32, 32, Qt::transparent,
+    lista.Add(drawnPicture(32, 32, Qt::transparent,
                        [](Canvas& c) {
                            c.setDrawWidth(2);
                            c.Circle(240, 240, 180, 0);
                        }),
               "Luna Piena");
-    lista.Add(immagine(32, 32, Qt::transparent,
+    lista.Add(drawnPicture(32, 32, Qt::transparent,
                        [](Canvas& c) {
                            c.setDrawWidth(2);
                            c.Circle(240, 240, 180, 0);
@@ -121,7 +113,7 @@ void disegnaImmagini(ImageList& lista) {
                            c.Circle(240, 240, 180, 0, -Pi / 2, -3 * Pi / 2);  // the left half, filled
                        }),
               "Mezzaluna");
-    lista.Add(immagine(32, 32, Qt::transparent,
+    lista.Add(drawnPicture(32, 32, Qt::transparent,
                        [](Canvas& c) {
                            // Walls, roof and door.
                            c.setDrawWidth(2);
@@ -137,7 +129,7 @@ void disegnaImmagini(ImageList& lista) {
                        }),
               "CaseTransito");
     for (int i = 0; i < 6; ++i)
-        lista.Add(immagine(16, 16, kGrigioChiaro, lettere(kLetterePassi[i], i == 1 || i == 4 ? 7 : 9, 240)), kPassi[i]);
+        lista.Add(drawnPicture(16, 16, kGrigioChiaro, lettere(kLetterePassi[i], i == 1 || i == 4 ? 7 : 9, 240)), kPassi[i]);
 }
 
 void caricaImmagini(ImageList& lista) {

@@ -297,6 +297,9 @@ ORVANDI_CHILD(sottoIlGestore, [](const QStringList& args) {
     frmInputIni& impostazioni = forms::get<frmInputIni>();
     impostazioni.RiempiPrimaVolta();
     QTimer::singleShot(0, [&] {
+        // Up and framed, as it stands when the user presses its buttons.
+        incorniciata(impostazioni);
+        attiva(impostazioni);
         guardaDialogo("dalModale", schermo, impostazioni, [&] {
             qt.messageBox(MessageBoxRequest::fromStyle(TestoSenzaAstrolog(), vbInformation, "Selvane - Impostazioni"));
         });
