@@ -225,9 +225,8 @@ bool canPress(const CommandButton* button, const QWidget* window) {
 
 bool Form::pressedButtonFor(const QKeyEvent& key) {
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-    const std::vector<CommandButton*> buttons = commandButtonsOf(*this);
     if (key.key() == Qt::Key_Escape) {
-        for (CommandButton* b : buttons)
+        for (CommandButton* b : commandButtonsOf(*this))
             if (b->Cancel()) {
                 if (!canPress(b, this)) return false;
                 b->click();
@@ -245,7 +244,7 @@ bool Form::pressedButtonFor(const QKeyEvent& key) {
         b->click();
         return true;
     }
-    for (CommandButton* b : buttons)
+    for (CommandButton* b : commandButtonsOf(*this))
         if (b->Default()) {
             if (!canPress(b, this)) return false;
             b->click();

@@ -15,15 +15,6 @@ namespace orvandi {
 
 namespace {
 
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (std::tolower(x) != std::tolower(y)) return false;
-    }
-    return true;
-}
-
 // A text read as a whole number (blanks around it allowed, point as
 // separator); nullopt when it is not one.
 std::optional<double> wholeNumber(const std::string& s) {
@@ -103,8 +94,7 @@ void Recordset::Close() {
 const std::vector<FieldDef>& Recordset::FieldDefs() const { return fields_; }
 
 int Recordset::fieldIndex(std::string_view name) const {
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-        if (sameName(fields_[i].name, name)) return static_cast<int>(i);
+    if (const int i = fieldIndexIn(fields_, name); i >= 0) return i;
     throw DbError(dberr::ItemNotFound, name);
 }
 
@@ -266,7 +256,7 @@ void Recordset::SetIndex(std::string_view index) {
     } else {
         bool found = false;
         for (const auto& idx : readIndexDefs(*conn_, table_)) {
-            if (!sameName(idx.name, index)) continue;
+            if (!sameDbName(idx.name, index)) continue;
             found = true;
             index_ = idx.name;
             keyNames_.clear();

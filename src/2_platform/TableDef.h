@@ -1,6 +1,8 @@
 #pragma once
 // Definitions of tables, fields and indexes as the old engine knew them.
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvandi {
@@ -34,6 +36,23 @@ struct FieldDef {
     bool isText() const { return type == FieldType::Text || type == FieldType::Memo; }
     friend bool operator==(const FieldDef&, const FieldDef&) = default;
 };
+
+// Whether two names of the database (fields, tables) are the same: letters
+// compared without their case, as the database compares them.
+inline bool sameDbName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The place of the field of that name in `fields`; -1 when there is none.
+inline int fieldIndexIn(const std::vector<FieldDef>& fields, std::string_view name) {
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (sameDbName(fields[i].name, name)) return static_cast<int>(i);
+    return -1;
+}
 
 struct IndexDef {
     std::string name;

@@ -15,10 +15,6 @@ namespace orvandi {
 
 namespace {
 
-bool stessoNome(const std::string& a, const char* b) {
-    return QString::fromStdString(a).compare(b, Qt::CaseInsensitive) == 0;
-}
-
 bool unoDi(const CellWrite& c, std::initializer_list<const char*> campi) {
     for (const char* campo : campi)
         if (c.is(campo)) return true;
@@ -127,15 +123,15 @@ void controllaZonaCella(const CellWrite& c) {
 }  // namespace
 
 void ControllaCellaDbEdit(const std::string& tabella, const CellWrite& cella) {
-    if (stessoNome(tabella, "AllCity")) {
+    if (sameDbName(tabella, "AllCity")) {
         controllaCittaCella(cella);
-    } else if (stessoNome(tabella, "Fusi")) {
+    } else if (sameDbName(tabella, "Fusi")) {
         controllaDataCella(cella, false);
         controllaFusoCella(cella);
-    } else if (stessoNome(tabella, "Estive")) {
+    } else if (sameDbName(tabella, "Estive")) {
         controllaDataCella(cella, true);
         controllaEstivaCella(cella);
-    } else if (stessoNome(tabella, "ZoneOrarie")) {
+    } else if (sameDbName(tabella, "ZoneOrarie")) {
         controllaZonaCella(cella);
     }
 }

@@ -68,21 +68,20 @@ void FasciaZodiacale(Canvas& c, float cx, float cy, const FasciaZodiaco& f, doub
                      IngombriRuota& ingombri) {
     auto P = [&](float r, double a) { return PuntoPolare(cx, cy, r, a); };
     if (!f.coloriGlifi) ImpostaFont(c, f.font);
-    const double mezzaPennaCerchi = c.DrawWidth() * static_cast<double>(TwipsPerPixel) / 2;
+    const double mezzaPennaTratti = mezzaPenna(c.DrawWidth());
     if (f.cerchioInterno) {
         c.Circle(cx, cy, f.r1);
-        ingombri.anelli.push_back({.centro = {cx, cy}, .raggio = f.r1, .mezzaLarghezza = mezzaPennaCerchi});
+        ingombri.anelli.push_back({.centro = {cx, cy}, .raggio = f.r1, .mezzaLarghezza = mezzaPennaTratti});
     }
     if (f.cerchioEsterno) {
         c.Circle(cx, cy, f.r2);
-        ingombri.anelli.push_back({.centro = {cx, cy}, .raggio = f.r2, .mezzaLarghezza = mezzaPennaCerchi});
+        ingombri.anelli.push_back({.centro = {cx, cy}, .raggio = f.r2, .mezzaLarghezza = mezzaPennaTratti});
     }
-    const double mezzaPenna = f.opzioniGlifi.larghezzaSegno * static_cast<double>(TwipsPerPixel) / 2;
-    const double mezzaPennaTacche = c.DrawWidth() * static_cast<double>(TwipsPerPixel) / 2;
+    const double mezzaPennaSegno = mezzaPenna(f.opzioniGlifi.larghezzaSegno);
     auto tacca = [&](float da, float a, double angolo) {
         const PuntoSchermo p = P(da, angolo), q = P(a, angolo);
         linea(c, p, q);
-        ingombri.tacche.push_back({.a = p, .b = q, .mezzaLarghezza = mezzaPennaTacche});
+        ingombri.tacche.push_back({.a = p, .b = q, .mezzaLarghezza = mezzaPennaTratti});
     };
     for (int k = 0; k < 12; ++k) {
         const double a = rotazione + 30 * k;
@@ -98,7 +97,7 @@ void FasciaZodiacale(Canvas& c, float cx, float cy, const FasciaZodiaco& f, doub
         if (colore) {
             const PuntoSchermo q = P(f.r1 + 350, a + 15);
             const double m =
-                MisuraTraCerchi(cx, cy, q, 500, EstensioneGlifo(glifoSegno(k)), mezzaPenna, f.r1, f.r2);
+                MisuraTraCerchi(cx, cy, q, 500, EstensioneGlifo(glifoSegno(k)), mezzaPennaSegno, f.r1, f.r2);
             GlifoSimbolo(c, glifoSegno(k), m, q.x - m / 2, q.y - m / 2, *colore, f.opzioniGlifi);
             ingombri.riquadri.push_back(
                 EstensioneNellaCella(EstensioneGlifo(glifoSegno(k)), m).translated(q.x - m / 2, q.y - m / 2));
@@ -224,7 +223,7 @@ namespace {
 IngombriRuota::Tratto taccaSullAnello(float cx, float cy, const AnelloCorpi& anello, double angolo, int spessore) {
     return {.a = PuntoPolare(cx, cy, anello.raggio, angolo),
             .b = PuntoPolare(cx, cy, anello.raggio + anello.verso * anello.passo / 2, angolo),
-            .mezzaLarghezza = spessore * static_cast<double>(TwipsPerPixel) / 2};
+            .mezzaLarghezza = mezzaPenna(spessore)};
 }
 
 }  // namespace

@@ -243,10 +243,7 @@ void OmbraAnello(Canvas& c, float cx, float cy, float r, bool incavato) {
         c.Circle(cx + t, cy + t, r, t <= 25 ? std::optional<VbColor>(vbButtonShadow) : std::nullopt, da, a);
 }
 
-namespace {
-// Half a pen of that many pixels, twips.
 double mezzaPenna(int spessore) { return spessore * static_cast<double>(TwipsPerPixel) / 2; }
-}  // namespace
 
 namespace {
 

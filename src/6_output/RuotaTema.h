@@ -206,6 +206,10 @@ void NumeroCasa(Canvas& c, float cx, float cy, float r, double angolo, int h, bo
 
 // The radius of the circle around (cx, cy) through the farthest corner of
 // the boxes; 0 for none.
+// Half a pen of that many pixels, in twips: how far a stroke reaches
+// either side of its line.
+double mezzaPenna(int spessore);
+
 double RaggioOltre(const std::vector<QRectF>& riquadri, float cx, float cy);
 
 // The Midheaven's circle: an unfilled circle of radius r about `centro`, as

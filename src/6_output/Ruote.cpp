@@ -127,7 +127,7 @@ PuntiRuotaAscensionale DisegnaRuotAscensionale(Canvas& c, const TipoTema& tema, 
     c.setDrawWidth(2);
     c.Circle(cx, cy, 3250);
     ingombri.anelli.push_back(
-        {.centro = {cx, cy}, .raggio = 3250, .mezzaLarghezza = 2 * static_cast<double>(TwipsPerPixel) / 2});
+        {.centro = {cx, cy}, .raggio = 3250, .mezzaLarghezza = mezzaPenna(2)});
     c.setDrawWidth(1);
 
     // The three rings of bodies: the inner chart's, black; on the ring by

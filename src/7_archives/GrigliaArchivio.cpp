@@ -29,6 +29,15 @@ void SelezionaArchivioRicordato(ListBox* lista) {
     avvio.NomeArchivio = lista->List(i);
 }
 
+namespace {
+
+// The grid's caption: the archive's name and how many charts it holds.
+void scriviTitolo(const DataSource* Data1, DBGrid* DBGrid1, long righe) {
+    DBGrid1->setCaption(Data1->RecordSource() + QStringLiteral("  ") + QString::number(righe));
+}
+
+}  // namespace
+
 bool MostraArchivioInGriglia(DataSource* Data1, DBGrid* DBGrid1, const QString& archivio) {
     Data1->setVisible(false);
     Data1->setDatabaseName(avvio.PercorsoDB);
@@ -38,10 +47,7 @@ bool MostraArchivioInGriglia(DataSource* Data1, DBGrid* DBGrid1, const QString& 
     ControllaCelle(DBGrid1, ControllaCellaArchivio);
     // The rows read again: the caption counts them as read (the table as it
     // stands, also after another program deleted some).
-    DBGrid1->RowsRead = [Data1, DBGrid1] {
-        const int righe = DBGrid1->model()->rowCount();
-        DBGrid1->setCaption(Data1->RecordSource() + QStringLiteral("  ") + QString::number(righe));
-    };
+    DBGrid1->RowsRead = [Data1, DBGrid1] { scriviTitolo(Data1, DBGrid1, DBGrid1->model()->rowCount()); };
     try {
         Data1->Refresh();
         Data1->Recordset().SetIndex(IndiceNome);
@@ -61,8 +67,7 @@ bool MostraArchivioInGriglia(DataSource* Data1, DBGrid* DBGrid1, const QString& 
 void AggiornaTitoloGriglia(const DataSource* Data1, DBGrid* DBGrid1) {
     if (!Data1->IsOpen()) return;
     try {
-        const long righe = Data1->Recordset().RecordCount();
-        DBGrid1->setCaption(Data1->RecordSource() + QStringLiteral("  ") + QString::number(righe));
+        scriviTitolo(Data1, DBGrid1, Data1->Recordset().RecordCount());
     } catch (const DbError&) {
         // The count could not be read: the caption stays as it was.
     }

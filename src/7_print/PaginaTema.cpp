@@ -265,7 +265,7 @@ RuotaPagina DisegnaRuotaPagina(Canvas& c, const TipoTema& tema, const TipoPosizi
     const double mc = o.rotazione + ruota.CasePagina(10).Longitudine;
     ingombri.tratti.push_back({.a = PuntoPolare(kCx, kCy, misure.da, mc),
                                .b = PuntoPolare(kCx, kCy, misure.aAngoli, mc),
-                               .mezzaLarghezza = misure.spessoreAngoli * TwipsPerPixel / 2.0});
+                               .mezzaLarghezza = mezzaPenna(misure.spessoreAngoli)});
 
     // Bodies and Lilith: a mark on the inner ring, the glyph stepping inward
     // where glyphs crowd, never past the last ring before the centre, and
