@@ -5,7 +5,9 @@
 # and its home), so one per suite rather than one per test; the tests of a
 # suite are written to run in one process in any case, as the executable
 # run whole runs all of them. A failing test is named in the output that
-# `ctest --output-on-failure` shows.
+# `ctest --output-on-failure` shows. The cases of a parameterised suite are
+# named by a generator of names (what each case stands for), never by their
+# index, so that every name stays the same from run to run.
 #
 # Run after each link of a test executable:
 #   cmake -D EXE=<executable> -D WORKDIR=<folder> -D OUT=<file> -P SuiteTests.cmake

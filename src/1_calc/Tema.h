@@ -13,6 +13,10 @@
 // in full only when the motion is too slow for that to decide (the margins
 // are in Tema.cpp; TemaTest checks the marks against the full computation).
 // A true-Lilith search that fails leaves the record's true Lilith as it was.
+//
+// Every instant is a Julian day of universal time, taken as the time
+// argument of every series: no DeltaT is applied (DeltaT is only the
+// estimate that the DeltaT tool shows, 7_events/DeltaT.h).
 #include <cstdint>
 
 #include "1_calc/TipiRecord.h"

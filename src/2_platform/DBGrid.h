@@ -37,7 +37,8 @@
 // source's current row, the record selector's marker, the highlight and
 // the current cell, after any reading of the rows again, also one that a
 // click or a key brings about (rows added or deleted behind the grid by
-// other code move the rows under the mouse, never the current record).
+// other code move the rows under the mouse, never the current record):
+// rows follow their records by key (rowid), never by position.
 // A cell editor opens only on that row, so an edit writes only to the row
 // the user sees selected. A row that was deleted behind the grid and is
 // then clicked (or reached by a key) is told; the grid shows the table as

@@ -115,9 +115,12 @@ private:
 //     ... writes ...
 //     transaction.Commit();
 //
-// Leaving the scope without Commit (a fault, say) rolls the level back. A
-// Commit that fails has already rolled back when it throws, so a Rollback
-// after it does nothing and the commit's own fault is the one that goes on.
+// The outermost level begins as a writer (BEGIN IMMEDIATE, DbConnection.h),
+// so that no other writer comes between its reads and its writes; every
+// write over several rows goes through one. Leaving the scope without
+// Commit (a fault, say) rolls the level back. A Commit that fails has
+// already rolled back when it throws, so a Rollback after it does nothing
+// and the commit's own fault is the one that goes on.
 class Transaction {
 public:
     explicit Transaction(Database& db);

@@ -3,6 +3,9 @@
 // handling: a grid that could not read rows while painting, a handler that
 // left a fault untrapped, caught where Qt called the program's code
 // (atQtBoundary) or, as a last resort, by the application (Application.h).
+// Every event override, slot and timer of the program runs within
+// atQtBoundary, so that no fault unwinds through Qt; an untrapped one is
+// told as "Errore non previsto" and the program goes on.
 // A database file whose pages cannot be read is told once per file for the
 // whole run, naming the file and the way out (the compaction of the
 // Selvane menu, or a backup copy); its rows are then shown empty without a

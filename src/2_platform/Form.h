@@ -23,7 +23,9 @@
 // button (CommandButton.h), as far as the control with the focus leaves
 // them alone; Enter on a command button presses that button, and a grid or
 // a multi-line text box keeps Enter. A window shown modally without a
-// Cancel button closes on Escape as by its close box.
+// Cancel button closes on Escape as by its close box. Tab and Shift+Tab
+// move between the controls in the window's tab order; a grid or a box of
+// several lines passes Tab on rather than keeping it (DBGrid.h, TextBox.h).
 //
 // Controls stand on client(), the window's surface below its menu bar:
 // positions and sizes in twips from its top-left corner. A window class

@@ -5,8 +5,10 @@
 // (frmStampe.h); the glyphs and the page's text are measured on one.
 // Text is measured as on the screen, so Print moves the current position as
 // an image canvas would. Cls is recorded too and keeps what was recorded
-// before it. The named parts of a drawing (CanvasGroup: each glyph) are kept
-// with the range of primitives each drew.
+// before it. The named parts of a drawing (CanvasGroup: each glyph, and a
+// wheel's house numbers, Ascendant arrow, Midheaven circle and ticks) are
+// kept with the range of primitives each drew, so that tests find them by
+// name.
 #include <QString>
 #include <vector>
 

@@ -6,7 +6,9 @@
 // AvvisoCasella.h), under the grid's window's title when it has none of its
 // own, followed by CellaNonSalvata; nothing is written and the grid opens
 // the cell's editor again with the text typed, as a window puts the focus
-// back in the box.
+// back in the box. The archive grids check a cell as the birth boxes are
+// checked (ControllaCellaArchivio, ArchivioTemi.h), the geographic
+// editor's grids as its own inputs (4_geodb/CelleDbEdit.h).
 #include <functional>
 
 #include "2_platform/CellWrite.h"

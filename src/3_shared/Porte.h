@@ -2,10 +2,12 @@
 // Doors upward. The menus open the windows of every subsystem; when one of
 // those windows must tell the menu above it that something changed, it does
 // so through one of these small interfaces, which the menu windows
-// implement, and never through the menu's own header. A window that must
-// call back the window that opened it (the aspect selection, the clean-up
-// window, the Vek menu on its way back to the Selvane window) gets a
-// function from its opener instead.
+// implement, and never through the menu's own header: the window finds the
+// loaded one with forms::findAs<Door>() and does nothing when none is. A
+// window that must call back the window that opened it gets a function
+// from its opener instead (the aspect selection's RichiamoOutDati and
+// RichiamoStampe, the clean-up window's allaChiusura, the Vek menu's
+// RitornoSelvane on its way back to the Selvane window).
 #include <cstdint>
 
 #include "2_platform/FormRegistry.h"

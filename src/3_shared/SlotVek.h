@@ -2,6 +2,11 @@
 // The four chart slots of the Vek half by their index (0 natal, 1 transit,
 // 2 return, 3 direction): record, positions and presence flag (none for
 // the natal slot, which is always filled while the menu is loaded).
+//
+// Every window that would show or store a slot (the positions, the
+// rulerships, the double wheel, printing, a slot's save and its comment)
+// refuses one that holds no computed chart, by the slot's name, before
+// anything is handed over.
 #include <QString>
 #include <string>
 
