@@ -30,6 +30,7 @@
 #include <QFile>
 
 #include "2_platform/DbError.h"
+#include "2_platform/RegularFile.h"
 #include "2_platform/SystemErrorText.h"
 
 namespace orvandi {
@@ -1015,11 +1016,8 @@ ReplacingFile::ReplacingFile(const std::string& target, Lock lock)
         // link to one too) is refused, as any reader of a user's file does.
         struct stat end {};
         if (exists && ::fstatat(dir, name.c_str(), &end, 0) == 0 && !S_ISREG(end.st_mode))
-            throw FileError(75, "Impossibile leggere " + target_ +
-                                    (S_ISDIR(end.st_mode)
-                                         ? std::string(": è una cartella, non un file")
-                                         : std::string(": non è un file ordinario (è una pipe o un "
-                                                       "dispositivo)")));
+            throw FileError(75, "Impossibile leggere " + target_ + ": " +
+                                    notRegularReason(S_ISDIR(end.st_mode)).toStdString());
         holdLock();
     }
     try {

@@ -44,10 +44,14 @@ RegularFile::RegularFile(const QString& path) : path_(path) {
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd_);
-        refuse(path, S_ISDIR(st.st_mode) ? QStringLiteral("è una cartella, non un file")
-                                         : QStringLiteral("non è un file ordinario (è una pipe o un dispositivo)"));
+        refuse(path, notRegularReason(S_ISDIR(st.st_mode)));
     }
     size_ = st.st_size;
+}
+
+QString notRegularReason(bool folder) {
+    return folder ? QStringLiteral("è una cartella, non un file")
+                  : QStringLiteral("non è un file ordinario (è una pipe o un dispositivo)");
 }
 
 RegularFile::~RegularFile() {

@@ -17,6 +17,10 @@
 
 namespace orvandi {
 
+// Why what stands at a name is not read as a file: a folder, or else a
+// pipe or a device.
+QString notRegularReason(bool folder);
+
 class RegularFile {
 public:
     explicit RegularFile(const QString& path);
