@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "1_calc/Case.h"
 #include "1_calc/Primitive.h"
@@ -117,16 +118,28 @@ bool siToccano(const QRectF& a, const QRectF& b) {
     return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
 }
 
+// How many of the wheel's marks a house number's cell meets, counted no
+// further than `bastano`.
+int scontriNumero(const IngombriRuota& ingombri, const QRectF& cella,
+                  int bastano = std::numeric_limits<int>::max()) {
+    int n = 0;
+    const auto conta = [&](bool scontro) { return (n += scontro) >= bastano; };
+    for (const std::vector<QRectF>* caselle : {&ingombri.numeri, &ingombri.riquadri})
+        for (const QRectF& q : *caselle)
+            if (conta(siToccano(cella, q))) return n;
+    for (const std::vector<IngombriRuota::Tratto>* linee : {&ingombri.tratti, &ingombri.tacche})
+        for (const IngombriRuota::Tratto& l : *linee)
+            if (conta(segmentoNelRiquadro(allargato(cella, l.mezzaLarghezza), l.a, l.b))) return n;
+    for (const IngombriRuota::Cerchio& k : ingombri.cerchi)
+        if (conta(distanzaDalRiquadro(cella, k.centro) < k.raggio)) return n;
+    for (const IngombriRuota::Anello& k : ingombri.anelli)
+        if (conta(attraversaAnello(cella, k))) return n;
+    return n;
+}
+
 }  // namespace
 
-bool IngombriRuota::toccaNumero(const QRectF& r) const {
-    if (tocca(r)) return true;
-    for (const Tratto& l : tacche)
-        if (segmentoNelRiquadro(allargato(r, l.mezzaLarghezza), l.a, l.b)) return true;
-    for (const Anello& k : anelli)
-        if (attraversaAnello(r, k)) return true;
-    return false;
-}
+bool IngombriRuota::toccaNumero(const QRectF& r) const { return scontriNumero(*this, r, 1) > 0; }
 
 bool IngombriRuota::tocca(const QRectF& r) const {
     for (const std::vector<QRectF>* caselle : {&numeri, &riquadri})
@@ -244,22 +257,6 @@ void OmbraAnello(Canvas& c, float cx, float cy, float r, bool incavato) {
 }
 
 double mezzaPenna(int spessore) { return spessore * static_cast<double>(TwipsPerPixel) / 2; }
-
-namespace {
-
-// How many of the wheel's marks a house number's cell meets.
-int scontriNumero(const IngombriRuota& ingombri, const QRectF& cella) {
-    int n = 0;
-    for (const std::vector<QRectF>* caselle : {&ingombri.numeri, &ingombri.riquadri})
-        for (const QRectF& q : *caselle) n += siToccano(cella, q);
-    for (const std::vector<IngombriRuota::Tratto>* linee : {&ingombri.tratti, &ingombri.tacche})
-        for (const IngombriRuota::Tratto& l : *linee) n += segmentoNelRiquadro(allargato(cella, l.mezzaLarghezza), l.a, l.b);
-    for (const IngombriRuota::Cerchio& k : ingombri.cerchi) n += distanzaDalRiquadro(cella, k.centro) < k.raggio;
-    for (const IngombriRuota::Anello& k : ingombri.anelli) n += attraversaAnello(cella, k);
-    return n;
-}
-
-}  // namespace
 
 void NumeroCasa(Canvas& c, float cx, float cy, float r, double angolo, int h, bool soloAvanti,
                 IngombriRuota& ingombri, float dentro, float fuori) {
