@@ -1,4 +1,6 @@
 #include "2_platform/CheckBox.h"
+
+#include <QButtonGroup>
 #include "2_platform/FaultNotice.h"
 
 namespace orvandi {
@@ -27,6 +29,20 @@ void CheckBox::setValue(int value) {
 }
 
 OptionButton::OptionButton(QWidget* parent, const QString& name) : Control<QRadioButton>(parent, name) {
+    // The options of one container are a group of their own, a frame of
+    // options inside it apart: the toolkit's own exclusion would take every
+    // option below the container for one group, clear the wrong ones, and
+    // let Tab pass over the inner frame's options.
+    setAutoExclusive(false);
+    if (parent) {
+        static const QString kGroup = QStringLiteral("orvandi-options");
+        auto* group = parent->findChild<QButtonGroup*>(kGroup, Qt::FindDirectChildrenOnly);
+        if (!group) {
+            group = new QButtonGroup(parent);
+            group->setObjectName(kGroup);
+        }
+        group->addButton(this);
+    }
     QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on) atQtBoundary(this, [this] { Click(); });
     });
@@ -38,22 +54,16 @@ void OptionButton::setCaption(const TextArg& caption) {
 }
 
 void OptionButton::nextCheckState() {
-    if (!isChecked()) choose();
+    if (!isChecked()) {
+        choose();
+        return;
+    }
+    // Chosen, it is cleared only by its group, for another option chosen.
+    if (group() && group()->checkedButton() != this) setChecked(false);
 }
 
 void OptionButton::choose() {
-    if (isChecked()) return;
-    // The toolkit's own exclusion looks for the chosen option among every
-    // button below the container, those of a frame inside it included, and
-    // clears the first it meets, or lets a chosen option be cleared when a
-    // frame inside holds a chosen one: the siblings are cleared here, and
-    // this one chosen without it.
-    if (QWidget* contenitore = parentWidget())
-        for (OptionButton* altro : contenitore->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
-            if (altro != this && altro->isChecked()) altro->setValue(false);
-    setAutoExclusive(false);
-    setChecked(true);
-    setAutoExclusive(true);
+    if (!isChecked()) setChecked(true);  // its group clears the option chosen before
 }
 
 void OptionButton::setValue(bool on) {
@@ -61,11 +71,12 @@ void OptionButton::setValue(bool on) {
         choose();
         return;
     }
-    // An exclusive option cannot be unchecked directly; the old controls
-    // allowed every option of a group to be false.
-    setAutoExclusive(false);
+    // An option of an exclusive group cannot be unchecked directly; the old
+    // controls allowed every option of a group to be false.
+    QButtonGroup* gruppo = group();
+    if (gruppo) gruppo->setExclusive(false);
     setChecked(false);
-    setAutoExclusive(true);
+    if (gruppo) gruppo->setExclusive(true);
 }
 
 }  // namespace orvandi

@@ -47,8 +47,8 @@ protected:
     void nextCheckState() override;
 
 private:
-    // Chosen: the other options of its own container cleared first, none
-    // of a frame within it.
+    // Chosen: its group (the options of its own container, none of a frame
+    // within it) clears the one chosen before.
     void choose();
 
     QString caption_;
