@@ -15,7 +15,7 @@ std::int16_t sgn(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
 // Largest contraction |k| / f of the Placidus step for which the fixed
 // point is sought by Halley's method.
-constexpr double kContrazioneHalley = 0.9;
+constexpr double ContrazioneHalley = 0.9;
 
 // The fixed point (degrees) of x -> base + s acos(s k sin x) / f (the
 // arc cosine in degrees), by Halley's method from x, for |k| < f: the
@@ -140,7 +140,7 @@ double CuspidePlacido(double ramc, double lat, double eps, std::int16_t casa) {
     // one of the plain iteration from the Midheaven by less than
     // 1e-11 |k| / (f - |k|) degrees. Slower contractions, and a flag already
     // set, take the plain iteration from the Midheaven.
-    if (std::fabs(k) < 1 && std::fabs(k) <= kContrazioneHalley * f && ErroreArcoCoseno == FalsoVB)
+    if (std::fabs(k) < 1 && std::fabs(k) <= ContrazioneHalley * f && ErroreArcoCoseno == FalsoVB)
         x = puntoFissoPlacido(ramc + o + s * 90 / f, ramc + o, s, k, f);
     std::int32_t counter = 0;
     do {

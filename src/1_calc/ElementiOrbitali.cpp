@@ -17,7 +17,7 @@ struct Polinomio {
     double c0, c1, c2, c3;
 };
 
-constexpr Polinomio kElementi[8][6] = {
+constexpr Polinomio Elementi[8][6] = {
     {   // 1 Mercury
         {178.179078, 149474.07078, 0.0003011, 0},
         {0.3870986, 0, 0, 0},
@@ -85,7 +85,7 @@ double valuta(const Polinomio& p, double T, double T2, double T3) {
 
 // Periodic terms of Jupiter to Neptune: (c0 + c1 nu + c2 nu^2) times up to
 // two factors, each the sine or cosine of a whole multiple of an argument.
-enum Argomento : unsigned char { V, W, Zeta, Psi, Q, H, kArgomenti };
+enum Argomento : unsigned char { V, W, Zeta, Psi, Q, H, NumeroArgomenti };
 enum Funzione : unsigned char { Uno, Seno, Coseno };
 
 struct Fattore {
@@ -104,7 +104,7 @@ constexpr Fattore C(int k, Argomento a) { return {Coseno, static_cast<signed cha
 constexpr Fattore N{Uno, 0, V};
 
 // Jupiter
-constexpr Termine kGioveA[] = {
+constexpr Termine GioveA[] = {
     {0.331364, -0.010281, -0.004692, S(1, V), N},
     {0.003228, -0.064436, 0.002075, C(1, V), N},
     {-0.003083, -0.000275, 0.000489, S(2, V), N},
@@ -130,7 +130,7 @@ constexpr Termine kGioveA[] = {
     {0.003342, 0, 0, C(2, Zeta), C(2, Q)},
 };
 
-constexpr Termine kGioveE[] = {
+constexpr Termine GioveE[] = {
     {0.0003606, 0.000013, -0.0000043, S(1, V), N},
     {0.0001289, -0.000058, 0, C(1, V), N},
     {-0.0006764, 0, 0, S(1, Zeta), S(1, Q)},
@@ -162,7 +162,7 @@ constexpr Termine kGioveE[] = {
     {-0.0000132, 0, 0, C(3, Zeta), C(2, Q)},
 };
 
-constexpr Termine kGioveB[] = {
+constexpr Termine GioveB[] = {
     {0.007192, -0.003147, 0, S(1, V), N},
     {-0.020428, -0.000675, 0.000197, C(1, V), N},
     {0.007269, 0.000672, 0, S(1, Zeta), S(1, Q)},
@@ -183,7 +183,7 @@ constexpr Termine kGioveB[] = {
     {-0.002689, 0, 0, C(2, Zeta), C(2, Q)},
 };
 
-constexpr Termine kGioveDA[] = {
+constexpr Termine GioveDA[] = {
     {-0.000263, 0, 0, C(1, V), N},
     {0.000205, 0, 0, C(1, Zeta), N},
     {0.000693, 0, 0, C(2, Zeta), N},
@@ -198,7 +198,7 @@ constexpr Termine kGioveDA[] = {
 };
 
 // Saturn
-constexpr Termine kSaturnoA[] = {
+constexpr Termine SaturnoA[] = {
     {-0.814181, 0.01815, 0.016714, S(1, V), N},
     {-0.010497, 0.160906, -0.0041, C(1, V), N},
     {0.007581, 0, 0, S(2, V), N},
@@ -225,7 +225,7 @@ constexpr Termine kSaturnoA[] = {
     {-0.007528, 0, 0, C(3, Psi), C(2, Q)},
 };
 
-constexpr Termine kSaturnoE[] = {
+constexpr Termine SaturnoE[] = {
     {-0.0007927, 0.0002548, 0.0000091, S(1, V), N},
     {0.0013381, 0.0001226, -0.0000253, C(1, V), N},
     {0.0000248, -0.0000121, 0, S(2, V), N},
@@ -277,7 +277,7 @@ constexpr Termine kSaturnoE[] = {
     {-0.0000376, 0, 0, S(3, Zeta), C(4, Q)},
 };
 
-constexpr Termine kSaturnoB[] = {
+constexpr Termine SaturnoB[] = {
     {0.077108, 0.007186, -0.001533, S(1, V), N},
     {0.045803, -0.014766, -0.000536, C(1, V), N},
     {-0.007075, 0, 0, S(1, Zeta), N},
@@ -297,7 +297,7 @@ constexpr Termine kSaturnoB[] = {
     {-0.013064, -0.001628, 0, C(2, Zeta), C(2, Q)},
 };
 
-constexpr Termine kSaturnoDA[] = {
+constexpr Termine SaturnoDA[] = {
     {0, 0.000572, 0, S(1, V), N},
     {0.002933, 0, 0, C(1, V), N},
     {0.033629, 0, 0, C(1, Zeta), N},
@@ -337,7 +337,7 @@ constexpr Termine kSaturnoDA[] = {
 };
 
 // Uranus
-constexpr Termine kUranoA[] = {
+constexpr Termine UranoA[] = {
     {0.864319, -0.001583, 0, S(1, H), N},
     {0.082222, -0.006833, 0, C(1, H), N},
     {0.036017, 0, 0, S(2, H), N},
@@ -345,44 +345,44 @@ constexpr Termine kUranoA[] = {
     {0.008122, 0, 0, S(1, W), N},
 };
 
-constexpr Termine kUranoE[] = {
+constexpr Termine UranoE[] = {
     {-0.0003349, 0.0000163, 0, S(1, H), N},
     {0.0020981, 0, 0, C(1, H), N},
     {0.0001311, 0, 0, C(2, H), N},
 };
 
-constexpr Termine kUranoB[] = {
+constexpr Termine UranoB[] = {
     {0.120303, 0, 0, S(1, H), N},
     {0.019472, -0.000947, 0, C(1, H), N},
     {0.006197, 0, 0, S(2, H), N},
 };
 
-constexpr Termine kUranoDA[] = {
+constexpr Termine UranoDA[] = {
     {-0.003825, 0, 0, C(1, H), N},
 };
 
 // Neptune
-constexpr Termine kNettunoA[] = {
+constexpr Termine NettunoA[] = {
     {-0.589833, 0.001089, 0, S(1, H), N},
     {-0.056094, 0.004658, 0, C(1, H), N},
     {0.024286, 0, 0, S(2, H), N},
 };
 
-constexpr Termine kNettunoE[] = {
+constexpr Termine NettunoE[] = {
     {0.0004389, 0, 0, S(1, H), N},
     {0.0004262, 0, 0, C(1, H), N},
     {0.0001129, 0, 0, S(2, H), N},
     {0.0001089, 0, 0, C(2, H), N},
 };
 
-constexpr Termine kNettunoB[] = {
+constexpr Termine NettunoB[] = {
     {0.024039, 0, 0, S(1, H), N},
     {-0.025303, 0, 0, C(1, H), N},
     {0.006206, 0, 0, S(2, H), N},
     {-0.005992, 0, 0, C(2, H), N},
 };
 
-constexpr Termine kNettunoDA[] = {
+constexpr Termine NettunoDA[] = {
     {-0.000817, 0, 0, S(1, H), N},
     {0.008189, 0, 0, C(1, H), N},
     {0.000781, 0, 0, C(2, H), N},
@@ -392,7 +392,7 @@ constexpr unsigned bit(Argomento a) { return 1u << a; }
 
 // The arguments the series of each outer planet use (codes 5 to 8), one bit
 // per argument.
-constexpr unsigned kArgomentiEsterni[4] = {
+constexpr unsigned ArgomentiEsterni[4] = {
     bit(V) | bit(W) | bit(Zeta) | bit(Q),
     bit(V) | bit(W) | bit(Zeta) | bit(Psi) | bit(Q),
     bit(H) | bit(W),
@@ -403,8 +403,8 @@ constexpr unsigned kArgomentiEsterni[4] = {
 // (equal, to rounding, to the sine and cosine of each multiple).
 class Fattori {
 public:
-    Fattori(const double (&argomenti)[kArgomenti], unsigned usati) {
-        for (int a = 0; a < kArgomenti; ++a)
+    Fattori(const double (&argomenti)[NumeroArgomenti], unsigned usati) {
+        for (int a = 0; a < NumeroArgomenti; ++a)
             if (usati & (1u << a)) multipli_[a].imposta(argomenti[a]);
     }
 
@@ -414,7 +414,7 @@ public:
     }
 
 private:
-    MultipliAngolo<5> multipli_[kArgomenti];
+    MultipliAngolo<5> multipli_[NumeroArgomenti];
 };
 
 // One term of a series, compiled on its own: a coefficient without its nu
@@ -478,7 +478,7 @@ void ElementiOrbitali(double jd, std::int16_t codice, std::int16_t perturbazioni
     }
     const double T2 = T * T;
     const double T3 = T2 * T;
-    const Polinomio (&p)[6] = kElementi[codice - 1];
+    const Polinomio (&p)[6] = Elementi[codice - 1];
     double L = valuta(p[0], T, T2, T3);
     double a = valuta(p[1], T, T2, T3);
     double e = valuta(p[2], T, T2, T3);
@@ -508,21 +508,21 @@ void ElementiOrbitali(double jd, std::int16_t codice, std::int16_t perturbazioni
         } else if (codice >= 5) {
             double nu, P, Qs, S, G;
             LongMediePianeti(T, nu, P, Qs, S, G);
-            double argomenti[kArgomenti];
+            double argomenti[NumeroArgomenti];
             argomenti[V] = GradiInRadianti(5 * Qs - 2 * P);
             argomenti[W] = GradiInRadianti(2 * P - 6 * Qs + 3 * S);
             argomenti[Zeta] = GradiInRadianti(Qs - P);
             argomenti[Psi] = GradiInRadianti(S - Qs);
             argomenti[Q] = GradiInRadianti(Qs);
             argomenti[H] = GradiInRadianti(2 * G - S);
-            const unsigned usati = kArgomentiEsterni[codice - 5];
+            const unsigned usati = ArgomentiEsterni[codice - 5];
             const Fattori fattori(argomenti, usati);
             Somme p{};
             switch (codice) {
-            case 5: p = somme<kGioveA, kGioveE, kGioveB, kGioveDA>(nu, fattori); break;
-            case 6: p = somme<kSaturnoA, kSaturnoE, kSaturnoB, kSaturnoDA>(nu, fattori); break;
-            case 7: p = somme<kUranoA, kUranoE, kUranoB, kUranoDA>(nu, fattori); break;
-            default: p = somme<kNettunoA, kNettunoE, kNettunoB, kNettunoDA>(nu, fattori); break;
+            case 5: p = somme<GioveA, GioveE, GioveB, GioveDA>(nu, fattori); break;
+            case 6: p = somme<SaturnoA, SaturnoE, SaturnoB, SaturnoDA>(nu, fattori); break;
+            case 7: p = somme<UranoA, UranoE, UranoB, UranoDA>(nu, fattori); break;
+            default: p = somme<NettunoA, NettunoE, NettunoB, NettunoDA>(nu, fattori); break;
             }
             const double A = p.A;
             const double dE = p.dE;

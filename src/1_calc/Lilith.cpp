@@ -12,9 +12,9 @@ namespace orvandi {
 
 namespace {
 
-constexpr double kMotoMedioLuna = 13.176397;  // degrees per day
-constexpr double kPassoApogeo = 360 / kMotoMedioLuna;  // days from one apogee to the one before
-constexpr double kToleranzaRicerca = 0.000001;  // days
+constexpr double MotoMedioLuna = 13.176397;  // degrees per day
+constexpr double PassoApogeo = 360 / MotoMedioLuna;  // days from one apogee to the one before
+constexpr double ToleranzaRicerca = 0.000001;  // days
 
 // Earth-Moon distance in kilometres at jd.
 double distanza(double jd) {
@@ -60,8 +60,8 @@ private:
 // are settled by the exact distances.
 int confronta(Istante& a, Istante& b) {
     const double differenza = a.parallasse() - b.parallasse();
-    if (differenza > 2 * ParallasseVicina::kScarto) return -1;
-    if (differenza < -2 * ParallasseVicina::kScarto) return 1;
+    if (differenza > 2 * ParallasseVicina::Scarto) return -1;
+    if (differenza < -2 * ParallasseVicina::Scarto) return 1;
     const double da = a.distanzaEsatta();
     const double db = b.distanzaEsatta();
     if (da < db) return -1;
@@ -90,7 +90,7 @@ double cercaApogeo(double t) {
         } else {
             return t;
         }
-        if (std::fabs(a - b) <= kToleranzaRicerca) return t;
+        if (std::fabs(a - b) <= ToleranzaRicerca) return t;
         t = (a + b) / 2;
         // So far from the epoch that no instant lies between the two ends:
         // the bracket cannot narrow any more.
@@ -124,20 +124,20 @@ bool LilithVera(double jd, double lilithMedia, double lonLuna, double& longitudi
 
         double delta = lilithMedia - lonLuna;
         if (delta < 0) delta = Riduci360(delta, 1);
-        double t = jd + delta / kMotoMedioLuna;
+        double t = jd + delta / MotoMedioLuna;
         if (ripartiUnGiorno) {
             t = jd + 1;
             ripartiUnGiorno = false;
         }
         if (ripartiUnPasso) {
-            t = jd + kPassoApogeo;
+            t = jd + PassoApogeo;
             ripartiUnPasso = false;
         }
 
         const double JDxQuesto = cercaApogeo(t);
         double lon1, lat1;
         longitudineLatitudineLuna(JDxQuesto, lon1, lat1);
-        const double JDxScorso = cercaApogeo(JDxQuesto - kPassoApogeo);
+        const double JDxScorso = cercaApogeo(JDxQuesto - PassoApogeo);
         double lon2, lat2;
         longitudineLatitudineLuna(JDxScorso, lon2, lat2);
 

@@ -19,7 +19,7 @@ struct TermineLunare {
     signed char d, m, mp, f;
 };
 
-constexpr TermineLunare kLongitudine[50] = {
+constexpr TermineLunare Longitudine[50] = {
     {6.288750, 0, 0, 1, 0},
     {1.274018, 2, 0, -1, 0},
     {0.658309, 2, 0, 0, 0},
@@ -72,7 +72,7 @@ constexpr TermineLunare kLongitudine[50] = {
     {0.000486, -1, 0, 2, 0},
 };
 
-constexpr TermineLunare kLatitudine[45] = {
+constexpr TermineLunare Latitudine[45] = {
     {5.128189, 0, 0, 0, 1},
     {0.280606, 0, 0, 1, 1},
     {0.277693, 0, 0, 1, -1},
@@ -121,7 +121,7 @@ constexpr TermineLunare kLatitudine[45] = {
 };
 
 // Row 1 is the constant term (every multiplier 0: the cosine is 1).
-constexpr TermineLunare kParallasse[31] = {
+constexpr TermineLunare Parallasse[31] = {
     {0.950724, 0, 0, 0, 0},
     {0.051818, 0, 0, 1, 0},
     {0.009531, 2, 0, -1, 0},
@@ -274,10 +274,10 @@ namespace {
 // The longitude and latitude series on the arguments with their additive
 // terms.
 void longitudineLatitudine(const ArgomentiLunari& a, double& longitudine, double& latitudine) {
-    const double sommaLongitudine = somma<kLongitudine, true>(a);
+    const double sommaLongitudine = somma<Longitudine, true>(a);
     longitudine = Riduci360(a.Lp + sommaLongitudine, 1);
 
-    const double B = somma<kLatitudine, true>(a);
+    const double B = somma<Latitudine, true>(a);
     const double omega1 = 0.0004664 * std::cos(GradiInRadianti(a.Omega));
     const double omega2 = 0.0000754 * std::cos(GradiInRadianti(a.Omega + 275.05 - 2.3 * a.T));
     const double beta = ((1 - omega1) - omega2) * B;
@@ -290,7 +290,7 @@ void Luna(double jd, double& longitudine, double& latitudine, double& parallasse
     ArgomentiLunari a;
     argomenti(jd, true, a);
     longitudineLatitudine(a, longitudine, latitudine);
-    parallasse = somma<kParallasse, false>(a);
+    parallasse = somma<Parallasse, false>(a);
 }
 
 void longitudineLatitudineLuna(double jd, double& longitudine, double& latitudine) {
@@ -302,7 +302,7 @@ void longitudineLatitudineLuna(double jd, double& longitudine, double& latitudin
 double ParallasseLuna(double jd) {
     ArgomentiLunari a;
     argomenti(jd, false, a);
-    return somma<kParallasse, false>(a);
+    return somma<Parallasse, false>(a);
 }
 
 namespace {
@@ -331,7 +331,7 @@ PolinomiLunari polinomiGrezzi(double jd) {
             Omega + 275.05 - 2.3 * T};
 }
 
-constexpr double kRadiantiPerGrado = Pi / 180;
+constexpr double RadiantiPerGrado = Pi / 180;
 
 // What the parallax series reads of the arguments: D up to 4, M and F up to
 // 2, M' up to 3.
@@ -391,20 +391,20 @@ double ParallasseVicina::operator()(double jd) const {
     const PolinomiLunari p = polinomiGrezzi(jd);
     // The changes of the additive terms' sines, then of the arguments
     // (degrees), each polynomial's change an exact difference.
-    const double da = cambioSeno((p.a - a0_) * kRadiantiPerGrado, sa_, ca_);
-    const double dv = cambioSeno((p.v - v0_) * kRadiantiPerGrado, sv_, cv_);
-    const double dOmega = (p.Omega - Omega0_) * kRadiantiPerGrado;
+    const double da = cambioSeno((p.a - a0_) * RadiantiPerGrado, sa_, ca_);
+    const double dv = cambioSeno((p.v - v0_) * RadiantiPerGrado, sv_, cv_);
+    const double dOmega = (p.Omega - Omega0_) * RadiantiPerGrado;
     const double dO = cambioSeno(dOmega, so_, co_);
-    const double dW = cambioSeno((p.w - w0_) * kRadiantiPerGrado, sw_, cw_);
+    const double dW = cambioSeno((p.w - w0_) * RadiantiPerGrado, sw_, cw_);
     const double dM = (p.M - M0_) - 0.001778 * da;
     const double dMp = (p.Mp - Mp0_) + (0.000817 * da + 0.003964 * dv + 0.002541 * dO);
     const double dD = (p.D - D0_) + (0.002011 * da + 0.003964 * dv + 0.001964 * dO);
     const double dF = (p.F - F0_) + (0.003964 * dv - 0.024691 * dO - 0.004328 * dW);
     // In two days no argument moves by more than 0.47 radians.
-    const double rD = dD * kRadiantiPerGrado;
-    const double rM = dM * kRadiantiPerGrado;
-    const double rMp = dMp * kRadiantiPerGrado;
-    const double rF = dF * kRadiantiPerGrado;
+    const double rD = dD * RadiantiPerGrado;
+    const double rM = dM * RadiantiPerGrado;
+    const double rMp = dMp * RadiantiPerGrado;
+    const double rF = dF * RadiantiPerGrado;
     if (!(std::fabs(rD) <= 0.5 && std::fabs(rM) <= 0.5 && std::fabs(rMp) <= 0.5 && std::fabs(rF) <= 0.5))
         return ParallasseLuna(jd);
     ArgomentiParallasse a;
@@ -435,7 +435,7 @@ double ParallasseVicina::operator()(double jd) const {
     a.M.imposta(M_ * Versore{cs[1], sn[1]});
     a.Mp.imposta(Mp_ * Versore{cs[2], sn[2]});
     a.F.imposta(F_ * Versore{cs[3], sn[3]});
-    return somma<kParallasse, false>(a);
+    return somma<Parallasse, false>(a);
 }
 
 }  // namespace orvandi

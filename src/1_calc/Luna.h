@@ -24,11 +24,11 @@ double ParallasseLuna(double jd);
 // and reduction is taken as ParallasseLuna takes it, but the sines and
 // cosines come from those of the fixed instant turned by the small change of
 // their arguments. The value differs from ParallasseLuna's by rounding only,
-// never by more than kScarto degrees; a comparison of two values further
+// never by more than Scarto degrees; a comparison of two values further
 // apart than twice that has the same outcome as one of the exact values.
 class ParallasseVicina {
 public:
-    static constexpr double kScarto = 1e-14;
+    static constexpr double Scarto = 1e-14;
 
     explicit ParallasseVicina(double jd0);
     // About ParallasseLuna(jd); exact (by ParallasseLuna) beyond two days.

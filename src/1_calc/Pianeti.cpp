@@ -24,7 +24,7 @@ struct TermineMarte {
     double costante;
 };
 
-constexpr TermineMarte kMarteLongitudine[] = {
+constexpr TermineMarte MarteLongitudine[] = {
     {0.00705, 0, 0, -1, 1, -48.958},
     {0.00607, 0, 0, -1, 2, -188.35},
     {0.00445, 0, 0, -2, 2, -191.897},
@@ -36,7 +36,7 @@ constexpr TermineMarte kMarteLongitudine[] = {
     {0.00104, 0, 0, 0, 1, 17.618},
 };
 
-constexpr TermineMarte kMarteRaggio[] = {
+constexpr TermineMarte MarteRaggio[] = {
     {0.000053227, 0, 0, -1, 1, 41.1306},
     {0.000050989, 0, 0, -2, 2, -101.9847},
     {0.000038278, 0, 0, -1, 2, -98.3292},
@@ -113,7 +113,7 @@ double sommaMarte(const MultipliAngolo<3>& M, const MultipliAngolo<3>& M2, const
 // Saturn, Uranus and Neptune: one row is the sum of one or more products
 // (c0 + c1 nu + c2 nu^2) f1(x1) f2(x2), where each f is a sine, a cosine or
 // 1 and each x a combination k a + k' a' (degrees) of the arguments below.
-enum Argomento : unsigned char { S, Zeta, Eta, Theta, G, Q, kArgomenti };
+enum Argomento : unsigned char { S, Zeta, Eta, Theta, G, Q, NumeroArgomenti };
 enum Funzione : unsigned char { Uno, Seno, Coseno };
 
 struct Fattore {
@@ -141,7 +141,7 @@ constexpr Fattore cs2(int k1, Argomento a1, int k2, Argomento a2) {
 constexpr Fattore uno{Uno, 0, S, 0, S};
 
 // Saturn, latitude (degrees); zeta = Q - P.
-constexpr Prodotto kSaturnoLatitudine[] = {
+constexpr Prodotto SaturnoLatitudine[] = {
     {1, 0.000747, 0, 0, cs(1, Zeta), sn(1, Q)},
     {2, 0.001069, 0, 0, cs(1, Zeta), cs(1, Q)},
     {3, 0.002108, 0, 0, sn(2, Zeta), sn(2, Q)},
@@ -151,7 +151,7 @@ constexpr Prodotto kSaturnoLatitudine[] = {
 };
 
 // Uranus, longitude; zeta = S - P, eta = S - Q, theta = G - S.
-constexpr Prodotto kUranoLongitudine[] = {
+constexpr Prodotto UranoLongitudine[] = {
     {1, 0.010122, -0.000988, 0, sn2(1, S, 1, Eta), uno},
     {2, -0.038581, 0.002031, -0.00191, cs2(1, S, 1, Eta), uno},
     {3, 0.034964, -0.001038, 0.000868, cs2(2, S, 1, Eta), uno},
@@ -165,7 +165,7 @@ constexpr Prodotto kUranoLongitudine[] = {
 };
 
 // Uranus, radius vector.
-constexpr Prodotto kUranoRaggio[] = {
+constexpr Prodotto UranoRaggio[] = {
     {1, -0.025948, 0, 0, uno, uno},
     {2, 0.004985, 0, 0, cs(1, Zeta), uno},
     {3, -0.00123, 0, 0, cs(1, S), uno},
@@ -182,7 +182,7 @@ constexpr Prodotto kUranoRaggio[] = {
 };
 
 // Neptune, longitude; zeta = G - P, eta = G - Q, theta = G - S.
-constexpr Prodotto kNettunoLongitudine[] = {
+constexpr Prodotto NettunoLongitudine[] = {
     {1, -0.009556, 0, 0, sn(1, Zeta), uno},
     {2, -0.005178, 0, 0, sn(1, Eta), uno},
     {3, 0.002572, 0, 0, sn(2, Theta), uno},
@@ -191,7 +191,7 @@ constexpr Prodotto kNettunoLongitudine[] = {
 };
 
 // Neptune, radius vector; zeta = G - P, eta = G - Q, theta = G - S.
-constexpr Prodotto kNettunoRaggio[] = {
+constexpr Prodotto NettunoRaggio[] = {
     {1, -0.040596, 0, 0, uno, uno},
     {2, 0.004992, 0, 0, cs(1, Zeta), uno},
     {3, 0.002744, 0, 0, cs(1, Eta), uno},
@@ -204,8 +204,8 @@ constexpr Prodotto kNettunoRaggio[] = {
 // sine or cosine of the combination formed in degrees).
 class Fattori {
 public:
-    Fattori(const double (&argomenti)[kArgomenti], unsigned usati) {
-        for (int a = 0; a < kArgomenti; ++a)
+    Fattori(const double (&argomenti)[NumeroArgomenti], unsigned usati) {
+        for (int a = 0; a < NumeroArgomenti; ++a)
             if (usati & (1u << a)) multipli_[a].imposta(GradiInRadianti(argomenti[a]));
     }
 
@@ -217,7 +217,7 @@ public:
     }
 
 private:
-    MultipliAngolo<3> multipli_[kArgomenti];
+    MultipliAngolo<3> multipli_[NumeroArgomenti];
 };
 
 constexpr unsigned bit(Argomento a) { return 1u << a; }
@@ -283,8 +283,8 @@ void PerturbazioniPianeta(double jd, std::int16_t codice, double& dLong, double&
         const MultipliAngolo<3> multipliM2(GradiInRadianti(M2));
         const MultipliAngolo<5> multipliM4(GradiInRadianti(M4));
         const MultipliAngolo<3> multipliM5(GradiInRadianti(M5));
-        dLong = sommaMarte<kMarteLongitudine>(multipliM, multipliM2, multipliM4, multipliM5);
-        dRaggio = sommaMarte<kMarteRaggio>(multipliM, multipliM2, multipliM4, multipliM5);
+        dLong = sommaMarte<MarteLongitudine>(multipliM, multipliM2, multipliM4, multipliM5);
+        dRaggio = sommaMarte<MarteRaggio>(multipliM, multipliM2, multipliM4, multipliM5);
         return;
     }
     if (codice != 6 && codice != 7 && codice != 8) return;
@@ -292,7 +292,7 @@ void PerturbazioniPianeta(double jd, std::int16_t codice, double& dLong, double&
     // The arguments of the date (not of 1900 January 0.5 whatever the date).
     double nu, P, Qs, Ss, Gs;
     LongMediePianeti(SecoliDa1900(jd), nu, P, Qs, Ss, Gs);
-    double argomenti[kArgomenti];
+    double argomenti[NumeroArgomenti];
     argomenti[S] = Ss;
     argomenti[G] = Gs;
     argomenti[Q] = Qs;
@@ -302,7 +302,7 @@ void PerturbazioniPianeta(double jd, std::int16_t codice, double& dLong, double&
         argomenti[Theta] = 0;
         // The series is in degrees; the latitude travels in radians.
         const Fattori fattori(argomenti, bit(Zeta) | bit(Q));
-        dLat = GradiInRadianti(sommaRighe<kSaturnoLatitudine>(nu, fattori));
+        dLat = GradiInRadianti(sommaRighe<SaturnoLatitudine>(nu, fattori));
         return;
     }
     argomenti[Theta] = Gs - Ss;
@@ -311,15 +311,15 @@ void PerturbazioniPianeta(double jd, std::int16_t codice, double& dLong, double&
         argomenti[Zeta] = Ss - P;
         argomenti[Eta] = Ss - Qs;
         const Fattori fattori(argomenti, bit(S) | bit(Zeta) | bit(Eta) | bit(Theta));
-        dLong = sommaRighe<kUranoLongitudine>(nu, fattori);
-        dRaggio = sommaRighe<kUranoRaggio>(nu, fattori);
+        dLong = sommaRighe<UranoLongitudine>(nu, fattori);
+        dRaggio = sommaRighe<UranoRaggio>(nu, fattori);
     } else {
         // Neptune and the planets that perturb it: Jupiter, Saturn, Uranus.
         argomenti[Zeta] = Gs - P;
         argomenti[Eta] = Gs - Qs;
         const Fattori fattori(argomenti, bit(Zeta) | bit(Eta) | bit(Theta) | bit(G));
-        dLong = sommaRighe<kNettunoLongitudine>(nu, fattori);
-        dRaggio = sommaRighe<kNettunoRaggio>(nu, fattori);
+        dLong = sommaRighe<NettunoLongitudine>(nu, fattori);
+        dRaggio = sommaRighe<NettunoRaggio>(nu, fattori);
     }
 }
 

@@ -17,7 +17,7 @@ struct RigaPlutone {
     double lonSin, lonCos, latSin, latCos, raggioSin, raggioCos;
 };
 
-constexpr RigaPlutone kSerie[31] = {
+constexpr RigaPlutone Serie[31] = {
     {0, 0, 1, -19.977972, 19.667536, -5.323113, -15.024245, 6.623876, 6.955990},
     {0, 0, 2, 0.987114, -4.939350, 3.497557, 1.734570, -1.181808, -0.054836},
     {0, 0, 3, 0.577978, 1.226898, -1.059559, 0.299464, 0.163227, -0.139603},
@@ -56,19 +56,19 @@ constexpr RigaPlutone kSerie[31] = {
 // ecliptic coordinates (longitude degrees, latitude radians) from 1950.0 to
 // jd. The longitude stays unreduced: only the change is added to it.
 void precessioneDal1950(double jd, double& lon, double& lat) {
-    constexpr double kEpoca1950 = 2433282.4235;
-    constexpr double kSecondi = 1.0 / 3600;
-    const double T = (kEpoca1950 - 2451545.0) / 36525;  // from J2000 to 1950.0
-    const double t = (jd - kEpoca1950) / 36525;          // from 1950.0 to the date
+    constexpr double Epoca1950 = 2433282.4235;
+    constexpr double Secondi = 1.0 / 3600;
+    const double T = (Epoca1950 - 2451545.0) / 36525;  // from J2000 to 1950.0
+    const double t = (jd - Epoca1950) / 36525;          // from 1950.0 to the date
     const double eta = ((47.0029 - 0.06603 * T + 0.000598 * T * T) * t +
                         (-0.03302 + 0.000598 * T) * t * t + 0.000060 * t * t * t) *
-                       kSecondi;
+                       Secondi;
     const double polo = 174.876384 + (3289.4789 * T + 0.60622 * T * T -
                                       (869.8089 + 0.50491 * T) * t + 0.03536 * t * t) *
-                                         kSecondi;
+                                         Secondi;
     const double p = ((5029.0966 + 2.22226 * T - 0.000042 * T * T) * t +
                       (1.11113 - 0.000042 * T) * t * t - 0.000006 * t * t * t) *
-                     kSecondi;
+                     Secondi;
     const double e = GradiInRadianti(eta);
     const double d = GradiInRadianti(polo - lon);
     const double A = std::cos(e) * std::cos(lat) * std::sin(d) - std::sin(e) * std::sin(lat);
@@ -101,7 +101,7 @@ void Plutone(double jd, TipoCoordinate& eliocentriche) {
     const MultipliAngolo<2> multipliS(GradiInRadianti(S));
     const MultipliAngolo<6> multipliP(GradiInRadianti(P));
     double sommaL = 0, sommaB = 0, sommaR = 0;
-    for (const RigaPlutone& r : kSerie) {
+    for (const RigaPlutone& r : Serie) {
         const Versore alfa = multipliJ[r.j] * multipliS[r.s] * multipliP[r.p];
         const double s = alfa.s;
         const double c = alfa.c;

@@ -15,12 +15,12 @@ struct ArgomentoSole {
     double c0, c1, c2;
 };
 
-constexpr ArgomentoSole kA{153.23, 22518.7541, 0};
-constexpr ArgomentoSole kB{216.57, 45037.5082, 0};
-constexpr ArgomentoSole kC{312.69, 32964.3577, 0};
-constexpr ArgomentoSole kD{350.74, 445267.1142, -0.00144};
-constexpr ArgomentoSole kE{231.19, 20.2, 0};
-constexpr ArgomentoSole kH{353.4, 65928.7155, 0};
+constexpr ArgomentoSole ArgomentoA{153.23, 22518.7541, 0};
+constexpr ArgomentoSole ArgomentoB{216.57, 45037.5082, 0};
+constexpr ArgomentoSole ArgomentoC{312.69, 32964.3577, 0};
+constexpr ArgomentoSole ArgomentoD{350.74, 445267.1142, -0.00144};
+constexpr ArgomentoSole ArgomentoE{231.19, 20.2, 0};
+constexpr ArgomentoSole ArgomentoH{353.4, 65928.7155, 0};
 
 // The argument reduced into 0..360 degrees and converted to radians.
 double argomento(const ArgomentoSole& a, double T) {
@@ -34,9 +34,9 @@ double EquazioneKeplero(double e, double M) {
     // theory's dates give; far outside them (an eccentricity of 1 or more)
     // it may wander for ever, so it stops after a fixed number of steps and
     // gives the last value.
-    constexpr int kMassimoPassi = 100;
+    constexpr int MassimoPassi = 100;
     double E = M;
-    for (int passo = 0; passo < kMassimoPassi; ++passo) {
+    for (int passo = 0; passo < MassimoPassi; ++passo) {
         const double prossimo = E + (M + e * std::sin(E) - E) / (1 - e * std::cos(E));
         if (std::fabs(prossimo - E) > 1e-11) {
             E = prossimo;
@@ -67,12 +67,12 @@ void soleGeometrico(double jd, double T, double& lambda, double& R) {
     lambda = L + v - M;
     R = 1.00000023 * (1 - e * std::cos(E));
 
-    const double A = argomento(kA, T);
-    const double B = argomento(kB, T);
-    const double C = argomento(kC, T);
-    const double D = argomento(kD, T);
-    const double E1 = argomento(kE, T);
-    const double H = argomento(kH, T);
+    const double A = argomento(ArgomentoA, T);
+    const double B = argomento(ArgomentoB, T);
+    const double C = argomento(ArgomentoC, T);
+    const double D = argomento(ArgomentoD, T);
+    const double E1 = argomento(ArgomentoE, T);
+    const double H = argomento(ArgomentoH, T);
 
     lambda = Riduci360(lambda + 0.00134 * std::cos(A) + 0.00154 * std::cos(B) + 0.002 * std::cos(C) +
                            0.00179 * std::sin(D) + 0.00178 * std::sin(E1),

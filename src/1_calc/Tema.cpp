@@ -20,7 +20,7 @@ using ArrayPianeti = Array1<TipoCorpo, 9>;
 
 // Where each planet code lands in the chart's body list (code 3, the
 // Earth, has no place).
-constexpr int kPostoNelTema[10] = {0, 3, 4, 0, 5, 6, 7, 8, 9, 10};
+constexpr int PostoNelTema[10] = {0, 3, 4, 0, 5, 6, 7, 8, 9, 10};
 
 // The difference b - a of two longitudes brought into -180..180 degrees:
 // the way a point moved, also across 0 degrees.
@@ -137,8 +137,8 @@ double longitudineConPerturbazioni(std::int16_t codice, const SoleIstante& sole,
 // of times the largest difference found over those centuries); a planet
 // moving by more than that decides its motion on it, a slower one takes its
 // own perturbations. Index: planet code; 0 where the test is not used.
-constexpr double kScartoMoto[10] = {0, 0, 0, 0, 0.02, 0.01, 0.02, 0.002, 0.002, 0};
-constexpr double kSecoliMoto = 3;  // centuries from 1900 either way
+constexpr double ScartoMoto[10] = {0, 0, 0, 0, 0.02, 0.01, 0.02, 0.002, 0.002, 0};
+constexpr double SecoliMoto = 3;  // centuries from 1900 either way
 
 // Right ascension, declination and oblique ascension of a point of
 // longitude lambda (degrees) and latitude beta (radians).
@@ -153,7 +153,7 @@ void completaEquatoriale(TipoCorpo& punto, double lambda, double beta, const Tri
 void copiaPianeti(const ArrayPianeti& pianeti, TipoPosizioni& blocco) {
     for (int codice = 1; codice <= 9; ++codice) {
         if (codice == 3) continue;
-        blocco.Corpi(kPostoNelTema[codice]) = pianeti(codice);
+        blocco.Corpi(PostoNelTema[codice]) = pianeti(codice);
     }
 }
 
@@ -244,7 +244,7 @@ void CalcolaTema(const TipoTema& tema, const TipoCase& caseArr, TipoPosizioni& b
             if (codice == 3) continue;  // the Earth: no body of the chart
             if (corpo != 0 && codice != corpo) continue;
             double nodo = 0;
-            const double scarto = std::fabs(SecoliDa1900(jd)) <= kSecoliMoto ? kScartoMoto[codice] : 0;
+            const double scarto = std::fabs(SecoliDa1900(jd)) <= SecoliMoto ? ScartoMoto[codice] : 0;
             Perturbazioni perturbazioni;
             const TipoCoordinate primo = posizionePianeta(codice, sole1, &nodo, scarto > 0 ? &perturbazioni : nullptr);
             double lambda2 = 0;

@@ -35,11 +35,11 @@ OptionButton::OptionButton(QWidget* parent, const QString& name) : Control<QRadi
     // let Tab pass over the inner frame's options.
     setAutoExclusive(false);
     if (parent) {
-        static const QString kGroup = QStringLiteral("orvandi-options");
-        auto* group = parent->findChild<QButtonGroup*>(kGroup, Qt::FindDirectChildrenOnly);
+        static const QString GroupName = QStringLiteral("orvandi-options");
+        auto* group = parent->findChild<QButtonGroup*>(GroupName, Qt::FindDirectChildrenOnly);
         if (!group) {
             group = new QButtonGroup(parent);
-            group->setObjectName(kGroup);
+            group->setObjectName(GroupName);
         }
         group->addButton(this);
     }

@@ -23,7 +23,7 @@ namespace orvandi {
 
 namespace {
 
-constexpr int kCacheLimit = 4096;
+constexpr int CacheLimit = 4096;
 
 // Numbers in the program's own form (decimal comma, no grouping), whatever
 // the machine's locale.
@@ -219,7 +219,7 @@ const std::vector<DbValue>* DataGridModel::rowValues(std::int64_t rowid) const {
     if (!source_ || !source_->IsOpen()) return nullptr;
     const auto& rs = source_->Recordset();
     std::uint64_t stamp = rs.ChangeStamp();
-    if (stamp != cacheStamp_ || cache_.size() > kCacheLimit) {
+    if (stamp != cacheStamp_ || cache_.size() > CacheLimit) {
         cache_.clear();
         unreadable_.clear();
         readsStopped_ = false;

@@ -57,12 +57,12 @@ std::string indexSqlName(std::string_view table, std::string_view index) {
     return std::string(table) + "." + std::string(index);
 }
 
-constexpr const char* kPrimaryMark = "/*primary*/";
+constexpr const char* PrimaryMark = "/*primary*/";
 
 std::string createIndexSql(std::string_view schemaPrefix, std::string_view table, const IndexDef& idx) {
     std::string sql = (idx.unique || idx.primary) ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
     sql += std::string(schemaPrefix) + quoteIdentifier(indexSqlName(table, idx.name));
-    if (idx.primary) sql += std::string(" ") + kPrimaryMark;
+    if (idx.primary) sql += std::string(" ") + PrimaryMark;
     sql += " ON " + quoteIdentifier(table) + " (";
     for (std::size_t i = 0; i < idx.fields.size(); ++i) {
         if (i) sql += ", ";
@@ -86,7 +86,7 @@ std::string createTableSql(std::string_view quotedName, const std::vector<FieldD
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i) sql += ", ";
         sql += quoteIdentifier(fields[i].name) + " " + declaredType(fields[i]);
-        if (fields[i].isText()) sql += std::string(" COLLATE ") + kTextKeyCollation;
+        if (fields[i].isText()) sql += std::string(" COLLATE ") + TextKeyCollation;
     }
     sql += ")";
     return sql;
@@ -167,7 +167,7 @@ std::vector<IndexDef> readIndexDefs(DbConnection& conn, std::string_view table, 
         std::string sqlName = st.column(0).toText();
         IndexDef idx;
         idx.name = upper(sqlName).rfind(prefix, 0) == 0 ? sqlName.substr(prefix.size()) : sqlName;
-        idx.primary = st.column(1).toText().find(kPrimaryMark) != std::string::npos;
+        idx.primary = st.column(1).toText().find(PrimaryMark) != std::string::npos;
         idx.unique = st.column(2).toInt() != 0;
         found.emplace_back(sqlName, idx);
     }

@@ -11,7 +11,7 @@ struct ErrorText {
     const char* text;
 };
 
-constexpr ErrorText kTexts[] = {
+constexpr ErrorText Texts[] = {
     {dberr::EngineError, "Errore del motore di database: |"},
     {dberr::InvalidArgument, "Argomento non valido."},
     {dberr::TableExists, "La tabella '|' esiste già."},
@@ -75,7 +75,7 @@ std::string engineErrorReason(int sqliteResult, const std::string& engineText) {
 
 std::string dbErrorText(int number, std::string_view item) {
     std::string text = "Errore del database.";
-    for (const auto& t : kTexts)
+    for (const auto& t : Texts)
         if (t.number == number) text = t.text;
     auto bar = text.find('|');
     if (bar != std::string::npos) text.replace(bar, 1, item);

@@ -56,7 +56,7 @@ long long daysFromCivil(long long y, long long m, long long d) {
     return era * 146097 + doe;
 }
 
-const long long kEpoch = daysFromCivil(1899, 12, 30);
+const long long Epoch = daysFromCivil(1899, 12, 30);
 
 }  // namespace
 
@@ -65,7 +65,7 @@ double dateSerial(int year, int month, int day, int hour, int minute, double sec
     // date functions do.
     long long y = year + (month - 1 >= 0 ? (month - 1) / 12 : -((12 - month) / 12));
     long long m = ((month - 1) % 12 + 12) % 12 + 1;
-    long long days = daysFromCivil(y, m, 1) + (day - 1) - kEpoch;
+    long long days = daysFromCivil(y, m, 1) + (day - 1) - Epoch;
     return static_cast<double>(days) + (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
 }
 
@@ -76,7 +76,7 @@ void dateParts(double serial, int& year, int& month, int& day, int& hour, int& m
         whole += 1;
         seconds -= 86400.0;
     }
-    long long z = static_cast<long long>(whole) + kEpoch;
+    long long z = static_cast<long long>(whole) + Epoch;
     long long era = (z >= 0 ? z : z - 146096) / 146097;
     long long doe = z - era * 146097;
     long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;

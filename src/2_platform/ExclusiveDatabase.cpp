@@ -19,7 +19,7 @@ namespace orvandi {
 namespace {
 
 // Another user gets this long to let go before the file is refused.
-constexpr int kBusyMilliseconds = 250;
+constexpr int BusyMilliseconds = 250;
 
 // Keeps the first value of the last row a statement gives.
 int keepFirstValue(void* kept, int columns, char** values, char**) {
@@ -54,7 +54,7 @@ ExclusiveDatabase::ExclusiveDatabase(const std::string& path) : path_(path) {
     try {
         sqlite3_extended_result_codes(db_, 1);
         registerTextKey(db_);
-        sqlite3_busy_timeout(db_, kBusyMilliseconds);
+        sqlite3_busy_timeout(db_, BusyMilliseconds);
         if (sqlite3_db_readonly(db_, "main") == 1) throw DbError(dberr::ReadOnly, path);
         // Exclusive locking mode keeps the lock after the transaction ends,
         // until the connection closes. For a file in write-ahead-log mode it

@@ -48,7 +48,7 @@ namespace {
 
 std::string reasonOf(int error) { return systemErrorText(error).toStdString(); }
 
-const std::string kBusy = ": il file è in scrittura da un altro programma, riprovare tra poco";
+const std::string BusyText = ": il file è in scrittura da un altro programma, riprovare tra poco";
 
 // A descriptor, closed when it goes.
 class Fd {
@@ -133,14 +133,14 @@ std::uint32_t randomNumber() {
     return static_cast<std::uint32_t>(random());
 }
 
-constexpr std::string_view kPieceMark = ".orvandi-part-";
-constexpr std::size_t kIdLength = 16;
-constexpr std::string_view kJournalSuffix = ".journal";
+constexpr std::string_view PieceMark = ".orvandi-part-";
+constexpr std::size_t IdLength = 16;
+constexpr std::string_view JournalSuffix = ".journal";
 // Names of pieces keep this much of their file's name, so that they stay
 // within the system's limit.
-constexpr std::size_t kLongestNamePart = 200;
+constexpr std::size_t LongestNamePart = 200;
 
-std::string namePart(const std::string& name) { return name.substr(0, kLongestNamePart); }
+std::string namePart(const std::string& name) { return name.substr(0, LongestNamePart); }
 
 // The check of a piece's random number against its inode.
 std::uint32_t pieceCheck(std::uint32_t random, std::uint64_t inode) {
@@ -157,7 +157,7 @@ std::string pieceId(std::uint32_t random, std::uint64_t inode) { return hex8(ran
 
 // ".<name>.orvandi-part-<id>": the name of a piece of the file `name`.
 std::string pieceName(const std::string& name, const std::string& id) {
-    return "." + namePart(name) + std::string(kPieceMark) + id;
+    return "." + namePart(name) + std::string(PieceMark) + id;
 }
 
 struct PieceName {
@@ -168,10 +168,10 @@ struct PieceName {
 
 // What the name `entry` says of a piece; nothing when it is no piece's.
 std::optional<PieceName> pieceOf(std::string_view entry) {
-    if (entry.size() < 2 + kPieceMark.size() + kIdLength || entry.front() != '.') return std::nullopt;
-    const std::size_t mark = entry.size() - kIdLength - kPieceMark.size();
-    if (entry.substr(mark, kPieceMark.size()) != kPieceMark) return std::nullopt;
-    const std::string_view id = entry.substr(mark + kPieceMark.size());
+    if (entry.size() < 2 + PieceMark.size() + IdLength || entry.front() != '.') return std::nullopt;
+    const std::size_t mark = entry.size() - IdLength - PieceMark.size();
+    if (entry.substr(mark, PieceMark.size()) != PieceMark) return std::nullopt;
+    const std::string_view id = entry.substr(mark + PieceMark.size());
     for (const char c : id)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
     PieceName p;
@@ -181,12 +181,12 @@ std::optional<PieceName> pieceOf(std::string_view entry) {
     return p;
 }
 
-std::string journalName(const std::string& name) { return "." + name + std::string(kJournalSuffix); }
+std::string journalName(const std::string& name) { return "." + name + std::string(JournalSuffix); }
 
 // The name of the file whose journal `entry` is; empty when it is none.
 std::string journalOf(std::string_view entry) {
-    if (entry.size() <= 1 + kJournalSuffix.size() || entry.front() != '.' || !entry.ends_with(kJournalSuffix)) return {};
-    return std::string(entry.substr(1, entry.size() - 1 - kJournalSuffix.size()));
+    if (entry.size() <= 1 + JournalSuffix.size() || entry.front() != '.' || !entry.ends_with(JournalSuffix)) return {};
+    return std::string(entry.substr(1, entry.size() - 1 - JournalSuffix.size()));
 }
 
 // ---- locks -------------------------------------------------------------------
@@ -198,7 +198,7 @@ bool heldByOther(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno =
 // The lock of a file just made, which no one else can hold yet.
 void lockNew(int fd) { ::flock(fd, LOCK_EX | LOCK_NB); }
 
-constexpr auto kLongestWait = std::chrono::seconds(2);
+constexpr auto LongestWait = std::chrono::seconds(2);
 
 // Takes the lock of `fd`, waiting two seconds at most for another writer to
 // let go; false when it never does. The wait is the system's own (a thread
@@ -229,7 +229,7 @@ bool lockWaiting(int fd) {
         wait->ended.notify_all();
     }).detach();
     std::unique_lock guard(wait->mutex);
-    if (wait->ended.wait_for(guard, kLongestWait, [&] { return wait->done; })) return wait->taken;
+    if (wait->ended.wait_for(guard, LongestWait, [&] { return wait->done; })) return wait->taken;
     wait->abandoned = true;
     return false;
 }
@@ -260,7 +260,7 @@ HeldLock takeLock(int dir, const std::string& name, const std::string& target) {
             fd = Fd(::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
             if (!fd) return {};
         }
-        if (!lockWaiting(fd.get())) throw FileError(75, "Impossibile scrivere " + target + kBusy);
+        if (!lockWaiting(fd.get())) throw FileError(75, "Impossibile scrivere " + target + BusyText);
         struct stat now {};
         const bool there = ::fstatat(dir, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0;
         struct stat held {};
@@ -307,12 +307,12 @@ int readAllAt(int fd, char* bytes, std::size_t size, off_t offset) {
     return 0;
 }
 
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t Chunk = 64 * 1024;
 
 // Copies `length` bytes of `from`, from `fromOffset`, into `to` from
 // `toOffset`; the errno of the first failure, or 0.
 int copyBytes(int from, off_t fromOffset, int to, off_t toOffset, off_t length) {
-    std::vector<char> buffer(kChunk);
+    std::vector<char> buffer(Chunk);
     for (off_t done = 0; done < length;) {
         const std::size_t want = static_cast<std::size_t>(std::min<off_t>(length - done, off_t(buffer.size())));
         if (const int error = readAllAt(from, buffer.data(), want, fromOffset + done)) return error;
@@ -325,7 +325,7 @@ int copyBytes(int from, off_t fromOffset, int to, off_t toOffset, off_t length) 
 // The checksum of `length` bytes of `fd` from `offset`; nothing when they
 // cannot be read.
 std::optional<std::uint64_t> checksumOf(int fd, off_t offset, off_t length) {
-    std::vector<char> buffer(kChunk);
+    std::vector<char> buffer(Chunk);
     Checksum sum;
     for (off_t done = 0; done < length;) {
         const std::size_t want = static_cast<std::size_t>(std::min<off_t>(length - done, off_t(buffer.size())));
@@ -357,7 +357,7 @@ bool renamedNoReplace(int dir, const std::string& from, const std::string& to) {
 
 // ---- folders reached one name at a time ----------------------------------------
 
-constexpr int kMostLinks = 40;
+constexpr int MostLinks = 40;
 
 // Why a path could not be walked: errno, or 0 for a link not to be followed
 // (named as the path names it).
@@ -425,7 +425,7 @@ Fd walkFolder(int from, const std::string& path, const std::string& shown, int& 
             continue;
         }
         if (!S_ISLNK(st.st_mode)) throw WalkError{ENOTDIR, {}};
-        if (++hops > kMostLinks) throw WalkError{ELOOP, {}};
+        if (++hops > MostLinks) throw WalkError{ELOOP, {}};
         const std::optional<std::string> text = linkText(next.get());
         if (!text) throw WalkError{ENAMETOOLONG, {}};
         Fd end = walkFolder(at.get(), *text, parent, hops);
@@ -457,7 +457,7 @@ Place placeIn(int from, const std::string& path, const std::string& shown, bool 
     p.name = name;
     struct stat ls {};
     if (followLast && ::fstatat(p.dir(), name.c_str(), &ls, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(ls.st_mode) &&
-        hops < kMostLinks) {
+        hops < MostLinks) {
         try {
             const Fd link(::openat(p.dir(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
             struct stat st {};
@@ -533,10 +533,10 @@ struct JournalHeader {
     std::uint64_t newSize;
     std::uint64_t oldSum;   // checksums of the two contents
     std::uint64_t newSum;
-    char piece[kIdLength];  // the id of the piece with the new content
+    char piece[IdLength];  // the id of the piece with the new content
     std::uint64_t headerSum;  // of all of the above
 };
-constexpr char kJournalMagic[16] = {'O', 'r', 'v', 'a', 'n', 'd', 'i', ' ', 'g', 'i', 'o', 'r', 'n', 'a', 'l', '2'};
+constexpr char JournalMagic[16] = {'O', 'r', 'v', 'a', 'n', 'd', 'i', ' ', 'g', 'i', 'o', 'r', 'n', 'a', 'l', '2'};
 
 std::uint64_t headerSumOf(const JournalHeader& h) {
     Checksum sum;
@@ -549,7 +549,7 @@ std::uint64_t headerSumOf(const JournalHeader& h) {
 std::optional<JournalHeader> readJournal(int fd, off_t size) {
     JournalHeader h {};
     if (size < off_t(sizeof h) || readAllAt(fd, reinterpret_cast<char*>(&h), sizeof h, 0) != 0 ||
-        std::memcmp(h.magic, kJournalMagic, sizeof h.magic) != 0 || headerSumOf(h) != h.headerSum ||
+        std::memcmp(h.magic, JournalMagic, sizeof h.magic) != 0 || headerSumOf(h) != h.headerSum ||
         std::uint64_t(size) != sizeof h + h.oldSize)
         return std::nullopt;
     const std::optional<std::uint64_t> sum = checksumOf(fd, sizeof h, off_t(h.oldSize));
@@ -568,9 +568,9 @@ bool leftByTheWrite(int file, off_t length, int journal, const JournalHeader& h,
     const off_t newSize = fresh >= 0 ? off_t(h.newSize) : oldSize;
     sameAsOld = length == oldSize;
     if (length < std::min(oldSize, newSize) || length > std::max(oldSize, newSize)) return false;
-    std::vector<char> f(kChunk), o(kChunk), n(kChunk);
-    for (off_t at = 0; at < length; at += off_t(kChunk)) {
-        const std::size_t k = std::size_t(std::min<off_t>(off_t(kChunk), length - at));
+    std::vector<char> f(Chunk), o(Chunk), n(Chunk);
+    for (off_t at = 0; at < length; at += off_t(Chunk)) {
+        const std::size_t k = std::size_t(std::min<off_t>(off_t(Chunk), length - at));
         const std::size_t ko = std::size_t(std::clamp<off_t>(oldSize - at, 0, off_t(k)));
         const std::size_t kn = fresh >= 0 ? std::size_t(std::clamp<off_t>(newSize - at, 0, off_t(k))) : 0;
         if (readAllAt(file, f.data(), k, at) != 0 || readAllAt(journal, o.data(), ko, off_t(sizeof h) + at) != 0 ||
@@ -636,7 +636,7 @@ Outcome recoverJournal(int dir, const std::string& name, bool lockHeld) {
                              "sostituito o tolto dopo)"};
 
     // The new content, in the piece the journal names, when it is whole.
-    const std::string freshName = pieceName(name, std::string(h->piece, kIdLength));
+    const std::string freshName = pieceName(name, std::string(h->piece, IdLength));
     Fd fresh(::openat(dir, freshName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat ps {};
     if (fresh) {
@@ -707,7 +707,7 @@ void finishIn(int dir, const std::string& shown, const std::string* only, QStrin
         const Fd journal(::openat(dir, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         JournalHeader h {};
         if (journal && readAllAt(journal.get(), reinterpret_cast<char*>(&h), sizeof h, 0) == 0)
-            named.insert(pieceName(name, std::string(h.piece, kIdLength)));
+            named.insert(pieceName(name, std::string(h.piece, IdLength)));
     }
     for (const std::string& entry : entries) {
         const std::optional<PieceName> p = pieceOf(entry);
@@ -785,7 +785,7 @@ bool carryAttributes(int dir, const std::string& name, const struct stat& old, i
 }
 
 // Pieces are gathered up to this size before they are written.
-constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr std::size_t BufferSize = 64 * 1024;
 
 // The name of a file for the system calls.
 std::string localFileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -825,7 +825,7 @@ struct ReplacingFile::Piece {
         // named as a piece whose check agrees with its inode.
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::uint32_t random = randomNumber();
-            const std::string first = "." + namePart(file) + std::string(kPieceMark) + hex8(random);
+            const std::string first = "." + namePart(file) + std::string(PieceMark) + hex8(random);
             // O_EXCL with O_CREAT never follows a link, a dangling one included.
             Fd fd(::openat(dir, first.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
             if (!fd) {
@@ -877,15 +877,15 @@ struct ReplacingFile::Piece {
     }
 
     // The id its name carries.
-    std::string id() const { return named.substr(named.size() - kIdLength); }
+    std::string id() const { return named.substr(named.size() - IdLength); }
 };
 
 namespace {
 
 // ---- files left damaged, to put back at the next start ------------------------------
 
-constexpr const char* kListName = "interrupted-writes";
-constexpr off_t kLongestList = 1 << 20;
+constexpr const char* ListName = "interrupted-writes";
+constexpr off_t LongestList = 1 << 20;
 
 // The program's folder in the user's own state folder ($XDG_STATE_HOME,
 // else ~/.local/state), made when `make`: nothing unless it is this user's
@@ -908,10 +908,10 @@ Fd stateFolder(bool make) {
 // file of this user's, with one name.
 std::vector<std::string> readList(int folder) {
     std::vector<std::string> files;
-    const Fd list(::openat(folder, kListName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const Fd list(::openat(folder, ListName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
     if (!list || ::fstat(list.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
-        st.st_nlink != 1 || st.st_size > kLongestList)
+        st.st_nlink != 1 || st.st_size > LongestList)
         return files;
     std::string bytes(std::size_t(st.st_size), '\0');
     if (readAllAt(list.get(), bytes.data(), bytes.size(), 0) != 0) return files;
@@ -926,18 +926,18 @@ std::vector<std::string> readList(int folder) {
 // Writes the list whole (none: no list); false on a fault.
 bool writeList(int folder, const std::vector<std::string>& files) {
     if (files.empty()) {
-        const bool gone = ::unlinkat(folder, kListName, 0) == 0 || errno == ENOENT;
+        const bool gone = ::unlinkat(folder, ListName, 0) == 0 || errno == ENOENT;
         syncFolderAt(folder);
         return gone;
     }
     std::string bytes;
     for (const std::string& file : files) bytes += file + '\0';
     try {
-        auto piece = ReplacingFile::Piece::make(folder, kListName, kListName, 0600);
+        auto piece = ReplacingFile::Piece::make(folder, ListName, ListName, 0600);
         if (writeAllAt(piece->fd.get(), bytes.data(), bytes.size(), 0) != 0 || ::fsync(piece->fd.get()) != 0)
             return false;
-        piece->nameChecked(kListName);
-        if (::renameat(folder, piece->named.c_str(), folder, kListName) != 0) return false;
+        piece->nameChecked(ListName);
+        if (::renameat(folder, piece->named.c_str(), folder, ListName) != 0) return false;
         piece->named.clear();
     } catch (const FileError&) {
         return false;
@@ -1092,9 +1092,9 @@ void ReplacingFile::flushBuffer() {
 
 void ReplacingFile::write(std::string_view bytes) {
     if (!piece_) fail("Impossibile scrivere", target_, EBADF);
-    if (buffer_.size() + bytes.size() > kBufferSize) {
+    if (buffer_.size() + bytes.size() > BufferSize) {
         flushBuffer();
-        if (bytes.size() >= kBufferSize) {
+        if (bytes.size() >= BufferSize) {
             writeOut(bytes);
             return;
         }
@@ -1160,14 +1160,14 @@ void ReplacingFile::commitInPlace() {
     if (!lockedFile_ || ::fstat(lock_, &locked) != 0 || locked.st_ino != st.st_ino || locked.st_dev != st.st_dev) {
         // Replaced since the lock was taken, by a program that takes none.
         discard();
-        throw FileError(75, "Impossibile scrivere " + target_ + kBusy);
+        throw FileError(75, "Impossibile scrivere " + target_ + BusyText);
     }
     // A write of this file killed midway is undone first, so that what is
     // kept below as the old content is never a half-written one.
     const Outcome before = recoverJournal(dir, name, true);
     if (before.left == Left::Busy) {
         discard();
-        throw FileError(75, "Impossibile scrivere " + target_ + kBusy);
+        throw FileError(75, "Impossibile scrivere " + target_ + BusyText);
     }
     if (before.left == Left::Alone) refuse(before.why);
     if (::fstat(file.get(), &st) != 0) failWriting("Impossibile aprire", errno);
@@ -1191,14 +1191,14 @@ void ReplacingFile::commitInPlace() {
     if (kept == 0 && (!oldSum || !newSum)) kept = EIO;
     JournalHeader h {};
     if (kept == 0) {
-        std::memcpy(h.magic, kJournalMagic, sizeof h.magic);
+        std::memcpy(h.magic, JournalMagic, sizeof h.magic);
         h.inode = std::uint64_t(st.st_ino);
         h.oldSize = std::uint64_t(st.st_size);
         h.newSize = std::uint64_t(written_);
         h.oldSum = *oldSum;
         h.newSum = *newSum;
         const std::string id = piece_->id();
-        std::memcpy(h.piece, id.data(), kIdLength);
+        std::memcpy(h.piece, id.data(), IdLength);
         h.headerSum = headerSumOf(h);
         kept = writeAllAt(journal->fd.get(), reinterpret_cast<const char*>(&h), sizeof h, 0);
     }

@@ -143,9 +143,9 @@ void FramingWatch::lookForFrame(int tries) {
     // On a busy machine the window can be exposed before the window system
     // has told Qt its frame, with no later exposure to follow: looked for
     // again a little later, for a while. Offscreen nothing is ever framed.
-    constexpr int kTries = 40;
+    constexpr int Tries = 40;
     if (tries == 0 && looking_) return;
-    if (tries >= kTries || QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    if (tries >= Tries || QGuiApplication::platformName() == QLatin1String("offscreen")) {
         looking_ = false;
         return;
     }
@@ -191,9 +191,9 @@ bool ScreenFitter::eventFilter(QObject* watched, QEvent* event) {
     // A dialog may still take its size after the window system has framed
     // it (a message box laid out late): while it settles, a new size keeps
     // it in the middle of its window. Later, a size is the user's.
-    constexpr qint64 kSettlingMs = 2000;
+    constexpr qint64 SettlingMs = 2000;
     if (watched == &window_ && event->type() == QEvent::Resize && window_.isVisible() && sinceShown_.isValid() &&
-        sinceShown_.elapsed() < kSettlingMs)
+        sinceShown_.elapsed() < SettlingMs)
         fit(frame_.isNull() ? frameMarginsOf(window_) : frame_);
     return QObject::eventFilter(watched, event);
 }

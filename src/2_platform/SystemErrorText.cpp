@@ -11,7 +11,7 @@ struct Reason {
     const char* text;
 };
 
-constexpr Reason kReasons[] = {
+constexpr Reason Reasons[] = {
     {EPERM, "Operazione non permessa"},
     {ENOENT, "File o cartella inesistente"},
     {EIO, "Errore di lettura o scrittura sul dispositivo"},
@@ -40,7 +40,7 @@ constexpr Reason kReasons[] = {
 }  // namespace
 
 QString systemErrorText(int error) {
-    for (const Reason& r : kReasons) {
+    for (const Reason& r : Reasons) {
         if (r.error == error) return QString::fromUtf8(r.text);
     }
     return QStringLiteral("Errore di sistema %1").arg(error);

@@ -7,7 +7,7 @@ namespace orvandi {
 
 namespace {
 
-constexpr const char* kReserved[] = {"AllCity", "Estive", "Fusi", "FusiEstiveUniti", "Nazioni", "ZoneOrarie"};
+constexpr const char* Reserved[] = {"AllCity", "Estive", "Fusi", "FusiEstiveUniti", "Nazioni", "ZoneOrarie"};
 
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -35,7 +35,7 @@ bool isValidObjectName(std::string_view name) {
 
 bool isReservedTableName(std::string_view name) {
     std::string trimmed = trimBlanks(name);
-    for (const char* r : kReserved)
+    for (const char* r : Reserved)
         if (equalsIgnoringAsciiCase(trimmed, r)) return true;
     if (trimmed.size() >= 7 && equalsIgnoringAsciiCase(std::string_view(trimmed).substr(0, 7), "sqlite_")) return true;
     return name.find("MSys") != std::string_view::npos;

@@ -14,13 +14,13 @@ namespace {
 // Folded letter and plain base letter of the code points below this limit
 // (Latin letters with their accents); above it the fold comes from Qt and the
 // base is the fold itself.
-constexpr char32_t kTableLimit = 0x250;
+constexpr char32_t TableLimit = 0x250;
 
 struct FoldTables {
-    std::array<char32_t, kTableLimit> fold{};
-    std::array<char32_t, kTableLimit> base{};
+    std::array<char32_t, TableLimit> fold{};
+    std::array<char32_t, TableLimit> base{};
     FoldTables() {
-        for (char32_t c = 0; c < kTableLimit; ++c) {
+        for (char32_t c = 0; c < TableLimit; ++c) {
             char32_t f = QChar::toCaseFolded(c);
             fold[c] = f;
             char32_t b = f;
@@ -66,7 +66,7 @@ char32_t nextCodePoint(const unsigned char* s, std::size_t n, std::size_t& i) {
 inline void foldAndBase(char32_t c, char32_t& fold, char32_t& base) {
     if (c < 0x80) {
         fold = base = (c >= 'A' && c <= 'Z') ? c + 32 : c;
-    } else if (c < kTableLimit) {
+    } else if (c < TableLimit) {
         fold = tables().fold[c];
         base = tables().base[c];
     } else {
@@ -193,7 +193,7 @@ bool likeMatches(std::string_view pattern, std::string_view text) {
 }
 
 void registerTextKey(sqlite3* db) {
-    sqlite3_create_collation_v2(db, kTextKeyCollation, SQLITE_UTF8, nullptr, collate, nullptr);
+    sqlite3_create_collation_v2(db, TextKeyCollation, SQLITE_UTF8, nullptr, collate, nullptr);
     sqlite3_create_function_v2(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction, nullptr,
                                nullptr, nullptr);
 }

@@ -12,7 +12,7 @@ struct sqlite3;
 
 namespace orvandi {
 
-inline constexpr const char* kTextKeyCollation = "TEXTKEY";
+inline constexpr const char* TextKeyCollation = "TEXTKEY";
 
 // Negative, zero or positive as a sorts before, equal to or after b.
 int compareTextKeys(std::string_view a, std::string_view b);

@@ -6,7 +6,7 @@
 namespace orvandi {
 
 namespace {
-constexpr int kButtonSize = 24;
+constexpr int ButtonSize = 24;
 }
 
 ToolbarButton::ToolbarButton(Toolbar* bar, const QString& key, int style)
@@ -15,10 +15,10 @@ ToolbarButton::ToolbarButton(Toolbar* bar, const QString& key, int style)
     setAutoRaise(true);
     setCheckable(style == tbrCheck || style == tbrButtonGroup);
     setAutoExclusive(style == tbrButtonGroup);
-    setFixedSize(kButtonSize, kButtonSize);
+    setFixedSize(ButtonSize, ButtonSize);
     if (style == tbrSeparator) {
         setEnabled(false);
-        setFixedSize(8, kButtonSize);
+        setFixedSize(8, ButtonSize);
     }
     QObject::connect(this, &QToolButton::clicked, this,
                      [this] { atQtBoundary(this, [this] { bar_->ClickPulsante(*this); }); });
@@ -83,6 +83,6 @@ void Toolbar::relayout() {
     }
 }
 
-int Toolbar::alignedHeight() const { return kButtonSize + 4; }
+int Toolbar::alignedHeight() const { return ButtonSize + 4; }
 
 }  // namespace orvandi

@@ -6,7 +6,7 @@ namespace orvandi {
 
 namespace {
 // Code points of the bytes 0x80..0x9F; the unassigned ones keep their value.
-constexpr char16_t kHigh[32] = {
+constexpr char16_t HighCharacters[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -16,14 +16,14 @@ constexpr char16_t kHigh[32] = {
 
 char32_t windows1252Char(int code) {
     code &= 0xFF;
-    if (code >= 0x80 && code < 0xA0) return kHigh[code - 0x80];
+    if (code >= 0x80 && code < 0xA0) return HighCharacters[code - 0x80];
     return static_cast<char32_t>(code);
 }
 
 int windows1252Code(char32_t ch) {
     if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) return static_cast<int>(ch);
     for (int i = 0; i < 32; ++i)
-        if (kHigh[i] == ch) return 0x80 + i;
+        if (HighCharacters[i] == ch) return 0x80 + i;
     return '?';
 }
 

@@ -17,7 +17,7 @@ namespace orvandi {
 
 namespace {
 
-constexpr const char* kGeografiche[] = {"AllCity", "Estive", "Fusi", "FusiEstiveUniti", "Nazioni", "ZoneOrarie"};
+constexpr const char* Geografiche[] = {"AllCity", "Estive", "Fusi", "FusiEstiveUniti", "Nazioni", "ZoneOrarie"};
 
 Database apriDatabase() { return Database(avvio.PercorsoDB.toStdString()); }
 
@@ -113,7 +113,7 @@ void PortaCampiTema(const TipoTema& letto, TipoTema& tema) {
 
 bool eArchivio(std::string_view nomeTabella) {
     const std::string nudo = trimBlanks(nomeTabella);
-    for (const char* g : kGeografiche)
+    for (const char* g : Geografiche)
         if (nudo == g) return false;
     return nomeTabella.find("MSys") == std::string_view::npos;
 }

@@ -56,140 +56,140 @@ constexpr Tratto M(double a, double b) { return P(a, b, C::PrimoPiano); }
 constexpr double pi = Pi;
 
 // ---- signs ----
-constexpr Tratto kAriete[] = {L(0.5, 1, 0.5, 0.5), E(0.7, 0.5, 0.4, 2, 0.2 * pi, pi),
+constexpr Tratto TrattiAriete[] = {L(0.5, 1, 0.5, 0.5), E(0.7, 0.5, 0.4, 2, 0.2 * pi, pi),
                               E(0.3, 0.5, 0.4, 2, 0, 0.8 * pi)};
-constexpr Tratto kToro[] = {O(0.5, 0.5, 0.35), E(0.5, 0, 0.35, 0.4, pi, 2 * pi)};
-constexpr Tratto kGemelli[] = {L(0.3, 0.2, 0.3, 0.8), L(0.7, 0.2, 0.7, 0.8), E(0.5, 0.1, 0.4, 0.2, pi, 2 * pi),
+constexpr Tratto TrattiToro[] = {O(0.5, 0.5, 0.35), E(0.5, 0, 0.35, 0.4, pi, 2 * pi)};
+constexpr Tratto TrattiGemelli[] = {L(0.3, 0.2, 0.3, 0.8), L(0.7, 0.2, 0.7, 0.8), E(0.5, 0.1, 0.4, 0.2, pi, 2 * pi),
                                E(0.5, 0.9, 0.4, 0.2, 0, pi)};
-constexpr Tratto kCancro[] = {E(0.5, 0.6, 0.4, 0.6, 1.05 * pi, 2 * pi), E(0.5, 0.4, 0.4, 0.6, 0, pi),
+constexpr Tratto TrattiCancro[] = {E(0.5, 0.6, 0.4, 0.6, 1.05 * pi, 2 * pi), E(0.5, 0.4, 0.4, 0.6, 0, pi),
                               O(0.2, 0.4, 0.1), O(0.8, 0.6, 0.1)};
-constexpr Tratto kLeone[] = {E(0.5, 0.5, 0.4, 2, 0, pi), E(0.1, 0.5, 0.4, 2, 1.5 * pi, 2 * pi),
+constexpr Tratto TrattiLeone[] = {E(0.5, 0.5, 0.4, 2, 0, pi), E(0.1, 0.5, 0.4, 2, 1.5 * pi, 2 * pi),
                              O(0.1, 0.82, 1.0 / 15), A(0.95, 0.5, 0.25, pi, 1.5 * pi)};
-constexpr Tratto kVergine[] = {L(0.3, 0.25, 0.3, 0.91),        L(0.5, 0.25, 0.5, 0.91),
+constexpr Tratto TrattiVergine[] = {L(0.3, 0.25, 0.3, 0.91),        L(0.5, 0.25, 0.5, 0.91),
                                L(0.7, 0.25, 0.7, 0.91),        E(0.4, 0.25, 0.2, 2, 0, pi),
                                E(0.6, 0.25, 0.2, 2, 0, pi),    E(0.8, 0.25, 0.2, 2, 0, pi),
                                E(0.2, 0.25, 0.2, 2, 0, pi),    A(0.8, 0.9, 0.1, pi, 1.5 * pi),
                                A(0, 0.25, 0.9, 1.7 * pi, 2 * pi)};
-constexpr Tratto kBilancia[] = {L(0.1, 0.7, 0.9, 0.7), L(0.1, 0.5, 0.3, 0.5), L(0.7, 0.5, 0.9, 0.5),
+constexpr Tratto TrattiBilancia[] = {L(0.1, 0.7, 0.9, 0.7), L(0.1, 0.5, 0.3, 0.5), L(0.7, 0.5, 0.9, 0.5),
                                 A(0.5, 0.5, 0.2, 0, pi)};
-constexpr Tratto kScorpione[] = {L(0.3, 0.25, 0.3, 0.91),     L(0.5, 0.25, 0.5, 0.91),
+constexpr Tratto TrattiScorpione[] = {L(0.3, 0.25, 0.3, 0.91),     L(0.5, 0.25, 0.5, 0.91),
                                  L(0.7, 0.25, 0.7, 0.91),     E(0.4, 0.25, 0.2, 2, 0, pi),
                                  E(0.6, 0.25, 0.2, 2, 0, pi), E(0.2, 0.25, 0.2, 2, 0, pi),
                                  A(0.8, 0.9, 0.1, pi, 2 * pi), L(0.9, 0.9, 0.9, 0.6),
                                  L(0.9, 0.6, 0.95, 0.7),      L(0.9, 0.6, 0.85, 0.7)};
-constexpr Tratto kSagittario[] = {L(0.1, 0.7, 1, 0.3), L(1, 0.3, 0.7, 0.3), L(1, 0.3, 0.8, 0.6),
+constexpr Tratto TrattiSagittario[] = {L(0.1, 0.7, 1, 0.3), L(1, 0.3, 0.7, 0.3), L(1, 0.3, 0.8, 0.6),
                                   P(0.15, 0.5, C::Rosso), L(0.15, 0.5, 0.3, 0.8)};
-constexpr Tratto kCapricorno[] = {M(0.4, 0.9),
+constexpr Tratto TrattiCapricorno[] = {M(0.4, 0.9),
                                   S(0.4, 0.9, 0.7, 0.4 * pi),
                                   A(0.4, 0.9, 0.7, -0.6 * pi, 0.68 * pi),
                                   L(0.63, 0.22, 0.73, 0.22),
                                   O(0.73, 0.13, 0.08),
                                   S(0.95, 0.73, 0.64, 0.65 * pi),
                                   A(0.75, 0.78, 0.15, pi, 0.1 * pi)};
-constexpr Tratto kAcquario[] = {L(0.1, 0.4, 0.3, 0.3), L(0.3, 0.3, 0.5, 0.4), L(0.5, 0.4, 0.7, 0.3),
+constexpr Tratto TrattiAcquario[] = {L(0.1, 0.4, 0.3, 0.3), L(0.3, 0.3, 0.5, 0.4), L(0.5, 0.4, 0.7, 0.3),
                                 L(0.7, 0.3, 0.9, 0.4), L(0.1, 0.7, 0.3, 0.6), L(0.3, 0.6, 0.5, 0.7),
                                 L(0.5, 0.7, 0.7, 0.6), L(0.7, 0.6, 0.9, 0.7)};
-constexpr Tratto kPesci[] = {E(0.9, 0.5, 0.4, 1.5, 0.5 * pi, 1.5 * pi), E(0.1, 0.5, 0.4, 1.5, 1.5 * pi, 0.5 * pi),
+constexpr Tratto TrattiPesci[] = {E(0.9, 0.5, 0.4, 1.5, 0.5 * pi, 1.5 * pi), E(0.1, 0.5, 0.4, 1.5, 1.5 * pi, 0.5 * pi),
                              L(0.3, 0.5, 0.7, 0.5)};
 
 // ---- bodies ----
-constexpr Tratto kSole[] = {P(0.5, 0.5, C::DelGlifo, 3), O(0.5, 0.5, 0.4)};
-constexpr Tratto kLuna[] = {A(0.5, 0.5, 0.4, 1.4 * pi, 0.6 * pi), A(0.3, 0.5, 0.4, 1.6 * pi, 0.4 * pi)};
-constexpr Tratto kMercurio[] = {O(0.5, 0.4, 0.25), E(0.5, -0.1, 0.3, 0.8, 1.1 * pi, 1.9 * pi), M(0.5, 0.6),
+constexpr Tratto TrattiSole[] = {P(0.5, 0.5, C::DelGlifo, 3), O(0.5, 0.5, 0.4)};
+constexpr Tratto TrattiLuna[] = {A(0.5, 0.5, 0.4, 1.4 * pi, 0.6 * pi), A(0.3, 0.5, 0.4, 1.6 * pi, 0.4 * pi)};
+constexpr Tratto TrattiMercurio[] = {O(0.5, 0.4, 0.25), E(0.5, -0.1, 0.3, 0.8, 1.1 * pi, 1.9 * pi), M(0.5, 0.6),
                                 L(0.5, 0.6, 0.5, 0.9), L(0.3, 0.75, 0.7, 0.75)};
-constexpr Tratto kVenere[] = {O(0.5, 0.4, 0.3), M(0.5, 0.7), L(0.5, 0.7, 0.5, 1), L(0.3, 0.85, 0.7, 0.85)};
-constexpr Tratto kMarte[] = {O(0.5, 0.5, 0.3), L(0.7, 0.3, 0.9, 0.1), M(0.7, 0.1), L(0.7, 0.1, 0.9, 0.1),
+constexpr Tratto TrattiVenere[] = {O(0.5, 0.4, 0.3), M(0.5, 0.7), L(0.5, 0.7, 0.5, 1), L(0.3, 0.85, 0.7, 0.85)};
+constexpr Tratto TrattiMarte[] = {O(0.5, 0.5, 0.3), L(0.7, 0.3, 0.9, 0.1), M(0.7, 0.1), L(0.7, 0.1, 0.9, 0.1),
                              L(0.9, 0.1, 0.9, 0.3)};
-constexpr Tratto kGiove[] = {A(0.3, 0.2, 0.15, 1.9 * pi, 1.4 * pi), M(0.45, 0.25), L(0.45, 0.25, 0.25, 0.75),
+constexpr Tratto TrattiGiove[] = {A(0.3, 0.2, 0.15, 1.9 * pi, 1.4 * pi), M(0.45, 0.25), L(0.45, 0.25, 0.25, 0.75),
                              L(0.25, 0.75, 0.95, 0.75), M(0.85, 0.45), L(0.85, 0.45, 0.85, 0.85)};
-constexpr Tratto kSaturno[] = {M(0.3, 0.05), L(0.3, 0.05, 0.3, 0.35), L(0.1, 0.15, 0.5, 0.15),
+constexpr Tratto TrattiSaturno[] = {M(0.3, 0.05), L(0.3, 0.05, 0.3, 0.35), L(0.1, 0.15, 0.5, 0.15),
                                E(0.45, 0.55, 0.3, 0.9, 1.2 * pi, 0.74 * pi)};
-constexpr Tratto kUrano[] = {M(0.5, 0.2),
+constexpr Tratto TrattiUrano[] = {M(0.5, 0.2),
                              L(0.5, 0.2, 0.5, 0.8),
                              O(0.5, 0.85, 0.05),
                              M(0.35, 0.35),
                              L(0.35, 0.35, 0.65, 0.35),
                              E(0.9, 0.35, 0.3, 1.2, 0.5 * pi, 1.5 * pi),
                              E(0.1, 0.35, 0.3, 1.2, 1.5 * pi, 0.5 * pi)};
-constexpr Tratto kNettuno[] = {M(0.5, 0.1), L(0.5, 0.1, 0.5, 0.8), O(0.5, 0.85, 0.05),
+constexpr Tratto TrattiNettuno[] = {M(0.5, 0.1), L(0.5, 0.1, 0.5, 0.8), O(0.5, 0.85, 0.05),
                                E(0.5, 0.05, 0.4, 0.9, pi, 2 * pi)};
-constexpr Tratto kPlutone[] = {M(0.5, 0.6), L(0.5, 0.6, 0.5, 0.9), L(0.3, 0.75, 0.7, 0.75),
+constexpr Tratto TrattiPlutone[] = {M(0.5, 0.6), L(0.5, 0.6, 0.5, 0.9), L(0.3, 0.75, 0.7, 0.75),
                                A(0.5, 0.2, 0.4, pi, 2 * pi), O(0.5, 0.3, 0.2)};
-constexpr Tratto kNodoLunare[] = {M(0.3, 0.3), L(0.3, 0.3, 0.3, 0.8), O(0.3, 0.85, 0.05), M(0.7, 0.3),
+constexpr Tratto TrattiNodoLunare[] = {M(0.3, 0.3), L(0.3, 0.3, 0.3, 0.8), O(0.3, 0.85, 0.05), M(0.7, 0.3),
                                   L(0.7, 0.3, 0.7, 0.8), O(0.7, 0.85, 0.05), A(0.5, 0.3, 0.2, 0, pi)};
-constexpr Tratto kLilith[] = {O(0.5, 0.5, 0.3), L(0.1, 0.9, 0.9, 0.1)};
+constexpr Tratto TrattiLilith[] = {O(0.5, 0.5, 0.3), L(0.1, 0.9, 0.9, 0.1)};
 
 // ---- planet figures of the node glyphs (north; the south ones move) ----
-constexpr Tratto kFiguraMercurio[] = {O(0.5, 0.6, 0.2, 0.9), E(0.5, 0.25, 0.25, 0.7, pi, 2 * pi),
+constexpr Tratto FiguraMercurio[] = {O(0.5, 0.6, 0.2, 0.9), E(0.5, 0.25, 0.25, 0.7, pi, 2 * pi),
                                       L(0.5, 0.75, 0.5, 0.95), L(0.3, 0.85, 0.7, 0.85)};
-constexpr Tratto kFiguraVenere[] = {O(0.5, 0.4, 0.3), L(0.5, 0.7, 0.5, 1), L(0.3, 0.85, 0.7, 0.85)};
-constexpr Tratto kFiguraMarte[] = {O(0.4, 0.6, 0.2), L(0.55, 0.45, 0.7, 0.25), L(0.5, 0.25, 0.7, 0.25),
+constexpr Tratto FiguraVenere[] = {O(0.5, 0.4, 0.3), L(0.5, 0.7, 0.5, 1), L(0.3, 0.85, 0.7, 0.85)};
+constexpr Tratto FiguraMarte[] = {O(0.4, 0.6, 0.2), L(0.55, 0.45, 0.7, 0.25), L(0.5, 0.25, 0.7, 0.25),
                                    L(0.7, 0.25, 0.7, 0.45)};
-constexpr Tratto kFiguraGiove[] = {A(0.4, 0.3, 0.15, 1.9 * pi, 1.4 * pi), L(0.55, 0.35, 0.25, 0.85),
+constexpr Tratto FiguraGiove[] = {A(0.4, 0.3, 0.15, 1.9 * pi, 1.4 * pi), L(0.55, 0.35, 0.25, 0.85),
                                    L(0.25, 0.85, 0.85, 0.85), L(0.75, 0.55, 0.75, 0.95)};
-constexpr Tratto kFiguraSaturno[] = {L(0.4, 0.1, 0.4, 0.4), L(0.25, 0.2, 0.55, 0.2),
+constexpr Tratto FiguraSaturno[] = {L(0.4, 0.1, 0.4, 0.4), L(0.25, 0.2, 0.55, 0.2),
                                      E(0.5, 0.6, 0.3, 0.9, 1.2 * pi, 0.65 * pi)};
-constexpr Tratto kFiguraUrano[] = {M(0.5, 0.3),
+constexpr Tratto FiguraUrano[] = {M(0.5, 0.3),
                                    L(0.5, 0.3, 0.5, 0.9),
                                    O(0.5, 0.95, 0.05),
                                    M(0.4, 0.45),
                                    L(0.4, 0.45, 0.6, 0.45),
                                    E(0.75, 0.45, 0.25, 1.5, 0.5 * pi, 1.5 * pi),
                                    E(0.25, 0.45, 0.25, 1.5, 1.5 * pi, 0.5 * pi)};
-constexpr Tratto kFiguraNettuno[] = {M(0.5, 0.3), L(0.5, 0.3, 0.5, 0.8), O(0.5, 0.85, 0.05),
+constexpr Tratto FiguraNettuno[] = {M(0.5, 0.3), L(0.5, 0.3, 0.5, 0.8), O(0.5, 0.85, 0.05),
                                      E(0.5, 0.25, 0.3, 0.7, pi, 2 * pi)};
 
 // ---- node marks ----
-constexpr Tratto kNodoNord[] = {M(0.1, 0.4), L(0.1, 0.4, 0.1, 0.9), O(0.1, 0.95, 0.05), M(0.9, 0.4),
+constexpr Tratto TrattiNodoNord[] = {M(0.1, 0.4), L(0.1, 0.4, 0.1, 0.9), O(0.1, 0.95, 0.05), M(0.9, 0.4),
                                 L(0.9, 0.4, 0.9, 0.9), O(0.9, 0.95, 0.05), A(0.5, 0.4, 0.4, 0, pi)};
-constexpr Tratto kNodoSud[] = {M(0.1, 0.6),           L(0.1, 0.6, 0.1, 0.1),       O(0.1, 0.05, 0.05),
+constexpr Tratto TrattiNodoSud[] = {M(0.1, 0.6),           L(0.1, 0.6, 0.1, 0.1),       O(0.1, 0.05, 0.05),
                                P(0.9, 0.05, C::Sfondo), O(0.9, 0.05, 0.05),         L(0.9, 0.1, 0.9, 0.6),
                                A(0.5, 0.6, 0.4, pi, 0.05)};
 
 using F = FamigliaGlifo;
 using G = Glifo;
 
-const std::array<DefinizioneGlifo, NumeroGlifi> kGlifi = {{
-    {"GlifoAriete", F::Segno, kAriete},
-    {"GlifoToro", F::Segno, kToro},
-    {"GlifoGemelli", F::Segno, kGemelli},
-    {"GlifoCancro", F::Segno, kCancro},
-    {"GlifoLeone", F::Segno, kLeone},
-    {"GlifoVergine", F::Segno, kVergine},
-    {"GlifoBilancia", F::Segno, kBilancia},
-    {"GlifoScorpione", F::Segno, kScorpione},
-    {"GlifoSagittario", F::Segno, kSagittario},
-    {"GlifoCapricorno", F::Segno, kCapricorno},
-    {"GlifoAcquario", F::Segno, kAcquario},
-    {"GlifoPesci", F::Segno, kPesci},
-    {"GlifoSole", F::Corpo, kSole},
-    {"GlifoLuna", F::Corpo, kLuna},
-    {"GlifoMercurio", F::Corpo, kMercurio},
-    {"GlifoVenere", F::Corpo, kVenere},
-    {"GlifoMarte", F::Corpo, kMarte},
-    {"GlifoGiove", F::Corpo, kGiove},
-    {"GlifoSaturno", F::Corpo, kSaturno},
-    {"GlifoUrano", F::Corpo, kUrano},
-    {"GlifoNettuno", F::Corpo, kNettuno},
-    {"GlifoPlutone", F::Corpo, kPlutone},
-    {"GlifoNodoLunare", F::Corpo, kNodoLunare},
-    {"GlifoLilith", F::Corpo, kLilith},
-    {"GlifoNodoNordMercurio", F::Nodo, kFiguraMercurio, 0, 0, G::NodoNord},
-    {"GlifoNodoSudMercurio", F::Nodo, kFiguraMercurio, 0, -0.1, G::NodoSud},
-    {"GlifoNodoNordVenere", F::Nodo, kFiguraVenere, 0, 0, G::NodoNord},
-    {"GlifoNodoSudVenere", F::Nodo, kFiguraVenere, 0, 0, G::NodoSud},
-    {"GlifoNodoNordMarte", F::Nodo, kFiguraMarte, 0, 0, G::NodoNord},
-    {"GlifoNodoSudMarte", F::Nodo, kFiguraMarte, 0.1, -0.1, G::NodoSud},
-    {"GlifoNodoNordGiove", F::Nodo, kFiguraGiove, 0, 0, G::NodoNord},
-    {"GlifoNodoSudGiove", F::Nodo, kFiguraGiove, 0, -0.15, G::NodoSud},
-    {"GlifoNodoNordSaturno", F::Nodo, kFiguraSaturno, 0, 0, G::NodoNord},
-    {"GlifoNodoSudSaturno", F::Nodo, kFiguraSaturno, 0, -0.05, G::NodoSud},
-    {"GlifoNodoNordUrano", F::Nodo, kFiguraUrano, 0, 0, G::NodoNord},
-    {"GlifoNodoSudUrano", F::Nodo, kFiguraUrano, 0, -0.1, G::NodoSud},
-    {"GlifoNodoNordNettuno", F::Nodo, kFiguraNettuno, 0, 0, G::NodoNord},
-    {"GlifoNodoSudNettuno", F::Nodo, kFiguraNettuno, 0, 0, G::NodoSud},
-    {"GlifoNodoNord", F::Marchio, kNodoNord},
-    {"GlifoNodoSud", F::Marchio, kNodoSud},
+const std::array<DefinizioneGlifo, NumeroGlifi> Glifi = {{
+    {"GlifoAriete", F::Segno, TrattiAriete},
+    {"GlifoToro", F::Segno, TrattiToro},
+    {"GlifoGemelli", F::Segno, TrattiGemelli},
+    {"GlifoCancro", F::Segno, TrattiCancro},
+    {"GlifoLeone", F::Segno, TrattiLeone},
+    {"GlifoVergine", F::Segno, TrattiVergine},
+    {"GlifoBilancia", F::Segno, TrattiBilancia},
+    {"GlifoScorpione", F::Segno, TrattiScorpione},
+    {"GlifoSagittario", F::Segno, TrattiSagittario},
+    {"GlifoCapricorno", F::Segno, TrattiCapricorno},
+    {"GlifoAcquario", F::Segno, TrattiAcquario},
+    {"GlifoPesci", F::Segno, TrattiPesci},
+    {"GlifoSole", F::Corpo, TrattiSole},
+    {"GlifoLuna", F::Corpo, TrattiLuna},
+    {"GlifoMercurio", F::Corpo, TrattiMercurio},
+    {"GlifoVenere", F::Corpo, TrattiVenere},
+    {"GlifoMarte", F::Corpo, TrattiMarte},
+    {"GlifoGiove", F::Corpo, TrattiGiove},
+    {"GlifoSaturno", F::Corpo, TrattiSaturno},
+    {"GlifoUrano", F::Corpo, TrattiUrano},
+    {"GlifoNettuno", F::Corpo, TrattiNettuno},
+    {"GlifoPlutone", F::Corpo, TrattiPlutone},
+    {"GlifoNodoLunare", F::Corpo, TrattiNodoLunare},
+    {"GlifoLilith", F::Corpo, TrattiLilith},
+    {"GlifoNodoNordMercurio", F::Nodo, FiguraMercurio, 0, 0, G::NodoNord},
+    {"GlifoNodoSudMercurio", F::Nodo, FiguraMercurio, 0, -0.1, G::NodoSud},
+    {"GlifoNodoNordVenere", F::Nodo, FiguraVenere, 0, 0, G::NodoNord},
+    {"GlifoNodoSudVenere", F::Nodo, FiguraVenere, 0, 0, G::NodoSud},
+    {"GlifoNodoNordMarte", F::Nodo, FiguraMarte, 0, 0, G::NodoNord},
+    {"GlifoNodoSudMarte", F::Nodo, FiguraMarte, 0.1, -0.1, G::NodoSud},
+    {"GlifoNodoNordGiove", F::Nodo, FiguraGiove, 0, 0, G::NodoNord},
+    {"GlifoNodoSudGiove", F::Nodo, FiguraGiove, 0, -0.15, G::NodoSud},
+    {"GlifoNodoNordSaturno", F::Nodo, FiguraSaturno, 0, 0, G::NodoNord},
+    {"GlifoNodoSudSaturno", F::Nodo, FiguraSaturno, 0, -0.05, G::NodoSud},
+    {"GlifoNodoNordUrano", F::Nodo, FiguraUrano, 0, 0, G::NodoNord},
+    {"GlifoNodoSudUrano", F::Nodo, FiguraUrano, 0, -0.1, G::NodoSud},
+    {"GlifoNodoNordNettuno", F::Nodo, FiguraNettuno, 0, 0, G::NodoNord},
+    {"GlifoNodoSudNettuno", F::Nodo, FiguraNettuno, 0, 0, G::NodoSud},
+    {"GlifoNodoNord", F::Marchio, TrattiNodoNord},
+    {"GlifoNodoSud", F::Marchio, TrattiNodoSud},
 }};
 
 // Draws the strokes with the anchor (x0, y0), every coordinate moved by
@@ -228,7 +228,7 @@ void disegnaTratti(Canvas& c, std::span<const Tratto> tratti, double s, double x
 const DefinizioneGlifo& definizioneGlifo(Glifo g) {
     const int i = static_cast<int>(g);
     if (i < 0 || i >= NumeroGlifi) throw std::out_of_range("glifo");
-    return kGlifi[static_cast<std::size_t>(i)];
+    return Glifi[static_cast<std::size_t>(i)];
 }
 
 Glifo glifoSegno(int k) {

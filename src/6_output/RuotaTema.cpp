@@ -13,11 +13,11 @@ namespace orvandi {
 
 namespace {
 // Arrow barbs of the Ascendant: 0.7 pi and 1.3 pi added to the cusp's angle.
-constexpr double kBarbaSinistra = 2.199114857512855;
-constexpr double kBarbaDestra = 4.084070449666731;
+constexpr double BarbaSinistra = 2.199114857512855;
+constexpr double BarbaDestra = 4.084070449666731;
 // The drop shadows' arc, 216 to 45 degrees.
-constexpr double kOmbraDa = 3.7699111843077517;
-constexpr double kOmbraA = 0.7853981633974483;
+constexpr double OmbraDa = 3.7699111843077517;
+constexpr double OmbraA = 0.7853981633974483;
 }  // namespace
 
 PuntiRuota PuntiRuotaTema(const TipoPosizioni& pos, const TipoCase& cuspidi, std::int32_t tipoLilith) {
@@ -68,13 +68,13 @@ namespace {
 
 // Boxes keep this far from each other, from the lines they avoid and from
 // the edge of the area (twips on each side: more than half a stroke).
-constexpr double kMargine = 15;
+constexpr double Margine = 15;
 // The step of the turn aside, degrees.
-constexpr double kPassoScarto = 0.5;
+constexpr double PassoScarto = 0.5;
 // How far a house number may move from its place, degrees.
-constexpr double kScartoNumero = 30;
+constexpr double ScartoNumero = 30;
 // The step of a house number across its ring, twips.
-constexpr float kPassoNumero = 30;
+constexpr float PassoNumero = 30;
 
 // Whether the segment a-b meets the rectangle r.
 bool segmentoNelRiquadro(const QRectF& r, PuntoSchermo a, PuntoSchermo b) {
@@ -170,11 +170,11 @@ QRectF PilaGlifi::riquadro(std::int16_t livello, double angolo, const QRectF& es
 }
 
 bool PilaGlifi::libero(const QRectF& riquadro) const {
-    const QRectF largo = allargato(riquadro, kMargine);
+    const QRectF largo = allargato(riquadro, Margine);
     if (area_ && !area_->contains(largo)) return false;
     if (fuori_ > 0 && distanzaDalRiquadro(largo, {anello_.cx, anello_.cy}) < fuori_) return false;
     for (const QRectF& altro : riquadri_)
-        if (siToccano(largo, allargato(altro, kMargine))) return false;
+        if (siToccano(largo, allargato(altro, Margine))) return false;
     return !evitati_.tocca(largo);
 }
 
@@ -192,9 +192,9 @@ PostoGlifo PilaGlifi::aggiungi(double valore, double angolo, const QRectF& esten
         double migliore = -1;
         const double rMinimo = std::min(std::fabs(anello_.raggio + anello_.verso * anello_.passo),
                                         std::fabs(anello_.raggio + anello_.verso * anello_.passo * massimo));
-        const int passiMassimi = static_cast<int>(180 / kPassoScarto);
+        const int passiMassimi = static_cast<int>(180 / PassoScarto);
         for (int n = 0; n <= passiMassimi; ++n) {
-            const double gradi = n * kPassoScarto;
+            const double gradi = n * PassoScarto;
             for (int verso : {1, -1}) {
                 if (n == 0 && verso < 0) continue;
                 for (std::int16_t l = 1; l <= massimo; ++l) {
@@ -250,8 +250,8 @@ double AngoloNumeroCasa(double rotazione, double a, double b, std::int16_t modo)
 }
 
 void OmbraAnello(Canvas& c, float cx, float cy, float r, bool incavato) {
-    const double da = incavato ? kOmbraA : kOmbraDa;
-    const double a = incavato ? kOmbraDa : kOmbraA;
+    const double da = incavato ? OmbraA : OmbraDa;
+    const double a = incavato ? OmbraDa : OmbraA;
     for (int t = 1; t <= 40; ++t)
         c.Circle(cx + t, cy + t, r, t <= 25 ? std::optional<VbColor>(vbButtonShadow) : std::nullopt, da, a);
 }
@@ -270,21 +270,21 @@ void NumeroCasa(Canvas& c, float cx, float cy, float r, double angolo, int h, bo
     // for a number that follows its cusp) and across it.
     QRectF scelta = cella(r, angolo);
     double migliore = -1;
-    const int passiDentro = static_cast<int>(dentro / kPassoNumero);
-    const int passiFuori = static_cast<int>(fuori / kPassoNumero);
-    const double rMinimo = std::max(1.0f, r - passiDentro * kPassoNumero);
-    for (int n = 0; n <= static_cast<int>(kScartoNumero / kPassoScarto); ++n) {
-        const double gradi = n * kPassoScarto;
+    const int passiDentro = static_cast<int>(dentro / PassoNumero);
+    const int passiFuori = static_cast<int>(fuori / PassoNumero);
+    const double rMinimo = std::max(1.0f, r - passiDentro * PassoNumero);
+    for (int n = 0; n <= static_cast<int>(ScartoNumero / PassoScarto); ++n) {
+        const double gradi = n * PassoScarto;
         // Farther turns only cost more.
         if (migliore >= 0 && rMinimo * GradiInRadianti(gradi) >= migliore) break;
         for (int verso : {1, -1}) {
             if (verso < 0 && (n == 0 || soloAvanti)) continue;
             for (int k = -passiDentro; k <= passiFuori; ++k) {
-                const float raggio = r + static_cast<float>(k) * kPassoNumero;
-                const double costo = raggio * GradiInRadianti(gradi) + std::abs(k) * kPassoNumero;
+                const float raggio = r + static_cast<float>(k) * PassoNumero;
+                const double costo = raggio * GradiInRadianti(gradi) + std::abs(k) * PassoNumero;
                 if (migliore >= 0 && costo >= migliore) continue;
                 const QRectF q = cella(raggio, angolo + verso * gradi);
-                if (ingombri.toccaNumero(allargato(q, kMargine))) continue;
+                if (ingombri.toccaNumero(allargato(q, Margine))) continue;
                 migliore = costo;
                 scelta = q;
             }
@@ -292,13 +292,13 @@ void NumeroCasa(Canvas& c, float cx, float cy, float r, double angolo, int h, bo
     }
     if (migliore < 0) {
         // Nowhere clear: where it meets the fewest marks, nearest first.
-        int meno = scontriNumero(ingombri, allargato(scelta, kMargine));
-        for (int n = 0; n <= static_cast<int>(kScartoNumero / kPassoScarto) && meno > 0; ++n) {
+        int meno = scontriNumero(ingombri, allargato(scelta, Margine));
+        for (int n = 0; n <= static_cast<int>(ScartoNumero / PassoScarto) && meno > 0; ++n) {
             for (int verso : {1, -1}) {
                 if (verso < 0 && (n == 0 || soloAvanti)) continue;
                 for (int k = -passiDentro; k <= passiFuori; ++k) {
-                    const QRectF q = cella(r + static_cast<float>(k) * kPassoNumero, angolo + verso * n * kPassoScarto);
-                    const int scontri = scontriNumero(ingombri, allargato(q, kMargine));
+                    const QRectF q = cella(r + static_cast<float>(k) * PassoNumero, angolo + verso * n * PassoScarto);
+                    const int scontri = scontriNumero(ingombri, allargato(q, Margine));
                     if (scontri < meno) {
                         meno = scontri;
                         scelta = q;
@@ -336,7 +336,7 @@ std::array<IngombriRuota::Tratto, 2> BarbeAscendente(PuntoSchermo e, float lungh
     const double theta = GradiInRadianti(angolo);
     std::array<IngombriRuota::Tratto, 2> barbe;
     for (std::size_t k = 0; k < 2; ++k) {
-        const double barba = k == 0 ? kBarbaSinistra : kBarbaDestra;
+        const double barba = k == 0 ? BarbaSinistra : BarbaDestra;
         barbe[k] = {e, {CoordX(e.x, e.y, lunghezza, theta + barba), CoordY(e.x, e.y, lunghezza, theta + barba)},
                     mezzaPenna(spessore)};
     }

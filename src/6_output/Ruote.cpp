@@ -16,10 +16,10 @@ namespace orvandi {
 
 namespace {
 
-const std::array<VbColor, 12> kColoriSegni = {QBColor(12), QBColor(13), QBColor(8), QBColor(15), QBColor(14), QBColor(8),
+const std::array<VbColor, 12> ColoriSegni = {QBColor(12), QBColor(13), QBColor(8), QBColor(15), QBColor(14), QBColor(8),
                                   QBColor(13), QBColor(4),  QBColor(1), 0,           QBColor(9),  QBColor(5)};
 // Sun to Pluto, lunar node, Lilith.
-const ColoriCorpi kColoriCorpi = {QBColor(14), QBColor(15), QBColor(8), QBColor(13), QBColor(12), QBColor(1),
+const ColoriCorpi ColoriCorpiRuota = {QBColor(14), QBColor(15), QBColor(8), QBColor(13), QBColor(12), QBColor(1),
                                   0,           QBColor(9),  QBColor(5), QBColor(4),  QBColor(15), QBColor(0)};
 
 // The planetary nodes of a node-list entry, in drawing order (planet 0
@@ -47,7 +47,7 @@ std::vector<AltroGlifo> nodiScelti(std::int32_t scelta, const TipoPosizioni& pos
             if (Vicini(n, punti[j].Corpo.Longitudine, 8)) ++livello;
         nodi.push_back({.valore = n,
                         .glifo = glifoNodo(k, nord),
-                        .colore = kColoriCorpi[static_cast<std::size_t>(k + 2)],
+                        .colore = ColoriCorpiRuota[static_cast<std::size_t>(k + 2)],
                         .livello = static_cast<std::int16_t>(std::min<int>(livello, massimo))});
     }
     return nodi;
@@ -86,7 +86,7 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
     IngombriRuota ingombri;
     FasciaZodiacale(c, cx, cy,
                     {.r1 = 2450, .r2 = 3100, .cerchioInterno = false, .cerchioEsterno = false, .inizioTacche = 20,
-                     .coloriGlifi = kColoriSegni},
+                     .coloriGlifi = ColoriSegni},
                     o.angolo, ingombri);
 
     // Cusps: the four angles long and thick, the Ascendant's arrow, the
@@ -104,7 +104,7 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
                             .altri = nodiScelti(o.sceltaNodi, pos, punti, massimo)};
     TaccheCorpi(c, cx, cy, LongitudiniPunti(punti), o.angolo, corpi, ingombri);
     CuspidiInterne(c, cx, cy, CuspidiRuotaEclittica, cuspidi, o.angolo, caseIndefinite, ingombri);
-    CorpiSuAnello(c, cx, cy, punti, LongitudiniPunti(punti), o.angolo, corpi, kColoriCorpi, ingombri);
+    CorpiSuAnello(c, cx, cy, punti, LongitudiniPunti(punti), o.angolo, corpi, ColoriCorpiRuota, ingombri);
 
     if (o.aspetti) LineeAspetti(c, punti);
     return punti;

@@ -25,7 +25,7 @@ namespace orvandi {
 namespace {
 
 // The grid's column headers (before ";") and row headers (after it).
-const char* const kFormatoGriglia =
+const char* const FormatoGriglia =
     "|Segno |Longitudine |R|Casa|<Declinazione   | A.R. (h m s)"
     "|A.Obl.(h m s) "
     "|Longitudine (Dec)|Latitudine (Dec)| A.R. (Dec.)"
@@ -33,16 +33,16 @@ const char* const kFormatoGriglia =
     "Sole|Luna|Mercurio|Venere|Marte|Giove|Saturno|"
     "Urano|Nettuno|Plutone|Nodo L.|Lil.Media|Lil.Vera";
 
-const char* const kVociNodi[] = {
+const char* const VociNodi[] = {
     " NESSUN Nodo Planetario",
     " TUTTI  i  Nodi Planetari",
     "    TUTTI  i  NodiNord",
     "    TUTTI  i  NodiSud",
 };
-const char* const kPianetiNodi[] = {"Mercurio", "Venere", "Marte", "Giove", "Saturno", "Urano", "Nettuno", "Plutone"};
+const char* const PianetiNodi[] = {"Mercurio", "Venere", "Marte", "Giove", "Saturno", "Urano", "Nettuno", "Plutone"};
 
-const char* const kChiaviPassi[] = {"UnSec", "UnMin", "UnOra", "UnDay", "UnMese", "UnYear", "DbPvs", "DbNext"};
-const char* const kSuggerimentiPassi[] = {"Secondi", "Minuti", "Ore",
+const char* const ChiaviPassi[] = {"UnSec", "UnMin", "UnOra", "UnDay", "UnMese", "UnYear", "DbPvs", "DbNext"};
+const char* const SuggerimentiPassi[] = {"Secondi", "Minuti", "Ore",
                                          "Days",    "Mesi",   "Years",
                                          "Tema Precedente - Previous", "Tema Successivo - Next"};
 
@@ -72,7 +72,7 @@ void disegnaImmagini(ImageList& lista) {
                       c.setCurrentY((240 - c.TextHeight(t)) / 2);
                       c.Print(t);
                   }),
-                  kChiaviPassi[i]);
+                  ChiaviPassi[i]);
     }
     // Previous and next chart: a record card with an arrow.
     for (int i = 0; i < 2; ++i) {
@@ -86,7 +86,7 @@ void disegnaImmagini(ImageList& lista) {
                       c.setCurrentY((240 - c.TextHeight(t)) / 2);
                       c.Print(t);
                   }),
-                  kChiaviPassi[6 + i]);
+                  ChiaviPassi[6 + i]);
     }
 }
 
@@ -159,8 +159,8 @@ void frmOutDati::creaControlli() {
     // turns through the window's upper right corner).
     comboNodi->Move(0, 120, 2590, 315);
     comboNodi->setToolTipText(" Scegli i Pianeti dei quali visualizzare sulla Ruota i Nodi Nord e Sud ");
-    for (const char* voce : kVociNodi) comboNodi->AddItem(voce);
-    for (const char* pianeta : kPianetiNodi) {
+    for (const char* voce : VociNodi) comboNodi->AddItem(voce);
+    for (const char* pianeta : PianetiNodi) {
         comboNodi->AddItem(QString(" ") + pianeta);
         comboNodi->AddItem(QString("    ") + pianeta + "  NodoNord");
         comboNodi->AddItem(QString("    ") + pianeta + "  NodoSud");
@@ -233,10 +233,10 @@ void frmOutDati::creaBarraStrumenti() {
     // The date and time of the chart, the six units, the number of units,
     // the two archive steps.
     Toolbar1->AddButton(QString(), tbrPlaceholder).setWidth(2520);
-    for (int i = 0; i < 6; ++i) Toolbar1->AddButton(kChiaviPassi[i]).setToolTipText(kSuggerimentiPassi[i]);
+    for (int i = 0; i < 6; ++i) Toolbar1->AddButton(ChiaviPassi[i]).setToolTipText(SuggerimentiPassi[i]);
     Toolbar1->AddButton(QString(), tbrPlaceholder).setWidth(1020);
     Toolbar1->AddButton(QString(), tbrSeparator);
-    for (int i = 6; i < 8; ++i) Toolbar1->AddButton(kChiaviPassi[i]).setToolTipText(kSuggerimentiPassi[i]);
+    for (int i = 6; i < 8; ++i) Toolbar1->AddButton(ChiaviPassi[i]).setToolTipText(SuggerimentiPassi[i]);
 
     txtQuando = new TextBox(Toolbar1, "txtQuando");
     txtQuando->Move(45, 45, 2460, 330);
@@ -255,7 +255,7 @@ void frmOutDati::creaBarraStrumenti() {
 void frmOutDati::Form_Load() {
     setIcon(ImageList1->ListImage(1));
     client()->setAutoRedraw(true);
-    MSFlexGrid1->setFormatString(kFormatoGriglia);
+    MSFlexGrid1->setFormatString(FormatoGriglia);
     // The list shows the node choice kept from before (the wheel is drawn
     // once, by the fill below).
     caricamento_ = true;
@@ -267,7 +267,7 @@ void frmOutDati::Form_Load() {
 void frmOutDati::Riempi() {
     impostaTema(vek.TemaX, vek.PosCorrente);
     if (vek.PosizioniDiTransito) {
-        for (const char* chiave : kChiaviPassi) Toolbar1->Buttons(chiave).setImage(QString(chiave));
+        for (const char* chiave : ChiaviPassi) Toolbar1->Buttons(chiave).setImage(QString(chiave));
         Toolbar1->setVisible(true);
     } else {
         Toolbar1->setVisible(false);

@@ -5,8 +5,8 @@
 namespace orvandi {
 
 namespace {
-constexpr QRgb kMare = qRgb(40, 70, 130);
-constexpr QRgb kTerra = qRgb(196, 178, 112);
+constexpr QRgb Mare = qRgb(40, 70, 130);
+constexpr QRgb Terra = qRgb(196, 178, 112);
 }  // namespace
 
 QPixmap MappaMondo() {
@@ -17,7 +17,7 @@ QPixmap MappaMondo() {
         int x = 0;
         for (int k = 0; k < quante; ++k) {
             const int lunghezza = *corse++;
-            const QRgb colore = k % 2 == 0 ? kMare : kTerra;
+            const QRgb colore = k % 2 == 0 ? Mare : Terra;
             for (int i = 0; i < lunghezza && x < LarghezzaMappaMondo; ++i) mappa.setPixel(x++, y, colore);
         }
     }

@@ -11,12 +11,12 @@ namespace orvandi {
 
 namespace {
 
-constexpr VbColor kBlu = 0x800000;       // the outer chart
-constexpr VbColor kGrigio = 0x808080;    // lines within the inner chart
-constexpr VbColor kAzzurro = 0xFF0000;   // lines within the outer chart
-constexpr VbColor kCiano = 0xFFFF00;     // lines between the charts
-constexpr VbColor kRosso = 0xFF;         // squares between the charts (coincidence wheel)
-constexpr float kPasso = 350;            // glyph cell and level step
+constexpr VbColor Blu = 0x800000;       // the outer chart
+constexpr VbColor Grigio = 0x808080;    // lines within the inner chart
+constexpr VbColor Azzurro = 0xFF0000;   // lines within the outer chart
+constexpr VbColor Ciano = 0xFFFF00;     // lines between the charts
+constexpr VbColor Rosso = 0xFF;         // squares between the charts (coincidence wheel)
+constexpr float Passo = 350;            // glyph cell and level step
 
 PuntiRuotaDoppia puntiDeiTemi(const TipoCase& interne, const TipoCase& esterne, CartaRuota interno,
                               CartaRuota esterno, std::int32_t tipoLilith) {
@@ -46,16 +46,16 @@ std::vector<TipoPuntoRuota> filtrati(std::span<const TipoPuntoRuota> punti, cons
 // separation; `quadratoRosso` draws the compared squares red.
 void lineeDoppie(Canvas& c, const PuntiRuotaDoppia& p, const OpzioniRuotaDoppia& o, double spostamento,
                  bool quadratoRosso) {
-    if (o.aspettiInterni) LineeAspetti(c, p.interni, kGrigio);
+    if (o.aspettiInterni) LineeAspetti(c, p.interni, Grigio);
     const std::span<const TipoPuntoRuota> esterni = esterniConAspetti(p.esterni, o);
-    if (o.aspettiEsterni) LineeAspetti(c, esterni, kAzzurro);
+    if (o.aspettiEsterni) LineeAspetti(c, esterni, Azzurro);
     if (o.aspettiComparati) {
         const VbColor trovato = c.ForeColor();
-        c.setForeColor(kCiano);
+        c.setForeColor(Ciano);
         OpzioniLineeTra tra;
         tra.spostamento = spostamento;
-        tra.coloreUnico = kCiano;
-        if (quadratoRosso) tra.coloreQuadrato = kRosso;
+        tra.coloreUnico = Ciano;
+        if (quadratoRosso) tra.coloreQuadrato = Rosso;
         LineeAspettiTra(c, filtrati(p.interni, o.filtroInterni), filtrati(esterni, o.filtroEsterni), tra);
         c.setForeColor(trovato);
     }
@@ -95,25 +95,25 @@ PuntiRuotaDoppia DisegnaRuotaDoppia(Canvas& c, CartaRuota interno, CartaRuota es
     const std::vector<QRectF> coperte = o.rilocazione ? o.coperte : std::vector<QRectF>{};
     const AnelloCorpi corpiInterni{.raggio = r1,
                                    .verso = -1,
-                                   .passo = kPasso,
+                                   .passo = Passo,
                                    .soglia = 8,
-                                   .massimo = LivelloMassimo(r1, kPasso, 500),
+                                   .massimo = LivelloMassimo(r1, Passo, 500),
                                    .coperte = coperte};
     const AnelloCorpi corpiEsterni{
-        .raggio = r2, .verso = 1, .passo = kPasso, .soglia = 7, .massimo = LivelliEsterni, .coperte = coperte};
+        .raggio = r2, .verso = 1, .passo = Passo, .soglia = 7, .massimo = LivelliEsterni, .coperte = coperte};
     TaccheCorpi(c, cx, cy, LongitudiniPunti(p.interni), o.angoloRuota, corpiInterni, ingombri);
     TaccheCorpi(c, cx, cy, LongitudiniPunti(p.esterni), rotazioneEsterna, corpiEsterni, ingombri);
     CuspidiInterne(c, cx, cy, CuspidiAttornoFascia(r1, r2), interne, o.angoloRuota, interno.pos.CaseIndefinite != 0,
                    ingombri);
 
-    c.setForeColor(kBlu);
+    c.setForeColor(Blu);
     if (o.caseEsterne)
         CuspidiSuAnello(c, cx, cy, {.da = r2, .a = r2 + 500, .raggioNumero = r2 + 500, .fontNumeri = FontNumeri},
                         LongitudiniCuspidi(esterne), rotazioneEsterna, esterno.pos.CaseIndefinite != 0, ingombri);
     CorpiSuAnello(c, cx, cy, p.interni, LongitudiniPunti(p.interni), o.angoloRuota, corpiInterni, ColoreUnico(0),
                   ingombri);
     CorpiSuAnello(c, cx, cy, p.esterni, LongitudiniPunti(p.esterni), rotazioneEsterna, corpiEsterni,
-                  ColoreUnico(kBlu), ingombri);
+                  ColoreUnico(Blu), ingombri);
     c.setForeColor(trovato.primoPiano());
 
     lineeDoppie(c, p, o, o.arcoSolare, false);
@@ -157,21 +157,21 @@ DisegnoCoincidenza DisegnaRuotaCoincidenzaCase(Canvas& c, CartaRuota interno, Ca
     FasciaZodiacale(c, cx, cy, {.r1 = r3, .r2 = r4, .cerchioEsterno = false}, d.rotazioni.angoloRuotaEsterna,
                     ingombri);
     const AnelloCorpi corpiInterni{
-        .raggio = r1, .verso = -1, .passo = kPasso, .soglia = 8, .massimo = LivelloMassimo(r1, kPasso, 500)};
+        .raggio = r1, .verso = -1, .passo = Passo, .soglia = 8, .massimo = LivelloMassimo(r1, Passo, 500)};
     const AnelloCorpi corpiEsterni{
-        .raggio = r3, .verso = -1, .passo = kPasso, .soglia = 7, .massimo = LivelloMassimo(r3, kPasso, r2)};
+        .raggio = r3, .verso = -1, .passo = Passo, .soglia = 7, .massimo = LivelloMassimo(r3, Passo, r2)};
     TaccheCorpi(c, cx, cy, LongitudiniPunti(d.punti.interni), rotazione, corpiInterni, ingombri);
     TaccheCorpi(c, cx, cy, LongitudiniPunti(d.punti.esterni), rotazioneEsterna, corpiEsterni, ingombri);
     CuspidiInterne(c, cx, cy, CuspidiAttornoFascia(r1, r2), interne, rotazione, interno.pos.CaseIndefinite != 0,
                    ingombri);
 
-    c.setForeColor(kBlu);
+    c.setForeColor(Blu);
     CuspidiSuAnello(c, cx, cy, {.da = r2, .a = r3, .raggioNumero = r3 - 200, .fontNumeri = FontNumeri},
                     LongitudiniCuspidi(esterne), rotazioneEsterna, esterno.pos.CaseIndefinite != 0, ingombri);
     CorpiSuAnello(c, cx, cy, d.punti.interni, LongitudiniPunti(d.punti.interni), rotazione, corpiInterni,
                   ColoreUnico(0), ingombri);
     CorpiSuAnello(c, cx, cy, d.punti.esterni, LongitudiniPunti(d.punti.esterni), rotazioneEsterna, corpiEsterni,
-                  ColoreUnico(kBlu), ingombri);
+                  ColoreUnico(Blu), ingombri);
     c.setForeColor(trovato.primoPiano());
 
     // Between the charts the separation is the one drawn: each point turned
@@ -188,7 +188,7 @@ PuntiRuotaAscensionale DisegnaRuotAscensionaleDoppia(Canvas& c, CartaRuota inter
     r.modo = o.modoRuota;
     r.tipoLilith = o.tipoLilith;
     r.aspetti = o.aspettiInterni;
-    r.coloreCuspidiAnello = kRosso;
+    r.coloreCuspidiAnello = Rosso;
     return DisegnaRuotAscensionale(c, interno.tema, interno.pos, r,
                                    AnelloEsterno{.tema = esterno.tema, .pos = esterno.pos, .arcoSolare = o.arcoSolare});
 }

@@ -27,13 +27,13 @@ namespace orvandi {
 
 namespace {
 
-const char* const kPassi[] = {"UnSec", "UnMin", "UnOra", "UnDay", "UnMese", "UnYear"};
-const char* const kSuggerimentiPassi[] = {" Secondi ", " Minuti ", " Ore ", " Days ", " Mesi ", " Years "};
-const char* const kLetterePassi[] = {"s", "mi", "h", "D", "Me", "Y"};
+const char* const ChiaviPassi[] = {"UnSec", "UnMin", "UnOra", "UnDay", "UnMese", "UnYear"};
+const char* const SuggerimentiPassi[] = {" Secondi ", " Minuti ", " Ore ", " Days ", " Mesi ", " Years "};
+const char* const LetterePassi[] = {"s", "mi", "h", "D", "Me", "Y"};
 const QString SuggerimentoCaseTra = QStringLiteral("Cancella / Disegna  Case Transito");
 const QString SuggerimentoTempi = QStringLiteral(" Selezionare e premere uno dei pulsanti a dx ");
 
-const char* const kVociPianeti[15] = {"TUTTI",  "Sole",    "Luna",   "Mercurio", "Venere",
+const char* const VociPianeti[15] = {"TUTTI",  "Sole",    "Luna",   "Mercurio", "Venere",
                                       "Marte",  "Giove",   "Saturno", "Urano",   "Nettuno",
                                       "Plutone", "Nodo N.", "Lilith", "Ascend.", "MC"};
 
@@ -67,8 +67,8 @@ std::function<void(Canvas&)> frecciaDoppia(bool orizzontale) {
     };
 }
 
-const QColor kGrigioChiaro(0xD4, 0xD0, 0xC8);
-const QColor kGialloPallido(0xFF, 0xFF, 0xC0);
+const QColor GrigioChiaro(0xD4, 0xD0, 0xC8);
+const QColor GialloPallido(0xFF, 0xFF, 0xC0);
 
 void disegnaImmagini(ImageList& lista) {
     // A spanner: handle and an open ring.
@@ -80,10 +80,10 @@ void disegnaImmagini(ImageList& lista) {
                            c.Circle(330, 150, 90, QBColor(8), 1.2, 0.4);  // open towards the upper right
                        }),
               "Chiave Inglese");
-    lista.Add(drawnPicture(16, 16, kGrigioChiaro, frecciaDoppia(true)), "EstOvest");
-    lista.Add(drawnPicture(16, 16, kGrigioChiaro, frecciaDoppia(false)), "NordSud");
-    lista.Add(drawnPicture(16, 16, kGialloPallido, lettere("g", 9, 240)), "UnG");
-    lista.Add(drawnPicture(16, 16, kGialloPallido, lettere("p", 9, 240)), "UnP");
+    lista.Add(drawnPicture(16, 16, GrigioChiaro, frecciaDoppia(true)), "EstOvest");
+    lista.Add(drawnPicture(16, 16, GrigioChiaro, frecciaDoppia(false)), "NordSud");
+    lista.Add(drawnPicture(16, 16, GialloPallido, lettere("g", 9, 240)), "UnG");
+    lista.Add(drawnPicture(16, 16, GialloPallido, lettere("p", 9, 240)), "UnP");
     lista.Add(drawnPicture(11, 17, Qt::transparent,
                        [](Canvas& c) {
                            c.setCurrentX(0);
@@ -129,7 +129,7 @@ void disegnaImmagini(ImageList& lista) {
                        }),
               "CaseTransito");
     for (int i = 0; i < 6; ++i)
-        lista.Add(drawnPicture(16, 16, kGrigioChiaro, lettere(kLetterePassi[i], i == 1 || i == 4 ? 7 : 9, 240)), kPassi[i]);
+        lista.Add(drawnPicture(16, 16, GrigioChiaro, lettere(LetterePassi[i], i == 1 || i == 4 ? 7 : 9, 240)), ChiaviPassi[i]);
 }
 
 void caricaImmagini(ImageList& lista) {
@@ -228,7 +228,7 @@ void frmRuotaDoppia::creaControlli() {
     List2->Move(1320, 480, 1215, 2760);
     for (ListBox* lista : {List1, List2}) {
         lista->setMultiSelect(1);
-        for (const char* voce : kVociPianeti) lista->AddItem(voce);
+        for (const char* voce : VociPianeti) lista->AddItem(voce);
     }
     ON_EVENT(List1, MouseUp);
     ON_EVENT(List2, MouseUp);
@@ -272,7 +272,7 @@ void frmRuotaDoppia::creaBarraStrumenti() {
     Toolbar1->AddButton("Comparati", tbrCheck);
     Toolbar1->AddButton("CaseTra");
     Toolbar1->AddButton(QString(), tbrPlaceholder).setWidth(1020);
-    for (const char* chiave : kPassi) Toolbar1->AddButton(chiave);
+    for (const char* chiave : ChiaviPassi) Toolbar1->AddButton(chiave);
 
     txtTempi = new TextBox(Toolbar1, "txtTempi");
     txtTempi->setText("1");
@@ -301,9 +301,9 @@ void frmRuotaDoppia::barraDiProgetto() {
     caseTra.setTag("");
     caseTra.setVisible(false);
     for (int i = 0; i < 6; ++i) {
-        ToolbarButton& b = Toolbar1->Buttons(kPassi[i]);
-        b.setImage(QString(kPassi[i]));
-        b.setToolTipText(kSuggerimentiPassi[i]);
+        ToolbarButton& b = Toolbar1->Buttons(ChiaviPassi[i]);
+        b.setImage(QString(ChiaviPassi[i]));
+        b.setToolTipText(SuggerimentiPassi[i]);
         b.setVisible(false);
     }
     txtTempi->setVisible(false);
@@ -354,7 +354,7 @@ void frmRuotaDoppia::ImpostaModo(int k) {
     List2->setTag(slot.tag);
     if (barra == BarraRuotaDoppia::PassiTempo) {
         Toolbar1->Buttons("CaseTra").setVisible(true);
-        for (const char* chiave : kPassi) Toolbar1->Buttons(chiave).setVisible(true);
+        for (const char* chiave : ChiaviPassi) Toolbar1->Buttons(chiave).setVisible(true);
     } else if (barra == BarraRuotaDoppia::Rilocazione) {
         ToolbarButton& unita = Toolbar1->Buttons("CaseTra");
         unita.setImage(QString("UnG"));

@@ -82,37 +82,37 @@ double espenakMeeus(double y) {
 // 1570 to 1720: the straight line between the polynomials' values at both
 // ends, corrected by a quadratic fitted to the 2016 reconstruction (within
 // 1.7 s, within 0.8 s from 1620 on).
-constexpr double kInizioRicostruzione = 1570;
-constexpr double kFineRicostruzione = 1720;
+constexpr double InizioRicostruzione = 1570;
+constexpr double FineRicostruzione = 1720;
 double ricostruzione2016(double y) {
     constexpr double inizio = 137.18568;  // espenakMeeus(1570)
     constexpr double fine = 10.59519;     // espenakMeeus(1720)
-    const double retta = inizio + (fine - inizio) * (y - kInizioRicostruzione) /
-                                      (kFineRicostruzione - kInizioRicostruzione);
-    const double w = (y - kInizioRicostruzione) * (y - kFineRicostruzione) / 1e4;
+    const double retta = inizio + (fine - inizio) * (y - InizioRicostruzione) /
+                                      (FineRicostruzione - InizioRicostruzione);
+    const double w = (y - InizioRicostruzione) * (y - FineRicostruzione) / 1e4;
     const double t = (y - 1645) / 100;
     return retta + w * (48.98716 + t * (-17.12892 + t * 31.62975));
 }
 
 // The observed values at the start of each year, 2005 to 2025 (seconds).
-constexpr double kPrimoOsservato = 2005;
-constexpr std::array<double, 21> kOsservati = {
+constexpr double PrimoOsservato = 2005;
+constexpr std::array<double, 21> Osservati = {
     64.69, 64.85, 65.15, 65.46, 65.78, 66.07, 66.32, 66.60, 66.91, 67.28, 67.64,
     68.10, 68.59, 68.97, 69.22, 69.36, 69.36, 69.29, 69.20, 69.17, 69.14,
 };
-constexpr double kUltimoOsservato = UltimoAnnoOsservato;
-static_assert(kPrimoOsservato + static_cast<double>(kOsservati.size()) - 1 == kUltimoOsservato);
+constexpr double UltimoOsservato = UltimoAnnoOsservato;
+static_assert(PrimoOsservato + static_cast<double>(Osservati.size()) - 1 == UltimoOsservato);
 
 // From the last observed year to 2050 a cubic that leaves it with its last
 // yearly change and meets the parabola's span with its value and slope.
-constexpr double kFinePrevisione = 2050;
+constexpr double FinePrevisione = 2050;
 double previsione(double y) {
-    const double h = kFinePrevisione - kUltimoOsservato;
-    const double p0 = kOsservati.back();
-    const double m0 = (kOsservati.back() - kOsservati[kOsservati.size() - 2]) * h;
-    const double p1 = espenakMeeus(kFinePrevisione);
-    const double m1 = (64 * (kFinePrevisione - 1820) / 1e4 + 0.5628) * h;  // its slope at 2050
-    const double s = (y - kUltimoOsservato) / h;
+    const double h = FinePrevisione - UltimoOsservato;
+    const double p0 = Osservati.back();
+    const double m0 = (Osservati.back() - Osservati[Osservati.size() - 2]) * h;
+    const double p1 = espenakMeeus(FinePrevisione);
+    const double m1 = (64 * (FinePrevisione - 1820) / 1e4 + 0.5628) * h;  // its slope at 2050
+    const double s = (y - UltimoOsservato) / h;
     const double s2 = s * s;
     const double s3 = s2 * s;
     return (2 * s3 - 3 * s2 + 1) * p0 + (s3 - 2 * s2 + s) * m0 + (-2 * s3 + 3 * s2) * p1 + (s3 - s2) * m1;
@@ -121,13 +121,13 @@ double previsione(double y) {
 }  // namespace
 
 double DeltaTSecondi(double anno) {
-    if (anno >= kInizioRicostruzione && anno < kFineRicostruzione) return ricostruzione2016(anno);
-    if (anno >= kPrimoOsservato && anno < kUltimoOsservato) {
-        const double x = anno - kPrimoOsservato;
+    if (anno >= InizioRicostruzione && anno < FineRicostruzione) return ricostruzione2016(anno);
+    if (anno >= PrimoOsservato && anno < UltimoOsservato) {
+        const double x = anno - PrimoOsservato;
         const auto i = static_cast<std::size_t>(x);
-        return kOsservati[i] + (x - static_cast<double>(i)) * (kOsservati[i + 1] - kOsservati[i]);
+        return Osservati[i] + (x - static_cast<double>(i)) * (Osservati[i + 1] - Osservati[i]);
     }
-    if (anno >= kUltimoOsservato && anno < kFinePrevisione) return previsione(anno);
+    if (anno >= UltimoOsservato && anno < FinePrevisione) return previsione(anno);
     return espenakMeeus(anno);
 }
 

@@ -120,7 +120,7 @@ QString testoErroreRicerca() { return "Selvane Entrato in un Loop infinito.\r\nI
 
 namespace {
 
-const char* const kAiutoSolare[] = {
+const char* const AiutoSolare[] = {
     "RIVOLUZIONI SOLARI",
     "",
     "Calcolare o caricare un Tema Natale dal database, poi scegliere ",
@@ -146,7 +146,7 @@ const char* const kAiutoSolare[] = {
 };
 
 // The close of both lunar helps: the month box.
-const char* const kCodaLunare[] = {
+const char* const CodaLunare[] = {
     "",
     "Nel form di ingresso dati la casellina  Mese accetta anche",
     "numeri con la virgola, ad esempio 6,5 calcola a partire dal 15 giugno.",
@@ -155,7 +155,7 @@ const char* const kCodaLunare[] = {
     "sia difficoltosa.",
 };
 
-const char* const kAiutoTropico[] = {
+const char* const AiutoTropico[] = {
     "RIVOLUZIONI LUNARI TROPICHE",
     "Ciclo di 27 giorni 7 ore 43 minuti 4,7 secondi",
     "",
@@ -178,7 +178,7 @@ const char* const kAiutoTropico[] = {
     "Menu -> File -> Luna -> Geocentrica / Topocentrica (Default)",
 };
 
-const char* const kAiutoSinodico[] = {
+const char* const AiutoSinodico[] = {
     "RIVOLUZIONI LUNARI SINODICHE o FASI LUNARI",
     "Ciclo di 29 giorni 12 ore 44 minuti 2,9 secondi",
     "",
@@ -212,12 +212,12 @@ QString righe(const char* const (&testo)[N]) {
 AiutoRitorno aiutoRitorno(ModoRitorno modo) {
     switch (modo) {
         case ModoRitorno::LunareTropico:
-            return {"Vek - Aiuto Rivoluzioni Lunari Tropiche", righe(kAiutoTropico) + "\r\n" + righe(kCodaLunare),
+            return {"Vek - Aiuto Rivoluzioni Lunari Tropiche", righe(AiutoTropico) + "\r\n" + righe(CodaLunare),
                     7500, 5800, 6500};
         case ModoRitorno::LunareSinodico:
             return {"Vek - Aiuto Rivoluzioni Lunari Sinodiche",
-                    righe(kAiutoSinodico) + "\r\n" + righe(kCodaLunare), 7000, 5800, 6000};
-        default: return {"Vek - Aiuto Rivoluzioni Solari", righe(kAiutoSolare), 6500, 5800, 5500};
+                    righe(AiutoSinodico) + "\r\n" + righe(CodaLunare), 7000, 5800, 6000};
+        default: return {"Vek - Aiuto Rivoluzioni Solari", righe(AiutoSolare), 6500, 5800, 5500};
     }
 }
 

@@ -25,16 +25,16 @@ namespace orvandi {
 namespace {
 
 // The design state of the result area.
-constexpr const char* kMessaggioTrovato = "ok! Trovato  JD. Calcolo  della  posizione";
-constexpr const char* kMessaggioDueRitorni =
+constexpr const char* MessaggioTrovato = "ok! Trovato  JD. Calcolo  della  posizione";
+constexpr const char* MessaggioDueRitorni =
     "Sono state trovate in questo mese 2 rivoluzioni Lunari Tropiche. Scegliere tra:";
-constexpr const char* kTagDueRitorni = "2RivTropiche";
-constexpr double kCimaLabel5 = 6045, kCimaCommand4 = 6000, kAltezzaCommand4 = 360;
-constexpr double kCimaCommand5 = 6480, kAltezzaCommand5 = 195;
-constexpr const char* kCalcola = "&Calcola >>";
+constexpr const char* TagDueRitorni = "2RivTropiche";
+constexpr double CimaLabel5 = 6045, CimaCommand4 = 6000, AltezzaCommand4 = 360;
+constexpr double CimaCommand5 = 6480, AltezzaCommand5 = 195;
+constexpr const char* TestoCalcola = "&Calcola >>";
 
-constexpr VbColor kRossoScuro = 0x0000C0;
-constexpr VbColor kTitoloLunare = 0xC0FFFF;  // light yellow over the Moon
+constexpr VbColor RossoScuro = 0x0000C0;
+constexpr VbColor TitoloLunare = 0xC0FFFF;  // light yellow over the Moon
 
 Line* linea(QWidget* parent, const char* nome, double x1, double y1, double x2, double y2) {
     Line* l = new Line(parent, nome);
@@ -110,7 +110,7 @@ frmCheRivoluzione::frmCheRivoluzione() {
     Label6->setCaption("Lunare  ");
     Label6->setFontSize(9.75);
     Label6->setFontBold(true);
-    Label6->setForeColor(kTitoloLunare);
+    Label6->setForeColor(TitoloLunare);
     Label6->Move(1200, 1200, 2295, 375);
     Label6->setVisible(false);
 
@@ -151,8 +151,8 @@ frmCheRivoluzione::frmCheRivoluzione() {
     Text2->setVisible(false);
 
     Label5 = new Label(client(), "Label5");
-    Label5->setForeColor(kRossoScuro);
-    Label5->Move(2400, kCimaLabel5, 3615, 420);
+    Label5->setForeColor(RossoScuro);
+    Label5->Move(2400, CimaLabel5, 3615, 420);
 
     Command1 = new CommandButton(client(), "Command1");
     Command1->setCaption("&Annulla");
@@ -165,9 +165,9 @@ frmCheRivoluzione::frmCheRivoluzione() {
     Command2->Move(6120, 5400, 1335, 360);
     pulsanteSuUnaRiga(Command2);
     Command4 = new CommandButton(client(), "Command4");
-    Command4->Move(6120, kCimaCommand4, 1335, kAltezzaCommand4);
+    Command4->Move(6120, CimaCommand4, 1335, AltezzaCommand4);
     Command5 = new CommandButton(client(), "Command5");
-    Command5->Move(6120, kCimaCommand5, 1335, kAltezzaCommand5);
+    Command5->Move(6120, CimaCommand5, 1335, AltezzaCommand5);
     Command1->setCancel(true);
     RipristinaRisultato();
 
@@ -225,7 +225,7 @@ void frmCheRivoluzione::Command3_Click() {
 }
 
 void frmCheRivoluzione::Command4_Click() {
-    if (Label5->Tag() == kTagDueRitorni) {
+    if (Label5->Tag() == TagDueRitorni) {
         vek.TemaX = vek.TemaRivLunare2;
         vek.JDRivoluzione = vek.JDRivLunare2;
     }
@@ -265,17 +265,17 @@ void frmCheRivoluzione::RipristinaRisultato() {
     // Each search shows only its own result: nothing of an earlier one
     // (its message, its dates, the chart its buttons would accept) stays
     // past the next data step.
-    Label5->setCaption(kMessaggioTrovato);
-    Label5->setTop(kCimaLabel5);
+    Label5->setCaption(MessaggioTrovato);
+    Label5->setTop(CimaLabel5);
     Label5->setTag("");
     Label5->setVisible(false);
-    Command4->setCaption(kCalcola);
-    Command4->setTop(kCimaCommand4);
-    Command4->setHeight(kAltezzaCommand4);
+    Command4->setCaption(TestoCalcola);
+    Command4->setTop(CimaCommand4);
+    Command4->setHeight(AltezzaCommand4);
     Command4->setVisible(false);
     Command5->setCaption("");
-    Command5->setTop(kCimaCommand5);
-    Command5->setHeight(kAltezzaCommand5);
+    Command5->setTop(CimaCommand5);
+    Command5->setHeight(AltezzaCommand5);
     Command5->setVisible(false);
     Command2->setDefault(true);  // Enter asks for the data
 }
@@ -329,7 +329,7 @@ void frmCheRivoluzione::DueRitorni(double jdPrimo, const TipoTema& primo, double
     vek.TemaX = secondo;
     vek.JDRivoluzione = jdSecondo;
 
-    Label5->setCaption(kMessaggioDueRitorni);
+    Label5->setCaption(MessaggioDueRitorni);
     Label5->setTop(5925);
     Label5->setVisible(true);
     Command4->setTop(5880);
@@ -341,7 +341,7 @@ void frmCheRivoluzione::DueRitorni(double jdPrimo, const TipoTema& primo, double
     Command5->setCaption(dataBreve(jdSecondo));
     Command5->setVisible(true);
     Command2->setDefault(false);  // one of the two is the user's to choose
-    Label5->setTag(kTagDueRitorni);
+    Label5->setTag(TagDueRitorni);
 }
 
 void frmCheRivoluzione::RicercaFallita(const char* procedura) {

@@ -24,12 +24,12 @@ namespace orvandi {
 namespace {
 
 // The wheel.
-constexpr float kCx = 3700, kCy = 3650;
+constexpr float Cx = 3700, Cy = 3650;
 // The glyphs, rows and columns of the lower half.
-constexpr float kGlifo = 220;
-constexpr double kRiga = 260;
+constexpr float MisuraGlifo = 220;
+constexpr double Riga = 260;
 // The right edge of the lower half's boxes and rows, from its origin.
-constexpr double kBordo = 10500;
+constexpr double Bordo = 10500;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -74,9 +74,9 @@ Posizione posizioneAlSecondo(double lon) {
     return r;
 }
 
-const char* const kQualita[] = {"Cardinale", "Fisso", "Mobile"};
-const char* const kElementi[] = {"Fuoco", "Terra", "Aria", "Acqua"};
-const char* const kTotali[] = {"Cardinali ", "Fissi ",     "Mobili ",      "Fuoco ",  "Terra ", "Aria ",
+const char* const NomiQualita[] = {"Cardinale", "Fisso", "Mobile"};
+const char* const Elementi[] = {"Fuoco", "Terra", "Aria", "Acqua"};
+const char* const Totali[] = {"Cardinali ", "Fissi ",     "Mobili ",      "Fuoco ",  "Terra ", "Aria ",
                                "Acqua ",     "Domicilio ", "Esilio ",      "Esaltazione ", "Caduta "};
 
 const char* testoDignita(int codice) {
@@ -123,7 +123,7 @@ void scriviCoppie(Canvas& c, const std::vector<Coppia>& coppie, double bordo) {
     auto larghezze = [&](double f) {
         std::vector<double> w;
         for (const Coppia& p : coppie)
-            w.push_back(c.TextWidth(nomeCoppia(p)) + 2 * kGlifo * f + c.TextWidth(QStringLiteral("  ")));
+            w.push_back(c.TextWidth(nomeCoppia(p)) + 2 * MisuraGlifo * f + c.TextWidth(QStringLiteral("  ")));
         return w;
     };
     auto somma = [](const std::vector<double>& w) {
@@ -149,8 +149,8 @@ void scriviCoppie(Canvas& c, const std::vector<Coppia>& coppie, double bordo) {
         c.Print(nomeCoppia(coppie[n]), PrintEnd::StayOnLine);
         const double xp = c.CurrentX();
         const double yp = c.CurrentY();
-        GlifoCorpo(c, coppie[n].j, static_cast<float>(kGlifo * f), static_cast<float>(xp), static_cast<float>(yp), 0);
-        a(c, xp + 2 * kGlifo * f, yp);
+        GlifoCorpo(c, coppie[n].j, static_cast<float>(MisuraGlifo * f), static_cast<float>(xp), static_cast<float>(yp), 0);
+        a(c, xp + 2 * MisuraGlifo * f, yp);
         c.Print(QStringLiteral("  "), PrintEnd::StayOnLine);
     }
     c.setFontSize(misura);
@@ -239,17 +239,17 @@ RuotaPagina DisegnaRuotaPagina(Canvas& c, const TipoTema& tema, const TipoPosizi
     // each with its drop shadow.
     c.setFillStyle(vbFSSolid);
     c.setFillColor(c.BackColor());
-    c.Circle(kCx, kCy, 3100);
+    c.Circle(Cx, Cy, 3100);
     c.setFillStyle(vbFSTransparent);
-    OmbraAnello(c, kCx, kCy, 3100);
-    c.Circle(kCx, kCy, 2450);
-    OmbraAnello(c, kCx, kCy, 2450);
+    OmbraAnello(c, Cx, Cy, 3100);
+    c.Circle(Cx, Cy, 2450);
+    OmbraAnello(c, Cx, Cy, 2450);
 
     // Signs: boundary, marks at 5, 10, 15, 20, 25 degrees, glyph in the
     // middle, all black.
     IngombriRuota ingombri;
     std::array<VbColor, 12> nero{};
-    FasciaZodiacale(c, kCx, kCy,
+    FasciaZodiacale(c, Cx, Cy,
                     {.r1 = 2450, .r2 = 3100, .cerchioInterno = false, .cerchioEsterno = false, .coloriGlifi = nero,
                      .opzioniGlifi = OpzioniGlifoPagina()},
                     o.rotazione, ingombri);
@@ -260,17 +260,17 @@ RuotaPagina DisegnaRuotaPagina(Canvas& c, const TipoTema& tema, const TipoPosizi
     MisureCuspidi misure = CuspidiRuotaEclittica;
     misure.spessoreAngoli = static_cast<int>(roundHalfEven(SpessoreGlifo));
     const AnelloCorpi corpi{.raggio = 2450, .verso = -1, .passo = 350, .soglia = 8, .massimo = LivelloMassimo(2450, 350, 0)};
-    TaccheCorpi(c, kCx, kCy, LongitudiniPunti(ruota.PuntiPagina), o.rotazione, corpi, ingombri);
-    CuspidiInterne(c, kCx, kCy, misure, ruota.CasePagina, o.rotazione, pos.CaseIndefinite != 0, ingombri);
+    TaccheCorpi(c, Cx, Cy, LongitudiniPunti(ruota.PuntiPagina), o.rotazione, corpi, ingombri);
+    CuspidiInterne(c, Cx, Cy, misure, ruota.CasePagina, o.rotazione, pos.CaseIndefinite != 0, ingombri);
     const double mc = o.rotazione + ruota.CasePagina(10).Longitudine;
-    ingombri.tratti.push_back({.a = PuntoPolare(kCx, kCy, misure.da, mc),
-                               .b = PuntoPolare(kCx, kCy, misure.aAngoli, mc),
+    ingombri.tratti.push_back({.a = PuntoPolare(Cx, Cy, misure.da, mc),
+                               .b = PuntoPolare(Cx, Cy, misure.aAngoli, mc),
                                .mezzaLarghezza = mezzaPenna(misure.spessoreAngoli)});
 
     // Bodies and Lilith: a mark on the inner ring, the glyph stepping inward
     // where glyphs crowd, never past the last ring before the centre, and
     // turned aside where it would cover another glyph.
-    CorpiSuAnello(c, kCx, kCy, ruota.PuntiPagina, LongitudiniPunti(ruota.PuntiPagina), o.rotazione, corpi,
+    CorpiSuAnello(c, Cx, Cy, ruota.PuntiPagina, LongitudiniPunti(ruota.PuntiPagina), o.rotazione, corpi,
                   ColoreUnico(0), ingombri);
 
     if (o.aspetti) LineeAspetti(c, ruota.PuntiPagina);
@@ -317,8 +317,8 @@ void DisegnaIntestazione(Canvas& c, const TipoTema& tema, const OpzioniPagina& o
 void DisegnaPosizioni(Canvas& c, const TipoPosizioni& pos, std::int32_t tipoLilith, double x0, double y0) {
     CanvasDrawing disegno(c);
     c.setDrawWidth(1);
-    c.Line(x0 - 50, y0 - 20, x0 + kBordo, y0 + 7600, std::nullopt, LineBox::Box);
-    c.Line(x0 - 50, y0 - 20, x0 + kBordo, y0 + 240, std::nullopt, LineBox::Box);
+    c.Line(x0 - 50, y0 - 20, x0 + Bordo, y0 + 7600, std::nullopt, LineBox::Box);
+    c.Line(x0 - 50, y0 - 20, x0 + Bordo, y0 + 240, std::nullopt, LineBox::Box);
     a(c, x0, y0);
     c.Print(QStringLiteral("Longitudini "));
     a(c, x0 + 3250, y0);
@@ -327,9 +327,9 @@ void DisegnaPosizioni(Canvas& c, const TipoPosizioni& pos, std::int32_t tipoLili
     std::array<int, 11> totali{};
     const TipoCorpo& lilith = tipoLilith == 0 ? pos.LunaNeraMedia : pos.LunaNeraVera;
     for (int i = 1; i <= 14; ++i) {
-        const double y = y0 + kRiga * i;
+        const double y = y0 + Riga * i;
         a(c, x0, y);
-        if (i <= 12) GlifoSimbolo(c, glifoCorpo(i), kGlifo, static_cast<float>(x0), static_cast<float>(y), 0);
+        if (i <= 12) GlifoSimbolo(c, glifoCorpo(i), MisuraGlifo, static_cast<float>(x0), static_cast<float>(y), 0);
         else c.Print(i == 13 ? QStringLiteral("Asc") : QStringLiteral("MC"));
 
         const double lon = i <= 11 ? pos.Corpi(static_cast<std::size_t>(i)).Longitudine
@@ -345,17 +345,17 @@ void DisegnaPosizioni(Canvas& c, const TipoPosizioni& pos, std::int32_t tipoLili
         a(c, x0 + 286, y);
         c.Print(testo, PrintEnd::StayOnLine);
 
-        GlifoSegno(c, r.segno, kGlifo, static_cast<float>(x0 + 1300), static_cast<float>(y));
+        GlifoSegno(c, r.segno, MisuraGlifo, static_cast<float>(x0 + 1300), static_cast<float>(y));
         c.Line(x0 + 1650, y0, x0 + 1650, y0 + 7600);
 
         if (const int q = Qualita(r.segno); q >= 0) {
             a(c, x0 + 1700, y);
-            c.Print(kQualita[q]);
+            c.Print(NomiQualita[q]);
             ++totali[static_cast<std::size_t>(q)];
         }
         if (const int e = Elemento(r.segno); e >= 0) {
             a(c, x0 + 2600, y);
-            c.Print(kElementi[e]);
+            c.Print(Elementi[e]);
             ++totali[static_cast<std::size_t>(3 + e)];
         }
         if (i <= NumeroCorpiDignita) {
@@ -368,13 +368,13 @@ void DisegnaPosizioni(Canvas& c, const TipoPosizioni& pos, std::int32_t tipoLili
         }
     }
 
-    c.Line(x0 + 4500, y0 + kRiga, x0 + 4500, y0 + 3900);
+    c.Line(x0 + 4500, y0 + Riga, x0 + 4500, y0 + 3900);
     for (int j = 1; j <= 11; ++j) {
-        if (j == 4 || j == 8) c.Line(x0 + 4500, y0 + kRiga * j - 20, x0 + kBordo, y0 + kRiga * j - 20);
-        a(c, x0 + 4550, y0 + kRiga * j);
-        c.Print(kTotali[j - 1] + QStringLiteral(" ") + numero(totali[static_cast<std::size_t>(j - 1)]));
+        if (j == 4 || j == 8) c.Line(x0 + 4500, y0 + Riga * j - 20, x0 + Bordo, y0 + Riga * j - 20);
+        a(c, x0 + 4550, y0 + Riga * j);
+        c.Print(Totali[j - 1] + QStringLiteral(" ") + numero(totali[static_cast<std::size_t>(j - 1)]));
     }
-    c.Line(x0 + 4500, y0 + 3360, x0 + kBordo, y0 + 3360);
+    c.Line(x0 + 4500, y0 + 3360, x0 + Bordo, y0 + 3360);
 }
 
 std::int16_t DisegnaReggenteCuspidiAspetti(Canvas& c, const RuotaPagina& ruota, bool aspetti, double x0,
@@ -385,28 +385,28 @@ std::int16_t DisegnaReggenteCuspidiAspetti(Canvas& c, const RuotaPagina& ruota, 
     a(c, x0 + 4550, y0 + 3380);
     c.Print(QStringLiteral("Reggente dell' Ascendente "));
     a(c, x0 + 4550, y0 + 3640);
-    GlifoReggente(c, segnoAsc, 0, kGlifo, 0);
+    GlifoReggente(c, segnoAsc, 0, MisuraGlifo, 0);
     a(c, x0 + 4814, y0 + 3640);
     c.Print(QStringLiteral("(Diurno) "));
     a(c, x0 + 5500, y0 + 3640);
-    GlifoReggente(c, segnoAsc, 1, kGlifo, 0);
+    GlifoReggente(c, segnoAsc, 1, MisuraGlifo, 0);
     a(c, x0 + 5764, y0 + 3640);
     c.Print(QStringLiteral("(Notturno) "));
 
-    c.Line(x0 + 1650, y0 + 3900, x0 + kBordo, y0 + 3900);
+    c.Line(x0 + 1650, y0 + 3900, x0 + Bordo, y0 + 3900);
 
     // The cusps but the Ascendant and the MC, one row each.
     int r = 1;
     for (int n = 1; n <= 12; ++n) {
         if (n == 1 || n == 10) --r;
-        a(c, x0, y0 + 3900 + kRiga * r);
+        a(c, x0, y0 + 3900 + Riga * r);
         if (n != 1 && n != 10) {
             const Posizione p = posizione(ruota.CasePagina(static_cast<std::size_t>(n)).Longitudine, 1);
             c.Print(n == 4 ? QStringLiteral("FC") : n == 7 ? QStringLiteral("Dis") : numero(n), PrintEnd::StayOnLine);
             c.setCurrentX(x0 + 350);
             c.Print(dueCifre(p.gradi) + QStringLiteral("° ") + dueCifre(p.primi) + '\'' + QString(10, ' '),
                     PrintEnd::StayOnLine);
-            GlifoSegno(c, p.segno, kGlifo, static_cast<float>(c.CurrentX()), static_cast<float>(c.CurrentY()));
+            GlifoSegno(c, p.segno, MisuraGlifo, static_cast<float>(c.CurrentX()), static_cast<float>(c.CurrentY()));
         }
         ++r;
     }
@@ -415,7 +415,7 @@ std::int16_t DisegnaReggenteCuspidiAspetti(Canvas& c, const RuotaPagina& ruota, 
     if (aspetti)
         conta = static_cast<std::int16_t>(std::count(vek.SelezioneAspetti.begin(), vek.SelezioneAspetti.end(), true));
     a(c, x0 + 1650, y0 + 3900);
-    c.Line(x0 + 1650, y0 + 3900, x0 + kBordo, y0 + 4160, std::nullopt, LineBox::Box);
+    c.Line(x0 + 1650, y0 + 3900, x0 + Bordo, y0 + 4160, std::nullopt, LineBox::Box);
     a(c, x0 + 1700, y0 + 3922);
     c.Print(QStringLiteral("Aspetti Selezionati (") + testoNumero(conta) + QStringLiteral("), Orbita ") +
             testoNumero(vek.Orbita) + QStringLiteral("°"));
@@ -423,11 +423,11 @@ std::int16_t DisegnaReggenteCuspidiAspetti(Canvas& c, const RuotaPagina& ruota, 
     if (aspetti) {
         const std::vector<AspettoTraPunti> trovati = AspettiTraPunti(ruota.PuntiPagina);
         for (int i = 1; i <= 13; ++i) {
-            const double y = y0 + 3944 + kRiga * i;
+            const double y = y0 + 3944 + Riga * i;
             a(c, x0 + 1700, y);
-            GlifoCorpo(c, i, kGlifo, static_cast<float>(x0 + 1700), static_cast<float>(y), 0);
+            GlifoCorpo(c, i, MisuraGlifo, static_cast<float>(x0 + 1700), static_cast<float>(y), 0);
             a(c, x0 + 1986, y);
-            scriviCoppie(c, coppieAspetti(trovati, i), x0 + kBordo);
+            scriviCoppie(c, coppieAspetti(trovati, i), x0 + Bordo);
         }
     }
 

@@ -122,13 +122,13 @@ TEST(Luna, ParallaxNearAnInstantAgreesWithTheExactOne) {
         for (double h : {-2.0, -1.999, -1.5, -1.0, -0.25, -1e-6, 0.0, 3e-7, 0.125, 0.77, 1.0, 1.75, 2.0}) {
             const double diff = std::fabs(quick(jd0 + h) - ParallasseLuna(jd0 + h));
             largest = std::max(largest, diff);
-            ASSERT_LE(diff, ParallasseVicina::kScarto) << jd0 << " " << h;
+            ASSERT_LE(diff, ParallasseVicina::Scarto) << jd0 << " " << h;
         }
         // Beyond two days it is the exact value.
         EXPECT_EQ(quick(jd0 + 2.5), ParallasseLuna(jd0 + 2.5));
     }
     // Rounding only: a few units in the last place, well inside the bound.
-    EXPECT_LT(largest, ParallasseVicina::kScarto / 5);
+    EXPECT_LT(largest, ParallasseVicina::Scarto / 5);
 }
 
 TEST(LunaTopocentrica, ParallaxShiftAndPoles) {
