@@ -1,9 +1,12 @@
 #include "2_platform/DbConnection.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
+#include <thread>
 #include <sqlite3.h>
 
 #include "2_platform/DbError.h"
@@ -32,6 +35,23 @@ std::string tableKey(std::string_view table) {
 int& busyMilliseconds() {
     static int milliseconds = 2000;
     return milliseconds;
+}
+
+// Waits for a lock that another process holds, asking again at short and
+// uneven intervals (a fiftieth to a fifth of a millisecond): a copy that edits
+// without pause leaves the file free only for moments between its edits,
+// which a wait that asks seldom (the engine's own, up to a tenth of a
+// second apart) keeps missing, until it gives up. Gives up once the busy
+// timeout has passed since the first refusal.
+int waitForTurn(void* since, int attempt) {
+    using Clock = std::chrono::steady_clock;
+    auto& first = *static_cast<Clock::time_point*>(since);
+    const Clock::time_point now = Clock::now();
+    if (attempt == 0) first = now;
+    if (now - first >= std::chrono::milliseconds(busyMilliseconds())) return 0;
+    static thread_local std::minstd_rand uneven{std::random_device{}()};
+    std::this_thread::sleep_for(std::chrono::microseconds(20 + uneven() % 180));
+    return 1;
 }
 
 }  // namespace
@@ -120,7 +140,7 @@ long long DbStatement::run() {
 DbConnection::DbConnection(sqlite3* db, std::string path, std::string key)
     : db_(db), path_(std::move(path)), key_(std::move(key)) {
     registerTextKey(db_);
-    sqlite3_busy_timeout(db_, busyMilliseconds());
+    sqlite3_busy_handler(db_, waitForTurn, &busySince_);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_update_hook(
         db_,
@@ -219,11 +239,7 @@ bool DbConnection::isOpen(const std::string& path) {
     return it != pool().end() && !it->second.expired();
 }
 
-void DbConnection::setBusyTimeout(int milliseconds) {
-    busyMilliseconds() = milliseconds;
-    for (const auto& [key, shared] : pool())
-        if (auto conn = shared.lock()) sqlite3_busy_timeout(conn->db_, milliseconds);
-}
+void DbConnection::setBusyTimeout(int milliseconds) { busyMilliseconds() = milliseconds; }
 
 int DbConnection::busyTimeout() { return busyMilliseconds(); }
 

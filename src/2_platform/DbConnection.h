@@ -3,6 +3,7 @@
 // database file, shared by every Database and Recordset of the process that
 // opened that file, so that each sees the changes of the others at once (as
 // the old engine's table recordsets did). Not for window code.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -73,9 +74,11 @@ public:
     // Whether this process holds the file open.
     static bool isOpen(const std::string& path);
     // How long a statement waits for a lock that another process holds
-    // before it is refused busy (3045): 2000 milliseconds. Tests shorten it
-    // where the wait itself is not what they test; a change reaches the
-    // connections already open too.
+    // before it is refused busy (3045): 2000 milliseconds. The wait asks
+    // for the lock again every fraction of a millisecond, so that a copy
+    // editing without pause still leaves waiting writers and openers their
+    // turn. Tests shorten it where the wait itself is not what they test; a
+    // change reaches the connections already open too.
     static void setBusyTimeout(int milliseconds);
     static int busyTimeout();
 
@@ -165,6 +168,7 @@ private:
     std::int64_t largestRowId(const std::string& table);
     static void rowChanged(void* self, int operation, const char* schema, const char* table, std::int64_t rowid);
     sqlite3* db_;
+    std::chrono::steady_clock::time_point busySince_;  // when the present wait for a lock began
     std::string path_;
     std::string key_;
     std::uint64_t schemaChanges_ = 0;

@@ -1,10 +1,18 @@
 // Another copy of the program writing the row a recordset is editing or
 // deleting: a second real process (db_holder) changes the row between the
-// read and the write, and the write refuses rather than overwrite it.
+// read and the write, and the write refuses rather than overwrite it. A
+// copy that edits without pause leaves others their turn.
+#include <unistd.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "2_platform/DbError.h"
 #include "2_platform/Recordset.h"
+#include "fixtures/ChildMode.h"
 #include "fixtures/DbHolder.h"
 #include "fixtures/FixtureDb.h"
 
@@ -132,6 +140,52 @@ TEST(OtherCopyElsewhere, RowsLeftAsReadAreWrittenAndDeleted) {
     rs.SetField("Cmto", "ultimo");
     rs.Update();
     EXPECT_EQ(stored(other, "Cmto"), "ultimo");
+}
+
+// Edits row 1 of the table T of the database file of its first argument,
+// one change after another without pause, until the file of its second
+// argument appears; says "editing" once it has begun.
+ORVANDI_CHILD(editWithoutPause, [](const QStringList& args) {
+    Database db(args.at(0).toStdString());
+    const QByteArray stop = QFile::encodeName(args.at(1));
+    for (long n = 0; ::access(stop.constData(), F_OK) != 0; ++n) {
+        db.Execute("UPDATE T SET Day = ? WHERE rowid = 1", {DbValue(double(n))});
+        if (n == 0) {
+            std::printf("editing\n");
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+});
+
+// While another copy edits an archive without pause, this one opens it,
+// reads and writes it, time after time, and is never refused as busy:
+// between the other's edits, its turn comes.
+TEST(OtherCopyEditingWithoutPause, OpenersAndWritersGetTheirTurn) {
+    FixtureDb f(FixtureDb::Tables::None);
+    fillCharts(f);
+    f.close();
+    QTemporaryDir dir;
+    const QString stop = dir.filePath("basta");
+    QProcess editor;
+    testing::startChild(editor, "editWithoutPause", {QString::fromStdString(f.path()), stop});
+    ASSERT_TRUE(editor.waitForReadyRead(30'000)) << "the other copy never began editing";
+    int refused = 0;
+    std::string why;
+    for (int i = 0; i < 15; ++i) {
+        try {
+            Database db(f.path());
+            db.Execute("INSERT INTO T (Nome, Day) VALUES (?, ?)", {DbValue("Copia"), DbValue(double(i))});
+            db.OpenRecordset("T").MoveLast();
+        } catch (const DbError& e) {
+            ++refused;
+            why = e.what();
+        }
+    }
+    QFile(stop).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(editor.waitForFinished(30'000));
+    EXPECT_EQ(editor.exitCode(), 0);
+    EXPECT_EQ(refused, 0) << why;
 }
 
 }  // namespace
