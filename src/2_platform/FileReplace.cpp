@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <linux/limits.h>
 #include <pwd.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -12,13 +14,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
@@ -200,38 +200,21 @@ void lockNew(int fd) { ::flock(fd, LOCK_EX | LOCK_NB); }
 
 constexpr auto LongestWait = std::chrono::seconds(2);
 
-// Takes the lock of `fd`, waiting two seconds at most for another writer to
-// let go; false when it never does. The wait is the system's own (a thread
-// waits in it), so that writers of one file take their turns.
-bool lockWaiting(int fd) {
-    if (!heldByOther(fd)) return true;
-    struct Wait {
-        std::mutex mutex;
-        std::condition_variable ended;
-        bool done = false;
-        bool taken = false;
-        bool abandoned = false;
-    };
-    const auto wait = std::make_shared<Wait>();
-    // The same open file: its lock is fd's.
-    const int twin = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (twin < 0) return false;
-    std::thread([wait, twin] {
-        int result;
-        while ((result = ::flock(twin, LOCK_EX)) != 0 && errno == EINTR) {
-        }
-        const std::lock_guard guard(wait->mutex);
-        wait->done = true;
-        wait->taken = result == 0;
-        // Given up meanwhile: let go at once.
-        if (wait->abandoned && wait->taken) ::flock(twin, LOCK_UN);
-        ::close(twin);
-        wait->ended.notify_all();
-    }).detach();
-    std::unique_lock guard(wait->mutex);
-    if (wait->ended.wait_for(guard, LongestWait, [&] { return wait->done; })) return wait->taken;
-    wait->abandoned = true;
-    return false;
+// Takes the lock of `fd` (`how`: LOCK_EX, or LOCK_SH for a reader), waiting
+// two seconds at most for another writer to let go; false when it never
+// does. The wait asks again and again, at short and uneven intervals, so
+// that writers of one file take their turns without a thread or a
+// descriptor left behind once the wait is given up.
+bool lockWaiting(int fd, int how = LOCK_EX) {
+    const auto until = std::chrono::steady_clock::now() + LongestWait;
+    auto pause = std::chrono::microseconds(100);
+    for (;;) {
+        if (::flock(fd, how | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return true;  // a file system without locks holds none
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(pause / 2 + std::chrono::microseconds(randomNumber() % pause.count()));
+        pause = std::min(pause * 2, std::chrono::microseconds(4000));
+    }
 }
 
 // A lock on what stands at a name: the regular file there, or the folder
@@ -239,26 +222,34 @@ bool lockWaiting(int fd) {
 struct HeldLock {
     Fd fd;
     bool file = false;
+    int unreadable = 0;  // why the file could not be opened for reading (it was opened for writing)
 };
 
 // Takes the lock of what stands at `name` in `dir`, waiting for another
 // writer; once held, checks that the same file still stands there, and
-// takes the new one's otherwise. No lock where the folder cannot be opened.
+// takes the new one's otherwise. A lock that cannot be taken is refused,
+// FileError naming `target` and why.
 HeldLock takeLock(int dir, const std::string& name, const std::string& target) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         struct stat st {};
         const bool regular = ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
         Fd fd;
+        int unreadable = 0;
         if (regular) {
             fd = Fd(::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-            if (!fd && errno == EACCES) fd = Fd(::openat(dir, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            if (!fd && errno == EACCES) {
+                unreadable = errno;
+                fd = Fd(::openat(dir, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            }
             if (!fd) {
                 if (errno == ENOENT || errno == ELOOP) continue;  // replaced meanwhile
                 fail("Impossibile aprire", target, errno);
             }
         } else {
             fd = Fd(::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-            if (!fd) return {};
+            if (!fd)
+                throw FileError(75, "Impossibile scrivere " + target + ": la cartella non si può aprire per "
+                                    "riservarla alla scrittura (" + reasonOf(errno) + ")");
         }
         if (!lockWaiting(fd.get())) throw FileError(75, "Impossibile scrivere " + target + BusyText);
         struct stat now {};
@@ -267,9 +258,10 @@ HeldLock takeLock(int dir, const std::string& name, const std::string& target) {
         const bool same = regular ? there && ::fstat(fd.get(), &held) == 0 && held.st_ino == now.st_ino &&
                                         held.st_dev == now.st_dev
                                   : !(there && S_ISREG(now.st_mode));
-        if (same) return {std::move(fd), regular};
+        if (same) return {std::move(fd), regular, unreadable};
     }
-    return {};
+    // Replaced a hundred times over while it was being locked.
+    throw FileError(75, "Impossibile scrivere " + target + BusyText);
 }
 
 // ---- reading, writing, copying -------------------------------------------------
@@ -478,20 +470,52 @@ Place placeIn(int from, const std::string& path, const std::string& shown, bool 
     return p;
 }
 
-// Where the file `target` is written; FileError naming it where its folder
-// cannot be reached, or only through a link that may not be trusted.
-Place placeOf(const std::string& target, bool followLast) {
+// Where the file `target` is written (or read, as `verb` says: "scrivere",
+// "leggere"); FileError naming it where its folder cannot be reached, or
+// only through a link that may not be trusted.
+Place placeOf(const std::string& target, bool followLast, const char* verb = "scrivere") {
     int hops = 0;
     try {
         return placeIn(AT_FDCWD, target, {}, followLast, hops);
     } catch (const WalkError& e) {
         if (e.error == 0)
-            throw FileError(75, "Impossibile scrivere " + target + ": il percorso passa per il collegamento " + e.link +
-                                    ", che il programma non segue (non è di questo utente né di chi "
-                                    "possiede la cartella a cui porta, o sta in una cartella dove chiunque può "
-                                    "creare file). Scegliere una cartella raggiunta senza quel collegamento.");
-        fail("Impossibile creare un file accanto a", target, e.error);
+            throw FileError(75, std::string("Impossibile ") + verb + " " + target + ": il percorso passa per il "
+                                "collegamento " + e.link + ", che il programma non segue (non è di questo utente "
+                                "né di chi possiede la cartella a cui porta, o sta in una cartella dove chiunque "
+                                "può creare file). Scegliere una cartella raggiunta senza quel collegamento.");
+        fail(std::string("Impossibile ") + (verb == std::string("leggere") ? "leggere" : "creare un file accanto a"),
+             target, e.error);
     }
+}
+
+std::string accountName(uid_t uid) {
+    if (const passwd* pw = ::getpwuid(uid)) return pw->pw_name;
+    return std::to_string(uid);
+}
+
+// A link left at the name of `place` once placeOf followed what it may is
+// one the writer does not follow: where it leads to something, a reader
+// that went through it would read what the writer never replaces. Refused,
+// FileError naming the link and what to do; a link to nowhere reads as no
+// file.
+void refuseUnfollowedLink(const Place& place, const std::string& target) {
+    const int dir = place.dir();
+    struct stat ls {};
+    struct stat end {};
+    if (::fstatat(dir, place.name.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(ls.st_mode) ||
+        ::fstatat(dir, place.name.c_str(), &end, 0) != 0)
+        return;
+    // A link the writer trusts is left only where it leads to no file.
+    if (trustedLink(ls, dir, end))
+        throw FileError(75, "Impossibile leggere " + target + ": " + notRegularReason(S_ISDIR(end.st_mode)).toStdString());
+    std::string leadsTo;
+    if (const Fd link{::openat(dir, place.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC)})
+        if (const std::optional<std::string> text = linkText(link.get())) leadsTo = " (porta a " + *text + ")";
+    throw FileError(75, "Impossibile leggere " + target + ": al suo nome c'è un collegamento di " +
+                            accountName(ls.st_uid) + leadsTo + ", che il programma non segue: non è di questo "
+                            "utente né di chi possiede il file a cui porta, o sta in una cartella dove chiunque "
+                            "può creare file. Eliminare il collegamento, o mettere al suo posto il file stesso, "
+                            "e riprovare.");
 }
 
 // The folder `path`, open, as placeIn reaches it; nothing where it cannot.
@@ -524,6 +548,40 @@ std::vector<std::string> hiddenEntries(int dir) {
 
 // ---- the journal of a write in place ----------------------------------------
 
+// What tells a file from a later one that took its inode number: its birth
+// time and its generation, each where the file system keeps it.
+struct FileMarks {
+    std::uint32_t known = 0;  // MarkBirth, MarkGeneration
+    std::uint32_t generation = 0;
+    std::int64_t birthSeconds = 0;
+    std::uint32_t birthNanoseconds = 0;
+};
+constexpr std::uint32_t MarkBirth = 1;
+constexpr std::uint32_t MarkGeneration = 2;
+
+// Whether tests have the marks hidden (ScopedNoFileMarks).
+bool& marksHidden() {
+    static bool hidden = false;
+    return hidden;
+}
+
+FileMarks marksOf(int fd) {
+    FileMarks m;
+    if (marksHidden()) return m;
+    struct statx sx {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &sx) == 0 && (sx.stx_mask & STATX_BTIME)) {
+        m.known |= MarkBirth;
+        m.birthSeconds = sx.stx_btime.tv_sec;
+        m.birthNanoseconds = sx.stx_btime.tv_nsec;
+    }
+    long generation = 0;  // the system writes an int there
+    if (::ioctl(fd, FS_IOC_GETVERSION, &generation) == 0) {
+        m.known |= MarkGeneration;
+        m.generation = static_cast<std::uint32_t>(generation);
+    }
+    return m;
+}
+
 // What a journal begins with; the old content follows it. The new content
 // is in the piece it names.
 struct JournalHeader {
@@ -534,9 +592,14 @@ struct JournalHeader {
     std::uint64_t oldSum;   // checksums of the two contents
     std::uint64_t newSum;
     char piece[IdLength];  // the id of the piece with the new content
+    std::uint32_t marksKnown;  // the file's marks, those the file system keeps
+    std::uint32_t generation;
+    std::int64_t birthSeconds;
+    std::uint32_t birthNanoseconds;
+    std::uint32_t unused;
     std::uint64_t headerSum;  // of all of the above
 };
-constexpr char JournalMagic[16] = {'O', 'r', 'v', 'a', 'n', 'd', 'i', ' ', 'g', 'i', 'o', 'r', 'n', 'a', 'l', '2'};
+constexpr char JournalMagic[16] = {'O', 'r', 'v', 'a', 'n', 'd', 'i', ' ', 'g', 'i', 'o', 'r', 'n', 'a', 'l', '3'};
 
 std::uint64_t headerSumOf(const JournalHeader& h) {
     Checksum sum;
@@ -557,16 +620,25 @@ std::optional<JournalHeader> readJournal(int fd, off_t size) {
     return h;
 }
 
+// Whether the journal `fd` was written by another version of the program.
+bool journalOfAnotherVersion(int fd) {
+    char magic[sizeof JournalMagic] {};
+    return readAllAt(fd, magic, sizeof magic, 0) == 0 && std::memcmp(magic, JournalMagic, sizeof magic - 1) == 0 &&
+           magic[sizeof magic - 1] != JournalMagic[sizeof magic - 1];
+}
+
 // Whether the file `file`, of `length` bytes, is as the write that the
 // journal kept could have left it: of a length between the old content's
 // and the new one's, every byte the old content's or the new content's at
 // its place (`fresh`, the new content; -1 when there is none to compare
-// with: then only the old content whole will do). `sameAsOld` tells whether
-// it is the old content whole.
-bool leftByTheWrite(int file, off_t length, int journal, const JournalHeader& h, int fresh, bool& sameAsOld) {
+// with: then only the old content whole will do). `sameAsOld` and
+// `sameAsNew` tell whether it is the old content, or the new one, whole.
+bool leftByTheWrite(int file, off_t length, int journal, const JournalHeader& h, int fresh, bool& sameAsOld,
+                    bool& sameAsNew) {
     const off_t oldSize = off_t(h.oldSize);
     const off_t newSize = fresh >= 0 ? off_t(h.newSize) : oldSize;
     sameAsOld = length == oldSize;
+    sameAsNew = fresh >= 0 && length == newSize;
     if (length < std::min(oldSize, newSize) || length > std::max(oldSize, newSize)) return false;
     std::vector<char> f(Chunk), o(Chunk), n(Chunk);
     for (off_t at = 0; at < length; at += off_t(Chunk)) {
@@ -578,8 +650,10 @@ bool leftByTheWrite(int file, off_t length, int journal, const JournalHeader& h,
             return false;
         for (std::size_t j = 0; j < k; ++j) {
             const bool old = j < ko && f[j] == o[j];
+            const bool fresh = j < kn && f[j] == n[j];
             if (!old) sameAsOld = false;
-            if (!old && !(j < kn && f[j] == n[j])) return false;
+            if (!fresh) sameAsNew = false;
+            if (!old && !fresh) return false;
         }
     }
     return true;
@@ -593,11 +667,6 @@ struct Outcome {
     Left left = Left::Nothing;
     std::string why;
 };
-
-std::string accountName(uid_t uid) {
-    if (const passwd* pw = ::getpwuid(uid)) return pw->pw_name;
-    return std::to_string(uid);
-}
 
 std::string modeText(mode_t mode) {
     char text[8];
@@ -630,10 +699,13 @@ Outcome recoverJournal(int dir, const std::string& name, bool lockHeld) {
     if (::fstat(journal.get(), &jo) != 0 || jo.st_ino != js.st_ino || jo.st_dev != js.st_dev) return {Left::Busy, {}};
     if (heldByOther(journal.get())) return {Left::Busy, {}};
     const std::optional<JournalHeader> h = readJournal(journal.get(), jo.st_size);
-    if (!h) return {Left::Alone, "è incompleto o danneggiato"};
-    if (!fileThere || std::uint64_t(fs.st_ino) != h->inode)
-        return {Left::Alone, "il file a quel nome non è più quello della scrittura interrotta (è stato "
-                             "sostituito o tolto dopo)"};
+    if (!h)
+        return {Left::Alone, journalOfAnotherVersion(journal.get())
+                                 ? "è stato scritto da un'altra versione del programma, che sola sa leggerlo"
+                                 : "è incompleto o danneggiato"};
+    const Outcome replaced{Left::Alone, "il file a quel nome non è più quello della scrittura interrotta (è stato "
+                                        "sostituito o tolto dopo)"};
+    if (!fileThere || std::uint64_t(fs.st_ino) != h->inode) return replaced;
 
     // The new content, in the piece the journal names, when it is whole.
     const std::string freshName = pieceName(name, std::string(h->piece, IdLength));
@@ -653,12 +725,29 @@ Outcome recoverJournal(int dir, const std::string& name, bool lockHeld) {
     struct stat now {};
     if (::fstat(file.get(), &now) != 0 || std::uint64_t(now.st_ino) != h->inode) return {Left::Busy, {}};
     if (!lockHeld && heldByOther(file.get())) return {Left::Busy, {}};
+    // A file made since at that name may have been given the same inode
+    // number: its birth time or generation tells it, where the file system
+    // keeps either; where it keeps neither, nothing tells it.
+    const FileMarks marks = marksOf(file.get());
+    const std::uint32_t compared = marks.known & h->marksKnown;
+    if (((compared & MarkBirth) &&
+         (marks.birthSeconds != h->birthSeconds || marks.birthNanoseconds != h->birthNanoseconds)) ||
+        ((compared & MarkGeneration) && marks.generation != h->generation))
+        return replaced;
     bool sameAsOld = false;
-    if (!leftByTheWrite(file.get(), now.st_size, journal.get(), *h, fresh ? fresh.get() : -1, sameAsOld))
+    bool sameAsNew = false;
+    if (!leftByTheWrite(file.get(), now.st_size, journal.get(), *h, fresh ? fresh.get() : -1, sameAsOld, sameAsNew))
         return {Left::Alone, fresh ? "il file è stato cambiato dopo la scrittura interrotta"
                                    : "manca il contenuto nuovo che il giornale nomina, e il file non è più "
                                      "quello di prima della scrittura"};
-    if (!sameAsOld) {
+    // The old content whole, or the new one (the write got to its end):
+    // nothing to put back. Otherwise the old content goes back, unless the
+    // file may be another one.
+    if (!sameAsOld && !sameAsNew) {
+        if (compared == 0)
+            return {Left::Alone, "il file system non dice se il file a quel nome è ancora quello della scrittura "
+                                 "interrotta o uno nuovo, fatto dopo al suo posto (non conserva né la data di "
+                                 "nascita dei file né la loro generazione), e il programma non lo tocca"};
         int error = copyBytes(journal.get(), sizeof *h, file.get(), 0, off_t(h->oldSize));
         if (error == 0 && ::ftruncate(file.get(), off_t(h->oldSize)) != 0) error = errno;
         if (error == 0 && ::fsync(file.get()) != 0) error = errno;
@@ -714,6 +803,14 @@ void finishIn(int dir, const std::string& shown, const std::string* only, QStrin
         if (!p || (only && p->file != namePart(*only)) || named.count(entry)) continue;
         removePiece(dir, entry, *p);
     }
+}
+
+// Whether a file system is mounted at `name` in `dir` (a file bound over
+// itself, say): a rename there is refused as busy.
+bool mountedAt(int dir, const std::string& name) {
+    struct statx sx {};
+    return ::statx(dir, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &sx) == 0 &&
+           (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT);
 }
 
 // ---- owner, group, mode and attributes ------------------------------------------
@@ -887,20 +984,48 @@ namespace {
 constexpr const char* ListName = "interrupted-writes";
 constexpr off_t LongestList = 1 << 20;
 
-// The program's folder in the user's own state folder ($XDG_STATE_HOME,
-// else ~/.local/state), made when `make`: nothing unless it is this user's
-// and no one else's.
-Fd stateFolder(bool make) {
-    QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.local/state");
-    if (make) QDir().mkpath(base);
-    const Fd folder = folderOpen(localFileName(base));
-    if (!folder) return {};
-    Fd own(::openat(folder.get(), "orvandi", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!own && errno == ENOENT && make && ::mkdirat(folder.get(), "orvandi", 0700) == 0)
-        own = Fd(::openat(folder.get(), "orvandi", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+// The folder `name` in `folder`, made (0700) when `make` and missing, never
+// through a link; nothing unless it is this user's.
+Fd ownFolderIn(int folder, const std::string& name, bool make) {
+    Fd own(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!own && errno == ENOENT && make && ::mkdirat(folder, name.c_str(), 0700) == 0)
+        own = Fd(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
-    if (!own || ::fstat(own.get(), &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) return {};
+    if (!own || ::fstat(own.get(), &st) != 0 || st.st_uid != ::geteuid()) return {};
+    return own;
+}
+
+// The folder `path`, open, when it is this user's (reached as placeIn
+// reaches a folder); nothing otherwise.
+Fd ownFolder(const QString& path) {
+    if (!QDir::isAbsolutePath(path)) return {};
+    Fd folder = folderOpen(localFileName(path));
+    struct stat st {};
+    if (!folder || ::fstat(folder.get(), &st) != 0 || st.st_uid != ::geteuid()) return {};
+    return folder;
+}
+
+// The program's folder in the user's own state folder, made when `make`:
+// nothing unless it is this user's and no one else's. The state folder is
+// the environment's ($XDG_STATE_HOME, else ~/.local/state) only while the
+// environment names folders of the user the process runs as; otherwise (the
+// superuser run with a user's environment) it is under the home the
+// account names. Folders are made one name at a time, never through a link.
+Fd stateFolder(bool make) {
+    Fd state = ownFolder(qEnvironmentVariable("XDG_STATE_HOME"));
+    if (!state) {
+        Fd home = ownFolder(qEnvironmentVariable("HOME"));
+        if (!home)
+            if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_dir)
+                home = ownFolder(QFile::decodeName(pw->pw_dir));
+        if (!home) return {};
+        const Fd local = ownFolderIn(home.get(), ".local", make);
+        if (local) state = ownFolderIn(local.get(), "state", make);
+    }
+    if (!state) return {};
+    Fd own = ownFolderIn(state.get(), "orvandi", make);
+    struct stat st {};
+    if (!own || ::fstat(own.get(), &st) != 0 || (st.st_mode & 077) != 0) return {};
     return own;
 }
 
@@ -958,22 +1083,36 @@ std::string realPathOf(int dir, const std::string& name) {
     return joined(folder, name);
 }
 
-// Lists the file `name` in `dir` as damaged, to be put back at the next
-// start; false where the list cannot be written.
-bool listDamaged(int dir, const std::string& name) {
+// Lists the file `name` in `dir` (`listed`), or strikes it off, so that
+// the next start puts back what a kill leaves of a write in place; false
+// where the list cannot be written.
+bool listForTheNextStart(int dir, const std::string& name, bool listed) {
     const std::string path = realPathOf(dir, name);
     if (path.empty()) return false;
-    const Fd folder = stateFolder(true);
+    const Fd folder = stateFolder(listed);
     if (!folder || !lockWaiting(folder.get())) return false;
     std::vector<std::string> files = readList(folder.get());
-    if (std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
+    const auto at = std::find(files.begin(), files.end(), path);
+    if (listed == (at != files.end())) return true;
+    if (listed)
+        files.push_back(path);
+    else
+        files.erase(at);
     return writeList(folder.get(), files);
 }
 
-// Puts back the files listed as damaged wherever they are (through their
-// journals, which must be such as may be applied), and lists only those
-// still damaged; those are told in `told`.
-void finishListed(QStringList& told) {
+// Whether `a` and `b` are one folder.
+bool sameFolder(int a, int b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Puts back the files listed wherever they are (through their journals,
+// which must be such as may be applied), and keeps listed only those whose
+// journals are held or left alone; those left alone are told in `told`,
+// but for those of the folder `told` was made for (`finished`, -1: none).
+void finishListed(QStringList& told, int finished) {
     const Fd folder = stateFolder(false);
     if (!folder || !lockWaiting(folder.get())) return;
     const std::vector<std::string> files = readList(folder.get());
@@ -991,14 +1130,64 @@ void finishListed(QStringList& told) {
         if (o.left == Left::Busy) still.push_back(path);
         if (o.left != Left::Alone) continue;
         still.push_back(path);
-        told.append(QString::fromStdString("Il file " + path +
-                                           " è ancora danneggiato da una scrittura non riuscita: " +
-                                           journalLeftText(place.shown(journalName(place.name)), path, o.why)));
+        if (finished < 0 || !sameFolder(place.dir(), finished))
+            told.append(QString::fromStdString("Dopo una scrittura non finita di " + path + ": " +
+                                               journalLeftText(place.shown(journalName(place.name)), path, o.why)));
     }
     if (still != files) writeList(folder.get(), still);
 }
 
+// At most `count` bytes of `fd` from `offset` (fewer only at its end);
+// FileError naming `target` on a fault.
+QByteArray readAt(int fd, qint64 offset, qint64 count, const std::string& target) {
+    QByteArray bytes(count, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, std::size_t(count - got), off_t(offset + got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw FileError(75, "Impossibile leggere " + target + ": " + reasonOf(errno));
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
 }  // namespace
+
+QByteArray readAsReplaced(const QString& path, qint64 count) {
+    const std::string target = localFileName(path);
+    const Place place = placeOf(target, true, "leggere");
+    refuseUnfollowedLink(place, target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        struct stat st {};
+        if (::fstatat(place.dir(), place.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) return {};
+            fail("Impossibile leggere", target, errno);
+        }
+        if (S_ISLNK(st.st_mode)) return {};  // a link to nowhere: no file
+        if (!S_ISREG(st.st_mode))
+            throw FileError(75, "Impossibile leggere " + target + ": " + notRegularReason(S_ISDIR(st.st_mode)).toStdString());
+        const Fd file(::openat(place.dir(), place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (!file) {
+            if (errno == ENOENT || errno == ELOOP) continue;  // replaced meanwhile
+            fail("Impossibile leggere", target, errno);
+        }
+        // Never half of a write in place: read under the writers' lock.
+        if (!lockWaiting(file.get(), LOCK_SH))
+            throw FileError(75, "Impossibile leggere " + target + BusyText);
+        struct stat held {};
+        struct stat now {};
+        if (::fstat(file.get(), &held) != 0 || !S_ISREG(held.st_mode) ||
+            ::fstatat(place.dir(), place.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_ino != held.st_ino ||
+            now.st_dev != held.st_dev)
+            continue;  // replaced while it was being locked: the new one
+        return readAt(file.get(), 0, count, target);
+    }
+    throw FileError(75, "Impossibile leggere " + target + BusyText);
+}
 
 ReplacingFile::ReplacingFile(const QString& target, Lock lock) : ReplacingFile(localFileName(target), lock) {}
 
@@ -1012,10 +1201,14 @@ ReplacingFile::ReplacingFile(const std::string& target, Lock lock)
     if (exists && S_ISREG(old.st_mode) && ::faccessat(dir, name.c_str(), W_OK, AT_EACCESS) != 0)
         fail("Impossibile scrivere", target_, errno);
     if (lock == Lock::FromNow) {
-        // What the name leads to must be read: a pipe or a device there (a
-        // link to one too) is refused, as any reader of a user's file does.
+        // What the name leads to must be read: a link the writer does not
+        // follow is refused (what stands at the name is what is read and
+        // replaced), and so is a pipe or a device, as any reader of a
+        // user's file does.
+        refuseUnfollowedLink(*place_, target_);
         struct stat end {};
-        if (exists && ::fstatat(dir, name.c_str(), &end, 0) == 0 && !S_ISREG(end.st_mode))
+        if (exists && ::fstatat(dir, name.c_str(), &end, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(end.st_mode) &&
+            !S_ISLNK(end.st_mode))
             throw FileError(75, "Impossibile leggere " + target_ + ": " +
                                     notRegularReason(S_ISDIR(end.st_mode)).toStdString());
         holdLock();
@@ -1057,24 +1250,17 @@ void ReplacingFile::holdLock() {
     if (lock_ >= 0) return;
     HeldLock held = takeLock(place_->dir(), place_->name, target_);
     lockedFile_ = held.file;
+    unreadable_ = held.unreadable;
     lock_ = held.fd.release();
 }
 
 QByteArray ReplacingFile::readOld(qint64 count) {
-    if (!lockedFile_ || lock_ < 0 || count <= 0) return {};
-    QByteArray bytes(count, Qt::Uninitialized);
-    qint64 got = 0;
-    while (got < count) {
-        const ssize_t n = ::pread(lock_, bytes.data() + got, std::size_t(count - got), off_t(readAt_ + got));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw FileError(75, "Impossibile leggere " + target_ + ": " + reasonOf(errno));
-        }
-        if (n == 0) break;
-        got += n;
-    }
-    readAt_ += got;
-    bytes.resize(got);
+    if (lock_ < 0) throw FileError(75, "Impossibile leggere " + target_ + ": il file non è stato riservato alla "
+                                       "scrittura prima della lettura");
+    if (!lockedFile_ || count <= 0) return {};
+    if (unreadable_ != 0) throw FileError(75, "Impossibile leggere " + target_ + ": " + reasonOf(unreadable_));
+    QByteArray bytes = readAt(lock_, readAt_, count, target_);
+    readAt_ += bytes.size();
     return bytes;
 }
 
@@ -1117,9 +1303,9 @@ void ReplacingFile::commit() {
     const bool exists = ::fstatat(dir, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (exists && S_ISDIR(old.st_mode)) failWriting("Impossibile scrivere", EISDIR);
     // A rename would split a file with several names, or leave one that is
-    // not what it was.
+    // not what it was; nothing is renamed over a file mounted at its name.
     if (exists && S_ISREG(old.st_mode) &&
-        (old.st_nlink > 1 || !carryAttributes(dir, name, old, piece_->fd.get())))
+        (old.st_nlink > 1 || mountedAt(dir, name) || !carryAttributes(dir, name, old, piece_->fd.get())))
         commitInPlace();
     else
         commitByRename();
@@ -1193,6 +1379,11 @@ void ReplacingFile::commitInPlace() {
     if (kept == 0) {
         std::memcpy(h.magic, JournalMagic, sizeof h.magic);
         h.inode = std::uint64_t(st.st_ino);
+        const FileMarks marks = marksOf(file.get());
+        h.marksKnown = marks.known;
+        h.generation = marks.generation;
+        h.birthSeconds = marks.birthSeconds;
+        h.birthNanoseconds = marks.birthNanoseconds;
         h.oldSize = std::uint64_t(st.st_size);
         h.newSize = std::uint64_t(written_);
         h.oldSum = *oldSum;
@@ -1215,6 +1406,9 @@ void ReplacingFile::commitInPlace() {
         failWriting("Impossibile creare un file accanto a", error);
     }
     syncFolderAt(dir);
+    // Listed before it is touched: the next start puts back what a kill
+    // leaves, wherever the file is.
+    const bool listed = listForTheNextStart(dir, name, true);
     if (journalMade()) journalMade()();
 
     // The new content over the old.
@@ -1222,18 +1416,24 @@ void ReplacingFile::commitInPlace() {
     if (error == 0 && ::ftruncate(file.get(), off_t(written_)) != 0) error = errno;
     if (error == 0 && ::fsync(file.get()) != 0) error = errno;
     if (error != 0) {
-        // The old content back, and the journal with it.
+        // The old content back, and the journal with it; or, where the
+        // failure came before any of the old content was changed, nothing
+        // to put back.
         const off_t size = st.st_size;
-        if (copyBytes(journal->fd.get(), sizeof h, file.get(), 0, size) == 0 && ::ftruncate(file.get(), size) == 0 &&
-            ::fsync(file.get()) == 0) {
+        struct stat now {};
+        const bool whole =
+            (copyBytes(journal->fd.get(), sizeof h, file.get(), 0, size) == 0 && ::ftruncate(file.get(), size) == 0 &&
+             ::fsync(file.get()) == 0) ||
+            (::fstat(file.get(), &now) == 0 && now.st_size == size && checksumOf(file.get(), 0, size) == oldSum);
+        if (whole) {
             journal.reset();
+            if (listed) listForTheNextStart(dir, name, false);
             failWriting("Impossibile scrivere", error);
         }
         // Even that failed: the journal and the new content stay for the
         // putting back, at the next start wherever the file is, once listed.
         journal->named.clear();
         piece_->named.clear();
-        const bool listed = listDamaged(dir, name);
         discard();
         const std::string damaged =
             "\r\nIl file è rimasto scritto a metà (danneggiato) e non è stato possibile rimettervi "
@@ -1246,6 +1446,7 @@ void ReplacingFile::commitInPlace() {
     journal.reset();
     discard();
     syncFolderAt(dir);
+    if (listed) listForTheNextStart(dir, name, false);
 }
 
 void ReplacingFile::commitNew() {
@@ -1271,8 +1472,9 @@ void writeFileReplacing(const QString& target, const QByteArray& bytes) {
 
 QStringList finishKilledWrites(const std::string& folder) {
     QStringList told;
-    if (const Fd dir = folderOpen(folder)) finishIn(dir.get(), folder, nullptr, &told);
-    finishListed(told);
+    const Fd dir = folderOpen(folder);
+    if (dir) finishIn(dir.get(), folder, nullptr, &told);
+    finishListed(told, dir ? dir.get() : -1);
     return told;
 }
 
@@ -1281,6 +1483,10 @@ ScopedJournalMade::ScopedJournalMade(std::function<void()> then) : previous_(std
 }
 
 ScopedJournalMade::~ScopedJournalMade() { journalMade() = std::move(previous_); }
+
+ScopedNoFileMarks::ScopedNoFileMarks() : previous_(std::exchange(marksHidden(), true)) {}
+
+ScopedNoFileMarks::~ScopedNoFileMarks() { marksHidden() = previous_; }
 
 void syncFolder(const std::string& folder) noexcept {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

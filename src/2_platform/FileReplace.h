@@ -26,18 +26,27 @@
 // target is as it was; on any fault it stays so and nothing is left beside.
 //
 // In place. Where a new file cannot stand in for the old one (a file with
-// several names, which a rename would split; a file whose owner or group
-// this user cannot give a new file; attributes that cannot all be carried)
-// the content is written into the old file itself. First the new content
-// gets a name beside it (a piece, below) and the old content is kept in a
+// several names, which a rename would split; a file mounted over its own
+// name, which no rename may replace; a file whose owner or group this user
+// cannot give a new file; attributes that cannot all be carried) the
+// content is written into the old file itself. First the new content gets
+// a name beside it (a piece, below) and the old content is kept in a
 // journal ".<name>.journal", private to the writer (0600), complete and on
-// the disk before the file is touched. A fault midway puts the old content
-// back; a write killed midway is undone by the next write of that file or
-// by finishKilledWrites. Where even the putting back fails, the fault says
-// that the file is damaged and when it will be put back: at the next start
-// of the program, which puts back every file so listed wherever it is (the
-// list is kept in the user's own state folder), or, where the list cannot
-// be written, at the next write of that file.
+// the disk before the file is touched. Then, still before it is touched,
+// the file is listed in the user's list of files being written, and struck
+// off once the write is done: the next start of the program puts back what
+// a kill left of every file so listed, wherever it is. The list lives in
+// the program's folder of the user's state folder ($XDG_STATE_HOME, else
+// ~/.local/state), private to the user; the environment names that folder
+// only while it names folders of the user the process runs as, otherwise
+// (the superuser run with a user's HOME, as sudo -E leaves it) it is under
+// the home the account names; its folders are made one name at a time,
+// never through a link. A fault midway puts the old content back; a write
+// killed midway is undone by the next write of that file or by
+// finishKilledWrites. Where even the putting back fails, the fault says
+// that the file is damaged (only when it is: a file the failure left whole
+// is said to be whole) and when it will be put back: at the next start, or,
+// where the list could not be written, at the next write of that file.
 //
 // A journal is applied only when it is the writer's own (made by this
 // user, or, for the superuser, by the file's owner), private (0600), a
@@ -47,9 +56,18 @@
 // new one, or of a length between the two, with every byte the old
 // content's or the new content's at its place (the new content in order
 // from the start over the old, as a kill leaves it, or any mix of the two,
-// as a machine that stopped may leave it). Any other journal is left
-// alone: finishKilledWrites tells it, naming it and why; a write in place
-// of its file is refused, naming it and saying what to do.
+// as a machine that stopped may leave it). The file at the name is the
+// very file when it has the inode number the journal names and, where the
+// file system keeps them, the same birth time and generation, which a new
+// file made at the name after the old one was deleted does not share even
+// when it is given the same inode number. A file that holds the old
+// content whole, or the new one whole (the write got to its end), needs
+// nothing put back: the journal goes. Any other change is undone only where
+// the file system tells the file from a later one; where it keeps neither
+// birth time nor generation, the file may be another, and the journal is
+// left alone. Any journal left alone is told by finishKilledWrites, naming
+// it and why; a write in place of its file is refused, naming it and
+// saying what to do.
 //
 // Pieces. A file on its way gets a name only where it must (for the
 // rename; from the start where the file system makes no unnamed files;
@@ -63,12 +81,25 @@
 // are never removed.
 //
 // Locks. A write takes the file's lock (flock) at commit, waiting two
-// seconds at most for another writer; a read-modify-write takes it before
-// it reads and holds it to the commit (ReplacingFile::Lock::FromNow), so
-// that two copies changing one file never lose each other's changes,
-// whichever way the file is put in place. A lock is held on the file that
-// stands at the name (a writer that waited checks that it still does), or
-// on the folder while nothing stands there.
+// seconds at most for another writer, asking again at short, uneven
+// intervals, with no thread nor descriptor left once the wait is given up;
+// a read-modify-write takes it before it reads and holds it to the commit
+// (ReplacingFile::Lock::FromNow), so that two copies changing one file
+// never lose each other's changes, whichever way the file is put in place.
+// A lock is held on the file that stands at the name (a writer that waited
+// checks that it still does), or on the folder while nothing stands there.
+// A lock that cannot be taken (held past the wait, a file replaced over
+// and over meanwhile, a folder that cannot be opened) refuses the write;
+// nothing is written, or read for a write, without it.
+//
+// Reading. What a read-modify-write reads, and what readAsReplaced reads
+// for a reader who will write it later, is the file that the write
+// replaces, under the same rule: a link followed only where the writer
+// follows it; a link at the name that it does not follow, when it leads to
+// something, is refused naming it (never read as no file, which a write
+// would then replace with a record it never read); a file that may be
+// written but not read is said to be unreadable. readAsReplaced reads under
+// the file's lock, shared with other readers.
 //
 // Faults are FileError: 3026 when the disk is full (no space left, a quota,
 // a limit on the size of files), with the standard text naming the target;
@@ -117,9 +148,10 @@ public:
     void write(const QByteArray& bytes) { write(std::string_view(bytes.constData(), bytes.size())); }
     // The next bytes, at most `count`, of the file being replaced as it
     // stood when its lock was taken (Lock::FromNow); empty at its end, and
-    // when no file stands at the name (nothing, or a link the writer does
-    // not follow, which the new file replaces). FileError 75 when it
-    // cannot be read, or when what stands there is a pipe or a device.
+    // when no file stands at the name (nothing, or a link to nowhere, which
+    // the new file replaces). FileError 75 when it cannot be read: a file
+    // that may not be read, a link the writer does not follow (refused by
+    // the constructor already), a pipe or a device; and without the lock.
     QByteArray readOld(qint64 count);
     // The file in place of the target, with exactly what was written.
     void commit();
@@ -147,23 +179,34 @@ private:
     std::unique_ptr<Piece> piece_;
     int lock_ = -1;                 // the file (or folder) locked, while held
     bool lockedFile_ = false;       // the lock is the file's, not the folder's
+    int unreadable_ = 0;            // why the file locked may not be read (0: it may)
     std::string buffer_;
     long long written_ = 0;
     long long readAt_ = 0;
 };
 
+// At most `count` bytes from the start of the file that a ReplacingFile of
+// `path` would replace, read under the writer's rule, as readOld reads it:
+// a link followed only where the writer follows it, under the file's lock
+// (shared with other readers), so never half of a write in place. Empty
+// when nothing stands at the name (a link to nowhere included). FileError
+// 75 naming the path: a link at the name the writer does not follow (named,
+// with what to do), a folder, a pipe or a device, a file that may not be
+// read, a file held by a writer past the wait.
+QByteArray readAsReplaced(const QString& path, qint64 count);
+
 // Makes `bytes` the content of the file `target`, as ReplacingFile does.
 void writeFileReplacing(const QString& target, const QByteArray& bytes);
 
-// What writes killed midway left in `folder`, and what failed writes left
-// damaged elsewhere and listed: a file written in place gets its old
-// content back from its journal (where the journal may be applied), and
-// pieces of the writer's own are removed. Pieces and journals that a
-// living writer holds are left to it. Gives, one sentence each in the
-// user's words, every journal left alone (naming it and why) and every
-// listed file that is still damaged; empty when there is none. Start-up
-// runs it on the program folder; every write runs the same for its own
-// file.
+// What writes killed midway left in `folder`, and what writes in place
+// killed or failed left of the files listed anywhere: a file written in
+// place gets its old content back from its journal (where the journal may
+// be applied), and pieces of the writer's own are removed. Pieces and
+// journals that a living writer holds are left to it (and their files stay
+// listed). Gives, one sentence each in the user's words, every journal
+// left alone (naming it and why), in `folder` or beside a listed file;
+// empty when there is none. Start-up runs it on the program folder; every
+// write runs the same for its own file.
 QStringList finishKilledWrites(const std::string& folder);
 
 // For tests: while one lives, `then` runs each time a write in place has
@@ -178,6 +221,19 @@ public:
 
 private:
     std::function<void()> previous_;
+};
+
+// For tests: while one lives, the writer reads neither the birth time nor
+// the generation of any file, as on a file system that keeps neither.
+class ScopedNoFileMarks {
+public:
+    ScopedNoFileMarks();
+    ~ScopedNoFileMarks();
+    ScopedNoFileMarks(const ScopedNoFileMarks&) = delete;
+    ScopedNoFileMarks& operator=(const ScopedNoFileMarks&) = delete;
+
+private:
+    bool previous_;
 };
 
 // The folder's entries on the disk as well (best effort: what changed in it

@@ -2,12 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <optional>
 
 #include "3_shared/StatoAvvio.h"
 #include "2_platform/FileReplace.h"
 #include "2_platform/Paths.h"
-#include "2_platform/RegularFile.h"
 #include "2_platform/Windows1252.h"
 
 namespace orvandi {
@@ -19,18 +17,10 @@ constexpr int Lunghezza = TipoImpostazioni::LunghezzaRecord;
 // The rest of an old file, past record 1, is copied in pieces of this size.
 constexpr qint64 Pezzo = 64 * 1024;
 
-// The settings file, when there is one (a link to nowhere is none): only
-// a regular file is read.
-std::optional<RegularFile> apri(const QString& path) {
-    if (!QFileInfo::exists(path)) return std::nullopt;
-    return std::optional<RegularFile>(std::in_place, path);
-}
-
 }  // namespace
 
 TipoImpostazioni leggiRecordImpostazioni(const QString& path) {
-    std::optional<RegularFile> file = apri(path);
-    return TipoImpostazioni::daRecord(RecordBuffer(file ? file->read(Lunghezza) : QByteArray()));
+    return TipoImpostazioni::daRecord(RecordBuffer(readAsReplaced(path, Lunghezza)));
 }
 
 bool creaFileImpostazioni(const QString& path) {

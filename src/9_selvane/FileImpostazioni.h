@@ -20,8 +20,12 @@
 // or a device at the name is refused, never waited on or read without end).
 // A write holds the file's lock from its read of record 1 to its commit, so
 // that copies of the program writing at once take turns and none loses
-// another's change; it reads the file it writes over, so a link at the name
-// that the writer does not follow (FileReplace.h) reads as no file.
+// another's change. The start and every write read the file under one
+// rule, the writer's (FileReplace.h): what is read is what a write
+// replaces. A link at the name that the writer does not follow (another
+// account's link) is refused by both, naming it; a record that cannot be
+// read (the link, a file that may not be read, a file held past the wait)
+// refuses the write, which never writes a record it did not read.
 #include <QString>
 #include <functional>
 
@@ -40,9 +44,10 @@ inline constexpr const char* NomeDatabase = "Orvandi.Mdb";
 inline constexpr const char* NazionePrimaVolta = "Italia";
 inline constexpr const char* CittaPrimaVolta = "Padova";
 
-// Record 1 of the file at `path`. A missing file reads as blank fields, and
-// so do the bytes past the end of a short one. FileError 75 when the file
-// exists but cannot be read or is no regular file.
+// Record 1 of the file at `path`, read as a write reads it. A missing file
+// reads as blank fields, and so do the bytes past the end of a short one.
+// FileError 75 when the file exists but cannot be read, is no regular file,
+// or stands behind a link the writer does not follow.
 TipoImpostazioni leggiRecordImpostazioni(const QString& path);
 
 // Creates an empty settings file when there is none (as the old program's

@@ -9,7 +9,12 @@
 // folder swapped for a link midway never steer it (real other accounts:
 // the superuser and "nobody").
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -23,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "fixtures/ChildMode.h"
@@ -819,39 +825,86 @@ TEST(FileReplaceTest, AJournalThatCannotBeReadIsNeverAppliedAndTheRefusalNamesIt
     }
 }
 
-// A file written where it stands, on a disk that fills once its journal is
-// whole, short of the room the old content needs: neither the new content
-// nor the old one can be written there whole. The fault says that the file
-// is damaged, where its old content is kept and that the next start puts
-// it back; the journal and the new content stay beside it for that, and
-// the next start puts the file right and removes them, though the file is
-// in no program folder.
+// A write in place that fails on a full disk, before any of the old content
+// is changed (no room at all), or whose putting back fails too while the old
+// content is still whole (the disk full past what both could write): the
+// file is whole, the fault is the full disk's and says nothing of damage,
+// and nothing is left beside the file.
+TEST(FileReplaceTest, AFailedWriteInPlaceThatLeftTheFileWholeNeverCallsItDamaged) {
+    for (const rlim_t room : {rlim_t(0), rlim_t(128 * 1024)}) {
+        SCOPED_TRACE(room);
+        QTemporaryDir dir;
+        const QString at = dir.filePath("Archivio.txt");
+        const QByteArray old(256 * 1024, 'o');
+        writeFile(at, old);
+        ASSERT_TRUE(hardLink(at, dir.filePath("Copia.txt")));
+        std::string text;
+        {
+            ReplacingFile file(at);
+            file.write(std::string(8 << 20, 'n'));
+            orvandi::testing::FullDiskOnceJournaled full(room);
+            try {
+                file.commit();
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.number(), dberr::DiskFull);
+                text = e.what();
+            }
+            ASSERT_TRUE(full.filled());
+        }
+        EXPECT_EQ(text, dbErrorText(dberr::DiskFull, at.toStdString()));
+        EXPECT_EQ(readAll(at), old);
+        EXPECT_EQ(readAll(dir.filePath("Copia.txt")), old);
+        EXPECT_EQ(entries(dir.path()), QStringList({"Archivio.txt", "Copia.txt"}));
+    }
+}
+
+// Sets or clears a flag of the file system's own (append only, say) on a
+// file; false where the file system keeps no such flag.
+bool setFileFlag(const QString& path, int flag, bool on) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | flag : flags & ~flag;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0) ::close(fd);
+    return done;
+}
+
+// A file written where it stands that, once its journal is made, may grow
+// but not be cut (append only): the longer new content goes in, but the
+// file cannot be cut back to the old length, so the old content cannot be
+// put back whole either. The fault says that the file is damaged, where its
+// old content is kept and that the next start puts it back; the journal and
+// the new content stay beside it; once the file may be cut again, the next
+// start puts it right and removes them, though the file is in no program
+// folder.
 TEST(FileReplaceTest, AFileThatAFailedWriteLeftDamagedIsPutBackAtTheNextStartWhereverItIs) {
     QTemporaryDir dir;
     const QString at = dir.filePath("Archivio.txt");
     const QByteArray old(256 * 1024, 'o');
     writeFile(at, old);
     ASSERT_TRUE(hardLink(at, dir.filePath("Copia.txt")));
+    if (!setFileFlag(at, FS_APPEND_FL, true) || !setFileFlag(at, FS_APPEND_FL, false))
+        GTEST_SKIP() << "no append-only files here (the superuser, on a file system that keeps the flag)";
     int number = 0;
     QString text;
     {
         ReplacingFile file(at);
-        file.write(std::string(8 << 20, 'n'));
-        orvandi::testing::FullDiskOnceJournaled full(128 * 1024);
+        file.write(std::string(512 * 1024, 'n'));
+        ScopedJournalMade appendOnly([&] { setFileFlag(at, FS_APPEND_FL, true); });
         try {
             file.commit();
         } catch (const FileError& e) {
             number = e.number();
             text = QString::fromUtf8(e.what());
         }
-        ASSERT_TRUE(full.filled());
     }
-    EXPECT_EQ(number, dberr::DiskFull);
-    EXPECT_TRUE(text.startsWith(QString::fromStdString(dbErrorText(dberr::DiskFull, at.toStdString()))))
-        << text.toStdString();
+    ASSERT_TRUE(setFileFlag(at, FS_APPEND_FL, false));
+    EXPECT_EQ(number, 75);
     EXPECT_TRUE(text.contains("danneggiato")) << text.toStdString();
     EXPECT_TRUE(text.contains(journalBeside(dir.path(), "Archivio.txt"))) << text.toStdString();
     EXPECT_TRUE(text.contains("al prossimo avvio")) << text.toStdString();
+    EXPECT_NE(readAll(at), old);
     EXPECT_TRUE(QFile::exists(journalBeside(dir.path(), "Archivio.txt")));
     EXPECT_EQ(piecesIn(dir.path()).size(), 1);
 
@@ -860,6 +913,280 @@ TEST(FileReplaceTest, AFileThatAFailedWriteLeftDamagedIsPutBackAtTheNextStartWhe
     EXPECT_EQ(readAll(at), old);
     EXPECT_EQ(readAll(dir.filePath("Copia.txt")), old);
     EXPECT_EQ(entries(dir.path()), QStringList({"Archivio.txt", "Copia.txt"}));
+}
+
+// A write in place killed midway in a folder that is not the program's (a
+// page's PDF with a second name in a shared folder): the file was listed
+// before it was touched, so the next start, which looks only at the program
+// folder, puts it back all the same, and strikes it off; a write in place
+// that ends leaves nothing listed.
+TEST(FileReplaceTest, AWriteInPlaceKilledOutsideTheProgramFolderIsPutBackAtTheNextStart) {
+    QTemporaryDir shared;
+    killAWriteInPlace(shared);
+    QTemporaryDir program;
+    EXPECT_EQ(finishKilledWrites(program.path().toStdString()), QStringList());
+    EXPECT_EQ(readAll(shared.filePath("Grande.txt")), QByteArray(128 * 1024, 'o'));
+    EXPECT_EQ(readAll(shared.filePath("Copia.txt")), QByteArray(128 * 1024, 'o'));
+    EXPECT_EQ(entries(shared.path()), QStringList({"Copia.txt", "Grande.txt"}));
+
+    writeFileReplacing(shared.filePath("Grande.txt"), QByteArray("nuovo"));
+    const QString list = qEnvironmentVariable("XDG_STATE_HOME") + "/orvandi/interrupted-writes";
+    EXPECT_FALSE(QFile::exists(list)) << readAll(list).toStdString();
+}
+
+// A journal left by a kill whose file may since have been replaced by a new
+// one at the same inode number: the file's generation is not the one the
+// journal keeps, or the file system keeps neither generation nor birth
+// time. The start leaves the journal and the file as they are and tells it.
+TEST(FileReplaceTest, AJournalOfAFileThatMayBeAnotherIsLeftAloneAndTold) {
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& file)> make;  // false: cannot be made here
+        bool hideMarks;
+        const char* says;
+    } cases[] = {
+        {"another generation",
+         [](const QString& file) {
+             const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+             long generation = 0;
+             bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETVERSION, &generation) == 0;
+             const long other = long(std::uint32_t(generation) + 1);
+             done = done && ::ioctl(fd, FS_IOC_SETVERSION, &other) == 0;
+             if (fd >= 0) ::close(fd);
+             return done;
+         },
+         false, "sostituito"},
+        {"no marks kept", [](const QString&) { return true; }, true, "il file system non dice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        killAWriteInPlace(dir);
+        const QString at = dir.filePath("Grande.txt");
+        if (!c.make(at)) {
+            std::printf("skipped \"%s\": this file system gives no generation that may be changed\n", c.name);
+            continue;
+        }
+        const QString journal = journalBeside(dir.path(), "Grande.txt");
+        const QByteArray kept = readAll(journal);
+        std::optional<ScopedNoFileMarks> hidden;
+        if (c.hideMarks) hidden.emplace();
+        const QStringList told = finishKilledWrites(dir.path().toStdString());
+        ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
+        EXPECT_TRUE(told[0].contains(journal)) << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(c.says)) << told[0].toStdString();
+        EXPECT_EQ(readAll(at), QByteArray(512 * 1024, 'n'));
+        EXPECT_EQ(readAll(journal), kept);
+    }
+}
+
+// A write in place killed once the new content was all in, just before its
+// journal went: nothing is put back, the new content stays, and the journal
+// and the piece go without a word, whether or not the file system tells a
+// file from a later one.
+TEST(FileReplaceTest, AWriteInPlaceKilledOnceItsContentWasInKeepsIt) {
+    for (const bool hideMarks : {false, true}) {
+        SCOPED_TRACE(hideMarks ? "no marks kept" : "marks kept");
+        QTemporaryDir dir;
+        killAWriteInPlace(dir);
+        const QString at = dir.filePath("Grande.txt");
+        {
+            QFile f(at);  // the rest of the new content, as the write would have gone on
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.seek(512 * 1024));
+            f.write(QByteArray(512 * 1024, 'n'));
+        }
+        std::optional<ScopedNoFileMarks> hidden;
+        if (hideMarks) hidden.emplace();
+        EXPECT_EQ(finishKilledWrites(dir.path().toStdString()), QStringList());
+        EXPECT_EQ(readAll(at), QByteArray(1 << 20, 'n'));
+        EXPECT_EQ(entries(dir.path()), QStringList({"Copia.txt", "Grande.txt"}));
+    }
+}
+
+// Runs a command; false, with its output in `said`, when it fails.
+bool ran(const QString& program, const QStringList& args, QString& said) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    const bool ok = p.waitForFinished(60'000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    said = program + ": " + QString::fromLocal8Bit(p.readAll());
+    return ok;
+}
+
+// A small file system of its own, in an image file mounted through a loop
+// device while the object lives (the superuser only).
+class SmallFileSystem {
+public:
+    SmallFileSystem(const QString& type) {
+        const QString image = dir_.filePath("immagine");
+        mounted_ = dir_.filePath("montato");
+        QFile f(image);
+        if (!f.open(QIODevice::WriteOnly) || !f.resize(8 << 20) || !QDir().mkdir(mounted_)) {
+            why_ = "no image file";
+            return;
+        }
+        f.close();
+        if (::geteuid() != 0) {
+            why_ = "only the superuser mounts a file system";
+            return;
+        }
+        if (!ran("mkfs." + type, {"-q", "-F", image}, why_) || !ran("mount", {"-o", "loop", image, mounted_}, why_))
+            return;
+        ok_ = true;
+    }
+    ~SmallFileSystem() {
+        if (ok_) ::umount2(QFile::encodeName(mounted_).constData(), MNT_DETACH);
+    }
+    bool ok() const { return ok_; }
+    QString why() const { return why_; }
+    QString path() const { return mounted_; }
+
+private:
+    QTemporaryDir dir_;
+    QString mounted_;
+    QString why_;
+    bool ok_ = false;
+};
+
+// The fault as it happens: on ext2 and ext4, a write in place killed midway,
+// the file then deleted and a new file made at its name, which gets the
+// same inode number back, with what a kill could have left there. The next
+// start tells the journal and leaves the new file as it is.
+TEST(FileReplaceTest, ANewFileThatTookTheOldFilesInodeNumberIsNeverOverwritten) {
+    for (const char* type : {"ext2", "ext4"}) {
+        SCOPED_TRACE(type);
+        SmallFileSystem disk(type);
+        if (!disk.ok()) GTEST_SKIP() << "no " << type << " file system could be mounted: " << disk.why().toStdString();
+        const QString at = disk.path() + "/Grande.txt";
+        writeFile(at, QByteArray(128 * 1024, 'o'));
+        ASSERT_TRUE(hardLink(at, disk.path() + "/Copia.txt"));
+        const ino_t inode = statOf(at).st_ino;
+        ASSERT_TRUE(orvandi::testing::killWriteMidway(at, 1 << 20, 512 << 10,
+                                                      orvandi::testing::KilledWhile::PuttingInPlace));
+        ASSERT_TRUE(QFile::remove(at) && QFile::remove(disk.path() + "/Copia.txt"));
+        const QByteArray fresh(512 * 1024, 'n');
+        writeFile(at, fresh);
+        EXPECT_EQ(statOf(at).st_ino, inode) << "the new file got another inode number";
+
+        const QStringList told = finishKilledWrites(disk.path().toStdString());
+        ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
+        EXPECT_TRUE(told[0].contains("sostituito")) << told[0].toStdString();
+        EXPECT_EQ(readAll(at), fresh);
+        EXPECT_TRUE(QFile::exists(journalBeside(disk.path(), "Grande.txt")));
+    }
+}
+
+// The superuser run with a user's environment (HOME and XDG_STATE_HOME hers,
+// as sudo -E leaves them), in a mount namespace of its own where the
+// superuser's home is a folder of the test: writes a file in place (its
+// argument) and says whether the list of files being written named it
+// while it was written.
+ORVANDI_CHILD(writeInPlaceWithHerEnvironment, [](const QStringList& args) {
+    const passwd* root = ::getpwuid(0);
+    if (!root || ::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(QFile::encodeName(args.at(1)).constData(), root->pw_dir, nullptr, MS_BIND, nullptr) != 0) {
+        std::printf("no mount namespace of its own: %s\n", std::strerror(errno));
+        return 2;
+    }
+    qputenv("HOME", QFile::encodeName(args.at(2)));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(args.at(2) + "/.local/state"));
+    const QString list = QFile::decodeName(root->pw_dir) + "/.local/state/orvandi/interrupted-writes";
+    bool listed = false;
+    {
+        ScopedJournalMade look([&] { listed = readAll(list).contains(QFile::encodeName(args.at(0))); });
+        writeFileReplacing(args.at(0), QByteArray("nuovo"));
+    }
+    std::printf("%s\n", listed ? "listed" : "not listed");
+    return 0;
+});
+
+// Root with a user's environment: the list of files being written is made
+// under the superuser's own home, found from the account, never in her
+// folder nor where her links point.
+TEST(FileReplaceTest, TheSuperuserWithAUsersEnvironmentKeepsItsListInItsOwnHome) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can be run with another user's environment";
+    const passwd* nobody = ::getpwnam("nobody");
+    const uid_t her = nobody ? nobody->pw_uid : 65534;
+    QTemporaryDir rootHome;
+    QTemporaryDir herHome;
+    QTemporaryDir herOther;
+    const QString home = herHome.path();
+    ASSERT_TRUE(QDir().mkdir(home + "/.local"));
+    ASSERT_EQ(::symlink(QFile::encodeName(herOther.path()).constData(),
+                        QFile::encodeName(home + "/.local/state").constData()), 0);
+    for (const QString& path : {home, home + "/.local", herOther.path()})
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), her, her), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(home + "/.local/state").constData(), her, her), 0);
+    QTemporaryDir work;
+    const QString at = work.filePath("Tema.pdf");
+    writeFile(at, "vecchio");
+    ASSERT_TRUE(hardLink(at, work.filePath("Copia.pdf")));
+
+    QProcess copy;
+    orvandi::testing::startChild(copy, "writeInPlaceWithHerEnvironment", {at, rootHome.path(), home});
+    ASSERT_TRUE(copy.waitForFinished(60'000));
+    const QString said = QString::fromUtf8(copy.readAllStandardOutput()).trimmed();
+    if (copy.exitCode() == 2) GTEST_SKIP() << said.toStdString();
+    EXPECT_EQ(copy.exitCode(), 0);
+    EXPECT_EQ(said, "listed");
+    EXPECT_EQ(readAll(at), "nuovo");
+    const QString own = rootHome.filePath(".local/state/orvandi");
+    EXPECT_TRUE(QFileInfo(own).isDir());
+    EXPECT_EQ(statOf(own).st_uid, 0u);
+    EXPECT_EQ(statOf(own).st_mode & 07777, 0700u);
+    EXPECT_EQ(entries(home), QStringList{".local"});
+    EXPECT_EQ(entries(home + "/.local"), QStringList{"state"});
+    EXPECT_EQ(entries(herOther.path()), QStringList());
+}
+
+// A wait for a lock given up leaves nothing behind: no thread, no
+// descriptor, while the other writer still holds the file.
+TEST(FileReplaceTest, AWaitGivenUpLeavesNoThreadNorDescriptor) {
+    QTemporaryDir dir;
+    const QString at = dir.filePath("Orvandi.ini");
+    writeFile(at, "vecchio");
+    const int other = ::open(QFile::encodeName(at).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);  // another writer, holding on
+    const QStringList threads = QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList descriptors = QDir("/proc/self/fd").entryList(QDir::Files | QDir::System);
+    for (int i = 0; i < 2; ++i) {
+        std::string refusal;
+        try {
+            writeFileReplacing(at, QByteArray("nuovo"));
+        } catch (const FileError& e) {
+            refusal = e.what();
+        }
+        EXPECT_NE(refusal.find("riprovare tra poco"), std::string::npos) << refusal;
+    }
+    EXPECT_EQ(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot), threads);
+    EXPECT_EQ(QDir("/proc/self/fd").entryList(QDir::Files | QDir::System), descriptors);
+    ::close(other);
+    EXPECT_EQ(readAll(at), "vecchio");
+    writeFileReplacing(at, QByteArray("nuovo"));
+    EXPECT_EQ(readAll(at), "nuovo");
+}
+
+// A file mounted over itself (a bind mount) cannot be renamed over: it is
+// written where it stands, and stays mounted.
+TEST(FileReplaceTest, AFileMountedOverItselfIsWrittenWhereItStands) {
+    QTemporaryDir dir;
+    const QString at = dir.filePath("Tema.pdf");
+    writeFile(at, "vecchio");
+    const QByteArray name = QFile::encodeName(at);
+    if (::mount(name.constData(), name.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "a file cannot be mounted here: " << std::strerror(errno);
+    struct Unmount {
+        QByteArray name;
+        ~Unmount() { ::umount2(name.constData(), MNT_DETACH); }
+    } unmount{name};
+    writeFileReplacing(at, QByteArray("nuovo, e più lungo"));
+    EXPECT_EQ(readAll(at), "nuovo, e più lungo");
+    struct statx sx {};
+    ASSERT_EQ(::statx(AT_FDCWD, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &sx), 0);
+    EXPECT_TRUE(sx.stx_attributes & STATX_ATTR_MOUNT_ROOT);
+    EXPECT_EQ(entries(dir.path()), QStringList{"Tema.pdf"});
 }
 
 }  // namespace

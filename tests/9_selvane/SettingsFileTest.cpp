@@ -3,14 +3,19 @@
 // of the two paths, the default file of a new installation.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "9_selvane/FileImpostazioni.h"
 #include "3_shared/StatoAvvio.h"
 #include "fixtures/ChildMode.h"
+#include "fixtures/OrdinaryUser.h"
 #include "fixtures/TestFiles.h"
 
 using namespace orvandi;
@@ -118,6 +123,68 @@ TEST_F(SettingsFile, AFailedWriteLeavesFileAndMemoryAsTheyWere) {
     }
     EXPECT_FALSE(QFile::exists(avvio.PercorsoIni));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+// The start and a change read the record under one rule, the writer's:
+// behind another account's link the record is read by neither (the link
+// is named), and a change is refused rather than written from a blank
+// record over the link; the link and the file it leads to stay as they
+// were. Behind a link of one's own, both read and write the file it leads to.
+TEST_F(SettingsFile, AChangeNeverWritesARecordItCouldNotRead) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can make another account's link";
+    QTemporaryDir elsewhere;
+    const QString theirs = elsewhere.filePath("Orvandi.ini");
+    const QByteArray record = settingsRecord("/srv/Orvandi.Mdb", "/usr/bin/astrolog", "Italia", "Padova", "N");
+    writeFile(theirs, record);
+    ASSERT_TRUE(QFile::link(theirs, ini));
+    ASSERT_EQ(::lchown(QFile::encodeName(ini).constData(), 4321, 4321), 0);
+    auto refusal = [&](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.number(), 75);
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    const QString atStart = refusal([&] { leggiRecordImpostazioni(ini); });
+    const QString atChange = refusal([&] { scriviImpostazioni([](TipoImpostazioni& s) { s.OrdineDB = "C"; }); });
+    for (const QString& text : {atStart, atChange}) {
+        EXPECT_TRUE(text.contains(ini)) << text.toStdString();
+        EXPECT_TRUE(text.contains("collegamento di 4321")) << text.toStdString();
+        EXPECT_TRUE(text.contains(theirs)) << text.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(ini).isSymLink());
+    EXPECT_EQ(readAll(theirs), record);
+    EXPECT_EQ(orvandi::testing::entries(dir.path()), QStringList{"Orvandi.ini"});
+
+    // The superuser's own link: followed by both.
+    ASSERT_EQ(::lchown(QFile::encodeName(ini).constData(), 0, 0), 0);
+    EXPECT_EQ(leggiRecordImpostazioni(ini).FileDB.trimmed(), "/srv/Orvandi.Mdb");
+    scriviImpostazioni([](TipoImpostazioni& s) { s.OrdineDB = "C"; });
+    EXPECT_TRUE(QFileInfo(ini).isSymLink());
+    EXPECT_EQ(readAll(theirs), settingsRecord("/srv/Orvandi.Mdb", "/usr/bin/astrolog", "Italia", "Padova", "C"));
+}
+
+// A settings file the user may write but not read: the start and a change
+// say that it cannot be read, and the file stays as it was.
+TEST_F(SettingsFile, AFileThatMayBeWrittenButNotReadIsToldSo) {
+    if (orvandi::testing::ranAsOrdinaryUser()) return;
+    const QByteArray record = settingsRecord("/srv/Orvandi.Mdb", "/usr/bin/astrolog", "Italia", "Padova", "N");
+    writeFile(ini, record);
+    ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), 0200), 0);
+    for (const std::function<void()>& f : std::initializer_list<std::function<void()>>{
+             [&] { leggiRecordImpostazioni(ini); },
+             [&] { scriviImpostazioni([](TipoImpostazioni& s) { s.OrdineDB = "C"; }); }}) {
+        try {
+            f();
+            ADD_FAILURE() << "read a file that may not be read";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Impossibile leggere " + ini.toStdString() + ": Permesso negato");
+        }
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), 0600), 0);
+    EXPECT_EQ(readAll(ini), record);
 }
 
 // The text a copy writes into its own field (0 database, 1 Astrolog,

@@ -511,9 +511,20 @@ TEST_F(Startup, SettingsFileThatCannotBeWrittenIsToldAndTheDialogStaysOpen) {
          "non è un file ordinario"},
         {"a link to /dev/zero",
          [&] { ASSERT_TRUE(QFile::link("/dev/zero", ini)); }, "non è un file ordinario"},
+        // Usable settings of the superuser's, behind another account's link:
+        // read by neither the start nor the Ok, never written from a blank
+        // record over the link.
+        {"another account's link to a file",
+         [&] {
+             writeFile(tools.filePath("suo.ini"), settingsRecord(dbPath, astrolog));
+             ASSERT_TRUE(QFile::link(tools.filePath("suo.ini"), ini));
+             ASSERT_EQ(::lchown(QFile::encodeName(ini).constData(), 4321, 4321), 0);
+         },
+         "collegamento di 4321"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "another account's link to a file" && ::geteuid() != 0) continue;
         QDir(program.path()).removeRecursively();
         QDir().mkpath(program.path());
         c.plant();
@@ -540,6 +551,10 @@ TEST_F(Startup, SettingsFileThatCannotBeWrittenIsToldAndTheDialogStaysOpen) {
         EXPECT_EQ(messages[1].icon, MsgIcon::Critical);
         expectEnded();
         undoTheStart();
+    }
+    if (::geteuid() == 0) {
+        EXPECT_TRUE(QFileInfo(ini).isSymLink());
+        EXPECT_EQ(readAll(tools.filePath("suo.ini")), settingsRecord(dbPath, astrolog));
     }
 }
 
