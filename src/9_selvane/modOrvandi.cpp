@@ -71,9 +71,11 @@ void avviaProgramma(const QString& cartellaProgramma) {
     QDir::setCurrent(cartellaProgramma);
     avvio.PercorsoIni = joinPath(QDir::currentPath(), NomeFileIni);
     // What writes killed midway left there (the settings, exports, import
-    // logs), and files that a failed write left damaged anywhere, are put
-    // right before anything is read; journals that are not the program's
-    // own to apply are told, and left as they are.
+    // logs), and files anywhere whose write in place a kill or a failure
+    // interrupted (a page's PDF or bitmaps, a chart-info file with a second
+    // name), are put right before anything is read; journals that are not
+    // the program's own to apply, or whose file may be another, are told,
+    // and left as they are.
     if (const QStringList lasciati = finishKilledWrites(QFile::encodeName(QDir::currentPath()).toStdString());
         !lasciati.isEmpty())
         MsgBox(testoGiornaliLasciati(lasciati), vbExclamation, TitoloAvvio);
