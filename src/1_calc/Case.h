@@ -7,6 +7,15 @@
 // back in degrees (0..360) and are stored in hours in the records;
 // declinations are radians; ecliptic longitudes come back in degrees
 // (0..360). The house array holds the cusp of house i in element i.
+//
+// Accuracy, against the Swiss Ephemeris's Placidus (tests/1_calc/CaseTest.cpp):
+// given the same sidereal time and obliquity, the cusps agree within 1e-6
+// degrees up to latitude 64 and 1e-5 at 66, where the iteration converges
+// slowly (the largest seen 2.2e-7 and 4.9e-7), and the Ascendant inside the
+// polar circles within 1e-7. From the chart's instant, with the 1900
+// sidereal time and the mean obliquity the houses take, the cusps lie
+// within 0.014 degrees of the reference's at latitudes up to 60, 1800 to
+// 2100, and a polar Ascendant within 0.006.
 #include <cstdint>
 #include <string>
 

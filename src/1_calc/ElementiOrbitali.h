@@ -2,6 +2,7 @@
 // Orbital elements of the planets Mercury to Neptune: mean elements of the
 // date from polynomials in time counted from 1900 January 0.5, and on request
 // the main periodic perturbations of Venus, Mars and Jupiter to Neptune.
+// The accuracy of the places made from them is stated in Pianeti.h.
 #include <cstdint>
 
 namespace orvandi {

@@ -1,6 +1,15 @@
 #pragma once
 // The Moon: geocentric ecliptic longitude, latitude and equatorial
 // horizontal parallax, and the topocentric Moon.
+//
+// Accuracy, against the Swiss Ephemeris from 1800 to 2100
+// (tests/1_calc/SwissEphTest.cpp): longitude within 0.011 degrees (up to
+// 0.005 of it the nutation, which the series leaves out), latitude within
+// 0.0026, parallax within 0.00021. The topocentric Moon, at places from the
+// equator to the polar circles, within 0.014 degrees in longitude and
+// 0.0055 in latitude. Against a textbook's worked example (1992,
+// EsempiPubblicatiTest.cpp): longitude within 0.0013, latitude 0.00019,
+// parallax 0.000021 degrees.
 
 #include "1_calc/MultipliAngolo.h"
 #include "1_calc/Pianeti.h"

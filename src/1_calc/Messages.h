@@ -6,6 +6,7 @@
 // dropped. A command that computes many charts at once installs a
 // MessageCollector for its thread while it runs, so that no chart stops it
 // with a box of its own: it tells the user once, at its end, what mattered.
+// No procedure of the library ends the program.
 #include <string>
 #include <vector>
 

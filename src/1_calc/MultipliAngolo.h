@@ -2,7 +2,9 @@
 // Cosine and sine of whole combinations of a few angles, built by products
 // of unit vectors instead of one cosine and sine per combination: the
 // periodic series of the ephemeris evaluate tens of such combinations of the
-// same few angles. Equal, to rounding, to the direct cosine and sine.
+// same few angles. Equal, to rounding, to the direct cosine and sine. The
+// lunar and planetary series are written term by term, in the order of the
+// published theory, each with only the products it needs.
 #include <cmath>
 
 namespace orvandi {

@@ -5,6 +5,17 @@
 //
 // Between these routines longitudes travel in degrees and latitudes in
 // radians. No light-time correction is applied.
+//
+// Accuracy of the geocentric places the chart makes with these routines
+// (the elements of ElementiOrbitali.h with their perturbations, the Sun of
+// Sole.h), against the Swiss Ephemeris from 1800 to 2100
+// (tests/1_calc/SwissEphTest.cpp), longitude / latitude in degrees:
+//     Mercury 0.022 / 0.0022    Venus 0.047 / 0.0035    Mars 0.126 / 0.0064
+//     Jupiter 0.031 / 0.0027    Saturn 0.054 / 0.0029   Uranus 0.021 / 0.0023
+//     Neptune 0.046 / 0.0014
+// Mars is worst near opposition, where the geocentric conversion enlarges
+// the heliocentric error about three times; the neglected light-time
+// accounts for a few thousandths of a degree of each.
 #include <cstdint>
 
 #include "1_calc/ElementiOrbitali.h"

@@ -1,6 +1,16 @@
 #pragma once
 // The Sun: Kepler's equation, the true anomaly, and the Sun's geocentric
-// longitude, radius vector, right ascension and declination.
+// longitude, radius vector, right ascension and declination, by the 1900
+// theory: the elliptic orbit with periodic terms of six arguments, five in
+// longitude and five in distance.
+//
+// Accuracy, against the Swiss Ephemeris from 1800 to 2100
+// (tests/1_calc/SwissEphTest.cpp): apparent longitude within 0.0045
+// degrees, radius vector within 0.000025 AU. Against the complete theory of
+// a textbook's worked example (1992, EsempiPubblicatiTest.cpp): right
+// ascension within 0.001 degrees, declination 0.0002. The apparent place
+// takes aberration and nutation together as one constant and one sine of
+// the node; it matches the textbook's own figure to 0.00001 degrees.
 #include <cstdint>
 
 namespace orvandi {

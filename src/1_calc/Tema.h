@@ -16,7 +16,19 @@
 //
 // Every instant is a Julian day of universal time, taken as the time
 // argument of every series: no DeltaT is applied (DeltaT is only the
-// estimate that the DeltaT tool shows, 7_events/DeltaT.h).
+// estimate that the DeltaT tool shows, 7_events/DeltaT.h). The records hold
+// latitudes in degrees: the chart converts the radians of the ephemeris
+// routines when it stores its points.
+//
+// Accuracy: each point is as accurate as the routine that computes it, as
+// its header states (TempoSiderale.h, Sole.h, Luna.h, Pianeti.h, Plutone.h,
+// Lilith.h, Case.h), measured from 1800 to 2100 with the reference given
+// the same number as a Julian day of terrestrial time. Against the sky the
+// missing DeltaT adds what a body moves in DeltaT: about 0.01 degrees for
+// the Moon early in this century (DeltaT about 65 seconds), a few
+// thousandths at most for the others. Whole charts are frozen in
+// tests/1_calc/TemiCongelatiTest.cpp; the speed of a chart is measured by
+// bench/BenchTema.cpp.
 #include <cstdint>
 
 #include "1_calc/TipiRecord.h"

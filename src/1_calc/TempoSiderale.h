@@ -7,6 +7,15 @@
 // jd is a Julian day (days), T the Julian centuries of the same jd from
 // 1900 January 0.5. Angles in degrees, nutation in seconds of arc, sidereal
 // time, universal time and geographic longitude (West positive) in hours.
+//
+// Accuracy, against a modern reference (the Swiss Ephemeris) from 1800 to
+// 2100 (tests/1_calc/TempoSideraleTest.cpp, SwissEphTest.cpp, which tell
+// the largest errors on every run): apparent sidereal time within 0.12
+// seconds of time; nutation within 0.16" in longitude and 0.05" in
+// obliquity (series of 13 and 9 terms); mean obliquity within 0.04"; the
+// Moon's mean node within 0.008 degrees. The polynomials are those of
+// 1900: outside those years nothing is measured, and their errors grow
+// with the distance from 1900.
 #include <cstdint>
 
 #include "1_calc/Primitive.h"

@@ -410,27 +410,30 @@ TEST_F(CaseFixture, CuspsAgreeWithAnIndependentPlacidus) {
 // 1900 sidereal-time formula and the mean obliquity (no nutation) used by
 // the houses differ from the reference by up to about 10 arcsec, which
 // moves the cusps by at most a few hundredths of a degree at 60 degrees.
+// Over 1800 to 2100, each date at another hour.
 TEST_F(CaseFixture, ChartCuspsAgreeWithTheReferenceFromTheInstant) {
     TipoTema t;
-    t.Day = 2451544.5;  // 2000 January 1
-    t.OraL = 14.25;
     t.Fuso = -1;
     t.Estiva = 0;
     LargestError errore("chart cusps from the instant", 0.03, "degrees");
-    for (double lat : {0.0, 41.9, -37.8, 59.9}) {
-        for (double lonHours : {-0.83, 5.2, -9.5}) {
-            t.Lat = lat;
-            t.Lon = lonHours;
-            TipoCase caseArr;
-            TipoPosizioni blocco;
-            CalcoloCase(t, caseArr, blocco, 1);
-            const double jdUt = t.Day + (t.OraL - t.Estiva + t.Fuso) / 24;
-            double cusps[13] = {}, ascmc[10] = {};
-            swe_houses_ex(jdUt, SEFLG_MOSEPH, lat, -15 * lonHours, 'P', cusps, ascmc);
-            for (int i = 1; i <= 12; ++i)
-                EXPECT_LT(errore.see(angleDiff(caseArr(static_cast<std::size_t>(i)).Longitudine, cusps[i])),
-                          errore.tolerance())
-                    << lat << " " << lonHours << " " << i;
+    for (int passo = 0; passo <= 12; ++passo) {
+        t.Day = 2378496.5 + passo * 9131.0;  // 1800 January 1 to 2100, a step of 25 years
+        t.OraL = std::fmod(14.25 + passo * 5.3, 24);
+        for (double lat : {0.0, 41.9, -37.8, 59.9}) {
+            for (double lonHours : {-0.83, 5.2, -9.5}) {
+                t.Lat = lat;
+                t.Lon = lonHours;
+                TipoCase caseArr;
+                TipoPosizioni blocco;
+                CalcoloCase(t, caseArr, blocco, 1);
+                const double jdUt = t.Day + (t.OraL - t.Estiva + t.Fuso) / 24;
+                double cusps[13] = {}, ascmc[10] = {};
+                swe_houses_ex(jdUt, SEFLG_MOSEPH, lat, -15 * lonHours, 'P', cusps, ascmc);
+                for (int i = 1; i <= 12; ++i)
+                    EXPECT_LT(errore.see(angleDiff(caseArr(static_cast<std::size_t>(i)).Longitudine, cusps[i])),
+                              errore.tolerance())
+                        << t.Day << " " << lat << " " << lonHours << " " << i;
+            }
         }
     }
 }

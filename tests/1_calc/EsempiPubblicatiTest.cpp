@@ -13,13 +13,24 @@
 // formulae, not ΔT. The sidereal-time examples are in universal time, as
 // the program's sidereal time is.
 //
-// Tolerances: the ones the reference tests hold the same quantities to
-// (SwissEphTest.cpp, TempoSideraleTest.cpp), except for the Sun's
-// example, which follows the book's own method of a hundredth of a degree.
-// Each largest error is told beside its tolerance.
+// Tolerances: about three times the error each quantity shows (told beside
+// its tolerance on every run), so that leaving out one of the formulae's
+// corrections fails: the Sun's aberration and nutation, its periodic terms
+// in longitude or in distance, the Moon's additive terms, a term of the
+// nutation, the nutation in right ascension, the square term of the
+// sidereal time. Each error is what separates the 1900 theories here from
+// the book's at that instant; the compiler's rounding is some ten orders of
+// magnitude smaller. A correction that is the same size as that error at
+// the instant is compared by itself where the book prints it (the Sun's
+// aberration and nutation, the nutation in right ascension). Smaller ones
+// (the Moon's eccentricity factor and latitude factor, the nutation in
+// obliquity of the Sun's place) cannot show against a worked example: the
+// series are held term by term at two epochs (EffemeridiTest.cpp) and whole
+// charts are frozen (TemiCongelatiTest.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "1_calc/Luna.h"
 #include "1_calc/Primitive.h"
@@ -47,22 +58,38 @@ double differenzaGradi(double a, double b) {
     return d;
 }
 
+// One quantity against the book: its error is told, and checked against
+// the tolerance.
+void confronta(const std::string& cosa, double errore, double tolleranza, const char* unita) {
+    LargestError e(cosa, tolleranza, unita);
+    EXPECT_LT(std::fabs(e.see(errore)), tolleranza) << cosa << ": " << errore << " " << unita;
+}
+
 }  // namespace
 
-// Example 25.a: the Sun on 1992 October 13.0 TD (JDE 2448908.5), apparent
-// place: longitude 199°.90895, radius vector 0.99766 AU, right ascension
-// 13h13m31s.4, declination -7°47'06".
-TEST(EsempiPubblicati, SoleEsempio25a) {
-    double lon, raggio, ascensione, declinazione;
-    Sole(2448908.5, 1, lon, raggio, ascensione, declinazione);
-    LargestError posto("Sun apparent place, Meeus example 25.a", 0.01, "degrees");
-    EXPECT_LT(std::fabs(posto.see(differenzaGradi(lon, 199.90895))), posto.tolerance()) << lon;
-    EXPECT_LT(std::fabs(posto.see(differenzaGradi(ascensione, 15 * sessagesimale(13, 13, 31.4)))), posto.tolerance())
-        << ascensione;
-    EXPECT_LT(std::fabs(posto.see(RadiantiInGradi(declinazione) - sessagesimale(-7, 47, 6))), posto.tolerance())
-        << RadiantiInGradi(declinazione);
-    LargestError distanza("Sun radius vector, Meeus example 25.a", 0.0001, "AU");
-    EXPECT_LT(std::fabs(distanza.see(raggio - 0.99766)), distanza.tolerance()) << raggio;
+// Example 25.a: the Sun on 1992 October 13.0 TD (JDE 2448908.5) by the
+// book's method of a hundredth of a degree: true (geometric) longitude
+// 199°.90988, apparent longitude 199°.90895. Example 25.b: the same
+// instant by the complete theory: radius vector 0.99760775 AU, right
+// ascension 13h13m30s.749, declination -7°47'01".74.
+TEST(EsempiPubblicati, SoleEsempi25a25b) {
+    const double jde = 2448908.5;
+    double vera, apparente, raggio, ascensione, declinazione, r0, ar0, dec0;
+    Sole(jde, 0, vera, r0, ar0, dec0);
+    Sole(jde, 1, apparente, raggio, ascensione, declinazione);
+    // The book's method has no periodic terms; the five here move the
+    // longitude by -0.0033 degrees at this instant (the complete theory's
+    // declination below holds them).
+    confronta("Sun geometric longitude, Meeus example 25.a", differenzaGradi(vera, 199.90988), 0.01, "degrees");
+    // Aberration and nutation: -0.00093 degrees here, each figure of the
+    // book rounded to 0.000005.
+    confronta("Sun aberration and nutation in longitude, Meeus example 25.a",
+              differenzaGradi(apparente, vera) - (199.90895 - 199.90988), 0.00004, "degrees");
+    confronta("Sun radius vector, Meeus example 25.b", raggio - 0.99760775, 0.000025, "AU");
+    confronta("Sun apparent right ascension, Meeus example 25.b",
+              differenzaGradi(ascensione, 15 * sessagesimale(13, 13, 30.749)), 0.003, "degrees");
+    confronta("Sun apparent declination, Meeus example 25.b",
+              RadiantiInGradi(declinazione) - sessagesimale(-7, 47, 1.74), 0.0006, "degrees");
 }
 
 // Example 47.a: the Moon on 1992 April 12 at 0h TD (JDE 2448724.5):
@@ -72,13 +99,9 @@ TEST(EsempiPubblicati, SoleEsempio25a) {
 TEST(EsempiPubblicati, LunaEsempio47a) {
     double lon, lat, parallasse;
     Luna(2448724.5, lon, lat, parallasse);
-    LargestError longitudine("Moon longitude, Meeus example 47.a", 0.015, "degrees");
-    LargestError latitudine("Moon latitude, Meeus example 47.a", 0.004, "degrees");
-    LargestError par("Moon parallax, Meeus example 47.a", 0.001, "degrees");
-    EXPECT_LT(std::fabs(longitudine.see(differenzaGradi(lon, 133.162655))), longitudine.tolerance()) << lon;
-    EXPECT_LT(std::fabs(latitudine.see(RadiantiInGradi(lat) - -3.229126)), latitudine.tolerance())
-        << RadiantiInGradi(lat);
-    EXPECT_LT(std::fabs(par.see(parallasse - 0.991990)), par.tolerance()) << parallasse;
+    confronta("Moon longitude, Meeus example 47.a", differenzaGradi(lon, 133.162655), 0.004, "degrees");
+    confronta("Moon latitude, Meeus example 47.a", RadiantiInGradi(lat) - -3.229126, 0.0006, "degrees");
+    confronta("Moon parallax, Meeus example 47.a", parallasse - 0.991990, 0.00006, "degrees");
 }
 
 // Example 22.a: the nutation on 1987 April 10 at 0h TD (JDE 2446895.5):
@@ -87,30 +110,31 @@ TEST(EsempiPubblicati, NutazioneEsempio22a) {
     const double jd = 2446895.5;
     double deltaPsi, deltaEps;
     Nutazione(jd, deltaPsi, deltaEps);
-    LargestError longitudine("nutation in longitude, Meeus example 22.a", 0.5, "arcsec");
-    LargestError obliquita("nutation in obliquity and mean obliquity, Meeus example 22.a", 0.3, "arcsec");
-    EXPECT_LT(std::fabs(longitudine.see(deltaPsi - -3.788)), longitudine.tolerance()) << deltaPsi;
-    EXPECT_LT(std::fabs(obliquita.see(deltaEps - 9.443)), obliquita.tolerance()) << deltaEps;
-    EXPECT_LT(std::fabs(obliquita.see(3600 * (ObliquitaEclittica(jd) - sessagesimale(23, 26, 27.407)))),
-              obliquita.tolerance())
-        << ObliquitaEclittica(jd);
+    confronta("nutation in longitude, Meeus example 22.a", deltaPsi - -3.788, 0.01, "arcsec");
+    confronta("nutation in obliquity, Meeus example 22.a", deltaEps - 9.443, 0.04, "arcsec");
+    confronta("mean obliquity, Meeus example 22.a", 3600 * (ObliquitaEclittica(jd) - sessagesimale(23, 26, 27.407)),
+              0.1, "arcsec");
 }
 
 // Examples 12.a and 12.b: the sidereal time at Greenwich on 1987 April 10
 // (JD 2446895.5 at 0h UT): mean 13h10m46s.3668, apparent 13h10m46s.1351
 // (the nutation in right ascension -0s.2317); at 19h21m00s UT, mean
 // 128°.7378734. The book's expression is the one of 1982; the 1900 one the
-// chart uses gives some 0.07 seconds less at these dates.
+// chart uses gives 0.065 seconds less at all three instants: the tolerance
+// of 0.1 seconds is just above that difference, so that the square term
+// of the 1900 expression (0.07 seconds here) cannot be left out.
 TEST(EsempiPubblicati, TempoSideraleEsempi12a12b) {
     const double jd = 2446895.5;
-    LargestError siderale("sidereal time, Meeus examples 12.a and 12.b", 0.2, "seconds of time");
     const auto secondi = [](double ore, double atteso) { return 3600 * (std::fmod(ore, 24.0) - atteso); };
     const double medio = TempoSiderale(jd, 0, 0);
     const double apparente = TempoSiderale(jd, 0, 1);
+    LargestError siderale("sidereal time, Meeus examples 12.a and 12.b", 0.1, "seconds of time");
     EXPECT_LT(std::fabs(siderale.see(secondi(medio, sessagesimale(13, 10, 46.3668)))), siderale.tolerance());
     EXPECT_LT(std::fabs(siderale.see(secondi(apparente, sessagesimale(13, 10, 46.1351)))), siderale.tolerance());
     EXPECT_LT(std::fabs(siderale.see(secondi(TempoSiderale(jd, sessagesimale(19, 21, 0), 0), 128.7378734 / 15))),
               siderale.tolerance());
-    // The nutation in right ascension alone, to a few thousandths of a second.
-    EXPECT_NEAR(3600 * (apparente - medio), -0.2317, 0.005);
+    // The nutation in right ascension alone, the book's figure rounded to
+    // 0.0001 seconds.
+    confronta("nutation in right ascension, Meeus example 12.a", 3600 * (apparente - medio) - -0.2317, 0.001,
+              "seconds of time");
 }

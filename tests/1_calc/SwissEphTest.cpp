@@ -8,7 +8,8 @@
 // comparison measures the formulae and not DeltaT. What remains besides the
 // truncation of the series is the neglected light-time of the planets
 // (a few thousandths of a degree) and, for the Moon and Lilith, the missing
-// nutation in longitude (under 0.005 degrees).
+// nutation in longitude (under 0.005 degrees). The largest errors told here
+// are those the calculation headers state.
 #include <gtest/gtest.h>
 
 #include <swephexp.h>
@@ -21,7 +22,9 @@
 #include <string>
 
 #include "1_calc/Case.h"
+#include "1_calc/Luna.h"
 #include "1_calc/Primitive.h"
+#include "1_calc/Sole.h"
 #include "1_calc/Tema.h"
 #include "fixtures/LargestError.h"
 
@@ -48,28 +51,39 @@ struct Corpo {
 
 // Tolerances: about 1.5 times the largest error of the formulae over the
 // dates below, so that a slip in any but the smallest coefficients fails.
+// The figures in the reasons are the largest errors over a hundred times
+// as many dates, which the calculation headers state.
 const Corpo kCorpi[] = {
-    {"Sun", 1, SE_SUN, 0.008, -1, "six periodic terms; largest error 0.0044"},
-    {"Moon", 2, SE_MOON, 0.015, 0.004, "truncated series, no nutation; 0.0085 / 0.0022"},
-    {"Mercury", 3, SE_MERCURY, 0.035, 0.004, "mean elements; 0.019 / 0.0020"},
-    {"Venus", 4, SE_VENUS, 0.07, 0.005, "mean elements, one term; 0.044 / 0.0030"},
-    {"Mars", 5, SE_MARS, 0.2, 0.01, "heliocentric error ~0.04 tripled near opposition; 0.125 / 0.0062"},
-    {"Jupiter", 6, SE_JUPITER, 0.05, 0.004, "0.030 / 0.0026"},
-    {"Saturn", 7, SE_SATURN, 0.08, 0.005, "0.053 / 0.0028"},
-    {"Uranus", 8, SE_URANUS, 0.035, 0.004, "0.020 / 0.0024"},
-    {"Neptune", 9, SE_NEPTUNE, 0.07, 0.003, "0.045 / 0.0013"},
+    {"Sun", 1, SE_SUN, 0.008, -1, "six periodic terms; largest error 0.0045"},
+    {"Moon", 2, SE_MOON, 0.015, 0.004, "truncated series, no nutation; 0.011 / 0.0026"},
+    {"Mercury", 3, SE_MERCURY, 0.035, 0.004, "mean elements; 0.022 / 0.0022"},
+    {"Venus", 4, SE_VENUS, 0.07, 0.005, "mean elements, one term; 0.047 / 0.0035"},
+    {"Mars", 5, SE_MARS, 0.2, 0.01, "heliocentric error ~0.04 tripled near opposition; 0.126 / 0.0064"},
+    {"Jupiter", 6, SE_JUPITER, 0.05, 0.004, "0.031 / 0.0027"},
+    {"Saturn", 7, SE_SATURN, 0.08, 0.005, "0.054 / 0.0029"},
+    {"Uranus", 8, SE_URANUS, 0.035, 0.004, "0.021 / 0.0023"},
+    {"Neptune", 9, SE_NEPTUNE, 0.07, 0.003, "0.046 / 0.0014"},
     {"MeanNode", 11, SE_MEAN_NODE, 0.012, -1, "linear polynomial; 0.0077"},
     {"MeanLilith", 0, SE_MEAN_APOG, 0.3, -1, "linear in time, reference has higher terms; 0.19 at 1800"},
     {"TrueLilith", -1, SE_INTP_APOG, 2.5, 0.03,
      "own construction (apogee passages interpolated linearly, latitude times 0.104) "
-     "against the interpolated apogee; 1.7 / 0.017 against 0.104 times the reference latitude"},
+     "against the interpolated apogee; 1.6 / 0.016 against 0.104 times the reference latitude"},
 };
 
-double swe(double jd, int ipl, double* lat = nullptr) {
+// Places of the topocentric Moon: degrees East and North, from the equator
+// to the polar circles of both hemispheres.
+struct Luogo {
+    double lonEst, lat;
+};
+const Luogo kLuoghi[] = {{11.9, 45.4},  {-99.1, 19.4}, {151.2, -33.9}, {18.9, 69.6},
+                         {-68.1, -66.5}, {37.6, 0.0},   {139.7, 35.7},  {-46.6, -23.5}};
+
+double swe(double jd, int ipl, double* lat = nullptr, int flags = SEFLG_MOSEPH, double* distanza = nullptr) {
     double xx[6];
     char errore[256];
-    swe_calc(jd, ipl, SEFLG_MOSEPH, xx, errore);
+    swe_calc(jd, ipl, flags, xx, errore);
     if (lat) *lat = xx[1];
+    if (distanza) *distanza = xx[2];
     return xx[0];
 }
 
@@ -105,6 +119,10 @@ TEST(SwissEph, EveryBodyFrom1800To2100) {
     LargestError plutonePrimaLon("Pluto longitude 1800-1885", 0.9, "degrees");
     LargestError plutonePrimaLat("Pluto latitude 1800-1885", 0.2, "degrees");
     LargestError oscuLon("true Lilith from the osculating apogee", 40, "degrees");
+    LargestError raggioSole("Sun radius vector", 0.00004, "AU");
+    LargestError parallasse("Moon parallax", 0.0003, "degrees");
+    LargestError topoLon("topocentric Moon longitude", 0.02, "degrees");
+    LargestError topoLat("topocentric Moon latitude", 0.008, "degrees");
     for (int k = 0; k < kDate; ++k) {
         const double jd = inizio + (fine - inizio) * k / (kDate - 1) + 0.137 * (k % 7);
         const TipoPosizioni p = temaA(jd);
@@ -141,6 +159,31 @@ TEST(SwissEph, EveryBodyFrom1800To2100) {
         // so it is only bound loosely to it.
         const double dOscu = differenza(p.LunaNeraVera.Longitudine, swe(jd, SE_OSCU_APOG));
         EXPECT_LT(oscuLon.see(dOscu), oscuLon.tolerance()) << "osculating apogee at jd " << jd;
+
+        double lonSole, raggio, au = 0;
+        longitudineERaggioSole(jd, 1, lonSole, raggio);
+        swe(jd, SE_SUN, nullptr, SEFLG_MOSEPH, &au);
+        EXPECT_LT(std::fabs(raggioSole.see(raggio - au)), raggioSole.tolerance()) << "Sun radius vector at jd " << jd;
+
+        // The parallax against the reference's distance (the Earth's radius
+        // of the theory), and the Moon seen from a place on the surface.
+        double lonLuna, latLuna, par;
+        Luna(jd, lonLuna, latLuna, par);
+        swe(jd, SE_MOON, nullptr, SEFLG_MOSEPH, &au);
+        const double riferimento = RadiantiInGradi(std::asin(6378.14 / (au * 149597870.7)));
+        EXPECT_LT(std::fabs(parallasse.see(par - riferimento)), parallasse.tolerance()) << "Moon parallax at jd " << jd;
+        const Luogo& l = kLuoghi[k % std::size(kLuoghi)];
+        swe_set_topo(l.lonEst, l.lat, 0);
+        double latTopo = 0;
+        const double lonTopo = swe(jd, SE_MOON, &latTopo, SEFLG_MOSEPH | SEFLG_TOPOCTR);
+        const double giorno = std::floor(jd - 0.5) + 0.5;
+        double lonNostra, latNostra;
+        LunaTopocentrica(giorno, (jd - giorno) * 24, -l.lonEst / 15, l.lat, TipoCoordinate{lonLuna, latLuna, 0}, par,
+                         lonNostra, latNostra);
+        EXPECT_LT(topoLon.see(differenza(lonNostra, lonTopo)), topoLon.tolerance())
+            << "topocentric Moon at jd " << jd << " lat " << l.lat;
+        EXPECT_LT(std::fabs(topoLat.see(RadiantiInGradi(latNostra) - latTopo)), topoLat.tolerance())
+            << "topocentric Moon at jd " << jd << " lat " << l.lat;
     }
     for (std::size_t i = 0; i < std::size(kCorpi); ++i) {
         erroriLon[i].tell();

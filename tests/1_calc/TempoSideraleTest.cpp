@@ -97,7 +97,7 @@ TEST(TempoSiderale, AgreesWithAModernReference) {
     LargestError nutazioneObl("nutation in obliquity", 0.3, "arcsec");
     LargestError obliquita("mean obliquity", 0.5, "arcsec");
     LargestError siderale("sidereal time", 0.2, "seconds of time");
-    for (double jd0 = 2378496.5; jd0 < 2488069.5; jd0 += 1234.0) {
+    for (double jd0 = 2378496.5; jd0 < 2488069.5; jd0 += 123.0) {
         const double ut = 7.25;
         const double jd = jd0 + ut / 24;
         double x[6] = {};
