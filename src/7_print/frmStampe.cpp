@@ -1,10 +1,9 @@
 #include "7_print/frmStampe.h"
 
-#include <QDate>
-
 #include "3_shared/DisegniVek.h"
 #include "3_shared/SlotVek.h"
 #include "6_output/frmSelAspetti.h"
+#include "2_platform/Clock.h"
 #include "2_platform/ImageCanvas.h"
 #include "2_platform/PrinterCanvas.h"
 #include "2_platform/RecordingCanvas.h"
@@ -111,7 +110,7 @@ OpzioniPagina frmStampe::opzioni() const {
     OpzioniPagina o;
     o.rotazione = RotazionePagina;
     o.titolo = QString::fromLatin1(parole[temaSpuntato()]);
-    o.dataStampa = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    o.dataStampa = currentMoment().date().toString(QStringLiteral("dd/MM/yyyy"));
     o.tipoLuna = vek.TipoLuna;
     o.tipoLilith = vek.TipoLilith;
     o.aspetti = vek.AspettiInterni;

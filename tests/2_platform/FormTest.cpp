@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QTableView>
 #include <QTest>
+#include <QTreeView>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -410,9 +411,14 @@ TEST_F(FormTest, DialogsOpenInTheMiddleOfTheirWindow) {
         QRect dove;
         QTimer::singleShot(0, [&] {
             QWidget* d = nullptr;
-            for (int i = 0; i < 200 && !(d = QApplication::activeModalWidget()); ++i) QTest::qWait(10);
+            QTest::qWaitFor([&] { return (d = QApplication::activeModalWidget()) != nullptr; }, 10000);
             ASSERT_NE(d, nullptr);
-            QTest::qWait(50);  // a file dialog widens once it has read its folder
+            // A file dialog widens once Qt has read its folder (in a thread
+            // of its own), and is placed in the middle again at once: the
+            // test's home holds folders, so the list has rows once it has
+            // been read.
+            const QTreeView* lista = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !lista || lista->model()->rowCount(lista->rootIndex()) > 0; }, 10000));
             dove = d->frameGeometry();
             static_cast<QDialog*>(d)->reject();
         });

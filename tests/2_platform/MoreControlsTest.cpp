@@ -1,8 +1,7 @@
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
+#include <QTest>
 #include <QPainter>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "fixtures/FormsCleanup.h"
@@ -234,12 +233,8 @@ TEST_F(MoreControls, StatusBarPanelsToolbarAndTabs) {
 TEST_F(MoreControls, TimerFiresOnTheEventLoopAndStopsWithItsWindow) {
     frmDemo& f = forms::get<frmDemo>();
     f.Timer1->setEnabled(true);
-    QEventLoop loop;
-    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] { if (f.ticks >= 3) loop.quit(); });
-    poll.start(5);
-    loop.exec();
+    // Its handler stops it at the third tick.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.ticks >= 3; }, 30000));
     EXPECT_EQ(f.ticks, 3);
     EXPECT_FALSE(f.Timer1->Enabled());
 

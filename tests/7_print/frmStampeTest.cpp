@@ -34,6 +34,7 @@
 #include "fixtures/TestFiles.h"
 #include "fixtures/ModalDriver.h"
 #include "6_output/frmSelAspetti.h"
+#include "2_platform/Clock.h"
 #include "2_platform/DbError.h"
 #include "2_platform/ImageCanvas.h"
 #include "2_platform/PrinterCanvas.h"
@@ -119,6 +120,9 @@ protected:
         return f;
     }
 
+    // The page carries the date of its printing: the clock stands a tenth of
+    // a second before midnight, whenever the test runs.
+    const ScopedMoment orologio{[] { return QDateTime(QDate(2021, 3, 14), QTime(23, 59, 59, 900)); }};
     QTemporaryDir dir;
     QString pdf;
     std::vector<Primitive> stampati;  // what the printers were given
@@ -149,11 +153,11 @@ TEST_F(Stampe, ChoosingAChartDrawsItsPageAndPrintingSendsItOnce) {
     OpzioniPagina o;
     o.rotazione = f.RotazionePagina;
     o.titolo = "TEMA NATALE";
-    o.dataStampa = QDate::currentDate().toString("dd/MM/yyyy");
+    o.dataStampa = "14/03/2021";
     attesa.setBackColor(f.picPagina->Picture()->BackColor());
     DisegnaPagina(attesa, vek.Tema, vek.PosTema, o);
     ASSERT_EQ(pagina.size(), attesa.primitives().size());
-    EXPECT_TRUE(haTesto(pagina, "TEMA NATALE   -  stampa  "));
+    EXPECT_TRUE(haTesto(pagina, "TEMA NATALE   -  stampa  14/03/2021"));
     EXPECT_TRUE(haTesto(pagina, "Mario Rossi"));
 
     // The preview is that recording.

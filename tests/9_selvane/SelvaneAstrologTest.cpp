@@ -160,13 +160,16 @@ TEST_F(SelvaneAstrolog, StartsAstrologWithTheChartZodiacHousesAndHeliocentricCho
     ASSERT_TRUE(run);
     EXPECT_EQ(run->arguments, ProvaArgs + QStringList({"-s", "2.5"}));
 
+    // A refused offset starts nothing. The program is out of reach here: a
+    // start, were one tried, would be told at once beside the refusal.
     FakeUi fake;
     fake.answerMessage(vbOK);
+    avvio.PercorsoAstrolog = astrologFolder.filePath("nowhere/astrolog") + " ";
     f.Text17->setText("2,5; rm -rf");
     f.Command1->click();
+    ASSERT_EQ(fake.messages().size(), 1u);
     EXPECT_EQ(fake.last().title, "Selvane - Astrolog");
     EXPECT_EQ(fake.last().icon, MsgIcon::Warning);
-    EXPECT_FALSE(astrolog.waitForRun(300));
 }
 
 TEST_F(SelvaneAstrolog, AFailedStartIsToldWithThePath) {
@@ -183,18 +186,21 @@ TEST_F(SelvaneAstrolog, AFailedStartIsToldWithThePath) {
     EXPECT_TRUE(fake.last().text.contains("Impossibile trovare il file"));
     EXPECT_NE(f.WindowState(), vbMinimized);
 
-    // A box that holds no number stops the launch with its message.
+    // A box that holds no number stops the launch with its message alone
+    // (a start, were one tried, would be told at once: the program is
+    // still out of reach).
     f.Text9->setText("1l");
-    avvio.PercorsoAstrolog = astrolog.program() + " ";
+    fake.clearCalls();
     fake.answerMessage(vbOK);
     f.Command1->click();
+    ASSERT_EQ(fake.messages().size(), 1u);
     EXPECT_TRUE(fake.last().text.contains("non contiene un numero: \"1l\""));
-    EXPECT_FALSE(astrolog.waitForRun(300));
 
     // No city: the message of a missing city, and Astrolog gets the chart
     // last read.
     f.Text9->setText("11");
     f.Text2->setText("");
+    avvio.PercorsoAstrolog = astrolog.program() + " ";
     fake.answerMessage(vbOK);
     f.Command1->click();
     EXPECT_EQ(fake.last().title, "Selvane - Manca Città");

@@ -27,6 +27,7 @@
 #include "fixtures/ModalDriver.h"
 #include "fixtures/OrdinaryUser.h"
 #include "fixtures/TestFiles.h"
+#include "2_platform/Clock.h"
 #include "2_platform/FormRegistry.h"
 #include "3_shared/StatoVek.h"
 
@@ -153,9 +154,9 @@ TEST_F(Startup, UsableSettingsStartWithoutDialogAndGiveTheStartValues) {
     ASSERT_TRUE(QFile::rename(dbPath, upperDb));
     writeIni(settingsRecord("  " + upperDb, astrolog, "Italia", "Padova", "N"));
     FakeUi fake;
+    // A winter afternoon, whenever the test runs.
+    const ScopedMoment orologio([] { return QDateTime(QDate(2021, 1, 14), QTime(16, 45)); });
 
-    const double before = GiornoGiuliano(QDate::currentDate().year(), QDate::currentDate().month(),
-                                         QDate::currentDate().day());
     avviaDa(program.path());
     expectStarted();
     EXPECT_TRUE(fake.calls().empty());
@@ -176,12 +177,9 @@ TEST_F(Startup, UsableSettingsStartWithoutDialogAndGiveTheStartValues) {
     EXPECT_DOUBLE_EQ(t.Lat, 45.4);
     EXPECT_EQ(t.Fuso, -1);
     EXPECT_EQ(t.Estiva, 0);
-    // Today at this moment (a run across midnight may see the next day).
-    EXPECT_GE(t.Day, before);
-    EXPECT_LE(t.Day, before + 1);
-    EXPECT_GE(t.OraL, 0);
-    EXPECT_LT(t.OraL, 24);
-    EXPECT_EQ(t.Day, static_cast<double>(static_cast<long long>(t.Day - 0.5)) + 0.5);  // a date at 0 h
+    // The date and time of the clock.
+    EXPECT_EQ(t.Day, GiornoGiuliano(2021, 1, 14));
+    EXPECT_DOUBLE_EQ(t.OraL, 16.75);
 
     EXPECT_EQ(vek.JDRivoluzione, -1);
     EXPECT_EQ(vek.JDRivLunare2, -1);

@@ -278,18 +278,18 @@ TEST_F(SelvaneWindow, NationOrderingANationChangeKeepsTheCityNameWhereItCan) {
 TEST_F(SelvaneWindow, NationOrderingWithoutANationFlashesTheCityBoxAndImportsNothing) {
     FixtureDb empty;
     empty.city(380, "Padova", -0.7932, 45.4064, 380, 380);
-    frmMainSelvane* window = nullptr;
-    VbColor during = 0;
-    bool looked = false;
-    QTimer::singleShot(60, [&] {
-        window = forms::find<frmMainSelvane>();
-        if (!window) return;
-        looked = true;
-        during = window->Text2->BackColor();
+    // The flash lasts a fifth of a second while the window goes on with its
+    // events: a timer that looks at every turn of them sees the box red.
+    bool rossa = false;
+    QTimer guarda;
+    QObject::connect(&guarda, &QTimer::timeout, [&] {
+        const frmMainSelvane* window = forms::find<frmMainSelvane>();
+        if (window && window->Visible() && window->Text2->BackColor() == 255) rossa = true;
     });
+    guarda.start(0);
     frmMainSelvane& f = open("N", "Italy", "Padova", &empty);
-    ASSERT_TRUE(looked);
-    EXPECT_EQ(during, 255);
+    guarda.stop();
+    EXPECT_TRUE(rossa);
     EXPECT_NE(f.Text2->BackColor(), 255);
     EXPECT_TRUE(f.Visible());
     // No import: the chart keeps its place as start-up set it.

@@ -27,6 +27,11 @@ using namespace orvandi;
 
 namespace {
 
+// How long a fault may take to be told: the wait ends as soon as it is, so
+// this only bounds a fault that never is (a slow machine under the
+// sanitizer may take its time).
+constexpr int kAttesaMs = 30000;
+
 int faultsTold() {
     bench::QuietUi ui;  // each message box counted and answered OK
     ScopedUi dialogs(ui);
@@ -58,7 +63,7 @@ int faultsTold() {
         for (const Case& c : cases) {
             const int before = ui.dialogs;
             c.trigger();
-            if (!QTest::qWaitFor([&] { return ui.dialogs > before; }, 2000) || !ui.lastText.contains(c.what)) {
+            if (!QTest::qWaitFor([&] { return ui.dialogs > before; }, kAttesaMs) || !ui.lastText.contains(c.what)) {
                 std::fprintf(stderr, "the fault of %s was not told\n", c.what);
                 ++failures;
             }
