@@ -14,10 +14,11 @@
 #include "2_platform/TextBox.h"
 #include "2_platform/UiServices.h"
 #include "3_shared/AvvisoCasella.h"
+#include "5_birth/FinestraDatiNascita.h"
 
 namespace orvandi {
 
-void mostraTemaNelleCaselle(FinestraNascita& f) {
+void mostraTemaNelleCaselle(FinestraDatiNascita& f) {
     const TipoTema tema = *f.tema;
     const TestiCampiTema t = testiCampiTema(tema);
 
@@ -62,7 +63,7 @@ void mostraTemaNelleCaselle(FinestraNascita& f) {
     if (!legend.empty()) f.StatusBar1->Panels(3).setText(legend);
 }
 
-TestiCaselleNascita leggiCaselle(const FinestraNascita& f) {
+TestiCaselleNascita leggiCaselle(const FinestraDatiNascita& f) {
     TestiCaselleNascita in;
     in.nome = textOf(f.Text1);
     in.citta = textOf(f.Text2);
@@ -92,14 +93,14 @@ TestiCaselleNascita leggiCaselle(const FinestraNascita& f) {
     return in;
 }
 
-bool leggiTemaDalleCaselle(const FinestraNascita& f, TipoTema& tema, const QString& titolo) {
+bool leggiTemaDalleCaselle(const FinestraDatiNascita& f, TipoTema& tema, const QString& titolo) {
     if (leggiCampiTema(leggiCaselle(f), tema) == EsitoLettura::Letto) return true;
     MsgBox("Attenzione! \rNon è stata scelta nessuna Città", vbOKOnly + vbInformation,
            titolo + QString::fromUtf8(" - Manca Città"));
     return false;
 }
 
-void mostraFormatoLon(FinestraNascita& f, int format) {
+void mostraFormatoLon(FinestraDatiNascita& f, int format) {
     const auto t = testiFormatoLongitudine(f.tema->Lon, format);
     if (!t) return;
     if (t->sessagesimale) {
@@ -111,7 +112,7 @@ void mostraFormatoLon(FinestraNascita& f, int format) {
     }
 }
 
-void mostraFormatoLat(FinestraNascita& f, int format) {
+void mostraFormatoLat(FinestraDatiNascita& f, int format) {
     const auto t = testiFormatoLatitudine(f.tema->Lat, format);
     if (!t) return;
     if (t->sessagesimale) {
@@ -123,7 +124,7 @@ void mostraFormatoLat(FinestraNascita& f, int format) {
     }
 }
 
-void mostraCaselleLon(FinestraNascita& f, int format) {
+void mostraCaselleLon(FinestraDatiNascita& f, int format) {
     if (format == 0 || format == 1) {
         for (TextBox* b : {f.Text9, f.Text10, f.Text11}) b->setVisible(true);
         f.Text12->setVisible(false);
@@ -133,7 +134,7 @@ void mostraCaselleLon(FinestraNascita& f, int format) {
     }
 }
 
-void mostraCaselleLat(FinestraNascita& f, int format) {
+void mostraCaselleLat(FinestraDatiNascita& f, int format) {
     if (format == 0) {
         for (TextBox* b : {f.Text13, f.Text14, f.Text15}) b->setVisible(true);
         f.Text16->setVisible(false);
@@ -143,7 +144,7 @@ void mostraCaselleLat(FinestraNascita& f, int format) {
     }
 }
 
-void mostraCaselleFuso(FinestraNascita& f) {
+void mostraCaselleFuso(FinestraDatiNascita& f) {
     if (f.chkSolare->Value() == vbChecked) {
         f.Text8->setTextFromStart("99");
         f.Text18->setTextFromStart("");
@@ -162,7 +163,7 @@ namespace {
 
 // The box of a window's birth fields by its control's name ("Text3");
 // nothing for another name.
-TextBox* casellaDiNascita(const FinestraNascita& f, const std::string& nome) {
+TextBox* casellaDiNascita(const FinestraDatiNascita& f, const std::string& nome) {
     for (TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7, f.Text8, f.Text9, f.Text10, f.Text11, f.Text12,
                        f.Text13, f.Text14, f.Text15, f.Text16, f.Text18, f.Text22, f.Text23})
         if (b && b->objectName().toStdString() == nome) return b;
@@ -170,21 +171,21 @@ TextBox* casellaDiNascita(const FinestraNascita& f, const std::string& nome) {
 }
 
 // The date and time boxes: day, month, year, hour, minute.
-std::array<TextBox*, 5> caselleData(const FinestraNascita& f) { return {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}; }
+std::array<TextBox*, 5> caselleData(const FinestraDatiNascita& f) { return {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}; }
 
 // The boxes of the date itself, one group: a day is checked against its
 // month once the focus has left all three.
-bool nelGruppoData(const FinestraNascita& f, const QWidget* w) {
+bool nelGruppoData(const FinestraDatiNascita& f, const QWidget* w) {
     return w && (w == f.Text3 || w == f.Text4 || w == f.Text5);
 }
 
 // The date box's part of the date.
-CampoDataOra campoDi(const FinestraNascita& f, const TextBox* box) {
+CampoDataOra campoDi(const FinestraDatiNascita& f, const TextBox* box) {
     return box == f.Text3 ? CampoDataOra::Giorno : box == f.Text4 ? CampoDataOra::Mese : CampoDataOra::Anno;
 }
 
 // The refusal of the date and time boxes as they stand, if any.
-std::optional<CasellaRifiutata> rifiutoData(const FinestraNascita& f) {
+std::optional<CasellaRifiutata> rifiutoData(const FinestraDatiNascita& f) {
     try {
         controllaCampiData(leggiCaselle(f));
         return std::nullopt;
@@ -194,7 +195,7 @@ std::optional<CasellaRifiutata> rifiutoData(const FinestraNascita& f) {
 }
 
 // The refusal of one date box on its own, if any.
-std::optional<CasellaRifiutata> rifiutoCasellaData(const FinestraNascita& f, const TextBox* box) {
+std::optional<CasellaRifiutata> rifiutoCasellaData(const FinestraDatiNascita& f, const TextBox* box) {
     try {
         controllaCasellaDataLetta(leggiCaselle(f), campoDi(f, box));
         return std::nullopt;
@@ -205,31 +206,31 @@ std::optional<CasellaRifiutata> rifiutoCasellaData(const FinestraNascita& f, con
 
 }  // namespace
 
-std::vector<CasellaNominata> caselleNascita(const FinestraNascita& f) {
+std::vector<CasellaNominata> caselleNascita(const FinestraDatiNascita& f) {
     std::vector<CasellaNominata> caselle;
     for (const CasellaNascita& c : CaselleNascita) caselle.push_back({c.nome, casellaDiNascita(f, c.casella)});
     return caselle;
 }
 
-void avvisaRifiutoNascita(const FinestraNascita& f, const CasellaRifiutata& e, const QString& titolo,
+void avvisaRifiutoNascita(const FinestraDatiNascita& f, const CasellaRifiutata& e, const QString& titolo,
                           CasellaRifiutata::Icona icona) {
     AvvisaRifiuto(e.sotto(titolo.toStdString(), icona).seguita(TemaNonAggiornato), caselleNascita(f));
 }
 
-void ControllaData(FinestraNascita& f, std::int16_t tipo) {
+void ControllaData(FinestraDatiNascita& f, std::int16_t tipo) {
     const char* const casella = tipo == 1 ? "Text3" : tipo == 2 ? "Text4" : "";
     AvvisaRifiuto(CasellaRifiutata(nomeCasellaNascita(casella), testoControllaData(tipo), TitoloDataNascita,
                                    CasellaRifiutata::Icona::Informativo),
                   caselleNascita(f));
 }
 
-bool caselleDataCambiate(const FinestraNascita& f) {
+bool caselleDataCambiate(const FinestraDatiNascita& f) {
     for (const TextBox* b : caselleData(f))
         if (b->Text() != b->Tag()) return true;
     return false;
 }
 
-void prendiModificheData(FinestraNascita& f) {
+void prendiModificheData(FinestraDatiNascita& f) {
     for (TextBox* b : caselleData(f)) {
         if (b->window()->focusWidget() != b || b->Text() == b->Tag()) continue;
         if (!rifiutoData(f) && AggiornaDataOra(f)) modificheDataPrese(f);
@@ -237,7 +238,7 @@ void prendiModificheData(FinestraNascita& f) {
     }
 }
 
-void modificheDataPrese(FinestraNascita& f) {
+void modificheDataPrese(FinestraDatiNascita& f) {
     for (TextBox* b : caselleData(f)) b->setTag(b->Text());
 }
 
@@ -245,7 +246,7 @@ namespace {
 
 // A refusal told: its first line in status panel 2 (the whole would not
 // stand in the narrower window), then as every refusal (AvvisaRifiuto).
-void avvisaRifiutoCasella(FinestraNascita& f, const CasellaRifiutata& e, const QString& titolo) {
+void avvisaRifiutoCasella(FinestraDatiNascita& f, const CasellaRifiutata& e, const QString& titolo) {
     const std::string& testo = e.testo();
     f.rifiutoNelPannello = testo.substr(0, testo.find("\r\n"));
     scriviPannello2(f, f.rifiutoNelPannello);
@@ -254,10 +255,9 @@ void avvisaRifiutoCasella(FinestraNascita& f, const CasellaRifiutata& e, const Q
 
 // The boxes valid again: the reason of an earlier refusal leaves status
 // panel 2 (unless something has written the panel since).
-void rifiutoRiparato(FinestraNascita& f) {
+void rifiutoRiparato(FinestraDatiNascita& f) {
     if (f.rifiutoNelPannello.empty()) return;
-    if (f.StatusBar1 && f.StatusBar1->PanelCount() >= 2 &&
-        f.StatusBar1->Panels(2).Text().toStdString() == f.rifiutoNelPannello)
+    if (f.StatusBar1->Panels(2).Text().toStdString() == f.rifiutoNelPannello)
         scriviPannello2(f, std::string());
     f.rifiutoNelPannello.clear();
 }
@@ -267,8 +267,8 @@ void rifiutoRiparato(FinestraNascita& f) {
 // a command clicked with the mouse takes the focus first and tells the
 // same refusal itself (in its own message box, with the focus back in the
 // box at fault). `rifiuto` gives the refusal as it then stands.
-void avvisaRifiutoDopo(FinestraNascita& f, TextBox* box,
-                       std::function<std::optional<CasellaRifiutata>(const FinestraNascita&)> rifiuto) {
+void avvisaRifiutoDopo(FinestraDatiNascita& f, TextBox* box,
+                       std::function<std::optional<CasellaRifiutata>(const FinestraDatiNascita&)> rifiuto) {
     QTimer::singleShot(0, box, [&f, box, rifiuto] {
         const std::optional<CasellaRifiutata> e = rifiuto(f);
         if (!e) return;
@@ -282,7 +282,7 @@ void avvisaRifiutoDopo(FinestraNascita& f, TextBox* box,
 
 }  // namespace
 
-bool caselleDataAccettate(FinestraNascita& f, const QString& titolo) {
+bool caselleDataAccettate(FinestraDatiNascita& f, const QString& titolo) {
     const std::optional<CasellaRifiutata> e = rifiutoData(f);
     if (!e) {
         rifiutoRiparato(f);
@@ -292,7 +292,7 @@ bool caselleDataAccettate(FinestraNascita& f, const QString& titolo) {
     return false;
 }
 
-void casellaDataLasciata(FinestraNascita& f, TextBox* box, std::int16_t tipo) {
+void casellaDataLasciata(FinestraDatiNascita& f, TextBox* box, std::int16_t tipo) {
     if (leadingNumber(textOf(box)) <= 0) {
         ControllaData(f, tipo);
         return;
@@ -300,14 +300,14 @@ void casellaDataLasciata(FinestraNascita& f, TextBox* box, std::int16_t tipo) {
     casellaOraLasciata(f, box);
 }
 
-void casellaOraLasciata(FinestraNascita& f, TextBox* box) {
+void casellaOraLasciata(FinestraDatiNascita& f, TextBox* box) {
     const bool dateBox = nelGruppoData(f, box);
     const bool changed = dateBox ? caselleDataCambiate(f) : box->Text() != box->Tag();
     // Within the date the day waits for its month: only what the box left
     // refuses on its own is told now.
     const bool withinDate = dateBox && nelGruppoData(f, QApplication::focusWidget());
     if (withinDate && rifiutoCasellaData(f, box)) {
-        avvisaRifiutoDopo(f, box, [box](const FinestraNascita& g) { return rifiutoCasellaData(g, box); });
+        avvisaRifiutoDopo(f, box, [box](const FinestraDatiNascita& g) { return rifiutoCasellaData(g, box); });
         return;
     }
     if (rifiutoData(f)) {

@@ -124,46 +124,9 @@ void FinestraDatiNascita::riunisciCampiNascita(CopiaNascita copia, TipoTema& tem
                                                std::function<std::string()> ordineDB, const QString& titolo) {
     titolo_ = titolo;
 
-    finestra_.copia = copia;
-    finestra_.Text1 = Text1;
-    finestra_.Text2 = Text2;
-    finestra_.Text3 = Text3;
-    finestra_.Text4 = Text4;
-    finestra_.Text5 = Text5;
-    finestra_.Text6 = Text6;
-    finestra_.Text7 = Text7;
-    finestra_.Text19 = Text19;
-    finestra_.Text22 = Text22;
-    finestra_.Text23 = Text23;
-    finestra_.Text8 = Text8;
-    finestra_.Text18 = Text18;
-    finestra_.Text9 = Text9;
-    finestra_.Text10 = Text10;
-    finestra_.Text11 = Text11;
-    finestra_.Text12 = Text12;
-    finestra_.Text13 = Text13;
-    finestra_.Text14 = Text14;
-    finestra_.Text15 = Text15;
-    finestra_.Text16 = Text16;
-    finestra_.List2 = List2;
-    finestra_.List3 = List3;
-    finestra_.List4 = List4;
-    finestra_.List5 = List5;
-    finestra_.Label1 = Label1;
-    finestra_.chkSolare = chkSolare;
-    finestra_.StatusBar1 = StatusBar1;
-    finestra_.Data1 = Data1;
-    finestra_.Data2 = Data2;
-    finestra_.Data3 = Data3;
-    finestra_.Data4 = Data4;
-    finestra_.Data5 = Data5;
-    finestra_.DBGrid1 = DBGrid1;
-    finestra_.DBGrid2 = DBGrid2;
-    finestra_.SegnalibroNazione = &SegnalibroNazione;
-    finestra_.tema = &tema;
-    finestra_.ordineDB = std::move(ordineDB);
-    finestra_.rileggiSorgenti = [this] { luogo_.rileggiSulPosto(); };
-    finestra_.MostraTema = [this] { MostraTema(); };
+    this->copia = copia;
+    this->tema = &tema;
+    leggiOrdineDB = std::move(ordineDB);
 
     DBGrid1->RowColChange = [this](const QString& lastRow, int lastCol) { DBGrid1_CambioRiga(lastRow, lastCol); };
     DBGrid2->RowColChange = [this](const QString& lastRow, int lastCol) { DBGrid2_CambioRiga(lastRow, lastCol); };
@@ -213,47 +176,37 @@ void FinestraDatiNascita::Text2_Change() { luogo_.cittaDigitata(); }
 
 void FinestraDatiNascita::Command4_Click() { luogo_.importaCitta(); }
 
-bool FinestraDatiNascita::CaricaTemaDaDB(TipoTema& tema) { return orvandi::CaricaTemaDaDB(finestra_, tema); }
-
-void FinestraDatiNascita::AggiornaDataOra() { orvandi::AggiornaDataOra(finestra_); }
-
-void FinestraDatiNascita::PosizionaEstive(std::int32_t codice, std::int32_t anno, std::int32_t mese) {
-    orvandi::PosizionaEstive(finestra_, codice, anno, mese);
-}
-
 // ---- birth-data fields (CaselleFinestraNascita.h) --------------------------------------
 
 void FinestraDatiNascita::MostraTema() {
-    mostraTemaNelleCaselle(finestra_);
+    mostraTemaNelleCaselle(*this);
     luogo_.seguiTema();
 }
 
-bool FinestraDatiNascita::LeggiTema(TipoTema& tema) { return leggiTemaDalleCaselle(finestra_, tema, titolo_); }
+bool FinestraDatiNascita::LeggiTema(TipoTema& tema) { return leggiTemaDalleCaselle(*this, tema, titolo_); }
 
-void FinestraDatiNascita::ConvertiFormatoLon(std::int16_t indice) { mostraFormatoLon(finestra_, indice); }
+void FinestraDatiNascita::ConvertiFormatoLon(std::int16_t indice) { mostraFormatoLon(*this, indice); }
 
-void FinestraDatiNascita::ConvertiFormatoLat(std::int16_t indice) { mostraFormatoLat(finestra_, indice); }
+void FinestraDatiNascita::ConvertiFormatoLat(std::int16_t indice) { mostraFormatoLat(*this, indice); }
 
 void FinestraDatiNascita::List3_Click() {
     std::int16_t indice = static_cast<std::int16_t>(List3->ListIndex());
     ConvertiFormatoLon(indice);
-    mostraCaselleLon(finestra_, indice);
+    mostraCaselleLon(*this, indice);
 }
 
 void FinestraDatiNascita::List5_Click() {
     std::int16_t indice = static_cast<std::int16_t>(List5->ListIndex());
     ConvertiFormatoLat(indice);
-    mostraCaselleLat(finestra_, indice);
+    mostraCaselleLat(*this, indice);
 }
 
-void FinestraDatiNascita::chkSolare_Click() { mostraCaselleFuso(finestra_); }
+void FinestraDatiNascita::chkSolare_Click() { mostraCaselleFuso(*this); }
 
-void FinestraDatiNascita::ControllaData(std::int16_t tipo) { orvandi::ControllaData(finestra_, tipo); }
-
-void FinestraDatiNascita::Text3_LostFocus() { casellaDataLasciata(finestra_, Text3, 1); }
-void FinestraDatiNascita::Text4_LostFocus() { casellaDataLasciata(finestra_, Text4, 2); }
-void FinestraDatiNascita::Text5_LostFocus() { casellaOraLasciata(finestra_, Text5); }
-void FinestraDatiNascita::Text6_LostFocus() { casellaOraLasciata(finestra_, Text6); }
-void FinestraDatiNascita::Text7_LostFocus() { casellaOraLasciata(finestra_, Text7); }
+void FinestraDatiNascita::Text3_LostFocus() { casellaDataLasciata(*this, Text3, 1); }
+void FinestraDatiNascita::Text4_LostFocus() { casellaDataLasciata(*this, Text4, 2); }
+void FinestraDatiNascita::Text5_LostFocus() { casellaOraLasciata(*this, Text5); }
+void FinestraDatiNascita::Text6_LostFocus() { casellaOraLasciata(*this, Text6); }
+void FinestraDatiNascita::Text7_LostFocus() { casellaOraLasciata(*this, Text7); }
 
 }  // namespace orvandi

@@ -7,7 +7,8 @@
 // (SceltaLuogo.h), the zone and summer-time procedures (ProcedureNascita.h)
 // or the birth-data fields (CaselleFinestraNascita.h), on the window's own chart
 // record. Both windows derive from this one, so that a change of how the
-// birth boxes behave is made once.
+// birth boxes behave is made once; those procedures take the window itself,
+// so that each box is declared here once and nowhere copied.
 //
 // Each window makes the controls below group by group (make...: each with
 // the texts, list entries and limits both show), in its own order, which
@@ -21,8 +22,9 @@
 #include <functional>
 #include <string>
 
+#include "5_birth/RisoluzioneZona.h"
 #include "5_birth/SceltaLuogo.h"
-#include "5_birth/ProcedureNascita.h"
+#include "1_calc/DataOraValida.h"
 #include "1_calc/TipiRecord.h"
 #include "2_platform/Controls.h"
 #include "2_platform/DBGrid.h"
@@ -52,15 +54,6 @@ public:
     // The coordinate boxes of a format, always from the chart record.
     void ConvertiFormatoLon(std::int16_t indice);
     void ConvertiFormatoLat(std::int16_t indice);
-    // The warning about a null or negative day (1) or month (2).
-    void ControllaData(std::int16_t tipo);
-
-    // The zone and summer-time procedures of the window (ProcedureNascita.h).
-    // The date boxes and the place choice call the shared procedures (these
-    // and ControllaData, CaselleFinestraNascita.h) on the window's fields directly.
-    bool CaricaTemaDaDB(TipoTema& tema);
-    void AggiornaDataOra();
-    void PosizionaEstive(std::int32_t codice, std::int32_t anno, std::int32_t mese);
 
     // ---- name and place ----
     Frame* Frame1;
@@ -124,6 +117,24 @@ public:
     // The nation row that the city grid's row change last found (city ordering).
     std::string SegnalibroNazione;
 
+    // ---- what the procedures read besides the controls ----
+    // The copy of the procedures, the window's chart record (TemaPrincipale
+    // or TemaX) and the grid ordering of its settings record ("C" or "N"),
+    // read afresh at each use: set by riunisciCampiNascita.
+    CopiaNascita copia = CopiaNascita::Selvane;
+    TipoTema* tema = nullptr;
+    std::function<std::string()> leggiOrdineDB;
+    // The Vek copy's: the natal chart named by its nation mismatch message,
+    // and the part of the date its confirmation reads (the whole date when
+    // not set; the return modes read less).
+    const TipoTema* temaNatale = nullptr;
+    std::function<ParteData()> parteData;
+    // The reason of a refused date or time written in status panel 2, until
+    // the boxes are valid again (CaselleFinestraNascita.h).
+    std::string rifiutoNelPannello;
+    // The window's place choice (SceltaLuogo.h).
+    SceltaLuogo& luogo() { return luogo_; }
+
 protected:
     FinestraDatiNascita() = default;
 
@@ -148,19 +159,17 @@ protected:
     // (made by the window) read only, with column headers, on Data1 and Data2.
     void creaBarraStatoESorgenti(PictureBox* client);
 
-    // Once the window has built the controls above: the birth fields
-    // joined to the window's chart record `tema` (its copy of the
-    // procedures, the grid ordering of its settings record), the handlers
-    // of those controls wired, the missing city told under "<titolo> -
-    // Manca Città".
+    // Once the window has built the controls above: the window's copy of
+    // the procedures, its chart record `tema` and the grid ordering of its
+    // settings record kept, the handlers of those controls wired, the
+    // missing city told under "<titolo> - Manca Città".
     void riunisciCampiNascita(CopiaNascita copia, TipoTema& tema, std::function<std::string()> ordineDB,
                               const QString& titolo);
 
     // The five sources closed.
     void Form_Unload(int& Cancel) override;
 
-    FinestraNascita finestra_;
-    SceltaLuogo luogo_{finestra_};
+    SceltaLuogo luogo_{*this};
 
 private:
     void DBGrid1_CambioRiga(const QString& LastRow, int LastCol);

@@ -1,5 +1,7 @@
 #include "5_birth/ProcedureNascita.h"
 
+#include "5_birth/FinestraDatiNascita.h"
+
 #include <optional>
 
 #include "2_platform/CheckBox.h"
@@ -17,13 +19,13 @@ namespace orvandi {
 
 namespace {
 
-std::optional<RigaCitta> cittaCorrente(const FinestraNascita& f) {
-    if (!f.Data1 || !f.Data1->IsOpen()) return std::nullopt;
+std::optional<RigaCitta> cittaCorrente(const FinestraDatiNascita& f) {
+    if (!f.Data1->IsOpen()) return std::nullopt;
     return leggiRigaCitta(f.Data1->Recordset());
 }
 
-std::optional<RigaNazione> nazioneCorrente(const FinestraNascita& f) {
-    if (!f.Data2 || !f.Data2->IsOpen()) return std::nullopt;
+std::optional<RigaNazione> nazioneCorrente(const FinestraDatiNascita& f) {
+    if (!f.Data2->IsOpen()) return std::nullopt;
     return leggiRigaNazione(f.Data2->Recordset());
 }
 
@@ -37,15 +39,15 @@ void mostraStoriaFusi(const std::string& titolo) {
 
 // The window's part of a resolution: status text, summer-time boxes or
 // note, LMT mark.
-void mostraEsito(FinestraNascita& f, const EsitoRisoluzione& e) {
+void mostraEsito(FinestraDatiNascita& f, const EsitoRisoluzione& e) {
     if (e.pannello2) scriviPannello2(f, *e.pannello2);
     if (e.riquadro != RiquadroEstiva::Invariato) {
         const bool compresa = e.riquadro == RiquadroEstiva::CompresaNelFuso;
-        if (f.Label1) f.Label1->setVisible(compresa);
-        if (f.Text22) f.Text22->setVisible(!compresa);
-        if (f.Text23) f.Text23->setVisible(!compresa);
+        f.Label1->setVisible(compresa);
+        f.Text22->setVisible(!compresa);
+        f.Text23->setVisible(!compresa);
     }
-    if (e.lmt && f.chkSolare) f.chkSolare->setTag("Ok");
+    if (e.lmt) f.chkSolare->setTag("Ok");
 }
 
 // The city has no zone rows: offer the history window of its code.
@@ -62,11 +64,11 @@ void chiediStoriaFusi(const RigaCitta& citta, const std::optional<RigaNazione>& 
 
 // The nation grid must stand on the city's nation: put it back on the
 // bookmark kept by the city grid, else report the mismatch.
-void controllaNazione(FinestraNascita& f, TipoTema& tema, const RigaCitta& citta) {
+void controllaNazione(FinestraDatiNascita& f, TipoTema& tema, const RigaCitta& citta) {
     if (citta.cCity == tema.cNaz) return;
-    if (f.Data2 && f.Data2->IsOpen() && f.SegnalibroNazione) {
+    if (f.Data2->IsOpen()) {
         try {
-            f.Data2->Recordset().SetBookmark(*f.SegnalibroNazione);
+            f.Data2->Recordset().SetBookmark(f.SegnalibroNazione);
         } catch (const DbError&) {
             // no usable bookmark: the nation row stays where it is
         }
@@ -74,7 +76,7 @@ void controllaNazione(FinestraNascita& f, TipoTema& tema, const RigaCitta& citta
     const std::optional<RigaNazione> nazione = nazioneCorrente(f);
     if (nazione) tema.cNaz = nazione->cNaz;
     if (citta.cCity == tema.cNaz) return;
-    const std::string ordine = f.ordineDB ? f.ordineDB() : std::string();
+    const std::string ordine = f.luogo().ordine();
     static const TipoTema nessuno;
     const std::optional<MessaggioErrore> m = messaggioNazioneDiversa(
         f.copia, ordine, tema, citta, nazione, f.temaNatale ? *f.temaNatale : nessuno);
@@ -83,11 +85,11 @@ void controllaNazione(FinestraNascita& f, TipoTema& tema, const RigaCitta& citta
 
 }  // namespace
 
-void scriviPannello2(FinestraNascita& f, const std::string& t) {
-    if (f.StatusBar1 && f.StatusBar1->PanelCount() >= 2) f.StatusBar1->Panels(2).setText(t);
+void scriviPannello2(FinestraDatiNascita& f, const std::string& t) {
+    f.StatusBar1->Panels(2).setText(t);
 }
 
-bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema) {
+bool CaricaTemaDaDB(FinestraDatiNascita& f, TipoTema& tema) {
     IngressoRisoluzione in;
     in.copia = f.copia;
     in.campi.Text1 = textOf(f.Text1);
@@ -108,7 +110,6 @@ bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema) {
             if (unificata) {
                 e = CercaZonaOraria(in, avvio.PercorsoDB.toStdString(), tema);
             } else {
-                if (!f.Data3 || !f.Data4) throw DbError(dberr::ObjectInvalid);
                 e = risolviFusoEstiva(in, f.Data3->Recordset(), f.Data4->Recordset(), avvio.PercorsoDB.toStdString(),
                                       tema);
             }
@@ -125,9 +126,8 @@ bool CaricaTemaDaDB(FinestraNascita& f, TipoTema& tema) {
     return true;
 }
 
-void MostraStatoDelLuogo(FinestraNascita& f) {
+void MostraStatoDelLuogo(FinestraDatiNascita& f) {
     scriviPannello2(f, std::string());
-    if (!f.tema) return;
     TipoTema risolto = *f.tema;
     std::optional<EsitoRisoluzione> e;
     try {
@@ -138,7 +138,7 @@ void MostraStatoDelLuogo(FinestraNascita& f) {
     if (e && e->pannello2) scriviPannello2(f, *e->pannello2);
 }
 
-bool AggiornaDataOra(FinestraNascita& f) {
+bool AggiornaDataOra(FinestraDatiNascita& f) {
     const std::optional<RigaCitta> citta = cittaCorrente(f);
     const std::optional<RigaNazione> nazione = nazioneCorrente(f);
     if (!citta || !nazione || !nazione->Nazione) return false;
@@ -150,12 +150,10 @@ bool AggiornaDataOra(FinestraNascita& f) {
     }
     if (trimBlanks(textOf(f.Text19)) != trimBlanks(*nazione->Nazione)) return false;
     if (trimBlanks(textOf(f.Text2)) != trimBlanks(citta->City)) return false;
-    if (f.rileggiSorgenti) {
-        try {
-            f.rileggiSorgenti();
-        } catch (const DbError&) {
-            // the sources stay where the refresh left them
-        }
+    try {
+        f.luogo().rileggiSulPosto();
+    } catch (const DbError&) {
+        // the sources stay where the refresh left them
     }
     scriviPannello2(f, std::string());
     // A resolution that refused the boxes (a year without a number; in the
@@ -163,23 +161,14 @@ bool AggiornaDataOra(FinestraNascita& f) {
     // was: the boxes keep what was typed, with the reason in panel 2, so
     // that reading the chart tells the box at fault instead of finding the
     // record's old date back in it.
-    if (!f.tema || !CaricaTemaDaDB(f, *f.tema)) return false;
-    if (f.MostraTema) f.MostraTema();
+    if (!CaricaTemaDaDB(f, *f.tema)) return false;
+    f.MostraTema();
     return true;
 }
 
-void PosizionaEstive(FinestraNascita& f, std::int32_t codice, std::int32_t anno, std::int32_t mese) {
-    if (!f.Data4 || !f.Data4->IsOpen()) return;
-    try {
-        PosizionaEstive(f.Data4->Recordset(), codice, anno, mese);
-    } catch (const DbError&) {
-        // a cursor that cannot be placed stays where it is
-    }
-}
-
-bool posizionaFusiEstive(FinestraNascita& f) {
+bool posizionaFusiEstive(FinestraDatiNascita& f) {
     const std::optional<RigaCitta> citta = cittaCorrente(f);
-    if (!citta || !f.Data3 || !f.Data4 || !f.Data3->IsOpen() || !f.Data4->IsOpen()) return false;
+    if (!citta || !f.Data3->IsOpen() || !f.Data4->IsOpen()) return false;
     try {
         return posizionaFusiEstive(f.Data3->Recordset(), f.Data4->Recordset(), *citta, textOf(f.Text5),
                                    textOf(f.Text4));

@@ -6,6 +6,7 @@
 
 #include "3_shared/CatenaRighe.h"
 #include "5_birth/CaselleFinestraNascita.h"
+#include "5_birth/FinestraDatiNascita.h"
 #include "2_platform/DBGrid.h"
 #include "2_platform/Database.h"
 #include "2_platform/DataSource.h"
@@ -32,7 +33,7 @@ bool haRiga(const DataSource* d) {
 
 }  // namespace
 
-std::string SceltaLuogo::ordine() const { return f_.ordineDB ? f_.ordineDB() : std::string(); }
+std::string SceltaLuogo::ordine() const { return f_.leggiOrdineDB ? f_.leggiOrdineDB() : std::string(); }
 
 // ---- sources ------------------------------------------------------------------
 
@@ -208,7 +209,7 @@ void SceltaLuogo::cambioRigaCitta() {
     const std::string o = ordine();
     if (o == "C") {
         eseguiPasso([&] { f_.Data2->Recordset().Seek("=", f_.Data1->Recordset().Fields("cCity")); });
-        eseguiPasso([&] { *f_.SegnalibroNazione = f_.Data2->Recordset().Bookmark(); });
+        eseguiPasso([&] { f_.SegnalibroNazione = f_.Data2->Recordset().Bookmark(); });
     } else if (o == "N") {
         GuastiPassi faults;
         faults([&] { f_.Data5->Recordset().Seek("=", f_.Data1->Recordset().Fields("cCity")); });
@@ -288,11 +289,10 @@ void SceltaLuogo::importaCitta() {
         citta = true;
     });
     if (!citta) {
-        if (f_.StatusBar1)
-            f_.StatusBar1->Panels(2).setText("Nessuna City scelta nel DataBase: il Tema resta invariato.");
+        scriviPannello2(f_, "Nessuna City scelta nel DataBase: il Tema resta invariato.");
         return;
     }
-    if (CaricaTemaDaDB(f_, *f_.tema) && f_.MostraTema) f_.MostraTema();
+    if (CaricaTemaDaDB(f_, *f_.tema)) f_.MostraTema();
 }
 
 }  // namespace orvandi

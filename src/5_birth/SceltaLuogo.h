@@ -29,16 +29,16 @@
 #include <QString>
 #include <string>
 
-#include "5_birth/ProcedureNascita.h"
-
 namespace orvandi {
+
+class FinestraDatiNascita;
 
 class SceltaLuogo {
 public:
-    // `finestra`: the window's boxes, sources, grids, bookmark, chart
-    // record, ordering and MostraTema (ProcedureNascita.h), filled by the
-    // window before the first use.
-    explicit SceltaLuogo(FinestraNascita& finestra) : f_(finestra) {}
+    // `finestra`: the window whose boxes, sources, grids, bookmark, chart
+    // record, ordering and MostraTema the place choice works on, all made
+    // by the window before the first use.
+    explicit SceltaLuogo(FinestraDatiNascita& finestra) : f_(finestra) {}
 
     std::string ordine() const;
 
@@ -104,7 +104,7 @@ private:
     // Both grids read their tables again, their column widths set anew.
     void rileggiGriglie();
 
-    FinestraNascita& f_;
+    FinestraDatiNascita& f_;
     // Depth of the row-change handlers running one another.
     int profonditaCatena_ = 0;
 };

@@ -20,8 +20,8 @@ frmInDatiVek::frmInDatiVek() {
 
     riunisciCampiNascita(
         CopiaNascita::Vek, vek.TemaX, [] { return ordineDB(); }, QStringLiteral("Vek"));
-    finestra_.temaNatale = &vek.Tema;
-    finestra_.parteData = [this] {
+    temaNatale = &vek.Tema;
+    parteData = [this] {
         const QString modo = Command4->Tag();
         if (modo == "daRivSol") return ParteData::AnnoRitorno;
         if (modo == "daRivLun") return ParteData::MeseAnnoRitorno;
@@ -187,7 +187,7 @@ void frmInDatiVek::cmdCalcola_Click() {
     try {
         if (!LeggiTema(letto)) return;  // no city: told, the window stays open
     } catch (const CasellaRifiutata& e) {
-        avvisaRifiutoNascita(finestra_, e, TitoloImmissione);
+        avvisaRifiutoNascita(*this, e, TitoloImmissione);
         return;
     }
     vek.TemaX = letto;

@@ -79,14 +79,14 @@ void frmMainSelvane::ComponiComandoAstrolog(TipoTema& tema, QString& comando) {
 bool frmMainSelvane::leggiTemaOAvvisa(CasellaRifiutata::Icona icon, const QString& title, bool* cityChosen) {
     // A date or time typed and not yet taken (a menu leaves the focus in
     // its box) is resolved first, as leaving the box would have done.
-    prendiModificheData(finestra_);
+    prendiModificheData(*this);
     try {
         const bool read = LeggiTema(avvio.TemaPrincipale);
         if (cityChosen) *cityChosen = read;
-        if (read) modificheDataPrese(finestra_);
+        if (read) modificheDataPrese(*this);
     } catch (const CasellaRifiutata& e) {
         // Back into the box at fault, also when the click took the focus.
-        avvisaRifiutoNascita(finestra_, e, title, icon);
+        avvisaRifiutoNascita(*this, e, title, icon);
         return false;
     }
     return true;
@@ -122,7 +122,7 @@ void frmMainSelvane::Command1_Click() {
 void frmMainSelvane::Command6_Click() {
     // A date or time typed and not yet taken is resolved first, so that the
     // summer time written is the one of that date.
-    prendiModificheData(finestra_);
+    prendiModificheData(*this);
     // The boxes are checked first: a refusal leaves the chart and the disk
     // as they are.
     const CaselleInfo caselle{
@@ -170,9 +170,9 @@ void frmMainSelvane::mnuFilAvvVek_Click() {
     // is not the one chosen in the grids), the chart goes over as the boxes
     // show it, read as "A&vvia Astrolog" reads them.
     const QString titolo = QStringLiteral("Selvane - Avvia Vek");
-    if (!caselleDataAccettate(finestra_, titolo)) return;
-    prendiModificheData(finestra_);
-    if (caselleDataCambiate(finestra_)) {
+    if (!caselleDataAccettate(*this, titolo)) return;
+    prendiModificheData(*this);
+    if (caselleDataCambiate(*this)) {
         bool cityChosen = false;
         if (!leggiTemaOAvvisa(CasellaRifiutata::Icona::Esclamativo, titolo, &cityChosen) || !cityChosen) return;
     }
@@ -194,7 +194,7 @@ void frmMainSelvane::mnuFilImp_Click() {
     forms::get<frmImpTSelvane>().Show(vbModal);
     MostraTema();
     // The status bar on the chart's own place, as after importing a city.
-    MostraStatoDelLuogo(finestra_);
+    MostraStatoDelLuogo(*this);
 }
 
 void frmMainSelvane::mnuFilSalva_Click() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "5_birth/ProcedureNascita.h"
+#include "5_birth/FinestraDatiNascita.h"
 #include "3_shared/StatoAvvio.h"
 #include "1_calc/Primitive.h"
 #include "fixtures/FakeUi.h"
@@ -19,24 +20,21 @@ using orvandi::testing::ModalDriver;
 
 namespace {
 
-// The controls and sources a birth-data window gives the procedures.
-class FinestraProva : public Form {
+// A birth-data window of the shared controls (FinestraDatiNascita.h), its
+// sources opened over the fixture database; its handlers are not wired, so
+// that only the procedures move its sources.
+class FinestraProva : public FinestraDatiNascita {
 public:
     explicit FinestraProva(const std::string& db) {
-        auto testo = [this](const char* nome) { return new TextBox(client(), nome); };
-        Text1 = testo("Text1");
-        Text2 = testo("Text2");
-        Text3 = testo("Text3");
-        Text4 = testo("Text4");
-        Text5 = testo("Text5");
-        Text6 = testo("Text6");
-        Text7 = testo("Text7");
-        Text19 = testo("Text19");
-        Text22 = testo("Text22");
-        Text23 = testo("Text23");
-        Label1 = new Label(client(), "Label1");
-        chkSolare = new CheckBox(client(), "chkSolare");
-        StatusBar1 = new StatusBar(client(), "StatusBar1", 3);
+        PictureBox* c = client();
+        creaRiquadroNome(c);
+        creaRiquadroData(c);
+        creaRiquadroLongitudine(c, OrdineFormato::PrimaDelleCaselle);
+        creaCaselleFuso(Frame3);
+        creaRiquadroLatitudine(c, OrdineFormato::PrimaDelleCaselle);
+        DBGrid1 = new DBGrid(c, "DBGrid1");
+        DBGrid2 = new DBGrid(c, "DBGrid2");
+        StatusBar1 = new StatusBar(c, "StatusBar1", 3);
         auto sorgente = [&](const char* nome, const char* tabella, const char* indice) {
             auto* d = new DataSource(this, nome);
             d->setDatabaseName(QString::fromStdString(db));
@@ -49,29 +47,9 @@ public:
         Data2 = sorgente("Data2", "Nazioni", "IndCoNazi");
         Data3 = sorgente("Data3", "Fusi", "iFusi");
         Data4 = sorgente("Data4", "Estive", "IndEstiTbEstive");
-
-        f.Text1 = Text1;
-        f.Text2 = Text2;
-        f.Text3 = Text3;
-        f.Text4 = Text4;
-        f.Text5 = Text5;
-        f.Text6 = Text6;
-        f.Text7 = Text7;
-        f.Text19 = Text19;
-        f.Text22 = Text22;
-        f.Text23 = Text23;
-        f.Label1 = Label1;
-        f.chkSolare = chkSolare;
-        f.StatusBar1 = StatusBar1;
-        f.Data1 = Data1;
-        f.Data2 = Data2;
-        f.Data3 = Data3;
-        f.Data4 = Data4;
-        f.SegnalibroNazione = &SegnalibroNazione;
-        f.tema = &avvio.TemaPrincipale;
-        f.ordineDB = [] { return avvio.ImpostazioniIni.OrdineDB.str(); };
-        f.rileggiSorgenti = [this] { ++aggiornamenti; };
-        f.MostraTema = [this] { ++mostrati; };
+        Data5 = sorgente("Data5", "Nazioni", "IndCoNazi");
+        tema = &avvio.TemaPrincipale;
+        leggiOrdineDB = [] { return avvio.ImpostazioniIni.OrdineDB.str(); };
     }
 
     // The place and date as the grids and boxes would hold them.
@@ -88,20 +66,10 @@ public:
         Text5->setText(a);
         Text6->setText(h);
         Text7->setText(mi);
-        posizionaFusiEstive(f);
+        posizionaFusiEstive(*this);
     }
 
     QString pannello2() { return StatusBar1->Panels(2).Text(); }
-
-    TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text19, *Text22, *Text23;
-    Label* Label1;
-    CheckBox* chkSolare;
-    StatusBar* StatusBar1;
-    DataSource *Data1, *Data2, *Data3, *Data4;
-    std::string SegnalibroNazione;
-    FinestraNascita f;
-    int aggiornamenti = 0;
-    int mostrati = 0;
 };
 
 class Procedure : public ::testing::Test {
@@ -135,7 +103,7 @@ TEST_F(Procedure, ImportOfAPerNationCity) {
     w->Label1->setVisible(true);
     w->Text22->setVisible(false);
     w->scegli("Roma", "15", "7", "1980", "14", "30");
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    ASSERT_TRUE(CaricaTemaDaDB(*w, avvio.TemaPrincipale));
     const TipoTema& t = avvio.TemaPrincipale;
     EXPECT_EQ(t.City.trimmed(), "Roma");
     EXPECT_EQ(t.Stato.trimmed(), "Italia");
@@ -158,7 +126,7 @@ TEST_F(Procedure, UnifiedCityShowsTheNoteAndTheLmtMark) {
     w->Text22->setVisible(true);
     w->StatusBar1->Panels(2).setText("vecchio");
     w->scegli("Unita", "15", "7", "1980");
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    ASSERT_TRUE(CaricaTemaDaDB(*w, avvio.TemaPrincipale));
     EXPECT_DOUBLE_EQ(avvio.TemaPrincipale.Fuso, -1);
     EXPECT_DOUBLE_EQ(avvio.TemaPrincipale.Estiva, 0);
     EXPECT_TRUE(w->Label1->Visible());
@@ -170,7 +138,7 @@ TEST_F(Procedure, UnifiedCityShowsTheNoteAndTheLmtMark) {
 
     // Before the history: local mean time, marked for MostraTema.
     w->scegli("Unita", "1", "7", "1890");
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    ASSERT_TRUE(CaricaTemaDaDB(*w, avvio.TemaPrincipale));
     EXPECT_DOUBLE_EQ(avvio.TemaPrincipale.Fuso, 5);
     EXPECT_EQ(w->chkSolare->Tag(), "Ok");
     EXPECT_TRUE(w->pannello2().endsWith("LMT Impostata"));
@@ -189,7 +157,7 @@ TEST_F(Procedure, CityWithoutZoneRowsAsksForItsHistory) {
         h.Command2->click();
     });
     w->scegli("SenzaFusi", "15", "7", "1980");
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    ASSERT_TRUE(CaricaTemaDaDB(*w, avvio.TemaPrincipale));
     EXPECT_EQ(driver.pending(), 0u);
     ASSERT_EQ(fake.messages().size(), 1u);
     const auto& m = fake.messages()[0];
@@ -205,7 +173,7 @@ TEST_F(Procedure, CityWithoutZoneRowsAsksForItsHistory) {
     // No: nothing handed over.
     avvio.CodiceFusi = 0;
     fake.answerMessage(vbNo);
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    ASSERT_TRUE(CaricaTemaDaDB(*w, avvio.TemaPrincipale));
     EXPECT_DOUBLE_EQ(avvio.CodiceFusi, 0);
     EXPECT_DOUBLE_EQ(avvio.TemaPrincipale.Fuso, 3);
 }
@@ -215,7 +183,7 @@ TEST_F(Procedure, NationGridOutOfStepWithTheCity) {
     w->scegli("Roma", "15", "7", "1980");
     // The nation grid moved to another nation: the bookmark puts it back.
     w->Data2->Recordset().Seek("=", 2);
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    ASSERT_TRUE(CaricaTemaDaDB(*w, avvio.TemaPrincipale));
     EXPECT_EQ(avvio.TemaPrincipale.cNaz, 1);
     EXPECT_EQ(w->Data2->Recordset().Fields("cNaz").toInt(), 1);
     EXPECT_EQ(avvio.TemaPrincipale.Stato.trimmed(), "Francia");  // Stato is not rewritten
@@ -225,7 +193,7 @@ TEST_F(Procedure, NationGridOutOfStepWithTheCity) {
     w->Data2->Recordset().Seek("=", 2);
     w->SegnalibroNazione.clear();
     fake.answerMessage(vbOK);
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    ASSERT_TRUE(CaricaTemaDaDB(*w, avvio.TemaPrincipale));
     EXPECT_EQ(avvio.TemaPrincipale.cNaz, 2);
     ASSERT_EQ(fake.messages().size(), 1u);
     EXPECT_EQ(fake.messages()[0].title, "Selvane - Errori");
@@ -236,33 +204,33 @@ TEST_F(Procedure, NationGridOutOfStepWithTheCity) {
     // The Vek copy's message names its procedure and the natal chart.
     TipoTema natale;
     natale.City = "Napoli";
-    w->f.copia = CopiaNascita::Vek;
-    w->f.temaNatale = &natale;
-    w->f.ordineDB = [] { return std::string("N"); };
+    w->copia = CopiaNascita::Vek;
+    w->temaNatale = &natale;
+    w->leggiOrdineDB = [] { return std::string("N"); };
     fake.clearCalls();
     fake.answerMessage(vbOK);
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    ASSERT_TRUE(CaricaTemaDaDB(*w, avvio.TemaPrincipale));
     ASSERT_EQ(fake.messages().size(), 1u);
     EXPECT_EQ(fake.messages()[0].title, "Selvane - Errori  [frmInDatiVek.CaricaTemaDaDB]");
     EXPECT_TRUE(fake.messages()[0].text.contains("Tema.City = Napoli"));
     EXPECT_TRUE(fake.messages()[0].text.contains("TemaX.cNaz = 2 <> Data1.Recordset!cCity = 1"));
 
     // Any other ordering: nothing shown.
-    w->f.ordineDB = [] { return std::string(" "); };
+    w->leggiOrdineDB = [] { return std::string(" "); };
     fake.clearCalls();
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    ASSERT_TRUE(CaricaTemaDaDB(*w, avvio.TemaPrincipale));
     EXPECT_TRUE(fake.calls().empty());
 }
 
 TEST_F(Procedure, BadYearLeavesTheRecordAndTheWindow) {
     FakeUi fake;
     w->scegli("Roma", "15", "7", "1980");
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    ASSERT_TRUE(CaricaTemaDaDB(*w, avvio.TemaPrincipale));
     const TipoTema prima = avvio.TemaPrincipale;
     w->Label1->setVisible(true);
     w->Text5->setText("abc");
-    EXPECT_FALSE(posizionaFusiEstive(w->f));
-    EXPECT_FALSE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    EXPECT_FALSE(posizionaFusiEstive(*w));
+    EXPECT_FALSE(CaricaTemaDaDB(*w, avvio.TemaPrincipale));
     EXPECT_EQ(avvio.TemaPrincipale.Day, prima.Day);
     EXPECT_EQ(avvio.TemaPrincipale.Fuso, prima.Fuso);
     EXPECT_TRUE(w->pannello2().contains("tema non aggiornato"));
@@ -273,23 +241,25 @@ TEST_F(Procedure, BadYearLeavesTheRecordAndTheWindow) {
 TEST_F(Procedure, AggiornaDataOraOnlyWhenTheBoxesNameTheRows) {
     FakeUi fake;
     w->scegli("Roma", "15", "7", "1980");
-    ASSERT_TRUE(CaricaTemaDaDB(w->f, avvio.TemaPrincipale));
+    ASSERT_TRUE(CaricaTemaDaDB(*w, avvio.TemaPrincipale));
     w->StatusBar1->Panels(2).setText("vecchio");
     w->Text4->setText("1");
-    posizionaFusiEstive(w->f);
+    posizionaFusiEstive(*w);
     w->Text19->setText("  Italia ");  // blanks around do not count
-    AggiornaDataOra(w->f);
-    EXPECT_EQ(w->aggiornamenti, 1);
-    EXPECT_EQ(w->mostrati, 1);
+    EXPECT_TRUE(AggiornaDataOra(*w));
+    // The record shown again: the nation box as the record holds it.
+    EXPECT_EQ(w->Text19->Text().trimmed(), "Italia");
+    EXPECT_FALSE(w->Text19->Text().startsWith(' '));
     EXPECT_DOUBLE_EQ(avvio.TemaPrincipale.Day, GiornoGiuliano(1980, 1, 15));
     EXPECT_DOUBLE_EQ(avvio.TemaPrincipale.Estiva, 0);
     EXPECT_TRUE(w->pannello2().startsWith("Estive di  ITALIA non disponibili"));
 
     // A city box that names another city, or a different letter case: nothing.
+    w->Text4->setText("7");
     w->Text2->setText("Milano");
-    AggiornaDataOra(w->f);
+    EXPECT_FALSE(AggiornaDataOra(*w));
     w->Text2->setText("roma");
-    AggiornaDataOra(w->f);
-    EXPECT_EQ(w->aggiornamenti, 1);
-    EXPECT_EQ(w->mostrati, 1);
+    EXPECT_FALSE(AggiornaDataOra(*w));
+    EXPECT_DOUBLE_EQ(avvio.TemaPrincipale.Day, GiornoGiuliano(1980, 1, 15));
+    EXPECT_EQ(w->Text4->Text(), "7");
 }
