@@ -159,6 +159,7 @@ void DataGridModel::rebind() {
         for (std::size_t i = 0; i < ids_.size(); ++i) rowOfId_.insert(ids_[i], static_cast<int>(i));
     }
     endResetModel();
+    if (source_ && source_->IsOpen() && onRowsRead) onRowsRead();
 }
 
 bool DataGridModel::reload() {
@@ -178,6 +179,7 @@ bool DataGridModel::reload() {
     if (ids == ids_) {
         if (!ids_.empty() && !fields_.empty())
             emit dataChanged(index(0, 0), index(static_cast<int>(ids_.size()) - 1, static_cast<int>(fields_.size()) - 1));
+        if (onRowsRead) onRowsRead();
         return false;
     }
     beginResetModel();
@@ -187,6 +189,7 @@ bool DataGridModel::reload() {
     for (std::size_t i = 0; i < ids_.size(); ++i) rowOfId_.insert(ids_[i], static_cast<int>(i));
     markerRow = -1;
     endResetModel();
+    if (onRowsRead) onRowsRead();
     return true;
 }
 
@@ -313,7 +316,7 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
             cell.row[static_cast<std::size_t>(index.column())] = typed;
         if (!checkCell(cell)) {
             if (editedRow >= 0) {
-                retry_ = Retry{editedRow, index.column(), value.toString()};
+                retry_ = Retry{editedRow, index.column(), value.toString(), shown};
                 if (onTextKept) onTextKept(editedRow, index.column());
             }
             return false;
@@ -335,40 +338,54 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
     } catch (const DbError& e) {
         if (rs.GetEditMode() != Recordset::EditMode::None) rs.CancelUpdate();
         const std::int64_t rowid = editedRow;
-        if (e.number() != dberr::ChangedMeanwhile || rowid < 0) {
-            if (onWriteError) onWriteError(e);
+        if (rowid < 0 || (e.number() != dberr::ChangedMeanwhile && e.number() != dberr::RecordDeleted)) {
+            if (onWriteError) onWriteError(e, rowid);
             return false;
         }
         // The row shows what the file holds (the editor that wrote, still
-        // open, takes it too); the typed text waits for the next editor.
+        // open, takes it too).
         cache_.remove(rowid);
         emit dataChanged(this->index(index.row(), 0), this->index(index.row(), fieldCount() - 1));
-        retry_ = Retry{rowid, index.column(), value.toString()};
-        // The message shows what the cell holds now, beside what was typed.
-        std::string told = e.what();
-        if (const auto* row = rowValues(rowid); row && !row->empty()) {
-            QString now = shownText(field, (*row)[static_cast<std::size_t>(index.column())]);
-            if (now.size() > 200) now = now.left(200) + QStringLiteral("...");
-            told += "\r\n\r\nOra nel campo " + field.name + ": \"" + now.toStdString() + "\"";
+        const auto* read = rowValues(rowid);
+        if (!read) {  // the row cannot be read now: nothing is known of it
+            if (onWriteError) onWriteError(e, rowid);
+            return false;
         }
-        if (onWriteError) onWriteError(DbError(e.number(), e.item(), told));
+        const std::vector<DbValue> now = *read;
+        // Another record under the rowid (the row deleted and its rowid
+        // given to a new one) is the row deleted: the text typed for the
+        // first is never written into the second.
+        if (now.empty() || (!shown.empty() && !rs.SameRecord(shown, now))) {
+            if (onWriteError) onWriteError(DbError(dberr::RecordDeleted), rowid);
+            return false;
+        }
+        // The typed text waits for the next editor, bound to the row as
+        // read now: Enter writes it only over that.
+        retry_ = Retry{rowid, index.column(), value.toString(), now};
+        // The message shows what the cell holds now, beside what was typed.
+        QString inCell = shownText(field, now[static_cast<std::size_t>(index.column())]);
+        if (inCell.size() > 200) inCell = inCell.left(200) + QStringLiteral("...");
+        const std::string told =
+            std::string(e.what()) + "\r\n\r\nOra nel campo " + field.name + ": \"" + inCell.toStdString() + "\"";
+        if (onWriteError) onWriteError(DbError(e.number(), e.item(), told), rowid);
         if (onTextKept) onTextKept(rowid, index.column());
         return false;
     }
+    if (onWritten) onWritten(index.column());
     return true;
 }
 
-void DataGridModel::editorOpened(const QModelIndex& index) {
+std::optional<QString> DataGridModel::editorOpened(const QModelIndex& index) {
     editedRowId_ = rowIdAt(index.row());
+    if (retry_ && retry_->rowid == editedRowId_ && retry_->col == index.column()) {
+        editedRowShown_ = std::move(retry_->row);
+        QString text = std::move(retry_->text);
+        retry_.reset();
+        return text;
+    }
     const auto* row = editedRowId_ >= 0 ? rowValues(editedRowId_) : nullptr;
     editedRowShown_ = row ? *row : std::vector<DbValue>();
-}
-
-std::optional<QString> DataGridModel::takeRetryText(const QModelIndex& index) {
-    if (!retry_ || retry_->rowid != rowIdAt(index.row()) || retry_->col != index.column()) return std::nullopt;
-    QString text = std::move(retry_->text);
-    retry_.reset();
-    return text;
+    return std::nullopt;
 }
 
 // ---- GridDelegate ----------------------------------------------------------
@@ -378,25 +395,42 @@ namespace {
 // The cell editor of a grid: it tells the model when it takes the cell's
 // value (the row as shown then is what the write expects) and starts with
 // the text of a refused write when there is one, which it then keeps when
-// the rows are read again.
+// the rows are read again. That text is written only when the user
+// confirms it with Enter: leaving the cell otherwise (a click elsewhere,
+// Tab, the window closing) drops it, as Esc does.
 class GridDelegate : public QStyledItemDelegate {
 public:
     GridDelegate(DataGridModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        static constexpr const char* typed = "orvandiTypedText";
-        if (editor->property(typed).toBool()) return;
-        model_->editorOpened(index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            if (const std::optional<QString> text = model_->takeRetryText(index)) {
-                line->setText(*text);
-                line->setProperty(typed, true);
-                return;
-            }
+        if (editor->property(kKeptText).toBool()) return;
+        const std::optional<QString> kept = model_->editorOpened(index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && kept) {
+            line->setText(*kept);
+            line->setProperty(kKeptText, true);
+            return;
+        }
         QStyledItemDelegate::setEditorData(editor, index);
     }
 
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (editor->property(kKeptText).toBool() && !editor->property(kConfirmed).toBool()) return;
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override {
+        // Qt writes the cell after Enter, once the editor has had the key.
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) editor->setProperty(kConfirmed, true);
+        }
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
 private:
+    static constexpr const char* kKeptText = "orvandiTypedText";
+    static constexpr const char* kConfirmed = "orvandiConfirmed";
     DataGridModel* model_;
 };
 
@@ -407,6 +441,18 @@ private:
 void GridColumn::setWidth(double twips) { grid_->setColumnWidth(index_, twips); }
 
 // ---- DBGrid --------------------------------------------------------------
+
+template <typename F>
+void DBGrid::raiseGuarded(F&& raise) {
+    // A fault that the window's handler leaves untrapped stops at the
+    // handler, as it did on the old platform: it does not reach the code
+    // that raised the event. It is shown, and the program goes on.
+    try {
+        raise();
+    } catch (const std::exception& e) {
+        if (!tellIfDamaged(e, this)) MsgBox(QString::fromUtf8(e.what()), vbCritical, title());
+    }
+}
 
 DBGrid::DBGrid(QWidget* parent, const QString& name) : Control<QFrame>(parent, name) {
     auto* layout = new QVBoxLayout(this);
@@ -438,7 +484,9 @@ DBGrid::DBGrid(QWidget* parent, const QString& name) : Control<QFrame>(parent, n
     layout->addWidget(captionLabel_);
     layout->addWidget(view_);
     view_->setItemDelegate(new GridDelegate(model_, view_));
-    model_->onWriteError = [this](const DbError& e) { writeFailed(e); };
+    model_->onWriteError = [this](const DbError& e, std::int64_t rowid) { writeFailed(e, rowid); };
+    model_->onWritten = [this](int col) { raiseGuarded([&] { AfterColUpdate(col); }); };
+    model_->onRowsRead = [this] { RowsRead(); };
     model_->onTextKept = [this](std::int64_t rowid, int col) {
         // Once the editor that wrote has closed.
         QTimer::singleShot(0, this, [this, rowid, col] { atQtBoundary(this, [&] { editAgain(rowid, col); }); });
@@ -550,7 +598,6 @@ void DBGrid::Refresh() {
     model_->reload();
     view_->viewport()->update();
     showCurrentRow();
-    RowsRead();
 }
 
 void DBGrid::ClearFields() {
@@ -618,18 +665,47 @@ bool DBGrid::mayEdit(const QModelIndex& index) {
     return false;
 }
 
-QString DBGrid::vanishedRowText() {
+QString DBGrid::VanishedRowText(bool toNearest) {
     return QStringLiteral(
-        "La riga scelta non c'è più: è stata eliminata da un altro programma (o da un'altra "
-        "finestra) dopo che la griglia l'aveva mostrata.\r\nLa griglia mostra ora le righe come sono.");
+               "La riga scelta non c'è più: è stata eliminata da un altro programma (o da un'altra "
+               "finestra) dopo che la griglia l'aveva mostrata.\r\nLa griglia mostra ora le righe come sono") +
+           (toNearest ? QStringLiteral(", sulla riga più vicina.") : QStringLiteral("."));
 }
+
+QString DBGrid::title() const { return window() ? window()->windowTitle() : QString(); }
 
 void DBGrid::tellVanishedRow() {
     QTimer::singleShot(0, this, [this] {
-        atQtBoundary(this, [this] {
-            MsgBox(vanishedRowText(), vbExclamation, window() ? window()->windowTitle() : QString());
-        });
+        atQtBoundary(this, [this] { MsgBox(VanishedRowText(false), vbExclamation, title()); });
     });
+}
+
+bool DBGrid::LeaveVanishedRow(bool tell) {
+    DataSource* source = dataSource();
+    if (!source || !source->IsOpen()) return false;
+    bool gone = false;
+    try {
+        gone = source->Recordset().CurrentRowGone();
+    } catch (const DbError&) {
+        return false;  // the file cannot be read now: nothing is known of the row
+    }
+    if (!gone) return false;
+    toNearestRow();
+    if (tell) MsgBox(VanishedRowText(true), vbExclamation, title());
+    return true;
+}
+
+void DBGrid::toNearestRow() {
+    Refresh();
+    DataSource* source = dataSource();
+    if (!source || !source->IsOpen()) return;
+    Recordset& rs = source->Recordset();
+    try {
+        rs.MovePrevious();
+        if (rs.Bof()) rs.MoveFirst();
+    } catch (const DbError&) {
+        // No row left: the grid has no current row.
+    }
 }
 
 void DBGrid::sourceMoved() {
@@ -652,15 +728,7 @@ void DBGrid::sourceMoved() {
     QString last = shownBookmark_;
     shownRowId_ = *id;
     shownBookmark_ = QString::number(*id);
-    // A fault that the window's handler leaves untrapped stops at the
-    // handler, as it did on the old platform: it does not reach the code
-    // that moved the source. It is shown, and the program goes on.
-    try {
-        RowColChange(last, Col());
-    } catch (const std::exception& e) {
-        if (!tellIfDamaged(e, this))
-            MsgBox(QString::fromUtf8(e.what()), vbCritical, window() ? window()->windowTitle() : QString());
-    }
+    raiseGuarded([&] { RowColChange(last, Col()); });
 }
 
 void DBGrid::sourceRowsChanged() {
@@ -703,24 +771,37 @@ void DBGrid::readFailed(const DbError& e) {
     tellFault(QString::fromUtf8(e.what()), window() ? window()->windowTitle() : QString(), Delivery::Later);
 }
 
-void DBGrid::writeFailed(const DbError& e) {
+void DBGrid::writeFailed(const DbError& e, std::int64_t rowid) {
+    const bool gone = e.number() == dberr::RecordDeleted && rowid >= 0;
     int response = 1;
     Error(e.number(), response);
     if (response != 0) {
-        QString title = window() ? window()->windowTitle() : QString();
         QString text = QString::fromStdString(e.what());
         if (e.number() == dberr::ChangedMeanwhile)
-            text += QStringLiteral("\r\n\r\nIl testo digitato è ancora nella cella: Invio lo salva, Esc lo "
-                                   "lascia.");
-        if (e.number() == dberr::RecordDeleted)
-            text += QStringLiteral("\r\n\r\n") + vanishedRowText() +
+            text += QStringLiteral("\r\n\r\nIl testo digitato è ancora nella cella: Invio lo salva; Esc, o "
+                                   "uscire dalla cella, lo lascia.");
+        if (gone)
+            text += QStringLiteral("\r\n\r\n") + VanishedRowText(true) +
                     QStringLiteral("\r\nIl testo digitato non è stato salvato.");
-        MsgBox(text, vbExclamation, title);
+        MsgBox(text, vbExclamation, title());
     }
-    // A row deleted meanwhile: the rows as the file holds them, once the
-    // editor that wrote has closed.
-    if (e.number() == dberr::RecordDeleted)
-        QTimer::singleShot(0, this, [this] { atQtBoundary(this, [this] { Refresh(); }); });
+    // Once the editor that wrote has closed, the grid stands on a row that
+    // is there: a row found deleted (or holding another record) is left for
+    // the nearest, whatever refused the write. A row changed meanwhile is
+    // the same record, whose editor opens again.
+    if (e.number() == dberr::ChangedMeanwhile) return;
+    QTimer::singleShot(0, this, [this, gone, rowid] {
+        atQtBoundary(this, [&] {
+            DataSource* source = dataSource();
+            if (!gone) {
+                LeaveVanishedRow(true);
+            } else if (source && source->IsOpen() && source->Recordset().CurrentRowId() == rowid) {
+                toNearestRow();
+            } else {
+                Refresh();
+            }
+        });
+    });
 }
 
 void DBGrid::editAgain(std::int64_t rowid, int col) {

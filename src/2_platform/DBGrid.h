@@ -17,8 +17,12 @@
 // A cell is written only over its row as the grid showed it when the cell
 // editor opened: a row that another program changed meanwhile is refused
 // (3197), the row then shows what the file holds and the editor opens again
-// on the cell with the text the user typed, to be saved again (Enter) or
-// dropped (Esc).
+// on the cell with the text the user typed, bound to the row as read then:
+// Enter writes it over that row only (refused again when it changed once
+// more); Esc, or leaving the cell any other way (a click elsewhere, Tab, the
+// window closing), drops it. A row that holds another record than the one
+// the editor opened on (another key under the current index: the row
+// deleted and its rowid given to a new one) is a deleted row.
 //
 // Reading never throws out of the grid: a row that cannot be read (a
 // damaged page of the file) shows empty cells, and the fault is told once
@@ -31,7 +35,7 @@
 // A window may check each typed cell before it is written (CellCheck): a
 // value its field cannot take is refused by the check, which tells why;
 // nothing is written and the editor opens again on the cell with the text
-// typed, to be corrected (Enter) or dropped (Esc).
+// typed, to be corrected (Enter) or dropped (Esc, or leaving the cell).
 //
 // The current row is one and the same wherever the grid shows it: the
 // source's current row, the record selector's marker, the highlight and
@@ -43,7 +47,10 @@
 // the user sees selected. A row that was deleted behind the grid and is
 // then clicked (or reached by a key) is told; the grid shows the table as
 // it stands and stays on its current row. An edit of a row deleted
-// meanwhile is refused with the same words, and the rows are read again.
+// meanwhile is refused with the same words and nothing is written; after
+// that refusal, as after any refused write, a current row that is gone is
+// left for the nearest row (LeaveVanishedRow), so that the source, the
+// window's row change and its commands act on a row that is there.
 //
 // Cells show numbers in the program's form (decimal comma) and texts
 // without their padding blanks (the cell editor gets the stored text). A
@@ -110,21 +117,26 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    // Called with the fault of a write (number and text).
-    std::function<void(const DbError&)> onWriteError;
+    // Called with the fault of a write (number and text) and the row
+    // written (-1 for a new row); 3167 also for a row found holding
+    // another record.
+    std::function<void(const DbError&, std::int64_t rowid)> onWriteError;
+    // Called after a cell was written, with its column.
+    std::function<void(int col)> onWritten;
+    // Called after the order of the rows was read again.
+    std::function<void()> onRowsRead;
     // Asked before a typed cell is written: false refuses it (and has told
     // why); nothing is written and the typed text is kept (onTextKept).
     std::function<bool(const CellWrite&)> checkCell;
     // Called after a write refused with the typed text kept (the row
     // changed meanwhile, or checkCell refused the value), with the cell's
-    // row id and column: the text waits for the cell's next editor
-    // (takeRetryText).
+    // row id and column: the text waits for the cell's next editor.
     std::function<void(std::int64_t rowid, int col)> onTextKept;
     // A cell editor opens on `index`: the row as shown now is what its
-    // write expects to find in the file.
-    void editorOpened(const QModelIndex& index);
-    // The text typed into `index` before a refused write, once.
-    std::optional<QString> takeRetryText(const QModelIndex& index);
+    // write expects to find in the file. When the text of a refused write
+    // of that cell waits, it is returned (once) and the write expects the
+    // row as read at the refusal instead.
+    std::optional<QString> editorOpened(const QModelIndex& index);
     // Drops that text when no editor opens again for it.
     void dropRetryText() { retry_.reset(); }
     // Called with the fault of a read: a row's values (its cells then show
@@ -152,6 +164,7 @@ private:
         std::int64_t rowid;
         int col;
         QString text;
+        std::vector<DbValue> row;  // the row the text is bound to, as read at the refusal
     };
     std::optional<Retry> retry_;  // the text of a refused write, for the cell's next editor
 };
@@ -204,10 +217,14 @@ public:
     // Raised after the current row changed (LastRow: the previous row's
     // bookmark, "" when none; LastCol: the current column).
     Event<const QString&, int> RowColChange;
-    // Raised after Refresh read the rows again (also the grid's own, when a
-    // row the user reached or edited was found deleted): a caption that
-    // counts them can count again.
+    // Raised whenever the grid has read the order of its rows again
+    // (Refresh, a new binding, a write through its source, rows found added
+    // or deleted behind it): a caption that counts them can count again.
     Event<> RowsRead;
+    // Raised after a typed cell was written to the file (ColIndex: its
+    // column); the row stays current, so a window that shows more of the
+    // current row than the grid reads it again here.
+    Event<int> AfterColUpdate;
     // Raised when a write of the grid fails; Response 1 (as passed) shows
     // the fault in a message box, 0 keeps quiet.
     Event<int, int&> Error;
@@ -220,6 +237,20 @@ public:
 
     // A column's width in twips (for GridColumn).
     void setColumnWidth(int index, double twips);
+
+    // When the source's current row is gone (Recordset::CurrentRowGone:
+    // deleted by another program, or its rowid given to another record):
+    // the grid reads its rows again and makes the nearest row current, the
+    // one before it in the index order or else the first (none in an empty
+    // table), raising RowColChange there; when `tell`, the user is told so
+    // under the window's title. True when it left the row; false, and
+    // nothing done, otherwise. Used after a refused write and by commands
+    // that act on the current row.
+    bool LeaveVanishedRow(bool tell);
+    // What the grid tells of a row deleted behind it: the rows shown as they
+    // stand, on the current row kept (a click or key that reached the row)
+    // or, `toNearest`, on the nearest row (LeaveVanishedRow).
+    static QString VanishedRowText(bool toNearest);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -241,8 +272,14 @@ private:
     // Tells, once the event loop runs, that the row the user reached was
     // deleted behind the grid.
     void tellVanishedRow();
-    static QString vanishedRowText();
-    void writeFailed(const DbError& e);
+    // The rows read again and the nearest row made current (LeaveVanishedRow).
+    void toNearestRow();
+    // Raises an event of the window: a fault its handler leaves untrapped
+    // is shown and stops there.
+    template <typename F>
+    void raiseGuarded(F&& raise);
+    QString title() const;
+    void writeFailed(const DbError& e, std::int64_t rowid);
     void readFailed(const DbError& e);
     // Opens the cell editor again on a cell whose write was refused.
     void editAgain(std::int64_t rowid, int col);

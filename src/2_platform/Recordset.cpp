@@ -10,6 +10,7 @@
 #include "2_platform/DbConnection.h"
 #include "2_platform/DbError.h"
 #include "2_platform/TableName.h"
+#include "2_platform/TextKey.h"
 
 namespace orvandi {
 
@@ -387,6 +388,39 @@ std::string Recordset::LastModified() const {
 std::optional<std::int64_t> Recordset::CurrentRowId() const {
     if (place_ != Place::OnRow) return std::nullopt;
     return rowid_;
+}
+
+namespace {
+
+// One key value against another, as the index orders them.
+bool sameKeyValue(const DbValue& a, const DbValue& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    if (a.isText() && b.isText()) return compareTextKeys(a.text(), b.text()) == 0;
+    if (a.isNumber() && b.isNumber()) return a.toDouble() == b.toDouble();
+    return a == b;
+}
+
+}  // namespace
+
+bool Recordset::CurrentRowGone() const {
+    requireOpen();
+    if (place_ != Place::OnRow) return false;
+    DbStatement& st = statement(selectKeys() + " WHERE rowid = ?");
+    st.bind(1, DbValue(static_cast<long long>(rowid_)));
+    bool gone = !st.step();
+    for (std::size_t i = 0; !gone && i < keys_.size(); ++i)
+        gone = !sameKeyValue(keys_[i], st.column(static_cast<int>(i) + 1));
+    st.reset();
+    return gone;
+}
+
+bool Recordset::SameRecord(const std::vector<DbValue>& before, const std::vector<DbValue>& now) const {
+    if (before.empty() || now.empty()) return false;
+    for (int c : keyCols_) {
+        const auto i = static_cast<std::size_t>(c);
+        if (i >= before.size() || i >= now.size() || !sameKeyValue(before[i], now[i])) return false;
+    }
+    return true;
 }
 
 // ---- fields ------------------------------------------------------------

@@ -118,6 +118,17 @@ public:
 
     // The rowid of the current row (for grids); nullopt without one.
     std::optional<std::int64_t> CurrentRowId() const;
+    // Whether the current row is no longer in the file as the recordset
+    // came onto it, read from the file now: deleted (by this program or
+    // another), or its rowid holding a row of another key under the current
+    // index (the row deleted and its rowid given to a new row by a program
+    // that gives rowids again). False without a current row.
+    bool CurrentRowGone() const;
+    // Whether two readings of a row (as RowValues gives them) are of one
+    // record: both read, with the same key under the current index, compared
+    // as the index compares (text keys letter case and trailing blanks
+    // aside). Without a current index any two rows read are.
+    bool SameRecord(const std::vector<DbValue>& before, const std::vector<DbValue>& now) const;
 
     // What changed, for the listener of a data source: the current row, the
     // rows (added, edited, deleted) or the order (a new current index).

@@ -99,14 +99,24 @@ void CommutaGrigliaEditabile(CommandButton* Command1, DBGrid* DBGrid1) {
     Command1->setCaption(accendi ? GrigliaEditabileAccesa : GrigliaEditabileSpenta);
 }
 
-bool HaTemaCorrente(const DataSource* Data1) {
-    if (!Data1->IsOpen()) return false;
+TemaSottoCursore TemaCorrente(DataSource* Data1, DBGrid* DBGrid1) {
+    if (!Data1->IsOpen()) return TemaSottoCursore::Nessuno;
+    if (DBGrid1->LeaveVanishedRow(true)) return TemaSottoCursore::Sparito;
     try {
         Data1->Recordset().Fields("Nome");
-        return true;
+        return TemaSottoCursore::Presente;
     } catch (const DbError&) {
-        return false;
+        return TemaSottoCursore::Nessuno;
     }
+}
+
+bool TemaDaUsare(DataSource* Data1, DBGrid* DBGrid1, const QString& vuoto, const QString& titolo) {
+    switch (TemaCorrente(Data1, DBGrid1)) {
+    case TemaSottoCursore::Presente: return true;
+    case TemaSottoCursore::Nessuno: MsgBox(vuoto, vbOKOnly + vbInformation, titolo); return false;
+    case TemaSottoCursore::Sparito: return false;
+    }
+    return false;
 }
 
 void EliminaTemaCorrente(DataSource* Data1, DBGrid* DBGrid1, const QString& titolo) {
@@ -118,15 +128,18 @@ void EliminaTemaCorrente(DataSource* Data1, DBGrid* DBGrid1, const QString& tito
     try {
         rs.Delete();
     } catch (const DbError& e) {
-        MostraRifiuto(e, titolo);
-        RilettaDopoRifiuto(e, Data1, DBGrid1);
+        MostraRifiutoSullaRiga(e, titolo, Data1, DBGrid1);
         return;
     }
     CursoreDopoEliminazione(Data1, DBGrid1);
 }
 
-void RilettaDopoRifiuto(const DbError& e, DataSource* Data1, DBGrid* DBGrid1) {
-    if (e.number() != dberr::ChangedMeanwhile || !Data1->IsOpen()) return;
+void MostraRifiutoSullaRiga(const DbError& e, const QString& titolo, DataSource* Data1, DBGrid* DBGrid1) {
+    const bool lasciata = Data1->IsOpen() && DBGrid1->LeaveVanishedRow(false);
+    QString testo = TestoRifiuto(e);
+    if (lasciata) testo += QStringLiteral("\r\n\r\n") + DBGrid::VanishedRowText(true);
+    MsgBox(testo, vbOKOnly + vbExclamation, titolo);
+    if (lasciata || e.number() != dberr::ChangedMeanwhile || !Data1->IsOpen()) return;
     DBGrid1->Refresh();
     try {
         Recordset& rs = Data1->Recordset();
@@ -137,13 +150,7 @@ void RilettaDopoRifiuto(const DbError& e, DataSource* Data1, DBGrid* DBGrid1) {
 }
 
 void CursoreDopoEliminazione(DataSource* Data1, DBGrid* DBGrid1) {
-    Recordset& rs = Data1->Recordset();
-    try {
-        rs.MovePrevious();
-        if (rs.Bof() && rs.RecordCount() > 0) rs.MoveFirst();
-    } catch (const DbError&) {
-        // No row left: the grid is empty.
-    }
+    DBGrid1->LeaveVanishedRow(false);
     AggiornaTitoloGriglia(Data1, DBGrid1);
 }
 

@@ -58,26 +58,43 @@ void CercaNomeDigitato(DataSource* Data1, const QString& testo);
 // with the button's captions.
 void CommutaGrigliaEditabile(CommandButton* Command1, DBGrid* DBGrid1);
 
-// Whether an archive is bound and has a current row that can be read.
-bool HaTemaCorrente(const DataSource* Data1);
+// What a command that acts on the current chart finds under the cursor:
+// Presente, an archive bound and its current row in the file; Nessuno, no
+// archive bound or no current row (an empty archive, a typed search past
+// the last name), which the window answers with its "Archivio vuoto";
+// Sparito, a current row that another program deleted since the grid
+// showed it (or whose rowid now holds another chart): the grid has gone to
+// the nearest row, whose row change has run, and told the user so; the
+// command stops there, so that it never acts on a chart the user did not
+// see.
+enum class TemaSottoCursore { Presente, Nessuno, Sparito };
+TemaSottoCursore TemaCorrente(DataSource* Data1, DBGrid* DBGrid1);
+// Whether a command may act on the current chart (TemaCorrente): when there
+// is none, the window's `vuoto` is told under `titolo` (information icon).
+bool TemaDaUsare(DataSource* Data1, DBGrid* DBGrid1, const QString& vuoto, const QString& titolo);
 
 // The delete of the current chart: asks (OK, Cancel; the row's Nome as
 // stored and "Sarà Eliminato senza possibilità di recupero") under
 // `titolo`, deletes the row on OK and moves the cursor and counts the rows
 // as after a delete (CursoreDopoEliminazione). The caller has made sure
-// there is a current row. A refusal is told; a row that another program
-// changed while the question was open is kept, and shown as it is now
-// (RilettaDopoRifiuto).
+// there is a current row. A refusal is told (MostraRifiutoSullaRiga): a row
+// that another program changed while the question was open is kept, and
+// shown as it is now; one it deleted is left for the nearest row.
 void EliminaTemaCorrente(DataSource* Data1, DBGrid* DBGrid1, const QString& titolo);
 
-// After a write refused because the current row changed meanwhile (3197):
-// the grid reads its rows again and the row change runs on the current row
-// as the file holds it now. Nothing for any other refusal.
-void RilettaDopoRifiuto(const DbError& e, DataSource* Data1, DBGrid* DBGrid1);
+// A refusal of the file met while acting on the current chart, told under
+// `titolo` (MostraRifiuto's words). When the current row is gone (deleted
+// by another program, or its rowid holding another chart) the grid leaves
+// it for the nearest row (DBGrid::LeaveVanishedRow) and the message says
+// so; after a refusal because the row changed meanwhile (3197) the grid
+// reads its rows again and the row change runs on the current row as the
+// file holds it now.
+void MostraRifiutoSullaRiga(const DbError& e, const QString& titolo, DataSource* Data1, DBGrid* DBGrid1);
 
 // After the current row was deleted: the cursor to the previous row, or to
-// the first when that leaves it before the first and rows remain; then the
-// grid's caption counts the rows again (AggiornaTitoloGriglia).
+// the first when that leaves it before the first and rows remain (the
+// grid's nearest row); then the grid's caption counts the rows again
+// (AggiornaTitoloGriglia).
 void CursoreDopoEliminazione(DataSource* Data1, DBGrid* DBGrid1);
 
 }  // namespace orvandi

@@ -90,25 +90,19 @@ void frmImpTSelvane::Text1_Change() { CercaNomeDigitato(Data1, Text1->Text()); }
 void frmImpTSelvane::Command1_Click() { CommutaGrigliaEditabile(Command1, DBGrid1); }
 
 void frmImpTSelvane::cmdElimina_Click() {
-    if (!HaTemaCorrente(Data1)) {
-        MsgBox(QStringLiteral("Archivio vuoto."), vbOKOnly + vbInformation, TitoloInfo);
-        return;
-    }
+    if (!TemaDaUsare(Data1, DBGrid1, QStringLiteral("Archivio vuoto."), TitoloInfo)) return;
     EliminaTemaCorrente(Data1, DBGrid1, QStringLiteral("Selvane - Elimina Temi"));
 }
 
 void frmImpTSelvane::cmdImporta_Click() {
-    if (!HaTemaCorrente(Data1)) {
-        MsgBox(QStringLiteral("Archivio vuoto"), vbOKOnly + vbInformation, TitoloInfo);
-        return;
-    }
+    if (!TemaDaUsare(Data1, DBGrid1, QStringLiteral("Archivio vuoto"), TitoloInfo)) return;
     // The chart comes whole from the row, or not at all.
     TipoTema letto;
     bool completo = false;
     try {
         completo = LeggiTemaDaRiga(Data1->Recordset(), letto);
     } catch (const DbError& e) {
-        MostraRifiuto(e, TitoloInfo);
+        MostraRifiutoSullaRiga(e, TitoloInfo, Data1, DBGrid1);
         return;
     }
     if (!completo) {

@@ -15,6 +15,8 @@ namespace orvandi {
 namespace {
 
 const QString TitoloAvviso = QStringLiteral("Vek - Avviso Importa Tema");
+const QString TitoloInfoArchivi = QStringLiteral("Vek - Info Archivi");
+const QString ArchivioVuoto = QStringLiteral("Archivio vuoto.");
 
 }  // namespace
 
@@ -99,6 +101,7 @@ frmImpTnVek::frmImpTnVek() {
     ON_EVENT(cmdCambiaA, Click);
     ON_EVENT(cmdImporta, Click);
     DBGrid1->DblClick = [this] { DBGrid1_SceltaRiga(); };
+    ON_EVENT(DBGrid1, AfterColUpdate);
     ON_EVENT(Option1, DblClick);
     ON_EVENT(Option2, DblClick);
     ON_EVENT(Option3, DblClick);
@@ -233,25 +236,22 @@ void frmImpTnVek::cbEstesa_Click() {
 
 void frmImpTnVek::Command1_Click() { CommutaGrigliaEditabile(Command1, DBGrid1); }
 
+// A cell of the current row written through the grid: the chart, its
+// preview and its comment show the row as it now stands, and an import
+// takes it so.
+void frmImpTnVek::DBGrid1_AfterColUpdate(int /*ColIndex*/) { Data1_Reposition(); }
+
 // ---- delete and move ---------------------------------------------------------------
 
-void frmImpTnVek::archivioVuoto() {
-    MsgBox(QStringLiteral("Archivio vuoto."), vbOKOnly + vbInformation, QStringLiteral("Vek - Info Archivi"));
-}
+void frmImpTnVek::archivioVuoto() { MsgBox(ArchivioVuoto, vbOKOnly + vbInformation, TitoloInfoArchivi); }
 
 void frmImpTnVek::cmdElimina_Click() {
-    if (!HaTemaCorrente(Data1)) {
-        archivioVuoto();
-        return;
-    }
+    if (!TemaDaUsare(Data1, DBGrid1, ArchivioVuoto, TitoloInfoArchivi)) return;
     EliminaTemaCorrente(Data1, DBGrid1, QStringLiteral("Vek - Elimina Temi"));
 }
 
 void frmImpTnVek::cmdCambiaA_Click() {
-    if (!HaTemaCorrente(Data1)) {
-        archivioVuoto();
-        return;
-    }
+    if (!TemaDaUsare(Data1, DBGrid1, ArchivioVuoto, TitoloInfoArchivi)) return;
     const QString sorgente = Data1->RecordSource();
     const QString destinazione = cmbCambiaA->Text();
     if (sorgente == destinazione) {
@@ -275,8 +275,7 @@ void frmImpTnVek::cmdCambiaA_Click() {
             rs.Delete();
         });
     } catch (const DbError& e) {
-        MostraRifiuto(e, QStringLiteral("Vek - Trasferimenti Tn"));
-        RilettaDopoRifiuto(e, Data1, DBGrid1);
+        MostraRifiutoSullaRiga(e, QStringLiteral("Vek - Trasferimenti Tn"), Data1, DBGrid1);
         return;
     }
     MsgBox(QString::fromStdString(trimBlanks(nome)) + QStringLiteral("   Trasferito\r\n\r\ndall' Archivio   ") +
@@ -301,6 +300,9 @@ void frmImpTnVek::cmdImporta_Click() {
         MsgBox(QStringLiteral("Selezionare Option"), vbOKOnly + vbInformation, TitoloAvviso);
         return;
     }
+    // A chart that another program deleted since it was shown is not
+    // imported: the grid goes to the nearest chart and says so.
+    if (TemaCorrente(Data1, DBGrid1) == TemaSottoCursore::Sparito) return;
     if (riga_ != StatoRiga::Calcolata) {
         // No slot takes a chart that was not read whole.
         MsgBox(riga_ == StatoRiga::Incompleta ? TestoTemaIncompleto() : QStringLiteral("Archivio vuoto"),

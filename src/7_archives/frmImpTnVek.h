@@ -13,7 +13,11 @@
 // preview, so that browsing with the arrow keys never stops at a box. An import tells the menu which slot it
 // filled (PortaMenuVek::TemaImportato), so that only that frame is refreshed
 // when the window closes. A move to another archive copies and deletes the
-// row in one transaction.
+// row in one transaction. A cell written through the grid computes the row
+// again, so that the preview, the comment and an import show the row as it
+// now stands. Delete, move and import act only on a row that is there: one
+// that another program deleted since it was shown is left for the nearest
+// row, told (TemaCorrente, GrigliaArchivio.h).
 #include "2_platform/Controls.h"
 #include "2_platform/DBGrid.h"
 #include "2_platform/DataSource.h"
@@ -71,6 +75,7 @@ private:
     void cmdCambiaA_Click();
     void cmdImporta_Click();
     void DBGrid1_SceltaRiga();
+    void DBGrid1_AfterColUpdate(int ColIndex);
     void Option1_DblClick();
     void Option2_DblClick();
     void Option3_DblClick();

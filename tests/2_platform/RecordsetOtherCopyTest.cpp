@@ -1,7 +1,8 @@
 // Another copy of the program writing the row a recordset is editing or
 // deleting: a second real process (db_holder) changes the row between the
-// read and the write, and the write refuses rather than overwrite it. A
-// copy that edits without pause leaves others their turn.
+// read and the write, and the write refuses rather than overwrite it; and
+// whether the row a recordset stands on is still the record it came onto.
+// A copy that edits without pause leaves others their turn.
 #include <unistd.h>
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
+#include "2_platform/Database.h"
 #include "2_platform/DbError.h"
 #include "2_platform/Recordset.h"
 #include "fixtures/ChildMode.h"
@@ -186,6 +188,70 @@ TEST(OtherCopyEditingWithoutPause, OpenersAndWritersGetTheirTurn) {
     ASSERT_TRUE(editor.waitForFinished(30'000));
     EXPECT_EQ(editor.exitCode(), 0);
     EXPECT_EQ(refused, 0) << why;
+}
+
+}  // namespace
+}  // namespace orvandi
+
+namespace orvandi {
+namespace {
+
+// Another copy of the program runs statements on the file, one argument
+// each, with the program's own comparison of texts (which the indexes of
+// text fields need).
+ORVANDI_CHILD(runStatements, [](const QStringList& args) {
+    Database db(args.at(0).toStdString());
+    for (qsizetype i = 1; i < args.size(); ++i) db.Execute(args.at(i).toStdString());
+    return 0;
+});
+
+// Whether the row a recordset stands on is still the record it came onto,
+// after the other copy's change: another field, or the key's letter case
+// or trailing blanks, leave it the same record; a delete takes it away, and
+// so does a new key under its rowid (the row deleted and its rowid given
+// to a new row, as SQLite does with the highest rowid).
+TEST(OtherCopyRecord, TheCurrentRowIsGoneWhenDeletedOrItsRowidHoldsAnotherKey) {
+    struct Case {
+        const char* name;
+        QStringList sql;
+        bool gone;
+    };
+    const Case cases[] = {
+        {"Comment", {"UPDATE T SET Cmto = 'di Carla' WHERE rowid = 2"}, false},
+        {"NameCase", {"UPDATE T SET Nome = 'BRUNO' WHERE rowid = 2"}, false},
+        {"TrailingBlank", {"UPDATE T SET Nome = 'Bruno   ' WHERE rowid = 2"}, false},
+        {"Deleted", {"DELETE FROM T WHERE rowid = 2"}, true},
+        {"RowidGivenAgain", {"DELETE FROM T WHERE rowid = 2", "INSERT INTO T (Nome, Day) VALUES ('Ugo', 1)"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixtureDb f(FixtureDb::Tables::None);
+        f.table(TableDef{"T",
+                         {FieldDef::text("Nome", 30), FieldDef::of("Day", FieldType::Double),
+                          FieldDef::memo("Cmto", true)},
+                         {IndexDef{"indNome", {"Nome"}}}});
+        f.row("T", {"Anna", 2451545.25, "vecchio"});
+        f.row("T", {"Bruno", 2440000.5, DbValue()});
+        Recordset rs = f.db().OpenRecordset("T");
+        rs.SetIndex("indNome");
+        rs.MoveLast();
+        ASSERT_EQ(rs.CurrentRowId(), 2);
+        const std::vector<DbValue> before = rs.RowValues(2);
+        EXPECT_FALSE(rs.CurrentRowGone());
+        QProcess copy;
+        testing::startChild(copy, "runStatements", QStringList{QString::fromStdString(f.path())} + c.sql);
+        ASSERT_TRUE(copy.waitForFinished(30000));
+        ASSERT_EQ(copy.exitCode(), 0);
+        if (std::string(c.name) == "RowidGivenAgain") {
+            testing::DbHolder other(f.path());
+            ASSERT_EQ(stored(other, "Nome", 2), "Ugo");
+        }
+        EXPECT_EQ(rs.CurrentRowGone(), c.gone);
+        EXPECT_EQ(rs.SameRecord(before, rs.RowValues(2)), !c.gone);
+        // The nearest row is found from where the record stood.
+        rs.MovePrevious();
+        EXPECT_EQ(rs.Fields("Nome").toText(), "Anna");
+    }
 }
 
 }  // namespace

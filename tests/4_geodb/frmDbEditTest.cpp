@@ -258,6 +258,21 @@ void aggiungiInAltraCopia(const std::string& db, const QStringList& riga) {
     ASSERT_EQ(copia.exitCode(), 0);
 }
 
+// Another copy of the program runs a statement on the file (with the
+// program's comparison of texts, which the indexes need).
+ORVANDI_CHILD(eseguiSql, [](const QStringList& a) {
+    Database db(a.at(0).toStdString());
+    db.Execute(a.at(1).toStdString());
+    return 0;
+});
+
+void eseguiInAltraCopia(const std::string& db, const QString& sql) {
+    QProcess copia;
+    orvandi::testing::startChild(copia, "eseguiSql", {QString::fromStdString(db), sql});
+    ASSERT_TRUE(copia.waitForFinished(30000));
+    ASSERT_EQ(copia.exitCode(), 0);
+}
+
 // A real click on the first row of a grid whose first columns read as
 // `values`.
 void clickRow(DBGrid* g, std::initializer_list<const char*> values) {
@@ -473,6 +488,39 @@ TEST_F(DbEditWindow, AfterAggiungoAlDbTheGridsShowTheNewRecordByItsKey) {
     EXPECT_EQ(ui.last().title, "Selvane - Fusi");
     EXPECT_EQ(onRow(f.DBGrid3, 3), "578/2031/1");
     keepShot(f.grab(), "geodb_frmDbEdit_dopo_aggiunte.png");
+}
+
+// With editing on, a latitude typed for Padova while another copy deletes
+// her: Enter tells it and writes nothing, and the city grid goes to the
+// nearest city, the nation grid following it as after any row change.
+TEST_F(DbEditWindow, AnEditOfACityAnotherCopyDeletedLeavesTheGridsOnTheNearestCity) {
+    frmDbEdit& f = open();
+    FakeUi ui;
+    ui.setAutoOk(true);
+    orvandi::testing::clickAsUser(f.Command1);  // editing on
+    clickRow(f.DBGrid1, {"380", "Padova"});
+    ASSERT_EQ(onRow(f.DBGrid1, 2), "380/Padova");
+    ASSERT_EQ(onRow(f.DBGrid2, 2), "380/Italia");
+    QTableView* v = f.DBGrid1->view();
+    const QModelIndex lat = v->currentIndex().siblingAtColumn(3);
+    ASSERT_EQ(f.DBGrid1->model()->fieldName(3), "Lat");
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(lat).center());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "44,5");
+    eseguiInAltraCopia(db.path(), "DELETE FROM AllCity WHERE City = 'Padova'");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.last().title, f.Caption());
+    EXPECT_TRUE(ui.last().text.contains(QString::fromUtf8("sulla riga più vicina"))) << ui.last().text.toStdString();
+    EXPECT_TRUE(ui.last().text.contains(QString::fromUtf8("non è stato salvato")));
+    EXPECT_EQ(onRow(f.DBGrid1, 2), "380/Milano");
+    EXPECT_EQ(onRow(f.DBGrid2, 2), "380/Italia");
+    EXPECT_EQ(rows(db.db(), "AllCity"), 5);
+    EXPECT_EQ(db.db().Query("SELECT count(*) FROM AllCity WHERE Lat = 44.5").at(0).at(0).toInt(), 0);
 }
 
 TEST_F(DbEditWindow, NewCityRefusalsWriteNothing) {

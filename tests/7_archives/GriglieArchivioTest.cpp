@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 #include "1_calc/Numbers.h"
 #include "2_platform/FormRegistry.h"
@@ -18,6 +19,7 @@
 #include "7_archives/ArchiviFixture.h"
 #include "7_archives/frmImpTSelvane.h"
 #include "7_archives/frmImpTnVek.h"
+#include "7_archives/frmSalvoVek.h"
 #include "fixtures/ChildMode.h"
 #include "fixtures/DbHolder.h"
 #include "fixtures/FakeUi.h"
@@ -39,9 +41,12 @@ void clickCell(DBGrid* g, int row, int col) {
     QCoreApplication::processEvents();
 }
 
-// A key pressed on whatever has the focus, then the events it leaves.
+// A key pressed on whatever has the focus, then the events it leaves (a
+// cell that Enter writes is written from a queued call, and what its
+// refusal leaves waits for the loop after that).
 void press(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key);
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }
 
@@ -93,11 +98,31 @@ ORVANDI_CHILD(eliminaTema, [](const QStringList& a) {
     return fake.pendingAnswers() == 0 ? 0 : 1;
 });
 
-void eliminaInAltraCopia(const std::string& db, const QString& nome) {
+// Another copy of the program saves a new chart as its user does: the Vek
+// save window on the first archive, "Salva Tema". SQLite gives the new row
+// the rowid after the highest in the table: that of a row deleted last.
+ORVANDI_CHILD(salvaTema, [](const QStringList& a) {
+    avvio.PercorsoDB = a.at(0);
+    FakeUi fake;
+    vek.TemaAstrolog = temaProva(a.at(1).toStdString(), 10, 0, a.at(2).toStdString());
+    frmSalvoVek& w = forms::get<frmSalvoVek>();
+    w.cmdSalva->click();
+    return vek.TemaSalvato && fake.messages().empty() ? 0 : 1;
+});
+
+void inAltraCopia(const char* modo, const QStringList& argomenti) {
     QProcess copia;
-    startChild(copia, "eliminaTema", {QString::fromStdString(db), nome});
+    startChild(copia, modo, argomenti);
     ASSERT_TRUE(copia.waitForFinished(30000));
-    ASSERT_EQ(copia.exitCode(), 0);
+    ASSERT_EQ(copia.exitCode(), 0) << modo;
+}
+
+void eliminaInAltraCopia(const std::string& db, const QString& nome) {
+    inAltraCopia("eliminaTema", {QString::fromStdString(db), nome});
+}
+
+void salvaInAltraCopia(const std::string& db, const QString& nome, const QString& commento) {
+    inAltraCopia("salvaTema", {QString::fromStdString(db), nome, commento});
 }
 
 class GriglieArchivio : public ArchiviTest {
@@ -212,6 +237,64 @@ EsitoCella scriviCella(Finestra& w, FakeUi& fake, int col, const QString& testo,
     return e;
 }
 
+// The text of the cell editor that has the focus; "<none>" without one.
+QString editorAperto() {
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return editor ? editor->text() : QStringLiteral("<none>");
+}
+
+// The grid row that shows a chart; -1 when none does.
+int rigaDiNome(const DBGrid* g, const std::string& nome) {
+    for (int r = 0; r < g->model()->rowCount(); ++r)
+        if (nomeInRiga(g, r) == nome) return r;
+    return -1;
+}
+
+int colonnaCmto(const DBGrid* g) {
+    for (int c = 0; c < g->ColumnCount(); ++c)
+        if (g->model()->fieldName(c) == "Cmto") return c;
+    return -1;
+}
+
+// A comment typed as the user types it: a click on the chart's Cmto cell,
+// then the keys (the first opens the cell editor); Enter is left to the
+// caller.
+void digitaCommento(DBGrid* g, const std::string& nome, const QString& testo) {
+    ASSERT_GE(rigaDiNome(g, nome), 0) << nome;
+    clickCell(g, rigaDiNome(g, nome), colonnaCmto(g));
+    typeKeys(testo);
+    ASSERT_EQ(editorAperto(), testo);
+}
+
+// The rowid under which the file holds a chart, as the other copy reads it.
+std::string rowidDi(DbHolder& altra, const std::string& nome) {
+    const auto a = altra.run("SELECT rowid FROM Amici WHERE rtrim(Nome) = '" + nome + "'");
+    return a.rows.empty() ? "<gone>" : a.rows[0];
+}
+
+// The chart the Vek window computed and shows beside the grid (its name
+// and its comment box); nothing for the Selvane window, which shows none.
+template <typename Finestra>
+std::string temaMostrato(Finestra& w) {
+    if constexpr (std::is_same_v<Finestra, frmImpTnVek>)
+        return vek.TemaX.Nome.trimmed() + "|" + w.txtCmto->Text().toStdString();
+    else
+        return "";
+}
+template <typename Finestra>
+std::string temaMostratoAtteso(const std::string& nome) {
+    return std::is_same_v<Finestra, frmImpTnVek> ? nome + "|nota di " + nome : "";
+}
+
+// The chart that "Importa" put where the window puts it.
+template <typename Finestra>
+std::string temaImportato() {
+    if constexpr (std::is_same_v<Finestra, frmImpTnVek>)
+        return vek.Tema.Nome.trimmed();
+    else
+        return avvio.TemaPrincipale.Nome.trimmed();
+}
+
 std::string rigaDi(DbHolder& altra, const std::string& nome) {
     const auto a = altra.run("SELECT Day, OraL, Lon, Lat, Fuso, Estiva FROM Amici WHERE rtrim(Nome) = '" + nome + "'");
     return a.rows.empty() ? "<gone>" : a.rows[0];
@@ -282,4 +365,353 @@ TEST_F(GriglieArchivio, TypedCellsPassTheChecksOfTheDataEntryWindows) {
     EXPECT_EQ(e.messaggi[0].title, "Vek - Importa Temi da Archivio");
     EXPECT_TRUE(e.messaggi[0].text.startsWith(QString::fromUtf8("L'anno 22666"))) << e.messaggi[0].text.toStdString();
     EXPECT_EQ(rigaDi(altraCopia, "Anna"), "2451545.5|23.75|-12.0|-90.0|14.0|25.0");
+}
+
+namespace {
+
+// After an edit refused because another copy deleted the row: where the
+// grid stands and what every command then acts on.
+template <typename Finestra>
+void modificaDiRigaEliminata(const std::string& db, FakeUi& fake, DbHolder& altraCopia, const char* eliminato,
+                             const char* vicino, const char* foto) {
+    fake.clearCalls();
+    Finestra& w = forms::get<Finestra>();
+    w.Show();
+    clickAsUser(w.Command1);  // "Griglia Editabile" on
+    digitaCommento(w.DBGrid1, eliminato, QStringLiteral("per lui"));
+    eliminaInAltraCopia(db, QString::fromUtf8(eliminato));
+    press(Qt::Key_Return);
+
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.last().title, w.Caption());
+    for (const char* detto : {"Il record è stato eliminato", "sulla riga più vicina", "non è stato salvato"})
+        EXPECT_TRUE(fake.last().text.contains(QString::fromUtf8(detto))) << fake.last().text.toStdString();
+    EXPECT_EQ(editorAperto(), "<none>");
+    EXPECT_EQ(altraCopia.run("SELECT count(*) FROM Amici WHERE rtrim(Cmto) = 'per lui'").rows.at(0), "0");
+    const RigaCorrente r = rigaCorrente(w.DBGrid1);
+    EXPECT_EQ(r.sorgente, vicino);
+    EXPECT_EQ(r.marcatore, vicino);
+    EXPECT_EQ(r.evidenziata, vicino);
+    EXPECT_EQ(r.cella, vicino);
+    EXPECT_EQ(temaMostrato(w), temaMostratoAtteso<Finestra>(vicino));
+    EXPECT_EQ(gridCaption(*w.DBGrid1), "Amici  3");
+    if (foto) fotografa(w, foto);
+
+    // Every command acts on the chart the grid now stands on.
+    fake.clearCalls();
+    fake.answerMessage(vbCancel);
+    clickAsUser(w.cmdElimina);
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_TRUE(fake.last().text.startsWith(QString::fromUtf8(vicino))) << fake.last().text.toStdString();
+    EXPECT_TRUE(fake.last().text.contains(QString::fromUtf8("Sarà Eliminato")));
+    if constexpr (std::is_same_v<Finestra, frmImpTnVek>) {
+        w.cmbCambiaA->setListIndex(1);  // "Parenti"
+        fake.answerMessage(vbNo);
+        clickAsUser(w.cmdCambiaA);
+        ASSERT_EQ(fake.messages().size(), 2u);
+        EXPECT_EQ(fake.last().title, "Vek - Trasferimenti Tn");
+        EXPECT_TRUE(fake.last().text.startsWith(QString::fromUtf8(vicino))) << fake.last().text.toStdString();
+    }
+    clickAsUser(w.cmdImporta);
+    EXPECT_EQ(temaImportato<Finestra>(), vicino);
+    EXPECT_FALSE(forms::isLoaded<Finestra>());
+}
+
+}  // namespace
+
+// Copy A has "Griglia Editabile" on and types a comment into a chart's row;
+// copy B (a second process) deletes that chart; A presses Enter. The
+// refusal is told, nothing is written, and the grid's source, its marker,
+// highlight and current cell, the Vek preview and every command (delete,
+// move, import) stand on the nearest chart: the one before it, or the next
+// for the first.
+TEST_F(GriglieArchivio, AnEditRefusedBecauseAnotherCopyDeletedTheRowLeavesEverythingOnTheNearestChart) {
+    archivio("Parenti");
+    DbHolder altraCopia(f.path());
+    FakeUi fake;
+    fake.setAutoOk(true);
+    struct Caso {
+        const char* eliminato;
+        const char* vicino;
+    };
+    for (const Caso& c : {Caso{"Bruno", "Anna"}, Caso{"Anna", "Bruno"}, Caso{"Dario", "Carla"}}) {
+        SCOPED_TRACE(c.eliminato);
+        {
+            SCOPED_TRACE("frmImpTSelvane");
+            modificaDiRigaEliminata<frmImpTSelvane>(f.path(), fake, altraCopia, c.eliminato, c.vicino,
+                                                    std::string(c.eliminato) == "Bruno" ? "frmImpTSelvane_riga_vicina"
+                                                                                         : nullptr);
+        }
+        f.db().Execute("DELETE FROM Amici");
+        amici();
+        {
+            SCOPED_TRACE("frmImpTnVek");
+            modificaDiRigaEliminata<frmImpTnVek>(f.path(), fake, altraCopia, c.eliminato, c.vicino,
+                                                 std::string(c.eliminato) == "Bruno" ? "frmImpTnVek_riga_vicina"
+                                                                                      : nullptr);
+        }
+        f.db().Execute("DELETE FROM Amici");
+        amici();
+    }
+}
+
+namespace {
+
+// A command pressed on a chart that another copy deleted while the window
+// showed it, with no edit in between.
+template <typename Finestra>
+void comandiSuRigaEliminata(Database& file, const std::string& db, FakeUi& fake, const char* foto) {
+    fake.clearCalls();
+    const std::string primaDiImportare = temaImportato<Finestra>();
+    Finestra& w = forms::get<Finestra>();
+    w.Show();
+    clickCell(w.DBGrid1, rigaDiNome(w.DBGrid1, "Bruno"), 0);
+    ASSERT_EQ(temaMostrato(w), temaMostratoAtteso<Finestra>("Bruno"));
+
+    // "Elimina Tema": told, nothing asked, nothing deleted; the nearest chart.
+    eliminaInAltraCopia(db, "Bruno");
+    clickAsUser(w.cmdElimina);
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.last().title, w.Caption());
+    EXPECT_EQ(fake.last().text, DBGrid::VanishedRowText(true));
+    EXPECT_EQ(nomiIn(file, "Amici"), (std::vector<std::string>{"Anna", "Carla", "Dario"}));
+    EXPECT_EQ(rigaCorrente(w.DBGrid1).sorgente, "Anna");
+    EXPECT_EQ(rigaCorrente(w.DBGrid1).evidenziata, "Anna");
+    EXPECT_EQ(temaMostrato(w), temaMostratoAtteso<Finestra>("Anna"));
+    EXPECT_EQ(gridCaption(*w.DBGrid1), "Amici  3");
+    if (foto) fotografa(w, foto);
+
+    // "Importa": told, nothing imported, the window still open; pressed
+    // again, the chart the grid now stands on is imported.
+    eliminaInAltraCopia(db, "Anna");
+    clickAsUser(w.cmdImporta);
+    ASSERT_EQ(fake.messages().size(), 2u);
+    EXPECT_EQ(fake.last().text, DBGrid::VanishedRowText(true));
+    EXPECT_EQ(temaImportato<Finestra>(), primaDiImportare);
+    ASSERT_TRUE(forms::isLoaded<Finestra>());
+    EXPECT_EQ(rigaCorrente(w.DBGrid1).sorgente, "Carla");
+    EXPECT_EQ(temaMostrato(w), temaMostratoAtteso<Finestra>("Carla"));
+    clickAsUser(w.cmdImporta);
+    EXPECT_EQ(temaImportato<Finestra>(), "Carla");
+    EXPECT_EQ(fake.messages().size(), 2u);
+}
+
+}  // namespace
+
+// Another copy deletes the chart the window shows; "Elimina Tema" and
+// "Importa" then never act on it, nor answer "Archivio vuoto.": the grid
+// goes to the nearest chart and says so.
+TEST_F(GriglieArchivio, CommandsOnAChartAnotherCopyDeletedGoToTheNearestChartAndSaySo) {
+    FakeUi fake;
+    fake.setAutoOk(true);
+    {
+        SCOPED_TRACE("frmImpTSelvane");
+        comandiSuRigaEliminata<frmImpTSelvane>(f.db(), f.path(), fake, nullptr);
+    }
+    f.db().Execute("DELETE FROM Amici");
+    amici();
+    {
+        SCOPED_TRACE("frmImpTnVek");
+        comandiSuRigaEliminata<frmImpTnVek>(f.db(), f.path(), fake, "frmImpTnVek_comando_su_riga_eliminata");
+    }
+}
+
+namespace {
+
+// The ways a cell editor is left.
+enum class Uscita { Invio, Esc, ClicSuAltraRiga, ClicSuAltraCella, Tab, Esci };
+
+// A comment typed for Anna while another copy rewrites hers: the refusal
+// keeps the text in the cell; then the editor is left one way.
+template <typename Finestra>
+void testoTenutoLasciato(FakeUi& fake, DbHolder& altraCopia, Uscita uscita, const std::string& atteso,
+                         const char* foto) {
+    ASSERT_TRUE(altraCopia.run("UPDATE Amici SET Cmto = 'nota di Anna' WHERE rtrim(Nome) = 'Anna'").ok);
+    fake.clearCalls();
+    Finestra& w = forms::get<Finestra>();
+    w.Show();
+    clickAsUser(w.Command1);
+    digitaCommento(w.DBGrid1, "Anna", QStringLiteral("mia nota"));
+    ASSERT_TRUE(altraCopia.run("UPDATE Amici SET Cmto = 'dell''altra copia' WHERE rtrim(Nome) = 'Anna'").ok);
+    press(Qt::Key_Return);
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_TRUE(fake.last().text.contains("modificato da un altro programma")) << fake.last().text.toStdString();
+    EXPECT_TRUE(fake.last().text.contains("Ora nel campo Cmto: \"dell'altra copia\""));
+    ASSERT_EQ(editorAperto(), "mia nota");
+    if (foto) fotografa(w, foto);
+
+    DBGrid* g = w.DBGrid1;
+    switch (uscita) {
+    case Uscita::Invio: press(Qt::Key_Return); break;
+    case Uscita::Esc: press(Qt::Key_Escape); break;
+    case Uscita::ClicSuAltraRiga: clickCell(g, rigaDiNome(g, "Carla"), 0); break;
+    case Uscita::ClicSuAltraCella: clickCell(g, rigaDiNome(g, "Anna"), 0); break;
+    case Uscita::Tab: press(Qt::Key_Tab); break;
+    case Uscita::Esci: clickAsUser(w.Command3); break;
+    }
+    EXPECT_EQ(commentoDi(altraCopia, "Anna"), atteso);
+    EXPECT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(editorAperto(), "<none>");
+    // Enter and Esc stay in the cell: they press neither "Importa" nor "Esci".
+    if (uscita == Uscita::Esci) {
+        EXPECT_FALSE(forms::isLoaded<Finestra>());
+        return;
+    }
+    ASSERT_TRUE(forms::isLoaded<Finestra>());
+    EXPECT_EQ(g->model()->index(rigaDiNome(g, "Anna"), colonnaCmto(g)).data().toString().toStdString(), atteso);
+    Unload(w);
+}
+
+}  // namespace
+
+// The text kept in a cell after another copy changed the row is written
+// only when the user confirms it with Enter: Esc, a click on another row
+// or cell, Tab and closing the window leave the other copy's comment as it
+// is. Both import windows share the grid.
+TEST_F(GriglieArchivio, TextKeptAfterARefusalIsWrittenOnlyByEnter) {
+    DbHolder altraCopia(f.path());
+    FakeUi fake;
+    fake.setAutoOk(true);
+    const struct {
+        Uscita uscita;
+        const char* nome;
+        const char* atteso;
+    } casi[] = {
+        {Uscita::Invio, "Invio", "mia nota"},
+        {Uscita::Esc, "Esc", "dell'altra copia"},
+        {Uscita::ClicSuAltraRiga, "un clic su un'altra riga", "dell'altra copia"},
+        {Uscita::ClicSuAltraCella, "un clic su un'altra cella della riga", "dell'altra copia"},
+        {Uscita::Tab, "Tab", "dell'altra copia"},
+        {Uscita::Esci, "Esci", "dell'altra copia"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        {
+            SCOPED_TRACE("frmImpTSelvane");
+            testoTenutoLasciato<frmImpTSelvane>(fake, altraCopia, c.uscita, c.atteso, nullptr);
+        }
+        {
+            SCOPED_TRACE("frmImpTnVek");
+            testoTenutoLasciato<frmImpTnVek>(fake, altraCopia, c.uscita, c.atteso,
+                                             c.uscita == Uscita::Invio ? "frmImpTnVek_testo_tenuto" : nullptr);
+        }
+    }
+}
+
+namespace {
+
+// Dario, the chart with the highest rowid, being commented here; another
+// copy deletes him and a third saves Ugo, who takes his rowid. Enter never
+// writes into Ugo: the row is told as deleted and the grid goes to the
+// nearest chart. `dopoUnRifiuto`: the rowid changes hands while the text
+// waits in the cell after a first refusal (the other copy had changed
+// Dario's comment).
+template <typename Finestra>
+void rowidDatoAdAltroTema(const std::string& db, FakeUi& fake, DbHolder& altraCopia, bool dopoUnRifiuto) {
+    fake.clearCalls();
+    Finestra& w = forms::get<Finestra>();
+    w.Show();
+    clickAsUser(w.Command1);
+    const std::string idDario = rowidDi(altraCopia, "Dario");
+    digitaCommento(w.DBGrid1, "Dario", QStringLiteral("per Dario"));
+    if (dopoUnRifiuto) {
+        ASSERT_TRUE(altraCopia.run("UPDATE Amici SET Cmto = 'ritoccata' WHERE rtrim(Nome) = 'Dario'").ok);
+        press(Qt::Key_Return);
+        ASSERT_EQ(fake.messages().size(), 1u);
+        ASSERT_TRUE(fake.last().text.contains("modificato da un altro programma"));
+        ASSERT_EQ(editorAperto(), "per Dario");
+    }
+    eliminaInAltraCopia(db, "Dario");
+    salvaInAltraCopia(db, "Ugo", "nota di Ugo");
+    ASSERT_EQ(rowidDi(altraCopia, "Ugo"), idDario);  // the rowid given again
+    press(Qt::Key_Return);
+
+    ASSERT_EQ(fake.messages().size(), dopoUnRifiuto ? 2u : 1u);
+    for (const char* detto : {"Il record è stato eliminato", "sulla riga più vicina", "non è stato salvato"})
+        EXPECT_TRUE(fake.last().text.contains(QString::fromUtf8(detto))) << fake.last().text.toStdString();
+    EXPECT_FALSE(fake.last().text.contains("modificato"));
+    EXPECT_EQ(commentoDi(altraCopia, "Ugo"), "nota di Ugo");
+    EXPECT_EQ(altraCopia.run("SELECT count(*) FROM Amici WHERE rtrim(Cmto) = 'per Dario'").rows.at(0), "0");
+    EXPECT_EQ(editorAperto(), "<none>");
+    const RigaCorrente r = rigaCorrente(w.DBGrid1);
+    EXPECT_EQ(r.sorgente, "Carla");
+    EXPECT_EQ(r.evidenziata, "Carla");
+    EXPECT_EQ(temaMostrato(w), temaMostratoAtteso<Finestra>("Carla"));
+    EXPECT_EQ(nomeInRiga(w.DBGrid1, 3), "Ugo");
+    EXPECT_EQ(gridCaption(*w.DBGrid1), "Amici  4");
+    Unload(w);
+}
+
+}  // namespace
+
+TEST_F(GriglieArchivio, TextTypedForAChartIsNeverWrittenIntoTheChartThatTookItsRowid) {
+    DbHolder altraCopia(f.path());
+    FakeUi fake;
+    fake.setAutoOk(true);
+    for (const bool dopoUnRifiuto : {false, true}) {
+        SCOPED_TRACE(dopoUnRifiuto ? "after a first refusal" : "at the first Enter");
+        {
+            SCOPED_TRACE("frmImpTSelvane");
+            rowidDatoAdAltroTema<frmImpTSelvane>(f.path(), fake, altraCopia, dopoUnRifiuto);
+        }
+        f.db().Execute("DELETE FROM Amici");
+        amici();
+        {
+            SCOPED_TRACE("frmImpTnVek");
+            rowidDatoAdAltroTema<frmImpTnVek>(f.path(), fake, altraCopia, dopoUnRifiuto);
+        }
+        f.db().Execute("DELETE FROM Amici");
+        amici();
+    }
+}
+
+// A cell written in the grid while another copy has added a chart: the
+// caption counts the rows the write read again, and the Vek window's
+// comment box, preview and import take the row as written, without a
+// change of row.
+TEST_F(GriglieArchivio, ACellWrittenShowsInTheCaptionTheCommentBoxThePreviewAndTheImport) {
+    FakeUi fake;
+    fake.setAutoOk(true);
+    frmImpTnVek& w = forms::get<frmImpTnVek>();
+    w.Show();
+    clickAsUser(w.Command1);
+    ASSERT_EQ(gridCaption(*w.DBGrid1), "Amici  4");
+    salvaInAltraCopia(f.path(), "Elena", "nota di Elena");
+    digitaCommento(w.DBGrid1, "Anna", QStringLiteral("nuova nota"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(fake.messages().empty()) << fake.last().text.toStdString();
+    EXPECT_EQ(w.DBGrid1->model()->rowCount(), 5);
+    EXPECT_EQ(gridCaption(*w.DBGrid1), "Amici  5");
+    EXPECT_EQ(rigaCorrente(w.DBGrid1).sorgente, "Anna");
+    EXPECT_EQ(w.txtCmto->Text(), "nuova nota");
+    EXPECT_EQ(vek.TemaX.Cmto, "nuova nota");
+    fotografa(w, "frmImpTnVek_cella_scritta");
+
+    // The local time: the chart is computed again.
+    const TipoPosizioni prima = vek.PosCorrente;
+    clickCell(w.DBGrid1, rigaDiNome(w.DBGrid1, "Anna"), 4);
+    ASSERT_EQ(w.DBGrid1->model()->fieldName(4), "OraL");
+    press(Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    typeKeys("11,5");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(fake.messages().empty());
+    EXPECT_EQ(vek.TemaX.OraL, 11.5);
+    EXPECT_NE(vek.PosCorrente.Corpi(2).Longitudine, prima.Corpi(2).Longitudine);  // the Moon
+    clickAsUser(w.cmdImporta);
+    EXPECT_EQ(vek.Tema.Nome.trimmed(), "Anna");
+    EXPECT_EQ(vek.Tema.OraL, 11.5);
+    EXPECT_EQ(vek.Tema.Cmto, "nuova nota");
+
+    // The Selvane window's caption counts likewise.
+    frmImpTSelvane& s = forms::get<frmImpTSelvane>();
+    s.Show();
+    clickAsUser(s.Command1);
+    ASSERT_EQ(gridCaption(*s.DBGrid1), "Amici  5");
+    salvaInAltraCopia(f.path(), "Fabio", "nota di Fabio");
+    digitaCommento(s.DBGrid1, "Bruno", QStringLiteral("altra nota"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(fake.messages().empty());
+    EXPECT_EQ(gridCaption(*s.DBGrid1), "Amici  6");
 }
