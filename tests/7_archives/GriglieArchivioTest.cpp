@@ -138,6 +138,24 @@ protected:
         for (const char* nome : {"Anna", "Bruno", "Carla", "Dario"})
             ScriviTemaInArchivio(rs, temaProva(nome, 10, 0, std::string("nota di ") + nome), true, false);
     }
+    // Runs `prova` in each import window, the Selvane one then the Vek one,
+    // with the four charts written afresh after each:
+    // prova(std::type_identity<Finestra>{}, "frmImpTSelvane").
+    template <typename Prova>
+    void inEntrambeLeFinestre(Prova&& prova) {
+        {
+            SCOPED_TRACE("frmImpTSelvane");
+            prova(std::type_identity<frmImpTSelvane>{}, std::string("frmImpTSelvane"));
+        }
+        f.db().Execute("DELETE FROM Amici");
+        amici();
+        {
+            SCOPED_TRACE("frmImpTnVek");
+            prova(std::type_identity<frmImpTnVek>{}, std::string("frmImpTnVek"));
+        }
+        f.db().Execute("DELETE FROM Amici");
+        amici();
+    }
 };
 
 // Copy A clicks Anna; copy B deletes Bruno; copy A clicks Bruno's row. The
@@ -199,17 +217,10 @@ void rigaSparitaSottoIlClic(const std::string& db, const char* foto) {
 }
 
 TEST_F(GriglieArchivio, ARowDeletedByAnotherCopyUnderTheClickIsToldAndTheGridStaysOnOneChart) {
-    {
-        SCOPED_TRACE("frmImpTSelvane");
-        rigaSparitaSottoIlClic<frmImpTSelvane>(f.path(), "frmImpTSelvane_riga_sparita");
-    }
-    // The four charts again, for the Vek import window.
-    f.db().Execute("DELETE FROM Amici");
-    amici();
-    {
-        SCOPED_TRACE("frmImpTnVek");
-        rigaSparitaSottoIlClic<frmImpTnVek>(f.path(), "frmImpTnVek_riga_sparita");
-    }
+    inEntrambeLeFinestre([&](auto finestra, const std::string& nome) {
+        using Finestra = typename decltype(finestra)::type;
+        rigaSparitaSottoIlClic<Finestra>(f.path(), (nome + "_riga_sparita").c_str());
+    });
 }
 
 // A cell of Anna's row typed with the keys and Enter: the messages it
@@ -436,22 +447,12 @@ TEST_F(GriglieArchivio, AnEditRefusedBecauseAnotherCopyDeletedTheRowLeavesEveryt
     };
     for (const Caso& c : {Caso{"Bruno", "Anna"}, Caso{"Anna", "Bruno"}, Caso{"Dario", "Carla"}}) {
         SCOPED_TRACE(c.eliminato);
-        {
-            SCOPED_TRACE("frmImpTSelvane");
-            modificaDiRigaEliminata<frmImpTSelvane>(f.path(), fake, altraCopia, c.eliminato, c.vicino,
-                                                    std::string(c.eliminato) == "Bruno" ? "frmImpTSelvane_riga_vicina"
-                                                                                         : nullptr);
-        }
-        f.db().Execute("DELETE FROM Amici");
-        amici();
-        {
-            SCOPED_TRACE("frmImpTnVek");
-            modificaDiRigaEliminata<frmImpTnVek>(f.path(), fake, altraCopia, c.eliminato, c.vicino,
-                                                 std::string(c.eliminato) == "Bruno" ? "frmImpTnVek_riga_vicina"
-                                                                                      : nullptr);
-        }
-        f.db().Execute("DELETE FROM Amici");
-        amici();
+        inEntrambeLeFinestre([&](auto finestra, const std::string& nome) {
+            using Finestra = typename decltype(finestra)::type;
+            const std::string foto = nome + "_riga_vicina";
+            modificaDiRigaEliminata<Finestra>(f.path(), fake, altraCopia, c.eliminato, c.vicino,
+                                              std::string(c.eliminato) == "Bruno" ? foto.c_str() : nullptr);
+        });
     }
 }
 
@@ -504,16 +505,10 @@ void comandiSuRigaEliminata(Database& file, const std::string& db, FakeUi& fake,
 TEST_F(GriglieArchivio, CommandsOnAChartAnotherCopyDeletedGoToTheNearestChartAndSaySo) {
     FakeUi fake;
     fake.setAutoOk(true);
-    {
-        SCOPED_TRACE("frmImpTSelvane");
-        comandiSuRigaEliminata<frmImpTSelvane>(f.db(), f.path(), fake, nullptr);
-    }
-    f.db().Execute("DELETE FROM Amici");
-    amici();
-    {
-        SCOPED_TRACE("frmImpTnVek");
-        comandiSuRigaEliminata<frmImpTnVek>(f.db(), f.path(), fake, "frmImpTnVek_comando_su_riga_eliminata");
-    }
+    inEntrambeLeFinestre([&](auto finestra, const std::string& nome) {
+        using Finestra = typename decltype(finestra)::type;
+        comandiSuRigaEliminata<Finestra>(f.db(), f.path(), fake, (nome + "_comando_su_riga_eliminata").c_str());
+    });
 }
 
 namespace {
@@ -586,15 +581,12 @@ TEST_F(GriglieArchivio, TextKeptAfterARefusalIsWrittenOnlyByEnter) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        {
-            SCOPED_TRACE("frmImpTSelvane");
-            testoTenutoLasciato<frmImpTSelvane>(fake, altraCopia, c.uscita, c.atteso, nullptr);
-        }
-        {
-            SCOPED_TRACE("frmImpTnVek");
-            testoTenutoLasciato<frmImpTnVek>(fake, altraCopia, c.uscita, c.atteso,
-                                             c.uscita == Uscita::Invio ? "frmImpTnVek_testo_tenuto" : nullptr);
-        }
+        inEntrambeLeFinestre([&](auto finestra, const std::string& nome) {
+            using Finestra = typename decltype(finestra)::type;
+            const std::string foto = nome + "_testo_tenuto";
+            testoTenutoLasciato<Finestra>(fake, altraCopia, c.uscita, c.atteso,
+                                          c.uscita == Uscita::Invio ? foto.c_str() : nullptr);
+        });
     }
 }
 
@@ -650,18 +642,10 @@ TEST_F(GriglieArchivio, TextTypedForAChartIsNeverWrittenIntoTheChartThatTookItsR
     fake.setAutoOk(true);
     for (const bool dopoUnRifiuto : {false, true}) {
         SCOPED_TRACE(dopoUnRifiuto ? "after a first refusal" : "at the first Enter");
-        {
-            SCOPED_TRACE("frmImpTSelvane");
-            rowidDatoAdAltroTema<frmImpTSelvane>(f.path(), fake, altraCopia, dopoUnRifiuto);
-        }
-        f.db().Execute("DELETE FROM Amici");
-        amici();
-        {
-            SCOPED_TRACE("frmImpTnVek");
-            rowidDatoAdAltroTema<frmImpTnVek>(f.path(), fake, altraCopia, dopoUnRifiuto);
-        }
-        f.db().Execute("DELETE FROM Amici");
-        amici();
+        inEntrambeLeFinestre([&](auto finestra, const std::string&) {
+            using Finestra = typename decltype(finestra)::type;
+            rowidDatoAdAltroTema<Finestra>(f.path(), fake, altraCopia, dopoUnRifiuto);
+        });
     }
 }
 
