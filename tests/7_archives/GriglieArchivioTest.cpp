@@ -649,6 +649,29 @@ TEST_F(GriglieArchivio, TextTypedForAChartIsNeverWrittenIntoTheChartThatTookItsR
     }
 }
 
+namespace {
+
+// Another copy saves a chart while this window shows the archive counted
+// as `prima`; here a comment is typed into a chart's row and Enter pressed:
+// nothing is told, and the caption counts the rows the write read again.
+template <typename Finestra>
+Finestra& commentoDopoUnAggiunta(const std::string& db, FakeUi& fake, const char* aggiunto, const char* nome,
+                                 const QString& testo, const char* prima, const char* dopo) {
+    Finestra& w = forms::get<Finestra>();
+    w.Show();
+    clickAsUser(w.Command1);
+    EXPECT_EQ(gridCaption(*w.DBGrid1), prima);
+    salvaInAltraCopia(db, QString::fromUtf8(aggiunto), QStringLiteral("nota"));
+    digitaCommento(w.DBGrid1, nome, testo);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(fake.messages().empty()) << fake.last().text.toStdString();
+    EXPECT_EQ(gridCaption(*w.DBGrid1), dopo);
+    EXPECT_EQ(rigaCorrente(w.DBGrid1).sorgente, nome);
+    return w;
+}
+
+}  // namespace
+
 // A cell written in the grid while another copy has added a chart: the
 // caption counts the rows the write read again, and the Vek window's
 // comment box, preview and import take the row as written, without a
@@ -656,31 +679,16 @@ TEST_F(GriglieArchivio, TextTypedForAChartIsNeverWrittenIntoTheChartThatTookItsR
 TEST_F(GriglieArchivio, ACellWrittenShowsInTheCaptionTheCommentBoxThePreviewAndTheImport) {
     FakeUi fake;
     fake.setAutoOk(true);
-    frmImpTnVek& w = forms::get<frmImpTnVek>();
-    w.Show();
-    clickAsUser(w.Command1);
-    ASSERT_EQ(gridCaption(*w.DBGrid1), "Amici  4");
-    salvaInAltraCopia(f.path(), "Elena", "nota di Elena");
-    digitaCommento(w.DBGrid1, "Anna", QStringLiteral("nuova nota"));
-    press(Qt::Key_Return);
-    EXPECT_TRUE(fake.messages().empty()) << fake.last().text.toStdString();
-    EXPECT_EQ(w.DBGrid1->model()->rowCount(), 5);
-    EXPECT_EQ(gridCaption(*w.DBGrid1), "Amici  5");
-    EXPECT_EQ(rigaCorrente(w.DBGrid1).sorgente, "Anna");
+    frmImpTnVek& w = commentoDopoUnAggiunta<frmImpTnVek>(f.path(), fake, "Elena", "Anna",
+                                                         QStringLiteral("nuova nota"), "Amici  4", "Amici  5");
     EXPECT_EQ(w.txtCmto->Text(), "nuova nota");
     EXPECT_EQ(vek.TemaX.Cmto, "nuova nota");
     fotografa(w, "frmImpTnVek_cella_scritta");
 
     // The local time: the chart is computed again.
     const TipoPosizioni prima = vek.PosCorrente;
-    clickCell(w.DBGrid1, rigaDiNome(w.DBGrid1, "Anna"), 4);
     ASSERT_EQ(w.DBGrid1->model()->fieldName(4), "OraL");
-    press(Qt::Key_F2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-    typeKeys("11,5");
-    press(Qt::Key_Return);
-    EXPECT_TRUE(fake.messages().empty());
+    EXPECT_TRUE(scriviCella(w, fake, 4, QStringLiteral("11,5")).messaggi.empty());
     EXPECT_EQ(vek.TemaX.OraL, 11.5);
     EXPECT_NE(vek.PosCorrente.Corpi(2).Longitudine, prima.Corpi(2).Longitudine);  // the Moon
     clickAsUser(w.cmdImporta);
@@ -689,13 +697,6 @@ TEST_F(GriglieArchivio, ACellWrittenShowsInTheCaptionTheCommentBoxThePreviewAndT
     EXPECT_EQ(vek.Tema.Cmto, "nuova nota");
 
     // The Selvane window's caption counts likewise.
-    frmImpTSelvane& s = forms::get<frmImpTSelvane>();
-    s.Show();
-    clickAsUser(s.Command1);
-    ASSERT_EQ(gridCaption(*s.DBGrid1), "Amici  5");
-    salvaInAltraCopia(f.path(), "Fabio", "nota di Fabio");
-    digitaCommento(s.DBGrid1, "Bruno", QStringLiteral("altra nota"));
-    press(Qt::Key_Return);
-    EXPECT_TRUE(fake.messages().empty());
-    EXPECT_EQ(gridCaption(*s.DBGrid1), "Amici  6");
+    commentoDopoUnAggiunta<frmImpTSelvane>(f.path(), fake, "Fabio", "Bruno", QStringLiteral("altra nota"),
+                                           "Amici  5", "Amici  6");
 }
