@@ -44,9 +44,10 @@ bool readPlain(const std::string& s, double& out) {
     return true;
 }
 
-// Scans the locale form into a plain form with the point; false when the
-// text is not a number of that form.
-bool scanLocale(std::string_view t, std::string& plain) {
+// Scans the form of `locale` into a plain form with the point; false when
+// the text is not a number of that form. A group separator of '\0' allows
+// no grouping.
+bool scanLocale(std::string_view t, std::string& plain, NumberLocale locale = ProgramLocale) {
     std::size_t i = 0;
     const std::size_t n = t.size();
     while (i < n && isBlank(t[i])) ++i;
@@ -64,7 +65,7 @@ bool scanLocale(std::string_view t, std::string& plain) {
             plain += t[i];
             ++intDigits;
             ++i;
-        } else if (t[i] == ProgramLocale.group && intDigits > 0) {
+        } else if (locale.group != '\0' && t[i] == locale.group && intDigits > 0) {
             if (!grouped) {
                 if (intDigits > 3) return false;
                 firstGroup = intDigits;
@@ -83,7 +84,7 @@ bool scanLocale(std::string_view t, std::string& plain) {
     }
     if (grouped && (intDigits - firstGroup) % 3 != 0) return false;
     std::size_t fracDigits = 0;
-    if (i < n && t[i] == ProgramLocale.decimal) {
+    if (i < n && t[i] == locale.decimal) {
         plain += '.';
         ++i;
         while (i < n && isDigit(t[i])) {
@@ -141,6 +142,13 @@ double parseLocaleNumber(std::string_view text) {
     std::string plain;
     double v = 0;
     if (!scanLocale(text, plain) || !readPlain(plain, v)) throw TypeMismatch(std::string(text));
+    return v;
+}
+
+double parsePointNumber(std::string_view text) {
+    std::string plain;
+    double v = 0;
+    if (!scanLocale(text, plain, NumberLocale{'.', '\0'}) || !readPlain(plain, v)) throw TypeMismatch(std::string(text));
     return v;
 }
 

@@ -41,7 +41,12 @@ private:
 // ("1.234,5"), an exponent ("1,5E3") is accepted. Anything else, an empty
 // text included, throws TypeMismatch.
 double parseLocaleNumber(std::string_view text);
-// The same reading for single precision (a value outside the float range
+// The same reading with the point as decimal separator and no grouping
+// ("1.5", "-2E3"), as files and the database write numbers. No text reads
+// as a value that is not finite: "nan", "inf" and "1e999" throw
+// TypeMismatch, as in the locale reading.
+double parsePointNumber(std::string_view text);
+// The locale reading for single precision (a value outside the float range
 // throws TypeMismatch).
 float parseLocaleSingle(std::string_view text);
 

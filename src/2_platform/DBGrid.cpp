@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -41,19 +40,17 @@ QString dateText(double serial) {
 }
 
 // A typed cell text as the value for a field: an empty text is null,
-// numbers in the program's form (as the grid shows them) or with a point.
+// numbers in the program's form (as the grid shows them) or with a point;
+// never a value that is not finite ("nan", "inf" and "1e999" stay texts).
 DbValue cellValue(const FieldDef& field, const QString& text) {
     if (text.isEmpty()) return DbValue();
     if (field.isText()) return DbValue(text.toStdString());
-    try {
-        return DbValue(parseLocaleNumber(text.trimmed().toStdString()));
-    } catch (const TypeMismatch&) {
+    for (auto read : {parseLocaleNumber, parsePointNumber}) {
+        try {
+            return DbValue(read(text.trimmed().toStdString()));
+        } catch (const TypeMismatch&) {
+        }
     }
-    QLocale point = QLocale::c();
-    point.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double v = point.toDouble(text.trimmed(), &ok);
-    if (ok) return DbValue(v);
     if (field.type == FieldType::DateTime) {
         for (const char* format : {"dd/MM/yyyy H.mm.ss", "dd/MM/yyyy H:mm:ss", "dd/MM/yyyy"}) {
             QDateTime dt = QDateTime::fromString(text.trimmed(), QString::fromLatin1(format));

@@ -40,6 +40,24 @@ TEST(Numbers, LocaleReadingOfTypedNumbers) {
     }
 }
 
+// The point reading a grid's cell falls back on: never a value that is not
+// finite, whatever the text ("nan", "inf", "1e999").
+TEST(Numbers, PointReadingOfTypedNumbers) {
+    struct Case { const char* text; double value; };
+    for (const Case& c : {Case{"1.5", 1.5}, Case{" -2.25 ", -2.25}, Case{"2E3", 2000}, Case{".5", 0.5},
+                          Case{"7", 7}, Case{"1e-400", 0}})
+        EXPECT_DOUBLE_EQ(parsePointNumber(c.text), c.value) << c.text;
+    for (const char* t : {"", "nan", "NaN", "inf", "-inf", "infinity", "1e999", "-1e999", "1,5", "1.234.5", "0x10",
+                          "1.5x", "."}) {
+        try {
+            const double v = parsePointNumber(t);
+            ADD_FAILURE() << "\"" << t << "\" read as " << v;
+        } catch (const TypeMismatch& e) {
+            EXPECT_EQ(e.text(), t);
+        }
+    }
+}
+
 TEST(Numbers, LocaleReadingInSinglePrecision) {
     EXPECT_EQ(parseLocaleSingle("1582"), 1582.0f);
     EXPECT_EQ(parseLocaleSingle("15,5"), 15.5f);
