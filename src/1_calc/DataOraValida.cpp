@@ -128,9 +128,10 @@ std::optional<DataOraNonValida> controllaGiornoGiuliano(double day) {
 
 std::optional<DataOraNonValida> controllaOraDecimale(double oraL) {
     // Every clock time from 0 up to 24 hours has its hours, minutes and
-    // seconds; any other is refused by its hours.
+    // seconds; a fraction is the minutes and seconds.
     if (oraL >= 0 && oraL < 24) return std::nullopt;
-    return controllaOra(oraL, 0);
+    return rifiuto(CampoDataOra::Ora, "L'ora deve essere un numero da 0 a meno di 24, in ore decimali (23,5 sono "
+                                      "le 23:30), non " + n(oraL) + ".");
 }
 
 namespace {

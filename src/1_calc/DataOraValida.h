@@ -89,8 +89,9 @@ std::optional<DataOraNonValida> controllaOra(double ore, double minuti, double s
 // boxes they stand for: Day, the Julian day of the local date, within the
 // years the program computes (the year refused as controllaData refuses
 // it: a Julian day of 9999999 is "L'anno 22666 ..."); OraL, the clock time
-// in hours, from 0 up to 24, refused by its hours as controllaOra refuses
-// them (25 is "L'ora deve essere ... non 25."). Nothing when valid.
+// in decimal hours, from 0 up to below 24 (25,5 is "L'ora deve essere un
+// numero da 0 a meno di 24, in ore decimali ..., non 25,5."). Nothing when
+// valid.
 std::optional<DataOraNonValida> controllaGiornoGiuliano(double day);
 std::optional<DataOraNonValida> controllaOraDecimale(double oraL);
 

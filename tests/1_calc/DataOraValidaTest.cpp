@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "1_calc/DataOraValida.h"
 #include "1_calc/LuogoValido.h"
+#include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 
 using namespace orvandi;
@@ -240,7 +242,13 @@ TEST(DataOraValida, ARecordsNumbersAreTakenToTheEndsOfTheirRanges) {
               "La data cade fuori dagli anni che il programma calcola, da -4712 a 9999.");
     EXPECT_FALSE(controllaOraDecimale(0));
     EXPECT_FALSE(controllaOraDecimale(24 - 1e-9));
-    EXPECT_EQ(controllaOraDecimale(24).value().motivo, "L'ora deve essere un numero intero da 0 a 23, non 24.");
+    // A record's clock time is decimal hours: its refusal says so.
+    for (double ora : {24.0, 25.5, -0.5}) {
+        EXPECT_EQ(controllaOraDecimale(ora).value().motivo,
+                  "L'ora deve essere un numero da 0 a meno di 24, in ore decimali (23,5 sono le 23:30), non " +
+                      generalNumber(ora) + ".");
+        EXPECT_EQ(controllaOraDecimale(ora).value().campo, CampoDataOra::Ora);
+    }
 
     struct Caso {
         std::optional<std::string> (*controlla)(double);
@@ -254,4 +262,34 @@ TEST(DataOraValida, ARecordsNumbersAreTakenToTheEndsOfTheirRanges) {
         EXPECT_TRUE(c.controlla(c.oltre)) << c.oltre;
     }
     EXPECT_EQ(controllaLatitudine(-91).value(), "La latitudine deve essere da -90 a 90 gradi (Sud negativo), non -91.");
+}
+
+// A refusal names the value in the unit it was typed in, rounded: a
+// longitude typed in degrees or hours with its side, a value worked out
+// from sexagesimal boxes; in full where rounding would bring it in range.
+TEST(DataOraValida, RefusalsNameTheValueAsTyped) {
+    struct Caso {
+        std::optional<std::string> motivo;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {controllaLongitudine(-200.0 / 15, UnitaLongitudine::Gradi),
+         "La longitudine deve essere al massimo 180 gradi a Est o a Ovest di Greenwich, non 200 gradi a Est."},
+        {controllaLongitudine(180.5 / 15, UnitaLongitudine::Gradi),
+         "La longitudine deve essere al massimo 180 gradi a Est o a Ovest di Greenwich, non 180,5 gradi a Ovest."},
+        {controllaLongitudine(-13.5, UnitaLongitudine::Ore),
+         "La longitudine deve essere al massimo 12 ore a Est o a Ovest di Greenwich, non 13,5 ore a Est."},
+        {controllaLongitudine(-200.0 / 15, UnitaLongitudine::OreOvest),
+         "La longitudine deve essere da -12 a 12 ore (180° a Est o a Ovest di Greenwich, Est negativo), non "
+         "-13,333333."},
+        {controllaLongitudine(12.0000001), "La longitudine deve essere da -12 a 12 ore (180° a Est o a Ovest di "
+                                           "Greenwich, Est negativo), non 12,0000001."},
+        {controllaLatitudine(95 + 20.0 / 60), "La latitudine deve essere da -90 a 90 gradi (Sud negativo), non 95,333333."},
+        {controllaFuso(std::numeric_limits<double>::infinity()),
+         "Il fuso deve essere da -14 a 14 ore (Est di Greenwich negativo), non un numero fuori misura."},
+        {controllaEstiva(std::nan("")), "L'ora estiva deve essere da 0 a 25 ore, non un numero fuori misura."},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(c.motivo.value_or("<accepted>"), c.atteso);
+    EXPECT_FALSE(controllaLongitudine(-180.0 / 15, UnitaLongitudine::Gradi));
+    EXPECT_FALSE(controllaLongitudine(12, UnitaLongitudine::Ore));
 }
