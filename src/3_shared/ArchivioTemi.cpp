@@ -1,12 +1,14 @@
 #include "3_shared/ArchivioTemi.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <optional>
 
 #include "1_calc/CasellaRifiutata.h"
 #include "1_calc/DataOraValida.h"
+#include "1_calc/FixedText.h"
 #include "1_calc/LuogoValido.h"
 #include "3_shared/StatoAvvio.h"
 #include "2_platform/Paths.h"
@@ -289,12 +291,18 @@ QString TestoRifiuto(const DbError& e) {
 }
 
 void ControllaCellaArchivio(const CellWrite& cella) {
+    // A chart is found by its name: a row without one could be neither
+    // searched for nor told apart in the lists.
+    if (cella.is("Nome") && trimBlanks(cella.value.toText()).empty())
+        throw CasellaRifiutata("Nome", "Il Nome non può essere vuoto: scrivere il nome della persona o "
+                                       "dell'evento, al massimo 30 caratteri.");
     static const char* const Numeri[] = {"Day", "OraL", "Lon", "Lat", "Fuso", "Estiva"};
     const char* const* campo = std::find_if(std::begin(Numeri), std::end(Numeri),
                                             [&](const char* n) { return cella.is(n); });
     if (campo == std::end(Numeri)) return;
     const std::string nome = *campo;
-    if (!cella.value.isNumber()) throw CasellaRifiutata::senzaNumero(nome, cella.typed);
+    if (!cella.value.isNumber() || !std::isfinite(cella.value.toDouble()))
+        throw CasellaRifiutata::senzaNumero(nome, cella.typed);
     const double x = cella.value.toDouble();
     std::optional<std::string> motivo;
     if (nome == "Day") {

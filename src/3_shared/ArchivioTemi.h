@@ -167,8 +167,9 @@ QString TestoMancaArchivio();
 QString TestoTemaIncompleto();
 
 // A cell of an archive row typed in a grid, checked as the data-entry
-// windows check the box it stands for: the six numbers must be numbers
-// (an empty cell is none), Day a Julian day within the program's years,
+// windows check the box it stands for: Nome not empty (nor blanks alone);
+// the six numbers must be numbers (an empty cell is none, nor is a value
+// that is not finite), Day a Julian day within the program's years,
 // OraL a clock time within the day, Lon, Lat, Fuso and Estiva within
 // their ranges (LuogoValido.h). CasellaRifiutata, named after the field
 // and without a title, for a value refused; the texts are left to their

@@ -326,7 +326,7 @@ TEST_F(GriglieArchivio, TypedCellsPassTheChecksOfTheDataEntryWindows) {
     w.Show();
     clickAsUser(w.Command1);
     struct Caso {
-        int col;  // Day 3, OraL 4, Lon 5, Lat 6, Fuso 7, Estiva 8
+        int col;  // Nome 0, Day 3, OraL 4, Lon 5, Lat 6, Fuso 7, Estiva 8
         const char* testo;
         const char* motivo;  // "" when it is written
     };
@@ -335,8 +335,15 @@ TEST_F(GriglieArchivio, TypedCellsPassTheChecksOfTheDataEntryWindows) {
         {3, "-1000000", "L'anno -7449 è fuori dagli anni che il programma calcola, da -4712 a 9999."},
         {3, "abc", "La casella \"Day\" non contiene un numero: \"abc\"."},
         {3, "", "La casella \"Day\" non contiene un numero: \"\"."},
-        {4, "25", "L'ora deve essere un numero intero da 0 a 23, non 25."},
-        {4, "-0,5", "L'ora deve essere un numero intero da 0 a 23, non -0,5."},
+        {3, "nan", "La casella \"Day\" non contiene un numero: \"nan\"."},
+        {3, "1e999", "La casella \"Day\" non contiene un numero: \"1e999\"."},
+        // OraL is decimal hours: 23,75 is 23:45.
+        {4, "25", "L'ora deve essere un numero da 0 a meno di 24, in ore decimali (23,5 sono le 23:30), non 25."},
+        {4, "25,5", "L'ora deve essere un numero da 0 a meno di 24, in ore decimali (23,5 sono le 23:30), non 25,5."},
+        {4, "-0,5", "L'ora deve essere un numero da 0 a meno di 24, in ore decimali (23,5 sono le 23:30), non -0,5."},
+        {4, "inf", "La casella \"OraL\" non contiene un numero: \"inf\"."},
+        {0, "", "Il Nome non può essere vuoto"},
+        {0, "   ", "Il Nome non può essere vuoto"},
         {5, "15", "La longitudine deve essere da -12 a 12 ore"},
         {6, "95,5", "La latitudine deve essere da -90 a 90 gradi (Sud negativo), non 95,5."},
         {7, "-15", "Il fuso deve essere da -14 a 14 ore"},
