@@ -1,13 +1,12 @@
 #include "4_geodb/CelleDbEdit.h"
 
-#include <QRegularExpression>
-#include <QString>
 #include <cmath>
 
 #include "1_calc/DataOraValida.h"
 #include "1_calc/FixedText.h"
 #include "1_calc/LuogoValido.h"
 #include "1_calc/Numbers.h"
+#include "4_geodb/CampiGeografici.h"
 #include "4_geodb/NuovaCitta.h"
 #include "4_geodb/NuoveRighe.h"
 
@@ -21,12 +20,12 @@ bool unoDi(const CellWrite& c, std::initializer_list<const char*> campi) {
     return false;
 }
 
+// A cell's number; nothing for a text, an empty cell or a value that is
+// not finite.
 std::optional<double> numero(const DbValue& v) {
-    if (v.isNumber()) return v.toDouble();
+    if (v.isNumber() && std::isfinite(v.toDouble())) return v.toDouble();
     return std::nullopt;
 }
-
-bool intero(double x) { return x == std::trunc(x); }
 
 [[noreturn]] void rifiuta(const char* titolo, const CellWrite& c, const std::string& motivo) {
     throw CasellaRifiutata(c.field, motivo, titolo);
@@ -37,12 +36,29 @@ bool intero(double x) { return x == std::trunc(x); }
     throw CasellaRifiutata::senzaNumero(c.field, c.typed, titolo);
 }
 
+// The codes of each table, under the titles of the input that writes them:
+// a city's and a nation's as the new city's, a history's and a zone's as
+// the editor's code notes.
+void controllaCodiceCella(const std::string& tabella, const CellWrite& c) {
+    const bool citta = sameDbName(tabella, "AllCity") || sameDbName(tabella, "Nazioni");
+    if (!unoDi(c, {"cCity", "cNaz", "cFusi", "cEst", "ZZonenNummer"})) return;
+    const std::optional<double> x = numero(c.value);
+    if (citta) {
+        if (!x) throw rifiutoTipoNonCorrispondente(c.field);
+        if (const auto m = controllaCodice(c.field, *x)) throw rifiutoNuovaCitta(c.field, *m);
+        return;
+    }
+    if (!x) nessunNumero("Info Codici", c);
+    if (const auto m = controllaCodice(c.field, *x))
+        throw CasellaRifiutata(c.field, *m, "Info Codici", CasellaRifiutata::Icona::Informativo);
+}
+
 void controllaCittaCella(const CellWrite& c) {
     if (!unoDi(c, {"Lon", "Lat"})) return;
     const std::optional<double> x = numero(c.value);
     if (!x) throw rifiutoTipoNonCorrispondente(c.field);
     if (const auto m = c.is("Lon") ? controllaLongitudine(*x) : controllaLatitudine(*x))
-        throw rifiutoCoordinataFuoriLimiti(c.field, *m);
+        throw rifiutoNuovaCitta(c.field, *m);
 }
 
 // The day, month and year of a history row, with the change time of a
@@ -58,49 +74,15 @@ void controllaDataCella(const CellWrite& c, bool estive) {
     if (!motivo.empty()) rifiuta(TitoloErroreEstive, c, motivo);
 }
 
-// The hours of a zone row as the table keeps them: a whole number with or
-// without its sign, or "-" alone for less than an hour East of Greenwich.
-std::optional<double> oreFuso(const std::string& testo, bool& meno) {
-    const QString t = QString::fromStdString(trimBlanks(testo));
-    meno = t.startsWith('-');
-    if (t == QLatin1String("-")) return 0.0;
-    static const QRegularExpression forma(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!forma.match(t).hasMatch()) return std::nullopt;
-    return std::fabs(t.toDouble());
-}
-
 void controllaFusoCella(const CellWrite& c) {
     if (!unoDi(c, {"fH_h", "fH_m"})) return;
-    const char* const Titolo = "Selvane - Fusi";
-    bool meno = false;
-    const std::optional<double> ore = oreFuso(c["fH_h"].toText(), meno);
-    if (!ore)
-        rifiuta(Titolo, c,
-                "Le ore del fuso devono essere un numero intero (\"-\" solo per meno di un'ora a Est), non \"" +
-                    c["fH_h"].toText() + "\".");
-    const QString testoMinuti = QString::fromStdString(trimBlanks(c["fH_m"].toText()));
-    static const QRegularExpression cifre(QStringLiteral("^[0-9]+$"));
-    const double minuti = cifre.match(testoMinuti).hasMatch() ? testoMinuti.toDouble() : -1;
-    if (const auto r = controllaOra(0, minuti)) {
-        if (minuti < 0)
-            rifiuta(Titolo, c,
-                    "I minuti del fuso devono essere un numero intero da 0 a 59, non \"" + testoMinuti.toStdString() +
-                        "\".");
-        rifiuta(Titolo, c, r->motivo);
-    }
-    const double zona = (meno ? -1 : 1) * (*ore + minuti / 60);
-    if (const auto m = controllaFuso(zona)) rifiuta(Titolo, c, *m);
+    controllaTestiFuso(c["fH_h"].toText(), c["fH_m"].toText(), c.field, c.field);
 }
 
 void controllaEstivaCella(const CellWrite& c) {
     if (!unoDi(c, {"HE_h", "HE_m"})) return;
-    const char* const Titolo = "Selvane - Estive";
-    const std::optional<double> x = numero(c.value);
-    if (!x) nessunNumero(Titolo, c);
-    const double ore = numero(c["HE_h"]).value_or(0), minuti = numero(c["HE_m"]).value_or(0);
-    if (!intero(ore)) rifiuta(Titolo, c, "Le ore estive devono essere un numero intero, non " + generalNumber(ore) + ".");
-    if (const auto r = controllaOra(0, minuti)) rifiuta(Titolo, c, r->motivo);
-    if (const auto m = controllaEstiva(ore + minuti / 60)) rifiuta(Titolo, c, *m);
+    if (!numero(c.value)) nessunNumero(TitoloEstive, c);
+    controllaOraEstiva(numero(c["HE_h"]).value_or(0), numero(c["HE_m"]).value_or(0), c.field, c.field);
 }
 
 void controllaZonaCella(const CellWrite& c) {
@@ -123,6 +105,7 @@ void controllaZonaCella(const CellWrite& c) {
 }  // namespace
 
 void ControllaCellaDbEdit(const std::string& tabella, const CellWrite& cella) {
+    controllaCodiceCella(tabella, cella);
     if (sameDbName(tabella, "AllCity")) {
         controllaCittaCella(cella);
     } else if (sameDbName(tabella, "Fusi")) {

@@ -1,10 +1,10 @@
 #include "4_geodb/NuovaCitta.h"
 
 #include <QString>
-#include <limits>
 
 #include "1_calc/FixedText.h"
 #include "1_calc/LuogoValido.h"
+#include "4_geodb/CampiGeografici.h"
 #include "4_geodb/Avviso.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
@@ -35,12 +35,12 @@ double sessagesimale(Casella g, Casella p, Casella s) {
     return GradiDecimali(numero(g.testo, g.nome), numero(p.testo, p.nome), numero(s.testo, s.nome));
 }
 
-// A code box as a whole number (rounded, halves to even); refused for a
-// text that is no number or one beyond 32 bits.
-std::int32_t codice(const std::string& testo, const char* casella) {
-    const double x = roundHalfEven(numero(testo, casella));
-    if (!(x >= std::numeric_limits<std::int32_t>::min() && x <= std::numeric_limits<std::int32_t>::max()))
-        throw rifiutoTipoNonCorrispondente(casella);
+// A code box as a whole number; refused for a text that is no number, and
+// for a fraction or a number beyond 32 bits, as the code's field refuses
+// them (a fraction is not rounded into another code).
+std::int32_t codice(const std::string& testo, const char* casella, const char* campo) {
+    const double x = numero(testo, casella);
+    if (const auto m = controllaCodice(campo, x)) throw rifiutoNuovaCitta(casella, *m);
     return static_cast<std::int32_t>(x);
 }
 
@@ -69,19 +69,21 @@ NuovaCitta leggiPannello(const PannelloNuovaCitta& p) {
     NuovaCitta c;
     c.Lon = longitudineNuovaCitta(p);
     c.Lat = latitudineNuovaCitta(p);
-    if (const auto m = controllaLongitudine(c.Lon))
-        throw rifiutoCoordinataFuoriLimiti(p.Combo2 >= 2 ? "Text12" : "Text9", *m);
+    // The longitude is refused in the unit typed, degrees or hours.
+    const UnitaLongitudine unita = p.Combo2 == 0 || p.Combo2 == 2 ? UnitaLongitudine::Gradi : UnitaLongitudine::Ore;
+    if (const auto m = controllaLongitudine(c.Lon, unita))
+        throw rifiutoNuovaCitta(p.Combo2 >= 2 ? "Text12" : "Text9", *m);
     if (const auto m = controllaLatitudine(c.Lat))
-        throw rifiutoCoordinataFuoriLimiti(p.Combo4 == 1 ? "Text16" : "Text13", *m);
+        throw rifiutoNuovaCitta(p.Combo4 == 1 ? "Text16" : "Text13", *m);
     for (const auto& [testo, casella] : {std::pair{&p.Text21, "Text21"}, {&p.Text18, "Text18"}, {&p.Text20, "Text20"}})
         if (trimBlanks(*testo).empty())
             throw CasellaRifiutata(casella,
                                    lineeMessaggio({"E' Necessario inserire", "tutti i Codici", "Esecuzione Annullata",
                                                    Trattini30, "Set Every code", "Access denied"}),
                                    "Selvane - AddNew City");
-    c.cCity = codice(p.Text21, "Text21");
-    c.cFusi = codice(p.Text18, "Text18");
-    c.cEst = codice(p.Text20, "Text20");
+    c.cCity = codice(p.Text21, "Text21", "cCity");
+    c.cFusi = codice(p.Text18, "Text18", "cFusi");
+    c.cEst = codice(p.Text20, "Text20", "cEst");
     c.City = p.Text2;
     return c;
 }
@@ -151,7 +153,7 @@ CasellaRifiutata rifiutoTipoNonCorrispondente(const std::string& casella) {
             "DbEdit - Errore ", CasellaRifiutata::Icona::Critico};
 }
 
-CasellaRifiutata rifiutoCoordinataFuoriLimiti(const std::string& casella, const std::string& motivo) {
+CasellaRifiutata rifiutoNuovaCitta(const std::string& casella, const std::string& motivo) {
     return {casella, lineeMessaggio({motivo, "Operazione Annullata"}), "DbEdit - Errore ",
             CasellaRifiutata::Icona::Critico};
 }

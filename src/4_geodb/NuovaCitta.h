@@ -57,11 +57,13 @@ struct NuovaNazione {
 };
 
 // Every box read before anything is written: the coordinates, then their
-// ranges (LuogoValido.h), then whether the three codes are there, then the
-// codes as whole numbers. A box refused throws CasellaRifiutata named after
-// the panel's box ("Text9"): one that is no number
-// (rifiutoTipoNonCorrispondente), a coordinate beyond its range
-// (rifiutoCoordinataFuoriLimiti), a code box empty.
+// ranges (LuogoValido.h; the longitude's told in the unit of its format,
+// degrees or hours, with its side), then whether the three codes are
+// there, then the codes as whole numbers (CampiGeografici.h). A box
+// refused throws CasellaRifiutata named after the panel's box ("Text9"):
+// one that is no number (rifiutoTipoNonCorrispondente), a coordinate
+// beyond its range or a code that is no whole number (rifiutoNuovaCitta),
+// a code box empty.
 NuovaCitta leggiPannello(const PannelloNuovaCitta& p);
 
 // A new nation's code against the nations stored (through a reader of
@@ -89,8 +91,8 @@ Avviso avvisoCodiceDiAltraNazione(std::int32_t codice, const std::string& nazion
 // A coordinate or code box that is no number (also for a city's coordinate
 // typed in the editor's grid).
 CasellaRifiutata rifiutoTipoNonCorrispondente(const std::string& casella);
-// A coordinate beyond its range, with the reason (likewise).
-CasellaRifiutata rifiutoCoordinataFuoriLimiti(const std::string& casella, const std::string& motivo);
+// A coordinate or a code its field cannot take, with the reason (likewise).
+CasellaRifiutata rifiutoNuovaCitta(const std::string& casella, const std::string& motivo);
 // A row that the database refused, with its reason.
 Avviso avvisoNuovaCittaRifiutata(const std::string& motivo);
 

@@ -6,6 +6,7 @@
 #include "3_shared/Momento.h"
 #include "1_calc/DataOraValida.h"
 #include "1_calc/Numbers.h"
+#include "4_geodb/CampiGeografici.h"
 #include "4_geodb/ListeStorie.h"
 #include "2_platform/Database.h"
 #include "2_platform/DbError.h"
@@ -40,8 +41,8 @@ CasellaRifiutata rifiutoCaselleVuote(const std::string& casella) {
 
 std::int32_t interoCasella(const std::string& testo) { return interoEntro32(leadingNumber(testo)); }
 
-void controllaDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno, std::int32_t ora,
-                            std::int32_t minuti, const std::string& vuote) {
+void controllaDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno, double ora, double minuti,
+                            const std::string& vuote) {
     if (giorno == 0 || mese == 0 || anno == 0)
         throw CasellaRifiutata(giorno == 0 ? "Day" : mese == 0 ? "Mese" : "Anno", vuote, TitoloErroreEstive);
     const std::string motivo = motivoDataStoria(giorno, mese, anno, ora, minuti);
@@ -79,6 +80,37 @@ std::string oreFusoNuovo(const std::string& ore, bool est) {
     return leadingNumber(ore) == 0 ? std::string("-") : "-" + ore;
 }
 
+OrarioCambio orarioCambio(const std::string& ora, const std::string& minuti) {
+    return {numeroCasellaOrario(ora, CasellaOraCambio, TitoloErroreEstive),
+            numeroCasellaOrario(minuti, CasellaMinutiCambio, TitoloErroreEstive)};
+}
+
+RigaFusiNuova rigaFusiNuova(std::int32_t giorno, std::int32_t mese, std::int32_t anno, const std::string& ore,
+                            const std::string& minuti, bool est) {
+    controllaOreFusoDigitate(ore, CasellaOreFuso);
+    RigaFusiNuova r{giorno, mese, anno, oreFusoNuovo(ore.empty() ? "00" : ore, est), minuti.empty() ? "00" : minuti};
+    // The row as the zone's field takes it: the grid can edit it again.
+    controllaTestiFuso(r.fH_h, r.fH_m, CasellaOreFuso, CasellaMinutiFuso);
+    r.oreAZero = ore.empty();
+    r.minutiAZero = minuti.empty();
+    return r;
+}
+
+RigaEstiveNuova rigaEstiveNuova(std::int32_t giorno, std::int32_t mese, std::int32_t anno, OrarioCambio cambio,
+                                const std::string& ore, const std::string& minuti) {
+    const double HE_h = numeroCasellaOrario(ore, CasellaOreEstive, TitoloEstive);
+    const double HE_m = numeroCasellaOrario(minuti, CasellaMinutiEstive, TitoloEstive);
+    controllaOraEstiva(HE_h, HE_m, CasellaOreEstive, CasellaMinutiEstive);
+    // The change time is whole, as controllaDataNuovaRiga has found it.
+    return {giorno,
+            mese,
+            anno,
+            interoEntro32(cambio.ora),
+            interoEntro32(cambio.minuti),
+            interoEntro32(HE_h),
+            interoEntro32(HE_m)};
+}
+
 PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c) {
     PianoNuoveRighe p;
     // Unified codes have their histories elsewhere.
@@ -86,25 +118,26 @@ PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c) {
     if (leadingNumber(c.Text34) > MassimoCodiceNazione) codiciUnificati("cEst");
     // A date that exists; for summer time a change time within the day.
     const std::int32_t giorno = interoCasella(c.Text17), mese = interoCasella(c.Text8), anno = interoCasella(c.Text5);
-    const std::int32_t ora = c.fuso ? 0 : interoCasella(c.Text6), minuti = c.fuso ? 0 : interoCasella(c.Text7);
-    controllaDataNuovaRiga(giorno, mese, anno, ora, minuti);
+    const OrarioCambio cambio = c.fuso ? OrarioCambio{} : orarioCambio(c.Text6, c.Text7);
+    controllaDataNuovaRiga(giorno, mese, anno, cambio.ora, cambio.minuti);
     if (c.unCodice) {
-        const std::int32_t codice = interoCasella(c.fuso ? c.Text33 : c.Text34);
-        if (codice == 0) codiceNonValido(c.fuso);
-        p.codici.push_back(codice);
+        const std::string& testo = c.fuso ? c.Text33 : c.Text34;
+        const double codice = leadingNumber(testo);
+        if (interoCasella(testo) == 0) codiceNonValido(c.fuso);
+        // A fraction is no code: it is not rounded into another one.
+        if (const auto m = controllaCodice(c.fuso ? "cFusi" : "cEst", codice))
+            throw CasellaRifiutata(c.fuso ? "cFusi" : "cEst", *m, c.fuso ? "Selvane - New Fusi" : "Selvane - New Estive");
+        p.codici.push_back(interoCasella(testo));
     } else {
         for (const std::string& voce : c.fuso ? c.Combo8 : c.Combo9) p.codici.push_back(interoCasella(voce));
     }
     if (c.fuso) {
-        p.oreAZero = c.Text22.empty();
-        p.minutiAZero = c.Text23.empty();
-        const std::string ore = p.oreAZero ? "00" : c.Text22;
-        p.fusi = {giorno, mese, anno, oreFusoNuovo(ore, c.Combo5 == 0), p.minutiAZero ? "00" : c.Text23};
-        p.eseguito = {"Selvane - Fusi", lineeMessaggio({"New Fusi. Eseguito", Trattini30, "New time zone. Done"}),
+        p.fusi = rigaFusiNuova(giorno, mese, anno, c.Text22, c.Text23, c.Combo5 == 0);
+        p.eseguito = {TitoloFusi, lineeMessaggio({"New Fusi. Eseguito", Trattini30, "New time zone. Done"}),
                       vbOKOnly + vbInformation};
     } else {
-        p.estive = {giorno, mese, anno, ora, minuti, interoCasella(c.Text22), interoCasella(c.Text23)};
-        p.eseguito = {"Selvane - Estive", lineeMessaggio({"New Estive. Eseguito", Trattini30, "New summer time. Done"}),
+        p.estive = rigaEstiveNuova(giorno, mese, anno, cambio, c.Text22, c.Text23);
+        p.eseguito = {TitoloEstive, lineeMessaggio({"New Estive. Eseguito", Trattini30, "New summer time. Done"}),
                       vbOKOnly + vbInformation};
     }
     return p;
@@ -144,7 +177,7 @@ void scriviNuoveRighe(Database& db, Recordset& storia, bool fuso, const PianoNuo
 }
 
 Avviso avvisoNuoveRigheRifiutate(bool fuso, const std::string& motivo) {
-    return {fuso ? "Selvane - Fusi" : "Selvane - Estive", testoScritturaRifiutata(motivo), vbOKOnly + vbCritical};
+    return {fuso ? TitoloFusi : TitoloEstive, testoScritturaRifiutata(motivo), vbOKOnly + vbCritical};
 }
 
 }  // namespace orvandi

@@ -34,25 +34,63 @@ struct CaselleNuoveRighe {
 struct RigaFusiNuova {
     std::int32_t Day = 0, Mese = 0, Anno = 0;
     std::string fH_h, fH_m;
+    // An empty hours or minutes box shows "00" once the row is written.
+    bool oreAZero = false;
+    bool minutiAZero = false;
 };
 struct RigaEstiveNuova {
     std::int32_t Day = 0, Mese = 0, Anno = 0, h = 0, min = 0, HE_h = 0, HE_m = 0;
 };
+
+// The boxes of a new row's hours and minutes by the names their refusals
+// give them: the change time of a summer-time row (Text6, Text7), the
+// zone's or the summer time's hours and minutes (Text22, Text23).
+inline const char* const CasellaOraCambio = "Ora";
+inline const char* const CasellaMinutiCambio = "Minuti";
+inline const char* const CasellaOreFuso = "Ore del fuso";
+inline const char* const CasellaMinutiFuso = "Minuti del fuso";
+inline const char* const CasellaOreEstive = "Ore estive";
+inline const char* const CasellaMinutiEstive = "Minuti estivi";
+
+// The change time of a summer-time row from its boxes (Text6, Text7): 0
+// for an empty box, else a number with the decimal comma; a text that is
+// no number is refused (numeroCasellaOrario, CampiGeografici.h) under
+// TitoloErroreEstive. Whether it is a time of the day is
+// controllaDataNuovaRiga's.
+struct OrarioCambio {
+    double ora = 0, minuti = 0;
+};
+OrarioCambio orarioCambio(const std::string& ora, const std::string& minuti);
+
+// A new row of each table from its date (the boxes' whole numbers, checked
+// by controllaDataNuovaRiga) and its hours and minutes boxes as typed, as
+// the editor's zone tab and the history window both build it, checked as
+// the field is checked wherever it is written (CampiGeografici.h), so that
+// what is refused here is refused in the grids too, and the grids can edit
+// every row written here. A zone row's hours are digits or nothing (an
+// East zone gets its "-" from oreFusoNuovo), its minutes digits or
+// nothing, "00" for nothing, the zone within its range; a summer-time
+// row's hours and minutes are whole numbers (0 for nothing), together
+// within the range of summer time. A refusal throws CasellaRifiutata of
+// the box by the names above; nothing is written.
+RigaFusiNuova rigaFusiNuova(std::int32_t giorno, std::int32_t mese, std::int32_t anno, const std::string& ore,
+                            const std::string& minuti, bool est);
+RigaEstiveNuova rigaEstiveNuova(std::int32_t giorno, std::int32_t mese, std::int32_t anno, OrarioCambio cambio,
+                                const std::string& ore, const std::string& minuti);
 
 // What a click does: the rows to add (one per code).
 struct PianoNuoveRighe {
     std::vector<std::int32_t> codici;
     RigaFusiNuova fusi;      // zone rows
     RigaEstiveNuova estive;  // summer-time rows
-    // Zone rows: an empty hours or minutes box shows "00" from now on.
-    bool oreAZero = false;
-    bool minutiAZero = false;
     // The box that says it is done.
     Avviso eseguito;
 };
-// A box refused throws CasellaRifiutata, named after the box ("Text33",
-// "Text17"): a unified code (from 10000), whose histories are elsewhere; a
-// date and change time refused by controllaDataNuovaRiga; a code of 0.
+// A box refused throws CasellaRifiutata, named after its field ("cFusi",
+// "Day") or as above: a unified code (from 10000), whose histories are
+// elsewhere; a date and change time refused by controllaDataNuovaRiga; a
+// code of 0 or a fraction; the hours and minutes as rigaFusiNuova and
+// rigaEstiveNuova refuse them.
 PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c);
 
 // A box's whole number: its leading number (point as separator, blanks
@@ -65,8 +103,8 @@ std::int32_t interoCasella(const std::string& testo);
 // histories hold only dates of the years 100 to 9999 of the Gregorian
 // calendar. Empty when they can.
 std::string motivoDataStoria(double giorno, double mese, double anno, double ora, double minuti);
-// A new row's date and change time (summer time only, 0 and 0 for zones),
-// as the boxes' whole numbers give them, checked before the row is written:
+// A new row's date (the boxes' whole numbers) and change time (summer time
+// only, 0 and 0 for zones; orarioCambio), checked before the row is written:
 // a day, month or year of 0 is a box left empty, told with `vuote` (the
 // editor's bilingual text, or the history window's single line); otherwise
 // each reason on a line of its own, the date's and the time's
@@ -75,8 +113,8 @@ std::string motivoDataStoria(double giorno, double mese, double anno, double ora
 // no row was added. CasellaRifiutata titled TitoloErroreEstive, of the box
 // at fault by its field ("Day", "Mese", "Anno", "Ora", "Minuti").
 std::string testoCaselleVuote();
-void controllaDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno, std::int32_t ora,
-                            std::int32_t minuti, const std::string& vuote = testoCaselleVuote());
+void controllaDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno, double ora, double minuti,
+                            const std::string& vuote = testoCaselleVuote());
 inline const char* const TitoloErroreEstive = "Selvane - Errore Estive";
 inline const char* const CaselleVuoteStorie = "Caselle Nuova Riga vuote";
 // The editor's refusal of a day, month or year left empty (or 0), of the

@@ -933,12 +933,16 @@ void frmDbEdit::Command7_Click() {
                           {"Day", Text17},
                           {"Mese", Text8},
                           {"Anno", Text5},
-                          {"Ora", Text6},
-                          {"Minuti", Text7}});
+                          {CasellaOraCambio, Text6},
+                          {CasellaMinutiCambio, Text7},
+                          {CasellaOreFuso, Text22},
+                          {CasellaMinutiFuso, Text23},
+                          {CasellaOreEstive, Text22},
+                          {CasellaMinutiEstive, Text23}});
         return;
     }
-    if (piano.oreAZero) Text22->setText("00");
-    if (piano.minutiAZero) Text23->setText("00");
+    if (c.fuso && piano.fusi.oreAZero) Text22->setText("00");
+    if (c.fuso && piano.fusi.minutiAZero) Text23->setText("00");
     DataSource* storia = c.fuso ? Data3 : Data4;
     try {
         Database db(avvio.PercorsoDB.toStdString());

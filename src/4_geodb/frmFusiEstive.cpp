@@ -214,28 +214,39 @@ void frmFusiEstive::CaricaZoneOrarie() {
 
 void frmFusiEstive::Command1_Click() {
     const bool fuso = avvio.ModoFusiEstive == -1;
+    if (!fuso && avvio.ModoFusiEstive != 0) return;
     const std::int32_t giorno = interoCasella(textOf(Text17)), mese = interoCasella(textOf(Text8)),
                        anno = interoCasella(textOf(Text5));
-    const std::int32_t ora = fuso ? 0 : interoCasella(textOf(Text6)), minuti = fuso ? 0 : interoCasella(textOf(Text7));
+    RigaFusiNuova zona;
+    RigaEstiveNuova estiva;
     try {
         // Boxes left empty as the window always told them; a date or a time
-        // that cannot be, with what is wrong.
-        controllaDataNuovaRiga(giorno, mese, anno, ora, minuti, CaselleVuoteStorie);
+        // that cannot be, and hours and minutes that the table's field
+        // cannot take, with what is wrong.
+        const OrarioCambio cambio = fuso ? OrarioCambio{} : orarioCambio(textOf(Text6), textOf(Text7));
+        controllaDataNuovaRiga(giorno, mese, anno, cambio.ora, cambio.minuti, CaselleVuoteStorie);
+        if (fuso) zona = rigaFusiNuova(giorno, mese, anno, textOf(Text22), textOf(Text23), Combo5->ListIndex() == 0);
+        else estiva = rigaEstiveNuova(giorno, mese, anno, cambio, textOf(Text22), textOf(Text23));
     } catch (const CasellaRifiutata& r) {
-        AvvisaRifiuto(r, {{"Day", Text17}, {"Mese", Text8}, {"Anno", Text5}, {"Ora", Text6}, {"Minuti", Text7}});
+        AvvisaRifiuto(r, {{"Day", Text17},
+                          {"Mese", Text8},
+                          {"Anno", Text5},
+                          {CasellaOraCambio, Text6},
+                          {CasellaMinutiCambio, Text7},
+                          {CasellaOreFuso, Text22},
+                          {CasellaMinutiFuso, Text23},
+                          {CasellaOreEstive, Text22},
+                          {CasellaMinutiEstive, Text23}});
         return;
     }
-    if (fuso) AggiungiRigaFusi();
-    else if (avvio.ModoFusiEstive == 0)
-        AggiungiRigaEstive();
+    if (fuso) AggiungiRigaFusi(zona);
+    else AggiungiRigaEstive(estiva);
 }
 
-void frmFusiEstive::AggiungiRigaEstive() {
+void frmFusiEstive::AggiungiRigaEstive(const RigaEstiveNuova& riga) {
     PianoNuoveRighe piano;
     piano.codici = {interoEntro32(avvio.CodiceEstive)};
-    piano.estive = {interoCasella(textOf(Text17)), interoCasella(textOf(Text8)),  interoCasella(textOf(Text5)),
-                    interoCasella(textOf(Text6)),  interoCasella(textOf(Text7)),  interoCasella(textOf(Text22)),
-                    interoCasella(textOf(Text23))};
+    piano.estive = riga;
     try {
         Database db(avvio.PercorsoDB.toStdString());
         Recordset estive = db.OpenRecordset("Estive");
@@ -248,13 +259,12 @@ void frmFusiEstive::AggiungiRigaEstive() {
     ElencaEstive(RigaAnnoEstive);
 }
 
-void frmFusiEstive::AggiungiRigaFusi() {
-    if (Text22->Text().isEmpty()) Text22->setText("00");
-    if (Text23->Text().isEmpty()) Text23->setText("00");
+void frmFusiEstive::AggiungiRigaFusi(const RigaFusiNuova& riga) {
+    if (riga.oreAZero) Text22->setText("00");
+    if (riga.minutiAZero) Text23->setText("00");
     PianoNuoveRighe piano;
     piano.codici = {interoEntro32(avvio.CodiceFusi)};
-    piano.fusi = {interoCasella(textOf(Text17)), interoCasella(textOf(Text8)), interoCasella(textOf(Text5)),
-                  oreFusoNuovo(textOf(Text22), Combo5->ListIndex() == 0), textOf(Text23)};
+    piano.fusi = riga;
     try {
         Database db(avvio.PercorsoDB.toStdString());
         Recordset fusi = db.OpenRecordset("Fusi");

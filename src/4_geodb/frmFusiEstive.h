@@ -8,14 +8,17 @@
 // window's "&Zoom Estive" and the birth-data windows' question about a zone
 // code without rows. A code with nothing to list shows "NON DISPONIBILE"
 // and the window stays usable. New rows are checked and written by
-// NuoveRighe.h: a day, month or year left empty is told as "Caselle Nuova
-// Riga vuote", a date or a change time that cannot be with what is wrong.
+// NuoveRighe.h, as the editor's zone tab checks its own: a day, month or
+// year left empty is told as "Caselle Nuova Riga vuote"; a date or a
+// change time that cannot be, and hours and minutes that the table's field
+// cannot take, with what is wrong; nothing is written then.
 // The lines space their columns with blanks meant for a narrower face, so
 // the list draws each blank as a thin space and the columns stand under the
 // fixed-pitch heading.
 #include <cstdint>
 
 #include "2_platform/Controls.h"
+#include "4_geodb/NuoveRighe.h"
 
 namespace orvandi {
 
@@ -59,8 +62,9 @@ private:
     void ElencaFusi();
     void ElencaFusiEstiveUniti();
     void CaricaZoneOrarie();
-    void AggiungiRigaEstive();
-    void AggiungiRigaFusi();
+    // Write the row checked by Command1_Click and list again.
+    void AggiungiRigaEstive(const RigaEstiveNuova& riga);
+    void AggiungiRigaFusi(const RigaFusiNuova& riga);
     void Command1_Click();
     void Command2_Click();
     // A list that could not be read: the reason in its one line.

@@ -83,7 +83,36 @@ TEST(NewCityPanel, EveryBoxIsReadBeforeAnythingIsWritten) {
                   "Selvane - AddNew City"},
              Case{"nation code 7a", [](PannelloNuovaCitta& p) { p.Text21 = "7a"; }, "Text21", tipo,
                   "DbEdit - Errore "},
-             Case{"a code beyond 32 bits", [](PannelloNuovaCitta& p) { p.Text20 = "9999999999"; }, "Text20", tipo,
+             Case{"a code beyond 32 bits", [](PannelloNuovaCitta& p) { p.Text20 = "9999999999"; }, "Text20",
+                  "Il codice cEst deve essere un numero intero da -2147483648 a 2147483647, non 9999999999.\r\n"
+                  "Operazione Annullata\r\n",
+                  "DbEdit - Errore "},
+             // A fraction is no code: it is not rounded into another one.
+             Case{"a fraction of a code", [](PannelloNuovaCitta& p) { p.Text18 = "1001,5"; }, "Text18",
+                  "Il codice cFusi deve essere un numero intero da -2147483648 a 2147483647, non 1001,5.\r\n"
+                  "Operazione Annullata\r\n",
+                  "DbEdit - Errore "},
+             // The longitude is told in the unit of its format.
+             Case{"200 degrees East",
+                  [](PannelloNuovaCitta& p) {
+                      p.Combo2 = 2;
+                      p.Text12 = "200";
+                  },
+                  "Text12",
+                  "La longitudine deve essere al massimo 180 gradi a Est o a Ovest di Greenwich, non 200 gradi a "
+                  "Est.\r\nOperazione Annullata\r\n",
+                  "DbEdit - Errore "},
+             Case{"13 hours 20 minutes West",
+                  [](PannelloNuovaCitta& p) {
+                      p.Combo1 = 1;
+                      p.Combo2 = 1;
+                      p.Text9 = "13";
+                      p.Text10 = "20";
+                      p.Text11 = "0";
+                  },
+                  "Text9",
+                  "La longitudine deve essere al massimo 12 ore a Est o a Ovest di Greenwich, non 13,333333 ore a "
+                  "Ovest.\r\nOperazione Annullata\r\n",
                   "DbEdit - Errore "},
          }) {
         PannelloNuovaCitta p = panel();
@@ -95,7 +124,7 @@ TEST(NewCityPanel, EveryBoxIsReadBeforeAnythingIsWritten) {
     }
     PannelloNuovaCitta p = panel();
     p.Text21 = " 380 ";
-    p.Text18 = "1001,5";
+    p.Text18 = "1002";
     const NuovaCitta citta = leggiPannello(p);
     EXPECT_EQ(citta.cCity, 380);
     EXPECT_EQ(citta.cFusi, 1002);

@@ -41,8 +41,8 @@ TEST(NewHistoryRows, ZoneHoursText) {
         const PianoNuoveRighe p = pianoNuoveRighe(c);
         EXPECT_EQ(p.fusi.fH_h, k.fH_h) << k.hours << "/" << k.minutes << "/" << k.side;
         EXPECT_EQ(p.fusi.fH_m, k.fH_m) << k.hours << "/" << k.minutes << "/" << k.side;
-        EXPECT_EQ(p.oreAZero, std::string(k.hours).empty());
-        EXPECT_EQ(p.minutiAZero, std::string(k.minutes).empty());
+        EXPECT_EQ(p.fusi.oreAZero, std::string(k.hours).empty());
+        EXPECT_EQ(p.fusi.minutiAZero, std::string(k.minutes).empty());
     }
 }
 
@@ -107,6 +107,69 @@ TEST(NewHistoryRows, RefusedBoxes) {
     const std::optional<CasellaRifiutata> r = rifiutoDi([&] { pianoNuoveRighe(c); });
     ASSERT_TRUE(r);
     EXPECT_EQ(r->testo(), "L'anno 10000 " + fuori + "\r\nNessuna riga aggiunta.");
+}
+
+// The hours and minutes of a new row, and its code, refused as the table's
+// field is refused wherever it is written: the box named, the reason and
+// the title; nothing is planned. Summer time of 25 hours stands, as the
+// atlas keeps it for a day moved across the date line.
+TEST(NewHistoryRows, HoursMinutesAndCodesAsTheirFieldsTakeThem) {
+    struct Case {
+        bool fuso;
+        void (*change)(CaselleNuoveRighe&);
+        const char* box;  // "" accepted
+        const char* title;
+        const char* text;
+    };
+    const char* const ciffre = "Le ore del fuso si scrivono in cifre, senza segno (il lato di Greenwich si sceglie "
+                               "con EST o OVEST), non ";
+    const std::string oreX = std::string(ciffre) + "\"x\".", oreMeno = std::string(ciffre) + "\"-5\".";
+    for (const Case& k : {
+             Case{false, [](CaselleNuoveRighe& c) { c.Text22 = "x"; }, "Ore estive", "Selvane - Estive",
+                  "La casella \"Ore estive\" non contiene un numero: \"x\".\r\nIl separatore decimale è la VIRGOLA."},
+             Case{false, [](CaselleNuoveRighe& c) { c.Text22 = "nan"; }, "Ore estive", "Selvane - Estive",
+                  "La casella \"Ore estive\" non contiene un numero: \"nan\".\r\nIl separatore decimale è la VIRGOLA."},
+             Case{false, [](CaselleNuoveRighe& c) { c.Text22 = "26"; }, "Ore estive", "Selvane - Estive",
+                  "L'ora estiva deve essere da 0 a 25 ore, non 26."},
+             Case{false, [](CaselleNuoveRighe& c) { c.Text22 = "1,5"; }, "Ore estive", "Selvane - Estive",
+                  "Le ore estive devono essere un numero intero, non 1,5."},
+             Case{false, [](CaselleNuoveRighe& c) { c.Text23 = "75"; }, "Minuti estivi", "Selvane - Estive",
+                  "I minuti devono essere un numero intero da 0 a 59, non 75."},
+             Case{false, [](CaselleNuoveRighe& c) { c.Text6 = "x"; }, "Ora", "Selvane - Errore Estive",
+                  "La casella \"Ora\" non contiene un numero: \"x\".\r\nIl separatore decimale è la VIRGOLA."},
+             Case{false, [](CaselleNuoveRighe& c) { c.Text7 = "1e999"; }, "Minuti", "Selvane - Errore Estive",
+                  "La casella \"Minuti\" non contiene un numero: \"1e999\".\r\nIl separatore decimale è la VIRGOLA."},
+             Case{false, [](CaselleNuoveRighe& c) { c.Text34 = "5.5"; }, "cEst", "Selvane - New Estive",
+                  "Il codice cEst deve essere un numero intero da -2147483648 a 2147483647, non 5,5."},
+             Case{false, [](CaselleNuoveRighe& c) { c.Text22 = "25"; }, "", "", ""},
+             Case{false, [](CaselleNuoveRighe& c) { c.Text22 = ""; c.Text23 = ""; }, "", "", ""},
+             Case{true, [](CaselleNuoveRighe& c) { c.Text22 = "x"; }, "Ore del fuso", "Selvane - Fusi", oreX.c_str()},
+             Case{true, [](CaselleNuoveRighe& c) { c.Text22 = "-5"; }, "Ore del fuso", "Selvane - Fusi", oreMeno.c_str()},
+             Case{true, [](CaselleNuoveRighe& c) { c.Text22 = "20"; }, "Ore del fuso", "Selvane - Fusi",
+                  "Il fuso deve essere da -14 a 14 ore (Est di Greenwich negativo), non -20."},
+             Case{true,
+                  [](CaselleNuoveRighe& c) {
+                      c.Text22 = "14";
+                      c.Text23 = "30";
+                      c.Combo5 = 1;
+                  },
+                  "Ore del fuso", "Selvane - Fusi", "Il fuso deve essere da -14 a 14 ore (Est di Greenwich negativo), non 14,5."},
+             Case{true, [](CaselleNuoveRighe& c) { c.Text23 = "75"; }, "Minuti del fuso", "Selvane - Fusi",
+                  "I minuti devono essere un numero intero da 0 a 59, non 75."},
+             Case{true, [](CaselleNuoveRighe& c) { c.Text23 = "x"; }, "Minuti del fuso", "Selvane - Fusi",
+                  "I minuti del fuso devono essere un numero intero da 0 a 59, non \"x\"."},
+             Case{true, [](CaselleNuoveRighe& c) { c.Text33 = "5.5"; }, "cFusi", "Selvane - New Fusi",
+                  "Il codice cFusi deve essere un numero intero da -2147483648 a 2147483647, non 5,5."},
+             Case{true, [](CaselleNuoveRighe& c) { c.Text22 = "14"; }, "", "", ""},
+         }) {
+        CaselleNuoveRighe c = boxes(k.fuso);
+        k.change(c);
+        const std::optional<CasellaRifiutata> r = rifiutoDi([&] { pianoNuoveRighe(c); });
+        SCOPED_TRACE(k.text);
+        EXPECT_EQ(r ? r->casella() : std::string(), k.box);
+        EXPECT_EQ(r ? r->titolo() : std::string(), k.title);
+        EXPECT_EQ(r ? r->testo() : std::string(), k.text);
+    }
 }
 
 TEST(NewHistoryRows, EveryCodeOfTheListsInOneTransaction) {

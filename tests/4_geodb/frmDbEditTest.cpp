@@ -390,9 +390,22 @@ TEST_F(DbEditWindow, TypedCellsPassTheChecksOfTheEditorsOwnInputs) {
         {f.DBGrid5, {"7"}, 4, "x", "Info Codici", "PlusMin deve essere \"+\" o \"-\", non \"x\"."},
         {f.DBGrid5, {"7"}, 3, "20:00:00", "Info Codici",
          "La differenza dal tempo universale deve essere da 0 a 14 ore"},
+        // No text reads as a value that is not finite; a code is whole.
+        {f.DBGrid5, {"7"}, 3, "nan", "Info Codici", "La casella \"ZUnterschied\" non contiene un numero: \"nan\"."},
+        {f.DBGrid5, {"7"}, 3, "-inf", "Info Codici", "La casella \"ZUnterschied\" non contiene un numero"},
+        {f.DBGrid5, {"7"}, 3, "1e999", "Info Codici", "La casella \"ZUnterschied\" non contiene un numero"},
+        {f.DBGrid5, {"7"}, 0, "7,5", "Info Codici", "Il codice ZZonenNummer deve essere un numero intero"},
+        {f.DBGrid4, {"380", "1980", "9"}, 6, "nan", "Selvane - Estive",
+         "La casella \"HE_h\" non contiene un numero: \"nan\"."},
+        {f.DBGrid4, {"380", "1980", "9"}, 0, "380,5", "Info Codici", "Il codice cEst deve essere un numero intero"},
+        {f.DBGrid1, {"380", "Padova"}, 2, "inf", "DbEdit - Errore ", "Tipo non corrispondente "},
+        {f.DBGrid1, {"380", "Padova"}, 4, "5,5", "DbEdit - Errore ",
+         "Il codice cFusi deve essere un numero intero da -2147483648 a 2147483647, non 5,5.\r\nOperazione Annullata"},
+        {f.DBGrid1, {"380", "Padova"}, 5, "381.5", "DbEdit - Errore ", "Il codice cEst deve essere un numero intero"},
+        {f.DBGrid2, {"380"}, 0, "", "DbEdit - Errore ", "Tipo non corrispondente "},
     };
-    const std::string prima = salvato("SELECT group_concat(Lat || Lon) FROM AllCity") +
-                              salvato("SELECT group_concat(Day || Mese || Anno || h || HE_h || HE_m) FROM Estive") +
+    const std::string prima = salvato("SELECT group_concat(Lat || Lon || cFusi || cEst) FROM AllCity") +
+                              salvato("SELECT group_concat(cEst || Day || Mese || Anno || h || HE_h || HE_m) FROM Estive") +
                               salvato("SELECT group_concat(fH_h || Mese) FROM Fusi") +
                               salvato("SELECT group_concat(plusmin || ZUnterschied) FROM ZoneOrarie");
     for (const Caso& c : casi) {
@@ -405,11 +418,13 @@ TEST_F(DbEditWindow, TypedCellsPassTheChecksOfTheEditorsOwnInputs) {
         EXPECT_TRUE(e.messaggi[0].text.endsWith(QString::fromUtf8(CellaNonSalvata)));
         EXPECT_EQ(e.riaperta, QString::fromUtf8(c.testo));
     }
-    EXPECT_EQ(salvato("SELECT group_concat(Lat || Lon) FROM AllCity") +
-                  salvato("SELECT group_concat(Day || Mese || Anno || h || HE_h || HE_m) FROM Estive") +
+    EXPECT_EQ(salvato("SELECT group_concat(Lat || Lon || cFusi || cEst) FROM AllCity") +
+                  salvato("SELECT group_concat(cEst || Day || Mese || Anno || h || HE_h || HE_m) FROM Estive") +
                   salvato("SELECT group_concat(fH_h || Mese) FROM Fusi") +
                   salvato("SELECT group_concat(plusmin || ZUnterschied) FROM ZoneOrarie"),
               prima);
+    EXPECT_EQ(salvato("SELECT group_concat(cNaz) FROM Nazioni"), "8,380,520,578");
+    EXPECT_EQ(salvato("SELECT count(*) FROM ZoneOrarie WHERE ZUnterschied IS NULL OR ZZonenNummer <> 7"), "0");
 
     // The ends of the ranges are written.
     EXPECT_TRUE(scriviCella(ui, f.DBGrid1, {"380", "Padova"}, 3, "-90").messaggi.empty());
@@ -706,6 +721,92 @@ TEST_F(DbEditWindow, NewSummerTimeAndZoneRows) {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0][0].toText(), "-");
     EXPECT_EQ(r[0][1].toText(), "30");
+}
+
+// The zone tab's new rows for Italy's code 380 from 15/2/2031, typed with
+// the keys and added with the mouse: hours, minutes and codes that the
+// table's own grid would refuse are refused here in the same words, under
+// the same titles; the box keeps its text and takes the focus back, and
+// nothing is written. What is written, the grid edits again.
+TEST_F(DbEditWindow, NewRowsOfTheZoneTabAreCheckedAsTheGridChecksThem) {
+    using orvandi::testing::clickAsUser;
+    using orvandi::testing::focusedControl;
+    using orvandi::testing::retype;
+    frmDbEdit& f = open();
+    FakeUi ui;
+    ui.setAutoOk(true);
+    f.SSTabDB->setTab(2);
+    typeText(f.Text31, "Italia");
+    clickAsUser(f.cmdHpCodFE);
+    const auto righe = [&] { return rows(db.db(), "Fusi") * 100 + rows(db.db(), "Estive"); };
+    const long prima = righe();
+    // A row of either table with its boxes as typed, one of them changed.
+    const auto aggiungi = [&](bool fuso, TextBox* casella, const char* testo) {
+        // A click on the option's mark (a wide option takes no click past
+        // its caption).
+        OptionButton* opzione = fuso ? f.Option1 : f.Option2;
+        QApplication::setActiveWindow(&f);
+        QTest::mouseClick(opzione, Qt::LeftButton, {}, QPoint(6, opzione->height() / 2));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(opzione->Value());
+        retype(fuso ? f.Text33 : f.Text34, "380");
+        for (auto [box, text] : {std::pair{f.Text17, "15"}, {f.Text8, "2"}, {f.Text5, "2031"}, {f.Text6, "2"},
+                                 {f.Text7, "0"}, {f.Text22, "1"}, {f.Text23, "0"}})
+            if (box->isVisible()) retype(box, text);
+        retype(casella, testo);
+        ui.clearCalls();
+        clickAsUser(f.Command7);
+        QCoreApplication::processEvents();
+    };
+    const std::string cifre = "Le ore del fuso si scrivono in cifre, senza segno";
+    struct Caso {
+        bool fuso;
+        TextBox* casella;
+        const char* testo;
+        const char* titolo;
+        std::string motivo;  // the start of the text
+    };
+    const Caso casi[] = {
+        {false, f.Text22, "x", "Selvane - Estive", "La casella \"Ore estive\" non contiene un numero: \"x\"."},
+        {false, f.Text22, "26", "Selvane - Estive", "L'ora estiva deve essere da 0 a 25 ore, non 26."},
+        {false, f.Text23, "75", "Selvane - Estive", "I minuti devono essere un numero intero da 0 a 59, non 75."},
+        {false, f.Text6, "x", "Selvane - Errore Estive", "La casella \"Ora\" non contiene un numero: \"x\"."},
+        {false, f.Text34, "3.5", "Selvane - New Estive", "Il codice cEst deve essere un numero intero"},
+        {true, f.Text22, "x", "Selvane - Fusi", cifre},
+        {true, f.Text22, "-5", "Selvane - Fusi", cifre},
+        {true, f.Text22, "20", "Selvane - Fusi",
+         "Il fuso deve essere da -14 a 14 ore (Est di Greenwich negativo), non -20."},
+        {true, f.Text23, "75", "Selvane - Fusi", "I minuti devono essere un numero intero da 0 a 59, non 75."},
+        {true, f.Text23, "x", "Selvane - Fusi", "I minuti del fuso devono essere un numero intero da 0 a 59"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.testo) + " in " + c.casella->objectName().toStdString());
+        aggiungi(c.fuso, c.casella, c.testo);
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.last().title.toStdString(), c.titolo);
+        EXPECT_TRUE(ui.last().text.startsWith(QString::fromStdString(c.motivo))) << ui.last().text.toStdString();
+        EXPECT_EQ(c.casella->Text(), QString::fromUtf8(c.testo));
+        EXPECT_EQ(focusedControl(), c.casella->objectName());
+        EXPECT_EQ(righe(), prima);
+        if (&c == casi + 7) keepShot(f.grab(), "geodb_frmDbEdit_riga_rifiutata.png");
+    }
+
+    // Summer time of 25 hours (a day moved across the date line) and a zone
+    // of 13 hours East are written, and their grids take an edit of them.
+    aggiungi(false, f.Text22, "25");
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.last().title, "Selvane - Estive");
+    aggiungi(true, f.Text22, "13");
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.last().title, "Selvane - Fusi");
+    EXPECT_EQ(db.db().Query("SELECT HE_h FROM Estive WHERE cEst = 380 AND Anno = 2031").at(0).at(0).toInt(), 25);
+    const auto zona = db.db().Query("SELECT fH_h, fH_m FROM Fusi WHERE cFusi = 380 AND Anno = 2031");
+    ASSERT_EQ(zona.size(), 1u);
+    EXPECT_EQ(zona[0][0].toText() + ":" + zona[0][1].toText(), "-13:0");
+    clickAsUser(f.Command1);  // editing on
+    EXPECT_TRUE(scriviCella(ui, f.DBGrid4, {"380", "2031", "2"}, 7, "0").messaggi.empty());
+    EXPECT_TRUE(scriviCella(ui, f.DBGrid3, {"380", "2031", "2"}, 5, "30").messaggi.empty());
+    EXPECT_EQ(db.db().Query("SELECT fH_m FROM Fusi WHERE cFusi = 380 AND Anno = 2031").at(0).at(0).toText(), "30");
 }
 
 class DbEditDeletion : public DbEditWindow {

@@ -16,6 +16,7 @@
 #include "4_geodb/frmFusiEstive.h"
 #include "2_platform/FormRegistry.h"
 #include "fixtures/Shots.h"
+#include "fixtures/UserClick.h"
 
 using orvandi::testing::keepShot;
 
@@ -136,6 +137,71 @@ TEST_F(HistoryWindow, ZoneRowsEastAndWest) {
     f.Command1->click();
     EXPECT_EQ(db.db().Query("SELECT fH_h FROM Fusi WHERE Anno = 1950").at(0).at(0).toText(), "5");
     EXPECT_EQ(f.Combo5->Text(), "OVEST");
+}
+
+// The new-row area typed with the keys and added with the mouse, in zone
+// and summer-time mode: hours and minutes refused as the editor's zone tab
+// and grids refuse them, in the same words; the box keeps its text and
+// the focus, and nothing is written.
+TEST_F(HistoryWindow, NewRowsAreCheckedAsTheEditorChecksThem) {
+    using orvandi::testing::clickAsUser;
+    using orvandi::testing::focusedControl;
+    using orvandi::testing::retype;
+    FakeUi ui;
+    ui.setAutoOk(true);
+    struct Caso {
+        bool fuso;
+        const char* casella;
+        const char* testo;
+        const char* titolo;
+        const char* motivo;  // the start of the text; "" written
+    };
+    const Caso casi[] = {
+        {false, "Text22", "x", "Selvane - Estive", "La casella \"Ore estive\" non contiene un numero: \"x\"."},
+        {false, "Text22", "30", "Selvane - Estive", "L'ora estiva deve essere da 0 a 25 ore, non 30."},
+        {false, "Text23", "75", "Selvane - Estive", "I minuti devono essere un numero intero da 0 a 59, non 75."},
+        {false, "Text7", "x", "Selvane - Errore Estive", "La casella \"Minuti\" non contiene un numero: \"x\"."},
+        {true, "Text22", "x", "Selvane - Fusi", "Le ore del fuso si scrivono in cifre, senza segno"},
+        {true, "Text22", "20", "Selvane - Fusi",
+         "Il fuso deve essere da -14 a 14 ore (Est di Greenwich negativo), non -20."},
+        {true, "Text23", "75", "Selvane - Fusi", "I minuti devono essere un numero intero da 0 a 59, non 75."},
+        {false, "Text22", "25", "", ""},
+        {true, "Text22", "14", "", ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.testo) + " in " + c.casella);
+        avvio.ModoFusiEstive = c.fuso ? -1 : 0;
+        avvio.CodiceFusi = 5;
+        avvio.CodiceEstive = 12;
+        avvio.AnnoEstive = 2031;
+        frmFusiEstive& f = forms::get<frmFusiEstive>();
+        f.Show();
+        const long prima = count("SELECT (SELECT COUNT(*) FROM Fusi) * 100 + (SELECT COUNT(*) FROM Estive)");
+        for (auto [box, text] : {std::pair{f.Text17, "15"}, {f.Text8, "2"}, {f.Text5, "2031"}, {f.Text6, "2"},
+                                 {f.Text7, "0"}, {f.Text22, "1"}, {f.Text23, "0"}})
+            if (box->isVisible()) retype(box, text);
+        TextBox* casella = f.findChild<TextBox*>(c.casella);
+        retype(casella, c.testo);
+        ui.clearCalls();
+        clickAsUser(f.Command1);
+        QCoreApplication::processEvents();
+        const long dopo = count("SELECT (SELECT COUNT(*) FROM Fusi) * 100 + (SELECT COUNT(*) FROM Estive)");
+        if (*c.titolo) {
+            ASSERT_EQ(ui.messages().size(), 1u);
+            EXPECT_EQ(ui.last().title.toStdString(), c.titolo);
+            EXPECT_TRUE(ui.last().text.startsWith(QString::fromUtf8(c.motivo))) << ui.last().text.toStdString();
+            EXPECT_EQ(casella->Text(), c.testo);
+            EXPECT_EQ(focusedControl(), c.casella);
+            EXPECT_EQ(dopo, prima);
+            if (&c == casi + 5) keepShot(f.grab(), "geodb_frmFusiEstive_riga_rifiutata.png");
+        } else {
+            EXPECT_TRUE(ui.messages().empty());
+            EXPECT_EQ(dopo, prima + (c.fuso ? 100 : 1));
+        }
+        Unload(f);
+    }
+    EXPECT_EQ(count("SELECT HE_h FROM Estive WHERE cEst = 12 AND Anno = 2031"), 25);
+    EXPECT_EQ(db.db().Query("SELECT fH_h FROM Fusi WHERE cFusi = 5 AND Anno = 2031").at(0).at(0).toText(), "-14");
 }
 
 TEST_F(HistoryWindow, NoRowAtOrAboveTheCode) {

@@ -1,0 +1,55 @@
+#pragma once
+// The fields of the geographic tables that the editor writes, each checked
+// in this one place for every input that writes it: a cell typed in the
+// editor's grids (CelleDbEdit.h), the new zone and summer-time rows of the
+// editor's zone tab and of the history window (NuoveRighe.h), the new city
+// (NuovaCitta.h). What one input takes, the others take, and the grid can
+// edit again every row the panels write. The ranges of a place and of a
+// clock are LuogoValido.h's; the dates and change times of the histories
+// are NuoveRighe.h's (motivoDataStoria).
+//
+// A refusal throws CasellaRifiutata named after the box the caller gives
+// (a grid's field, a panel's box), with the reason, one Italian sentence,
+// under the title of the table's own messages.
+#include <optional>
+#include <string>
+
+#include "1_calc/CasellaRifiutata.h"
+
+namespace orvandi {
+
+inline const char* const TitoloFusi = "Selvane - Fusi";
+inline const char* const TitoloEstive = "Selvane - Estive";
+
+// A code (cCity, cNaz, cFusi, cEst, a zone's number): a whole number that
+// a field of 32 bits holds. Else why ("Il codice cFusi deve essere un
+// numero intero da -2147483648 a 2147483647, non 5,5."): a fraction is not
+// rounded into another code.
+std::optional<std::string> controllaCodice(const std::string& campo, double codice);
+
+// The zone of a Fusi row from its hours and minutes as the table keeps them
+// (texts): the hours a whole number in digits with or without its sign, or
+// "-" alone (less than an hour East of Greenwich); the minutes a whole
+// number 0 to 59 in digits; the zone within its range (controllaFuso).
+// Refused under TitoloFusi, named `casellaOre` or `casellaMinuti`.
+void controllaTestiFuso(const std::string& fH_h, const std::string& fH_m, const std::string& casellaOre,
+                        const std::string& casellaMinuti);
+
+// A new zone row's hours as its box takes them: nothing (00) or digits
+// alone, the side of Greenwich being chosen apart (EST or OVEST); a sign
+// or a letter is refused under TitoloFusi, named `casella`.
+void controllaOreFusoDigitate(const std::string& ore, const std::string& casella);
+
+// The summer time of an Estive row, HE_h hours and HE_m minutes: whole
+// hours, whole minutes 0 to 59, together within the range of summer time
+// (controllaEstiva). Refused under TitoloEstive, named `casellaOre` or
+// `casellaMinuti`.
+void controllaOraEstiva(double HE_h, double HE_m, const std::string& casellaOre, const std::string& casellaMinuti);
+
+// A box of a new row's hours or minutes as a number: 0 when it is empty,
+// else its whole text read with the decimal comma; a text that is no
+// number (a letter, "nan", "1e999") is refused under `titolo`, as a box
+// that holds no number is told (CasellaRifiutata::senzaNumero).
+double numeroCasellaOrario(const std::string& testo, const std::string& casella, const char* titolo);
+
+}  // namespace orvandi
