@@ -172,6 +172,18 @@ void frmQuery::ElencaArchivi() {
     }
 }
 
+void frmQuery::scegliSorgente(const std::string& sorgente) {
+    // The archive the pass read stays chosen, so that the list says what
+    // the status line reports; the first when it is gone.
+    const QString nome = QString::fromStdString(sorgente);
+    for (int i = 0; i < CmbTbFrom->ListCount(); ++i)
+        if (CmbTbFrom->List(i).trimmed() == nome) {
+            CmbTbFrom->setListIndex(i);
+            return;
+        }
+    if (CmbTbFrom->ListCount() > 0) CmbTbFrom->setListIndex(0);
+}
+
 void frmQuery::OpLuogo_Click() { LstTo->setVisible(true); }
 
 void frmQuery::OpAngolo_Click() {
@@ -249,7 +261,7 @@ void frmQuery::CmdAvvio_Click() {
             ui().setHourglass(false);
             PBarFrom->setValue(0);
             ElencaArchivi();
-            if (CmbTbFrom->ListCount() > 0) CmbTbFrom->setListIndex(0);
+            scegliSorgente(sorgente);
             MsgBox(TestoRifiuto(e), vbOKOnly + vbExclamation, QStringLiteral("Selvane - Query"));
             return;
         }
@@ -259,7 +271,7 @@ void frmQuery::CmdAvvio_Click() {
         return;
     }
     ElencaArchivi();
-    if (CmbTbFrom->ListCount() > 0) CmbTbFrom->setListIndex(0);
+    scegliSorgente(sorgente);
     PBarFrom->setValue(0);
     QString conto = QStringLiteral("%1 Temi aggiunti").arg(esito.aggiunti);
     if (esito.illeggibili > 0) conto += QStringLiteral(", %1 Temi con campi vuoti non esaminati").arg(esito.illeggibili);

@@ -6,7 +6,7 @@
 // chart of a pass shows a box of its own: at its end one box tells which
 // charts had undefined houses (not examined, under a condition on the
 // houses) or other messages of the computation, and the status line counts
-// the charts not examined.
+// the charts not examined; the source list stays on the archive read.
 #include "7_archives/QueryAstrologica.h"
 #include "2_platform/Controls.h"
 
@@ -50,6 +50,9 @@ protected:
 
 private:
     void ElencaArchivi();
+    // After a pass has listed the archives again: the source archive
+    // chosen again, or the first when it is no longer listed.
+    void scegliSorgente(const std::string& sorgente);
     void OpLuogo_Click();
     void OpAngolo_Click();
     void OpVerso_Click();

@@ -9,6 +9,7 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/ModalDriver.h"
 #include "2_platform/FormRegistry.h"
+#include "fixtures/UserClick.h"
 
 using namespace orvandi;
 using namespace orvandi::testing;
@@ -139,13 +140,20 @@ TEST_F(FinestraQuery, TheHelpsTwoStepQuery) {
     EXPECT_LE(q.PBarFrom->moves(), 102);
     EXPECT_EQ(vek.TemaX.Nome.trimmed(), "Marzo 2");  // the last chart in name order
 
-    // 2: from Q_SolCngMer, the Sun in Pesci (Luogo).
-    q.CmbTbFrom->setListIndex(3);
+    // 2: from Q_SolCngMer, chosen with the keys, the Sun in Pesci (Luogo),
+    // started with the mouse. The From list stays on the archive the pass
+    // read, which the status line reports on.
+    q.Show();
+    focusInto(q.CmbTbFrom);
+    QTest::keyClick(q.CmbTbFrom, Qt::Key_End);
     ASSERT_EQ(q.CmbTbFrom->Text(), "Q_SolCngMer");
     q.OpLuogo->setValue(true);
     q.LstTo->setListIndex(11);
-    q.CmbTbTo->setText("Q_SolCngMerSolPesci");
-    q.CmdAvvio->click();
+    retype(q.CmbTbTo, "Q_SolCngMerSolPesci");
+    clickAsUser(q.CmdAvvio);
     EXPECT_EQ(nomiIn(f.db(), "Q_SolCngMerSolPesci").size(), 3u);
     EXPECT_TRUE(fake.calls().empty());
+    EXPECT_EQ(q.lbNewTb->Caption(), "Ok! Terminato con successo  (3 Temi aggiunti)");
+    EXPECT_EQ(q.CmbTbFrom->Text(), "Q_SolCngMer");
+    EXPECT_EQ(voci(q.CmbTbFrom), QStringList({"Nati", "Vuoto", "Q_Vecchia", "Q_SolCngMer", "Q_SolCngMerSolPesci"}));
 }
