@@ -80,6 +80,19 @@ std::string oreFusoNuovo(const std::string& ore, bool est) {
     return leadingNumber(ore) == 0 ? std::string("-") : "-" + ore;
 }
 
+std::vector<CasellaNominata> caselleNuovaRiga(QWidget* Text17, QWidget* Text8, QWidget* Text5, QWidget* Text6,
+                                              QWidget* Text7, QWidget* Text22, QWidget* Text23) {
+    return {{"Day", Text17},
+            {"Mese", Text8},
+            {"Anno", Text5},
+            {CasellaOraCambio, Text6},
+            {CasellaMinutiCambio, Text7},
+            {CasellaOreFuso, Text22},
+            {CasellaMinutiFuso, Text23},
+            {CasellaOreEstive, Text22},
+            {CasellaMinutiEstive, Text23}};
+}
+
 OrarioCambio orarioCambio(const std::string& ora, const std::string& minuti) {
     return {numeroCasellaOrario(ora, CasellaOraCambio, TitoloErroreEstive),
             numeroCasellaOrario(minuti, CasellaMinutiCambio, TitoloErroreEstive)};

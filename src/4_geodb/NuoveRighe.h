@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "1_calc/CasellaRifiutata.h"
+#include "3_shared/AvvisoCasella.h"
 #include "4_geodb/Avviso.h"
 
 namespace orvandi {
@@ -51,6 +52,12 @@ inline const char* const CasellaOreFuso = "Ore del fuso";
 inline const char* const CasellaMinutiFuso = "Minuti del fuso";
 inline const char* const CasellaOreEstive = "Ore estive";
 inline const char* const CasellaMinutiEstive = "Minuti estivi";
+
+// The boxes of a new row's date and time by those names, for the refusal
+// to find its box (AvvisaRifiuto): the same seven in the editor's zone tab
+// and in the history window.
+std::vector<CasellaNominata> caselleNuovaRiga(QWidget* Text17, QWidget* Text8, QWidget* Text5, QWidget* Text6,
+                                              QWidget* Text7, QWidget* Text22, QWidget* Text23);
 
 // The change time of a summer-time row from its boxes (Text6, Text7): 0
 // for an empty box, else a number with the decimal comma; a text that is

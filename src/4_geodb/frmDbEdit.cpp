@@ -928,17 +928,10 @@ void frmDbEdit::Command7_Click() {
     try {
         piano = pianoNuoveRighe(c);
     } catch (const CasellaRifiutata& r) {
-        AvvisaRifiuto(r, {{"cFusi", Text33},
-                          {"cEst", Text34},
-                          {"Day", Text17},
-                          {"Mese", Text8},
-                          {"Anno", Text5},
-                          {CasellaOraCambio, Text6},
-                          {CasellaMinutiCambio, Text7},
-                          {CasellaOreFuso, Text22},
-                          {CasellaMinutiFuso, Text23},
-                          {CasellaOreEstive, Text22},
-                          {CasellaMinutiEstive, Text23}});
+        std::vector<CasellaNominata> caselle = caselleNuovaRiga(Text17, Text8, Text5, Text6, Text7, Text22, Text23);
+        caselle.push_back({"cFusi", Text33});
+        caselle.push_back({"cEst", Text34});
+        AvvisaRifiuto(r, caselle);
         return;
     }
     if (c.fuso && piano.fusi.oreAZero) Text22->setText("00");

@@ -228,15 +228,7 @@ void frmFusiEstive::Command1_Click() {
         if (fuso) zona = rigaFusiNuova(giorno, mese, anno, textOf(Text22), textOf(Text23), Combo5->ListIndex() == 0);
         else estiva = rigaEstiveNuova(giorno, mese, anno, cambio, textOf(Text22), textOf(Text23));
     } catch (const CasellaRifiutata& r) {
-        AvvisaRifiuto(r, {{"Day", Text17},
-                          {"Mese", Text8},
-                          {"Anno", Text5},
-                          {CasellaOraCambio, Text6},
-                          {CasellaMinutiCambio, Text7},
-                          {CasellaOreFuso, Text22},
-                          {CasellaMinutiFuso, Text23},
-                          {CasellaOreEstive, Text22},
-                          {CasellaMinutiEstive, Text23}});
+        AvvisaRifiuto(r, caselleNuovaRiga(Text17, Text8, Text5, Text6, Text7, Text22, Text23));
         return;
     }
     if (fuso) AggiungiRigaFusi(zona);
