@@ -81,8 +81,10 @@ EsitoCopia copiaStoria(Database& db, Recordset& storia, bool fuso, const std::st
         storia.MoveNext();
     }
 
-    Transaction transazione(db);
     try {
+        // A fault rolls the rows back as it leaves this block, before the
+        // history goes back to where it stood.
+        Transaction transazione(db);
         for (const auto& r : righe) {
             storia.AddNew();
             storia.SetField(campoCodice, *a);
@@ -92,7 +94,6 @@ EsitoCopia copiaStoria(Database& db, Recordset& storia, bool fuso, const std::st
         transazione.Commit();
     } catch (...) {
         if (storia.GetEditMode() != Recordset::EditMode::None) storia.CancelUpdate();
-        transazione.Rollback();
         tornaA(storia, prima);
         throw;
     }

@@ -123,7 +123,6 @@ void scriviNuovaCitta(Database& db, Recordset& citta, const NuovaCitta& c, Recor
     } catch (...) {
         for (Recordset* rs : {nazioni, &citta})
             if (rs && rs->GetEditMode() != Recordset::EditMode::None) rs->CancelUpdate();
-        transazione.Rollback();
         throw;
     }
 }

@@ -184,7 +184,6 @@ void scriviNuoveRighe(Database& db, Recordset& storia, bool fuso, const PianoNuo
         transazione.Commit();
     } catch (...) {
         if (storia.GetEditMode() != Recordset::EditMode::None) storia.CancelUpdate();
-        transazione.Rollback();
         throw;
     }
 }
