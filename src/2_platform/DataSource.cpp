@@ -58,12 +58,6 @@ void DataSource::listen(orvandi::Recordset::Change change) {
     }
 }
 
-void DataSource::MovePrevious() {
-    auto& rs = Recordset();
-    rs.MovePrevious();
-    if (rs.Bof() && bofAction_ == vbBOFActionMoveFirst && rs.RecordCount() > 0) rs.MoveFirst();
-}
-
 std::vector<Form*> formsHoldingDatabase(const std::string& path) {
     const std::string file = canonicalDbPath(path);
     std::vector<Form*> holding;

@@ -24,9 +24,9 @@
 
 namespace orvandi {
 
-// What the data source does when its own arrow (MovePrevious below) passes
-// the first row; no arrow of the program moves past the last row, so the
-// setting for that end changes nothing.
+// What the data source's own arrows do past the first or the last row. The
+// windows set them as they were designed, but their data sources are never
+// shown, so no arrow is there to be pressed: the settings change nothing.
 constexpr int vbBOFActionMoveFirst = 0, vbBOFActionBOF = 1;
 constexpr int vbEOFActionMoveLast = 0, vbEOFActionEOF = 1;
 
@@ -41,9 +41,9 @@ public:
     void setDatabaseName(const TextArg& path) { databaseName_ = path.str(); }
     QString RecordSource() const { return recordSource_; }
     void setRecordSource(const TextArg& table) { recordSource_ = table.str(); }
-    // Data sources of the windows are never shown: the setting changes nothing.
+    // Data sources of the windows are never shown: these settings change nothing.
     void setVisible(bool) {}
-    void setBOFAction(int action) { bofAction_ = action; }
+    void setBOFAction(int) {}
     void setEOFAction(int) {}
 
     // Opens (again) the table RecordSource of the file DatabaseName as a
@@ -56,10 +56,6 @@ public:
     // The open recordset: DbError 3420 when the source is not open.
     orvandi::Recordset& Recordset();
     const orvandi::Recordset& Recordset() const;
-
-    // The data source's own arrow back: moves one row, staying on the first
-    // row at the start when BOFAction says so.
-    void MovePrevious();
 
     // Raised when a row becomes current (by code or through a grid).
     Event<> Reposition;
@@ -74,7 +70,6 @@ private:
     void listen(orvandi::Recordset::Change change);
     QString databaseName_;
     QString recordSource_;
-    int bofAction_ = vbBOFActionMoveFirst;
     Database db_;
     std::unique_ptr<orvandi::Recordset> rs_;
 };

@@ -63,8 +63,9 @@ public:
     // begins one level, whatever the engine answers: a commit that fails
     // (3045 when another process reads the file until the busy timeout,
     // 3026 for a full disk) has rolled its level back when it throws, and a
-    // rollback always ends its level. 3034 without a level open. Code that
-    // writes in a transaction uses Transaction below.
+    // rollback always ends its level. 3034 without a level open. Tests and
+    // benchmarks only, to fill a file in one go and to try the levels: the
+    // program writes in a transaction through Transaction below.
     void BeginTrans();
     void CommitTrans();
     void Rollback();

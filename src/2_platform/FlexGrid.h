@@ -36,33 +36,32 @@ class FlexGrid : public Control<QTableWidget> {
 public:
     explicit FlexGrid(QWidget* parent, const QString& name = QString());
 
-    // The program only sets the grid up and fills it; Rows, FixedRows,
-    // FixedCols, Row, Col, setText, ColWidth and ColAlignment are how the
-    // tests read and fill it as the user sees it.
-    int Rows() const { return rowCount(); }
+    // The program only sets the grid up and fills it; the members marked
+    // "tests only" are how the tests read and fill it as the user sees it.
+    int Rows() const { return rowCount(); }  // tests only
     void setRows(int rows);
     int Cols() const { return columnCount(); }
     void setCols(int cols);
-    int FixedRows() const { return fixedRows_; }
+    int FixedRows() const { return fixedRows_; }  // tests only
     void setFixedRows(int rows);
-    int FixedCols() const { return fixedCols_; }
+    int FixedCols() const { return fixedCols_; }  // tests only
     void setFixedCols(int cols);
 
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const TextArg& text);
     // The current cell.
-    int Row() const { return currentRow(); }
+    int Row() const { return currentRow(); }  // tests only
     void setRow(int row);
-    int Col() const { return currentColumn(); }
+    int Col() const { return currentColumn(); }  // tests only
     void setCol(int col);
-    void setText(const TextArg& text) { setTextMatrix(Row(), Col(), text); }
+    void setText(const TextArg& text) { setTextMatrix(Row(), Col(), text); }  // tests only
     int MouseRow() const { return mouseRow_; }
     int MouseCol() const { return mouseCol_; }
 
-    double ColWidth(int col) const { return pixelsToTwips(columnWidth(col)); }
+    double ColWidth(int col) const { return pixelsToTwips(columnWidth(col)); }  // tests only
     void setColWidth(int col, double twips) { setColumnWidth(col, twipsToPixels(twips)); }
     void setRowHeight(int row, double twips) { QTableWidget::setRowHeight(row, twipsToPixels(twips)); }
-    int ColAlignment(int col) const;
+    int ColAlignment(int col) const;  // tests only
     void setColAlignment(int col, int alignment);
     void setFormatString(const TextArg& format);
     // The scroll bars shown when the cells do not fit (flexScrollBar...;

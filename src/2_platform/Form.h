@@ -80,13 +80,13 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    // Hide, isShownModal, Visible, Left, Height and WindowState: the program
-    // only sets what these read; the tests read the window through them.
     // Runs Form_Load if it has not run yet (forms::get does this).
     void Load();
     // False when the window unloaded itself while loading (the old
     // "object unloaded" error 364): nothing is shown then.
     bool Show(int modal = vbModeless);
+    // Tests only: hides the window and keeps it loaded, as a test closes a
+    // modal window it drives; the program unloads its windows.
     void Hide();
     // Unloads the window; false when a handler cancelled.
     bool Unload(int unloadMode = vbFormCode);
@@ -96,9 +96,10 @@ public:
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const TextArg& caption) { setWindowTitle(caption.str()); }
-    bool Visible() const { return isVisible(); }
+    bool Visible() const { return isVisible(); }  // tests only
 
-    // Outer position and size in twips (menu bar included).
+    // Outer position and size in twips (menu bar included); Left and Height
+    // tests only.
     double Left() const;
     double Width() const;
     double Height() const;
@@ -111,6 +112,7 @@ public:
     void setClientSize(double width, double height);
 
     void setBackColor(VbColor color) { client_->setBackColor(color); }
+    // Tests only: the state setWindowState gave.
     int WindowState() const;
     void setWindowState(int state);
     void setIcon(const QPixmap& icon);

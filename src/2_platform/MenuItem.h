@@ -20,19 +20,19 @@ public:
     // An item on the menu bar (parent nullptr) or under another item.
     MenuItem(QMenuBar* bar, MenuItem* parent, const QString& name, const QString& caption);
 
-    // The program only sets an item up; Caption, Name, click, isSeparator
-    // and action are how the tests read and choose it, as the user would.
-    QString Caption() const { return caption_; }
     void setCaption(const TextArg& caption);
     bool Checked() const;
     void setChecked(bool on);
-    QString Name() const { return objectName(); }
+    // The drop-down menu of an item that heads others (created on first use).
+    QMenu* menu();
 
+    // Tests only: how the tests read an item and choose it, as the user
+    // would; the program only sets items up.
+    QString Caption() const { return caption_; }
+    QString Name() const { return objectName(); }
     void click();
     bool isSeparator() const;
     QAction* action() const { return action_; }
-    // The drop-down menu of an item that heads others (created on first use).
-    QMenu* menu();
 
     Event<> Click;
 

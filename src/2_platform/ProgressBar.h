@@ -16,7 +16,7 @@ public:
     // Values outside Min..Max are brought to the nearer end.
     void setValue(double v);
     void setMax(double v) { setMaximum(static_cast<int>(v)); }
-    // How many times the bar was moved to a new value (for tests).
+    // How many times the bar was moved to a new value (tests only).
     int moves() const { return moves_; }
 
 private:

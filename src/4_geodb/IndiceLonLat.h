@@ -5,13 +5,9 @@
 namespace orvandi {
 
 // The index of the nearby-city search, iLonLat (Lon, Lat, both ascending,
-// neither unique nor primary) on AllCity, created in the database file
-// PercorsoDB when the table has none; an index of that name is never
-// replaced. Faults (a file that cannot be opened or written) are DbError.
-// The nearby-city search, which has that database open already, calls the
-// form below on it instead.
-void CreaIndiceLonLat();
-// The same on an open database.
+// neither unique nor primary) on AllCity, created in `db` when the table
+// has none; an index of that name is never replaced. Faults (a file that
+// cannot be written) are DbError.
 void CreaIndiceLonLat(Database& db);
 
 }  // namespace orvandi
