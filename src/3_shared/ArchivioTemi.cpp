@@ -49,8 +49,7 @@ TableDef TabellaArchivio(const std::string& nome) {
     return def;
 }
 
-void CreaTabellaArchivio(const std::string& NomeTabella) {
-    Database db = apriDatabase();
+void CreaTabellaArchivio(Database& db, const std::string& NomeTabella) {
     db.CreateTable(TabellaArchivio(NomeTabella), NameCheck::User);
 }
 

@@ -7,7 +7,7 @@
 // duplicate-name question, and the copy of rows between archives.
 //
 // Every function opens the database at avvio.PercorsoDB itself (or works
-// on the recordset it is given) and lets the database's refusals through as
+// on the database or recordset it is given) and lets the database's refusals through as
 // DbError; a write over several rows is one transaction, so a refusal
 // leaves every table as it was. Table names given by the user pass the
 // database's user-name check before they reach any statement.
@@ -42,10 +42,10 @@ inline constexpr const char* IndiceNome = "indNome";
 // length allowed), with the index indNome.
 TableDef TabellaArchivio(const std::string& nome);
 
-// Creates an empty archive table in the database at PercorsoDB. A name the
-// database refuses (any table's name, a reserved name, not a table name)
-// throws DbError 3010 or 3125 and creates nothing.
-void CreaTabellaArchivio(const std::string& NomeTabella);
+// Creates an empty archive table in `db`, within its transaction when one
+// is open. A name the database refuses (any table's name, a reserved name,
+// not a table name) throws DbError 3010 or 3125 and creates nothing.
+void CreaTabellaArchivio(Database& db, const std::string& NomeTabella);
 
 // The fields of an archive row, in table order.
 inline constexpr std::array<const char*, 10> CampiArchivio = {"Nome", "City", "Nazione", "Day", "OraL",

@@ -29,7 +29,7 @@ bool CreaArchivioSolarFire(const std::string& percorsoDB, const std::string& nom
     InTransazione(db, [&] {
         preso = ArchivioPresente(db, nome);
         if (preso) return;
-        CreaTabellaArchivio(nome);
+        CreaTabellaArchivio(db, nome);
         Recordset rs = db.OpenRecordset(nome);
         for (const TipoTema& tema : temi) ScriviTemaInArchivio(rs, tema, true, false);
     });

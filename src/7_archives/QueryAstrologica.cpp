@@ -227,7 +227,7 @@ void preparaDestinazione(Database& db, const std::string& destinazione, const Av
                          EsitoQuery& esito) {
     esito.tabella = tabellaDiNome(db, destinazione);
     if (!esito.tabella.empty()) return;
-    CreaTabellaArchivio(destinazione);
+    CreaTabellaArchivio(db, destinazione);
     esito.tabellaCreata = true;
     esito.tabella = destinazione;
     if (avvisi.tabellaCreata) avvisi.tabellaCreata(destinazione);

@@ -169,7 +169,8 @@ void frmGesArchivi::cmdCrea_Click() {
         i = 0;
     }
     try {
-        CreaTabellaArchivio(nome.toStdString());
+        Database db(avvio.PercorsoDB.toStdString());
+        CreaTabellaArchivio(db, nome.toStdString());
     } catch (const DbError& e) {
         MostraRifiuto(e, TitoloGestione);
         return;

@@ -155,7 +155,10 @@ TEST_F(CleanUpWindow, CompactionRefusedThenDone) {
 // nothing; once it is closed, the compaction goes through.
 TEST_F(CleanUpWindow, CompactionRefusedWhileAnArchiveWindowHoldsTheFileNamesIt) {
     const QString path = QString::fromStdString(db.path());
-    CreaTabellaArchivio("Amici");
+    {
+        Database archivi(db.path());
+        CreaTabellaArchivio(archivi, "Amici");
+    }
     forms::get<frmMainSelvane>().menuItem("mnuFilDbCt")->click();
     flushDeletes();
     frmPulizia* f = forms::find<frmPulizia>();

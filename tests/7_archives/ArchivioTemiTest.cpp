@@ -19,7 +19,7 @@ class Archivio : public ArchiviTest {};
 }  // namespace
 
 TEST_F(Archivio, CreatesTheTenFieldsAndTheNameIndex) {
-    CreaTabellaArchivio("Amici");
+    CreaTabellaArchivio(f.db(), "Amici");
     const TableDef def = f.db().TableDefinition("Amici");
     ASSERT_EQ(def.fields.size(), 10u);
     const std::vector<FieldDef> attesi = {
@@ -36,7 +36,7 @@ TEST_F(Archivio, CreatesTheTenFieldsAndTheNameIndex) {
     EXPECT_EQ(def.indexes[0], (IndexDef{"indNome", {"Nome"}, false, false}));
 
     // Every archive has its own indNome.
-    CreaTabellaArchivio("Parenti");
+    CreaTabellaArchivio(f.db(), "Parenti");
     EXPECT_TRUE(f.db().HasIndex("Parenti", "indNome"));
 }
 
@@ -51,7 +51,7 @@ TEST_F(Archivio, RefusedNamesCreateNothing) {
                           Caso{"a.b", dberr::InvalidName}, Caso{"x[1]", dberr::InvalidName},
                           Caso{"MSysQualcosa", dberr::InvalidName}, Caso{"Amici", dberr::TableExists},
                           Caso{"AMICI", dberr::TableExists}}) {
-        EXPECT_EQ(errorOf([&] { CreaTabellaArchivio(c.nome); }), c.errore) << c.nome;
+        EXPECT_EQ(errorOf([&] { CreaTabellaArchivio(f.db(), c.nome); }), c.errore) << c.nome;
     }
     EXPECT_EQ(f.db().TableNames(), prima);
 }

@@ -151,7 +151,7 @@ TEST_F(Compleanni, ABirthdayFileThatCannotBeReadIsNamedAndSpoilsNoLaterWrite) {
         // a saved chart.
         const std::string nuova = "Dopo" + std::to_string(++dopo);
         EXPECT_EQ(CopiaCompleanni(f.db(), buona.path(), nuova, false), 200);
-        CreaTabellaArchivio(nuova + "a");
+        CreaTabellaArchivio(f.db(), nuova + "a");
         EXPECT_EQ(SalvaTemaInArchivio("Amici", temaProva(nuova), false), EsitoSalvataggio::Scritto);
     }
     f.close();
