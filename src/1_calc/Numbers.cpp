@@ -159,6 +159,11 @@ float parseLocaleSingle(std::string_view text) {
 }
 
 double leadingNumber(std::string_view text) {
+    const std::optional<double> v = readLeadingNumber(text);
+    return v && std::isfinite(*v) ? *v : 0;
+}
+
+std::optional<double> readLeadingNumber(std::string_view text) {
     std::string t;
     t.reserve(text.size());
     for (char c : text)
@@ -177,7 +182,7 @@ double leadingNumber(std::string_view text) {
         ++i;
         while (i < n && isDigit(t[i])) plain += t[i++], ++digits;
     }
-    if (digits == 0) return 0;
+    if (digits == 0) return std::nullopt;
     if (i < n && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
         std::string exponent = "e";
         std::size_t k = i + 1;
@@ -188,7 +193,7 @@ double leadingNumber(std::string_view text) {
     }
     if (plain.back() == '.') plain.pop_back();
     double v = 0;
-    if (!readPlain(plain, v)) return 0;
+    if (!readPlain(plain, v)) return plain[0] == '-' ? -HUGE_VAL : HUGE_VAL;
     return v;
 }
 

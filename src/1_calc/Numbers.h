@@ -7,6 +7,7 @@
 // decimal comma, "." as group separator. It is fixed here, in ProgramLocale,
 // and nowhere else; nothing in this module reads the C or system locale.
 #include <concepts>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -56,6 +57,10 @@ float parseLocaleSingle(std::string_view text);
 // the text starts with no number, or when the number is beyond the double
 // range. Never fails.
 double leadingNumber(std::string_view text);
+// The same reading, telling the 0 it gives for a text that starts with no
+// number ("abc", "nan") from a number: nothing for such a text, and an
+// infinity of the number's sign for one beyond the double range ("1e999").
+std::optional<double> readLeadingNumber(std::string_view text);
 
 // Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double x);

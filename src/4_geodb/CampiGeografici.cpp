@@ -44,6 +44,15 @@ std::optional<std::string> controllaCodice(const std::string& campo, double codi
            std::to_string(std::numeric_limits<std::int32_t>::max()) + ", non " + generalNumber(codice) + ".";
 }
 
+std::int32_t codiceCasella(const std::string& testo, const std::string& casella, const std::string& campo,
+                           const std::string& titolo, CasellaRifiutata::Icona icona) {
+    if (trimBlanks(testo).empty()) return 0;
+    const std::optional<double> x = readLeadingNumber(testo);
+    if (!x || !std::isfinite(*x)) throw CasellaRifiutata::senzaNumero(casella, testo, titolo);
+    if (const auto m = controllaCodice(campo, *x)) throw CasellaRifiutata(casella, *m, titolo, icona);
+    return static_cast<std::int32_t>(*x);
+}
+
 void controllaTestiFuso(const std::string& fH_h, const std::string& fH_m, const std::string& casellaOre,
                         const std::string& casellaMinuti) {
     const std::string ore = trimBlanks(fH_h), minuti = trimBlanks(fH_m);

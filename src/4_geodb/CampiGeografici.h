@@ -2,15 +2,17 @@
 // The fields of the geographic tables that the editor writes, each checked
 // in this one place for every input that writes it: a cell typed in the
 // editor's grids (CelleDbEdit.h), the new zone and summer-time rows of the
-// editor's zone tab and of the history window (NuoveRighe.h), the new city
-// (NuovaCitta.h). What one input takes, the others take, and the grid can
-// edit again every row the panels write. The ranges of a place and of a
+// editor's zone tab and of the history window (NuoveRighe.h), the new
+// unified rows (CodiciUnificati.h), the codes of a copied history
+// (CopiaStoria.h), the new city (NuovaCitta.h). What one input takes, the
+// others take, and the grid can edit again every row the panels write. The ranges of a place and of a
 // clock are LuogoValido.h's; the dates and change times of the histories
 // are NuoveRighe.h's (motivoDataStoria).
 //
 // A refusal throws CasellaRifiutata named after the box the caller gives
 // (a grid's field, a panel's box), with the reason, one Italian sentence,
 // under the title of the table's own messages.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,12 +22,25 @@ namespace orvandi {
 
 inline const char* const TitoloFusi = "Selvane - Fusi";
 inline const char* const TitoloEstive = "Selvane - Estive";
+// The editor's notes on codes, and the unified rows' messages.
+inline const char* const TitoloCodici = "Info Codici";
 
 // A code (cCity, cNaz, cFusi, cEst, a zone's number): a whole number that
 // a field of 32 bits holds. Else why ("Il codice cFusi deve essere un
 // numero intero da -2147483648 a 2147483647, non 5,5."): a fraction is not
 // rounded into another code.
 std::optional<std::string> controllaCodice(const std::string& campo, double codice);
+
+// A code typed in a box that is read by its leading number (the point as
+// decimal sign, blanks skipped, what follows the number left aside), as
+// the code it is: 0 for an empty box; a text that starts with no number or
+// with one that no double holds ("abc", "nan", "1e999", which the leading
+// number reads as 0) is refused as a box that holds no number
+// (CasellaRifiutata::senzaNumero), a fraction or a number beyond 32 bits
+// as controllaCodice refuses it for `campo`. Refused under `titolo` with
+// `icona`, named `casella`.
+std::int32_t codiceCasella(const std::string& testo, const std::string& casella, const std::string& campo,
+                           const std::string& titolo, CasellaRifiutata::Icona icona);
 
 // The zone of a Fusi row from its hours and minutes as the table keeps them
 // (texts): the hours a whole number in digits with or without its sign, or

@@ -48,9 +48,9 @@ void controllaCodiceCella(const std::string& tabella, const CellWrite& c) {
         if (const auto m = controllaCodice(c.field, *x)) throw rifiutoNuovaCitta(c.field, *m);
         return;
     }
-    if (!x) nessunNumero("Info Codici", c);
+    if (!x) nessunNumero(TitoloCodici, c);
     if (const auto m = controllaCodice(c.field, *x))
-        throw CasellaRifiutata(c.field, *m, "Info Codici", CasellaRifiutata::Icona::Informativo);
+        throw CasellaRifiutata(c.field, *m, TitoloCodici, CasellaRifiutata::Icona::Informativo);
 }
 
 void controllaCittaCella(const CellWrite& c) {
@@ -86,7 +86,7 @@ void controllaEstivaCella(const CellWrite& c) {
 }
 
 void controllaZonaCella(const CellWrite& c) {
-    const char* const Titolo = "Info Codici";
+    const char* const Titolo = TitoloCodici;
     if (c.is("ZUnterschied")) {
         const std::optional<double> giorni = numero(c.value);
         if (!giorni) nessunNumero(Titolo, c);

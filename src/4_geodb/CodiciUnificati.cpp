@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "1_calc/Numbers.h"
+#include "4_geodb/CampiGeografici.h"
 #include "4_geodb/ListeStorie.h"
 #include "4_geodb/NuoveRighe.h"
 #include "2_platform/Database.h"
@@ -16,7 +17,7 @@ namespace orvandi {
 namespace {
 
 Avviso nota(std::initializer_list<std::string> linee) {
-    return {"Info Codici", lineeMessaggio(linee), vbOKOnly + vbInformation};
+    return {TitoloCodici, lineeMessaggio(linee), vbOKOnly + vbInformation};
 }
 
 // A box refused with a note.
@@ -40,33 +41,54 @@ CasellaRifiutata rifiutoCodiceOltre32767(const std::string& casella, std::int64_
 }
 
 EsitoRigaUnificata leggiRigaUnificata(const CaselleRigaUnificata& c) {
-    EsitoRigaUnificata e;
-    const double ttn = leadingNumber(c.Text44);
-    if (ttn < MassimoCodiceNazione)
-        rifiuta("Text44",
+    // A code below 10000, a text that is no number among them, is told with
+    // the code as typed.
+    const std::optional<double> ttn = readLeadingNumber(c.Text44);
+    if (!ttn || *ttn < MassimoCodiceNazione)
+        rifiuta(CasellaCod,
                 nota({"Codice  " + c.Text44 + " < 10000", "", "Nessuna Azione", "", "click su tab    Fuso / Estive "}));
-    const double ttv = leadingNumber(c.Text45), zzo = leadingNumber(c.Text46);
-    for (const auto& [codice, casella] : {std::pair{ttn, "Text44"}, {ttv, "Text45"}}) {
-        if (roundHalfEven(codice) > MassimoCodiceUnificato)
-            throw rifiutoCodiceOltre32767(casella, static_cast<std::int64_t>(roundHalfEven(codice)));
-    }
+    // Each code as its field takes it, never a text read as 0 nor a
+    // fraction rounded into another code; the walk holds codes to 32767.
+    const auto codice = [](const std::string& testo, const char* casella, const char* campo) {
+        return codiceCasella(testo, casella, campo, TitoloCodici, CasellaRifiutata::Icona::Informativo);
+    };
+    EsitoRigaUnificata e;
+    e.riga.TTN = codice(c.Text44, CasellaCod, "TTN");
+    if (e.riga.TTN > MassimoCodiceUnificato) throw rifiutoCodiceOltre32767(CasellaCod, e.riga.TTN);
+    e.riga.TTV = codice(c.Text45, CasellaExtraCod, CasellaExtraCod);
+    if (e.riga.TTV > MassimoCodiceUnificato) throw rifiutoCodiceOltre32767(CasellaExtraCod, e.riga.TTV);
+    e.riga.ZZo = codice(c.Text46, CasellaZZonenNummer, CasellaZZonenNummer);
+    // The hour and minute hold numbers; the date is read by its leading
+    // numbers, and with the time it must be a moment the histories hold.
+    const double ora = numeroCasellaOrario(c.Text42, CasellaOraUnificata, TitoloCodici);
+    const double minuti = numeroCasellaOrario(c.Text43, CasellaMinutiUnificati, TitoloCodici);
     const double giorno = leadingNumber(c.Text39), mese = leadingNumber(c.Text40), anno = leadingNumber(c.Text41);
-    const double ora = leadingNumber(c.Text42), minuti = leadingNumber(c.Text43);
     const std::optional<Momento> momento = formaMomento(anno, mese, giorno, ora, minuti);
     if (!momento) {
         // The date as read, and why it cannot be stored.
-        const std::string casella =
-            casellaDataStoria(giorno, mese, anno, ora, minuti, {"Text39", "Text40", "Text41", "Text42", "Text43"});
+        const std::string casella = casellaDataStoria(giorno, mese, anno, ora, minuti,
+                                                      {CasellaGiornoUnificato, CasellaMeseUnificato,
+                                                       CasellaAnnoUnificato, CasellaOraUnificata,
+                                                       CasellaMinutiUnificati});
         rifiuta(casella, nota({"Data non valida: " + intero(giorno) + "/" + intero(mese) + "/" + intero(anno) +
-                                           " " + intero(ora) + ":" + intero(minuti),
-                                       motivoDataStoria(giorno, mese, anno, ora, minuti), "", "Nessuna Azione"}));
+                                   " " + intero(ora) + ":" + intero(minuti),
+                               motivoDataStoria(giorno, mese, anno, ora, minuti), "", "Nessuna Azione"}));
     }
-    e.riga.TTN = interoEntro32(ttn);
-    e.riga.TTV = interoEntro32(ttv);
-    e.riga.ZZo = interoEntro32(zzo);
     e.riga.wdata = *momento;
     e.chiediExtraCod = e.riga.TTV != 0;
     return e;
+}
+
+std::vector<CasellaNominata> caselleRigaUnificata(QWidget* Text44, QWidget* Text45, QWidget* Text46, QWidget* Text39,
+                                                  QWidget* Text40, QWidget* Text41, QWidget* Text42, QWidget* Text43) {
+    return {{CasellaCod, Text44},
+            {CasellaExtraCod, Text45},
+            {CasellaZZonenNummer, Text46},
+            {CasellaGiornoUnificato, Text39},
+            {CasellaMeseUnificato, Text40},
+            {CasellaAnnoUnificato, Text41},
+            {CasellaOraUnificata, Text42},
+            {CasellaMinutiUnificati, Text43}};
 }
 
 std::optional<Avviso> zonaAssente(const Database& db, std::int32_t ZZo) {
@@ -93,12 +115,12 @@ void scriviRigaUnificata(Database& db, const RigaUnificataNuova& r) {
 }
 
 Avviso domandaExtraCod() {
-    return {"Info Codici", lineeMessaggio({"Attenzione!", "", "ExtraCod <> 0", "", "Continuo ?"}),
+    return {TitoloCodici, lineeMessaggio({"Attenzione!", "", "ExtraCod <> 0", "", "Continuo ?"}),
             vbYesNo + vbInformation};
 }
 
 Avviso avvisoRigaUnificataRifiutata(const std::string& motivo) {
-    return {"Info Codici", testoScritturaRifiutata(motivo), vbOKOnly + vbCritical};
+    return {TitoloCodici, testoScritturaRifiutata(motivo), vbOKOnly + vbCritical};
 }
 
 std::int32_t codiceZoom(const std::string& testo) {

@@ -1,15 +1,18 @@
 #pragma once
 // The unified zone codes of the geographic editor's "Zone Orarie" tab, free
 // of any window: a new row of FusiEstiveUniti read from the boxes and
-// checked (a code from 10000, codes within 32767, a date and time that
-// exist, a refused one told with its reason as the other histories tell it;
-// then a zone that ZoneOrarie has) and written; the code of the zoom
-// checked. The notes are titled "Info Codici".
+// checked (a code from 10000, codes as their fields take them and within
+// 32767, a date and time that exist, a refused one told with its reason as
+// the other histories tell it; then a zone that ZoneOrarie has) and
+// written; the code of the zoom checked. The notes are titled "Info
+// Codici" (TitoloCodici).
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "1_calc/CasellaRifiutata.h"
+#include "3_shared/AvvisoCasella.h"
 #include "3_shared/Momento.h"
 #include "4_geodb/Avviso.h"
 
@@ -37,10 +40,30 @@ struct EsitoRigaUnificata {
     bool chiediExtraCod = false;  // ExtraCod not 0: ask before writing
     RigaUnificataNuova riga;
 };
-// Reads and checks the boxes (each box's leading number, an empty box 0),
-// before any database is opened. A box refused throws CasellaRifiutata
-// (a note: "Info Codici", the information icon), named after its control
-// ("Text44"); nothing is written.
+// The boxes of the new row by the names their refusals give them.
+inline const char* const CasellaCod = "Cod";                    // Text44
+inline const char* const CasellaExtraCod = "ExtraCod";          // Text45
+inline const char* const CasellaZZonenNummer = "ZZonenNummer";  // Text46
+inline const char* const CasellaGiornoUnificato = "Day";        // Text39
+inline const char* const CasellaMeseUnificato = "Mese";         // Text40
+inline const char* const CasellaAnnoUnificato = "Anno";         // Text41
+inline const char* const CasellaOraUnificata = "Ora";           // Text42
+inline const char* const CasellaMinutiUnificati = "Minuti";     // Text43
+std::vector<CasellaNominata> caselleRigaUnificata(QWidget* Text44, QWidget* Text45, QWidget* Text46, QWidget* Text39,
+                                                  QWidget* Text40, QWidget* Text41, QWidget* Text42, QWidget* Text43);
+
+// Reads and checks the boxes before any database is opened. A code below
+// 10000 is told with its note, whatever the box holds (a text that is no
+// number too: "Codice  abc < 10000"); then each code is read as
+// codiceCasella reads it (CampiGeografici.h: an empty box 0, a text or a
+// number that no double holds refused as no number, a fraction or a number
+// beyond 32 bits refused, never rounded into another code), TTN and TTV
+// within 32767; the hour and minute as numeroCasellaOrario reads them (an
+// empty box 0, a text refused); the date by the boxes' leading numbers;
+// the date and time must make a moment that the histories hold ("Data non
+// valida" with the reasons). A box refused throws CasellaRifiutata under
+// "Info Codici" (the notes with the information icon), named as above;
+// nothing is written.
 EsitoRigaUnificata leggiRigaUnificata(const CaselleRigaUnificata& c);
 // The note for a zone number that ZoneOrarie lacks; nullopt when it has it.
 std::optional<Avviso> zonaAssente(const Database& db, std::int32_t ZZo);
@@ -50,7 +73,7 @@ void scriviRigaUnificata(Database& db, const RigaUnificataNuova& r);
 Avviso domandaExtraCod();
 Avviso avvisoRigaUnificataRifiutata(const std::string& motivo);
 
-// The code typed for the zoom (Text37), rounded; refused with a note
+// The code typed for the zoom (Text37), rounded (it only lists); refused with a note
 // (CasellaRifiutata of "Text37") when it is below 10000 or above 32767.
 std::int32_t codiceZoom(const std::string& testo);
 

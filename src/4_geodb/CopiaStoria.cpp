@@ -5,6 +5,7 @@
 
 #include "1_calc/FixedText.h"
 #include "1_calc/Numbers.h"
+#include "4_geodb/CampiGeografici.h"
 #include "4_geodb/ListeStorie.h"
 #include "2_platform/Database.h"
 #include "2_platform/DbError.h"
@@ -15,11 +16,15 @@ namespace orvandi {
 
 namespace {
 
-// A code box by its leading number, rounded; nothing for 0, for codes
-// above 10000 and for numbers beyond 32 bits.
-std::optional<std::int32_t> codice(const std::string& testo) {
-    const double x = roundHalfEven(leadingNumber(testo));
-    if (x == 0 || x > MassimoCodiceNazione || x < -2147483648.0) return std::nullopt;
+// A code box by its leading number: nothing for one that rounds to 0 (a
+// text that is no number among them), for codes above 10000 and for
+// numbers beyond 32 bits; a fraction is refused as the code's field
+// refuses it, never rounded into another code.
+std::optional<std::int32_t> codice(const std::string& testo, const char* casella, const std::string& campo,
+                                   bool fuso) {
+    const double x = leadingNumber(testo), intero = roundHalfEven(x);
+    if (intero == 0 || intero > MassimoCodiceNazione || intero < -2147483648.0) return std::nullopt;
+    if (const auto m = controllaCodice(campo, x)) throw CasellaRifiutata(casella, *m, titoloCopia(fuso));
     return static_cast<std::int32_t>(x);
 }
 
@@ -38,14 +43,17 @@ void tornaA(Recordset& rs, const std::optional<std::string>& segnalibro) {
 
 }  // namespace
 
+const char* titoloCopia(bool fuso) { return fuso ? "Selvane - Copia Fusi" : "Selvane - Copia Estive"; }
+
 EsitoCopia copiaStoria(Database& db, Recordset& storia, bool fuso, const std::string& testoDa,
                        const std::string& testoA) {
-    const std::optional<std::int32_t> da = codice(testoDa);
+    const char* campoCodice = fuso ? "cFusi" : "cEst";
+    const std::optional<std::int32_t> da = codice(testoDa, CasellaCopiaDa, campoCodice + std::string(" (from)"), fuso);
     if (!da) return EsitoCopia::DaNonValido;
-    const std::optional<std::int32_t> a = codice(testoA);
+    const std::optional<std::int32_t> a =
+        codice(testoA, CasellaCopiaNuova, campoCodice + std::string(" (nuova Copia)"), fuso);
     if (!a || *a == *da) return EsitoCopia::ANonValido;
 
-    const char* campoCodice = fuso ? "cFusi" : "cEst";
     std::optional<std::string> prima;
     try {
         prima = storia.Bookmark();
@@ -102,7 +110,7 @@ EsitoCopia copiaStoria(Database& db, Recordset& storia, bool fuso, const std::st
 }
 
 Avviso avvisoCopia(bool fuso, EsitoCopia esito) {
-    const std::string titolo = fuso ? "Selvane - Copia Fusi" : "Selvane - Copia Estive";
+    const std::string titolo = titoloCopia(fuso);
     auto box = [&titolo](const std::string& it, const std::string& en, int icona) {
         return Avviso{titolo, lineeMessaggio({it, Trattini30, en}), vbOKOnly + icona};
     };
@@ -120,7 +128,7 @@ Avviso avvisoCopia(bool fuso, EsitoCopia esito) {
 }
 
 Avviso avvisoCopiaFallita(bool fuso, const std::string& motivo) {
-    return {fuso ? "Selvane - Copia Fusi" : "Selvane - Copia Estive", testoScritturaRifiutata(motivo),
+    return {titoloCopia(fuso), testoScritturaRifiutata(motivo),
             vbOKOnly + vbCritical};
 }
 

@@ -20,7 +20,7 @@ namespace {
 [[noreturn]] void codiciUnificati(const std::string& casella) {
     throw CasellaRifiutata(
         casella, lineeMessaggio({"cFusi  o  cEst > 10000", "", "Nessuna Azione", "", "click su tab    ZoneOrarie"}),
-        "Info Codici", CasellaRifiutata::Icona::Informativo);
+        TitoloCodici, CasellaRifiutata::Icona::Informativo);
 }
 
 [[noreturn]] void codiceNonValido(bool fuso) {

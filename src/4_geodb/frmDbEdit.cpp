@@ -19,6 +19,7 @@
 #include "4_geodb/CittaPerCodice.h"
 #include "3_shared/ControlliFinestre.h"
 #include "4_geodb/ElencoZoneOrarie.h"
+#include "4_geodb/CampiGeografici.h"
 #include "4_geodb/CodiciUnificati.h"
 #include "4_geodb/CopiaStoria.h"
 #include "4_geodb/EliminaCitta.h"
@@ -61,7 +62,7 @@ std::int32_t codiceDigitato(const std::string& testo, const char* casella,
     const std::optional<std::int32_t> codice = codiceIntero(testo);
     if (!codice)
         throw CasellaRifiutata(casella, lineeMessaggio({"Codice non valido: " + testo, "", "Nessuna Azione"}),
-                               "Info Codici", CasellaRifiutata::Icona::Informativo);
+                               TitoloCodici, CasellaRifiutata::Icona::Informativo);
     if (*codice > massimo) throw rifiutoCodiceOltre32767(casella, *codice);
     return *codice;
 }
@@ -741,7 +742,7 @@ void frmDbEdit::cmdHelpCod_Click() {
             return;
         }
         if (!libero) {
-            mostraAvviso({"Info Codici",
+            mostraAvviso({TitoloCodici,
                           lineeMessaggio({"Nessun codice libero sotto 10000", "", "Nessuna Azione"}),
                           vbOKOnly + vbInformation});
             return;
@@ -1030,13 +1031,7 @@ void frmDbEdit::Command5_Click() {
     try {
         e = leggiRigaUnificata(c);
     } catch (const CasellaRifiutata& r) {
-        AvvisaRifiuto(r, {{"Text44", Text44},
-                          {"Text45", Text45},
-                          {"Text39", Text39},
-                          {"Text40", Text40},
-                          {"Text41", Text41},
-                          {"Text42", Text42},
-                          {"Text43", Text43}});
+        AvvisaRifiuto(r, caselleRigaUnificata(Text44, Text45, Text46, Text39, Text40, Text41, Text42, Text43));
         return;
     }
     Database db;
@@ -1117,6 +1112,9 @@ void frmDbEdit::Command3_Click() {
     try {
         Database db(avvio.PercorsoDB.toStdString());
         esito = copiaStoria(db, (fuso ? Data3 : Data4)->Recordset(), fuso, textOf(fuso ? Text3 : Text4), textOf(Text26));
+    } catch (const CasellaRifiutata& r) {
+        AvvisaRifiuto(r, {{CasellaCopiaDa, fuso ? Text3 : Text4}, {CasellaCopiaNuova, Text26}});
+        return;
     } catch (const DbError& e) {
         mostraAvviso(avvisoCopiaFallita(fuso, e.what()));
         return;
@@ -1180,7 +1178,7 @@ void frmDbEdit::zoomCitta(bool perFusi) {
         for (int i = 0; i < lista->ListCount() && !indice; ++i)
             if (codiceIntero(lista->List(i).toStdString()) == codice) indice = static_cast<std::size_t>(i);
     auto rifai = [](const std::string& motivo) {
-        mostraAvviso({"Info Codici",
+        mostraAvviso({TitoloCodici,
                       lineeMessaggio({"Elenco non disponibile" + (motivo.empty() ? std::string() : ": " + motivo),
                                       "Premere di nuovo \"help Codici\""}),
                       vbOKOnly + vbInformation});

@@ -79,6 +79,16 @@ TEST(Numbers, LeadingNumberReading) {
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << c.text;
     EXPECT_EQ(leadingNumber(std::string(10000, '9')), 0);  // beyond the double range
+    // What the 0 stands for: a text with no number, or a number that no
+    // double holds; a number read as 0 stays 0.
+    for (const char* nessuno : {"", "  ", "abc", "nan", "inf", "-", ".", "--5", "\r5", "e5"})
+        EXPECT_FALSE(readLeadingNumber(nessuno)) << nessuno;
+    EXPECT_EQ(readLeadingNumber("1e999"), HUGE_VAL);
+    EXPECT_EQ(readLeadingNumber("- 1e999x"), -HUGE_VAL);
+    EXPECT_EQ(readLeadingNumber(std::string(10000, '9')), HUGE_VAL);
+    EXPECT_EQ(readLeadingNumber("1e-999"), 0);
+    EXPECT_EQ(readLeadingNumber("0"), 0);
+    EXPECT_EQ(readLeadingNumber(" 12,5x"), 12);
 }
 
 TEST(Numbers, WholeNumberRounding) {

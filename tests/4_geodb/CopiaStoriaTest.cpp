@@ -2,7 +2,10 @@
 // refusals, the position at the end, and the copies written all or none.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "fixtures/FixtureDb.h"
+#include "fixtures/RifiutoDi.h"
 #include "4_geodb/CopiaStoria.h"
 #include "2_platform/Database.h"
 
@@ -59,8 +62,20 @@ TEST_F(CopyHistory, RefusedCodesWriteNothingAndPutTheGridBack) {
                           Case{"abc", "9", EsitoCopia::DaNonValido}, Case{"4", "9", EsitoCopia::DaNonValido},
                           Case{"99", "9", EsitoCopia::DaNonValido}, Case{"5", "", EsitoCopia::ANonValido},
                           Case{"5", "10001", EsitoCopia::ANonValido}, Case{"5", "5", EsitoCopia::ANonValido},
-                          Case{"5.4", "5", EsitoCopia::ANonValido}}) {
+                          Case{"5abc", "5", EsitoCopia::ANonValido}, Case{"5", "0.4", EsitoCopia::ANonValido}}) {
         EXPECT_EQ(copiaStoria(f.db(), fusi, true, k.from, k.to), k.esito) << k.from << " " << k.to;
+        EXPECT_EQ(fusi.Bookmark(), before);
+    }
+    // A code with a fraction is refused with the reason, never rounded into
+    // another code (5.4 is not 5, 2.5 not 2).
+    for (const auto& [from, to, casella, motivo] :
+         {std::tuple{"5.4", "9", CasellaCopiaDa, "Il codice cFusi (from) deve essere un numero intero"},
+          std::tuple{"5", "2.5", CasellaCopiaNuova, "Il codice cFusi (nuova Copia) deve essere un numero intero"}}) {
+        const std::optional<CasellaRifiutata> r = rifiutoDi([&] { copiaStoria(f.db(), fusi, true, from, to); });
+        ASSERT_TRUE(r) << from << " " << to;
+        EXPECT_EQ(r->casella(), casella);
+        EXPECT_EQ(r->titolo(), "Selvane - Copia Fusi");
+        EXPECT_EQ(r->testo().rfind(motivo, 0), 0u) << r->testo();
         EXPECT_EQ(fusi.Bookmark(), before);
     }
     EXPECT_EQ(fusi.RecordCount(), 4);

@@ -36,6 +36,9 @@ using orvandi::testing::gridRow;
 using orvandi::testing::FakeUi;
 using orvandi::testing::typeText;
 using orvandi::testing::unloadAllForms;
+using orvandi::testing::clickAsUser;
+using orvandi::testing::focusedControl;
+using orvandi::testing::retype;
 
 namespace {
 
@@ -723,15 +726,23 @@ TEST_F(DbEditWindow, NewSummerTimeAndZoneRows) {
     EXPECT_EQ(r[0][1].toText(), "30");
 }
 
+// A new row refused: one message under its title, beginning with its
+// reason; the box still holds what was typed and has the focus back.
+void rifiutoDetto(const FakeUi& ui, const std::string& titolo, const std::string& motivo, TextBox* casella,
+                  const char* digitato) {
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.last().title.toStdString(), titolo);
+    EXPECT_TRUE(ui.last().text.startsWith(QString::fromStdString(motivo))) << ui.last().text.toStdString();
+    EXPECT_EQ(casella->Text(), QString::fromUtf8(digitato));
+    EXPECT_EQ(focusedControl(), casella->objectName());
+}
+
 // The zone tab's new rows for Italy's code 380 from 15/2/2031, typed with
 // the keys and added with the mouse: hours, minutes and codes that the
 // table's own grid would refuse are refused here in the same words, under
 // the same titles; the box keeps its text and takes the focus back, and
 // nothing is written. What is written, the grid edits again.
 TEST_F(DbEditWindow, NewRowsOfTheZoneTabAreCheckedAsTheGridChecksThem) {
-    using orvandi::testing::clickAsUser;
-    using orvandi::testing::focusedControl;
-    using orvandi::testing::retype;
     frmDbEdit& f = open();
     FakeUi ui;
     ui.setAutoOk(true);
@@ -782,11 +793,7 @@ TEST_F(DbEditWindow, NewRowsOfTheZoneTabAreCheckedAsTheGridChecksThem) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.testo) + " in " + c.casella->objectName().toStdString());
         aggiungi(c.fuso, c.casella, c.testo);
-        ASSERT_EQ(ui.messages().size(), 1u);
-        EXPECT_EQ(ui.last().title.toStdString(), c.titolo);
-        EXPECT_TRUE(ui.last().text.startsWith(QString::fromStdString(c.motivo))) << ui.last().text.toStdString();
-        EXPECT_EQ(c.casella->Text(), QString::fromUtf8(c.testo));
-        EXPECT_EQ(focusedControl(), c.casella->objectName());
+        rifiutoDetto(ui, c.titolo, c.motivo, c.casella, c.testo);
         EXPECT_EQ(righe(), prima);
         if (&c == casi + 7) keepShot(f.grab(), "geodb_frmDbEdit_riga_rifiutata.png");
     }
@@ -1068,6 +1075,80 @@ TEST_F(DbEditWindow, UnifiedCodesTab) {
     EXPECT_EQ(f.Text38->Text(), "Cod $ ExtraCod , ZZonenNummer * Data [ ZUnterschied ]");
 }
 
+// The unified tab's new row for code 10234 from 5/3/1980 2:00, typed with
+// the keys and added with the mouse: a code, hour or minute that is no
+// number, or a fraction of a code, is refused as the other new rows refuse
+// it (never read as 0, never rounded into another code), the panel's own
+// notes keep their place; the box keeps its text and takes the focus back,
+// and nothing is written. A good row is written.
+TEST_F(DbEditWindow, NewUnifiedRowsAreCheckedAsTheOtherNewRowsAre) {
+    frmDbEdit& f = open();
+    FakeUi ui;
+    ui.setAutoOk(true);
+    f.SSTabDB->setTab(5);
+    retype(f.Text37, "10234");
+    const long prima = rows(db.db(), "FusiEstiveUniti");
+    const auto aggiungi = [&](TextBox* casella, const char* testo) {
+        for (auto [box, text] : {std::pair{f.Text44, "10234"}, {f.Text45, ""}, {f.Text46, "7"}, {f.Text39, "5"},
+                                 {f.Text40, "3"}, {f.Text41, "1980"}, {f.Text42, "2"}, {f.Text43, "0"}}) {
+            retype(box, text);
+            if (!*text) QTest::keyClick(box, Qt::Key_Delete);  // emptied as the user empties it
+        }
+        if (casella) retype(casella, testo);
+        ui.clearCalls();
+        clickAsUser(f.Command5);
+    };
+    const auto senzaNumero = [](const char* casella, const char* testo) {
+        return std::string("La casella \"") + casella + "\" non contiene un numero: \"" + testo + "\".";
+    };
+    const auto nonIntero = [](const char* campo, const char* valore) {
+        return std::string("Il codice ") + campo + " deve essere un numero intero da -2147483648 a 2147483647, non " +
+               valore + ".";
+    };
+    struct Caso {
+        TextBox* casella;
+        const char* testo;
+        std::string motivo;  // the start of the text
+    };
+    const Caso casi[] = {
+        {f.Text42, "x", senzaNumero("Ora", "x")},
+        {f.Text43, "x", senzaNumero("Minuti", "x")},
+        {f.Text43, "75",
+         "Data non valida: 5/3/1980 2:75\r\nI minuti devono essere un numero intero da 0 a 59, non 75."},
+        {f.Text44, "10234.5", nonIntero("TTN", "10234,5")},
+        {f.Text45, "10001.5", nonIntero("ExtraCod", "10001,5")},
+        {f.Text46, "7.5", nonIntero("ZZonenNummer", "7,5")},
+        {f.Text46, "99999999999", nonIntero("ZZonenNummer", "99999999999")},
+        {f.Text45, "abc", senzaNumero("ExtraCod", "abc")},
+        {f.Text45, "nan", senzaNumero("ExtraCod", "nan")},
+        {f.Text46, "inf", senzaNumero("ZZonenNummer", "inf")},
+        {f.Text46, "1e999", senzaNumero("ZZonenNummer", "1e999")},
+        {f.Text44, "1e999", senzaNumero("Cod", "1e999")},
+        // The panel's own notes, where they apply.
+        {f.Text44, "9999", "Codice  9999 < 10000\r\n\r\nNessuna Azione\r\n"},
+        {f.Text44, "abc", "Codice  abc < 10000\r\n"},
+        {f.Text45, "40000", "Codice  40000 > 32767\r\n"},
+        {f.Text39, "32", "Data non valida: 32/3/1980 2:0"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.testo) + " in " + c.casella->objectName().toStdString());
+        aggiungi(c.casella, c.testo);
+        rifiutoDetto(ui, "Info Codici", c.motivo, c.casella, c.testo);
+        EXPECT_EQ(rows(db.db(), "FusiEstiveUniti"), prima);
+        if (&c == casi) keepShot(f.grab(), "geodb_frmDbEdit_riga_unificata_rifiutata.png");
+    }
+
+    // The row as typed is written, and the zoom lists it.
+    aggiungi(nullptr, "");
+    EXPECT_TRUE(ui.messages().empty()) << ui.last().text.toStdString();
+    const auto r = db.db().Query("SELECT TTN, TTV, ZZo, wdata FROM FusiEstiveUniti WHERE TTN = 10234");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0][1].toInt(), 0);
+    EXPECT_EQ(r[0][2].toInt(), 7);
+    EXPECT_DOUBLE_EQ(r[0][3].toDouble(), dateSerial(1980, 3, 5, 2, 0));
+    ASSERT_EQ(f.List1->ListCount(), 1);
+}
+
 TEST_F(DbEditWindow, CopyTab) {
     frmDbEdit& f = open();
     FakeUi ui;
@@ -1103,6 +1184,18 @@ TEST_F(DbEditWindow, CopyTab) {
     ui.answerMessage(vbOK);
     f.Command3->click();
     EXPECT_EQ(ui.messages().at(1).text.left(31), "cEst (nuova Copia) non valido !");
+    EXPECT_EQ(rows(db.db(), "Estive"), 7);
+    // A new code with a fraction is refused, not rounded into another code:
+    // the box keeps it and the focus, nothing written.
+    retype(f.Text26, "9.5");
+    ui.answerMessage(vbOK);
+    clickAsUser(f.Command3);
+    ASSERT_EQ(ui.messages().size(), 3u);
+    EXPECT_EQ(ui.messages()[2].title, "Selvane - Copia Estive");
+    EXPECT_EQ(ui.messages()[2].text,
+              "Il codice cEst (nuova Copia) deve essere un numero intero da -2147483648 a 2147483647, non 9,5.");
+    EXPECT_EQ(f.Text26->Text(), "9.5");
+    EXPECT_EQ(focusedControl(), "Text26");
     EXPECT_EQ(rows(db.db(), "Estive"), 7);
 }
 
