@@ -6,9 +6,11 @@
 // for the few items that need it, the member that keeps the item for the
 // window's code that reads it, and a check mark the item bears when the
 // window opens. Building the menu bar only walks the table, so an item is
-// added, moved or given another command in the table alone:
+// added, moved or given another command in the table alone. A window keeps
+// its table in its static tabellaMenu(), where the tests read the design
+// the window's menu bar must show:
 //
-//   void frmX::creaMenu() {
+//   const MenuTable<frmX>& frmX::tabellaMenu() {
 //       using F = frmX;
 //       static const MenuTable<F> menus = {
 //           {"mnuFile", "&File", nullptr, nullptr},
@@ -16,8 +18,10 @@
 //           {"mnuFileSp", "-", "mnuFile", nullptr},
 //           {"mnuFileEsci", "&Esci", "mnuFile", &F::mnuFileEsci_Click},
 //       };
-//       buildMenuBar(*this, menus);
+//       return menus;
 //   }
+//   ...
+//       buildMenuBar(*this, tabellaMenu());  // in the constructor
 //
 // Any other item is reached by its name, Form::menuItem("mnuFileEsci").
 #include <functional>

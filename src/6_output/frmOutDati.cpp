@@ -118,7 +118,7 @@ frmOutDati::frmOutDati() {
     placeAboveClient(Toolbar1);
 }
 
-void frmOutDati::creaMenu() {
+const MenuTable<frmOutDati>& frmOutDati::tabellaMenu() {
     using F = frmOutDati;
     static const MenuTable<F> menus = {
         {"mnFile", "&File", nullptr, nullptr},
@@ -141,7 +141,11 @@ void frmOutDati::creaMenu() {
         {"mnuRotAsc", "&Ascendente a Sinistra", "mnuRot", &F::mnuRotAsc_Click},
         {"mnuRotQ", "Angolo &Qualsiasi", "mnuRot", &F::mnuRotQ_Click},
     };
-    buildMenuBar(*this, menus);
+    return menus;
+}
+
+void frmOutDati::creaMenu() {
+    buildMenuBar(*this, tabellaMenu());
 }
 
 void frmOutDati::creaControlli() {

@@ -39,6 +39,7 @@
 #include "6_output/PassoArchivio.h"
 #include "6_output/Ruote.h"
 #include "2_platform/Controls.h"
+#include "2_platform/MenuTable.h"
 #include "2_platform/FlexGrid.h"
 #include "2_platform/ListBox.h"
 
@@ -47,6 +48,8 @@ namespace orvandi {
 class frmOutDati : public Form {
 public:
     frmOutDati();
+    // The menu bar's table (MenuTable.h).
+    static const MenuTable<frmOutDati>& tabellaMenu();
 
     // ---- fields kept while the program runs ----
     inline static std::int32_t ModoRuota = 0;       // 0 ecliptic, 1 right, 2 oblique ascension
@@ -101,7 +104,7 @@ public:
     UpDown* UpDown1;
     ImageList* ImageList1;
 
-    // ---- menus: one table, creaMenu; any item by name, menuItem ----
+    // ---- menus: one table, tabellaMenu; any item by name, menuItem ----
     MenuItem* mnuAR;     // "A. Rette ON / OFF " and
     MenuItem* mnuAO;     // "A. Oblique ON / OFF": at most one checked, the ascensional wheel
     MenuItem* mnuAspDC;  // "&Disegna/Cancella  Aspetti": checked while the aspects are drawn

@@ -73,14 +73,18 @@ QPixmap iconaSelAspetti() {
 
 }  // namespace
 
-frmSelAspetti::frmSelAspetti() {
-    setCaption("Vek - Selezione  Aspetti");
+const MenuTable<frmSelAspetti>& frmSelAspetti::tabellaMenu() {
     using F = frmSelAspetti;
     static const MenuTable<F> menus = {
         {"mnuE", "&Esci ", nullptr, &F::mnuE_Click},
         {"mnuA", "&?", nullptr, &F::mnuA_Click},
     };
-    buildMenuBar(*this, menus);
+    return menus;
+}
+
+frmSelAspetti::frmSelAspetti() {
+    setCaption("Vek - Selezione  Aspetti");
+    buildMenuBar(*this, tabellaMenu());
     setClientSize(11880, 6600);
 
     ImageList1 = new ImageList(this, "ImageList1");

@@ -17,12 +17,15 @@
 
 #include "1_calc/TipiRecord.h"
 #include "2_platform/Controls.h"
+#include "2_platform/MenuTable.h"
 
 namespace orvandi {
 
 class frmSelAspetti : public Form {
 public:
     frmSelAspetti();
+    // The menu bar's table (MenuTable.h).
+    static const MenuTable<frmSelAspetti>& tabellaMenu();
 
     // What an opening does to a loaded window too: Label2 shown for
     // compared charts, the grid filled from the two chart pairs.

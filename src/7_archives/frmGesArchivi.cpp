@@ -39,9 +39,7 @@ const QString AiutoCompleanni =
 
 }  // namespace
 
-frmGesArchivi::frmGesArchivi() {
-    setCaption("Selvane - Gestione Archivi Temi Natali");
-
+const MenuTable<frmGesArchivi>& frmGesArchivi::tabellaMenu() {
     using F = frmGesArchivi;
     static const MenuTable<F> menus = {
         {"mnFile", "&File", nullptr, nullptr},
@@ -50,7 +48,13 @@ frmGesArchivi::frmGesArchivi() {
         {"mnFileEsp", "&Esporta Archivio", "mnFile", nullptr},
         {"mnFileTT", "File di &Testo", "mnFileEsp", &F::mnFileTT_Click},
     };
-    buildMenuBar(*this, menus);
+    return menus;
+}
+
+frmGesArchivi::frmGesArchivi() {
+    setCaption("Selvane - Gestione Archivi Temi Natali");
+
+    buildMenuBar(*this, tabellaMenu());
     setClientSize(7455, 4935);
 
     Frame1 = new Frame(client(), "Frame1");

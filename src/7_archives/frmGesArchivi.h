@@ -29,6 +29,7 @@
 #include <string>
 
 #include "2_platform/Controls.h"
+#include "2_platform/MenuTable.h"
 #include "2_platform/Database.h"
 
 namespace orvandi {
@@ -36,6 +37,8 @@ namespace orvandi {
 class frmGesArchivi : public Form {
 public:
     frmGesArchivi();
+    // The menu bar's table (MenuTable.h).
+    static const MenuTable<frmGesArchivi>& tabellaMenu();
 
     // The save mode: create, transfer and delete hidden, the caption
     // "Selvane - Salvo", "&Salva  Tema" shown, 3000 twips wide.

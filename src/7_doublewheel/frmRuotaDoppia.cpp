@@ -157,7 +157,7 @@ frmRuotaDoppia::frmRuotaDoppia() {
     placeAboveClient(Toolbar1);
 }
 
-void frmRuotaDoppia::creaMenu() {
+const MenuTable<frmRuotaDoppia>& frmRuotaDoppia::tabellaMenu() {
     using F = frmRuotaDoppia;
     // The cusp coincidences of house h.
     const auto casa = [](int h) { return [h](F& f) { f.DisegnaRuotaCoincidenzaCase(h); }; };
@@ -200,7 +200,11 @@ void frmRuotaDoppia::creaMenu() {
         {"mnFilZCasaXII", "Casa XII", "mnFilZodiacali", casa(12)},
         {"mnuVarie", "&?", nullptr, nullptr},
     };
-    buildMenuBar(*this, menus);
+    return menus;
+}
+
+void frmRuotaDoppia::creaMenu() {
+    buildMenuBar(*this, tabellaMenu());
 }
 
 void frmRuotaDoppia::creaControlli() {

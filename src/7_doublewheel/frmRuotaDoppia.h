@@ -38,6 +38,7 @@
 #include "7_doublewheel/ConsegnaRuotaDoppia.h"
 #include "7_doublewheel/RuotaDoppia.h"
 #include "2_platform/Controls.h"
+#include "2_platform/MenuTable.h"
 #include "2_platform/ListBox.h"
 
 namespace orvandi {
@@ -45,6 +46,8 @@ namespace orvandi {
 class frmRuotaDoppia : public Form {
 public:
     frmRuotaDoppia();
+    // The menu bar's table (MenuTable.h).
+    static const MenuTable<frmRuotaDoppia>& tabellaMenu();
 
     // ---- fields kept while the program runs ----
     inline static float AngoloRuota = 0;          // rotation of the wheel, degrees
@@ -93,7 +96,7 @@ public:
     ListBox* lstCityVicine;
     Label* lbNeoIndici;
 
-    // ---- menus: one table, creaMenu; any item by name, menuItem ----
+    // ---- menus: one table, tabellaMenu; any item by name, menuItem ----
     MenuItem* mnuRascAR;  // "A. Rette  ON / OFF" and
     MenuItem* mnuRascAO;  // "A. Oblique  ON / OFF": at most one checked, the ascensional wheel
     MenuItem* mnuRotAscSxEST;  // "tema  &Esterno": checked while the outer Ascendant is held on the left

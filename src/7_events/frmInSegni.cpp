@@ -108,13 +108,17 @@ QString TestoAiutoIngressi() {
     return testo;
 }
 
-frmInSegni::frmInSegni() {
-    setCaption(Titolo);
+const MenuTable<frmInSegni>& frmInSegni::tabellaMenu() {
     using F = frmInSegni;
     static const MenuTable<F> menus = {
         {"mnuGuida", "&?", nullptr, &F::mnuGuida_Click},
     };
-    buildMenuBar(*this, menus);
+    return menus;
+}
+
+frmInSegni::frmInSegni() {
+    setCaption(Titolo);
+    buildMenuBar(*this, tabellaMenu());
     setClientSize(8235, 5115);
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek());

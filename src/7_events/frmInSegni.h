@@ -13,12 +13,15 @@
 // station's warnings). Enter starts the search, and once a moment is found
 // takes it ("&Calcola "); Escape is "A&nnulla".
 #include "2_platform/Controls.h"
+#include "2_platform/MenuTable.h"
 
 namespace orvandi {
 
 class frmInSegni : public Form {
 public:
     frmInSegni();
+    // The menu bar's table (MenuTable.h).
+    static const MenuTable<frmInSegni>& tabellaMenu();
 
     ImageList* ImageList1;
     Label* Label10;  // "Inputs"

@@ -20,8 +20,7 @@ const QString CrLf = QStringLiteral("\r\n");
 
 }  // namespace
 
-frmStampe::frmStampe() {
-    setCaption(Titolo);
+const MenuTable<frmStampe>& frmStampe::tabellaMenu() {
     using F = frmStampe;
     static const MenuTable<F> menus = {
         {"mnuFileStampe", "&Opzioni", nullptr, nullptr},
@@ -47,7 +46,12 @@ frmStampe::frmStampe() {
         {"mnuFileStampeSp3", "-", "mnuFileStampe", nullptr},
         {"nmuFileStampEsci", "&Esci", "mnuFileStampe", &F::nmuFileStampEsci_Click},
     };
-    buildMenuBar(*this, menus);
+    return menus;
+}
+
+frmStampe::frmStampe() {
+    setCaption(Titolo);
+    buildMenuBar(*this, tabellaMenu());
 
     setClientSize(11400, 8000);
     setBackColor(vbWindowBackground);

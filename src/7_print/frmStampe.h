@@ -29,6 +29,7 @@
 #include "1_calc/TipiRecord.h"
 #include "6_output/RuotaTema.h"
 #include "2_platform/Controls.h"
+#include "2_platform/MenuTable.h"
 #include "7_print/PaginaTema.h"
 
 namespace orvandi {
@@ -36,6 +37,8 @@ namespace orvandi {
 class frmStampe : public Form {
 public:
     frmStampe();
+    // The menu bar's table (MenuTable.h).
+    static const MenuTable<frmStampe>& tabellaMenu();
 
     // The chooser's answer: 0 nothing, 1 natal, 2 transit, 3 return, 4 direction.
     std::int16_t CheStampa = 0;
@@ -61,7 +64,7 @@ public:
     ScrollBox* picPagina;  // the preview: the page's picture box, scrolled
     Label* lbInCorso;      // "Disegno in corso ..."
 
-    // ---- menus: one table, in the constructor; any item by name, menuItem ----
+    // ---- menus: one table, tabellaMenu; any item by name, menuItem ----
     // "&Che Stampa": the slot of the page shown, checked.
     MenuItem* mnuFileStampeCheTN;
     MenuItem* mnuFileStampeCheT;

@@ -39,6 +39,7 @@
 #include <functional>
 
 #include "2_platform/Controls.h"
+#include "2_platform/MenuTable.h"
 #include "3_shared/Porte.h"
 
 namespace orvandi {
@@ -48,6 +49,8 @@ enum class ModoRitorno;
 class frmMenu : public Form, public PortaMenuVek {
 public:
     frmMenu();
+    // The menu bar's table (MenuTable.h).
+    static const MenuTable<frmMenu>& tabellaMenu();
 
     // ---- what the windows it opens tell it (3_shared/Porte.h) ----
     void SlotRiscritto(std::int16_t k) override;

@@ -11,7 +11,7 @@
 
 namespace orvandi {
 
-void frmMenu::creaMenu() {
+const MenuTable<frmMenu>& frmMenu::tabellaMenu() {
     using F = frmMenu;
     static const MenuTable<F> menus = {
         {"mnuFile", "&File", nullptr, nullptr},
@@ -94,7 +94,11 @@ void frmMenu::creaMenu() {
         {"mnuHeMirate", "Rivoluzioni &Mirate", "mnuHefrMenu", &F::mnuHeMirate_Click},
         {"mnuHeDirFrAnno", "Dir. &Frazione d' anno", "mnuHefrMenu", &F::mnuHeDirFrAnno_Click},
     };
-    buildMenuBar(*this, menus);
+    return menus;
+}
+
+void frmMenu::creaMenu() {
+    buildMenuBar(*this, tabellaMenu());
 }
 
 }  // namespace orvandi

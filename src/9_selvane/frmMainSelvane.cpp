@@ -22,7 +22,7 @@ std::string frmMainSelvane::ordineDB() { return avvio.ImpostazioniIni.OrdineDB.s
 
 // ---- design ---------------------------------------------------------------
 
-void frmMainSelvane::creaMenu() {
+const MenuTable<frmMainSelvane>& frmMainSelvane::tabellaMenu() {
     using F = frmMainSelvane;
     static const MenuTable<F> menus = {
         {"mnuFile", "&File", nullptr, nullptr},
@@ -54,7 +54,11 @@ void frmMainSelvane::creaMenu() {
         {"MnuQ", "Astro&Query", nullptr, &F::MnuQ_Click},
         {"mnuAbout", "&About", nullptr, &F::mnuAbout_Click},
     };
-    buildMenuBar(*this, menus);
+    return menus;
+}
+
+void frmMainSelvane::creaMenu() {
+    buildMenuBar(*this, tabellaMenu());
 }
 
 void frmMainSelvane::creaControlli() {

@@ -47,6 +47,7 @@
 #include "5_birth/FinestraDatiNascita.h"
 #include "1_calc/TipiRecord.h"
 #include "2_platform/Controls.h"
+#include "2_platform/MenuTable.h"
 #include "3_shared/Porte.h"
 
 namespace orvandi {
@@ -54,6 +55,8 @@ namespace orvandi {
 class frmMainSelvane : public FinestraDatiNascita, public PortaFinestraSelvane {
 public:
     frmMainSelvane();
+    // The menu bar's table (MenuTable.h).
+    static const MenuTable<frmMainSelvane>& tabellaMenu();
 
     // Binds the sources under the current ordering, shows TemaPrincipale and
     // imports the place it names. Also run again by the ordering menu items.
@@ -78,7 +81,7 @@ public:
     // "&Salva Info": the chart as an Astrolog chart-info file.
     void Command6_Click();
 
-    // ---- menus: one table, creaMenu; any item by name, menuItem ----
+    // ---- menus: one table, tabellaMenu; any item by name, menuItem ----
     // The two orderings of "Db O&rdinamento", checked as the settings say.
     MenuItem* mnuFilOrdC;
     MenuItem* mnuFilOrdN;

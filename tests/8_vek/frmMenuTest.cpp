@@ -1,7 +1,7 @@
 // The Vek menu offscreen: the hand-over from the Selvane window and the way
 // back, the slot protocol and the frame refresh, the options and the
 // clean, the comments, the colour mode and the help texts, and the window's
-// layout and menu bar as designed.
+// layout as designed (its menu bar: tests/9_selvane/MenuBarsTest.cpp).
 #include <QCoreApplication>
 #include <QDir>
 #include <gtest/gtest.h>
@@ -20,14 +20,12 @@
 #include "fixtures/FakeUi.h"
 #include "fixtures/FixtureDb.h"
 #include "fixtures/FormsCleanup.h"
-#include "fixtures/MenuOutline.h"
 #include "fixtures/ModalDriver.h"
 #include "2_platform/FormRegistry.h"
 #include "3_shared/StatoVek.h"
 #include "fixtures/Shots.h"
 
 using orvandi::testing::keepShot;
-using orvandi::testing::menuOutline;
 
 using namespace orvandi;
 using orvandi::testing::FakeUi;
@@ -438,6 +436,7 @@ TEST_F(VekMenu, LooksAsDesigned) {
     frmMenu& m = menu();
     vek.TemaX = chart("Transito", "Roma", GiornoGiuliano(2005, 5, 5), 9);
     m.memorizzaTemaConfermato(1);
+    EXPECT_FALSE(m.menuItem("mnuFileSalvoT")->Checked());  // the new transit is not saved
     QCoreApplication::processEvents();
     keepShot(m.grab().toImage(), "chart_frmMenu.png");
     EXPECT_NEAR(m.ScaleWidth(), 9735, 15);
@@ -494,83 +493,6 @@ TEST_F(VekMenu, LooksAsDesigned) {
         EXPECT_EQ(l->ForeColor(), 0x00FFFFC0);
     }
     for (CommandButton* b : {m.Command1, m.Command2}) EXPECT_EQ(b->BackColor(), 0x00FFFFC0);
-
-    // The menu bar, depth by indentation: name and caption; "-" a separator.
-    const QString designed = QStringLiteral(
-        "mnuFile \"&File\"\n"
-        "  mnuFileLuna \"&Luna\"\n"
-        "    mnuFileLunaGeo \"&Geocentrica\"\n"
-        "    mnuFileLunaTopo \"&Topocentrica \"\n"
-        "  mnuFileSpLuna -\n"
-        "  mnuFileLunaN \"Luna Nera\"\n"
-        "    mnuFileLunaNMedia \"Media \"\n"
-        "    mnuFileLunaNVera \"Vera\"\n"
-        "  mnuFileSpLunaN -\n"
-        "  mnuFileColori \"Im&posta Colori Ruota\"\n"
-        "  mnuFileSpColori -\n"
-        "  mnuFileImporta \"&Importa\"\n"
-        "  mnuFileSalvo \"S&alvo\"\n"
-        "    mnuFileSalvoTN \"&Tema Natale\"\n"
-        "    mnuFileSalvoT \"T&ransito\" unchecked\n"
-        "    mnuFileSalvoR \"&Rivoluzione\"\n"
-        "    mnuFileSalvoD \"&Direzione\"\n"
-        "  mnuFileSpStampe -\n"
-        "  mnuFileStampe \"&Stampe\"\n"
-        "  mnuFileSpEsci -\n"
-        "  mnuFileEsci \"&Esci. Ritorna ad Selvane\"\n"
-        "mnUnCielo \"&Tema Natale\"\n"
-        "  mnUnCieloNuovo \"Calcolo &Tema Nuovo\"\n"
-        "  mnUnCieloSp0 -\n"
-        "  mnUnCieloPosizione \"&Posizioni\"\n"
-        "  mnUnCieloDomi \"&Domiciliazioni\"\n"
-        "  mnUnCieloAO \"&Selezione Aspetti e Orbita\"\n"
-        "  mnUnCieloSp1 -\n"
-        "  mnUnCieloMemo \"C&mto\"\n"
-        "mnuTransiti \"Tr&ansiti\"\n"
-        "  mnuTransitInput \"Calcolo Trans&ito Nuovo\"\n"
-        "  mnuTransitiSp0 -\n"
-        "  mnuTransitiP \"&Posizioni \"\n"
-        "  mnuTransitiD \"&Domiciliazioni\"\n"
-        "  mnuTransitiSp1 -\n"
-        "  mnuTransitiI \"Ingressi nei &Segni\"\n"
-        "  mnuTransitiSp2 -\n"
-        "  mnuTransitiMemo \"C&mto\"\n"
-        "  mnuTransitiSp3 -\n"
-        "  mnuTransitiR \"&Ruota doppia\"\n"
-        "mnuRiv \"&Rivoluzioni\"\n"
-        "  mnuRivSol \"&Solari\"\n"
-        "  mnuRivLun \"&Lunari\"\n"
-        "    mnuRivLunT \"&Tropiche\"\n"
-        "    mnuRivLunS \"S&inodiche\"\n"
-        "  mnuRivSp0 -\n"
-        "  mnuRivPos \"&Posizioni\"\n"
-        "  mnuRivDom \"&Domiciliazioni\"\n"
-        "  mnuRivSp1 -\n"
-        "  mnuRivMemo \"C&mto\"\n"
-        "  mnuRivSp2 -\n"
-        "  mnuRivR \"&Ruota Doppia\"\n"
-        "mnuDir \"&Direzioni\"\n"
-        "  mnuDirSec \"&Secondarie\"\n"
-        "  mnuDirFra \"&Frazione di anno (secondarie)\"\n"
-        "  mnuDirSp0 -\n"
-        "  mnuDirPos \"&Posizioni \"\n"
-        "  mnuDirDom \"&Domiciliazioni\"\n"
-        "  mnuDirSp1 -\n"
-        "  mnuDirMemo \"C&mto\"\n"
-        "  mnuDirSp2 -\n"
-        "  mnuDirRuotaDoppia \"&Ruota Doppia\"\n"
-        "mnuVar \"&Utility\"\n"
-        "  mnuVarEclEqu \"Eclittiche <---> E&quatoriali\"\n"
-        "  mnuVarEqT \"&Equazione del Tempo\"\n"
-        "  mnuVarJD \"&Giorni Giuliani  (JD)\"\n"
-        "  mnuVarConv \"&Formati Numerici Coordinate\"\n"
-        "  mnuVarET \"&TE, TU\"\n"
-        "  munVarSca \"&Pulizia form\"\n"
-        "mnuHefrMenu \"&?\"\n"
-        "  mnuHeDecimali \"&Decimali\"\n"
-        "  mnuHeMirate \"Rivoluzioni &Mirate\"\n"
-        "  mnuHeDirFrAnno \"Dir. &Frazione d' anno\"\n");
-    EXPECT_EQ(menuOutline(m).toStdString(), designed.toStdString());
 
     m.menuItem("mnUnCieloMemo")->click();
     forms::get<frmMemo>().Text1->setText("Un commento\r\nsu due righe");

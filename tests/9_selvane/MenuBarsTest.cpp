@@ -1,196 +1,56 @@
-// The menu bars of the windows that have one, each as the user meets it
-// once the window has opened: items, captions with their access keys,
-// separators and check marks, in menu order (the Vek menu's is checked with
-// the rest of that window, tests/8_vek/frmMenuTest.cpp). And, with real key
-// events, every menu of each bar opened by its access key and items chosen
-// through theirs, down to a third level.
+// The menu bars of the windows that have one (fixtures/EveryWindow.h), each
+// as the user meets it once the window has opened: the items of its menu
+// table (MenuTable.h), with their captions, access keys and separators, in
+// menu order, nothing disabled or hidden, and the check marks the window
+// sets as it opens. And, with real key events, every menu of each bar
+// opened by its access key and items chosen through theirs, down to a
+// third level.
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QTest>
-#include <functional>
 #include <gtest/gtest.h>
-#include <stdexcept>
+#include <map>
 #include <string>
-#include <vector>
 
-#include "2_platform/FormRegistry.h"
 #include "3_shared/StatoVek.h"
-#include "6_output/frmOutDati.h"
-#include "6_output/frmSelAspetti.h"
-#include "7_archives/frmGesArchivi.h"
-#include "7_doublewheel/ConsegnaRuotaDoppia.h"
-#include "7_doublewheel/frmRuotaDoppia.h"
-#include "7_events/frmInSegni.h"
-#include "7_print/frmCheStampe.h"
-#include "7_print/frmStampe.h"
-#include "8_vek/frmMenu.h"
-#include "9_selvane/frmMainSelvane.h"
 #include "fixtures/EveryWindow.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
 #include "fixtures/Keys.h"
 #include "fixtures/MenuOutline.h"
-#include "fixtures/ModalDriver.h"
 #include "fixtures/Shots.h"
 
 using namespace orvandi;
 using orvandi::testing::chooseByAccessKeys;
+using orvandi::testing::everyWindow;
 using orvandi::testing::keepShot;
 using orvandi::testing::menuOutline;
+using orvandi::testing::windowNamed;
+using orvandi::testing::WindowToOpen;
 
 namespace {
 
-struct WindowWithMenus {
-    const char* name;
-    std::function<Form&()> open;  // as its opener leaves it
-    const char* outline;          // menuOutline once open; nullptr: checked elsewhere
+// The check marks a window sets as it opens, as its opener leaves it, where
+// they differ from its table's: the ordering of the grids (by city), the
+// options off, the chart the page shows (the return).
+const std::map<QString, std::map<QString, QString>> marcheAllApertura = {
+    {"frmMainSelvane", {{"mnuFilOrdC", "checked"}, {"mnuFilOrdN", "unchecked"}}},
+    {"frmOutDati", {{"mnuAR", "unchecked"}, {"mnuAO", "unchecked"}, {"mnuAspDC", "unchecked"}}},
+    {"frmRuotaDoppia",
+     {{"mnuRascAR", "unchecked"},
+      {"mnuRascAO", "unchecked"},
+      {"mnuAspDisegnaInt", "unchecked"},
+      {"mnuAspDisegnaEst", "unchecked"},
+      {"mnuAspDisegnaCmp", "unchecked"},
+      {"mnuRotAscSxEST", "unchecked"}}},
+    {"frmStampe",
+     {{"mnuFileStampeCheTN", "unchecked"},
+      {"mnuFileStampeCheT", "unchecked"},
+      {"mnuFileStampeCheR", "checked"},
+      {"mnuFileStampeCheD", "unchecked"}}},
 };
-
-template <typename T>
-Form& loaded() {
-    return forms::get<T>();
-}
-
-const std::vector<WindowWithMenus>& windowsWithMenus() {
-    static const std::vector<WindowWithMenus> windows = {
-        {"frmMainSelvane", loaded<frmMainSelvane>,
-         "mnuFile \"&File\"\n"
-         "  mnuFilAvvia \"A&vvia Astrolog\"\n"
-         "  mnuFilSI \"&Salva Info Astrolog\"\n"
-         "  mnuFilSpVek -\n"
-         "  mnuFilAvvVek \"Avvia &Vek\"\n"
-         "  mnuFilSps -\n"
-         "  mnuFilGes \"&Gestione Archivi Temi\"\n"
-         "  mnuFilImp \"I&mporta  Tema\"\n"
-         "  mnuFilSalva \"Sa&lva  Tema\"\n"
-         "  mnuFilASp -\n"
-         "  mnuZN \"Zoom N&azione\"\n"
-         "  mnuZE \"&Zoom Estive\"\n"
-         "  mnuZSp -\n"
-         "  mnuFilePath \"&Default  Selvane\"\n"
-         "  mnuFilSpp -\n"
-         "  mnuFilOrd \"Db O&rdinamento\"\n"
-         "    mnuFilOrdC \"&City\" checked\n"
-         "    mnuFilOrdSpc -\n"
-         "    mnuFilOrdN \"&Nazioni\" unchecked\n"
-         "  mnuFilEdit \"Db Ed&ita\"\n"
-         "  mnuFilDbCt \"Db C&ompact\"\n"
-         "  mnuFileDbPul \"Db P&ulizia / Clean\"\n"
-         "    mnuFilDbPulEst \"&Estive\"\n"
-         "    mnuFilDbPilFusi \"&Fusi\"\n"
-         "  mnuFileSp0 -\n"
-         "  mnuFilEsci \"&Esci\"\n"
-         "MnuQ \"Astro&Query\"\n"
-         "mnuAbout \"&About\"\n"},
-        {"frmMenu", loaded<frmMenu>, nullptr},
-        {"frmOutDati", loaded<frmOutDati>,
-         "mnFile \"&File\"\n"
-         "  mnuAsc \"RuotAscensionale\"\n"
-         "    mnuAR \"A. Rette ON / OFF \" unchecked\n"
-         "    mnuAO \"A. Oblique ON / OFF\" unchecked\n"
-         "  spAscensioni -\n"
-         "  mnuAspS \"&Selezione  Aspetti e Orbita\"\n"
-         "  mnuAspDC \"&Disegna/Cancella  Aspetti\" unchecked\n"
-         "  mnuAspSp2 -\n"
-         "  mnuDom \"D&omiciliazioni\"\n"
-         "  spD -\n"
-         "  mnFilCarica \"Carica Tema da Archivio\"\n"
-         "    mnFilCPrecedente \"Tema Precedente\"\n"
-         "    mnFilCSuccessivo \"Tema Successivo\"\n"
-         "  spCar -\n"
-         "  mnuAspE \"&Esci  \"\n"
-         "mnuRot \"&Rotazioni\"\n"
-         "  mnuRotAri \"Arie&te a Sinistra\"\n"
-         "  mnuRotAsc \"&Ascendente a Sinistra\"\n"
-         "  mnuRotQ \"Angolo &Qualsiasi\"\n"},
-        {"frmSelAspetti", loaded<frmSelAspetti>,
-         "mnuE \"&Esci \"\n"
-         "mnuA \"&?\"\n"},
-        {"frmRuotaDoppia",
-         []() -> Form& {
-             ApriRuotaDoppia(2);
-             return forms::get<frmRuotaDoppia>();
-         },
-         "mnuAsp \"&File\"\n"
-         "  mnuRasc \"RuotAscensionale\"\n"
-         "    mnuRascAR \"A. Rette  ON / OFF\" unchecked\n"
-         "    mnuRascAO \"A. Oblique  ON / OFF\" unchecked\n"
-         "  spRasc -\n"
-         "  mnuAspSelezione \"&Selezione  Aspetti e Orbita\"\n"
-         "  mnuAspDisegna \"&Disegna / Cancella aspetti\"\n"
-         "    mnuAspDisegnaInt \"&Interni\" unchecked\n"
-         "    mnuAspDisegnaEst \"&Esterni\" unchecked\n"
-         "    mnuAspDisegnaCmp \"&Comparati\" unchecked\n"
-         "  mnuAspSp -\n"
-         "  mnuAspMirate \"Rivoluzioni &Rilocate On / Off\"\n"
-         "  mnuAspSp1 -\n"
-         "  mnuAspEsci \"&Esci\"\n"
-         "mnuRot \"&Rotazioni\"\n"
-         "  mnuRotArieteSx \"Arie&te  a sinistra\"\n"
-         "  mnuRotAscSx \"&Ascendente a sinistra\"\n"
-         "    mnuRotAscSxINT \"tema  &Interno\"\n"
-         "    mnuRotAscSxEST \"tema  &Esterno\" unchecked\n"
-         "  mnuRotQualsiasi \"Angolo  &Qualsiasi  (tema interno)\"\n"
-         "  spR1 -\n"
-         "  mnuArco \"Arco &Solare\"\n"
-         "  spR2 -\n"
-         "  mnFilZodiacali \"Zodiacali\"\n"
-         "    MnuRCoinAsc \"A&scendenti\"\n"
-         "    mnFilZCasaII \"Casa II\"\n"
-         "    mnFilZCasaIII \"Casa III\"\n"
-         "    mnFilZCasaIV \"Casa IV\"\n"
-         "    mnFilZCasaV \"Casa V\"\n"
-         "    mnFilZCasaVI \"Casa VI\"\n"
-         "    mnFilZCasaVII \"Casa VII\"\n"
-         "    mnFilZCasaVIII \"CasaVIII\"\n"
-         "    mnFilZCasaIX \"Casa IX\"\n"
-         "    mnFilZMC \"MC\"\n"
-         "    mnFilZCasaXI \"Casa XI\"\n"
-         "    mnFilZCasaXII \"Casa XII\"\n"
-         "mnuVarie \"&?\"\n"},
-        {"frmInSegni", loaded<frmInSegni>,
-         "mnuGuida \"&?\"\n"},
-        {"frmStampe",
-         []() -> Form& {
-             orvandi::testing::ModalDriver driver;
-             driver.whenShown<frmCheStampe>([](frmCheStampe& c) { c.cmdR->click(); });
-             return forms::get<frmStampe>();
-         },
-         "mnuFileStampe \"&Opzioni\"\n"
-         "  mnuFileStampeChe \"&Che Stampa\"\n"
-         "    mnuFileStampeCheTN \"&Tema Natale\" unchecked\n"
-         "    mnuFileStampeCheT \"Tra&nstito\" unchecked\n"
-         "    mnuFileStampeCheR \"&Rivoluzione\" checked\n"
-         "    mnuFileStampeCheD \"Dire&zione\" unchecked\n"
-         "  mnuFileStampeSp0 -\n"
-         "  mnuFileStampeSelAspetti \"&Selezione Aspetti e Orbita\"\n"
-         "  mnuFileStampeDisegna \"&Disegna / Cancella Aspetti\"\n"
-         "  mnuFileStampeSp1 -\n"
-         "  mnuFileStampeColBN \"Sta&mpa Colori / BN\"\n"
-         "    mnuFileStampeColBN_Col \"C&olori\"\n"
-         "    mnuFileStampeColBN_BN \"&Bianco e Nero\" checked\n"
-         "  mnuFileStampeSp2 -\n"
-         "  mnuFuleStampeStampo \"Stam&po ...\"\n"
-         "  mnuFileStampeBmp \"Prepara 2 file *.bmp\"\n"
-         "  mnuFileStampeSp3 -\n"
-         "  nmuFileStampEsci \"&Esci\"\n"},
-        {"frmGesArchivi", loaded<frmGesArchivi>,
-         "mnFile \"&File\"\n"
-         "  mnFileImp \"&Importa Archivio\"\n"
-         "    mnFileImpSFtxt \"&Simple Text Solar Fire\"\n"
-         "  mnFileEsp \"&Esporta Archivio\"\n"
-         "    mnFileTT \"File di &Testo\"\n"},
-    };
-    return windows;
-}
-
-const WindowWithMenus& window(const std::string& name) {
-    for (const WindowWithMenus& w : windowsWithMenus())
-        if (name == w.name) return w;
-    throw std::out_of_range("no window " + name);
-}
 
 class MenuBars : public ::testing::Test {
 protected:
@@ -209,12 +69,16 @@ protected:
 
 }  // namespace
 
-TEST_F(MenuBars, EachWindowShowsItsMenusAsDesigned) {
-    for (const WindowWithMenus& w : windowsWithMenus()) {
-        if (!w.outline) continue;
+// A window with a menu bar shows its table; one without a table shows none.
+TEST_F(MenuBars, EachWindowShowsItsMenuTable) {
+    for (const WindowToOpen& w : everyWindow()) {
         SCOPED_TRACE(w.name);
         Form& f = w.open();
-        EXPECT_EQ(menuOutline(f).toStdString(), w.outline);
+        const auto marche = marcheAllApertura.find(QString::fromLatin1(w.name));
+        const QString attese = menuOutline(w.menus, marche == marcheAllApertura.end()
+                                                        ? std::map<QString, QString>{}
+                                                        : marche->second);
+        EXPECT_EQ(menuOutline(f).toStdString(), attese.toStdString());
         orvandi::testing::unloadAllForms();
     }
 }
@@ -242,7 +106,7 @@ TEST_F(MenuBars, AccessKeysReachTheirItems) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.keys);
-        Form& f = window(c.window).open();
+        Form& f = windowNamed(QString::fromLatin1(c.window)).open();
         f.Show();
         QCoreApplication::processEvents();
         int chosen = 0;
@@ -256,7 +120,8 @@ TEST_F(MenuBars, AccessKeysReachTheirItems) {
 // Each menu of each menu bar opens from its access key with Alt, as the
 // user opens it; a picture of each is kept.
 TEST_F(MenuBars, EachMenuOpensFromItsAccessKey) {
-    for (const WindowWithMenus& w : windowsWithMenus()) {
+    for (const WindowToOpen& w : everyWindow()) {
+        if (w.menus.empty()) continue;
         Form& f = w.open();
         f.Show();
         QCoreApplication::processEvents();

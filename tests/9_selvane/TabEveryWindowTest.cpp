@@ -55,16 +55,6 @@ TEST(TabEveryWindow, EveryControlThatTakesTheFocusIsReachedByTabAlone) {
     orvandi::testing::FakeUi dialoghi;
     dialoghi.setAutoOk(true);
     orvandi::testing::EveryWindowState ambiente;
-    // A window that opens a modal one on its way up (the page asks which
-    // chart to print) finds it answered by its first button.
-    const Form::ModalHook guardia = Form::setModalHook([](Form& modale) {
-        for (QAbstractButton* b : modale.findChildren<QAbstractButton*>())
-            if (b->isVisibleTo(&modale) && b->isEnabled()) {
-                b->click();
-                break;
-            }
-        if (modale.isVisible()) modale.Hide();
-    });
     for (const orvandi::testing::WindowToOpen& w : orvandi::testing::everyWindow()) {
         SCOPED_TRACE(w.name);
         vek.TemaX = vek.Tema;
@@ -91,5 +81,4 @@ TEST(TabEveryWindow, EveryControlThatTakesTheFocusIsReachedByTabAlone) {
         EXPECT_TRUE(mancanti.isEmpty()) << w.name << ": " << mancanti.join(", ").toStdString();
         orvandi::testing::unloadAllForms();
     }
-    Form::setModalHook(guardia);
 }

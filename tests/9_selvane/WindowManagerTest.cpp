@@ -12,9 +12,12 @@
 //   finestra <name> <x> <y> <w> <h>            the frame of a window
 //   dialogo <name> <x> <y> <w> <h> <owner's x> <y> <w> <h> <background %> <dark>
 //
-// Every frame, title bar included, lies within the work area; a window that
-// places itself ("Equazione del Tempo" and "TE, TU" at 50, 50 twips) stands
-// there; one that does not stands in the middle of the area; each dialog
+// The windows are every window of the program (fixtures/EveryWindow.h),
+// each opened as its opener leaves it. Every frame, title bar included,
+// lies within the work area; a window that places itself ("Equazione del
+// Tempo" and "TE, TU" at 50, 50 twips) stands there, a maximized one (the
+// chart page) over the whole area, any other in the middle of the area (a
+// frameless one, the splash, by its own area); each dialog
 // stands centred over the window it was opened from (as far as the area
 // allows), and the screen shows it painted: over its own area, enough of
 // its background colour and some pixels of text. The dialogs come as the
@@ -51,13 +54,9 @@
 #include "2_platform/QtUi.h"
 #include "3_shared/StatoVek.h"
 #include "3_shared/frmUrano.h"
-#include "4_geodb/frmDbEdit.h"
-#include "6_output/frmOutDati.h"
 #include "7_doublewheel/frmRuotaDoppia.h"
 #include "7_events/frmEqT_Vek.h"
-#include "7_events/frmTE_TU_Vek.h"
 #include "7_print/EsportaPagina.h"
-#include "8_vek/frmMenu.h"
 #include "9_selvane/frmInputIni.h"
 #include "fixtures/ChildMode.h"
 #include "fixtures/EveryWindow.h"
@@ -121,8 +120,10 @@ QRect areaDiLavoro() {
 // seen it shown (and placed it again), and it stands still (the same in
 // seven readings in a row, over a third of a second, as the program sees
 // it: a loaded machine may take its time between the program's move and
-// the window manager's), as the X server has it.
+// the window manager's), as the X server has it. A window without a frame
+// (the splash) once it is shown and stands still: its own area.
 QRect incorniciata(QWidget& w) {
+    const bool senzaCornice = w.windowFlags() & Qt::FramelessWindowHint;
     QElapsedTimer tempo;
     tempo.start();
     QRect prima;
@@ -130,12 +131,13 @@ QRect incorniciata(QWidget& w) {
     while (tempo.elapsed() < kAttesaMs && uguali < 6) {
         QTest::qWait(50);
         const QWindow* finestra = w.windowHandle();
-        const bool pronta = finestra && finestra->isExposed() && !finestra->frameMargins().isNull();
+        const bool pronta =
+            finestra && finestra->isExposed() && (senzaCornice || !finestra->frameMargins().isNull());
         const QRect ora = pronta ? finestra->frameGeometry() : QRect();
         uguali = pronta && ora == prima ? uguali + 1 : 0;
         prima = ora;
     }
-    return cornice(w.winId());
+    return senzaCornice ? areaPropria(w.winId()) : cornice(w.winId());
 }
 
 QString testo(const QRect& r) { return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
@@ -222,21 +224,6 @@ void guardaDialogo(const char* nome, const QString& schermo, QWidget& sopra, con
     std::fflush(stdout);
 }
 
-struct Finestra {
-    const char* nome;
-    std::function<Form&()> apri;
-};
-
-template <typename T>
-Finestra finestra(const char* nome) {
-    return {nome, []() -> Form& { return forms::get<T>(); }};
-}
-
-std::vector<Finestra> finestre() {
-    return {finestra<frmEqT_Vek>("frmEqT_Vek"), finestra<frmTE_TU_Vek>("frmTE_TU_Vek"),
-            finestra<frmOutDati>("frmOutDati"), finestra<frmMenu>("frmMenu"), finestra<frmDbEdit>("frmDbEdit")};
-}
-
 ORVANDI_CHILD(sottoIlGestore, [](const QStringList& args) {
     const QString schermo = args.value(0);
     orvandi::testing::FakeUi dialoghiFinti;
@@ -254,14 +241,14 @@ ORVANDI_CHILD(sottoIlGestore, [](const QStringList& args) {
                                                    vbInformation, "Selvane - Avvio"));
     });
     orvandi::testing::unloadAllForms();
-    for (const Finestra& w : finestre()) {
+    for (const orvandi::testing::WindowToOpen& w : orvandi::testing::everyWindow()) {
         vek.TemaX = vek.Tema;
         vek.PosCorrente = vek.PosTema;
-        Form& f = w.apri();
+        Form& f = w.open();
         f.Show();
-        std::printf("finestra %s %s\n", w.nome, qPrintable(testo(incorniciata(f))));
+        std::printf("finestra %s %s\n", w.name, qPrintable(testo(incorniciata(f))));
         std::fflush(stdout);
-        fotografa(schermo, w.nome);
+        fotografa(schermo, w.name);
         orvandi::testing::unloadAllForms();
     }
     // The dialogs over a window that stands away from the middle of the
@@ -385,13 +372,25 @@ TEST(WindowManager, FramesStandWithinTheScreenAndDialogsOverTheirWindow) {
             ASSERT_FALSE(cornice.isEmpty()) << "never framed";
             EXPECT_TRUE(area.contains(cornice)) << "beyond the work area";
             if (p[0] == QStringLiteral("finestra")) {
-                if (nome == QStringLiteral("frmEqT_Vek") || nome == QStringLiteral("frmTE_TU_Vek")) {
-                    // Placed by itself at 50, 50 twips (3 pixels).
-                    const int dove = static_cast<int>(std::lround(3 * s.scala));
-                    EXPECT_TRUE(vicini(cornice.topLeft(), {dove, dove})) << "not where it placed itself";
-                } else {
+                using orvandi::testing::Placement;
+                const Placement& dove = orvandi::testing::windowNamed(nome).placement;
+                switch (dove.kind) {
+                case Placement::Corner: {
+                    // In the program's pixels, then in the screen's.
+                    const QPoint angolo(static_cast<int>(std::lround(twipsToPixels(dove.corner.x()) * s.scala)),
+                                        static_cast<int>(std::lround(twipsToPixels(dove.corner.y()) * s.scala)));
+                    EXPECT_TRUE(vicini(cornice.topLeft(), angolo)) << "not where it placed itself";
+                    break;
+                }
+                case Placement::Maximized:
+                    EXPECT_TRUE(vicini(cornice.topLeft(), area.topLeft()) &&
+                                vicini(cornice.bottomRight(), area.bottomRight()))
+                        << "not over the whole area";
+                    break;
+                case Placement::Middle:
                     EXPECT_TRUE(vicini(cornice.topLeft(), centrataEntro(area, area.center(), cornice.size())))
                         << "not in the middle of the screen";
+                    break;
                 }
             } else {
                 ASSERT_EQ(p.size(), 12);
@@ -404,7 +403,8 @@ TEST(WindowManager, FramesStandWithinTheScreenAndDialogsOverTheirWindow) {
                                             << "), " << vista.scuri << " dark pixels (at least " << kScuriMinimi << ")";
             }
         }
-        for (const Finestra& w : finestre()) EXPECT_TRUE(viste.contains(QString::fromLatin1(w.nome))) << w.nome;
+        for (const orvandi::testing::WindowToOpen& w : orvandi::testing::everyWindow())
+            EXPECT_TRUE(viste.contains(QString::fromLatin1(w.name))) << w.name;
         for (const char* d :
              {"avvio", "MsgBox", "InputBox", "openFile", "saveFile", "RuotaDoppia", "dalModale", "fileDalModale"})
             EXPECT_TRUE(viste.contains(QString::fromLatin1(d))) << d;
