@@ -391,6 +391,7 @@ TEST(WindowManager, FramesStandWithinTheScreenAndDialogsOverTheirWindow) {
                     EXPECT_TRUE(vicini(cornice.topLeft(), centrataEntro(area, area.center(), cornice.size())))
                         << "not in the middle of the screen";
                     break;
+                case Placement::OffTheMiddle: break;
                 }
             } else {
                 ASSERT_EQ(p.size(), 12);
