@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libswe-dev
-  xvfb openbox x11-utils
+  xvfb openbox x11-utils libxcb1-dev libxcb-xtest0-dev
   fonts-dejavu-core fonts-dejavu-extra
 )
 missing=()

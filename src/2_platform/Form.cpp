@@ -89,10 +89,15 @@ void Form::Hide() { hide(); }
 bool Form::Unload(int unloadMode) {
     if (unloading_ || unloaded_) return true;
     if (loaded_) {
+        // A handler may wait for an answer (a box, a modal window) while
+        // the window is unloaded for another reason (the program ending):
+        // it then stays unloaded, once.
         int cancel = 0;
         Form_QueryUnload(cancel, unloadMode);
+        if (unloaded_) return true;
         if (cancel) return false;
         Form_Unload(cancel);
+        if (unloaded_) return true;
         if (cancel) return false;
     }
     unloading_ = true;

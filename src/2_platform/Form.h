@@ -15,7 +15,9 @@
 //              non-zero; otherwise the window goes away (deleted once the
 //              running handlers have returned) and the next forms::get
 //              loads a fresh instance in its design state. The close box
-//              unloads with UnloadMode vbFormControlMenu. Since deletion
+//              (the window manager's close, Alt+F4) unloads with UnloadMode
+//              vbFormControlMenu; once no window is shown the program ends
+//              (Application.h). Since deletion
 //              waits for the running handlers, a handler may unload its
 //              own window, or every window, and go on.
 //

@@ -41,7 +41,11 @@ Form* front() { return g_front && g_front->isVisible() && !g_front->isMinimized(
 
 void setFront(Form* form) { g_front = form; }
 
-bool unloadAll() {
+bool anyShown() {
+    return std::any_of(table().begin(), table().end(), [](const auto& e) { return e.second->isVisible(); });
+}
+
+bool unloadAll(int unloadMode) {
     bool all = true;
     std::vector<Form*> refused;
     while (true) {
@@ -52,7 +56,7 @@ bool unloadAll() {
                 break;
             }
         if (!next) break;
-        if (!next->Unload(vbFormCode)) {
+        if (!next->Unload(unloadMode)) {
             refused.push_back(next);
             all = false;
         }

@@ -62,8 +62,12 @@ Form* front();
 void setFront(Form* form);
 
 // Unloads every loaded window, first loaded first, as the old program
-// closed "the first window of the list" until none was left. A window that
+// closed "the first window of the list" until none was left, for the reason
+// given (Form.h: from code, or the desktop's session ending). A window that
 // cancels its unload stays; the result is false then.
-bool unloadAll();
+bool unloadAll(int unloadMode = vbFormCode);
+
+// Whether a loaded window is shown (minimized counts as shown).
+bool anyShown();
 
 }  // namespace orvandi::forms

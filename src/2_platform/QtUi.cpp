@@ -277,7 +277,9 @@ int QtUi::messageBox(const MessageBoxRequest& request) {
     else if (answers.size() == 1) box.setEscapeButton(QMessageBox::Ok);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
-    if (!clicked) return answers.contains(vbCancel) ? vbCancel : answers.first();
+    // Closed without an answer (the program ending while it waited): the
+    // answer that does nothing, Cancel or No where the box offers one.
+    if (!clicked) return answers.contains(vbCancel) ? vbCancel : answers.contains(vbNo) ? vbNo : answers.first();
     return answerOf(box.standardButton(clicked));
 }
 

@@ -285,10 +285,12 @@ void frmMainSelvane::mnuFilEdit_Click() { forms::get<frmDbEdit>().Show(); }
 namespace {
 
 // The clean-up window in the mode already set; it brings this window back
-// when it closes.
+// when it closes, unless the program is ending.
 void mostraPulizia() {
     frmPulizia& f = forms::get<frmPulizia>();
-    f.allaChiusura = [] { forms::get<frmMainSelvane>().Show(); };
+    f.allaChiusura = [] {
+        if (!programmaTerminato()) forms::get<frmMainSelvane>().Show();
+    };
     f.Show();
 }
 

@@ -83,6 +83,11 @@ void avviaProgramma(const QString& cartellaProgramma) {
     // No settings file yet.
     if (!QFileInfo::exists(avvio.PercorsoIni)) {
         MsgBox("Assente il file Orvandi.ini\r\n\r\nCreazione file  Orvandi.ini\r\n", vbInformation, TitoloAvvio);
+        // Ended while the box was up (the session went): nothing created.
+        if (programmaTerminato()) {
+            chiudiSplash();
+            return;
+        }
     }
 
     // Record 1, the file created empty when it was missing. A file that

@@ -3,11 +3,20 @@
 // (a key typed into a box, a click, a timer) is told when the event loop
 // next runs and the program goes on; a damaged database file is told once
 // for the whole run, any other fault each time with its text.
+//
+// The program's end: when no window is shown once the handlers have
+// returned (not in the gap of a handler that closes every window on its way
+// to another, nor while a modal window is up), and when asked from outside
+// (the session's Quit, SIGHUP, SIGTERM) with the unload mode of the reason,
+// after a handler's work but at once inside a modal loop.
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
+#include <csignal>
 #include <functional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "fixtures/DamagedPages.h"
@@ -15,8 +24,11 @@
 #include "fixtures/FixtureDb.h"
 #include "fixtures/HandlerForm.h"
 #include "fixtures/Keys.h"
+#include "fixtures/FormsCleanup.h"
+#include "fixtures/ModalDriver.h"
 #include "2_platform/Application.h"
 #include "2_platform/Database.h"
+#include "2_platform/FormRegistry.h"
 
 namespace orvandi {
 namespace {
@@ -125,6 +137,174 @@ TEST(ApplicationTest, AHandlersFaultStopsWhereQtCalledItNotInQtsFrames) {
         ASSERT_EQ(fake.messages().size(), 1u);
         EXPECT_EQ(fake.last().title, "Selvane - Errori");
         EXPECT_TRUE(fake.last().text.contains(detto));
+    }
+}
+
+// Windows of their own classes (the registry keeps one of each); the
+// first may refuse its close box and records why each unload came.
+class frmUno : public Form {
+public:
+    bool rifiutaChiusura = false;
+    static inline std::vector<int> motivi;  // outlives the window
+
+protected:
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override {
+        motivi.push_back(UnloadMode);
+        if (rifiutaChiusura && UnloadMode == vbFormControlMenu) Cancel = 1;
+    }
+};
+class frmDue : public Form {};
+class frmModale : public Form {};
+
+// Runs the work as a handler that the event loop calls, and lets the loop
+// run until it has returned.
+void dalCiclo(const std::function<void()>& lavoro) {
+    bool finito = false;
+    QTimer::singleShot(0, [&] {
+        lavoro();
+        finito = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finito; }, 5000));
+    QApplication::processEvents();
+}
+
+// The two ends installed for a test, counting what runs, once the first
+// window is up (as the program installs them once its first window shows:
+// before that, no window is shown); the asked end unloads every window for
+// its reason, as the program's does.
+struct Fini {
+    explicit Fini(bool rifiutaChiusura = false) {
+        dalCiclo([this, rifiutaChiusura] {
+            forms::get<frmUno>().rifiutaChiusura = rifiutaChiusura;
+            forms::get<frmUno>().Show();
+            Application::setWhenNoWindowShown([this] { ++senzaFinestre; });
+            Application::setWhenAskedToEnd([this](int modo) {
+                richieste.push_back(modo);
+                forms::unloadAll(modo);
+            });
+        });
+    }
+    ~Fini() {
+        Application::setWhenNoWindowShown({});
+        Application::setWhenAskedToEnd({});
+        testing::unloadAllForms();
+    }
+    Fini(const Fini&) = delete;
+    Fini& operator=(const Fini&) = delete;
+    int senzaFinestre = 0;
+    std::vector<int> richieste;
+};
+
+TEST(ProgramEnd, NoWindowShownEndsOnlyOnceTheHandlersHaveReturned) {
+    {
+        Fini fini;
+        // Every window closed on the way to another, with events let run
+        // in the gap: nothing ends.
+        dalCiclo([&] {
+            forms::unloadAll();
+            DoEvents();
+            EXPECT_EQ(fini.senzaFinestre, 0);
+            forms::get<frmDue>().Show();
+        });
+        EXPECT_EQ(fini.senzaFinestre, 0);
+        // A close box refused leaves the window, and the program.
+        dalCiclo([] {
+            forms::get<frmUno>().rifiutaChiusura = true;
+            forms::get<frmUno>().Show();
+        });
+        forms::get<frmUno>().close();
+        forms::get<frmDue>().close();
+        QApplication::processEvents();
+        EXPECT_EQ(fini.senzaFinestre, 0);
+        EXPECT_TRUE(forms::get<frmUno>().Visible());
+        // The last window closed by its close box: the end, once.
+        forms::get<frmUno>().rifiutaChiusura = false;
+        forms::get<frmUno>().close();
+        QApplication::processEvents();
+        EXPECT_EQ(fini.senzaFinestre, 1);
+        dalCiclo([] {
+            forms::get<frmDue>().Show();
+            Unload(forms::get<frmDue>());
+        });
+        EXPECT_EQ(fini.senzaFinestre, 1);
+    }
+    {
+        // The window under a modal one unloaded while the modal loop runs:
+        // the end comes once the modal window has gone and its opener has
+        // returned.
+        Fini fini;
+        testing::ModalDriver driver;
+        driver.whenShown<frmModale>([&](frmModale& m) {
+            Unload(forms::get<frmUno>());
+            QApplication::processEvents();
+            EXPECT_EQ(fini.senzaFinestre, 0);
+            Unload(m);
+        });
+        dalCiclo([&] {
+            forms::get<frmModale>().Show(vbModal);
+            EXPECT_EQ(fini.senzaFinestre, 0);
+        });
+        EXPECT_EQ(fini.senzaFinestre, 1);
+    }
+}
+
+TEST(ProgramEnd, AskedToEndWaitsForAHandlersWorkButNotForAModalWindow) {
+    {
+        // At rest: at once, with the reason's unload mode.
+        Fini fini;
+        dalCiclo([] { Application::askToEnd(vbAppWindows); });
+        EXPECT_EQ(fini.richieste, std::vector<int>{vbAppWindows});
+        EXPECT_FALSE(forms::isLoaded<frmUno>());
+    }
+    {
+        // Within a handler that lets events run: after its work.
+        Fini fini;
+        dalCiclo([&] {
+            Application::askToEnd(vbAppTaskManager);
+            DoEvents();
+            EXPECT_TRUE(fini.richieste.empty());
+            EXPECT_TRUE(forms::isLoaded<frmUno>());
+        });
+        EXPECT_EQ(fini.richieste, std::vector<int>{vbAppTaskManager});
+    }
+    {
+        // While a modal window waits for the user: at once, and the window
+        // goes with the others.
+        Fini fini;
+        testing::ModalDriver driver;
+        driver.whenShown<frmModale>([&](frmModale&) {
+            Application::askToEnd(vbAppWindows);
+            EXPECT_EQ(fini.richieste, std::vector<int>{vbAppWindows});
+        });
+        dalCiclo([] { forms::get<frmModale>().Show(vbModal); });
+        EXPECT_FALSE(forms::isLoaded<frmModale>());
+        EXPECT_FALSE(forms::isLoaded<frmUno>());
+        EXPECT_EQ(fini.richieste.size(), 1u);
+    }
+}
+
+TEST(ProgramEnd, TheSessionsQuitAndTheSignalsToStopAreTheAskedEnd) {
+    struct Caso {
+        const char* come;
+        std::function<void()> chiedi;
+        int modo;
+    };
+    const Caso casi[] = {
+        {"the session's Quit", [] { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); }, vbAppWindows},
+        {"SIGHUP", [] { std::raise(SIGHUP); }, vbAppWindows},
+        {"SIGTERM", [] { std::raise(SIGTERM); }, vbAppTaskManager},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.come);
+        // A window that refuses its close box is asked for the session's
+        // reason, which it lets through, not as by its close box.
+        Fini fini(true);
+        frmUno::motivi.clear();
+        c.chiedi();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !fini.richieste.empty(); }, 5000));
+        EXPECT_EQ(fini.richieste, std::vector<int>{c.modo});
+        ASSERT_FALSE(forms::isLoaded<frmUno>());
+        EXPECT_EQ(frmUno::motivi, std::vector<int>{c.modo});
     }
 }
 

@@ -170,6 +170,34 @@ TEST_F(FormTest, CloseBoxRunsQueryUnloadWhichMayCancel) {
     EXPECT_FALSE(forms::isLoaded<frmProva>());
 }
 
+// Unloaded for another reason while its close box's handler waits for an
+// answer (the program ending while the handler's box is up): the window
+// goes once, whatever the handler then decides.
+TEST_F(FormTest, AWindowUnloadedWhileItsCloseHandlerWaitsGoesOnce) {
+    class frmAttesa : public Form {
+    public:
+        std::vector<int> motivi;
+        int scaricamenti = 0;
+
+    protected:
+        void Form_QueryUnload(int& Cancel, int UnloadMode) override {
+            motivi.push_back(UnloadMode);
+            // The close box's answer (let it go) comes after the end has
+            // unloaded it.
+            (void)Cancel;
+            if (UnloadMode == vbFormControlMenu) Unload(vbAppWindows);
+        }
+        void Form_Unload(int&) override { ++scaricamenti; }
+    };
+    frmAttesa& f = forms::get<frmAttesa>();
+    f.Show();
+    f.close();
+    EXPECT_FALSE(forms::isLoaded<frmAttesa>());
+    EXPECT_FALSE(f.Visible());
+    EXPECT_EQ(f.motivi, (std::vector<int>{vbFormControlMenu, vbAppWindows}));
+    EXPECT_EQ(f.scaricamenti, 1);
+}
+
 TEST_F(FormTest, ModalWindowDrivenByTheTest) {
     ModalDriver driver;
     g_confirmed = false;

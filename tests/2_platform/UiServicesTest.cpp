@@ -218,6 +218,19 @@ TEST(QtUi, MessageBoxReturnsTheOldAnswerCodes) {
     EXPECT_EQ(qt.messageBox(MessageBoxRequest::fromStyle("x", vbAbortRetryIgnore, "t")), vbIgnore);
 }
 
+// A box that goes without an answer (the program ending while it waits)
+// answers what does nothing: Cancel or No where it offers one, never Yes.
+TEST(QtUi, ABoxClosedWithoutAnAnswerAnswersWhatDoesNothing) {
+    QtUi qt;
+    const std::pair<int, int> casi[] = {
+        {vbOKOnly, vbOK}, {vbYesNo, vbNo}, {vbYesNoCancel, vbCancel}, {vbOKCancel, vbCancel}, {vbAbortRetryIgnore, vbAbort}};
+    for (const auto& [pulsanti, risposta] : casi) {
+        SCOPED_TRACE(pulsanti);
+        whenShown<QMessageBox>([](QMessageBox* box) { box->hide(); });
+        EXPECT_EQ(qt.messageBox(MessageBoxRequest::fromStyle("Procedere?", pulsanti, "Vek - Domanda")), risposta);
+    }
+}
+
 TEST(QtUi, InputBoxAndFileDialogCancel) {
     QtUi qt;
     whenShown<QInputDialog>([](QInputDialog* d) {
