@@ -136,6 +136,7 @@ void Form::showEvent(QShowEvent* event) {
 void Form::fitOnScreen() {
     // A maximized window is the window system's to place.
     if (isMaximized() || isFullScreen()) return;
+    keepSizeInSteps(*this, size());
     const QMargins frame = frameMarginsOf(*this);
     fitSize(frame);
     if (movedTo_) goal_ = {*movedTo_, false};
@@ -157,7 +158,7 @@ void Form::fitSize(const QMargins& frame) {
     if (!room.isValid()) return;
     if (width() > room.width() || height() > room.height()) {
         if (!scroll_) scrollClient();
-        resize(size().boundedTo(room));
+        resizeInSteps(size().boundedTo(room));
         placeClient();
     }
 }
@@ -189,6 +190,11 @@ void Form::scrollClient() {
 }
 
 QWidget* Form::centre() const { return frame_ ? frame_ : client_; }
+
+void Form::resizeInSteps(const QSize& size) {
+    keepSizeInSteps(*this, size);
+    resize(size);
+}
 
 void Form::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
@@ -267,12 +273,12 @@ double Form::Left() const { return pixelsToTwips(x()); }
 double Form::Width() const { return pixelsToTwips(width()); }
 double Form::Height() const { return pixelsToTwips(height()); }
 void Form::setWidth(double twips) {
-    resize(twipsToPixels(twips), height());
+    resizeInSteps({twipsToPixels(twips), height()});
     placeClient();
     if (isVisible()) fitOnScreen();
 }
 void Form::setHeight(double twips) {
-    resize(width(), twipsToPixels(twips));
+    resizeInSteps({width(), twipsToPixels(twips)});
     placeClient();
     if (isVisible()) fitOnScreen();
 }
@@ -319,7 +325,7 @@ void Form::placeAboveClient(QWidget* bar) {
     } else {
         setCentralWidget(frame_);
     }
-    resize(width(), altezza + menuHeight() + barHeight());
+    resizeInSteps({width(), altezza + menuHeight() + barHeight()});
     placeClient();
     if (isVisible()) fitOnScreen();
 }
@@ -331,7 +337,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         // The client area keeps its height: the window takes the bar's.
         const int altezza = client_->height();
         if (scroll_) frame_->setMinimumSize(client_->width(), altezza + barHeight());
-        resize(width(), altezza + menuHeight() + barHeight());
+        resizeInSteps({width(), altezza + menuHeight() + barHeight()});
         placeClient();
         if (isVisible()) fitOnScreen();
     }
@@ -341,7 +347,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 void Form::Move(double left, double top, double width, double height) {
     movedTo_ = QPoint(twipsToPixels(left), twipsToPixels(top));
     move(*movedTo_);
-    resize(width < 0 ? this->width() : twipsToPixels(width), height < 0 ? this->height() : twipsToPixels(height));
+    resizeInSteps({width < 0 ? this->width() : twipsToPixels(width),
+                   height < 0 ? this->height() : twipsToPixels(height)});
     placeClient();
     if (isVisible()) fitOnScreen();
 }
@@ -355,7 +362,7 @@ void Form::setClientSize(double width, double height) {
         centre()->setMinimumSize(twipsToPixels(width), twipsToPixels(height) + barHeight());
         centre()->resize(centre()->minimumSize());
     }
-    resize(twipsToPixels(width), twipsToPixels(height) + menuHeight() + barHeight());
+    resizeInSteps({twipsToPixels(width), twipsToPixels(height) + menuHeight() + barHeight()});
     placeClient();
     if (isVisible()) fitOnScreen();
 }

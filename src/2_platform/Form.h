@@ -47,7 +47,9 @@
 // area is made as large as the area and its client area scrolls: the
 // controls keep their places in twips and the client area its size
 // (ScaleWidth, ScaleHeight), and the window shows the part in view, with
-// scroll bars to reach the rest.
+// scroll bars to reach the rest. On a screen scaled by a fraction every size
+// the window takes is one the window manager keeps whole, to its last row
+// and column of pixels (keepSizeInSteps).
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -177,6 +179,9 @@ private:
     void fitSize(const QMargins& frame);
     // The client area (with its bar) into a scroll area, at its present size.
     void scrollClient();
+    // Resizes the window to a size the window manager keeps whole on a
+    // screen scaled by a fraction (keepSizeInSteps).
+    void resizeInSteps(const QSize& size);
 
     PictureBox* client_;
     QWidget* frame_ = nullptr;  // holds a bar above the client area, when there is one

@@ -83,6 +83,26 @@ QSize roomOnScreen(const QWidget& window, const QMargins& frame) {
             std::max(1, area.height() - frame.top() - frame.bottom())};
 }
 
+QSize baseSizeForSteps(const QSize& size, qreal ratio) {
+    // As Qt turns the program's pixels into the screen's: rounded.
+    const auto pixels = [ratio](int n) { return qRound(n * ratio); };
+    const int step = pixels(1);
+    if (step < 2) return {0, 0};
+    const auto base = [&](int n) {
+        for (int b = 0; b <= 2 * step; ++b)
+            if ((pixels(n) - pixels(b)) % step == 0) return b;
+        return 0;
+    };
+    return {base(size.width()), base(size.height())};
+}
+
+void keepSizeInSteps(QWidget& window, const QSize& size) {
+    const QScreen* screen = screenOf(window);
+    if (!screen) return;
+    const QSize base = baseSizeForSteps(size, screen->devicePixelRatio());
+    if (window.baseSize() != base) window.setBaseSize(base);
+}
+
 FrameGoal middleOfScreen(const QWidget& window) { return {availableArea(window).center(), true}; }
 
 FrameGoal middleOf(const QWidget& window, const QWidget* owner) {

@@ -19,7 +19,8 @@
 // has framed the window (FramingWatch), with the frame's own margins, to the
 // same goal: the same corner, or the same middle. On a screen scaled by a
 // fraction, where the window system's pixels are rounded to the program's,
-// a pixel is allowed for the rounding on every side.
+// a pixel is allowed for the rounding on every side, and a window is given
+// sizes that the window manager does not cut down (keepSizeInSteps).
 #include <QElapsedTimer>
 #include <QMargins>
 #include <QObject>
@@ -51,6 +52,19 @@ QMargins frameMarginsOf(const QWidget& window);
 // of frameMarginsOf when none are given); invalid without a screen.
 QSize roomOnScreen(const QWidget& window);
 QSize roomOnScreen(const QWidget& window, const QMargins& frame);
+
+// On a screen scaled by a fraction, Qt has the window manager size a window
+// only in steps of the scale rounded to whole pixels (2 of the screen's
+// pixels at a scale of 1.5), counted from the window's base size; a window
+// whose size in the screen's pixels falls between two steps is cut down to
+// the step below, losing its last row and column (and a button that stands
+// on the edge of the client area its border). The base size (in the
+// program's pixels) from which `size` is a whole number of steps at the
+// screen's scale `ratio`; none needed, (0, 0).
+QSize baseSizeForSteps(const QSize& size, qreal ratio);
+// Gives the window that base size for the size it is about to take, before
+// the window system is asked for it.
+void keepSizeInSteps(QWidget& window, const QSize& size);
 
 // Goals: the middle of the screen's available area; the middle of `owner`'s
 // frame (of the screen's area when there is no owner, or it is not shown);

@@ -10,11 +10,16 @@
 //
 //   area <x> <y> <w> <h>                       the screen's work area
 //   finestra <name> <x> <y> <w> <h>            the frame of a window
+//   tagliato <name> <button> ...               a button of it not whole on the screen
 //   dialogo <name> <x> <y> <w> <h> <owner's x> <y> <w> <h> <background %> <dark>
 //
 // The windows are every window of the program (fixtures/EveryWindow.h),
 // each opened as its opener leaves it. Every frame, title bar included,
-// lies within the work area; a window that places itself ("Equazione del
+// lies within the work area, and every button of a window is whole on
+// the screen, brought into view where the window scrolls (on a screen
+// scaled by a fraction the window manager keeps a window's size to whole
+// steps of pixels, and a size between two would lose the row and column
+// where a button meets the edge); a window that places itself ("Equazione del
 // Tempo" and "TE, TU" at 50, 50 twips) stands there, a maximized one (the
 // chart page) over the whole area, any other in the middle of the area (a
 // frameless one, the splash, by its own area); each dialog
@@ -34,12 +39,14 @@
 // of them, where the server blanks whatever covers it; a box lying wholly
 // over another window of the program (the splash, a larger window) comes
 // out black there, painted as it is.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -54,6 +61,7 @@
 #include "2_platform/QtUi.h"
 #include "3_shared/StatoVek.h"
 #include "3_shared/frmUrano.h"
+#include "6_output/frmOutDati.h"
 #include "7_doublewheel/frmRuotaDoppia.h"
 #include "7_events/frmEqT_Vek.h"
 #include "7_print/EsportaPagina.h"
@@ -224,6 +232,41 @@ void guardaDialogo(const char* nome, const QString& schermo, QWidget& sopra, con
     std::fflush(stdout);
 }
 
+// The buttons of a window that the screen does not show whole, each
+// brought into view first (scrolling where the window scrolls): its area in
+// the screen's pixels lies within the window's own area as the X server has
+// it (the window manager may have given the window less than it asked for)
+// and, where the client area scrolls, within the part in view.
+QStringList pulsantiTagliati(Form& f) {
+    QStringList tagliati;
+    const QRect propria = areaPropria(f.winId());
+    const QRectF tutta(0, 0, propria.width(), propria.height());
+    const qreal scala = f.devicePixelRatioF();
+    auto* scorre = qobject_cast<QScrollArea*>(f.centralWidget());
+    for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+        const QString nome = b->objectName();
+        if (nome.isEmpty() || nome.startsWith(QStringLiteral("qt_")) || !b->isVisibleTo(&f)) continue;
+        if (scorre) {
+            scorre->ensureWidgetVisible(b, 0, 0);
+            QCoreApplication::processEvents();
+        }
+        const QRect dove(b->mapTo(&f, QPoint(0, 0)), b->size());
+        const QRectF inPixel(dove.x() * scala, dove.y() * scala, dove.width() * scala, dove.height() * scala);
+        const bool inVista =
+            !scorre || QRect(scorre->viewport()->mapTo(&f, QPoint(0, 0)), scorre->viewport()->size()).contains(dove);
+        if (!tutta.contains(inPixel) || !inVista)
+            tagliati << QStringLiteral("%1 at %2 %3 %4x%5 of %6x%7")
+                            .arg(nome)
+                            .arg(inPixel.x())
+                            .arg(inPixel.y())
+                            .arg(inPixel.width())
+                            .arg(inPixel.height())
+                            .arg(propria.width())
+                            .arg(propria.height());
+    }
+    return tagliati;
+}
+
 ORVANDI_CHILD(sottoIlGestore, [](const QStringList& args) {
     const QString schermo = args.value(0);
     orvandi::testing::FakeUi dialoghiFinti;
@@ -247,10 +290,23 @@ ORVANDI_CHILD(sottoIlGestore, [](const QStringList& args) {
         Form& f = w.open();
         f.Show();
         std::printf("finestra %s %s\n", w.name, qPrintable(testo(incorniciata(f))));
+        for (const QString& b : pulsantiTagliati(f)) std::printf("tagliato %s %s\n", w.name, qPrintable(b));
         std::fflush(stdout);
         fotografa(schermo, w.name);
         orvandi::testing::unloadAllForms();
     }
+    // The positions window of a transit too, taller by its tool bar above
+    // the wheel.
+    vek.TemaX = vek.Tema;
+    vek.PosCorrente = vek.PosTema;
+    vek.PosizioniDiTransito = true;
+    Form& transito = forms::get<frmOutDati>();
+    transito.Show();
+    incorniciata(transito);
+    for (const QString& b : pulsantiTagliati(transito))
+        std::printf("tagliato frmOutDati_transito %s\n", qPrintable(b));
+    fotografa(schermo, "frmOutDati_transito");
+    orvandi::testing::unloadAllForms();
     // The dialogs over a window that stands away from the middle of the
     // screen: on its right-hand side, a little below the middle.
     Form& sopra = forms::get<frmEqT_Vek>();
@@ -331,8 +387,8 @@ bool vicini(QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= kTolleranza 
 
 }  // namespace
 
-// Each window's frame within the work area, where it should stand, and
-// each dialog centred over its window, at 1024 by 768 (plain and at a scale
+// Each window's frame within the work area, where it should stand, with
+// every button whole, and each dialog centred over its window, at 1024 by 768 (plain and at a scale
 // of 1.5) and at 1920 by 1080 at a scale of 1.5; each screen its own X
 // server, all at once.
 TEST(WindowManager, FramesStandWithinTheScreenAndDialogsOverTheirWindow) {
@@ -363,6 +419,10 @@ TEST(WindowManager, FramesStandWithinTheScreenAndDialogsOverTheirWindow) {
             if (p[0] == QStringLiteral("area")) {
                 area = rettangolo(p, 1);
                 EXPECT_EQ(area, QRect(QPoint(0, 0), s.pixel));
+                continue;
+            }
+            if (p[0] == QStringLiteral("tagliato")) {
+                ADD_FAILURE() << "a button not whole on the screen";
                 continue;
             }
             ASSERT_GE(p.size(), 6);
