@@ -1,5 +1,7 @@
 #include "6_output/ElementiRuota.h"
 
+#include <algorithm>
+
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 #include "6_output/GlifoSimbolo.h"
@@ -211,6 +213,15 @@ RoutineGlifi LettereSimbolo() {
             .font = FontSimboli};
 }
 
+AnelloCorpi CorpiRuotaEclittica() {
+    return {.raggio = 2450,
+            .verso = -1,
+            .passo = 350,
+            .soglia = 8,
+            .massimo = LivelloMassimo(2450, 350, CuspidiRuotaEclittica.da),
+            .fuoriDaiNumeri = true};
+}
+
 ColoriCorpi ColoreUnico(VbColor colore) {
     ColoriCorpi colori;
     colori.fill(colore);
@@ -239,17 +250,23 @@ void TaccheCorpi(const Canvas& c, float cx, float cy, const ValoriPunti& valori,
 void CorpiSuAnello(Canvas& c, float cx, float cy, PuntiRuota& punti, const ValoriPunti& valori, double rotazione,
                    const AnelloCorpi& anello, const ColoriCorpi& colori, IngombriRuota& ingombri) {
     if (anello.glifi.font) ImpostaFont(c, *anello.glifi.font);
+    // The hub where the house numbers stand, and the last level inward
+    // whose cells stay out of it.
+    const double mozzo = anello.fuoriDaiNumeri ? RaggioOltre(ingombri.numeri, cx, cy) : 0;
+    std::int16_t massimo = anello.massimo;
+    if (mozzo > 0 && anello.verso < 0)
+        massimo = std::min(massimo, LivelloMassimo(anello.raggio, anello.passo, mozzo));
     PilaGlifi pila({.cx = cx,
                     .cy = cy,
                     .raggio = anello.raggio,
                     .verso = anello.verso,
                     .passo = anello.passo,
                     .soglia = anello.soglia,
-                    .massimo = anello.massimo});
+                    .massimo = massimo});
     if (c.ScaleWidth() > 0 && c.ScaleHeight() > 0) pila.limita(QRectF(0, 0, c.ScaleWidth(), c.ScaleHeight()));
     for (const QRectF& coperta : anello.coperte) pila.evita(coperta);
     pila.evita(ingombri);
-    if (anello.fuoriDaiNumeri) pila.tieniFuori(RaggioOltre(ingombri.numeri, cx, cy));
+    if (mozzo > 0) pila.tieniFuori(mozzo);
     // The tick on the ring, then the glyph's place in the stacking.
     auto posto = [&](double valore, double a, const QRectF& estensione, std::optional<std::int16_t> preferito) {
         const IngombriRuota::Tratto t = taccaSullAnello(cx, cy, anello, a, c.DrawWidth());

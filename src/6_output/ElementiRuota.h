@@ -200,7 +200,9 @@ struct AltroGlifo {
 // area, off the areas the ring lists as covered (controls standing on the
 // drawing), off what the wheel has gathered in `ingombri`, to which the
 // ring's glyph boxes are added, and, with fuoriDaiNumeri, outside the
-// circle through the farthest corners of the house numbers. Points 13 and
+// circle through the farthest corners of the house numbers (the hub where
+// they stand), a ring going inward then no deeper than its last level
+// whose cells stay outside that circle. Points 13 and
 // 14 get their place only. After the points, each of `altri` gets its tick
 // and its vector glyph of side `passo` in the same stacking, first at its
 // own level (never deeper than `massimo`).
@@ -230,5 +232,11 @@ using ColoriCorpi = std::array<VbColor, 12>;
 ColoriCorpi ColoreUnico(VbColor colore);
 void CorpiSuAnello(Canvas& c, float cx, float cy, PuntiRuota& punti, const ValoriPunti& valori, double rotazione,
                    const AnelloCorpi& anello, const ColoriCorpi& colori, IngombriRuota& ingombri);
+// The ecliptic wheel's bodies (the positions window's and the page's), with
+// its cusps (CuspidiRuotaEclittica): on the inner rim (2450), levels of 350
+// inward, close within 8 degrees, never past the cusps' inner end nor into
+// the hub where the house numbers stand (fuoriDaiNumeri): a glyph that its
+// stacking would push in there takes the nearest free place outside it.
+AnelloCorpi CorpiRuotaEclittica();
 
 }  // namespace orvandi

@@ -149,6 +149,8 @@ bool IngombriRuota::tocca(const QRectF& r) const {
         if (segmentoNelRiquadro(allargato(r, l.mezzaLarghezza), l.a, l.b)) return true;
     for (const Cerchio& k : cerchi)
         if (distanzaDalRiquadro(r, k.centro) < k.raggio) return true;
+    for (const Anello& k : anelli)
+        if (attraversaAnello(r, k)) return true;
     return false;
 }
 
@@ -158,6 +160,7 @@ void PilaGlifi::evita(const IngombriRuota& ingombri) {
     aggiungi(evitati_.riquadri, ingombri.riquadri);
     aggiungi(evitati_.tratti, ingombri.tratti);
     aggiungi(evitati_.cerchi, ingombri.cerchi);
+    aggiungi(evitati_.anelli, ingombri.anelli);
 }
 
 QRectF PilaGlifi::riquadro(std::int16_t livello, double angolo, const QRectF& estensione,

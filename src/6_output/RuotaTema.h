@@ -83,13 +83,14 @@ struct AnelloGlifi {
 // What a wheel has drawn that the glyphs and house numbers placed after it
 // keep clear of: the cells of the house numbers, the Midheaven's circles
 // (as discs: nothing inside one either), the barbs of the Ascendant's
-// arrows, and the boxes of the glyphs of rings placed before. The wheel
-// gathers them as it draws its cusps (each ring of cusps its arrow and
-// circle before its numbers, so that no number lands in a mark drawn after
-// it) and its rings of bodies, and each ring's stacking avoids them all.
-// Besides, the ticks (a sign's degree marks, and a body's mark on its ring,
-// gathered before any number is placed) and the circles of the rings
-// (lines: a number stays on one side of each) are kept clear of by the
+// arrows, the circles of the rings (lines: a glyph or a number stays on one
+// side of each, so that no circle runs through a glyph that stacks up to
+// it), and the boxes of the glyphs of rings placed before. The wheel
+// gathers them as it draws its circles and cusps (each ring of cusps its
+// arrow and circle before its numbers, so that no number lands in a mark
+// drawn after it) and its rings of bodies, and each ring's stacking avoids
+// them all. Besides, the ticks (a sign's degree marks, and a body's mark on
+// its ring, gathered before any number is placed) are kept clear of by the
 // house numbers alone: a glyph stands a cell away from its own mark.
 struct IngombriRuota {
     struct Cerchio {
@@ -110,8 +111,8 @@ struct IngombriRuota {
     std::vector<Cerchio> cerchi;
     std::vector<Tratto> tratti;
     std::vector<Tratto> tacche;  // ticks: for the house numbers only
-    std::vector<Anello> anelli;   // the rings' circles (as lines): for the house numbers only
-    // Whether a box meets any of them but the ticks and the rings.
+    std::vector<Anello> anelli;   // the rings' circles (as lines)
+    // Whether a box meets any of them but the ticks.
     bool tocca(const QRectF& riquadro) const;
     // Whether a house number's cell meets any of them, the ticks and the
     // rings included.
@@ -131,7 +132,8 @@ struct PostoGlifo {
 // glyph covers another. A glyph goes first to the level of the closeness
 // rule (LivelloLibero, or the level its caller prefers) at its point's own
 // angle; when what it would cover there (an earlier glyph's box, a line, a
-// box or a disc it must keep clear of, the edge of the drawing area) takes
+// box, a disc or a ring's circle it must keep clear of, the inside of a
+// circle it must stay out of, the edge of the drawing area) takes
 // that place, it goes to the nearest free place: another level, or turned
 // aside along its level, whichever moves it least (a level away counts as
 // half a cell).

@@ -92,16 +92,12 @@ PuntiRuota DisegnaRuota(Canvas& c, const TipoTema& tema, const TipoPosizioni& po
     // Cusps: the four angles long and thick, the Ascendant's arrow, the
     // Midheaven's circle; house numbers between the cusps, clear of the
     // ticks of the bodies and nodes. Then the bodies and Lilith, stepping
-    // inward when they crowd, and the chosen planetary nodes in the same
-    // stacking, so that they cover no glyph either; every glyph clear of
-    // the signs, the numbers, the arrow and the circle.
-    const std::int16_t massimo = LivelloMassimo(2450, 350, 800);
-    const AnelloCorpi corpi{.raggio = 2450,
-                            .verso = -1,
-                            .passo = 350,
-                            .soglia = 8,
-                            .massimo = massimo,
-                            .altri = nodiScelti(o.sceltaNodi, pos, punti, massimo)};
+    // inward when they crowd but never into the hub among the numbers, and
+    // the chosen planetary nodes in the same stacking, so that they cover
+    // no glyph either; every glyph clear of the signs, the numbers, the
+    // arrow and the circle.
+    AnelloCorpi corpi = CorpiRuotaEclittica();
+    corpi.altri = nodiScelti(o.sceltaNodi, pos, punti, corpi.massimo);
     TaccheCorpi(c, cx, cy, LongitudiniPunti(punti), o.angolo, corpi, ingombri);
     CuspidiInterne(c, cx, cy, CuspidiRuotaEclittica, cuspidi, o.angolo, caseIndefinite, ingombri);
     CorpiSuAnello(c, cx, cy, punti, LongitudiniPunti(punti), o.angolo, corpi, ColoriCorpiRuota, ingombri);

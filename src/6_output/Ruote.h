@@ -18,9 +18,11 @@
 // and numbers in fonts of their own. The chosen planetary nodes are the
 // ring of bodies' other glyphs (AltroGlifo): each goes one ring further in
 // for every body close by, in the bodies' own stacking, so that they cover
-// no glyph either. Every glyph keeps clear of the house numbers, the
-// Midheaven's circles and the Ascendant's arrows, and of the glyphs of the
-// rings placed before its own (IngombriRuota, RuotaTema.h). Every house
+// no glyph either. The ecliptic wheel's glyphs stay out of the hub where
+// its house numbers stand (CorpiRuotaEclittica). Every glyph keeps clear
+// of the house numbers, the Midheaven's circles, the Ascendant's arrows
+// and the rings' circles, and of the glyphs of the rings placed before its
+// own (IngombriRuota, RuotaTema.h). Every house
 // number, inside or on the ascensional ring (3 degrees past its cusp),
 // keeps clear of the other numbers, the Midheaven's circles, the arrows,
 // the ticks of the signs, of the bodies and of the nodes and the ring's

@@ -21,8 +21,10 @@
 // no aspects to its Ascendant and Midheaven. Composed of the pieces of
 // 6_output/ElementiRuota.h. Stacking of the glyphs: the shared rule
 // (RuotaTema.h), 8 degrees inside, 7 outside, every glyph clear of both
-// charts' house numbers, Midheaven's circles and Ascendant's arrows and of
-// the other chart's glyphs; on the coincidence wheel the outer chart's
+// charts' house numbers, Midheaven's circles and Ascendant's arrows, of the
+// rings' circles (on the ascensional wheel the ring's glyphs stack inward
+// no further than the zodiac band's outer circle) and of the other chart's
+// glyphs; on the coincidence wheel the outer chart's
 // glyphs stop before the inner ring, and in the relocation view the glyphs
 // keep off the map and the list of cities (OpzioniRuotaDoppia::coperte).
 // Every house number of either chart (an outer one 3 degrees past its

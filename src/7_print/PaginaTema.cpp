@@ -259,7 +259,7 @@ RuotaPagina DisegnaRuotaPagina(Canvas& c, const TipoTema& tema, const TipoPosizi
     // and of the MC's line.
     MisureCuspidi misure = CuspidiRuotaEclittica;
     misure.spessoreAngoli = static_cast<int>(roundHalfEven(SpessoreGlifo));
-    const AnelloCorpi corpi{.raggio = 2450, .verso = -1, .passo = 350, .soglia = 8, .massimo = LivelloMassimo(2450, 350, 0)};
+    const AnelloCorpi corpi = CorpiRuotaEclittica();
     TaccheCorpi(c, Cx, Cy, LongitudiniPunti(ruota.PuntiPagina), o.rotazione, corpi, ingombri);
     CuspidiInterne(c, Cx, Cy, misure, ruota.CasePagina, o.rotazione, pos.CaseIndefinite != 0, ingombri);
     const double mc = o.rotazione + ruota.CasePagina(10).Longitudine;
@@ -268,8 +268,9 @@ RuotaPagina DisegnaRuotaPagina(Canvas& c, const TipoTema& tema, const TipoPosizi
                                .mezzaLarghezza = mezzaPenna(misure.spessoreAngoli)});
 
     // Bodies and Lilith: a mark on the inner ring, the glyph stepping inward
-    // where glyphs crowd, never past the last ring before the centre, and
-    // turned aside where it would cover another glyph.
+    // where glyphs crowd, never into the hub where the house numbers stand
+    // (outside the circle through their farthest corners), and turned aside
+    // where it would cover another glyph or reach into the hub.
     CorpiSuAnello(c, Cx, Cy, ruota.PuntiPagina, LongitudiniPunti(ruota.PuntiPagina), o.rotazione, corpi,
                   ColoreUnico(0), ingombri);
 

@@ -12,9 +12,10 @@
 //
 // The wheel (centre 3700, 3650) is the positions window's ecliptic wheel in
 // black on white, composed of the same pieces (6_output/ElementiRuota.h):
-// it stacks its bodies down to the sixth ring and keeps them off the
-// Midheaven's line and circle, the Ascendant's arrow and the house numbers
-// (PilaGlifi); its sign glyphs shrink where a diagonal would take them past
+// it stacks its bodies inward but never into the hub where the house
+// numbers stand (a glyph the stacking would push there takes the nearest
+// free place outside it), and keeps them off the Midheaven's line and
+// circle, the Ascendant's arrow and the house numbers (PilaGlifi); its sign glyphs shrink where a diagonal would take them past
 // the ring's rims; where the houses are undefined it draws the four angles
 // only, with no house number. The aspect list is the wheel's own
 // lines (AspettiTraPunti), in their order; an aspect row too long for the

@@ -232,15 +232,17 @@ TEST_F(Ruote, EclipticWheelStacksBodiesAndNodes) {
     }
     EXPECT_EQ(soli, 1);
 
-    // Eight bodies within 8 degrees never go past ring 4 (glyph centre
-    // 1050): the first four take rings 1 to 4, the others, which ring 4
-    // cannot hold at their own angles, are turned aside.
+    // Eight bodies within 8 degrees never go into the hub where the house
+    // numbers stand (ring 4, glyph centre 1050, lies among them): the first
+    // three take rings 1 to 3, the others, which ring 3 cannot hold at
+    // their own angles, are turned aside.
     for (std::size_t i = 1; i <= 8; ++i) pos.Corpi(i).Longitudine = 200 + 0.5 * static_cast<double>(i);
     c.forget();
     punti = DisegnaRuota(c, tema, pos, opzioni);
-    for (std::size_t i = 0; i < 8; ++i) EXPECT_LE(punti[i].Livello, 4);
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(punti[i].Livello, static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_LE(punti[i].Livello, 3);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(punti[i].Livello, static_cast<int>(i) + 1);
     EXPECT_TRUE(orvandi::testing::overlaps(orvandi::testing::bodyGlyphBoxes(c)).empty());
+    EXPECT_TRUE(orvandi::testing::glyphsInHub(c, {7200, 3650}).empty());
 
     // 358 and 3 are close; exactly 8 or 352 apart they are not.
     for (std::size_t i = 1; i <= 11; ++i) pos.Corpi(i).Longitudine = 25.0 * static_cast<double>(i) + 3;

@@ -16,6 +16,7 @@
 #include "7_print/PaginaTema.h"
 #include "3_shared/TabellaAspetti.h"
 #include "3_shared/StatoVek.h"
+#include "fixtures/GlyphBoxes.h"
 
 using namespace orvandi;
 
@@ -240,10 +241,9 @@ TEST_F(Pagina, WheelStacking) {
         {{359, 3}, {1, 2}},                    // across 0
         {{10, 12, 14}, {1, 2, 3}},
         {{0, 6, 13, 9.5}, {1, 2, 1, 3}},       // Venus off the Moon's ring
-        {{50, 51, 52, 53, 54, 55, 56, 57}, {1, 2, 3, 4, 5, 6, 6, 6}},  // never past ring 6
     };
     for (const Caso& caso : casi) {
-        TipoPosizioni p;
+        TipoPosizioni p = pos;  // its cusps, so that the house numbers stand round the hub
         for (std::size_t i = 1; i <= 11; ++i) p.Corpi(i).Longitudine = 200 + 13.0 * static_cast<double>(i);
         p.LunaNeraVera.Longitudine = 195;
         for (std::size_t i = 0; i < caso.lon.size(); ++i) p.Corpi(i + 1).Longitudine = caso.lon[i];
@@ -252,6 +252,16 @@ TEST_F(Pagina, WheelStacking) {
         for (std::size_t i = 0; i < caso.livelli.size(); ++i)
             EXPECT_EQ(r.PuntiPagina[i].Livello, caso.livelli[i]) << caso.lon[0] << ", point " << i + 1;
     }
+    // Eight bodies within 7 degrees: the first three on rings 1 to 3, none
+    // deeper and none in the hub where the house numbers stand (ring 4
+    // lies among them); the others turned aside, covering no glyph.
+    for (std::size_t i = 1; i <= 8; ++i) pos.Corpi(i).Longitudine = 49 + static_cast<double>(i);
+    RecordingCanvas c;
+    const RuotaPagina r = DisegnaRuotaPagina(c, tema, pos, opzioni);
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_LE(r.PuntiPagina[i].Livello, 3) << "point " << i + 1;
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(r.PuntiPagina[i].Livello, static_cast<int>(i) + 1);
+    EXPECT_TRUE(orvandi::testing::glyphsInHub(c, {3700, 3650}).empty());
+    EXPECT_TRUE(orvandi::testing::overlaps(orvandi::testing::bodyGlyphBoxes(c)).empty());
 }
 
 TEST_F(Pagina, WheelAspectLines) {

@@ -1,14 +1,16 @@
 // Every wheel the Vek half draws, in every mode, over the table of crowded
 // charts (tests/fixtures/GlyphBoxes.h), made-up and real, turned to a few
 // angles where the wheel turns: no glyph of either chart paints over
-// another, over a house number, a Midheaven's circle or an Ascendant's
-// arrow, and no house number over another number, a circle, an arrow or a
-// tick (each wheel names its ticks), as the recorded drawing's named parts
-// show; besides, what each wheel
-// promises of its own (the glyphs it draws, how deep they go, the lines
-// they keep off). The wheels are the positions window's two, the double
-// wheel's three in their modes, the printed page's and the archive
-// preview's: the suite sits above all of their rooms.
+// another, over a house number, a Midheaven's circle, an Ascendant's arrow
+// or a ring's circle, and no house number over another number, a circle,
+// an arrow or a tick (each wheel names its ticks), as the recorded
+// drawing's named parts show; besides, what each wheel promises of its own
+// (the glyphs it draws, how deep they go and that they stay out of the hub
+// among the house numbers, the lines they keep off). The wheels are the
+// positions window's two, the double wheel's three in their modes, the
+// printed page's and the archive preview's: the suite sits above all of
+// their rooms. The crowded Aquarius of 4 February 1962 in Roma is drawn
+// besides at every half hour of its day on the wheels it troubled.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,6 +102,10 @@ std::string conta(const char* cosa, std::size_t trovati, std::size_t attesi) {
     return std::string(cosa) + ": " + std::to_string(trovati) + " drawn, " + std::to_string(attesi) + " expected";
 }
 
+void aggiungi(std::vector<std::string>& male, const std::vector<std::string>& altri) {
+    male.insert(male.end(), altri.begin(), altri.end());
+}
+
 std::vector<std::string> senzaVuoti(std::vector<std::string> v) {
     v.erase(std::remove(v.begin(), v.end(), std::string()), v.end());
     return v;
@@ -125,9 +131,11 @@ Ruota eclittica() {
                 std::vector<std::string> male{
                     conta("glyphs of bodies and nodes",
                           quanti(c, [](const QString& n) { return isBodyGlyph(n) || isNodeGlyph(n); }), 26)};
-                // Never past the last ring before the hub.
+                // Never past the cusps' inner end (ring 4), nor into the hub
+                // where the house numbers stand.
                 for (std::size_t i = 0; i < 12; ++i)
                     if (punti[i].Livello > 4) male.push_back("point " + std::to_string(i + 1) + " past level 4");
+                aggiungi(male, orvandi::testing::glyphsInHub(c, {7200, 3650}));
                 return senzaVuoti(male);
             }};
 }
@@ -191,6 +199,7 @@ Ruota pagina() {
                         male.push_back(g.name.toStdString() + " across the Midheaven's line");
                 for (const GlyphBox& s : orvandi::testing::signGlyphBoxes(c))
                     if (piuVicino(s.box, 3700, 3650) < 2450) male.push_back(s.name.toStdString() + " inside the ring");
+                aggiungi(male, orvandi::testing::glyphsInHub(c, {3700, 3650}));
                 return senzaVuoti(male);
             }};
 }
@@ -198,7 +207,9 @@ Ruota pagina() {
 Ruota anteprima() {
     return {"Preview", false, kFinestraImporta, [](RecordingCanvas& c, const Disegno& d) {
                 DisegnaAnteprima(c, d.interno.tema, d.interno.pos);
-                return senzaVuoti({conta("body letters", quanti(c, isBodyGlyph), 11)});
+                std::vector<std::string> male{conta("body letters", quanti(c, isBodyGlyph), 11)};
+                aggiungi(male, orvandi::testing::glyphsInHub(c, {7500, 3250}));
+                return senzaVuoti(male);
             }};
 }
 
@@ -235,29 +246,53 @@ protected:
 
 std::string nomeRuota(const ::testing::TestParamInfo<std::size_t>& info) { return ruote()[info.param].nome; }
 
+// Draws a chart inside (and another outside) on a wheel with the Ascendant
+// on the left and, where the wheel turns, at the given turns: what is wrong
+// with each drawing, its own and its clashes, is a failure. The first
+// drawing is kept as a picture.
+void controlla(const Ruota& ruota, const Carta& interno, const Carta& esterno, const std::vector<float>& giri) {
+    std::vector<float> rotazioni = {static_cast<float>(360 - interno.pos.Cuspidi(1).Longitudine)};
+    if (ruota.gira) rotazioni.insert(rotazioni.end(), giri.begin(), giri.end());
+    for (float rotazione : rotazioni) {
+        RecordingCanvas c(ruota.superficie.width(), ruota.superficie.height());
+        std::vector<std::string> male = ruota.disegna(c, {interno, esterno, rotazione});
+        aggiungi(male, orvandi::testing::wheelClashes(c));
+        if (orvandi::testing::wheelMarks(c).ticks.empty()) male.push_back("no tick named");
+        EXPECT_TRUE(male.empty()) << ruota.nome << ", " << interno.nome << " inside, " << esterno.nome
+                                  << " outside, turned " << rotazione << ": " << male.front() << " ("
+                                  << male.size() << " in all)";
+        if (rotazione == rotazioni.front())
+            orvandi::testing::keepShot(
+                c, QString::fromStdString(std::string("Ruota ") + ruota.nome + " " + interno.nome));
+    }
+}
+
 }  // namespace
 
 TEST_P(OgniRuota, CrowdedChartsKeepGlyphsNumbersAndMarksApart) {
-    const Ruota& ruota = ruote()[GetParam()];
-    for (const auto& [interno, esterno] : coppieAffollate()) {
-        // The Ascendant on the left first, then a few turns.
-        std::vector<float> rotazioni = {static_cast<float>(360 - interno.pos.Cuspidi(1).Longitudine)};
-        if (ruota.gira)
-            for (float r : {0.0F, 45.0F, 63.0F, 137.0F, 211.5F, 222.5F, 300.0F}) rotazioni.push_back(r);
-        for (float rotazione : rotazioni) {
-            RecordingCanvas c(ruota.superficie.width(), ruota.superficie.height());
-            std::vector<std::string> male = ruota.disegna(c, {interno, esterno, rotazione});
-            const std::vector<std::string> scontri = orvandi::testing::wheelClashes(c);
-            male.insert(male.end(), scontri.begin(), scontri.end());
-            if (orvandi::testing::wheelMarks(c).ticks.empty()) male.push_back("no tick named");
-            EXPECT_TRUE(male.empty()) << ruota.nome << ", " << interno.nome << " inside, " << esterno.nome
-                                      << " outside, turned " << rotazione << ": " << male.front() << " ("
-                                      << male.size() << " in all)";
-            if (rotazione == rotazioni.front())
-                orvandi::testing::keepShot(
-                    c, QString::fromStdString(std::string("Ruota ") + ruota.nome + " " + interno.nome));
-        }
+    for (const auto& [interno, esterno] : coppieAffollate())
+        controlla(ruote()[GetParam()], interno, esterno, {0.0F, 45.0F, 63.0F, 137.0F, 211.5F, 222.5F, 300.0F});
+}
+
+// The crowded Aquarius of 4 February 1962 in Roma, every half hour of the
+// day, on the wheels where it pushed a glyph into the hub or ran a circle
+// through the glyphs: the ecliptic wheels (the positions window's and the
+// page's) and the ascensional double wheels, the same sky twelve hours on
+// outside.
+TEST(OgniRuotaAcquario, EveryHourOfTheCrowdedDayKeepsGlyphsOutOfTheHubAndOffTheCircles) {
+    resetStatoVek();
+    const std::vector<std::string> nomi = {"Ecliptic", "Page", "DoubleRightAscension", "DoubleObliqueAscension"};
+    for (int mezzora = 0; mezzora < 48; ++mezzora) {
+        const auto carta = [](double ora) {
+            const orvandi::testing::RealChart r = orvandi::testing::romaAcquario(ora);
+            return Carta{r.name, r.tema, r.pos};
+        };
+        const Carta interno = carta(mezzora / 2.0), esterno = carta(std::fmod(mezzora / 2.0 + 12, 24));
+        for (const Ruota& ruota : ruote())
+            if (std::find(nomi.begin(), nomi.end(), ruota.nome) != nomi.end())
+                controlla(ruota, interno, esterno, {0.0F, 137.0F});
     }
+    resetStatoVek();
 }
 
 INSTANTIATE_TEST_SUITE_P(Wheels, OgniRuota, ::testing::Range<std::size_t>(0, ruote().size()), nomeRuota);
