@@ -1,67 +1,113 @@
 #pragma once
-// A box refused: a value typed in a window's box (or a grid's cell) that
-// the window cannot take. It holds no number, a number that its date, clock
-// time or place cannot take, or nothing where a value is needed. One kind
-// for every window and one way: whatever reads a box throws it, naming the
-// box and giving the message (its title, text and icon; the button is OK);
-// the window whose command or box asked catches it and tells it with
-// AvvisaRifiuto (3_shared/AvvisoCasella.h), which shows the message and puts
-// the focus back in the box.
+// A box refused: a value typed in a window's box that the window cannot
+// take. It holds no number, a number that its date, clock time or place
+// cannot take, or nothing where a value is needed. One kind for every
+// window and one way: whatever reads a box throws it, naming the box and
+// giving the message (its title, text and icon; the button is OK); the
+// window whose command or box asked catches it and tells it with
+// AvvisaRifiuto (3_shared/AvvisoCasella.h), which shows the message and
+// puts the focus back in the box.
 //
+// The box is named by the compiler's means, never by a string: an
+// enumerator of the enumeration of the boxes a reader reads (one per
+// window, or per group of boxes that several windows share, declared
+// beside what reads them), so that a refusal is CasellaRifiutata of that
+// enumeration and the window tells it through its one function from that
+// enumeration to its controls. A box that does not exist does not
+// compile; a window catches the refusals of its own boxes and maps each of
+// them (a switch without a default: a box left out does not compile).
+//
+//   enum class CasellaDirezioni { Anni };
 //   try {
-//       const double anni = LeggiAnni(Text1->Text());   // throws CasellaRifiutata
+//       const double anni = LeggiAnni(Text1->Text());   // throws CasellaRifiutata<CasellaDirezioni>
 //       ...
-//   } catch (const CasellaRifiutata& r) {
-//       AvvisaRifiuto(r, {{"Anni", Text1}});
+//   } catch (const CasellaRifiutata<CasellaDirezioni>& r) {
+//       AvvisaRifiuto(r, [this](CasellaDirezioni) { return Text1; });
 //   }
 //
-// A reader that does not know the window it reads for (the birth fields,
-// an archive row's cell) leaves the title empty and the window gives its
-// own (sotto); a window may follow the text with a line of its own
-// (seguita: "Il Tema non è stato aggiornato.").
+// The message and its title are a Rifiuto, also on their own: the part of a
+// refusal that a reader shared by boxes and grid cells gives, before the
+// box (or the cell: CellaRifiutata, 3_shared/ControlloCelle.h) is named. A
+// reader that does not know the window it reads for (the birth fields, an
+// archive row's cell) leaves the title empty and the window gives its own
+// (sotto); a window may follow the text with a line of its own (seguita:
+// "Il Tema non è stato aggiornato.").
 //
 // It is a TypeMismatch (the conversion fault, error 13), so that a caller
 // that only knows that a box did not read still catches it; its text()
 // is the text typed for a box that holds no number, else the message.
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "1_calc/Numbers.h"
 
 namespace orvandi {
 
-class CasellaRifiutata : public TypeMismatch {
+class Rifiuto : public TypeMismatch {
 public:
     enum class Icona { Esclamativo, Informativo, Critico };
 
-    // `casella` names the box as the window finds it by ("Anno", "JD
-    // Partenza"); `testo` is the whole message.
-    CasellaRifiutata(std::string casella, std::string testo, std::string titolo = {},
-                     Icona icona = Icona::Esclamativo);
+    // `testo` is the whole message.
+    explicit Rifiuto(std::string testo, std::string titolo = {}, Icona icona = Icona::Esclamativo);
 
-    // A box that holds no number: "La casella \"Anno\" non contiene un
-    // numero: \"19x0\"." and that the decimal separator is the comma.
-    static CasellaRifiutata senzaNumero(const std::string& casella, const std::string& digitato,
-                                        std::string titolo = {});
+    // A box named `nome` that holds no number: "La casella \"Anno\" non
+    // contiene un numero: \"19x0\"." and that the decimal separator is the
+    // comma.
+    static Rifiuto senzaNumero(const std::string& nome, const std::string& digitato, std::string titolo = {});
 
-    const std::string& casella() const { return casella_; }
     const std::string& titolo() const { return titolo_; }
     const std::string& testo() const { return testo_; }
     Icona icona() const { return icona_; }
 
-    // The same refusal under the window's title and icon, when it was
-    // thrown without a title (otherwise unchanged).
-    CasellaRifiutata sotto(std::string titolo, Icona icona = Icona::Esclamativo) const;
-    // The same refusal with a line after its text (on a line of its own).
-    CasellaRifiutata seguita(const std::string& riga) const;
+protected:
+    // The window's title and icon, when the refusal has no title of its own.
+    void metteSotto(std::string titolo, Icona icona);
+    // A line after the text (on a line of its own).
+    void aggiungeRiga(const std::string& riga);
 
 private:
-    CasellaRifiutata(std::string casella, std::string testo, std::string titolo, Icona icona,
-                     const std::string& digitato);
+    Rifiuto(std::string testo, std::string titolo, Icona icona, const std::string& digitato);
 
-    std::string casella_;
     std::string testo_;
     std::string titolo_;
     Icona icona_;
+};
+
+// The refusal of the box `casella`, one of the boxes of the enumeration
+// `Casella`.
+template <typename Casella>
+    requires std::is_enum_v<Casella>
+class CasellaRifiutata : public Rifiuto {
+public:
+    CasellaRifiutata(Casella casella, std::string testo, std::string titolo = {}, Icona icona = Icona::Esclamativo)
+        : Rifiuto(std::move(testo), std::move(titolo), icona), casella_(casella) {}
+    CasellaRifiutata(Casella casella, Rifiuto rifiuto) : Rifiuto(std::move(rifiuto)), casella_(casella) {}
+
+    // The box holds no number, told by the name its enumeration gives it
+    // (nomeCasella, declared beside the enumeration).
+    static CasellaRifiutata senzaNumero(Casella casella, const std::string& digitato, std::string titolo = {}) {
+        return {casella, Rifiuto::senzaNumero(nomeCasella(casella), digitato, std::move(titolo))};
+    }
+
+    Casella casella() const { return casella_; }
+
+    // The same refusal under the window's title and icon, when it was
+    // thrown without a title (otherwise unchanged).
+    CasellaRifiutata sotto(std::string titolo, Icona icona = Icona::Esclamativo) const {
+        CasellaRifiutata r = *this;
+        r.metteSotto(std::move(titolo), icona);
+        return r;
+    }
+    // The same refusal with a line after its text (on a line of its own).
+    CasellaRifiutata seguita(const std::string& riga) const {
+        CasellaRifiutata r = *this;
+        r.aggiungeRiga(riga);
+        return r;
+    }
+
+private:
+    Casella casella_;
 };
 
 }  // namespace orvandi

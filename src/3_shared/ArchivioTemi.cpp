@@ -6,7 +6,7 @@
 #include <iterator>
 #include <optional>
 
-#include "1_calc/CasellaRifiutata.h"
+#include "3_shared/ControlloCelle.h"
 #include "1_calc/DataOraValida.h"
 #include "1_calc/FixedText.h"
 #include "1_calc/LuogoValido.h"
@@ -293,15 +293,15 @@ void ControllaCellaArchivio(const CellWrite& cella) {
     // A chart is found by its name: a row without one could be neither
     // searched for nor told apart in the lists.
     if (cella.is("Nome") && trimBlanks(cella.value.toText()).empty())
-        throw CasellaRifiutata("Nome", "Il Nome non può essere vuoto: scrivere il nome della persona o "
-                                       "dell'evento, al massimo 30 caratteri.");
+        throw CellaRifiutata(cella, "Il Nome non può essere vuoto: scrivere il nome della persona o "
+                                    "dell'evento, al massimo 30 caratteri.");
     static const char* const Numeri[] = {"Day", "OraL", "Lon", "Lat", "Fuso", "Estiva"};
     const char* const* campo = std::find_if(std::begin(Numeri), std::end(Numeri),
                                             [&](const char* n) { return cella.is(n); });
     if (campo == std::end(Numeri)) return;
     const std::string nome = *campo;
     if (!cella.value.isNumber() || !std::isfinite(cella.value.toDouble()))
-        throw CasellaRifiutata::senzaNumero(nome, cella.typed);
+        throw CellaRifiutata(cella, Rifiuto::senzaNumero(nome, cella.typed));
     const double x = cella.value.toDouble();
     std::optional<std::string> motivo;
     if (nome == "Day") {
@@ -317,7 +317,7 @@ void ControllaCellaArchivio(const CellWrite& cella) {
     } else {
         motivo = controllaEstiva(x);
     }
-    if (motivo) throw CasellaRifiutata(nome, *motivo);
+    if (motivo) throw CellaRifiutata(cella, *motivo);
 }
 
 void MostraRifiuto(const DbError& e, const QString& titolo) {

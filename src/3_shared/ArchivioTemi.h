@@ -171,8 +171,8 @@ QString TestoTemaIncompleto();
 // the six numbers must be numbers (an empty cell is none, nor is a value
 // that is not finite), Day a Julian day within the program's years,
 // OraL a clock time within the day, Lon, Lat, Fuso and Estiva within
-// their ranges (LuogoValido.h). CasellaRifiutata, named after the field
-// and without a title, for a value refused; the texts are left to their
+// their ranges (LuogoValido.h). CellaRifiutata (ControlloCelle.h),
+// without a title, for a value refused; the texts are left to their
 // fields' sizes.
 void ControllaCellaArchivio(const CellWrite& cella);
 

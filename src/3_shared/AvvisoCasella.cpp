@@ -6,23 +6,31 @@
 #include <QWidget>
 
 #include "2_platform/UiServices.h"
+#include "3_shared/ControlloCelle.h"
 
 namespace orvandi {
 
-void AvvisaRifiuto(const CasellaRifiutata& rifiutata, const std::vector<CasellaNominata>& caselle) {
+namespace {
+
+void mostraMessaggio(const Rifiuto& rifiuto) {
     int icona = vbExclamation;
-    if (rifiutata.icona() == CasellaRifiutata::Icona::Informativo) icona = vbInformation;
-    if (rifiutata.icona() == CasellaRifiutata::Icona::Critico) icona = vbCritical;
-    MsgBox(QString::fromStdString(rifiutata.testo()), vbOKOnly + icona, QString::fromStdString(rifiutata.titolo()));
-    for (const CasellaNominata& c : caselle)
-        if (c.casella && rifiutata.casella() == c.nome) {
-            c.casella->setFocus(Qt::OtherFocusReason);
-            QPointer<QWidget> casella(c.casella);
-            QTimer::singleShot(0, c.casella, [casella] {
-                if (casella) casella->setFocus(Qt::OtherFocusReason);
-            });
-            return;
-        }
+    if (rifiuto.icona() == Rifiuto::Icona::Informativo) icona = vbInformation;
+    if (rifiuto.icona() == Rifiuto::Icona::Critico) icona = vbCritical;
+    MsgBox(QString::fromStdString(rifiuto.testo()), vbOKOnly + icona, QString::fromStdString(rifiuto.titolo()));
 }
+
+}  // namespace
+
+void dettaglio::avvisaNellaCasella(const Rifiuto& rifiuto, QWidget* casella) {
+    mostraMessaggio(rifiuto);
+    if (!casella) return;
+    casella->setFocus(Qt::OtherFocusReason);
+    QPointer<QWidget> ancora(casella);
+    QTimer::singleShot(0, casella, [ancora] {
+        if (ancora) ancora->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void AvvisaRifiuto(const CellaRifiutata& rifiutata) { mostraMessaggio(rifiutata); }
 
 }  // namespace orvandi

@@ -1,13 +1,19 @@
 #pragma once
 // A refused box told (CasellaRifiutata.h), the same in every window: the
 // refusal's message in a message box through ui() (its title, text and
-// icon, an OK button), then the focus back in the box it names, found
-// among the window's boxes by that name; and once more when the focus has
-// finished moving, so that a box left by a click or a Tab, or one told
-// about while the focus was moving away from it, takes it back. A refusal
-// that names none of the boxes given (a grid's cell, whose editor the grid
-// opens again itself) leaves the focus where it is.
-#include <vector>
+// icon, an OK button), then the focus back in the box it names; and once
+// more when the focus has finished moving, so that a box left by a click
+// or a Tab, or one told about while the focus was moving away from it,
+// takes it back.
+//
+// The window gives its function from the enumeration of the boxes the
+// refusal names to its own controls (a switch without a default, or a
+// lambda for a single box): the compiler checks that the refusal is of the
+// window's boxes and that every one of them has its control.
+//
+// A refused grid cell (CellaRifiutata, ControlloCelle.h) is told by its
+// message only: the grid opens the cell's editor again itself.
+#include <type_traits>
 
 #include "1_calc/CasellaRifiutata.h"
 
@@ -15,11 +21,18 @@ class QWidget;
 
 namespace orvandi {
 
-struct CasellaNominata {
-    const char* nome;
-    QWidget* casella;
-};
+class CellaRifiutata;
 
-void AvvisaRifiuto(const CasellaRifiutata& rifiutata, const std::vector<CasellaNominata>& caselle = {});
+namespace dettaglio {
+void avvisaNellaCasella(const Rifiuto& rifiuto, QWidget* casella);
+}  // namespace dettaglio
+
+template <typename Casella, typename Controlli>
+    requires std::is_convertible_v<std::invoke_result_t<Controlli&, Casella>, QWidget*>
+void AvvisaRifiuto(const CasellaRifiutata<Casella>& rifiutata, Controlli&& controlloDi) {
+    dettaglio::avvisaNellaCasella(rifiutata, controlloDi(rifiutata.casella()));
+}
+
+void AvvisaRifiuto(const CellaRifiutata& rifiutata);
 
 }  // namespace orvandi

@@ -10,7 +10,7 @@ void ControllaCelle(DBGrid* griglia, std::function<void(const CellWrite&)> contr
         try {
             controllo(cella);
             return true;
-        } catch (const CasellaRifiutata& e) {
+        } catch (const CellaRifiutata& e) {
             const QString titolo = griglia->window() ? griglia->window()->windowTitle() : QString();
             AvvisaRifiuto(e.sotto(titolo.toStdString()).seguita(CellaNonSalvata));
             return false;

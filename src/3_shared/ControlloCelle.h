@@ -1,19 +1,50 @@
 #pragma once
 // The typed cells of a data-bound grid checked before they are written, as
 // a data-entry window checks its boxes when it reads them: `controllo`
-// throws CasellaRifiutata for a value its field cannot take, and the
-// refusal is told as every window tells a refused box (AvvisaRifiuto,
-// AvvisoCasella.h), under the grid's window's title when it has none of its
-// own, followed by CellaNonSalvata; nothing is written and the grid opens
+// throws CellaRifiutata, the refusal of the cell being written, for a value
+// its field cannot take, and the refusal is told by its message as every
+// window tells a refused box (AvvisaRifiuto, AvvisoCasella.h), under the
+// grid's window's title when it has none of its own, followed by
+// CellaNonSalvata; nothing is written and the grid opens
 // the cell's editor again with the text typed, as a window puts the focus
 // back in the box. The archive grids check a cell as the birth boxes are
 // checked (ControllaCellaArchivio, ArchivioTemi.h), the geographic
 // editor's grids as its own inputs (4_geodb/CelleDbEdit.h).
 #include <functional>
+#include <string>
 
+#include "1_calc/CasellaRifiutata.h"
 #include "2_platform/CellWrite.h"
 
 namespace orvandi {
+
+// A typed cell refused: the message (a Rifiuto, as a box's, often the same
+// reader's) and the field of the cell being written, which is all that
+// names it: a cell refusal is never told as a box's.
+class CellaRifiutata : public Rifiuto {
+public:
+    CellaRifiutata(const CellWrite& cella, Rifiuto rifiuto) : Rifiuto(std::move(rifiuto)), campo_(cella.field) {}
+    CellaRifiutata(const CellWrite& cella, std::string testo, std::string titolo = {})
+        : CellaRifiutata(cella, Rifiuto(std::move(testo), std::move(titolo))) {}
+
+    // The field of the cell, as the table has it.
+    const std::string& campo() const { return campo_; }
+
+    // As CasellaRifiutata's: the window's title when none, a line after.
+    CellaRifiutata sotto(std::string titolo, Icona icona = Icona::Esclamativo) const {
+        CellaRifiutata r = *this;
+        r.metteSotto(std::move(titolo), icona);
+        return r;
+    }
+    CellaRifiutata seguita(const std::string& riga) const {
+        CellaRifiutata r = *this;
+        r.aggiungeRiga(riga);
+        return r;
+    }
+
+private:
+    std::string campo_;
+};
 
 class DBGrid;
 

@@ -44,17 +44,15 @@ std::optional<std::string> controllaCodice(const std::string& campo, double codi
            std::to_string(std::numeric_limits<std::int32_t>::max()) + ", non " + generalNumber(codice) + ".";
 }
 
-std::int32_t codiceCasella(const std::string& testo, const std::string& casella, const std::string& campo,
-                           const std::string& titolo, CasellaRifiutata::Icona icona) {
-    if (trimBlanks(testo).empty()) return 0;
+std::optional<double> numeroCodice(const std::string& testo) {
+    if (trimBlanks(testo).empty()) return 0.0;
     const std::optional<double> x = readLeadingNumber(testo);
-    if (!x || !std::isfinite(*x)) throw CasellaRifiutata::senzaNumero(casella, testo, titolo);
-    if (const auto m = controllaCodice(campo, *x)) throw CasellaRifiutata(casella, *m, titolo, icona);
-    return static_cast<std::int32_t>(*x);
+    if (!x || !std::isfinite(*x)) return std::nullopt;
+    return x;
 }
 
-void controllaTestiFuso(const std::string& fH_h, const std::string& fH_m, const std::string& casellaOre,
-                        const std::string& casellaMinuti) {
+void controllaTestiFuso(const std::string& fH_h, const std::string& fH_m) {
+    constexpr ParteOrario casellaOre = ParteOrario::Ore, casellaMinuti = ParteOrario::Minuti;
     const std::string ore = trimBlanks(fH_h), minuti = trimBlanks(fH_m);
     if (ore != "-" && !cifre(ore, true))
         throw CasellaRifiutata(casellaOre,
@@ -72,15 +70,16 @@ void controllaTestiFuso(const std::string& fH_h, const std::string& fH_m, const 
     if (const auto r = controllaFuso(zona)) throw CasellaRifiutata(casellaOre, *r, TitoloFusi);
 }
 
-void controllaOreFusoDigitate(const std::string& ore, const std::string& casella) {
+void controllaOreFusoDigitate(const std::string& ore) {
     if (ore.empty() || cifre(ore, false)) return;
-    throw CasellaRifiutata(casella,
+    throw CasellaRifiutata(ParteOrario::Ore,
                            "Le ore del fuso si scrivono in cifre, senza segno (il lato di Greenwich si sceglie con EST "
                            "o OVEST), non \"" + ore + "\".",
                            TitoloFusi);
 }
 
-void controllaOraEstiva(double HE_h, double HE_m, const std::string& casellaOre, const std::string& casellaMinuti) {
+void controllaOraEstiva(double HE_h, double HE_m) {
+    constexpr ParteOrario casellaOre = ParteOrario::Ore, casellaMinuti = ParteOrario::Minuti;
     if (!intero(HE_h))
         throw CasellaRifiutata(casellaOre,
                                "Le ore estive devono essere un numero intero, non " + generalNumber(HE_h) + ".",
@@ -89,12 +88,12 @@ void controllaOraEstiva(double HE_h, double HE_m, const std::string& casellaOre,
     if (const auto r = controllaEstiva(HE_h + HE_m / 60)) throw CasellaRifiutata(casellaOre, *r, TitoloEstive);
 }
 
-double numeroCasellaOrario(const std::string& testo, const std::string& casella, const char* titolo) {
-    if (trimBlanks(testo).empty()) return 0;
+std::optional<double> numeroOrario(const std::string& testo) {
+    if (trimBlanks(testo).empty()) return 0.0;
     try {
         return parseLocaleNumber(testo);
     } catch (const TypeMismatch&) {
-        throw CasellaRifiutata::senzaNumero(casella, testo, titolo);
+        return std::nullopt;
     }
 }
 

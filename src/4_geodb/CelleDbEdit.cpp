@@ -8,6 +8,7 @@
 #include "1_calc/Numbers.h"
 #include "4_geodb/CampiGeografici.h"
 #include "4_geodb/NuovaCitta.h"
+#include "3_shared/ControlloCelle.h"
 #include "4_geodb/NuoveRighe.h"
 
 namespace orvandi {
@@ -28,12 +29,23 @@ std::optional<double> numero(const DbValue& v) {
 }
 
 [[noreturn]] void rifiuta(const char* titolo, const CellWrite& c, const std::string& motivo) {
-    throw CasellaRifiutata(c.field, motivo, titolo);
+    throw CellaRifiutata(c, motivo, titolo);
 }
 
 // A cell that holds no number, as a box that holds none is told.
 [[noreturn]] void nessunNumero(const char* titolo, const CellWrite& c) {
-    throw CasellaRifiutata::senzaNumero(c.field, c.typed, titolo);
+    throw CellaRifiutata(c, Rifiuto::senzaNumero(c.field, c.typed, titolo));
+}
+
+// A field's check shared with the panels, its refusal (of a part of the
+// field's clock) the cell's.
+template <typename F>
+void comeCella(const CellWrite& c, F controlla) {
+    try {
+        controlla();
+    } catch (const CasellaRifiutata<ParteOrario>& r) {
+        throw CellaRifiutata(c, r);
+    }
 }
 
 // The codes of each table, under the titles of the input that writes them:
@@ -44,21 +56,21 @@ void controllaCodiceCella(const std::string& tabella, const CellWrite& c) {
     if (!unoDi(c, {"cCity", "cNaz", "cFusi", "cEst", "ZZonenNummer"})) return;
     const std::optional<double> x = numero(c.value);
     if (citta) {
-        if (!x) throw rifiutoTipoNonCorrispondente(c.field);
-        if (const auto m = controllaCodice(c.field, *x)) throw rifiutoNuovaCitta(c.field, *m);
+        if (!x) throw CellaRifiutata(c, rifiutoTipoNonCorrispondente());
+        if (const auto m = controllaCodice(c.field, *x)) throw CellaRifiutata(c, rifiutoNuovaCitta(*m));
         return;
     }
     if (!x) nessunNumero(TitoloCodici, c);
     if (const auto m = controllaCodice(c.field, *x))
-        throw CasellaRifiutata(c.field, *m, TitoloCodici, CasellaRifiutata::Icona::Informativo);
+        throw CellaRifiutata(c, Rifiuto(*m, TitoloCodici, Rifiuto::Icona::Informativo));
 }
 
 void controllaCittaCella(const CellWrite& c) {
     if (!unoDi(c, {"Lon", "Lat"})) return;
     const std::optional<double> x = numero(c.value);
-    if (!x) throw rifiutoTipoNonCorrispondente(c.field);
+    if (!x) throw CellaRifiutata(c, rifiutoTipoNonCorrispondente());
     if (const auto m = c.is("Lon") ? controllaLongitudine(*x) : controllaLatitudine(*x))
-        throw rifiutoNuovaCitta(c.field, *m);
+        throw CellaRifiutata(c, rifiutoNuovaCitta(*m));
 }
 
 // The day, month and year of a history row, with the change time of a
@@ -68,7 +80,7 @@ void controllaDataCella(const CellWrite& c, bool estive) {
     if (!unoDi(c, {"Day", "Mese", "Anno"}) && !oraDelCambio) return;
     if (oraDelCambio && !numero(c.value)) nessunNumero(TitoloErroreEstive, c);
     const std::optional<double> g = numero(c["Day"]), m = numero(c["Mese"]), a = numero(c["Anno"]);
-    if (!g || !m || !a || *g == 0 || *m == 0 || *a == 0) throw rifiutoCaselleVuote(c.field);
+    if (!g || !m || !a || *g == 0 || *m == 0 || *a == 0) throw CellaRifiutata(c, rifiutoCaselleVuote());
     const double ora = estive ? numero(c["h"]).value_or(0) : 0, minuti = estive ? numero(c["min"]).value_or(0) : 0;
     const std::string motivo = motivoDataStoria(*g, *m, *a, ora, minuti);
     if (!motivo.empty()) rifiuta(TitoloErroreEstive, c, motivo);
@@ -76,13 +88,13 @@ void controllaDataCella(const CellWrite& c, bool estive) {
 
 void controllaFusoCella(const CellWrite& c) {
     if (!unoDi(c, {"fH_h", "fH_m"})) return;
-    controllaTestiFuso(c["fH_h"].toText(), c["fH_m"].toText(), c.field, c.field);
+    comeCella(c, [&] { controllaTestiFuso(c["fH_h"].toText(), c["fH_m"].toText()); });
 }
 
 void controllaEstivaCella(const CellWrite& c) {
     if (!unoDi(c, {"HE_h", "HE_m"})) return;
     if (!numero(c.value)) nessunNumero(TitoloEstive, c);
-    controllaOraEstiva(numero(c["HE_h"]).value_or(0), numero(c["HE_m"]).value_or(0), c.field, c.field);
+    comeCella(c, [&] { controllaOraEstiva(numero(c["HE_h"]).value_or(0), numero(c["HE_m"]).value_or(0)); });
 }
 
 void controllaZonaCella(const CellWrite& c) {

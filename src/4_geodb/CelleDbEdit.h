@@ -9,13 +9,12 @@
 // row's hours and minutes and a summer-time row's offset as the new rows
 // take them; a zone of the zone list within the range of a zone. A number
 // field holds a number: a text, an empty cell where a number is needed, or
-// a value that is not finite is refused. A refusal throws
-// CasellaRifiutata, named after the cell's field, with the title of the
-// input it stands for; the grid's check (ControlloCelle.h) tells it
+// a value that is not finite is refused. A refusal throws CellaRifiutata
+// (ControlloCelle.h), the cell's, with the title of the input it stands
+// for; the grid's check (ControlloCelle.h) tells it
 // followed by CellaNonSalvata. Other fields are left to their table.
 #include <string>
 
-#include "1_calc/CasellaRifiutata.h"
 #include "2_platform/CellWrite.h"
 
 namespace orvandi {

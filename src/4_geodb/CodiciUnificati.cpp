@@ -20,14 +20,27 @@ Avviso nota(std::initializer_list<std::string> linee) {
     return {TitoloCodici, lineeMessaggio(linee), vbOKOnly + vbInformation};
 }
 
-// A box refused with a note.
-CasellaRifiutata notaRifiutata(const std::string& casella, const Avviso& a) {
-    return {casella, a.testo, a.titolo, CasellaRifiutata::Icona::Informativo};
-}
+using C = CasellaCodiciUnificati;
 
-[[noreturn]] void rifiuta(const std::string& casella, const Avviso& a) { throw notaRifiutata(casella, a); }
+// A box refused with a note.
+Rifiuto notaRifiutata(const Avviso& a) { return Rifiuto(a.testo, a.titolo, Rifiuto::Icona::Informativo); }
+
+[[noreturn]] void rifiuta(C casella, const Avviso& a) { throw CasellaRifiutata(casella, notaRifiutata(a)); }
 
 std::string intero(double x) { return generalNumber(x); }
+
+// The new row's box of a part of its date and time (no seconds are read).
+C casellaDelCampo(CampoDataOra campo) {
+    switch (campo) {
+        case CampoDataOra::Giorno: return C::Text39;
+        case CampoDataOra::Mese: return C::Text40;
+        case CampoDataOra::Anno: return C::Text41;
+        case CampoDataOra::Ora: return C::Text42;
+        case CampoDataOra::Minuti:
+        case CampoDataOra::Secondi: return C::Text43;
+    }
+    return C::Text43;
+}
 
 }  // namespace
 
@@ -36,8 +49,21 @@ Avviso avvisoCodiceOltre32767(std::int64_t codice) {
                  "Nessuna Azione"});
 }
 
-CasellaRifiutata rifiutoCodiceOltre32767(const std::string& casella, std::int64_t codice) {
-    return notaRifiutata(casella, avvisoCodiceOltre32767(codice));
+Rifiuto rifiutoCodiceOltre32767(std::int64_t codice) { return notaRifiutata(avvisoCodiceOltre32767(codice)); }
+
+const char* nomeCasella(CasellaCodiciUnificati casella) {
+    switch (casella) {
+        case C::Text44: return "Cod";
+        case C::Text45: return "ExtraCod";
+        case C::Text46: return "ZZonenNummer";
+        case C::Text39: return "Day";
+        case C::Text40: return "Mese";
+        case C::Text41: return "Anno";
+        case C::Text42: return "Ora";
+        case C::Text43: return "Minuti";
+        case C::Text37: return "Text37";
+    }
+    return "";
 }
 
 EsitoRigaUnificata leggiRigaUnificata(const CaselleRigaUnificata& c) {
@@ -45,31 +71,30 @@ EsitoRigaUnificata leggiRigaUnificata(const CaselleRigaUnificata& c) {
     // the code as typed.
     const std::optional<double> ttn = readLeadingNumber(c.Text44);
     if (!ttn || *ttn < MassimoCodiceNazione)
-        rifiuta(CasellaCod,
+        rifiuta(C::Text44,
                 nota({"Codice  " + c.Text44 + " < 10000", "", "Nessuna Azione", "", "click su tab    Fuso / Estive "}));
     // Each code as its field takes it, never a text read as 0 nor a
     // fraction rounded into another code; the walk holds codes to 32767.
-    const auto codice = [](const std::string& testo, const char* casella, const char* campo) {
-        return codiceCasella(testo, casella, campo, TitoloCodici, CasellaRifiutata::Icona::Informativo);
+    const auto codice = [](const std::string& testo, C casella, const char* campo) {
+        return codiceCasella(testo, casella, campo, TitoloCodici, Rifiuto::Icona::Informativo);
     };
     EsitoRigaUnificata e;
-    e.riga.TTN = codice(c.Text44, CasellaCod, "TTN");
-    if (e.riga.TTN > MassimoCodiceUnificato) throw rifiutoCodiceOltre32767(CasellaCod, e.riga.TTN);
-    e.riga.TTV = codice(c.Text45, CasellaExtraCod, CasellaExtraCod);
-    if (e.riga.TTV > MassimoCodiceUnificato) throw rifiutoCodiceOltre32767(CasellaExtraCod, e.riga.TTV);
-    e.riga.ZZo = codice(c.Text46, CasellaZZonenNummer, CasellaZZonenNummer);
+    e.riga.TTN = codice(c.Text44, C::Text44, "TTN");
+    if (e.riga.TTN > MassimoCodiceUnificato)
+        throw CasellaRifiutata(C::Text44, rifiutoCodiceOltre32767(e.riga.TTN));
+    e.riga.TTV = codice(c.Text45, C::Text45, "ExtraCod");
+    if (e.riga.TTV > MassimoCodiceUnificato)
+        throw CasellaRifiutata(C::Text45, rifiutoCodiceOltre32767(e.riga.TTV));
+    e.riga.ZZo = codice(c.Text46, C::Text46, "ZZonenNummer");
     // The hour and minute hold numbers; the date is read by its leading
     // numbers, and with the time it must be a moment the histories hold.
-    const double ora = numeroCasellaOrario(c.Text42, CasellaOraUnificata, TitoloCodici);
-    const double minuti = numeroCasellaOrario(c.Text43, CasellaMinutiUnificati, TitoloCodici);
+    const double ora = numeroCasellaOrario(c.Text42, C::Text42, TitoloCodici);
+    const double minuti = numeroCasellaOrario(c.Text43, C::Text43, TitoloCodici);
     const double giorno = leadingNumber(c.Text39), mese = leadingNumber(c.Text40), anno = leadingNumber(c.Text41);
     const std::optional<Momento> momento = formaMomento(anno, mese, giorno, ora, minuti);
     if (!momento) {
         // The date as read, and why it cannot be stored.
-        const std::string casella = casellaDataStoria(giorno, mese, anno, ora, minuti,
-                                                      {CasellaGiornoUnificato, CasellaMeseUnificato,
-                                                       CasellaAnnoUnificato, CasellaOraUnificata,
-                                                       CasellaMinutiUnificati});
+        const C casella = casellaDelCampo(campoDataStoria(giorno, mese, anno, ora, minuti));
         rifiuta(casella, nota({"Data non valida: " + intero(giorno) + "/" + intero(mese) + "/" + intero(anno) +
                                    " " + intero(ora) + ":" + intero(minuti),
                                motivoDataStoria(giorno, mese, anno, ora, minuti), "", "Nessuna Azione"}));
@@ -77,18 +102,6 @@ EsitoRigaUnificata leggiRigaUnificata(const CaselleRigaUnificata& c) {
     e.riga.wdata = *momento;
     e.chiediExtraCod = e.riga.TTV != 0;
     return e;
-}
-
-std::vector<CasellaNominata> caselleRigaUnificata(QWidget* Text44, QWidget* Text45, QWidget* Text46, QWidget* Text39,
-                                                  QWidget* Text40, QWidget* Text41, QWidget* Text42, QWidget* Text43) {
-    return {{CasellaCod, Text44},
-            {CasellaExtraCod, Text45},
-            {CasellaZZonenNummer, Text46},
-            {CasellaGiornoUnificato, Text39},
-            {CasellaMeseUnificato, Text40},
-            {CasellaAnnoUnificato, Text41},
-            {CasellaOraUnificata, Text42},
-            {CasellaMinutiUnificati, Text43}};
 }
 
 std::optional<Avviso> zonaAssente(const Database& db, std::int32_t ZZo) {
@@ -126,10 +139,11 @@ Avviso avvisoRigaUnificataRifiutata(const std::string& motivo) {
 std::int32_t codiceZoom(const std::string& testo) {
     const double x = roundHalfEven(leadingNumber(testo));
     if (x < MassimoCodiceNazione)
-        rifiuta("Text37", nota({"codice  < 10000", "", "Nessuna Azione", "", "click su tab    Fuso / Estive < 10000"}));
+        rifiuta(C::Text37,
+                nota({"codice  < 10000", "", "Nessuna Azione", "", "click su tab    Fuso / Estive < 10000"}));
     if (x > MassimoCodiceUnificato)
-        throw rifiutoCodiceOltre32767(
-            "Text37", x > 9.2e18 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(x));
+        throw CasellaRifiutata(C::Text37, rifiutoCodiceOltre32767(x > 9.2e18 ? std::numeric_limits<std::int64_t>::max()
+                                                                             : static_cast<std::int64_t>(x)));
     return static_cast<std::int32_t>(x);
 }
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "1_calc/CasellaRifiutata.h"
-#include "3_shared/AvvisoCasella.h"
 #include "3_shared/Momento.h"
 #include "4_geodb/Avviso.h"
 
@@ -40,17 +39,11 @@ struct EsitoRigaUnificata {
     bool chiediExtraCod = false;  // ExtraCod not 0: ask before writing
     RigaUnificataNuova riga;
 };
-// The boxes of the new row by the names their refusals give them.
-inline const char* const CasellaCod = "Cod";                    // Text44
-inline const char* const CasellaExtraCod = "ExtraCod";          // Text45
-inline const char* const CasellaZZonenNummer = "ZZonenNummer";  // Text46
-inline const char* const CasellaGiornoUnificato = "Day";        // Text39
-inline const char* const CasellaMeseUnificato = "Mese";         // Text40
-inline const char* const CasellaAnnoUnificato = "Anno";         // Text41
-inline const char* const CasellaOraUnificata = "Ora";           // Text42
-inline const char* const CasellaMinutiUnificati = "Minuti";     // Text43
-std::vector<CasellaNominata> caselleRigaUnificata(QWidget* Text44, QWidget* Text45, QWidget* Text46, QWidget* Text39,
-                                                  QWidget* Text40, QWidget* Text41, QWidget* Text42, QWidget* Text43);
+// The tab's boxes that reading refuses: the new row's and the zoom's code.
+enum class CasellaCodiciUnificati { Text44, Text45, Text46, Text39, Text40, Text41, Text42, Text43, Text37 };
+// The name a refusal gives the box ("Cod", "ExtraCod", "ZZonenNummer",
+// "Day", "Mese", "Anno", "Ora", "Minuti").
+const char* nomeCasella(CasellaCodiciUnificati casella);
 
 // Reads and checks the boxes before any database is opened. A code below
 // 10000 is told with its note, whatever the box holds (a text that is no
@@ -61,9 +54,9 @@ std::vector<CasellaNominata> caselleRigaUnificata(QWidget* Text44, QWidget* Text
 // within 32767; the hour and minute as numeroCasellaOrario reads them (an
 // empty box 0, a text refused); the date by the boxes' leading numbers;
 // the date and time must make a moment that the histories hold ("Data non
-// valida" with the reasons). A box refused throws CasellaRifiutata under
-// "Info Codici" (the notes with the information icon), named as above;
-// nothing is written.
+// valida" with the reasons). A box refused throws
+// CasellaRifiutata<CasellaCodiciUnificati> under "Info Codici" (the notes
+// with the information icon); nothing is written.
 EsitoRigaUnificata leggiRigaUnificata(const CaselleRigaUnificata& c);
 // The note for a zone number that ZoneOrarie lacks; nullopt when it has it.
 std::optional<Avviso> zonaAssente(const Database& db, std::int32_t ZZo);
@@ -73,14 +66,15 @@ void scriviRigaUnificata(Database& db, const RigaUnificataNuova& r);
 Avviso domandaExtraCod();
 Avviso avvisoRigaUnificataRifiutata(const std::string& motivo);
 
-// The code typed for the zoom (Text37), rounded (it only lists); refused with a note
-// (CasellaRifiutata of "Text37") when it is below 10000 or above 32767.
+// The code typed for the zoom (Text37), rounded (it only lists); refused
+// with a note (CasellaRifiutata of Text37) when it is below 10000 or above
+// 32767.
 std::int32_t codiceZoom(const std::string& testo);
 
 // The note of a unified code beyond the walk's range (also for the zone
 // tab's listing and the history window).
 Avviso avvisoCodiceOltre32767(std::int64_t codice);
 // The same note as the refusal of the box that holds the code.
-CasellaRifiutata rifiutoCodiceOltre32767(const std::string& casella, std::int64_t codice);
+Rifiuto rifiutoCodiceOltre32767(std::int64_t codice);
 
 }  // namespace orvandi

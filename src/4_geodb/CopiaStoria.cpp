@@ -20,7 +20,7 @@ namespace {
 // text that is no number among them), for codes above 10000 and for
 // numbers beyond 32 bits; a fraction is refused as the code's field
 // refuses it, never rounded into another code.
-std::optional<std::int32_t> codice(const std::string& testo, const char* casella, const std::string& campo,
+std::optional<std::int32_t> codice(const std::string& testo, CasellaCopia casella, const std::string& campo,
                                    bool fuso) {
     const double x = leadingNumber(testo), intero = roundHalfEven(x);
     if (intero == 0 || intero > MassimoCodiceNazione || intero < -2147483648.0) return std::nullopt;
@@ -48,10 +48,10 @@ const char* titoloCopia(bool fuso) { return fuso ? "Selvane - Copia Fusi" : "Sel
 EsitoCopia copiaStoria(Database& db, Recordset& storia, bool fuso, const std::string& testoDa,
                        const std::string& testoA) {
     const char* campoCodice = fuso ? "cFusi" : "cEst";
-    const std::optional<std::int32_t> da = codice(testoDa, CasellaCopiaDa, campoCodice + std::string(" (from)"), fuso);
+    const std::optional<std::int32_t> da = codice(testoDa, CasellaCopia::Da, campoCodice + std::string(" (from)"), fuso);
     if (!da) return EsitoCopia::DaNonValido;
     const std::optional<std::int32_t> a =
-        codice(testoA, CasellaCopiaNuova, campoCodice + std::string(" (nuova Copia)"), fuso);
+        codice(testoA, CasellaCopia::NuovaCopia, campoCodice + std::string(" (nuova Copia)"), fuso);
     if (!a || *a == *da) return EsitoCopia::ANonValido;
 
     std::optional<std::string> prima;

@@ -18,15 +18,14 @@ enum class EsitoCopia {
     ANonValido,   // target code 0, above 10000, or the source code itself (box B)
 };
 
-// The code boxes by the names their refusals give them: the source code
-// (Text3 or Text4) and the new one (Text26).
-inline const char* const CasellaCopiaDa = "Da";
-inline const char* const CasellaCopiaNuova = "Nuova Copia";
+// The code boxes that a copy refuses: the source code (Da: Text3 for
+// zones, Text4 for summer times) and the new one (NuovaCopia: Text26).
+enum class CasellaCopia { Da, NuovaCopia };
 
 // `storia` is Fusi by iFusi (`fuso`) or Estive by IndEstiTbEstive; the codes
 // are the leading numbers of the texts, a text that starts with no number
 // 0. A code with a fraction is not rounded into another code: it throws
-// CasellaRifiutata of its box, with the reason (controllaCodice,
+// CasellaRifiutata<CasellaCopia> of its box, with the reason (controllaCodice,
 // CampiGeografici.h), under the copy's title. A refused code leaves the
 // recordset where it was; a refusal of the table rolls the copies back,
 // puts the recordset back and is thrown as DbError.

@@ -17,30 +17,32 @@ namespace orvandi {
 
 namespace {
 
+using C = CasellaNuovaCitta;
+
 // A box's number with the decimal comma.
-double numero(const std::string& testo, const char* casella) {
+double numero(const std::string& testo, C casella) {
     try {
         return parseLocaleNumber(testo);
     } catch (const TypeMismatch&) {
-        throw rifiutoTipoNonCorrispondente(casella);
+        throw CasellaRifiutata(casella, rifiutoTipoNonCorrispondente());
     }
 }
 
 struct Casella {
     const std::string& testo;
-    const char* nome;
+    C casella;
 };
 
 double sessagesimale(Casella g, Casella p, Casella s) {
-    return GradiDecimali(numero(g.testo, g.nome), numero(p.testo, p.nome), numero(s.testo, s.nome));
+    return GradiDecimali(numero(g.testo, g.casella), numero(p.testo, p.casella), numero(s.testo, s.casella));
 }
 
 // A code box as a whole number; refused for a text that is no number, and
 // for a fraction or a number beyond 32 bits, as the code's field refuses
 // them (a fraction is not rounded into another code).
-std::int32_t codice(const std::string& testo, const char* casella, const char* campo) {
+std::int32_t codice(const std::string& testo, C casella, const char* campo) {
     const double x = numero(testo, casella);
-    if (const auto m = controllaCodice(campo, x)) throw rifiutoNuovaCitta(casella, *m);
+    if (const auto m = controllaCodice(campo, x)) throw CasellaRifiutata(casella, rifiutoNuovaCitta(*m));
     return static_cast<std::int32_t>(x);
 }
 
@@ -49,8 +51,8 @@ std::int32_t codice(const std::string& testo, const char* casella, const char* c
 double longitudineNuovaCitta(const PannelloNuovaCitta& p) {
     double lon = 0;
     if (p.Combo2 == 0 || p.Combo2 == 1)
-        lon = sessagesimale({p.Text9, "Text9"}, {p.Text10, "Text10"}, {p.Text11, "Text11"});
-    else if (p.Combo2 == 2 || p.Combo2 == 3) lon = numero(p.Text12, "Text12");
+        lon = sessagesimale({p.Text9, C::Text9}, {p.Text10, C::Text10}, {p.Text11, C::Text11});
+    else if (p.Combo2 == 2 || p.Combo2 == 3) lon = numero(p.Text12, C::Text12);
     if (p.Combo2 == 0 || p.Combo2 == 2) lon /= 15;
     if (p.Combo1 == 0) lon = -lon;
     return lon;
@@ -59,8 +61,8 @@ double longitudineNuovaCitta(const PannelloNuovaCitta& p) {
 double latitudineNuovaCitta(const PannelloNuovaCitta& p) {
     double lat = 0;
     if (p.Combo4 == 0)
-        lat = sessagesimale({p.Text13, "Text13"}, {p.Text14, "Text14"}, {p.Text15, "Text15"});
-    else if (p.Combo4 == 1) lat = numero(p.Text16, "Text16");
+        lat = sessagesimale({p.Text13, C::Text13}, {p.Text14, C::Text14}, {p.Text15, C::Text15});
+    else if (p.Combo4 == 1) lat = numero(p.Text16, C::Text16);
     if (p.Combo3 == 1) lat = -lat;
     return lat;
 }
@@ -72,18 +74,19 @@ NuovaCitta leggiPannello(const PannelloNuovaCitta& p) {
     // The longitude is refused in the unit typed, degrees or hours.
     const UnitaLongitudine unita = p.Combo2 == 0 || p.Combo2 == 2 ? UnitaLongitudine::Gradi : UnitaLongitudine::Ore;
     if (const auto m = controllaLongitudine(c.Lon, unita))
-        throw rifiutoNuovaCitta(p.Combo2 >= 2 ? "Text12" : "Text9", *m);
+        throw CasellaRifiutata(p.Combo2 >= 2 ? C::Text12 : C::Text9, rifiutoNuovaCitta(*m));
     if (const auto m = controllaLatitudine(c.Lat))
-        throw rifiutoNuovaCitta(p.Combo4 == 1 ? "Text16" : "Text13", *m);
-    for (const auto& [testo, casella] : {std::pair{&p.Text21, "Text21"}, {&p.Text18, "Text18"}, {&p.Text20, "Text20"}})
+        throw CasellaRifiutata(p.Combo4 == 1 ? C::Text16 : C::Text13, rifiutoNuovaCitta(*m));
+    for (const auto& [testo, casella] :
+         {std::pair{&p.Text21, C::Text21}, {&p.Text18, C::Text18}, {&p.Text20, C::Text20}})
         if (trimBlanks(*testo).empty())
             throw CasellaRifiutata(casella,
                                    lineeMessaggio({"E' Necessario inserire", "tutti i Codici", "Esecuzione Annullata",
                                                    Trattini30, "Set Every code", "Access denied"}),
                                    "Selvane - AddNew City");
-    c.cCity = codice(p.Text21, "Text21", "cCity");
-    c.cFusi = codice(p.Text18, "Text18", "cFusi");
-    c.cEst = codice(p.Text20, "Text20", "cEst");
+    c.cCity = codice(p.Text21, C::Text21, "cCity");
+    c.cFusi = codice(p.Text18, C::Text18, "cFusi");
+    c.cEst = codice(p.Text20, C::Text20, "cEst");
     c.City = p.Text2;
     return c;
 }
@@ -145,16 +148,14 @@ Avviso avvisoCodiceDiAltraNazione(std::int32_t codice, const std::string& nazion
             vbOKOnly + vbExclamation};
 }
 
-CasellaRifiutata rifiutoTipoNonCorrispondente(const std::string& casella) {
-    return {casella,
-            lineeMessaggio({"Tipo non corrispondente ", "Caselle Coordinate Geografiche ",
-                            "vuote o con valori NON numerici", "Operazione Annullata"}),
-            "DbEdit - Errore ", CasellaRifiutata::Icona::Critico};
+Rifiuto rifiutoTipoNonCorrispondente() {
+    return Rifiuto(lineeMessaggio({"Tipo non corrispondente ", "Caselle Coordinate Geografiche ",
+                                   "vuote o con valori NON numerici", "Operazione Annullata"}),
+                   "DbEdit - Errore ", Rifiuto::Icona::Critico);
 }
 
-CasellaRifiutata rifiutoNuovaCitta(const std::string& casella, const std::string& motivo) {
-    return {casella, lineeMessaggio({motivo, "Operazione Annullata"}), "DbEdit - Errore ",
-            CasellaRifiutata::Icona::Critico};
+Rifiuto rifiutoNuovaCitta(const std::string& motivo) {
+    return Rifiuto(lineeMessaggio({motivo, "Operazione Annullata"}), "DbEdit - Errore ", Rifiuto::Icona::Critico);
 }
 
 Avviso avvisoNuovaCittaRifiutata(const std::string& motivo) {

@@ -33,10 +33,13 @@ struct PannelloNuovaCitta {
     std::string Text20;  // summer-time code (cEst)
 };
 
+// The panel's boxes that reading refuses.
+enum class CasellaNuovaCitta { Text9, Text10, Text11, Text12, Text13, Text14, Text15, Text16, Text21, Text18, Text20 };
+
 // The longitude in hours, West positive, and the latitude in degrees,
 // North positive, from the boxes of the chosen formats (numbers with the
-// decimal comma). A box that holds no number throws CasellaRifiutata
-// (rifiutoTipoNonCorrispondente).
+// decimal comma). A box that holds no number throws
+// CasellaRifiutata<CasellaNuovaCitta> (rifiutoTipoNonCorrispondente).
 double longitudineNuovaCitta(const PannelloNuovaCitta& p);
 double latitudineNuovaCitta(const PannelloNuovaCitta& p);
 
@@ -60,7 +63,7 @@ struct NuovaNazione {
 // ranges (LuogoValido.h; the longitude's told in the unit of its format,
 // degrees or hours, with its side), then whether the three codes are
 // there, then the codes as whole numbers (CampiGeografici.h). A box
-// refused throws CasellaRifiutata named after the panel's box ("Text9"):
+// refused throws CasellaRifiutata<CasellaNuovaCitta>:
 // one that is no number (rifiutoTipoNonCorrispondente), a coordinate
 // beyond its range or a code that is no whole number (rifiutoNuovaCitta),
 // a code box empty.
@@ -88,11 +91,12 @@ void scriviNuovaCitta(Database& db, Recordset& citta, const NuovaCitta& c, Recor
 // The message boxes.
 Avviso domandaNazioneNuova(std::int32_t codice, const std::string& city, const std::string& nazione);
 Avviso avvisoCodiceDiAltraNazione(std::int32_t codice, const std::string& nazione);
-// A coordinate or code box that is no number (also for a city's coordinate
-// typed in the editor's grid).
-CasellaRifiutata rifiutoTipoNonCorrispondente(const std::string& casella);
-// A coordinate or a code its field cannot take, with the reason (likewise).
-CasellaRifiutata rifiutoNuovaCitta(const std::string& casella, const std::string& motivo);
+// The refusal of a coordinate or code box that is no number (also of a
+// city's coordinate typed in the editor's grid).
+Rifiuto rifiutoTipoNonCorrispondente();
+// Of a coordinate or a code its field cannot take, with the reason
+// (likewise).
+Rifiuto rifiutoNuovaCitta(const std::string& motivo);
 // A row that the database refused, with its reason.
 Avviso avvisoNuovaCittaRifiutata(const std::string& motivo);
 

@@ -17,16 +17,30 @@ namespace orvandi {
 
 namespace {
 
-[[noreturn]] void codiciUnificati(const std::string& casella) {
+using C = CasellaNuovaRiga;
+
+[[noreturn]] void codiciUnificati(CasellaCodiceStoria casella) {
     throw CasellaRifiutata(
         casella, lineeMessaggio({"cFusi  o  cEst > 10000", "", "Nessuna Azione", "", "click su tab    ZoneOrarie"}),
-        TitoloCodici, CasellaRifiutata::Icona::Informativo);
+        TitoloCodici, Rifiuto::Icona::Informativo);
 }
 
 [[noreturn]] void codiceNonValido(bool fuso) {
     const std::string campo = fuso ? "cFusi" : "cEst";
-    throw CasellaRifiutata(campo, lineeMessaggio({campo + " non valido !", Trattini30, campo + " not legal !"}),
+    throw CasellaRifiutata(fuso ? CasellaCodiceStoria::cFusi : CasellaCodiceStoria::cEst,
+                           lineeMessaggio({campo + " non valido !", Trattini30, campo + " not legal !"}),
                            fuso ? "Selvane - New Fusi" : "Selvane - New Estive");
+}
+
+// A zone's or a summer time's clock checked as its field, the part at
+// fault refused in its box: `ore` or `minuti`.
+template <typename F>
+void controllaOrario(F controlla, C ore, C minuti) {
+    try {
+        controlla();
+    } catch (const CasellaRifiutata<ParteOrario>& r) {
+        throw CasellaRifiutata(r.casella() == ParteOrario::Ore ? ore : minuti, r);
+    }
 }
 
 }  // namespace
@@ -35,34 +49,47 @@ std::string testoCaselleVuote() {
     return lineeMessaggio({"Caselle Nuova Riga vuote", Trattini30, "Day  or  Mese  or  Anno  not legal"});
 }
 
-CasellaRifiutata rifiutoCaselleVuote(const std::string& casella) {
-    return {casella, testoCaselleVuote(), TitoloErroreEstive};
+const char* nomeCasella(CasellaNuovaRiga casella) {
+    switch (casella) {
+        case C::Day: return "Day";
+        case C::Mese: return "Mese";
+        case C::Anno: return "Anno";
+        case C::OraCambio: return "Ora";
+        case C::MinutiCambio: return "Minuti";
+        case C::OreFuso: return "Ore del fuso";
+        case C::MinutiFuso: return "Minuti del fuso";
+        case C::OreEstive: return "Ore estive";
+        case C::MinutiEstive: return "Minuti estivi";
+    }
+    return "";
 }
+
+Rifiuto rifiutoCaselleVuote() { return Rifiuto(testoCaselleVuote(), TitoloErroreEstive); }
 
 std::int32_t interoCasella(const std::string& testo) { return interoEntro32(leadingNumber(testo)); }
 
 void controllaDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno, double ora, double minuti,
                             const std::string& vuote) {
     if (giorno == 0 || mese == 0 || anno == 0)
-        throw CasellaRifiutata(giorno == 0 ? "Day" : mese == 0 ? "Mese" : "Anno", vuote, TitoloErroreEstive);
+        throw CasellaRifiutata(giorno == 0 ? C::Day : mese == 0 ? C::Mese : C::Anno, vuote, TitoloErroreEstive);
     const std::string motivo = motivoDataStoria(giorno, mese, anno, ora, minuti);
     if (motivo.empty()) return;
-    throw CasellaRifiutata(casellaDataStoria(giorno, mese, anno, ora, minuti, {"Day", "Mese", "Anno", "Ora", "Minuti"}),
-                           motivo + "\r\nNessuna riga aggiunta.", TitoloErroreEstive);
+    C casella = C::Anno;
+    switch (campoDataStoria(giorno, mese, anno, ora, minuti)) {
+        case CampoDataOra::Giorno: casella = C::Day; break;
+        case CampoDataOra::Mese: casella = C::Mese; break;
+        case CampoDataOra::Anno: casella = C::Anno; break;
+        case CampoDataOra::Ora: casella = C::OraCambio; break;
+        case CampoDataOra::Minuti:
+        case CampoDataOra::Secondi: casella = C::MinutiCambio; break;
+    }
+    throw CasellaRifiutata(casella, motivo + "\r\nNessuna riga aggiunta.", TitoloErroreEstive);
 }
 
-std::string casellaDataStoria(double giorno, double mese, double anno, double ora, double minuti,
-                              const std::array<const char*, 5>& campi) {
+CampoDataOra campoDataStoria(double giorno, double mese, double anno, double ora, double minuti) {
     std::optional<DataOraNonValida> r = controllaData(giorno, mese, anno);
     if (!r) r = controllaOra(ora, minuti);
-    if (!r) return campi[2];  // the year, outside the histories' years
-    switch (r->campo) {
-        case CampoDataOra::Giorno: return campi[0];
-        case CampoDataOra::Mese: return campi[1];
-        case CampoDataOra::Anno: return campi[2];
-        case CampoDataOra::Ora: return campi[3];
-        default: return campi[4];
-    }
+    return r ? r->campo : CampoDataOra::Anno;
 }
 
 std::string motivoDataStoria(double giorno, double mese, double anno, double ora, double minuti) {
@@ -80,30 +107,17 @@ std::string oreFusoNuovo(const std::string& ore, bool est) {
     return leadingNumber(ore) == 0 ? std::string("-") : "-" + ore;
 }
 
-std::vector<CasellaNominata> caselleNuovaRiga(QWidget* Text17, QWidget* Text8, QWidget* Text5, QWidget* Text6,
-                                              QWidget* Text7, QWidget* Text22, QWidget* Text23) {
-    return {{"Day", Text17},
-            {"Mese", Text8},
-            {"Anno", Text5},
-            {CasellaOraCambio, Text6},
-            {CasellaMinutiCambio, Text7},
-            {CasellaOreFuso, Text22},
-            {CasellaMinutiFuso, Text23},
-            {CasellaOreEstive, Text22},
-            {CasellaMinutiEstive, Text23}};
-}
-
 OrarioCambio orarioCambio(const std::string& ora, const std::string& minuti) {
-    return {numeroCasellaOrario(ora, CasellaOraCambio, TitoloErroreEstive),
-            numeroCasellaOrario(minuti, CasellaMinutiCambio, TitoloErroreEstive)};
+    return {numeroCasellaOrario(ora, C::OraCambio, TitoloErroreEstive),
+            numeroCasellaOrario(minuti, C::MinutiCambio, TitoloErroreEstive)};
 }
 
 RigaFusiNuova rigaFusiNuova(std::int32_t giorno, std::int32_t mese, std::int32_t anno, const std::string& ore,
                             const std::string& minuti, bool est) {
-    controllaOreFusoDigitate(ore, CasellaOreFuso);
+    controllaOrario([&] { controllaOreFusoDigitate(ore); }, C::OreFuso, C::MinutiFuso);
     RigaFusiNuova r{giorno, mese, anno, oreFusoNuovo(ore.empty() ? "00" : ore, est), minuti.empty() ? "00" : minuti};
     // The row as the zone's field takes it: the grid can edit it again.
-    controllaTestiFuso(r.fH_h, r.fH_m, CasellaOreFuso, CasellaMinutiFuso);
+    controllaOrario([&] { controllaTestiFuso(r.fH_h, r.fH_m); }, C::OreFuso, C::MinutiFuso);
     r.oreAZero = ore.empty();
     r.minutiAZero = minuti.empty();
     return r;
@@ -111,9 +125,9 @@ RigaFusiNuova rigaFusiNuova(std::int32_t giorno, std::int32_t mese, std::int32_t
 
 RigaEstiveNuova rigaEstiveNuova(std::int32_t giorno, std::int32_t mese, std::int32_t anno, OrarioCambio cambio,
                                 const std::string& ore, const std::string& minuti) {
-    const double HE_h = numeroCasellaOrario(ore, CasellaOreEstive, TitoloEstive);
-    const double HE_m = numeroCasellaOrario(minuti, CasellaMinutiEstive, TitoloEstive);
-    controllaOraEstiva(HE_h, HE_m, CasellaOreEstive, CasellaMinutiEstive);
+    const double HE_h = numeroCasellaOrario(ore, C::OreEstive, TitoloEstive);
+    const double HE_m = numeroCasellaOrario(minuti, C::MinutiEstive, TitoloEstive);
+    controllaOrario([&] { controllaOraEstiva(HE_h, HE_m); }, C::OreEstive, C::MinutiEstive);
     // The change time is whole, as controllaDataNuovaRiga has found it.
     return {giorno,
             mese,
@@ -127,8 +141,8 @@ RigaEstiveNuova rigaEstiveNuova(std::int32_t giorno, std::int32_t mese, std::int
 PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c) {
     PianoNuoveRighe p;
     // Unified codes have their histories elsewhere.
-    if (leadingNumber(c.Text33) > MassimoCodiceNazione) codiciUnificati("cFusi");
-    if (leadingNumber(c.Text34) > MassimoCodiceNazione) codiciUnificati("cEst");
+    if (leadingNumber(c.Text33) > MassimoCodiceNazione) codiciUnificati(CasellaCodiceStoria::cFusi);
+    if (leadingNumber(c.Text34) > MassimoCodiceNazione) codiciUnificati(CasellaCodiceStoria::cEst);
     // A date that exists; for summer time a change time within the day.
     const std::int32_t giorno = interoCasella(c.Text17), mese = interoCasella(c.Text8), anno = interoCasella(c.Text5);
     const OrarioCambio cambio = c.fuso ? OrarioCambio{} : orarioCambio(c.Text6, c.Text7);
@@ -139,7 +153,8 @@ PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c) {
         if (interoCasella(testo) == 0) codiceNonValido(c.fuso);
         // A fraction is no code: it is not rounded into another one.
         if (const auto m = controllaCodice(c.fuso ? "cFusi" : "cEst", codice))
-            throw CasellaRifiutata(c.fuso ? "cFusi" : "cEst", *m, c.fuso ? "Selvane - New Fusi" : "Selvane - New Estive");
+            throw CasellaRifiutata(c.fuso ? CasellaCodiceStoria::cFusi : CasellaCodiceStoria::cEst, *m,
+                                   c.fuso ? "Selvane - New Fusi" : "Selvane - New Estive");
         p.codici.push_back(interoCasella(testo));
     } else {
         for (const std::string& voce : c.fuso ? c.Combo8 : c.Combo9) p.codici.push_back(interoCasella(voce));

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "1_calc/CasellaRifiutata.h"
-#include "3_shared/AvvisoCasella.h"
+#include "1_calc/DataOraValida.h"
 #include "4_geodb/Avviso.h"
+
+class QWidget;
 
 namespace orvandi {
 
@@ -43,21 +45,34 @@ struct RigaEstiveNuova {
     std::int32_t Day = 0, Mese = 0, Anno = 0, h = 0, min = 0, HE_h = 0, HE_m = 0;
 };
 
-// The boxes of a new row's hours and minutes by the names their refusals
-// give them: the change time of a summer-time row (Text6, Text7), the
-// zone's or the summer time's hours and minutes (Text22, Text23).
-inline const char* const CasellaOraCambio = "Ora";
-inline const char* const CasellaMinutiCambio = "Minuti";
-inline const char* const CasellaOreFuso = "Ore del fuso";
-inline const char* const CasellaMinutiFuso = "Minuti del fuso";
-inline const char* const CasellaOreEstive = "Ore estive";
-inline const char* const CasellaMinutiEstive = "Minuti estivi";
-
-// The boxes of a new row's date and time by those names, for the refusal
-// to find its box (AvvisaRifiuto): the same seven in the editor's zone tab
-// and in the history window.
-std::vector<CasellaNominata> caselleNuovaRiga(QWidget* Text17, QWidget* Text8, QWidget* Text5, QWidget* Text6,
-                                              QWidget* Text7, QWidget* Text22, QWidget* Text23);
+// The boxes of a new row that its reading refuses, the same in the
+// editor's zone tab and in the history window: the date (Text17, Text8,
+// Text5), the change time of a summer-time row (Text6, Text7), the zone's
+// or the summer time's hours and minutes (Text22, Text23, named after the
+// row they make).
+enum class CasellaNuovaRiga { Day, Mese, Anno, OraCambio, MinutiCambio, OreFuso, MinutiFuso, OreEstive, MinutiEstive };
+// The name a refusal gives the box ("Ora", "Ore del fuso").
+const char* nomeCasella(CasellaNuovaRiga casella);
+// The window's control of each, the same seven in both windows (a window
+// with the members Text17, Text8, Text5, Text6, Text7, Text22, Text23).
+template <typename Finestra>
+QWidget* casellaNuovaRiga(const Finestra& f, CasellaNuovaRiga casella) {
+    switch (casella) {
+        case CasellaNuovaRiga::Day: return f.Text17;
+        case CasellaNuovaRiga::Mese: return f.Text8;
+        case CasellaNuovaRiga::Anno: return f.Text5;
+        case CasellaNuovaRiga::OraCambio: return f.Text6;
+        case CasellaNuovaRiga::MinutiCambio: return f.Text7;
+        case CasellaNuovaRiga::OreFuso:
+        case CasellaNuovaRiga::OreEstive: return f.Text22;
+        case CasellaNuovaRiga::MinutiFuso:
+        case CasellaNuovaRiga::MinutiEstive: return f.Text23;
+    }
+    return nullptr;
+}
+// The boxes of the codes of the editor's zone tab: cFusi (Text33) and cEst
+// (Text34).
+enum class CasellaCodiceStoria { cFusi, cEst };
 
 // The change time of a summer-time row from its boxes (Text6, Text7): 0
 // for an empty box, else a number with the decimal comma; a text that is
@@ -78,8 +93,8 @@ OrarioCambio orarioCambio(const std::string& ora, const std::string& minuti);
 // East zone gets its "-" from oreFusoNuovo), its minutes digits or
 // nothing, "00" for nothing, the zone within its range; a summer-time
 // row's hours and minutes are whole numbers (0 for nothing), together
-// within the range of summer time. A refusal throws CasellaRifiutata of
-// the box by the names above; nothing is written.
+// within the range of summer time. A refusal throws
+// CasellaRifiutata<CasellaNuovaRiga>; nothing is written.
 RigaFusiNuova rigaFusiNuova(std::int32_t giorno, std::int32_t mese, std::int32_t anno, const std::string& ore,
                             const std::string& minuti, bool est);
 RigaEstiveNuova rigaEstiveNuova(std::int32_t giorno, std::int32_t mese, std::int32_t anno, OrarioCambio cambio,
@@ -93,11 +108,11 @@ struct PianoNuoveRighe {
     // The box that says it is done.
     Avviso eseguito;
 };
-// A box refused throws CasellaRifiutata, named after its field ("cFusi",
-// "Day") or as above: a unified code (from 10000), whose histories are
-// elsewhere; a date and change time refused by controllaDataNuovaRiga; a
-// code of 0 or a fraction; the hours and minutes as rigaFusiNuova and
-// rigaEstiveNuova refuse them.
+// A box refused throws CasellaRifiutata<CasellaCodiceStoria>: a unified
+// code (from 10000), whose histories are elsewhere, a code of 0 or a
+// fraction; or CasellaRifiutata<CasellaNuovaRiga>: a date and change time
+// refused by controllaDataNuovaRiga, the hours and minutes as
+// rigaFusiNuova and rigaEstiveNuova refuse them.
 PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c);
 
 // A box's whole number: its leading number (point as separator, blanks
@@ -117,20 +132,19 @@ std::string motivoDataStoria(double giorno, double mese, double anno, double ora
 // each reason on a line of its own, the date's and the time's
 // (DataOraValida.h: 31/2/1990 25:61 has both), or that the histories hold
 // only dates of the years 100 to 9999 of the Gregorian calendar, then that
-// no row was added. CasellaRifiutata titled TitoloErroreEstive, of the box
-// at fault by its field ("Day", "Mese", "Anno", "Ora", "Minuti").
+// no row was added. CasellaRifiutata<CasellaNuovaRiga> titled
+// TitoloErroreEstive, of the box at fault.
 std::string testoCaselleVuote();
 void controllaDataNuovaRiga(std::int32_t giorno, std::int32_t mese, std::int32_t anno, double ora, double minuti,
                             const std::string& vuote = testoCaselleVuote());
 inline const char* const TitoloErroreEstive = "Selvane - Errore Estive";
 inline const char* const CaselleVuoteStorie = "Caselle Nuova Riga vuote";
-// The editor's refusal of a day, month or year left empty (or 0), of the
-// box named.
-CasellaRifiutata rifiutoCaselleVuote(const std::string& casella);
-// The box at fault of a date and time that motivoDataStoria refuses,
-// named by the field's name in `campi` (day, month, year, hour, minute).
-std::string casellaDataStoria(double giorno, double mese, double anno, double ora, double minuti,
-                              const std::array<const char*, 5>& campi);
+// The editor's refusal of a day, month or year left empty (or 0), for its
+// box or its grid's cell.
+Rifiuto rifiutoCaselleVuote();
+// The part at fault of a date and time that motivoDataStoria refuses (the
+// year for a date outside the histories' years).
+CampoDataOra campoDataStoria(double giorno, double mese, double anno, double ora, double minuti);
 
 // The hours text of a zone row: an East zone gets "-" in front of its
 // hours, or "-" alone when they read as 0; a West zone keeps them as typed.

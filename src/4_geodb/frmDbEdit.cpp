@@ -55,16 +55,76 @@ void riempiCodici(ComboBox* c, const std::vector<std::int32_t>& codici) {
     c->setListIndex(0);
 }
 
-// A code typed in a list's box (Combo8, Combo9) as a whole number up to
-// `massimo`: refused with a note otherwise.
-std::int32_t codiceDigitato(const std::string& testo, const char* casella,
+// The lists whose box takes a typed code.
+enum class CasellaElencoCodici { Combo8, Combo9 };
+
+// A code typed in a list's box as a whole number up to `massimo`: refused
+// with a note otherwise.
+std::int32_t codiceDigitato(const std::string& testo, CasellaElencoCodici casella,
                             std::int32_t massimo = std::numeric_limits<std::int32_t>::max()) {
     const std::optional<std::int32_t> codice = codiceIntero(testo);
     if (!codice)
         throw CasellaRifiutata(casella, lineeMessaggio({"Codice non valido: " + testo, "", "Nessuna Azione"}),
-                               TitoloCodici, CasellaRifiutata::Icona::Informativo);
-    if (*codice > massimo) throw rifiutoCodiceOltre32767(casella, *codice);
+                               TitoloCodici, Rifiuto::Icona::Informativo);
+    if (*codice > massimo) throw CasellaRifiutata(casella, rifiutoCodiceOltre32767(*codice));
     return *codice;
+}
+
+// The window's control of each box that its readers refuse.
+QWidget* casellaDi(const frmDbEdit& f, CasellaElencoCodici c) {
+    switch (c) {
+        case CasellaElencoCodici::Combo8: return f.Combo8;
+        case CasellaElencoCodici::Combo9: return f.Combo9;
+    }
+    return nullptr;
+}
+
+QWidget* casellaDi(const frmDbEdit& f, CasellaNuovaCitta c) {
+    switch (c) {
+        case CasellaNuovaCitta::Text9: return f.Text9;
+        case CasellaNuovaCitta::Text10: return f.Text10;
+        case CasellaNuovaCitta::Text11: return f.Text11;
+        case CasellaNuovaCitta::Text12: return f.Text12;
+        case CasellaNuovaCitta::Text13: return f.Text13;
+        case CasellaNuovaCitta::Text14: return f.Text14;
+        case CasellaNuovaCitta::Text15: return f.Text15;
+        case CasellaNuovaCitta::Text16: return f.Text16;
+        case CasellaNuovaCitta::Text21: return f.Text21;
+        case CasellaNuovaCitta::Text18: return f.Text18;
+        case CasellaNuovaCitta::Text20: return f.Text20;
+    }
+    return nullptr;
+}
+
+QWidget* casellaDi(const frmDbEdit& f, CasellaCodiceStoria c) {
+    switch (c) {
+        case CasellaCodiceStoria::cFusi: return f.Text33;
+        case CasellaCodiceStoria::cEst: return f.Text34;
+    }
+    return nullptr;
+}
+
+QWidget* casellaDi(const frmDbEdit& f, CasellaNuovaRiga c) { return casellaNuovaRiga(f, c); }
+
+QWidget* casellaDi(const frmDbEdit& f, CasellaCodiciUnificati c) {
+    switch (c) {
+        case CasellaCodiciUnificati::Text44: return f.Text44;
+        case CasellaCodiciUnificati::Text45: return f.Text45;
+        case CasellaCodiciUnificati::Text46: return f.Text46;
+        case CasellaCodiciUnificati::Text39: return f.Text39;
+        case CasellaCodiciUnificati::Text40: return f.Text40;
+        case CasellaCodiciUnificati::Text41: return f.Text41;
+        case CasellaCodiciUnificati::Text42: return f.Text42;
+        case CasellaCodiciUnificati::Text43: return f.Text43;
+        case CasellaCodiciUnificati::Text37: return f.Text37;
+    }
+    return nullptr;
+}
+
+// A refusal of one of the window's boxes, told.
+template <typename Casella>
+void avvisaCasella(const frmDbEdit& f, const CasellaRifiutata<Casella>& r) {
+    AvvisaRifiuto(r, [&f](Casella c) { return casellaDi(f, c); });
 }
 
 Avviso avvisoDataBase(const std::string& motivo) {
@@ -672,18 +732,8 @@ void frmDbEdit::CmdAddNewCity_Click() {
     NuovaCitta citta;
     try {
         citta = leggiPannello(pannelloNuovaCitta());
-    } catch (const CasellaRifiutata& r) {
-        AvvisaRifiuto(r, {{"Text9", Text9},
-                          {"Text10", Text10},
-                          {"Text11", Text11},
-                          {"Text12", Text12},
-                          {"Text13", Text13},
-                          {"Text14", Text14},
-                          {"Text15", Text15},
-                          {"Text16", Text16},
-                          {"Text21", Text21},
-                          {"Text18", Text18},
-                          {"Text20", Text20}});
+    } catch (const CasellaRifiutata<CasellaNuovaCitta>& r) {
+        avvisaCasella(*this, r);
         return;
     }
     try {
@@ -928,11 +978,11 @@ void frmDbEdit::Command7_Click() {
     PianoNuoveRighe piano;
     try {
         piano = pianoNuoveRighe(c);
-    } catch (const CasellaRifiutata& r) {
-        std::vector<CasellaNominata> caselle = caselleNuovaRiga(Text17, Text8, Text5, Text6, Text7, Text22, Text23);
-        caselle.push_back({"cFusi", Text33});
-        caselle.push_back({"cEst", Text34});
-        AvvisaRifiuto(r, caselle);
+    } catch (const CasellaRifiutata<CasellaCodiceStoria>& r) {
+        avvisaCasella(*this, r);
+        return;
+    } catch (const CasellaRifiutata<CasellaNuovaRiga>& r) {
+        avvisaCasella(*this, r);
         return;
     }
     if (c.fuso && piano.fusi.oreAZero) Text22->setText("00");
@@ -958,9 +1008,9 @@ void frmDbEdit::cmdZfFE_Click() {
         cmbZoneOrarie->setVisible(false);
         std::int32_t codice = 0;
         try {
-            codice = codiceDigitato(textOf(Combo8), "Combo8");
-        } catch (const CasellaRifiutata& r) {
-            AvvisaRifiuto(r, {{"Combo8", Combo8}});
+            codice = codiceDigitato(textOf(Combo8), CasellaElencoCodici::Combo8);
+        } catch (const CasellaRifiutata<CasellaElencoCodici>& r) {
+            avvisaCasella(*this, r);
             return;
         }
         if (codice <= MassimoCodiceNazione) {
@@ -984,9 +1034,9 @@ void frmDbEdit::cmdZeFE_Click() {
     lstZmFE->Clear();
     std::int32_t codice = 0;
     try {
-        codice = codiceDigitato(textOf(Combo9), "Combo9", MassimoCodiceUnificato);
-    } catch (const CasellaRifiutata& r) {
-        AvvisaRifiuto(r, {{"Combo9", Combo9}});
+        codice = codiceDigitato(textOf(Combo9), CasellaElencoCodici::Combo9, MassimoCodiceUnificato);
+    } catch (const CasellaRifiutata<CasellaElencoCodici>& r) {
+        avvisaCasella(*this, r);
         return;
     }
     const bool unificato = codice > MassimoCodiceNazione;
@@ -1030,8 +1080,8 @@ void frmDbEdit::Command5_Click() {
     EsitoRigaUnificata e;
     try {
         e = leggiRigaUnificata(c);
-    } catch (const CasellaRifiutata& r) {
-        AvvisaRifiuto(r, caselleRigaUnificata(Text44, Text45, Text46, Text39, Text40, Text41, Text42, Text43));
+    } catch (const CasellaRifiutata<CasellaCodiciUnificati>& r) {
+        avvisaCasella(*this, r);
         return;
     }
     Database db;
@@ -1059,8 +1109,8 @@ void frmDbEdit::Command6_Click() {
     std::int32_t codice = 0;
     try {
         codice = codiceZoom(textOf(Text37));
-    } catch (const CasellaRifiutata& r) {
-        AvvisaRifiuto(r, {{"Text37", Text37}});
+    } catch (const CasellaRifiutata<CasellaCodiciUnificati>& r) {
+        avvisaCasella(*this, r);
         return;
     }
     HourglassScope hourglass;
@@ -1112,8 +1162,14 @@ void frmDbEdit::Command3_Click() {
     try {
         Database db(avvio.PercorsoDB.toStdString());
         esito = copiaStoria(db, (fuso ? Data3 : Data4)->Recordset(), fuso, textOf(fuso ? Text3 : Text4), textOf(Text26));
-    } catch (const CasellaRifiutata& r) {
-        AvvisaRifiuto(r, {{CasellaCopiaDa, fuso ? Text3 : Text4}, {CasellaCopiaNuova, Text26}});
+    } catch (const CasellaRifiutata<CasellaCopia>& r) {
+        AvvisaRifiuto(r, [&](CasellaCopia c) -> QWidget* {
+            switch (c) {
+                case CasellaCopia::Da: return fuso ? Text3 : Text4;
+                case CasellaCopia::NuovaCopia: return Text26;
+            }
+            return nullptr;
+        });
         return;
     } catch (const DbError& e) {
         mostraAvviso(avvisoCopiaFallita(fuso, e.what()));

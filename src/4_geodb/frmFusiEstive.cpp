@@ -227,8 +227,8 @@ void frmFusiEstive::Command1_Click() {
         controllaDataNuovaRiga(giorno, mese, anno, cambio.ora, cambio.minuti, CaselleVuoteStorie);
         if (fuso) zona = rigaFusiNuova(giorno, mese, anno, textOf(Text22), textOf(Text23), Combo5->ListIndex() == 0);
         else estiva = rigaEstiveNuova(giorno, mese, anno, cambio, textOf(Text22), textOf(Text23));
-    } catch (const CasellaRifiutata& r) {
-        AvvisaRifiuto(r, caselleNuovaRiga(Text17, Text8, Text5, Text6, Text7, Text22, Text23));
+    } catch (const CasellaRifiutata<CasellaNuovaRiga>& r) {
+        AvvisaRifiuto(r, [this](CasellaNuovaRiga c) { return casellaNuovaRiga(*this, c); });
         return;
     }
     if (fuso) AggiungiRigaFusi(zona);

@@ -4,8 +4,6 @@
 #include <QTimer>
 #include <array>
 #include <functional>
-#include <optional>
-#include <vector>
 
 #include "1_calc/Numbers.h"
 #include "2_platform/CheckBox.h"
@@ -161,14 +159,7 @@ void mostraCaselleFuso(FinestraDatiNascita& f) {
 
 namespace {
 
-// The box of a window's birth fields by its control's name ("Text3");
-// nothing for another name.
-TextBox* casellaDiNascita(const FinestraDatiNascita& f, const std::string& nome) {
-    for (TextBox* b : {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7, f.Text8, f.Text9, f.Text10, f.Text11, f.Text12,
-                       f.Text13, f.Text14, f.Text15, f.Text16, f.Text18, f.Text22, f.Text23})
-        if (b && b->objectName().toStdString() == nome) return b;
-    return nullptr;
-}
+using RifiutoNascita = CasellaRifiutata<CasellaNascita>;
 
 // The date and time boxes: day, month, year, hour, minute.
 std::array<TextBox*, 5> caselleData(const FinestraDatiNascita& f) { return {f.Text3, f.Text4, f.Text5, f.Text6, f.Text7}; }
@@ -184,44 +175,22 @@ CampoDataOra campoDi(const FinestraDatiNascita& f, const TextBox* box) {
     return box == f.Text3 ? CampoDataOra::Giorno : box == f.Text4 ? CampoDataOra::Mese : CampoDataOra::Anno;
 }
 
-// The refusal of the date and time boxes as they stand, if any.
-std::optional<CasellaRifiutata> rifiutoData(const FinestraDatiNascita& f) {
-    try {
-        controllaCampiData(leggiCaselle(f));
-        return std::nullopt;
-    } catch (const CasellaRifiutata& e) {
-        return e;
-    }
-}
-
-// The refusal of one date box on its own, if any.
-std::optional<CasellaRifiutata> rifiutoCasellaData(const FinestraDatiNascita& f, const TextBox* box) {
-    try {
-        controllaCasellaDataLetta(leggiCaselle(f), campoDi(f, box));
-        return std::nullopt;
-    } catch (const CasellaRifiutata& e) {
-        return e;
-    }
-}
+// The date and time boxes as they stand: RifiutoNascita when refused.
+void controllaCaselleData(const FinestraDatiNascita& f) { controllaCampiData(leggiCaselle(f)); }
 
 }  // namespace
 
-std::vector<CasellaNominata> caselleNascita(const FinestraDatiNascita& f) {
-    std::vector<CasellaNominata> caselle;
-    for (const CasellaNascita& c : CaselleNascita) caselle.push_back({c.nome, casellaDiNascita(f, c.casella)});
-    return caselle;
-}
-
-void avvisaRifiutoNascita(const FinestraDatiNascita& f, const CasellaRifiutata& e, const QString& titolo,
-                          CasellaRifiutata::Icona icona) {
-    AvvisaRifiuto(e.sotto(titolo.toStdString(), icona).seguita(TemaNonAggiornato), caselleNascita(f));
+void avvisaRifiutoNascita(const FinestraDatiNascita& f, const CasellaRifiutata<CasellaNascita>& e,
+                          const QString& titolo, Rifiuto::Icona icona) {
+    AvvisaRifiuto(e.sotto(titolo.toStdString(), icona).seguita(TemaNonAggiornato),
+                  [&f](CasellaNascita c) { return f.casella(c); });
 }
 
 void ControllaData(FinestraDatiNascita& f, std::int16_t tipo) {
-    const char* const casella = tipo == 1 ? "Text3" : tipo == 2 ? "Text4" : "";
-    AvvisaRifiuto(CasellaRifiutata(nomeCasellaNascita(casella), testoControllaData(tipo), TitoloDataNascita,
-                                   CasellaRifiutata::Icona::Informativo),
-                  caselleNascita(f));
+    const CasellaNascita casella = tipo == 1 ? CasellaNascita::Giorno : CasellaNascita::Mese;
+    AvvisaRifiuto(
+        CasellaRifiutata(casella, testoControllaData(tipo), TitoloDataNascita, Rifiuto::Icona::Informativo),
+        [&f](CasellaNascita c) { return f.casella(c); });
 }
 
 bool caselleDataCambiate(const FinestraDatiNascita& f) {
@@ -233,7 +202,12 @@ bool caselleDataCambiate(const FinestraDatiNascita& f) {
 void prendiModificheData(FinestraDatiNascita& f) {
     for (TextBox* b : caselleData(f)) {
         if (b->window()->focusWidget() != b || b->Text() == b->Tag()) continue;
-        if (!rifiutoData(f) && AggiornaDataOra(f)) modificheDataPrese(f);
+        try {
+            controllaCaselleData(f);
+        } catch (const RifiutoNascita&) {
+            return;  // told by the command's own reading
+        }
+        if (AggiornaDataOra(f)) modificheDataPrese(f);
         return;
     }
 }
@@ -246,7 +220,7 @@ namespace {
 
 // A refusal told: its first line in status panel 2 (the whole would not
 // stand in the narrower window), then as every refusal (AvvisaRifiuto).
-void avvisaRifiutoCasella(FinestraDatiNascita& f, const CasellaRifiutata& e, const QString& titolo) {
+void avvisaRifiutoCasella(FinestraDatiNascita& f, const RifiutoNascita& e, const QString& titolo) {
     const std::string& testo = e.testo();
     f.rifiutoNelPannello = testo.substr(0, testo.find("\r\n"));
     scriviPannello2(f, f.rifiutoNelPannello);
@@ -257,8 +231,7 @@ void avvisaRifiutoCasella(FinestraDatiNascita& f, const CasellaRifiutata& e, con
 // panel 2 (unless something has written the panel since).
 void rifiutoRiparato(FinestraDatiNascita& f) {
     if (f.rifiutoNelPannello.empty()) return;
-    if (f.StatusBar1->Panels(2).Text().toStdString() == f.rifiutoNelPannello)
-        scriviPannello2(f, std::string());
+    if (f.StatusBar1->Panels(2).Text().toStdString() == f.rifiutoNelPannello) scriviPannello2(f, std::string());
     f.rifiutoNelPannello.clear();
 }
 
@@ -266,30 +239,33 @@ void rifiutoRiparato(FinestraDatiNascita& f) {
 // focus has finished moving, and only when nothing has told it meanwhile:
 // a command clicked with the mouse takes the focus first and tells the
 // same refusal itself (in its own message box, with the focus back in the
-// box at fault). `rifiuto` gives the refusal as it then stands.
+// box at fault). `controlla` reads the boxes as they then stand, throwing
+// the refusal.
 void avvisaRifiutoDopo(FinestraDatiNascita& f, TextBox* box,
-                       std::function<std::optional<CasellaRifiutata>(const FinestraDatiNascita&)> rifiuto) {
-    QTimer::singleShot(0, box, [&f, box, rifiuto] {
-        const std::optional<CasellaRifiutata> e = rifiuto(f);
-        if (!e) return;
-        const QWidget* modale = QApplication::activeModalWidget();
-        if (modale && modale != box->window()) return;
-        for (const CasellaNominata& c : caselleNascita(f))
-            if (c.casella && e->casella() == c.nome && c.casella->hasFocus()) return;
-        avvisaRifiutoCasella(f, *e, TitoloDataNascita);
+                       std::function<void(const FinestraDatiNascita&)> controlla) {
+    QTimer::singleShot(0, box, [&f, box, controlla] {
+        try {
+            controlla(f);
+        } catch (const RifiutoNascita& e) {
+            const QWidget* modale = QApplication::activeModalWidget();
+            if (modale && modale != box->window()) return;
+            if (f.casella(e.casella())->hasFocus()) return;
+            avvisaRifiutoCasella(f, e, TitoloDataNascita);
+        }
     });
 }
 
 }  // namespace
 
 bool caselleDataAccettate(FinestraDatiNascita& f, const QString& titolo) {
-    const std::optional<CasellaRifiutata> e = rifiutoData(f);
-    if (!e) {
-        rifiutoRiparato(f);
-        return true;
+    try {
+        controllaCaselleData(f);
+    } catch (const RifiutoNascita& e) {
+        avvisaRifiutoCasella(f, e, titolo);
+        return false;
     }
-    avvisaRifiutoCasella(f, *e, titolo);
-    return false;
+    rifiutoRiparato(f);
+    return true;
 }
 
 void casellaDataLasciata(FinestraDatiNascita& f, TextBox* box, std::int16_t tipo) {
@@ -306,14 +282,23 @@ void casellaOraLasciata(FinestraDatiNascita& f, TextBox* box) {
     // Within the date the day waits for its month: only what the box left
     // refuses on its own is told now.
     const bool withinDate = dateBox && nelGruppoData(f, QApplication::focusWidget());
-    if (withinDate && rifiutoCasellaData(f, box)) {
-        avvisaRifiutoDopo(f, box, [box](const FinestraDatiNascita& g) { return rifiutoCasellaData(g, box); });
-        return;
+    if (withinDate) {
+        const auto controllaCasella = [box](const FinestraDatiNascita& g) {
+            controllaCasellaDataLetta(leggiCaselle(g), campoDi(g, box));
+        };
+        try {
+            controllaCasella(f);
+        } catch (const RifiutoNascita&) {
+            avvisaRifiutoDopo(f, box, controllaCasella);
+            return;
+        }
     }
-    if (rifiutoData(f)) {
+    try {
+        controllaCaselleData(f);
+    } catch (const RifiutoNascita&) {
         // The date complete, or a time box left: checked whole, and told
         // when changed.
-        if (!withinDate && changed) avvisaRifiutoDopo(f, box, rifiutoData);
+        if (!withinDate && changed) avvisaRifiutoDopo(f, box, controllaCaselleData);
         return;
     }
     // Valid (also by typing back what the record holds): the reason of an

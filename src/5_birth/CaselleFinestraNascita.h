@@ -8,7 +8,7 @@
 // Boxes written here show their text from its first character, as a box
 // written by code did.
 #include <QString>
-#include <vector>
+#include <cstdint>
 
 #include "3_shared/AvvisoCasella.h"
 #include "5_birth/TestiNascita.h"
@@ -29,8 +29,9 @@ void mostraTemaNelleCaselle(FinestraDatiNascita& f);
 TestiCaselleNascita leggiCaselle(const FinestraDatiNascita& f);
 // LeggiTema: the boxes into `tema`. False, with the message of a missing
 // city titled "<titolo> - Manca Città" and the record untouched, when the
-// city box is empty. A box that reading refuses throws CasellaRifiutata
-// (without a title: the command gives its own), nothing written.
+// city box is empty. A box that reading refuses throws
+// CasellaRifiutata<CasellaNascita> (without a title: the command gives its
+// own), nothing written.
 bool leggiTemaDalleCaselle(const FinestraDatiNascita& f, TipoTema& tema, const QString& titolo);
 
 // ConvertiFormatoLon / ConvertiFormatoLat: the boxes of a format from the
@@ -71,17 +72,13 @@ bool caselleDataCambiate(const FinestraDatiNascita& f);
 void prendiModificheData(FinestraDatiNascita& f);
 // Every date and time box taken as the record now holds it (its Tag).
 void modificheDataPrese(FinestraDatiNascita& f);
-// The window's boxes as a refusal names them (CaselleNascita), for
-// AvvisaRifiuto, which tells a box that reading refused (leggiTemaDalleCaselle,
-// controllaCampiData) as every window tells one: the message, here under the
-// command's title and followed by TemaNonAggiornato, the focus back in the
-// box at fault.
-std::vector<CasellaNominata> caselleNascita(const FinestraDatiNascita& f);
+// A box that reading refused (leggiTemaDalleCaselle, controllaCampiData)
+// told as every window tells one (AvvisaRifiuto): the message, here under
+// the command's title and icon and followed by TemaNonAggiornato, the focus
+// back in the window's box at fault (FinestraDatiNascita::casella).
 inline const char* const TemaNonAggiornato = "Il Tema non è stato aggiornato.";
-// A refusal of reading the boxes told so, under the command's title and
-// icon.
-void avvisaRifiutoNascita(const FinestraDatiNascita& f, const CasellaRifiutata& e, const QString& titolo,
-                          CasellaRifiutata::Icona icona = CasellaRifiutata::Icona::Esclamativo);
+void avvisaRifiutoNascita(const FinestraDatiNascita& f, const CasellaRifiutata<CasellaNascita>& e,
+                          const QString& titolo, Rifiuto::Icona icona = Rifiuto::Icona::Esclamativo);
 // The day (tipo 1) or month (tipo 2) box left: a leading number of 0 or
 // less is warned about and the focus goes back; otherwise as casellaOraLasciata.
 void casellaDataLasciata(FinestraDatiNascita& f, TextBox* box, std::int16_t tipo);

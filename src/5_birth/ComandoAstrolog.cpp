@@ -226,46 +226,51 @@ QString MessaggioAvvioFallito(const QString& percorsoAstrolog, const ProcessStar
 
 void ControllaSideraleUtente(const OpzioniAstrolog& opzioni) {
     if (opzioni.Zodiaco == 5 && !LeggiSideraleUtente(opzioni.SideraleUtente))
-        throw CasellaRifiutata("Siderale", MessaggioSideraleRifiutato().toStdString());
+        throw CasellaRifiutata(CasellaAstrolog::Siderale, MessaggioSideraleRifiutato().toStdString());
 }
 
 namespace {
 
 const QString InfoImpossibile = QStringLiteral("Salvataggio Info Impossibile");
 
-[[noreturn]] void rifiutaInfo(const char* casella, const QString& testo) {
-    throw CasellaRifiutata(casella, testo.toStdString(), TitoloSalvaInfo, CasellaRifiutata::Icona::Informativo);
+[[noreturn]] void rifiutaInfo(CasellaNascita casella, const QString& testo) {
+    throw CasellaRifiutata(casella, testo.toStdString(), TitoloSalvaInfo, Rifiuto::Icona::Informativo);
 }
 
-[[noreturn]] void infoIlleggibile(const char* casella) {
-    rifiutaInfo(casella, QStringLiteral("Il campo ") + QString::fromUtf8(casella) +
+// The box in the user's words: "Il campo Giorno non contiene ...".
+[[noreturn]] void infoIlleggibile(CasellaNascita casella, const char* nome) {
+    rifiutaInfo(casella, QStringLiteral("Il campo ") + QString::fromUtf8(nome) +
                              QStringLiteral(" non contiene un numero valido.") + CrLf + InfoImpossibile + CrLf);
 }
 
 }  // namespace
 
 void ControllaCaselleInfo(const CaselleInfo& caselle) {
-    if (!eIntero(QString::fromStdString(caselle.data.giorno).trimmed(), false)) infoIlleggibile("Giorno");
+    if (!eIntero(QString::fromStdString(caselle.data.giorno).trimmed(), false))
+        infoIlleggibile(CasellaNascita::Giorno, "Giorno");
     const std::optional<double> mese = letturaLocale(QString::fromStdString(caselle.data.mese));
-    if (!mese) infoIlleggibile("Mese");
-    if (!eIntero(QString::fromStdString(caselle.data.anno).trimmed(), true)) infoIlleggibile("Anno");
-    if (!letturaLocale(caselle.Ora)) infoIlleggibile("Ora");
-    if (!letturaLocale(caselle.Minuti)) infoIlleggibile("Minuti");
+    if (!mese) infoIlleggibile(CasellaNascita::Mese, "Mese");
+    if (!eIntero(QString::fromStdString(caselle.data.anno).trimmed(), true))
+        infoIlleggibile(CasellaNascita::Anno, "Anno");
+    if (!letturaLocale(caselle.Ora)) infoIlleggibile(CasellaNascita::Ora, "Ora");
+    if (!letturaLocale(caselle.Minuti)) infoIlleggibile(CasellaNascita::Minuti, "Minuti");
     const double m = roundHalfEven(*mese);
     if (m < 1 || m > 12)
-        rifiutaInfo("Mese", QStringLiteral("Il Mese deve essere compreso tra 1 e 12.") + CrLf + InfoImpossibile + CrLf);
+        rifiutaInfo(CasellaNascita::Mese,
+                    QStringLiteral("Il Mese deve essere compreso tra 1 e 12.") + CrLf + InfoImpossibile + CrLf);
     const double oreEstive = leadingNumber(caselle.OreEstive.toStdString());
     const double minutiEstivi = leadingNumber(caselle.MinutiEstivi.toStdString());
     if ((oreEstive != 0 && oreEstive != 1) || minutiEstivi != 0)
-        rifiutaInfo("ora Estiva", QStringLiteral("Ora Estiva con minuti.") + CrLf +
-                                      QStringLiteral("Oppure Ore Estive > 1") + CrLf + InfoImpossibile + CrLf +
-                                      Trattini + CrLf + QStringLiteral("Sorry: Not possible this Save Info :-(") + CrLf);
+        rifiutaInfo(CasellaNascita::OreEstive,
+                    QStringLiteral("Ora Estiva con minuti.") + CrLf + QStringLiteral("Oppure Ore Estive > 1") + CrLf +
+                        InfoImpossibile + CrLf + Trattini + CrLf +
+                        QStringLiteral("Sorry: Not possible this Save Info :-(") + CrLf);
 }
 
 QStringList ComponiInfoAstrolog(const CaselleInfo& caselle, const ComandoAstrolog& comando) {
     try {
         ControllaCaselleInfo(caselle);
-    } catch (const CasellaRifiutata&) {
+    } catch (const CasellaRifiutata<CasellaNascita>&) {
         return {};
     }
     const double mese = roundHalfEven(*letturaLocale(QString::fromStdString(caselle.data.mese)));

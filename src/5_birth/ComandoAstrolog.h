@@ -22,6 +22,7 @@
 #include "1_calc/DataOraValida.h"
 #include "1_calc/TipiRecord.h"
 #include "2_platform/Process.h"
+#include "5_birth/TestiNascita.h"
 
 namespace orvandi {
 
@@ -105,8 +106,10 @@ AvvioAstrolog AvviaAstrolog(TipoTema& tema, const OpzioniAstrolog& opzioni,
 
 // Message texts (CR LF line breaks) of the window's refusals and failures.
 QString MessaggioSideraleRifiutato();
+// The box of the user's sidereal offset (Text17 of the Selvane window).
+enum class CasellaAstrolog { Siderale };
 // Zodiac 5 with an offset that is not a number (LeggiSideraleUtente):
-// CasellaRifiutata of the box "Siderale" (Text17), with the message above and
+// CasellaRifiutata of CasellaAstrolog::Siderale, with the message above and
 // no title of its own.
 void ControllaSideraleUtente(const OpzioniAstrolog& opzioni);
 QString MessaggioAvvioFallito(const QString& percorsoAstrolog, const ProcessStart& esito);
@@ -125,9 +128,10 @@ struct CaselleInfo {
 // Checks the boxes before anything is read or written: day and year must be
 // whole numbers (digits; the year may carry a minus), month, hour and minute
 // must read as numbers, the month must be 1 to 12, and the summer time must
-// be 0 or 1 hour with no minutes. A refusal throws CasellaRifiutata under
-// TitoloSalvaInfo with the information icon, naming the box in the user's
-// words ("Giorno", "Mese", "Anno", "Ora", "Minuti", "ora Estiva").
+// be 0 or 1 hour with no minutes. A refusal throws
+// CasellaRifiutata<CasellaNascita> under TitoloSalvaInfo with the
+// information icon, its message naming the box in the user's words
+// ("Giorno", "Mese", "Anno", "Ora", "Minuti", "ora Estiva").
 void ControllaCaselleInfo(const CaselleInfo& caselle);
 inline const char* const TitoloSalvaInfo = "Selvane - Salva Info";
 

@@ -176,6 +176,27 @@ void FinestraDatiNascita::Text2_Change() { luogo_.cittaDigitata(); }
 
 void FinestraDatiNascita::Command4_Click() { luogo_.importaCitta(); }
 
+TextBox* FinestraDatiNascita::casella(CasellaNascita c) const {
+    switch (c) {
+        case CasellaNascita::Giorno: return Text3;
+        case CasellaNascita::Mese: return Text4;
+        case CasellaNascita::Anno: return Text5;
+        case CasellaNascita::Ora: return Text6;
+        case CasellaNascita::Minuti: return Text7;
+        case CasellaNascita::LonGradi: return Text9;
+        case CasellaNascita::LonPrimi: return Text10;
+        case CasellaNascita::LonSecondi: return Text11;
+        case CasellaNascita::LonDecimale: return Text12;
+        case CasellaNascita::LatGradi: return Text13;
+        case CasellaNascita::LatPrimi: return Text14;
+        case CasellaNascita::LatSecondi: return Text15;
+        case CasellaNascita::LatDecimale: return Text16;
+        case CasellaNascita::OreEstive: return Text22;
+        case CasellaNascita::MinutiEstivi: return Text23;
+    }
+    return nullptr;
+}
+
 // ---- birth-data fields (CaselleFinestraNascita.h) --------------------------------------
 
 void FinestraDatiNascita::MostraTema() {

@@ -24,6 +24,7 @@
 
 #include "5_birth/RisoluzioneZona.h"
 #include "5_birth/SceltaLuogo.h"
+#include "5_birth/TestiNascita.h"
 #include "1_calc/DataOraValida.h"
 #include "1_calc/TipiRecord.h"
 #include "2_platform/Controls.h"
@@ -54,6 +55,10 @@ public:
     // The coordinate boxes of a format, always from the chart record.
     void ConvertiFormatoLon(std::int16_t indice);
     void ConvertiFormatoLat(std::int16_t indice);
+
+    // The box below of each box that reading refuses: where a refusal
+    // (CasellaRifiutata<CasellaNascita>) puts the focus back.
+    TextBox* casella(CasellaNascita c) const;
 
     // ---- name and place ----
     Frame* Frame1;

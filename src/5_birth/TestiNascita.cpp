@@ -8,28 +8,25 @@
 
 namespace orvandi {
 
-const CasellaNascita CaselleNascita[15] = {
-    {"Text3", "Day"},
-    {"Text4", "Mese"},
-    {"Text5", "Anno"},
-    {"Text6", "Ora"},
-    {"Text7", "Min"},
-    {"Text9", "Longitudine: gradi / ore"},
-    {"Text10", "Longitudine: primi"},
-    {"Text11", "Longitudine: secondi"},
-    {"Text12", "Longitudine decimale"},
-    {"Text13", "Latitudine: gradi"},
-    {"Text14", "Latitudine: primi"},
-    {"Text15", "Latitudine: secondi"},
-    {"Text16", "Latitudine decimale"},
-    {"Text22", "ora Estiva: ore"},
-    {"Text23", "ora Estiva: minuti"},
-};
-
-std::string nomeCasellaNascita(const std::string& casella) {
-    for (const CasellaNascita& c : CaselleNascita)
-        if (c.casella == casella) return c.nome;
-    return casella;
+const char* nomeCasella(CasellaNascita casella) {
+    switch (casella) {
+        case CasellaNascita::Giorno: return "Day";
+        case CasellaNascita::Mese: return "Mese";
+        case CasellaNascita::Anno: return "Anno";
+        case CasellaNascita::Ora: return "Ora";
+        case CasellaNascita::Minuti: return "Min";
+        case CasellaNascita::LonGradi: return "Longitudine: gradi / ore";
+        case CasellaNascita::LonPrimi: return "Longitudine: primi";
+        case CasellaNascita::LonSecondi: return "Longitudine: secondi";
+        case CasellaNascita::LonDecimale: return "Longitudine decimale";
+        case CasellaNascita::LatGradi: return "Latitudine: gradi";
+        case CasellaNascita::LatPrimi: return "Latitudine: primi";
+        case CasellaNascita::LatSecondi: return "Latitudine: secondi";
+        case CasellaNascita::LatDecimale: return "Latitudine decimale";
+        case CasellaNascita::OreEstive: return "ora Estiva: ore";
+        case CasellaNascita::MinutiEstivi: return "ora Estiva: minuti";
+    }
+    return "";
 }
 
 namespace {
@@ -75,19 +72,19 @@ TestiSessagesimali testiAssolutiArrotondati(double x) {
     return testiCaselle(g, p, s);
 }
 
-double leggiNumero(const std::string& value, const char* box) {
+double leggiNumero(const std::string& value, CasellaNascita box) {
     try {
         return parseLocaleNumber(value);
     } catch (const TypeMismatch&) {
-        throw CasellaRifiutata::senzaNumero(nomeCasellaNascita(box), value);
+        throw CasellaRifiutata<CasellaNascita>::senzaNumero(box, value);
     }
 }
 
-float leggiSingle(const std::string& value, const char* box) {
+float leggiSingle(const std::string& value, CasellaNascita box) {
     try {
         return parseLocaleSingle(value);
     } catch (const TypeMismatch&) {
-        throw CasellaRifiutata::senzaNumero(nomeCasellaNascita(box), value);
+        throw CasellaRifiutata<CasellaNascita>::senzaNumero(box, value);
     }
 }
 
@@ -206,26 +203,36 @@ std::optional<TestiCoordinata> testiFormatoLatitudine(double latDegrees, int for
 
 namespace {
 
-// The text of a date or time box, by CampoDataOra up to the minutes.
-const std::string& testoDelCampo(const TestiCaselleNascita& in, CampoDataOra campo) {
+// The box of a part of the date and clock time (the boxes hold no
+// seconds: none are refused).
+CasellaNascita casellaDelCampo(CampoDataOra campo) {
     switch (campo) {
-        case CampoDataOra::Giorno: return in.data.giorno;
-        case CampoDataOra::Mese: return in.data.mese;
-        case CampoDataOra::Anno: return in.data.anno;
-        case CampoDataOra::Ora: return in.ora;
+        case CampoDataOra::Giorno: return CasellaNascita::Giorno;
+        case CampoDataOra::Mese: return CasellaNascita::Mese;
+        case CampoDataOra::Anno: return CasellaNascita::Anno;
+        case CampoDataOra::Ora: return CasellaNascita::Ora;
+        case CampoDataOra::Minuti:
+        case CampoDataOra::Secondi: return CasellaNascita::Minuti;
+    }
+    return CasellaNascita::Minuti;
+}
+
+// The text of a date or time box.
+const std::string& testoDelCampo(const TestiCaselleNascita& in, CampoDataOra campo) {
+    switch (casellaDelCampo(campo)) {
+        case CasellaNascita::Giorno: return in.data.giorno;
+        case CasellaNascita::Mese: return in.data.mese;
+        case CasellaNascita::Anno: return in.data.anno;
+        case CasellaNascita::Ora: return in.ora;
         default: return in.minuti;
     }
 }
 
-const CasellaNascita& casellaDelCampo(CampoDataOra campo) { return CaselleNascita[static_cast<int>(campo)]; }
-
 double leggiCasellaData(const TestiCaselleNascita& in, CampoDataOra campo) {
-    return leggiNumero(testoDelCampo(in, campo), casellaDelCampo(campo).casella);
+    return leggiNumero(testoDelCampo(in, campo), casellaDelCampo(campo));
 }
 
-[[noreturn]] void rifiuta(const DataOraNonValida& d) {
-    throw CasellaRifiutata(casellaDelCampo(d.campo).nome, d.motivo);
-}
+[[noreturn]] void rifiuta(const DataOraNonValida& d) { throw CasellaRifiutata(casellaDelCampo(d.campo), d.motivo); }
 
 }  // namespace
 
@@ -241,22 +248,23 @@ void controllaCasellaDataLetta(const TestiCaselleNascita& in, CampoDataOra campo
 }
 
 EsitoLettura leggiCampiTema(const TestiCaselleNascita& in, TipoTema& tema) {
+    using C = CasellaNascita;
     controllaCampiData(in);
-    const float day = leggiSingle(in.data.giorno, "Text3");
-    const float month = leggiSingle(in.data.mese, "Text4");
-    const float year = leggiSingle(in.data.anno, "Text5");
-    const double hour = leggiNumero(in.ora, "Text6");
-    const double minute = leggiNumero(in.minuti, "Text7");
+    const float day = leggiSingle(in.data.giorno, CasellaNascita::Giorno);
+    const float month = leggiSingle(in.data.mese, CasellaNascita::Mese);
+    const float year = leggiSingle(in.data.anno, CasellaNascita::Anno);
+    const double hour = leggiNumero(in.ora, CasellaNascita::Ora);
+    const double minute = leggiNumero(in.minuti, CasellaNascita::Minuti);
 
     double lon = 0;
     switch (in.formatoLon) {
         case 0:
         case 1:
-            lon = GradiDecimali(leggiNumero(in.lonG, "Text9"), leggiNumero(in.lonP, "Text10"),
-                                leggiNumero(in.lonS, "Text11"));
+            lon = GradiDecimali(leggiNumero(in.lonG, C::LonGradi), leggiNumero(in.lonP, C::LonPrimi),
+                                leggiNumero(in.lonS, C::LonSecondi));
             break;
         case 2:
-        case 3: lon = leggiNumero(in.lonDecimale, "Text12"); break;
+        case 3: lon = leggiNumero(in.lonDecimale, CasellaNascita::LonDecimale); break;
         default: break;
     }
     if (in.formatoLon == 0 || in.formatoLon == 2) lon = lon / 15;
@@ -265,10 +273,10 @@ EsitoLettura leggiCampiTema(const TestiCaselleNascita& in, TipoTema& tema) {
     double lat = 0;
     switch (in.formatoLat) {
         case 0:
-            lat = GradiDecimali(leggiNumero(in.latG, "Text13"), leggiNumero(in.latP, "Text14"),
-                                leggiNumero(in.latS, "Text15"));
+            lat = GradiDecimali(leggiNumero(in.latG, C::LatGradi), leggiNumero(in.latP, C::LatPrimi),
+                                leggiNumero(in.latS, C::LatSecondi));
             break;
-        case 1: lat = leggiNumero(in.latDecimale, "Text16"); break;
+        case 1: lat = leggiNumero(in.latDecimale, CasellaNascita::LatDecimale); break;
         default: break;
     }
     if (in.latSud) lat = -lat;
@@ -277,7 +285,8 @@ EsitoLettura leggiCampiTema(const TestiCaselleNascita& in, TipoTema& tema) {
     double fuso = GradiDecimali(leadingNumber(in.oreFuso), leadingNumber(in.minutiFuso), 0);
     if (fuso == 99 || fuso == -99) fuso = lon;  // local mean time
 
-    const double estiva = GradiDecimali(leggiNumero(in.oreEstive, "Text22"), leggiNumero(in.minutiEstivi, "Text23"), 0);
+    const double estiva =
+        GradiDecimali(leggiNumero(in.oreEstive, C::OreEstive), leggiNumero(in.minutiEstivi, C::MinutiEstivi), 0);
 
     if (in.citta.empty()) return EsitoLettura::SenzaCitta;
 

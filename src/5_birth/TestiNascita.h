@@ -76,21 +76,32 @@ struct TestiCaselleNascita {
     ParteData dataLetta = ParteData::Tutta;
 };
 
-// The boxes that LeggiTema reads, by the control's name ("Text3") and the
-// name a refusal gives it (CasellaRifiutata.h: "Day"), in the order of
-// reading.
-struct CasellaNascita {
-    const char* casella;
-    const char* nome;
+// The boxes that reading refuses, in the order of reading; each window's
+// control for each is its own (FinestraDatiNascita::casella).
+enum class CasellaNascita {
+    Giorno,        // Text3
+    Mese,          // Text4
+    Anno,          // Text5
+    Ora,           // Text6
+    Minuti,        // Text7
+    LonGradi,      // Text9
+    LonPrimi,      // Text10
+    LonSecondi,    // Text11
+    LonDecimale,   // Text12
+    LatGradi,      // Text13
+    LatPrimi,      // Text14
+    LatSecondi,    // Text15
+    LatDecimale,   // Text16
+    OreEstive,     // Text22
+    MinutiEstivi,  // Text23
 };
-extern const CasellaNascita CaselleNascita[15];
-// The name a refusal gives the box of that control (the control's own name
-// for one not listed).
-std::string nomeCasellaNascita(const std::string& casella);
+// The name a refusal gives the box ("Day", "Longitudine: primi").
+const char* nomeCasella(CasellaNascita casella);
 
 // The date and clock-time boxes as every command that computes or hands
 // over a chart reads them (day, month, year, hour, minute in the locale
-// form): CasellaRifiutata at the first box that is not a number, then at
+// form): CasellaRifiutata<CasellaNascita> at the first box that is not a
+// number, then at
 // the box of a date its month lacks or a time outside the day, with the
 // reason.
 void controllaCampiData(const TestiCaselleNascita& in);

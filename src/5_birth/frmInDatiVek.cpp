@@ -186,7 +186,7 @@ void frmInDatiVek::cmdCalcola_Click() {
     TipoTema letto = TemaVuoto;
     try {
         if (!LeggiTema(letto)) return;  // no city: told, the window stays open
-    } catch (const CasellaRifiutata& e) {
+    } catch (const CasellaRifiutata<CasellaNascita>& e) {
         avvisaRifiutoNascita(*this, e, TitoloImmissione);
         return;
     }

@@ -8,8 +8,8 @@ namespace orvandi {
 std::optional<double> PassiLetti(TextBox* txtTempi, const QString& titolo) {
     try {
         return LeggiPassi(textOf(txtTempi));
-    } catch (const CasellaRifiutata& r) {
-        AvvisaRifiuto(r.sotto(titolo.toStdString()), {{"Passi", txtTempi}});
+    } catch (const CasellaRifiutata<CasellaPasso>& r) {
+        AvvisaRifiuto(r.sotto(titolo.toStdString()), [txtTempi](CasellaPasso) { return txtTempi; });
         return std::nullopt;
     }
 }
@@ -17,8 +17,8 @@ std::optional<double> PassiLetti(TextBox* txtTempi, const QString& titolo) {
 bool PassoEseguito(EsitoPasso esito, TextBox* txtTempi) {
     try {
         return PassoFatto(esito);
-    } catch (const CasellaRifiutata& r) {
-        AvvisaRifiuto(r, {{"Passi", txtTempi}});
+    } catch (const CasellaRifiutata<CasellaPasso>& r) {
+        AvvisaRifiuto(r, [txtTempi](CasellaPasso) { return txtTempi; });
         return false;
     }
 }

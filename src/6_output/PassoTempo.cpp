@@ -124,7 +124,7 @@ double LeggiPassi(const std::string& testo) {
         if (std::isfinite(v)) return v;
     } catch (const TypeMismatch&) {
     }
-    throw CasellaRifiutata("Passi", TestoPassoIlleggibile);
+    throw CasellaRifiutata(CasellaPasso::Passi, TestoPassoIlleggibile);
 }
 
 bool PassoFatto(EsitoPasso esito) {
@@ -133,7 +133,7 @@ bool PassoFatto(EsitoPasso esito) {
         case EsitoPasso::AltraChiave: return false;
         case EsitoPasso::FuoriCalendario: break;
     }
-    throw CasellaRifiutata("Passi", TestoPassoFuoriAnni(), "Vek - Passo Temporale");
+    throw CasellaRifiutata(CasellaPasso::Passi, TestoPassoFuoriAnni(), "Vek - Passo Temporale");
 }
 
 std::string numeroPassiDopoFreccia(const std::string& testo, int verso) {

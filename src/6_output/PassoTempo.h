@@ -56,13 +56,16 @@ inline const char* const TestoPassoIlleggibile =
 // What it tells when the step would take the date outside the years the
 // program computes (FuoriCalendario).
 std::string TestoPassoFuoriAnni();
+// The box of the step count (txtTempi of the positions window and the
+// double wheel).
+enum class CasellaPasso { Passi };
 // The step count typed (Italian form, Numbers.h): CasellaRifiutata of the
-// box "Passi" with TestoPassoIlleggibile, without a title, when it is no
+// box Passi with TestoPassoIlleggibile, without a title, when it is no
 // finite number.
 double LeggiPassi(const std::string& testo);
 // Whether a step was taken (Fatto) or the key was none (AltraChiave); a step
 // outside the years (FuoriCalendario) is a refusal of the step count:
-// CasellaRifiutata of "Passi" with TestoPassoFuoriAnni, titled "Vek - Passo
+// CasellaRifiutata of the box Passi with TestoPassoFuoriAnni, titled "Vek - Passo
 // Temporale".
 bool PassoFatto(EsitoPasso esito);
 

@@ -139,8 +139,8 @@ float LeggiOrbita(const std::string& testo) {
     try {
         return parseLocaleSingle(testo);
     } catch (const TypeMismatch&) {
-        throw CasellaRifiutata("Orbita", "L'Orbita non è un numero: " + testo, "Selvane - Query",
-                               CasellaRifiutata::Icona::Informativo);
+        throw CasellaRifiutata(CasellaQuery::Orbita, "L'Orbita non è un numero: " + testo, "Selvane - Query",
+                               Rifiuto::Icona::Informativo);
     }
 }
 

@@ -55,8 +55,10 @@ inline constexpr int SeparatoriA[2] = {12, 25};
 // that has none (only Mercurio to Plutone can be retrograde).
 bool SceltaValida(const CondizioneQuery& c);
 
+// The box of the orb (TxOrbita of the query window).
+enum class CasellaQuery { Orbita };
 // The orb typed (a number in the program's locale form within single
-// precision): CasellaRifiutata of the box "Orbita" otherwise, titled
+// precision): CasellaRifiutata of the box Orbita otherwise, titled
 // "Selvane - Query" with the information icon.
 float LeggiOrbita(const std::string& testo);
 

@@ -231,8 +231,8 @@ void frmQuery::CmdAvvio_Click() {
         }
         try {
             c.orbita = LeggiOrbita(textOf(TxOrbita));
-        } catch (const CasellaRifiutata& r) {
-            AvvisaRifiuto(r, {{"Orbita", TxOrbita}});
+        } catch (const CasellaRifiutata<CasellaQuery>& r) {
+            AvvisaRifiuto(r, [this](CasellaQuery) { return TxOrbita; });
             return;
         }
     }

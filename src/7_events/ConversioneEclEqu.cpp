@@ -15,35 +15,59 @@ namespace orvandi {
 const char* const SegniEclEqu[12] = {"Ariete",  "Toro",     "Gemelli",    "Cancro",     "Leone",    "Vergine",
                                      "Bilancia", "Scorpione", "Sagittario", "Capricorno", "Acquario", "Pesci"};
 
+const char* nomeCasella(CasellaEclEqu casella) {
+    switch (casella) {
+        case CasellaEclEqu::Giorno: return "Day";
+        case CasellaEclEqu::Mese: return "Mese";
+        case CasellaEclEqu::Anno: return "Anno";
+        case CasellaEclEqu::Ora: return "Ora";
+        case CasellaEclEqu::Minuti: return "Min";
+        case CasellaEclEqu::LonGradi: return "Longitudine - Gradi";
+        case CasellaEclEqu::LonPrimi: return "Longitudine - Primi";
+        case CasellaEclEqu::LonSecondi: return "Longitudine - Secondi";
+        case CasellaEclEqu::LatGradi: return "Latitudine - Gradi";
+        case CasellaEclEqu::LatPrimi: return "Latitudine - Primi";
+        case CasellaEclEqu::AROre: return "AR - Ore";
+        case CasellaEclEqu::ARMinuti: return "AR - Minuti";
+        case CasellaEclEqu::ARSecondi: return "AR - Secondi";
+        case CasellaEclEqu::DecGradi: return "Declinazione - Gradi";
+        case CasellaEclEqu::DecPrimi: return "Declinazione - Primi";
+    }
+    return "";
+}
+
 namespace {
+
+using Casella = CasellaGruppo<CasellaEclEqu>;
 
 // The date and clock time of the boxes as a Julian day; nothing when a
 // box is empty (`rifiuto` says which group), a refusal thrown when a box
 // holds no number or the date or time is none.
 std::optional<double> istante(const CaselleEclEqu& c, EsitoEclEqu& rifiuto) {
-    const CasellaGruppo data[3] = {{"Day", c.data.giorno}, {"Mese", c.data.mese}, {"Anno", c.data.anno}};
-    const CasellaGruppo ora[2] = {{"Ora", c.ore}, {"Min", c.minuti}};
+    const Casella data[3] = {
+        {CasellaEclEqu::Giorno, c.data.giorno}, {CasellaEclEqu::Mese, c.data.mese}, {CasellaEclEqu::Anno, c.data.anno}};
+    const Casella ora[2] = {{CasellaEclEqu::Ora, c.ore}, {CasellaEclEqu::Minuti, c.minuti}};
     // Empty boxes ask for the date or the time; text that is no number is named.
-    auto leggi = [&](const CasellaGruppo* caselle, int n, EsitoEclEqu vuote, double* valori) {
+    auto leggi = [&](const Casella* caselle, int n, EsitoEclEqu vuote, double* valori) {
         for (int i = 0; i < n; ++i)
             if (CasellaVuota(caselle[i].testo)) {
                 rifiuto = vuote;
                 return false;
             }
-        for (int i = 0; i < n; ++i) valori[i] = LeggiCasella(caselle[i].nome, caselle[i].testo, false);
+        for (int i = 0; i < n; ++i) valori[i] = LeggiCasella(caselle[i].casella, caselle[i].testo, false);
         return true;
     };
     double d[3], t[2];
     if (!leggi(data, 3, EsitoEclEqu::NecessariaData, d) || !leggi(ora, 2, EsitoEclEqu::NecessariaOra, t))
         return std::nullopt;
-    ControllaDataCaselle(data[0].nome, data[1].nome, data[2].nome, d[0], d[1], d[2]);
-    ControllaOraCaselle(ora[0].nome, ora[1].nome, nullptr, t[0], t[1], 0);
+    ControllaDataCaselle(CasellaEclEqu::Giorno, CasellaEclEqu::Mese, CasellaEclEqu::Anno, d[0], d[1], d[2]);
+    ControllaOraCaselle(CasellaEclEqu::Ora, CasellaEclEqu::Minuti, std::optional<CasellaEclEqu>(), t[0], t[1], 0);
     return GiornoGiuliano(static_cast<float>(d[2]), static_cast<float>(d[1]), static_cast<float>(d[0])) +
            GradiDecimali(t[0], t[1], 0) / 24;
 }
 
-// A coordinate group of the boxes: each box's name and field.
-using Gruppo = std::vector<std::pair<const char*, std::string CaselleEclEqu::*>>;
+// A coordinate group of the boxes: each box and its field.
+using Gruppo = std::vector<std::pair<CasellaEclEqu, std::string CaselleEclEqu::*>>;
 
 // What both buttons do: the instant and its mean obliquity (degrees), then
 // the two groups of the side converted from, read in order (once a group
@@ -59,8 +83,8 @@ ConversioneEclEqu converti(const CaselleEclEqu& caselle, const Gruppo& primo, co
     std::vector<double> valori[2];
     const Gruppo* gruppi[2] = {&primo, &secondo};
     for (int i = 0; i < 2; ++i) {
-        std::vector<CasellaGruppo> gruppo;
-        for (const auto& [nome, campo] : *gruppi[i]) gruppo.push_back({nome, out.caselle.*campo});
+        std::vector<Casella> gruppo;
+        for (const auto& [casella, campo] : *gruppi[i]) gruppo.push_back({casella, out.caselle.*campo});
         LetturaGruppo l = LeggiGruppo(gruppo, riparato);
         riparato = riparato || l.riparato;
         for (std::size_t k = 0; k < gruppo.size(); ++k) out.caselle.*((*gruppi[i])[k].second) = gruppo[k].testo;
@@ -87,11 +111,11 @@ void gradiPrimi(double g, double p, double s, std::string& gradi, std::string& p
 }  // namespace
 
 ConversioneEclEqu EclitticheInEquatoriali(const CaselleEclEqu& caselle) {
-    const Gruppo lon{{"Longitudine - Gradi", &CaselleEclEqu::lonGradi},
-                     {"Longitudine - Primi", &CaselleEclEqu::lonPrimi},
-                     {"Longitudine - Secondi", &CaselleEclEqu::lonSec}};
-    const Gruppo lat{{"Latitudine - Gradi", &CaselleEclEqu::latGradi},
-                     {"Latitudine - Primi", &CaselleEclEqu::latPrimi}};
+    const Gruppo lon{{CasellaEclEqu::LonGradi, &CaselleEclEqu::lonGradi},
+                     {CasellaEclEqu::LonPrimi, &CaselleEclEqu::lonPrimi},
+                     {CasellaEclEqu::LonSecondi, &CaselleEclEqu::lonSec}};
+    const Gruppo lat{{CasellaEclEqu::LatGradi, &CaselleEclEqu::latGradi},
+                     {CasellaEclEqu::LatPrimi, &CaselleEclEqu::latPrimi}};
     return converti(caselle, lon, lat,
                     [](CaselleEclEqu& c, const std::vector<double>& l, const std::vector<double>& b, double eps) {
                         const double lambda = GradiDecimali(l[0], l[1], l[2]) + 30.0 * c.segno;
@@ -112,11 +136,11 @@ ConversioneEclEqu EclitticheInEquatoriali(const CaselleEclEqu& caselle) {
 }
 
 ConversioneEclEqu EquatorialiInEclittiche(const CaselleEclEqu& caselle) {
-    const Gruppo ar{{"AR - Ore", &CaselleEclEqu::arOre},
-                    {"AR - Minuti", &CaselleEclEqu::arMinuti},
-                    {"AR - Secondi", &CaselleEclEqu::arSec}};
-    const Gruppo dec{{"Declinazione - Gradi", &CaselleEclEqu::decGradi},
-                     {"Declinazione - Primi", &CaselleEclEqu::decPrimi}};
+    const Gruppo ar{{CasellaEclEqu::AROre, &CaselleEclEqu::arOre},
+                    {CasellaEclEqu::ARMinuti, &CaselleEclEqu::arMinuti},
+                    {CasellaEclEqu::ARSecondi, &CaselleEclEqu::arSec}};
+    const Gruppo dec{{CasellaEclEqu::DecGradi, &CaselleEclEqu::decGradi},
+                     {CasellaEclEqu::DecPrimi, &CaselleEclEqu::decPrimi}};
     return converti(caselle, ar, dec,
                     [](CaselleEclEqu& c, const std::vector<double>& a, const std::vector<double>& d, double eps) {
                         const double alfa = GMSInRadianti(a[0], a[1], a[2]) * 15;

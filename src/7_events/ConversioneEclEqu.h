@@ -23,6 +23,17 @@ struct CaselleEclEqu {
     std::string decGradi, decPrimi;
 };
 
+// The tool's boxes that a conversion refuses.
+enum class CasellaEclEqu {
+    Giorno, Mese, Anno, Ora, Minuti,             // txDay, txMese, txYear, txH, txMn
+    LonGradi, LonPrimi, LonSecondi,              // txLon_Gradi, txLon_Primi, txLon_Sec
+    LatGradi, LatPrimi,                          // txLat_Gradi, txLat_Primi
+    AROre, ARMinuti, ARSecondi,                  // txAR_h, txAR_m, txAR_s
+    DecGradi, DecPrimi,                          // txDec_Gradi, txDec_Primi
+};
+// The name a refusal gives the box ("Day", "Longitudine - Gradi").
+const char* nomeCasella(CasellaEclEqu casella);
+
 enum class EsitoEclEqu {
     Convertito,      // the boxes hold the result
     NecessariaData,  // a date box empty: nothing converted
@@ -36,7 +47,8 @@ struct ConversioneEclEqu {
 
 // A date or time box, or a coordinate box even after the repair, that
 // holds no number, or a date its month lacks or a time outside the day,
-// throws CasellaRifiutata (CaselleNumeriche.h): nothing converted.
+// throws CasellaRifiutata<CasellaEclEqu> (CaselleNumeriche.h): nothing
+// converted.
 //
 // "---> Eq&uatoriali": longitude (degrees from the start of the chosen
 // sign) and latitude to right ascension (hours, minutes, seconds) and

@@ -145,12 +145,22 @@ std::string TestoDeltaT(double minuti) {
            "m" + "  = " + formatNumber(minuti / 60, "###0.###0") + "h";
 }
 
+const char* nomeCasella(CasellaDeltaT casella) {
+    switch (casella) {
+        case CasellaDeltaT::Giorno: return "Day";
+        case CasellaDeltaT::Mese: return "Mese";
+        case CasellaDeltaT::Anno: return "Anno";
+    }
+    return "";
+}
+
 std::string CalcolaDeltaT(std::string& giorno, std::string& mese, std::string& anno) {
-    const LetturaGruppo a = LeggiCaselle({{"Anno", &anno}});
+    using C = CasellaDeltaT;
+    const LetturaGruppo a = LeggiCaselle<C>({{C::Anno, &anno}});
     const float A = static_cast<float>(a.valori[0]);
     if (std::optional<double> dt = DeltaTDaAnno(A)) return TestoDeltaT(*dt);
-    const LetturaGruppo d = LeggiCaselle({{"Anno", &anno}, {"Mese", &mese}, {"Day", &giorno}});
-    ControllaDataCaselle("Day", "Mese", "Anno", d.valori[2], d.valori[1], d.valori[0]);
+    const LetturaGruppo d = LeggiCaselle<C>({{C::Anno, &anno}, {C::Mese, &mese}, {C::Giorno, &giorno}});
+    ControllaDataCaselle(C::Giorno, C::Mese, C::Anno, d.valori[2], d.valori[1], d.valori[0]);
     const double jd = GiornoGiuliano(static_cast<float>(d.valori[0]), static_cast<float>(d.valori[1]),
                                      static_cast<float>(d.valori[2]));
     return TestoDeltaT(DeltaTFormula(jd));

@@ -33,11 +33,16 @@ double DeltaTFormula(double jd);
 // "DeltaT = <s>s  = <m>m  = <h>h" from minutes.
 std::string TestoDeltaT(double minuti);
 
+// The tool's three boxes (Text3, Text4, Text5 of frmTE_TU_Vek).
+enum class CasellaDeltaT { Giorno, Mese, Anno };
+// The name a refusal gives the box ("Day", "Mese", "Anno").
+const char* nomeCasella(CasellaDeltaT casella);
+
 // The tool's button on the texts of its three boxes: the year alone inside
 // PrimoAnnoSolo..UltimoAnnoSolo, the full date outside: the result line.
 // An empty box is repaired to "0" as the tool does (also when refused); a
 // box that still holds no number, or the box of a date its month lacks,
-// throws CasellaRifiutata instead.
+// throws CasellaRifiutata<CasellaDeltaT> instead.
 std::string CalcolaDeltaT(std::string& giorno, std::string& mese, std::string& anno);
 
 }  // namespace orvandi

@@ -24,14 +24,31 @@ CampiDataJD CampiDaTema(const TipoTema& tema) {
     return c;
 }
 
+const char* nomeCasella(CasellaElaJD casella) {
+    switch (casella) {
+        case CasellaElaJD::Giorno: return "Giorno";
+        case CasellaElaJD::Mese: return "Mese";
+        case CasellaElaJD::Anno: return "Anno";
+        case CasellaElaJD::Ora: return "Ora";
+        case CasellaElaJD::Minuti: return "Min";
+        case CasellaElaJD::Secondi: return "Sec";
+        case CasellaElaJD::FusoOrario: return "Fuso Orario";
+        case CasellaElaJD::JD: return "JD";
+        case CasellaElaJD::Operando: return "Operando";
+    }
+    return "";
+}
+
 ValoriDataJD LeggiCampiDataJD(const CampiDataJD& campi) {
-    const CasellaGruppo caselle[] = {
-        {"Giorno", campi.data.giorno}, {"Mese", campi.data.mese}, {"Anno", campi.data.anno},  {"Ora", campi.ore},
-        {"Min", campi.minuti},         {"Sec", campi.secondi},    {"Fuso Orario", campi.fuso}};
+    using C = CasellaElaJD;
+    const CasellaGruppo<C> caselle[] = {{C::Giorno, campi.data.giorno}, {C::Mese, campi.data.mese},
+                                        {C::Anno, campi.data.anno},     {C::Ora, campi.ore},
+                                        {C::Minuti, campi.minuti},      {C::Secondi, campi.secondi},
+                                        {C::FusoOrario, campi.fuso}};
     double v[7];
-    for (int i = 0; i < 7; ++i) v[i] = LeggiCasella(caselle[i].nome, caselle[i].testo, true);
-    ControllaDataCaselle(caselle[0].nome, caselle[1].nome, caselle[2].nome, v[0], v[1], v[2]);
-    ControllaOraCaselle(caselle[3].nome, caselle[4].nome, &caselle[5].nome, v[3], v[4], v[5]);
+    for (int i = 0; i < 7; ++i) v[i] = LeggiCasella(caselle[i].casella, caselle[i].testo, true);
+    ControllaDataCaselle(C::Giorno, C::Mese, C::Anno, v[0], v[1], v[2]);
+    ControllaOraCaselle(C::Ora, C::Minuti, std::optional<C>(C::Secondi), v[3], v[4], v[5]);
     ValoriDataJD out;
     out.giorno = static_cast<float>(v[0]);
     out.mese = static_cast<float>(v[1]);

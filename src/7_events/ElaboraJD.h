@@ -18,6 +18,22 @@
 
 namespace orvandi {
 
+// The tool's boxes that a reading refuses: the date frame's, the Julian
+// day and the sum's operand.
+enum class CasellaElaJD {
+    Giorno,      // Text1
+    Mese,        // Text2
+    Anno,        // Text3
+    Ora,         // Text4
+    Minuti,      // Text5
+    Secondi,     // Text11
+    FusoOrario,  // Text6
+    JD,          // Text7
+    Operando,    // Text9
+};
+// The name a refusal gives the box ("Giorno", "Fuso Orario").
+const char* nomeCasella(CasellaElaJD casella);
+
 // The boxes and lists of the date frame.
 struct CampiDataJD {
     DataInCaselle data;                 // Text1, Text2, Text3
@@ -42,8 +58,8 @@ struct ValoriDataJD {
     bool est = false;
 };
 // Empty boxes read as 0; the first box that holds no number, or the box of
-// a date its month lacks or a time outside the day, throws CasellaRifiutata
-// instead.
+// a date its month lacks or a time outside the day, throws
+// CasellaRifiutata<CasellaElaJD> instead.
 ValoriDataJD LeggiCampiDataJD(const CampiDataJD& campi);
 
 // "&Aggiorna  (JD) ": the summer hour chosen (the record's own when none

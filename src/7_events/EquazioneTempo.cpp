@@ -24,13 +24,25 @@ double EquazioneDelTempo(double jd) {
 
 std::string TestoEqT(double radianti) { return "EqT = " + formatNumber(radianti, "#0.######0") + " radianti"; }
 
+const char* nomeCasella(CasellaEqT casella) {
+    switch (casella) {
+        case CasellaEqT::Giorno: return "Day";
+        case CasellaEqT::Mese: return "Mese";
+        case CasellaEqT::Anno: return "Anno";
+        case CasellaEqT::Ora: return "Ora";
+        case CasellaEqT::Minuti: return "Min";
+    }
+    return "";
+}
+
 std::string CalcolaEqT(std::string& giorno, std::string& mese, std::string& anno, std::string& ora,
                        std::string& minuti) {
-    const LetturaGruppo l =
-        LeggiCaselle({{"Anno", &anno}, {"Mese", &mese}, {"Day", &giorno}, {"Ora", &ora}, {"Min", &minuti}});
+    using C = CasellaEqT;
+    const LetturaGruppo l = LeggiCaselle<C>(
+        {{C::Anno, &anno}, {C::Mese, &mese}, {C::Giorno, &giorno}, {C::Ora, &ora}, {C::Minuti, &minuti}});
     const std::vector<double>& v = l.valori;
-    ControllaDataCaselle("Day", "Mese", "Anno", v[2], v[1], v[0]);
-    ControllaOraCaselle("Ora", "Min", nullptr, v[3], v[4], 0);
+    ControllaDataCaselle(C::Giorno, C::Mese, C::Anno, v[2], v[1], v[0]);
+    ControllaOraCaselle(C::Ora, C::Minuti, std::optional<C>(), v[3], v[4], 0);
     const double jd = GiornoGiuliano(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])) +
                       GradiDecimali(v[3], v[4], 0) / 24;
     return TestoEqT(EquazioneDelTempo(jd));

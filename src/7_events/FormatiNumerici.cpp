@@ -31,12 +31,6 @@ int GruppoFormati(int casella) {
 
 namespace {
 
-const char* const NomiCaselle[9] = {
-    "Gradi Sessagesimali (gradi)", "Gradi Sessagesimali (minuti)", "Gradi Sessagesimali (secondi)",
-    "Ore Sessagesimali (ore)",     "Ore Sessagesimali (minuti)",   "Ore Sessagesimali (secondi)",
-    "Gradi Decimali",              "Ore Decimali",                 "Radianti",
-};
-
 // The boxes of a group, first and last index (0-based).
 std::pair<int, int> caselleDelGruppo(int gruppo) {
     switch (gruppo) {
@@ -57,13 +51,26 @@ void scriviSessagesimali(CaselleFormati& c, int primo, double valore) {
 
 }  // namespace
 
-const char* NomeCasellaFormati(int casella) { return NomiCaselle[casella - 1]; }
+const char* nomeCasella(CasellaFormati casella) {
+    switch (casella) {
+        case CasellaFormati::GradiSessagesimali: return "Gradi Sessagesimali (gradi)";
+        case CasellaFormati::PrimiGradi: return "Gradi Sessagesimali (minuti)";
+        case CasellaFormati::SecondiGradi: return "Gradi Sessagesimali (secondi)";
+        case CasellaFormati::OreSessagesimali: return "Ore Sessagesimali (ore)";
+        case CasellaFormati::MinutiOre: return "Ore Sessagesimali (minuti)";
+        case CasellaFormati::SecondiOre: return "Ore Sessagesimali (secondi)";
+        case CasellaFormati::GradiDecimali: return "Gradi Decimali";
+        case CasellaFormati::OreDecimali: return "Ore Decimali";
+        case CasellaFormati::Radianti: return "Radianti";
+    }
+    return "";
+}
 
 CaselleFormati ConvertiFormati(const CaselleFormati& caselle, int gruppo) {
     CaselleFormati c = caselle;
     const auto [primo, ultimo] = caselleDelGruppo(gruppo);
-    std::vector<CasellaGruppo> sorgente;
-    for (int i = primo; i <= ultimo; ++i) sorgente.push_back({NomiCaselle[i], caselle[i]});
+    std::vector<CasellaGruppo<CasellaFormati>> sorgente;
+    for (int i = primo; i <= ultimo; ++i) sorgente.push_back({static_cast<CasellaFormati>(i), caselle[i]});
     LetturaGruppo l = LeggiGruppo(sorgente);
     for (int i = primo; i <= ultimo; ++i) c[i] = sorgente[i - primo].testo;
     double D = 0;

@@ -22,15 +22,22 @@ void ArrotondaSecondiMostrati(double& g, double& p, double& s);
 // minutes, seconds; decimal degrees; decimal hours; radians.
 using CaselleFormati = std::array<std::string, 9>;
 
+// The nine boxes, in the same order.
+enum class CasellaFormati {
+    GradiSessagesimali, PrimiGradi, SecondiGradi,  // Text1, Text2, Text3
+    OreSessagesimali, MinutiOre, SecondiOre,       // Text4, Text5, Text6
+    GradiDecimali, OreDecimali, Radianti,          // Text7, Text8, Text9
+};
+// The name a refusal gives the box ("Gradi Decimali").
+const char* nomeCasella(CasellaFormati casella);
+
 // The group (1 to 5) of a box (1 to 9).
 int GruppoFormati(int casella);
 
 // Reads the source group (repairing its boxes that read as 0, as the tool
 // does) and writes the other four groups; the source keeps its text: the
 // nine texts after the conversion. A source box that holds no number
-// throws CasellaRifiutata: nothing converted.
+// throws CasellaRifiutata<CasellaFormati>: nothing converted.
 CaselleFormati ConvertiFormati(const CaselleFormati& caselle, int gruppo);
-// The name of a box (1 to 9) as a refusal gives it.
-const char* NomeCasellaFormati(int casella);
 
 }  // namespace orvandi

@@ -24,6 +24,17 @@ namespace orvandi {
 
 namespace {
 
+// The boxes a search reads: the degree (Text1) and the synodic angle
+// (Text3Sin).
+enum class CasellaRitorno { Grado, Angolo };
+const char* nomeCasella(CasellaRitorno casella) {
+    switch (casella) {
+        case CasellaRitorno::Grado: return "Grado";
+        case CasellaRitorno::Angolo: return "Angolo";
+    }
+    return "";
+}
+
 // The design state of the result area.
 constexpr const char* MessaggioTrovato = "ok! Trovato  JD. Calcolo  della  posizione";
 constexpr const char* MessaggioDueRitorni =
@@ -192,10 +203,16 @@ void frmCheRivoluzione::Command2_Click() {
                        List1->ListIndex() == IndiceGradoQualsiasi;
     const bool angolo = modo == ModoRitorno::LunareSinodico && Check1Sin->Value() != vbChecked;
     try {
-        if (grado) LeggiCasella("Grado", textOf(Text1), true);
-        if (angolo) LeggiCasella("Angolo", textOf(Text3Sin), true);
-    } catch (const CasellaRifiutata& r) {
-        AvvisaRifiuto(r.sotto(Caption().toStdString()), {{"Grado", Text1}, {"Angolo", Text3Sin}});
+        if (grado) LeggiCasella(CasellaRitorno::Grado, textOf(Text1), true);
+        if (angolo) LeggiCasella(CasellaRitorno::Angolo, textOf(Text3Sin), true);
+    } catch (const CasellaRifiutata<CasellaRitorno>& r) {
+        AvvisaRifiuto(r.sotto(Caption().toStdString()), [this](CasellaRitorno c) -> TextBox* {
+            switch (c) {
+                case CasellaRitorno::Grado: return Text1;
+                case CasellaRitorno::Angolo: return Text3Sin;
+            }
+            return nullptr;
+        });
         return;
     }
     switch (modo) {

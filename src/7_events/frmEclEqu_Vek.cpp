@@ -45,6 +45,28 @@ void scrivi(frmEclEqu_Vek& f, const CaselleEclEqu& c) {
     f.txDec_Primi->setTextFromStart(c.decPrimi);
 }
 
+// The window's box of each box a conversion refuses.
+TextBox* casellaDi(const frmEclEqu_Vek& f, CasellaEclEqu c) {
+    switch (c) {
+        case CasellaEclEqu::Giorno: return f.txDay;
+        case CasellaEclEqu::Mese: return f.txMese;
+        case CasellaEclEqu::Anno: return f.txYear;
+        case CasellaEclEqu::Ora: return f.txH;
+        case CasellaEclEqu::Minuti: return f.txMn;
+        case CasellaEclEqu::LonGradi: return f.txLon_Gradi;
+        case CasellaEclEqu::LonPrimi: return f.txLon_Primi;
+        case CasellaEclEqu::LonSecondi: return f.txLon_Sec;
+        case CasellaEclEqu::LatGradi: return f.txLat_Gradi;
+        case CasellaEclEqu::LatPrimi: return f.txLat_Primi;
+        case CasellaEclEqu::AROre: return f.txAR_h;
+        case CasellaEclEqu::ARMinuti: return f.txAR_m;
+        case CasellaEclEqu::ARSecondi: return f.txAR_s;
+        case CasellaEclEqu::DecGradi: return f.txDec_Gradi;
+        case CasellaEclEqu::DecPrimi: return f.txDec_Primi;
+    }
+    return nullptr;
+}
+
 // What a button does: the conversion, then the boxes written, or the
 // message titled with the button's procedure.
 template <typename F>
@@ -56,22 +78,8 @@ void converti(frmEclEqu_Vek& f, F conversione, const char* procedura) {
         case EsitoEclEqu::NecessariaData: MsgBox("Necessaria Data!", vbInformation, procedura); break;
         case EsitoEclEqu::NecessariaOra: MsgBox("Necessaria Ora!", vbInformation, procedura); break;
         }
-    } catch (const CasellaRifiutata& r) {
-        AvvisaRifiuto(r.sotto(procedura), {{"Day", f.txDay},
-                                           {"Mese", f.txMese},
-                                           {"Anno", f.txYear},
-                                           {"Ora", f.txH},
-                                           {"Min", f.txMn},
-                                           {"Longitudine - Gradi", f.txLon_Gradi},
-                                           {"Longitudine - Primi", f.txLon_Primi},
-                                           {"Longitudine - Secondi", f.txLon_Sec},
-                                           {"Latitudine - Gradi", f.txLat_Gradi},
-                                           {"Latitudine - Primi", f.txLat_Primi},
-                                           {"AR - Ore", f.txAR_h},
-                                           {"AR - Minuti", f.txAR_m},
-                                           {"AR - Secondi", f.txAR_s},
-                                           {"Declinazione - Gradi", f.txDec_Gradi},
-                                           {"Declinazione - Primi", f.txDec_Primi}});
+    } catch (const CasellaRifiutata<CasellaEclEqu>& r) {
+        AvvisaRifiuto(r.sotto(procedura), [&f](CasellaEclEqu c) { return casellaDi(f, c); });
     }
 }
 

@@ -164,16 +164,21 @@ namespace {
 
 // A box of the date frame, the Julian day or the sum refused: told, the
 // focus back in it.
-void rifiuta(const frmElaJD& f, const CasellaRifiutata& c) {
-    AvvisaRifiuto(c.sotto(Titolo), {{"Giorno", f.Text1},
-                                    {"Mese", f.Text2},
-                                    {"Anno", f.Text3},
-                                    {"Ora", f.Text4},
-                                    {"Min", f.Text5},
-                                    {"Sec", f.Text11},
-                                    {"Fuso Orario", f.Text6},
-                                    {"JD", f.Text7},
-                                    {"Operando", f.Text9}});
+void rifiuta(const frmElaJD& f, const CasellaRifiutata<CasellaElaJD>& c) {
+    AvvisaRifiuto(c.sotto(Titolo), [&f](CasellaElaJD casella) -> TextBox* {
+        switch (casella) {
+            case CasellaElaJD::Giorno: return f.Text1;
+            case CasellaElaJD::Mese: return f.Text2;
+            case CasellaElaJD::Anno: return f.Text3;
+            case CasellaElaJD::Ora: return f.Text4;
+            case CasellaElaJD::Minuti: return f.Text5;
+            case CasellaElaJD::Secondi: return f.Text11;
+            case CasellaElaJD::FusoOrario: return f.Text6;
+            case CasellaElaJD::JD: return f.Text7;
+            case CasellaElaJD::Operando: return f.Text9;
+        }
+        return nullptr;
+    });
 }
 
 CampiDataJD campiDi(const frmElaJD& f) {
@@ -195,7 +200,7 @@ CampiDataJD campiDi(const frmElaJD& f) {
 void frmElaJD::Command12_Click() {
     try {
         AggiornaJD(vek.TemaX, LeggiCampiDataJD(campiDi(*this)));
-    } catch (const CasellaRifiutata& r) {
+    } catch (const CasellaRifiutata<CasellaElaJD>& r) {
         return rifiuta(*this, r);
     }
     scriviIntero(Text7, testo(generalNumber(JDdaTema(vek.TemaX))), fontJD_);
@@ -206,9 +211,9 @@ void frmElaJD::Command13_Click() {
     // the working record as it was.
     TipoTema x = vek.TemaX;
     try {
-        DataDaJD(x, LeggiCasella("JD", textOf(Text7), true));
-        ControllaMomentoCasella("JD", x.Day, x.OraL);
-    } catch (const CasellaRifiutata& r) {
+        DataDaJD(x, LeggiCasella(CasellaElaJD::JD, textOf(Text7), true));
+        ControllaMomentoCasella(CasellaElaJD::JD, x.Day, x.OraL);
+    } catch (const CasellaRifiutata<CasellaElaJD>& r) {
         return rifiuta(*this, r);
     }
     vek.TemaX = x;
@@ -219,7 +224,7 @@ void frmElaJD::Command15_Click() {
     ValoriDataJD valori;
     try {
         valori = LeggiCampiDataJD(campiDi(*this));
-    } catch (const CasellaRifiutata& r) {
+    } catch (const CasellaRifiutata<CasellaElaJD>& r) {
         return rifiuta(*this, r);
     }
     Command9->setCaption("N&uovo");
@@ -235,21 +240,21 @@ void frmElaJD::Text8_Change() {
 void frmElaJD::Text9_Change() {
     double a = 0, b = 0;
     try {
-        a = LeggiCasella("JD", textOf(Text7), true);
-        b = LeggiCasella("Operando", textOf(Text9), true);
-    } catch (const CasellaRifiutata& r) {
+        a = LeggiCasella(CasellaElaJD::JD, textOf(Text7), true);
+        b = LeggiCasella(CasellaElaJD::Operando, textOf(Text9), true);
+    } catch (const CasellaRifiutata<CasellaElaJD>& r) {
         // A sign or a comma typed first is a number still being typed. A box
         // that holds no number is told once, when the sum stops reading it,
         // not at every key that follows; the result stays as it was.
-        if (textOf(r.casella() == "JD" ? Text7 : Text9).find_first_of("0123456789") == std::string::npos) {
-            sommaIlleggibile_.clear();
+        if (textOf(r.casella() == CasellaElaJD::JD ? Text7 : Text9).find_first_of("0123456789") == std::string::npos) {
+            sommaIlleggibile_.reset();
         } else if (sommaIlleggibile_ != r.casella()) {
             sommaIlleggibile_ = r.casella();
             rifiuta(*this, r);
         }
         return;
     }
-    sommaIlleggibile_.clear();
+    sommaIlleggibile_.reset();
     const double r = SommaAlgebrica(a, b, textOf(Text8));
     scriviIntero(Text10, testo(generalNumber(r)), fontSomma_);
     vek.TemaAspetti = vek.TemaX;

@@ -6,9 +6,11 @@
 // writes a chart slot. A date typed, or a Julian day whose date, outside
 // the years the program computes is refused with the reason; a sum whose
 // date is outside them shows that in place of the date.
+#include <optional>
 #include <string>
 
 #include "1_calc/TipiRecord.h"
+#include "7_events/ElaboraJD.h"
 #include "2_platform/Controls.h"
 
 namespace orvandi {
@@ -80,8 +82,8 @@ private:
     void Text8_Change();
     void Text9_Change();
 
-    // The box the sum last told as holding no number; empty while it reads.
-    std::string sommaIlleggibile_;
+    // The box the sum last told as holding no number; none while it reads.
+    std::optional<CasellaElaJD> sommaIlleggibile_;
     // Design fonts of the Julian-day box and of the sum's boxes.
     QFont fontJD_, fontSomma_;
 };

@@ -52,10 +52,18 @@ void frmEqT_Vek::CommandOK_Click() {
         const std::string testo = CalcolaEqT(caselle[0], caselle[1], caselle[2], caselle[3], caselle[4]);
         mostraCaselle();
         Label1->setCaption(QString::fromStdString(testo));
-    } catch (const CasellaRifiutata& r) {
+    } catch (const CasellaRifiutata<CasellaEqT>& r) {
         mostraCaselle();
-        AvvisaRifiuto(r.sotto("Vek - Equazione del Tempo"),
-                      {{"Day", Text3}, {"Mese", Text4}, {"Anno", Text5}, {"Ora", Text6}, {"Min", Text7}});
+        AvvisaRifiuto(r.sotto("Vek - Equazione del Tempo"), [this](CasellaEqT c) -> TextBox* {
+            switch (c) {
+                case CasellaEqT::Giorno: return Text3;
+                case CasellaEqT::Mese: return Text4;
+                case CasellaEqT::Anno: return Text5;
+                case CasellaEqT::Ora: return Text6;
+                case CasellaEqT::Minuti: return Text7;
+            }
+            return nullptr;
+        });
     }
 }
 

@@ -69,10 +69,21 @@ void frmFormatiNum::CommandOK_Click() {
     CaselleFormati convertite;
     try {
         convertite = ConvertiFormati(testi, GruppoFormati(marcata));
-    } catch (const CasellaRifiutata& r) {
-        std::vector<CasellaNominata> caselle;
-        for (int k = 1; k <= 9; ++k) caselle.push_back({NomeCasellaFormati(k), casella(k)});
-        AvvisaRifiuto(r.sotto("Vek - Formati Numerici Coordinate"), caselle);
+    } catch (const CasellaRifiutata<CasellaFormati>& r) {
+        AvvisaRifiuto(r.sotto("Vek - Formati Numerici Coordinate"), [this](CasellaFormati c) -> TextBox* {
+            switch (c) {
+                case CasellaFormati::GradiSessagesimali: return Text1;
+                case CasellaFormati::PrimiGradi: return Text2;
+                case CasellaFormati::SecondiGradi: return Text3;
+                case CasellaFormati::OreSessagesimali: return Text4;
+                case CasellaFormati::MinutiOre: return Text5;
+                case CasellaFormati::SecondiOre: return Text6;
+                case CasellaFormati::GradiDecimali: return Text7;
+                case CasellaFormati::OreDecimali: return Text8;
+                case CasellaFormati::Radianti: return Text9;
+            }
+            return nullptr;
+        });
         return;
     }
     InConversione = -1;

@@ -25,6 +25,17 @@ namespace {
 
 const char* const Titolo = "Vek - Ingressi nei Segni";
 
+// The boxes a search reads: the target degree (Text1) and the start
+// (txtPartenza).
+enum class CasellaRicerca { GradoBersaglio, JDPartenza };
+const char* nomeCasella(CasellaRicerca casella) {
+    switch (casella) {
+        case CasellaRicerca::GradoBersaglio: return "Grado Bersaglio";
+        case CasellaRicerca::JDPartenza: return "JD Partenza";
+    }
+    return "";
+}
+
 // A Julian day and an angle as the boxes show them: rounded, while the
 // window keeps the values whole.
 QString numeroJD(double jd) { return QString::fromStdString(roundedNumber(jd, DecimaliJD)); }
@@ -228,13 +239,19 @@ void frmInSegni::Command1_Click() {
     DatiIngressi dati;
     dati.codice = CodiceCorpoIngressi(List1->ListIndex());
     try {
-        dati.bersaglio = LeggiCasella("Grado Bersaglio", textOf(Text1), false);
-        dati.jdPartenza = LeggiCasella("JD Partenza", textOf(txtPartenza), false);
+        dati.bersaglio = LeggiCasella(CasellaRicerca::GradoBersaglio, textOf(Text1), false);
+        dati.jdPartenza = LeggiCasella(CasellaRicerca::JDPartenza, textOf(txtPartenza), false);
         // A start whose date leaves the program's years is refused like a
         // box that holds no number.
-        ControllaMomentoCasella("JD Partenza", dati.jdPartenza, 0);
-    } catch (const CasellaRifiutata& r) {
-        AvvisaRifiuto(r.sotto(Titolo), {{"Grado Bersaglio", Text1}, {"JD Partenza", txtPartenza}});
+        ControllaMomentoCasella(CasellaRicerca::JDPartenza, dati.jdPartenza, 0);
+    } catch (const CasellaRifiutata<CasellaRicerca>& r) {
+        AvvisaRifiuto(r.sotto(Titolo), [this](CasellaRicerca c) -> TextBox* {
+            switch (c) {
+                case CasellaRicerca::GradoBersaglio: return Text1;
+                case CasellaRicerca::JDPartenza: return txtPartenza;
+            }
+            return nullptr;
+        });
         return;
     }
 

@@ -123,9 +123,16 @@ void frmTE_TU_Vek::CommandOK_Click() {
         const std::string testo = CalcolaDeltaT(giorno, mese, anno);
         mostraCaselle();
         Label1->setCaption(QString::fromStdString(testo));
-    } catch (const CasellaRifiutata& r) {
+    } catch (const CasellaRifiutata<CasellaDeltaT>& r) {
         mostraCaselle();
-        AvvisaRifiuto(r.sotto("Vek - TE, TU"), {{"Day", Text3}, {"Mese", Text4}, {"Anno", Text5}});
+        AvvisaRifiuto(r.sotto("Vek - TE, TU"), [this](CasellaDeltaT c) -> TextBox* {
+            switch (c) {
+                case CasellaDeltaT::Giorno: return Text3;
+                case CasellaDeltaT::Mese: return Text4;
+                case CasellaDeltaT::Anno: return Text5;
+            }
+            return nullptr;
+        });
     }
 }
 

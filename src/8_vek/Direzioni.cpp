@@ -29,7 +29,9 @@ std::optional<float> LeggiAnni(const QString& testo) {
 
 namespace {
 
-[[noreturn]] void rifiutaAnni(const std::string& motivo) { throw CasellaRifiutata("Anni", motivo + "\r\n"); }
+[[noreturn]] void rifiutaAnni(const std::string& motivo) {
+    throw CasellaRifiutata(CasellaDirezioni::Anni, motivo + "\r\n");
+}
 
 }  // namespace
 

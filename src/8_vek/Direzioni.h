@@ -47,8 +47,10 @@ bool ScriviSuffissoDirezione(FixedText<30>& nome, float progressione);
 // " Anni ": the natal chart moved on by `anni` days, at standard time,
 // without comment.
 TipoTema DirezionePerAnni(const TipoTema& natale, float anni);
+// The box of the years typed (Text1 of the directions window).
+enum class CasellaDirezioni { Anni };
 // " Anni " mode as the window reads it: the direction for the years typed,
-// its name with the suffix. CasellaRifiutata of the box "Anni", without a
+// its name with the suffix. CasellaRifiutata of the box Anni, without a
 // title, when the years are no number, too many for the name's suffix, or
 // take the direction's date outside the program's years.
 TipoTema DirezioneDaAnni(const TipoTema& natale, const QString& anni);

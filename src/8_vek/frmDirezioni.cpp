@@ -110,8 +110,8 @@ void frmDirezioni::Command1_Click() {
 bool frmDirezioni::direzionePerAnni() {
     try {
         vek.TemaX = DirezioneDaAnni(vek.Tema, Text1->Text());
-    } catch (const CasellaRifiutata& r) {
-        AvvisaRifiuto(r.sotto(Titolo), {{"Anni", Text1}});
+    } catch (const CasellaRifiutata<CasellaDirezioni>& r) {
+        AvvisaRifiuto(r.sotto(Titolo), [this](CasellaDirezioni) { return Text1; });
         return false;
     }
     vek.PosCorrente = PosVuoto;

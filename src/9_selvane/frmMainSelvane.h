@@ -108,7 +108,7 @@ private:
     // that box, and the command stops (false). A missing city does not
     // stop it; cityChosen, when given, receives what LeggiTema returned.
     // A chart read marks the date and time boxes as taken.
-    bool leggiTemaOAvvisa(CasellaRifiutata::Icona icon, const QString& title, bool* cityChosen = nullptr);
+    bool leggiTemaOAvvisa(Rifiuto::Icona icon, const QString& title, bool* cityChosen = nullptr);
 
     // Astrolog frame and menu commands (frmMainSelvaneMenu.cpp).
     void collegaComandi();

@@ -76,7 +76,7 @@ void frmMainSelvane::ComponiComandoAstrolog(TipoTema& tema, QString& comando) {
     StatusBar1->Panels(2).setText(GruppiAstrolog.testo());
 }
 
-bool frmMainSelvane::leggiTemaOAvvisa(CasellaRifiutata::Icona icon, const QString& title, bool* cityChosen) {
+bool frmMainSelvane::leggiTemaOAvvisa(Rifiuto::Icona icon, const QString& title, bool* cityChosen) {
     // A date or time typed and not yet taken (a menu leaves the focus in
     // its box) is resolved first, as leaving the box would have done.
     prendiModificheData(*this);
@@ -84,7 +84,7 @@ bool frmMainSelvane::leggiTemaOAvvisa(CasellaRifiutata::Icona icon, const QStrin
         const bool read = LeggiTema(avvio.TemaPrincipale);
         if (cityChosen) *cityChosen = read;
         if (read) modificheDataPrese(*this);
-    } catch (const CasellaRifiutata& e) {
+    } catch (const CasellaRifiutata<CasellaNascita>& e) {
         // Back into the box at fault, also when the click took the focus.
         avvisaRifiutoNascita(*this, e, title, icon);
         return false;
@@ -97,14 +97,14 @@ void frmMainSelvane::Command1_Click() {
     // The user's sidereal offset goes to Astrolog only as a number.
     try {
         ControllaSideraleUtente(opzioni);
-    } catch (const CasellaRifiutata& e) {
-        AvvisaRifiuto(e.sotto(TitoloAstrolog.toStdString()), {{"Siderale", Text17}});
+    } catch (const CasellaRifiutata<CasellaAstrolog>& e) {
+        AvvisaRifiuto(e.sotto(TitoloAstrolog.toStdString()), [this](CasellaAstrolog) { return Text17; });
         return;
     }
     // The fields into the chart. A missing city has its own message and the
     // chart last read goes to Astrolog; a box that holds no number stops the
     // launch, so that Astrolog never shows a chart other than the one typed.
-    if (!leggiTemaOAvvisa(CasellaRifiutata::Icona::Esclamativo, TitoloAstrolog)) return;
+    if (!leggiTemaOAvvisa(Rifiuto::Icona::Esclamativo, TitoloAstrolog)) return;
 
     setWindowState(vbMinimized);
     const AvvioAstrolog lancio =
@@ -129,13 +129,12 @@ void frmMainSelvane::Command6_Click() {
         {textOf(Text3), textOf(Text4), textOf(Text5)}, Text6->Text(), Text7->Text(), Text22->Text(), Text23->Text()};
     try {
         ControllaCaselleInfo(caselle);
-    } catch (const CasellaRifiutata& e) {
+    } catch (const CasellaRifiutata<CasellaNascita>& e) {
         // Back into the box at fault, also when the click took the focus.
-        AvvisaRifiuto(e, {{"Giorno", Text3}, {"Mese", Text4}, {"Anno", Text5}, {"Ora", Text6}, {"Minuti", Text7},
-                          {"ora Estiva", Text22}});
+        AvvisaRifiuto(e, [this](CasellaNascita c) { return casella(c); });
         return;
     }
-    if (!leggiTemaOAvvisa(CasellaRifiutata::Icona::Informativo, TitoloSalvaInfo)) return;
+    if (!leggiTemaOAvvisa(Rifiuto::Icona::Informativo, TitoloSalvaInfo)) return;
     QString comando;
     ComponiComandoAstrolog(avvio.TemaPrincipale, comando);
     const QStringList righe = ComponiInfoAstrolog(caselle, GruppiAstrolog);
@@ -174,7 +173,7 @@ void frmMainSelvane::mnuFilAvvVek_Click() {
     prendiModificheData(*this);
     if (caselleDataCambiate(*this)) {
         bool cityChosen = false;
-        if (!leggiTemaOAvvisa(CasellaRifiutata::Icona::Esclamativo, titolo, &cityChosen) || !cityChosen) return;
+        if (!leggiTemaOAvvisa(Rifiuto::Icona::Esclamativo, titolo, &cityChosen) || !cityChosen) return;
     }
     ui().setHourglass(true);
     preparaConsegnaVek();
@@ -201,7 +200,7 @@ void frmMainSelvane::mnuFilSalva_Click() {
     // Only the chart as typed is saved: a missing city or a box without a
     // number is told and opens no archive window.
     bool cityChosen = false;
-    if (!leggiTemaOAvvisa(CasellaRifiutata::Icona::Esclamativo, QStringLiteral("Selvane - Salvo"), &cityChosen) ||
+    if (!leggiTemaOAvvisa(Rifiuto::Icona::Esclamativo, QStringLiteral("Selvane - Salvo"), &cityChosen) ||
         !cityChosen)
         return;
     ApriSalvataggioArchivi();

@@ -53,14 +53,14 @@ TEST(UnifiedRow, Refusals) {
          }) {
         CaselleRigaUnificata c = boxes();
         k.change(c);
-        const std::optional<CasellaRifiutata> r = rifiutoDi([&] { leggiRigaUnificata(c); });
+        const auto r = rifiutoDi<CasellaCodiciUnificati>([&] { leggiRigaUnificata(c); });
         ASSERT_TRUE(r) << k.name;
         EXPECT_EQ(r->titolo(), "Info Codici");
         EXPECT_EQ(r->testo().rfind(k.text, 0), 0u) << k.name << ": " << r->testo();
     }
     CaselleRigaUnificata c = boxes();
     c.Text44 = "10000";
-    EXPECT_FALSE(rifiutoDi([&] { leggiRigaUnificata(c); }));
+    EXPECT_FALSE(unRifiutoDi([&] { leggiRigaUnificata(c); }));
     // The zone, looked up once the boxes are read.
     EXPECT_FALSE(zonaAssente(f.db(), 7));
     const std::optional<Avviso> assente = zonaAssente(f.db(), 8);
@@ -72,7 +72,10 @@ TEST(UnifiedRow, Refusals) {
 TEST(UnifiedRow, ZoomCode) {
     EXPECT_EQ(codiceZoom("10001"), 10001);
     EXPECT_EQ(codiceZoom("9999.5"), 10000);
-    const auto rifiuto = [](const char* testo) { return rifiutoDi([&] { codiceZoom(testo); }); };
+    const auto rifiuto = [](const char* testo) {
+        return rifiutoDi<CasellaCodiciUnificati>([&] { codiceZoom(testo); });
+    };
+    EXPECT_EQ(rifiuto("9999")->casella(), CasellaCodiciUnificati::Text37);
     ASSERT_TRUE(rifiuto("9999"));
     EXPECT_EQ(rifiuto("9999")->testo(),
               "codice  < 10000\r\n\r\nNessuna Azione\r\n\r\nclick su tab    Fuso / Estive < 10000\r\n");

@@ -69,9 +69,10 @@ TEST_F(CopyHistory, RefusedCodesWriteNothingAndPutTheGridBack) {
     // A code with a fraction is refused with the reason, never rounded into
     // another code (5.4 is not 5, 2.5 not 2).
     for (const auto& [from, to, casella, motivo] :
-         {std::tuple{"5.4", "9", CasellaCopiaDa, "Il codice cFusi (from) deve essere un numero intero"},
-          std::tuple{"5", "2.5", CasellaCopiaNuova, "Il codice cFusi (nuova Copia) deve essere un numero intero"}}) {
-        const std::optional<CasellaRifiutata> r = rifiutoDi([&] { copiaStoria(f.db(), fusi, true, from, to); });
+         {std::tuple{"5.4", "9", CasellaCopia::Da, "Il codice cFusi (from) deve essere un numero intero"},
+          std::tuple{"5", "2.5", CasellaCopia::NuovaCopia,
+                     "Il codice cFusi (nuova Copia) deve essere un numero intero"}}) {
+        const auto r = rifiutoDi<CasellaCopia>([&] { copiaStoria(f.db(), fusi, true, from, to); });
         ASSERT_TRUE(r) << from << " " << to;
         EXPECT_EQ(r->casella(), casella);
         EXPECT_EQ(r->titolo(), "Selvane - Copia Fusi");

@@ -65,30 +65,31 @@ TEST(NewCityPanel, CoordinatesInStoredUnits) {
 TEST(NewCityPanel, EveryBoxIsReadBeforeAnythingIsWritten) {
     const std::string tipo = "Tipo non corrispondente \r\nCaselle Coordinate Geografiche \r\n"
                              "vuote o con valori NON numerici\r\nOperazione Annullata\r\n";
+    using C = CasellaNuovaCitta;
     struct Case {
         const char* name;
         void (*change)(PannelloNuovaCitta&);
-        const char* casella;  // the box refused, "" for none
+        std::optional<CasellaNuovaCitta> casella;  // the box refused, none for none
         std::string testo;
         const char* titolo;
     };
     const std::string codici = "E' Necessario inserire\r\ntutti i Codici\r\nEsecuzione Annullata\r\n" +
                                std::string(30, '-') + "\r\nSet Every code\r\nAccess denied\r\n";
     for (const Case& c : {
-             Case{"as typed", [](PannelloNuovaCitta&) {}, "", "", ""},
-             Case{"empty seconds", [](PannelloNuovaCitta& p) { p.Text11 = ""; }, "Text11", tipo, "DbEdit - Errore "},
-             Case{"a word for a latitude", [](PannelloNuovaCitta& p) { p.Text14 = "x"; }, "Text14", tipo,
+             Case{"as typed", [](PannelloNuovaCitta&) {}, std::nullopt, "", ""},
+             Case{"empty seconds", [](PannelloNuovaCitta& p) { p.Text11 = ""; }, C::Text11, tipo, "DbEdit - Errore "},
+             Case{"a word for a latitude", [](PannelloNuovaCitta& p) { p.Text14 = "x"; }, C::Text14, tipo,
                   "DbEdit - Errore "},
-             Case{"a code missing", [](PannelloNuovaCitta& p) { p.Text18 = "  "; }, "Text18", codici,
+             Case{"a code missing", [](PannelloNuovaCitta& p) { p.Text18 = "  "; }, C::Text18, codici,
                   "Selvane - AddNew City"},
-             Case{"nation code 7a", [](PannelloNuovaCitta& p) { p.Text21 = "7a"; }, "Text21", tipo,
+             Case{"nation code 7a", [](PannelloNuovaCitta& p) { p.Text21 = "7a"; }, C::Text21, tipo,
                   "DbEdit - Errore "},
-             Case{"a code beyond 32 bits", [](PannelloNuovaCitta& p) { p.Text20 = "9999999999"; }, "Text20",
+             Case{"a code beyond 32 bits", [](PannelloNuovaCitta& p) { p.Text20 = "9999999999"; }, C::Text20,
                   "Il codice cEst deve essere un numero intero da -2147483648 a 2147483647, non 9999999999.\r\n"
                   "Operazione Annullata\r\n",
                   "DbEdit - Errore "},
              // A fraction is no code: it is not rounded into another one.
-             Case{"a fraction of a code", [](PannelloNuovaCitta& p) { p.Text18 = "1001,5"; }, "Text18",
+             Case{"a fraction of a code", [](PannelloNuovaCitta& p) { p.Text18 = "1001,5"; }, C::Text18,
                   "Il codice cFusi deve essere un numero intero da -2147483648 a 2147483647, non 1001,5.\r\n"
                   "Operazione Annullata\r\n",
                   "DbEdit - Errore "},
@@ -98,7 +99,7 @@ TEST(NewCityPanel, EveryBoxIsReadBeforeAnythingIsWritten) {
                       p.Combo2 = 2;
                       p.Text12 = "200";
                   },
-                  "Text12",
+                  C::Text12,
                   "La longitudine deve essere al massimo 180 gradi a Est o a Ovest di Greenwich, non 200 gradi a "
                   "Est.\r\nOperazione Annullata\r\n",
                   "DbEdit - Errore "},
@@ -110,15 +111,15 @@ TEST(NewCityPanel, EveryBoxIsReadBeforeAnythingIsWritten) {
                       p.Text10 = "20";
                       p.Text11 = "0";
                   },
-                  "Text9",
+                  C::Text9,
                   "La longitudine deve essere al massimo 12 ore a Est o a Ovest di Greenwich, non 13,333333 ore a "
                   "Ovest.\r\nOperazione Annullata\r\n",
                   "DbEdit - Errore "},
          }) {
         PannelloNuovaCitta p = panel();
         c.change(p);
-        const std::optional<CasellaRifiutata> r = rifiutoDi([&] { leggiPannello(p); });
-        EXPECT_EQ(r ? r->casella() : "", c.casella) << c.name;
+        const auto r = rifiutoDi<CasellaNuovaCitta>([&] { leggiPannello(p); });
+        EXPECT_EQ(r ? std::optional(r->casella()) : std::nullopt, c.casella) << c.name;
         EXPECT_EQ(r ? r->testo() : "", c.testo) << c.name;
         EXPECT_EQ(r ? r->titolo() : "", c.titolo) << c.name;
     }

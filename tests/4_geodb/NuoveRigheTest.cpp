@@ -11,6 +11,23 @@ using namespace orvandi;
 
 namespace {
 
+// The refusal of a plan, with the name of its box: the name its
+// enumeration gives it, or the code's field.
+struct RifiutoPiano {
+    std::string casella;
+    Rifiuto rifiuto;
+};
+std::optional<RifiutoPiano> rifiutoPiano(const CaselleNuoveRighe& c) {
+    try {
+        pianoNuoveRighe(c);
+    } catch (const CasellaRifiutata<CasellaNuovaRiga>& r) {
+        return RifiutoPiano{nomeCasella(r.casella()), r};
+    } catch (const CasellaRifiutata<CasellaCodiceStoria>& r) {
+        return RifiutoPiano{r.casella() == CasellaCodiceStoria::cFusi ? "cFusi" : "cEst", r};
+    }
+    return std::nullopt;
+}
+
 CaselleNuoveRighe boxes(bool fuso) {
     CaselleNuoveRighe c;
     c.fuso = fuso;
@@ -96,17 +113,17 @@ TEST(NewHistoryRows, RefusedBoxes) {
          }) {
         CaselleNuoveRighe c = boxes(k.fuso);
         k.change(c);
-        const std::optional<CasellaRifiutata> r = rifiutoDi([&] { pianoNuoveRighe(c); });
-        EXPECT_EQ(r ? r->titolo() : std::string(), k.title) << k.name;
+        const std::optional<RifiutoPiano> r = rifiutoPiano(c);
+        EXPECT_EQ(r ? r->rifiuto.titolo() : std::string(), k.title) << k.name;
         if (*k.text) {
-            EXPECT_EQ(r ? r->testo() : std::string(), k.text) << k.name;
+            EXPECT_EQ(r ? r->rifiuto.testo() : std::string(), k.text) << k.name;
         }
     }
     CaselleNuoveRighe c = boxes(false);
     c.Text5 = "10000";
-    const std::optional<CasellaRifiutata> r = rifiutoDi([&] { pianoNuoveRighe(c); });
+    const std::optional<RifiutoPiano> r = rifiutoPiano(c);
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->testo(), "L'anno 10000 " + fuori + "\r\nNessuna riga aggiunta.");
+    EXPECT_EQ(r->rifiuto.testo(), "L'anno 10000 " + fuori + "\r\nNessuna riga aggiunta.");
 }
 
 // The hours and minutes of a new row, and its code, refused as the table's
@@ -164,11 +181,11 @@ TEST(NewHistoryRows, HoursMinutesAndCodesAsTheirFieldsTakeThem) {
          }) {
         CaselleNuoveRighe c = boxes(k.fuso);
         k.change(c);
-        const std::optional<CasellaRifiutata> r = rifiutoDi([&] { pianoNuoveRighe(c); });
+        const std::optional<RifiutoPiano> r = rifiutoPiano(c);
         SCOPED_TRACE(k.text);
-        EXPECT_EQ(r ? r->casella() : std::string(), k.box);
-        EXPECT_EQ(r ? r->titolo() : std::string(), k.title);
-        EXPECT_EQ(r ? r->testo() : std::string(), k.text);
+        EXPECT_EQ(r ? r->casella : std::string(), k.box);
+        EXPECT_EQ(r ? r->rifiuto.titolo() : std::string(), k.title);
+        EXPECT_EQ(r ? r->rifiuto.testo() : std::string(), k.text);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "5_birth/ComandoAstrolog.h"
 #include "1_calc/Primitive.h"
+#include "fixtures/RifiutoDi.h"
 #include "fixtures/FakeAstrolog.h"
 #include "fixtures/TestFiles.h"
 
@@ -363,38 +364,33 @@ TEST(InfoAstrolog, RefusedBoxes) {
     };
     struct Case {
         CaselleInfo boxes;
-        const char* casella;  // "" for boxes that pass
+        std::optional<CasellaNascita> casella;  // none for boxes that pass
         QString testo;
     } cases[] = {
-        {{"15", "3", "1970", "14", "5", "1", "30"}, "ora Estiva", estiva},
-        {{"15", "3", "1970", "14", "5", "2", "0"}, "ora Estiva", estiva},
-        {{"15", "3", "1970", "14", "5", "0.5", "0"}, "ora Estiva", estiva},
-        {{"15", "3", "1970", "14", "5", "-1", "0"}, "ora Estiva", estiva},
-        {{"15", "13", "1970", "14", "5", "0", "0"}, "Mese", mese},
-        {{"15", "0", "1970", "14", "5", "0", "0"}, "Mese", mese},
-        {{"15", "12,5", "1970", "14", "5", "0", "0"}, "", ""},  // rounds to 12
-        {{"15", "0,5", "1970", "14", "5", "0", "0"}, "Mese", mese},
-        {{"15", "marzo", "1970", "14", "5", "0", "0"}, "Mese", illeggibile("Mese")},
-        {{"", "3", "1970", "14", "5", "0", "0"}, "Giorno", illeggibile("Giorno")},
-        {{"1,5", "3", "1970", "14", "5", "0", "0"}, "Giorno", illeggibile("Giorno")},
-        {{"15", "3", "19 70", "14", "5", "0", "0"}, "Anno", illeggibile("Anno")},
-        {{"15", "3", "1970\" -h", "14", "5", "0", "0"}, "Anno", illeggibile("Anno")},
-        {{"15", "3", "1970", "", "5", "0", "0"}, "Ora", illeggibile("Ora")},
-        {{"15", "3", "1970", "14", "x", "0", "0"}, "Minuti", illeggibile("Minuti")},
+        {{"15", "3", "1970", "14", "5", "1", "30"}, CasellaNascita::OreEstive, estiva},
+        {{"15", "3", "1970", "14", "5", "2", "0"}, CasellaNascita::OreEstive, estiva},
+        {{"15", "3", "1970", "14", "5", "0.5", "0"}, CasellaNascita::OreEstive, estiva},
+        {{"15", "3", "1970", "14", "5", "-1", "0"}, CasellaNascita::OreEstive, estiva},
+        {{"15", "13", "1970", "14", "5", "0", "0"}, CasellaNascita::Mese, mese},
+        {{"15", "0", "1970", "14", "5", "0", "0"}, CasellaNascita::Mese, mese},
+        {{"15", "12,5", "1970", "14", "5", "0", "0"}, std::nullopt, ""},  // rounds to 12
+        {{"15", "0,5", "1970", "14", "5", "0", "0"}, CasellaNascita::Mese, mese},
+        {{"15", "marzo", "1970", "14", "5", "0", "0"}, CasellaNascita::Mese, illeggibile("Mese")},
+        {{"", "3", "1970", "14", "5", "0", "0"}, CasellaNascita::Giorno, illeggibile("Giorno")},
+        {{"1,5", "3", "1970", "14", "5", "0", "0"}, CasellaNascita::Giorno, illeggibile("Giorno")},
+        {{"15", "3", "19 70", "14", "5", "0", "0"}, CasellaNascita::Anno, illeggibile("Anno")},
+        {{"15", "3", "1970\" -h", "14", "5", "0", "0"}, CasellaNascita::Anno, illeggibile("Anno")},
+        {{"15", "3", "1970", "", "5", "0", "0"}, CasellaNascita::Ora, illeggibile("Ora")},
+        {{"15", "3", "1970", "14", "x", "0", "0"}, CasellaNascita::Minuti, illeggibile("Minuti")},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.casella);
-        std::optional<CasellaRifiutata> r;
-        try {
-            ControllaCaselleInfo(k.boxes);
-        } catch (const CasellaRifiutata& e) {
-            r = e;
-        }
-        EXPECT_EQ(r ? r->casella() : "", k.casella);
+        SCOPED_TRACE(k.testo.toStdString());
+        const auto r = rifiutoDi<CasellaNascita>([&] { ControllaCaselleInfo(k.boxes); });
+        EXPECT_EQ(r ? std::optional(r->casella()) : std::nullopt, k.casella);
         if (r) {
             EXPECT_EQ(QString::fromStdString(r->testo()), k.testo);
             EXPECT_EQ(r->titolo(), TitoloSalvaInfo);
-            EXPECT_EQ(r->icona(), CasellaRifiutata::Icona::Informativo);
+            EXPECT_EQ(r->icona(), Rifiuto::Icona::Informativo);
         }
         TipoTema t = prova();
         EXPECT_EQ(ComponiInfoAstrolog(k.boxes, ComponiComando(t, {})).isEmpty(), r.has_value());

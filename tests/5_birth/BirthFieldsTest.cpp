@@ -236,25 +236,25 @@ TEST(BirthFields, AnUnreadableBoxStopsTheReadingBeforeTheCityTestWithNothingWrit
     struct Case {
         std::string& (*field)(TestiCaselleNascita&);
         const char* text;
-        const char* box;
+        CasellaNascita box;
     };
     using In = TestiCaselleNascita;
     const Case cases[] = {
-        {[](In& i) -> std::string& { return i.data.giorno; }, "abc", "Text3"},
-        {[](In& i) -> std::string& { return i.data.mese; }, "", "Text4"},
-        {[](In& i) -> std::string& { return i.data.anno; }, "1970.5", "Text5"},
-        {[](In& i) -> std::string& { return i.ora; }, "1 4", "Text6"},
-        {[](In& i) -> std::string& { return i.minuti; }, "x", "Text7"},
-        {[](In& i) -> std::string& { return i.lonG; }, "", "Text9"},
-        {[](In& i) -> std::string& { return i.lonP; }, "5o", "Text10"},
-        {[](In& i) -> std::string& { return i.lonS; }, " ", "Text11"},
-        {[](In& i) -> std::string& { return i.latG; }, "N45", "Text13"},
-        {[](In& i) -> std::string& { return i.latS; }, "", "Text15"},
-        {[](In& i) -> std::string& { return i.oreEstive; }, "", "Text22"},
-        {[](In& i) -> std::string& { return i.minutiEstivi; }, "--", "Text23"},
+        {[](In& i) -> std::string& { return i.data.giorno; }, "abc", CasellaNascita::Giorno},
+        {[](In& i) -> std::string& { return i.data.mese; }, "", CasellaNascita::Mese},
+        {[](In& i) -> std::string& { return i.data.anno; }, "1970.5", CasellaNascita::Anno},
+        {[](In& i) -> std::string& { return i.ora; }, "1 4", CasellaNascita::Ora},
+        {[](In& i) -> std::string& { return i.minuti; }, "x", CasellaNascita::Minuti},
+        {[](In& i) -> std::string& { return i.lonG; }, "", CasellaNascita::LonGradi},
+        {[](In& i) -> std::string& { return i.lonP; }, "5o", CasellaNascita::LonPrimi},
+        {[](In& i) -> std::string& { return i.lonS; }, " ", CasellaNascita::LonSecondi},
+        {[](In& i) -> std::string& { return i.latG; }, "N45", CasellaNascita::LatGradi},
+        {[](In& i) -> std::string& { return i.latS; }, "", CasellaNascita::LatSecondi},
+        {[](In& i) -> std::string& { return i.oreEstive; }, "", CasellaNascita::OreEstive},
+        {[](In& i) -> std::string& { return i.minutiEstivi; }, "--", CasellaNascita::MinutiEstivi},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.box);
+        SCOPED_TRACE(nomeCasella(c.box));
         TestiCaselleNascita in = padova();
         c.field(in) = c.text;
         in.citta = "";  // the fault comes before the missing city
@@ -265,12 +265,13 @@ TEST(BirthFields, AnUnreadableBoxStopsTheReadingBeforeTheCityTestWithNothingWrit
         try {
             leggiCampiTema(in, t);
             ADD_FAILURE() << "no fault";
-        } catch (const CasellaRifiutata& e) {
-            EXPECT_EQ(e.casella(), nomeCasellaNascita(c.box));
+        } catch (const CasellaRifiutata<CasellaNascita>& e) {
+            EXPECT_EQ(e.casella(), c.box);
             EXPECT_EQ(e.number(), 13);
             EXPECT_EQ(e.text(), c.text);
-            EXPECT_EQ(e.testo(), "La casella \"" + e.casella() + "\" non contiene un numero: \"" + c.text +
-                                         "\".\r\nIl separatore decimale è la VIRGOLA.");
+            EXPECT_EQ(e.testo(), "La casella \"" + std::string(nomeCasella(e.casella())) +
+                                     "\" non contiene un numero: \"" + c.text +
+                                     "\".\r\nIl separatore decimale è la VIRGOLA.");
         }
         EXPECT_EQ(t.Nome, before.Nome);
         EXPECT_EQ(t.Lon, before.Lon);
@@ -286,19 +287,21 @@ TEST(BirthFields, AnUnreadableBoxStopsTheReadingBeforeTheCityTestWithNothingWrit
 TEST(BirthFields, ADateItsMonthLacksOrATimeOutsideTheDayIsRefusedWithNothingWritten) {
     struct Case {
         const char *giorno, *mese, *anno, *ora, *minuti;
-        const char* box;
+        CasellaNascita box;
         const char* reason;
     } cases[] = {
-        {"31", "2", "1990", "14", "5", "Text3", "Il giorno 31 non esiste nel mese 2 dell'anno 1990."},
-        {"29", "2", "2023", "14", "5", "Text3", "Il giorno 29 non esiste nel mese 2 dell'anno 2023."},
-        {"0", "3", "1970", "14", "5", "Text3", "Il giorno 0 non esiste nel mese 3 dell'anno 1970."},
-        {"15", "13", "1970", "14", "5", "Text4", "Il mese deve essere un numero intero da 1 a 12, non 13."},
-        {"15", "3", "1970,5", "14", "5", "Text5", "L'anno deve essere un numero intero, non 1970,5."},
-        {"15", "3", "1970", "24", "61", "Text6", "L'ora deve essere un numero intero da 0 a 23, non 24."},
-        {"15", "3", "1970", "23", "61", "Text7", "I minuti devono essere un numero intero da 0 a 59, non 61."},
+        {"31", "2", "1990", "14", "5", CasellaNascita::Giorno, "Il giorno 31 non esiste nel mese 2 dell'anno 1990."},
+        {"29", "2", "2023", "14", "5", CasellaNascita::Giorno, "Il giorno 29 non esiste nel mese 2 dell'anno 2023."},
+        {"0", "3", "1970", "14", "5", CasellaNascita::Giorno, "Il giorno 0 non esiste nel mese 3 dell'anno 1970."},
+        {"15", "13", "1970", "14", "5", CasellaNascita::Mese,
+         "Il mese deve essere un numero intero da 1 a 12, non 13."},
+        {"15", "3", "1970,5", "14", "5", CasellaNascita::Anno, "L'anno deve essere un numero intero, non 1970,5."},
+        {"15", "3", "1970", "24", "61", CasellaNascita::Ora, "L'ora deve essere un numero intero da 0 a 23, non 24."},
+        {"15", "3", "1970", "23", "61", CasellaNascita::Minuti,
+         "I minuti devono essere un numero intero da 0 a 59, non 61."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.box);
+        SCOPED_TRACE(nomeCasella(c.box));
         TestiCaselleNascita in = padova();
         in.data.giorno = c.giorno;
         in.data.mese = c.mese;
@@ -311,8 +314,8 @@ TEST(BirthFields, ADateItsMonthLacksOrATimeOutsideTheDayIsRefusedWithNothingWrit
         try {
             leggiCampiTema(in, t);
             ADD_FAILURE() << "no refusal";
-        } catch (const CasellaRifiutata& e) {
-            EXPECT_EQ(e.casella(), nomeCasellaNascita(c.box));
+        } catch (const CasellaRifiutata<CasellaNascita>& e) {
+            EXPECT_EQ(e.casella(), c.box);
             EXPECT_EQ(e.testo(), c.reason);
         }
         EXPECT_EQ(t.Day, 2440000.5);
@@ -339,7 +342,7 @@ TEST(BirthFields, ADateItsMonthLacksOrATimeOutsideTheDayIsRefusedWithNothingWrit
     in.dataLetta = ParteData::MeseAnnoRitorno;
     EXPECT_EQ(leggiCampiTema(in, t), EsitoLettura::Letto);
     in.data.mese = "13";
-    EXPECT_THROW(leggiCampiTema(in, t), CasellaRifiutata);
+    EXPECT_THROW(leggiCampiTema(in, t), CasellaRifiutata<CasellaNascita>);
 }
 
 TEST(BirthFields, AClockTimePastMidnightShowsOnItsLocalDate) {

@@ -340,6 +340,57 @@ TEST_F(VekInput, ConfirmingRefusesADateItsMonthLacksAndATimeOutsideTheDay) {
     ui.clearCalls();
 }
 
+// Every box that reading refuses, confirmed holding a word: the message
+// names the box as the window always has, and the focus goes back into
+// that very box (the window's one map from the boxes refused to its
+// controls).
+TEST_F(VekInput, EveryRefusedBoxIsNamedAndTakesTheFocusBack) {
+    frmInDatiVek& f = open();
+    f.Show();
+    struct Caso {
+        TextBox* box;
+        const char* nome;
+        int formatoLon, formatoLat;
+    };
+    const Caso casi[] = {
+        {f.Text3, "Day", 0, 0},
+        {f.Text4, "Mese", 0, 0},
+        {f.Text5, "Anno", 0, 0},
+        {f.Text6, "Ora", 0, 0},
+        {f.Text7, "Min", 0, 0},
+        {f.Text9, "Longitudine: gradi / ore", 0, 0},
+        {f.Text10, "Longitudine: primi", 1, 0},
+        {f.Text11, "Longitudine: secondi", 0, 0},
+        {f.Text12, "Longitudine decimale", 2, 0},
+        {f.Text13, "Latitudine: gradi", 0, 0},
+        {f.Text14, "Latitudine: primi", 0, 0},
+        {f.Text15, "Latitudine: secondi", 0, 0},
+        {f.Text16, "Latitudine decimale", 0, 1},
+        {f.Text22, "ora Estiva: ore", 0, 0},
+        {f.Text23, "ora Estiva: minuti", 0, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        f.MostraTema();
+        orvandi::testing::focusInto(f.Text1);
+        f.List3->setListIndex(c.formatoLon);
+        f.List5->setListIndex(c.formatoLat);
+        c.box->setText("x");
+        ui.clearCalls();
+        ui.answerMessage(vbOK);
+        orvandi::testing::clickAsUser(f.cmdCalcola);
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.last().text, QString::fromUtf8("La casella \"") + QString::fromUtf8(c.nome) +
+                                      QString::fromUtf8("\" non contiene un numero: \"x\".\r\n"
+                                                        "Il separatore decimale è la VIRGOLA.\r\n"
+                                                        "Il Tema non è stato aggiornato."));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(c.box->hasFocus());
+        EXPECT_FALSE(avvio.DatiConfermati);
+    }
+    ui.clearCalls();
+}
+
 // A date typed in any order, as in the Selvane window.
 TEST_F(VekInput, ADateIsTypedInAnyOrderAndItsDayCheckedOnceTheDateIsComplete) {
     vek.TemaX.Day = GiornoGiuliano(1990, 2, 15);

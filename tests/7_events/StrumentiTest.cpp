@@ -164,14 +164,14 @@ TEST(ElaboraJD, SecondsThatRoundTo60CarryIntoTheMinutesHoursAndDate) {
 
 TEST(ElaboraJD, ABoxThatHoldsNoNumberIsNamed) {
     CampiDataJD c{"26", "10", "1998", "0", "0", "0", 0, "1x", false};
-    std::optional<CasellaRifiutata> r = rifiutoDi([&] { LeggiCampiDataJD(c); });
+    auto r = rifiutoDi<CasellaElaJD>([&] { LeggiCampiDataJD(c); });
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->casella(), "Fuso Orario");
+    EXPECT_EQ(std::string(nomeCasella(r->casella())), "Fuso Orario");
     EXPECT_EQ(r->testo(),
               "La casella \"Fuso Orario\" non contiene un numero: \"1x\".\r\nIl separatore decimale è la VIRGOLA.");
     c.fuso = "1";
     c.data.giorno = "2,5,";
-    EXPECT_EQ(rifiutoDi([&] { LeggiCampiDataJD(c); })->casella(), "Giorno");
+    EXPECT_EQ(rifiutoDi<CasellaElaJD>([&] { LeggiCampiDataJD(c); })->casella(), CasellaElaJD::Giorno);
 }
 
 TEST(ElaboraJD, ADateItsMonthLacksOrATimeOutsideTheDayIsRefused) {
@@ -195,9 +195,9 @@ TEST(ElaboraJD, ADateItsMonthLacksOrATimeOutsideTheDayIsRefused) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        const std::optional<CasellaRifiutata> r = rifiutoDi([&] { LeggiCampiDataJD(c.campi); });
+        const auto r = rifiutoDi<CasellaElaJD>([&] { LeggiCampiDataJD(c.campi); });
         ASSERT_TRUE(r);
-        EXPECT_EQ(r->casella(), c.nome);
+        EXPECT_EQ(std::string(nomeCasella(r->casella())), c.nome);
         EXPECT_EQ(r->testo(), c.motivo);
     }
 }
@@ -303,9 +303,9 @@ TEST(DeltaT, EmptyBoxesAreRepairedOthersStopIt) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.giorno) + "/" + c.mese + "/" + c.anno);
         std::string g = c.giorno, m = c.mese, a = c.anno;
-        const std::optional<CasellaRifiutata> r = rifiutoDi([&] { CalcolaDeltaT(g, m, a); });
+        const auto r = rifiutoDi<CasellaDeltaT>([&] { CalcolaDeltaT(g, m, a); });
         ASSERT_TRUE(r);
-        EXPECT_EQ(r->casella(), c.nome);
+        EXPECT_EQ(std::string(nomeCasella(r->casella())), c.nome);
         if (c.motivo) {
             EXPECT_EQ(r->testo(), c.motivo);
         }
@@ -336,7 +336,7 @@ TEST(EquazioneTempo, ValuesAndTheRepairOfEmptyBoxes) {
     EXPECT_EQ(zeri, 4);
     // Empty boxes become "0", and day 0 of month 0 is refused.
     std::string v1, v2, v3, v4, v5;
-    EXPECT_TRUE(rifiutoDi([&] { CalcolaEqT(v1, v2, v3, v4, v5); }));
+    EXPECT_TRUE(rifiutoDi<CasellaEqT>([&] { CalcolaEqT(v1, v2, v3, v4, v5); }));
     for (const std::string* s : {&v1, &v2, &v3, &v4, &v5}) EXPECT_EQ(*s, "0");
     // A day "x" is no number, not day 0; 31 February and 24:61 are no moment.
     struct Caso {
@@ -348,15 +348,15 @@ TEST(EquazioneTempo, ValuesAndTheRepairOfEmptyBoxes) {
     };
     for (const Caso& c : casi) {
         std::string g = c.g, m = c.m, a = c.a, h = c.h, mn = c.mn;
-        const std::optional<CasellaRifiutata> r = rifiutoDi([&] { CalcolaEqT(g, m, a, h, mn); });
+        const auto r = rifiutoDi<CasellaEqT>([&] { CalcolaEqT(g, m, a, h, mn); });
         ASSERT_TRUE(r) << c.nome;
-        EXPECT_EQ(r->casella(), c.nome);
+        EXPECT_EQ(std::string(nomeCasella(r->casella())), c.nome);
         EXPECT_EQ(g, c.g);
     }
     v3 = "2004x";
-    const std::optional<CasellaRifiutata> r = rifiutoDi([&] { CalcolaEqT(v1, v2, v3, v4, v5); });
+    const auto r = rifiutoDi<CasellaEqT>([&] { CalcolaEqT(v1, v2, v3, v4, v5); });
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->casella(), "Anno");
+    EXPECT_EQ(std::string(nomeCasella(r->casella())), "Anno");
 }
 
 TEST(ConversioneEclEqu, BothWaysOnTheFirstOfJanuary2000) {
@@ -452,9 +452,9 @@ TEST(ConversioneEclEqu, MissingDateOrTimeAndUnreadableBoxes) {
         CaselleEclEqu c = buone;
         k.scrivi(c);
         ConversioneEclEqu r;
-        const std::optional<CasellaRifiutata> rifiuto =
-            rifiutoDi([&] { r = k.daEclittiche ? EclitticheInEquatoriali(c) : EquatorialiInEclittiche(c); });
-        EXPECT_EQ(rifiuto ? rifiuto->casella() : "", k.nome ? k.nome : "");
+        const auto rifiuto = rifiutoDi<CasellaEclEqu>(
+            [&] { r = k.daEclittiche ? EclitticheInEquatoriali(c) : EquatorialiInEclittiche(c); });
+        EXPECT_EQ(rifiuto ? std::string(nomeCasella(rifiuto->casella())) : std::string(), k.nome ? k.nome : "");
         if (k.esito) {
             EXPECT_EQ(r.esito, *k.esito);
             EXPECT_EQ(tutte(r.caselle), tutte(c));
@@ -535,7 +535,7 @@ TEST(FormatiNumerici, SecondsRoundingTheRepairAndRefusals) {
     // Text that begins with a number and is none: nothing written.
     CaselleFormati x{};
     x[6] = "12abc";
-    const std::optional<CasellaRifiutata> r = rifiutoDi([&] { ConvertiFormati(x, 3); });
+    const auto r = rifiutoDi<CasellaFormati>([&] { ConvertiFormati(x, 3); });
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->casella(), "Gradi Decimali");
+    EXPECT_EQ(std::string(nomeCasella(r->casella())), "Gradi Decimali");
 }

@@ -72,7 +72,9 @@ TEST(MessaggiItaliani, NoOldEnglishTextIsLeft) {
         {"year", statoRisoluzione(f, "15", "19x0", CopiaNascita::Selvane)},
         {"Vek date", statoRisoluzione(f, "1x", "1980", CopiaNascita::Vek)},
         {"sidereal", MessaggioSideraleRifiutato()},
-        {"unreadable box", QString::fromStdString(CasellaRifiutata::senzaNumero("Anno", "19x0").testo())},
+        {"unreadable box",
+         QString::fromStdString(
+             CasellaRifiutata<CasellaNascita>::senzaNumero(CasellaNascita::Anno, "19x0").testo())},
     };
     // Astrolog that cannot be started: the reasons as the platform gives them.
     const QString mancante = cartella.filePath("astrolog");
@@ -83,7 +85,7 @@ TEST(MessaggiItaliani, NoOldEnglishTextIsLeft) {
                           CaselleInfo{{"15", "3", "19x0"}, "14", "5", "0", "0"}}) {
         try {
             ControllaCaselleInfo(c);
-        } catch (const CasellaRifiutata& r) {
+        } catch (const CasellaRifiutata<CasellaNascita>& r) {
             messaggi.push_back({"info", QString::fromStdString(r.testo())});
         }
     }

@@ -471,8 +471,8 @@ TEST_F(SelvaneWindow, UnreadableBoxesLeaveTheRecordAndTheDayCheckWarns) {
     try {
         f.LeggiTema(avvio.TemaPrincipale);
         ADD_FAILURE() << "no fault";
-    } catch (const CasellaRifiutata& e) {
-        EXPECT_EQ(e.casella(), nomeCasellaNascita("Text3"));
+    } catch (const CasellaRifiutata<CasellaNascita>& e) {
+        EXPECT_EQ(e.casella(), CasellaNascita::Giorno);
     }
     EXPECT_EQ(avvio.TemaPrincipale.Day, before.Day);
     EXPECT_EQ(avvio.TemaPrincipale.Nome, before.Nome);
@@ -674,8 +674,8 @@ TEST_F(SelvaneWindow, AnyTextInAnyBoxIsReadOrRefusedWithoutBreakingTheWindow) {
             box->LostFocus();
             try {
                 if (f.LeggiTema(avvio.TemaPrincipale)) f.MostraTema();
-            } catch (const CasellaRifiutata& e) {
-                EXPECT_EQ(e.casella(), nomeCasellaNascita(box->Name().toStdString()));
+            } catch (const CasellaRifiutata<CasellaNascita>& e) {
+                EXPECT_EQ(f.casella(e.casella()), box);
                 EXPECT_EQ(avvio.TemaPrincipale.Day, before.Day);
                 EXPECT_EQ(avvio.TemaPrincipale.Nome, before.Nome);
             }
