@@ -36,6 +36,8 @@ class OptionButton : public Control<QRadioButton> {
 public:
     explicit OptionButton(QWidget* parent, const QString& name = QString());
 
+    // Caption: the program only sets it; the tests read it.
+    QString Caption() const { return caption_; }
     void setCaption(const TextArg& caption);
     bool Value() const { return isChecked(); }
     void setValue(bool on);

@@ -4,6 +4,13 @@
 // colours as colour numbers, font, tool tip, focus, and the keyboard, focus
 // and mouse events. Each control class derives from Control<SomeQtWidget>.
 //
+// A control also keeps its design (ControlDesign below): the rectangle in
+// twips and the font and colours as the window's code set them through
+// these properties, before anything was fitted to the fonts of this
+// system. A text fitted to its control (a label sized to its caption, a
+// font made smaller until the text stands whole: ControlliFinestre.h)
+// changes the widget, not its design.
+//
 // Events (see Event.h), fired for the user's actions:
 //   GotFocus(), LostFocus()                 focus moving between controls of
 //                                           the window (not when the window
@@ -65,8 +72,33 @@ constexpr int vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4;
 // bars, picture boxes): it keeps the container's full width.
 enum class Align { None, Top, Bottom };
 
+// What the window's code set, in its own units: the place and size in twips
+// given to Move or setLeft, setTop, setWidth and setHeight (none for a
+// control placed by its container, such as an aligned bar; no size for a
+// label placed with Move(left, top) that sizes itself), the font's face,
+// size and weight, and the colours; each empty until set.
+struct ControlDesign {
+    std::optional<double> left, top, width, height;
+    QString fontName;
+    std::optional<double> fontSize;
+    std::optional<bool> fontBold;
+    std::optional<VbColor> backColor;
+    std::optional<VbColor> foreColor;
+};
+
+// The design of any control, reached from its widget by dynamic_cast.
+class DesignedControl {
+public:
+    virtual ~DesignedControl() = default;
+    // Only tests read it (the record of every window's controls).
+    const ControlDesign& design() const { return design_; }
+
+protected:
+    ControlDesign design_;
+};
+
 template <typename W>
-class Control : public W {
+class Control : public W, public DesignedControl {
 public:
     explicit Control(QWidget* parent, const QString& name = QString()) : W(parent) {
         if (!name.isEmpty()) this->setObjectName(name);
@@ -84,11 +116,27 @@ public:
     double Top() const { return pixelsToTwips(this->y()); }
     double Width() const { return pixelsToTwips(this->width()); }
     double Height() const { return pixelsToTwips(this->height()); }
-    void setLeft(double v) { this->move(twipsToPixels(v), this->y()); }
-    void setTop(double v) { this->move(this->x(), twipsToPixels(v)); }
-    void setWidth(double v) { this->resize(twipsToPixels(v), this->height()); }
-    void setHeight(double v) { this->resize(this->width(), twipsToPixels(v)); }
+    void setLeft(double v) {
+        design_.left = v;
+        this->move(twipsToPixels(v), this->y());
+    }
+    void setTop(double v) {
+        design_.top = v;
+        this->move(this->x(), twipsToPixels(v));
+    }
+    void setWidth(double v) {
+        design_.width = v;
+        this->resize(twipsToPixels(v), this->height());
+    }
+    void setHeight(double v) {
+        design_.height = v;
+        this->resize(this->width(), twipsToPixels(v));
+    }
     void Move(double left, double top, double width = -1, double height = -1) {
+        design_.left = left;
+        design_.top = top;
+        if (width >= 0) design_.width = width;
+        if (height >= 0) design_.height = height;
         QRect r = twipsRect(left, top, width < 0 ? Width() : width, height < 0 ? Height() : height);
         this->setGeometry(r);
     }
@@ -101,9 +149,11 @@ public:
     QString ToolTipText() const { return this->toolTip(); }
     void setToolTipText(const TextArg& t) { this->setToolTip(t.str()); }
 
-    VbColor BackColor() const { return back_ ? *back_ : vbColor(this->palette().color(this->backgroundRole())); }
+    VbColor BackColor() const {
+        return design_.backColor ? *design_.backColor : vbColor(this->palette().color(this->backgroundRole()));
+    }
     void setBackColor(VbColor color) {
-        back_ = color;
+        design_.backColor = color;
         QPalette p = this->palette();
         const QColor c = qtColor(color);
         p.setColor(QPalette::Window, c);
@@ -112,9 +162,11 @@ public:
         this->setPalette(p);
         this->setAutoFillBackground(true);
     }
-    VbColor ForeColor() const { return fore_ ? *fore_ : vbColor(this->palette().color(this->foregroundRole())); }
+    VbColor ForeColor() const {
+        return design_.foreColor ? *design_.foreColor : vbColor(this->palette().color(this->foregroundRole()));
+    }
     void setForeColor(VbColor color) {
-        fore_ = color;
+        design_.foreColor = color;
         QPalette p = this->palette();
         const QColor c = qtColor(color);
         p.setColor(QPalette::WindowText, c);
@@ -123,12 +175,22 @@ public:
         this->setPalette(p);
     }
 
-    QString FontName() const { return fontName_.isEmpty() ? this->font().family() : fontName_; }
+    QString FontName() const { return design_.fontName.isEmpty() ? this->font().family() : design_.fontName; }
     void setFontName(const QString& name);
     double FontSize() const { return this->font().pointSizeF(); }
-    void setFontSize(double points) { QFont f = this->font(); f.setPointSizeF(points); this->setFont(f); }
+    void setFontSize(double points) {
+        design_.fontSize = points;
+        QFont f = this->font();
+        f.setPointSizeF(points);
+        this->setFont(f);
+    }
     bool FontBold() const { return this->font().bold(); }
-    void setFontBold(bool on) { QFont f = this->font(); f.setBold(on); this->setFont(f); }
+    void setFontBold(bool on) {
+        design_.fontBold = on;
+        QFont f = this->font();
+        f.setBold(on);
+        this->setFont(f);
+    }
     bool FontItalic() const { return this->font().italic(); }
 
     void SetFocus() { this->setFocus(Qt::OtherFocusReason); }
@@ -253,15 +315,12 @@ private:
     }
 
     QString tag_;
-    QString fontName_;
-    std::optional<VbColor> back_;
-    std::optional<VbColor> fore_;
     Align align_ = Align::None;
 };
 
 template <typename W>
 void Control<W>::setFontName(const QString& name) {
-    fontName_ = name;
+    design_.fontName = name;
     QFont f = this->font();
     f.setFamily(localFontFamily(name));
     this->setFont(f);

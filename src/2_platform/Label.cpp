@@ -16,7 +16,7 @@ void Label::setCaption(const TextArg& caption) {
 
 void Label::showCaption() {
     setText(symbolText(FontName(), displayCaption(caption_, false)));
-    if (autoSize_) adjustSize();
+    if (sizing_) adjustSize();
 }
 
 void Label::setAlignment(int alignment) {
@@ -26,12 +26,13 @@ void Label::setAlignment(int alignment) {
 
 void Label::setAutoSize(bool on) {
     autoSize_ = on;
+    sizing_ = on;
     if (on) adjustSize();
 }
 
 void Label::setWordWrap(bool on) {
     QLabel::setWordWrap(on);
-    if (autoSize_) adjustSize();
+    if (sizing_) adjustSize();
 }
 
 void Label::setBorderStyle(int style) {

@@ -16,8 +16,14 @@ public:
     void setCaption(const TextArg& caption);
     // 0 left, 1 right, 2 centre.
     void setAlignment(int alignment);
-    // The label sizes itself to its caption.
+    // The label sizes itself to its caption. AutoSize: the program only sets
+    // it; the tests read it.
+    bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool on);
+    // Code that fitted the label to this system's fonts keeps the size it
+    // gave: the label no longer sizes itself, its AutoSize stays as the
+    // window designed it.
+    void keepSize() { sizing_ = false; }
     // WordWrap and BackStyle: the program only sets these; the tests read
     // them.
     bool WordWrap() const { return wordWrap(); }
@@ -38,6 +44,7 @@ private:
     void showCaption();
     QString caption_;
     bool autoSize_ = false;
+    bool sizing_ = false;  // sizes itself now: AutoSize, unless fitted
 };
 
 }  // namespace orvandi

@@ -2,6 +2,7 @@
 // Line controls: thin black lines drawn among the controls, from one point
 // to another in twips of their container's coordinates. A line does not
 // take the mouse.
+#include <QLineF>
 #include <QWidget>
 
 #include "2_platform/Control.h"
@@ -13,6 +14,8 @@ public:
     explicit Line(QWidget* parent, const QString& name = QString());
 
     void setPoints(double x1, double y1, double x2, double y2);
+    // The two points in twips: only the tests read them.
+    QLineF Points() const { return QLineF(x1_, y1_, x2_, y2_); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -26,7 +26,9 @@ public:
     void setSelStart(int start);
 
     void setLocked(bool on) { setReadOnly(on); }
-    // Longest text the user may type; 0 means no limit.
+    // Longest text the user may type; 0 means no limit. MaxLength: the
+    // program only sets it; the tests read it.
+    int MaxLength() const { return maxLength_; }
     void setMaxLength(int length);
 
     Event<> Change;

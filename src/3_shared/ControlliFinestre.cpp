@@ -171,8 +171,11 @@ void elencoIntero(ListBox* lista, const QFont& progetto) {
 }
 
 void stringiAllaLarghezza(Label* etichetta, double larghezza) {
-    while (etichetta->Width() > larghezza && etichetta->FontSize() > 6) {
-        etichetta->setFontSize(etichetta->FontSize() - 0.25);
+    // The font of the widget, not of the design (Control.h).
+    QFont f = etichetta->font();
+    while (etichetta->Width() > larghezza && f.pointSizeF() > 6) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        etichetta->setFont(f);
         etichetta->setCaption(etichetta->Caption());
     }
 }
@@ -180,8 +183,9 @@ void stringiAllaLarghezza(Label* etichetta, double larghezza) {
 void sottoIlBordo(Label* etichetta, double fondo) {
     const double linea = pixelsToTwips(etichetta->parentWidget()->contentsRect().top());
     if (etichetta->Top() < linea) {
-        etichetta->setAutoSize(false);
-        etichetta->Move(etichetta->Left(), linea, etichetta->Width(), fondo - linea);
+        // Where the widget stands, not the design (Control.h).
+        etichetta->keepSize();
+        etichetta->setGeometry(twipsRect(etichetta->Left(), linea, etichetta->Width(), fondo - linea));
     }
     // The face stays: the lines break where they did.
     rimpicciolisciFinche(etichetta, etichetta->font(), [etichetta] {

@@ -21,12 +21,6 @@ const char* const Titolo = "Vek - Elaborazioni JD";
 
 QString testo(const std::string& s) { return QString::fromStdString(s); }
 
-void grassetto(QWidget* w) {
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-}
-
 }  // namespace
 
 frmElaJD::frmElaJD() {
@@ -81,7 +75,9 @@ frmElaJD::frmElaJD() {
     Label10 = new Label(Frame3, "Label10");
     Label10->Move(120, 1030, 3735, 345);
     Label10->setBackColor(Verdeacqua);
-    for (QWidget* w : std::initializer_list<QWidget*>{Text7, Text8, Label10}) grassetto(w);
+    Text7->setFontBold(true);
+    Text8->setFontBold(true);
+    Label10->setFontBold(true);
     fontJD_ = Text7->font();
     fontSomma_ = Text9->font();
 
