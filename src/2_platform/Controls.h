@@ -3,6 +3,7 @@
 // control, with the dialogs.
 #include "2_platform/CheckBox.h"
 #include "2_platform/CommandButton.h"
+#include "2_platform/ControlTable.h"
 #include "2_platform/Form.h"
 #include "2_platform/FlexGrid.h"
 #include "2_platform/FormRegistry.h"

@@ -18,7 +18,8 @@
 //   ORVANDI_WRITE_WINDOW_CONTROLS=1 QT_QPA_PLATFORM=offscreen
 //       build/tests/test_selvane --gtest_filter='WindowControls.*'
 // and read the change with `git diff` before committing it. The test
-// scripts and CI never set it.
+// scripts and CI never set it. With ORVANDI_SHOTS set, a picture of each
+// window is kept as controlli_<window>.png (Shots.h).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -30,6 +31,7 @@
 #include "fixtures/EveryWindow.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
+#include "fixtures/Shots.h"
 #include "fixtures/WindowControls.h"
 
 using namespace orvandi;
@@ -77,6 +79,8 @@ QStringList righeDiOgniFinestra() {
         f.Show();
         QCoreApplication::processEvents();
         righe << orvandi::testing::windowControlLines(QString::fromLatin1(w.name), f, fittedToFontsOrScreen);
+        // A picture of each window, to look at beside its lines.
+        orvandi::testing::keepShot(f.grab(), QStringLiteral("controlli_%1.png").arg(QString::fromLatin1(w.name)));
         orvandi::testing::unloadAllForms();
     }
     Form::setModalHook(guardia);

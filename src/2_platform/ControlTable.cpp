@@ -1,0 +1,28 @@
+#include "2_platform/ControlTable.h"
+
+namespace orvandi::controltable {
+
+QWidget* surfaceOf(QWidget* container, const char* name, int page) {
+    if (auto* tabs = dynamic_cast<SSTab*>(container)) {
+        if (page < 0 || page >= tabs->count())
+            throw std::logic_error(std::string(name) + ": no tab " + std::to_string(page) + " to stand on");
+        return tabs->page(page);
+    }
+    if (page >= 0) throw std::logic_error(std::string(name) + ": a page of a container that has no tabs");
+    if (auto* box = dynamic_cast<ScrollBox*>(container)) return box->Picture();
+    return container;
+}
+
+QWidget* containerOf(const Form& window, const std::map<std::string, QWidget*>& built, const char* name, int page) {
+    if (!name) return surfaceOf(window.client(), "client", page);
+    if (auto b = built.find(name); b != built.end()) return surfaceOf(b->second, name, page);
+    // A container made by code or by an earlier table.
+    if (auto* w = window.client()->findChild<QWidget*>(QString::fromUtf8(name))) return surfaceOf(w, name, page);
+    throw std::logic_error(std::string("no container ") + name + " made before the controls it holds");
+}
+
+void refuse(const char* name, const char* property) {
+    throw std::logic_error(std::string(name) + ": its kind has no " + property);
+}
+
+}  // namespace orvandi::controltable
