@@ -46,12 +46,7 @@ constexpr const char* TestoCalcola = "&Calcola >>";
 
 constexpr VbColor RossoScuro = 0x0000C0;
 constexpr VbColor TitoloLunare = 0xC0FFFF;  // light yellow over the Moon
-
-Line* linea(QWidget* parent, const char* nome, double x1, double y1, double x2, double y2) {
-    Line* l = new Line(parent, nome);
-    l->setPoints(x1, y1, x2, y2);
-    return l;
-}
+constexpr const char* SuggerimentoVirgola = "Separatore decimale:  virgola";
 
 }  // namespace
 
@@ -63,12 +58,54 @@ frmCheRivoluzione::frmCheRivoluzione() {
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek(), "IconaUrano");
 
-    Label7 = new Label(client(), "Label7");
-    Label7->setCaption("Ritorno Su:");
-    Label7->Move(240, 120, 1200, 195);
+    using F = frmCheRivoluzione;
+    static const ControlTable<F> controlli = {
+        {&F::Label7, "Label7", nullptr, "Ritorno Su:", {240, 120, 1200, 195}},
+        {&F::List1, "List1", nullptr, "", {120, 360, 2055, 4740}},
+        {&F::Label1, "Label1", nullptr, "Pianeti", {2400, 1440, 615, 195}},
+        {&F::Label2, "Label2", nullptr, "Case", {2400, 3600, 615, 195}},
+        // Brackets joining each half of the list to its heading.
+        {&F::Line1, "Line1", nullptr, "", {2280, 420, 2280, 2460}},
+        {&F::Line2, "Line2", nullptr, "", {2220, 420, 2280, 420}},
+        {&F::Line3, "Line3", nullptr, "", {2220, 2460, 2280, 2460}},
+        {&F::Line4, "Line4", nullptr, "", {2280, 1537, 2385, 1537}},
+        {&F::Line5, "Line5", nullptr, "", {2280, 2580, 2280, 4620}},
+        {&F::Line6, "Line6", nullptr, "", {2220, 2580, 2280, 2580}},
+        {&F::Line8, "Line8", nullptr, "", {2220, 4620, 2280, 4620}},
+        {&F::Line9, "Line9", nullptr, "", {2280, 3697, 2385, 3697}},
+        {&F::Line7, "Line7", nullptr, "", {3000, 5280, 7455, 5280}},
+        {&F::Line10, "Line10", nullptr, "", {120, 5130, 2175, 5130}},
+        {&F::Label3, "Label3", nullptr, "Inserire il grado:", {240, 5160, 1695, 255}, {.enabled = false}},
+        {&F::Text1, "Text1", nullptr, "", {120, 5400, 2055, 300},
+         {.enabled = false, .backColor = vbButtonFace, .tip = SuggerimentoVirgola}},
+        {&F::Picture1, "Picture1", nullptr, "", {3000, 360, 4455, 4815}},
+        {&F::Label4, "Label4", "Picture1",
+         "Il ritorno del SOLE può essere calcolato in qualsiasi punto della Eclittica. Selezionare un "
+         "elemento della lista     (Es.  Sole), o scrivere  il grado desiderato (Es.  115,3568). ",
+         {240, 2160, 3975, 1095}},
+        {&F::Label6, "Label6", "Picture1", "Lunare  ", {1200, 1200, 2295, 375},
+         {.visible = false, .fontSize = 9.75, .bold = true, .foreColor = TitoloLunare}},
+        {&F::Frame2Sin, "Frame2Sin", nullptr, "Angolo Luna  --> Sole ", {120, 3000, 2655, 1455}, {.visible = false}},
+        {&F::Check1Sin, "Check1Sin", "Frame2Sin", "  Angolo di Nascita", {480, 450, 2055, 255}},
+        {&F::Text3Sin, "Text3Sin", "Frame2Sin", "", {190, 840, 795, 300}, {.tip = SuggerimentoVirgola}},
+        {&F::Label2Sin, "Label2Sin", "Frame2Sin", "Angolo   qualsiasi", {1080, 885, 1500, 255}, {.wordWrap = false}},
+        {&F::Label1Sin, "Label1Sin", nullptr,
+         "Calcola QUANDO si forma un prefissato angolo Dalla Luna  Al Sole. Fasi Lunari." + QString(57, ' ') +
+             "L'angolo si conta nel verso dei Segni o antiorario." + QString(50, ' ') +
+             "Ampiezza dell'angolo a piacere." + QString(67, ' ') + "Inserire l' Angolo ",
+         {120, 240, 2655, 2535}, {.visible = false}},
+        {&F::Label38, "Label38", nullptr, "Label38", {120, 5280, 1440, 495}, {.visible = false}},
+        {&F::Text2, "Text2", nullptr, "", {120, 6000, 2055, 300}, {.visible = false, .backColor = vbButtonFace}},
+        // The result area; RipristinaRisultato below gives it its design state.
+        {&F::Label5, "Label5", nullptr, "", {2400, CimaLabel5, 3615, 420}, {.foreColor = RossoScuro}},
+        {&F::Command1, "Command1", nullptr, "&Annulla", {4560, 5400, 1335, 360}, {.cancel = true}},
+        {&F::Command3, "Command3", nullptr, "&?", {3000, 5400, 1335, 360}},
+        {&F::Command2, "Command2", nullptr, "&Input Dati >>", {6120, 5400, 1335, 360}},
+        {&F::Command4, "Command4", nullptr, "", {6120, CimaCommand4, 1335, AltezzaCommand4}},
+        {&F::Command5, "Command5", nullptr, "", {6120, CimaCommand5, 1335, AltezzaCommand5}},
+    };
+    buildControls(*this, controlli);
 
-    List1 = new ListBox(client(), "List1");
-    List1->Move(120, 360, 2055, 4740);
     // As the old list boxes: no scroll bar sideways (a bar would take the
     // last of the 24 rows that fill the height). This system's font draws
     // the last entry wider than the list: the condensed face, a quarter
@@ -76,110 +113,8 @@ frmCheRivoluzione::frmCheRivoluzione() {
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const char* voce : ElencoBersagli) List1->AddItem(voce);
     stringiFinche(List1, [this] { return List1->sizeHintForColumn(0) > List1->width() - 2 * List1->frameWidth(); });
-
-    Label1 = new Label(client(), "Label1");
-    Label1->setCaption("Pianeti");
-    Label1->Move(2400, 1440, 615, 195);
-    Label2 = new Label(client(), "Label2");
-    Label2->setCaption("Case");
-    Label2->Move(2400, 3600, 615, 195);
-
-    // Brackets joining each half of the list to its heading.
-    Line1 = linea(client(), "Line1", 2280, 420, 2280, 2460);
-    Line2 = linea(client(), "Line2", 2220, 420, 2280, 420);
-    Line3 = linea(client(), "Line3", 2220, 2460, 2280, 2460);
-    Line4 = linea(client(), "Line4", 2280, 1537, 2385, 1537);
-    Line5 = linea(client(), "Line5", 2280, 2580, 2280, 4620);
-    Line6 = linea(client(), "Line6", 2220, 2580, 2280, 2580);
-    Line8 = linea(client(), "Line8", 2220, 4620, 2280, 4620);
-    Line9 = linea(client(), "Line9", 2280, 3697, 2385, 3697);
-    Line7 = linea(client(), "Line7", 3000, 5280, 7455, 5280);
-    Line10 = linea(client(), "Line10", 120, 5130, 2175, 5130);
-
-    Label3 = new Label(client(), "Label3");
-    Label3->setCaption("Inserire il grado:");
-    Label3->Move(240, 5160, 1695, 255);
-    Label3->setEnabled(false);
-
-    Text1 = new TextBox(client(), "Text1");
-    Text1->Move(120, 5400, 2055, 300);
-    Text1->setEnabled(false);
-    Text1->setBackColor(vbButtonFace);
-    Text1->setToolTipText("Separatore decimale:  virgola");
-
-    Picture1 = new PictureBox(client(), "Picture1");
-    Picture1->Move(3000, 360, 4455, 4815);
     Picture1->setPicture(disegnoSole(twipsToPixels(4455), twipsToPixels(4815)));
-
-    Label4 = new Label(Picture1, "Label4");
-    Label4->setCaption(
-        "Il ritorno del SOLE può essere calcolato in qualsiasi punto della Eclittica. Selezionare un "
-        "elemento della lista     (Es.  Sole), o scrivere  il grado desiderato (Es.  115,3568). ");
-    Label4->Move(240, 2160, 3975, 1095);
-
-    Label6 = new Label(Picture1, "Label6");
-    Label6->setCaption("Lunare  ");
-    Label6->setFontSize(9.75);
-    Label6->setFontBold(true);
-    Label6->setForeColor(TitoloLunare);
-    Label6->Move(1200, 1200, 2295, 375);
-    Label6->setVisible(false);
-
-    Frame2Sin = new Frame(client(), "Frame2Sin");
-    Frame2Sin->setCaption("Angolo Luna  --> Sole ");
-    Frame2Sin->Move(120, 3000, 2655, 1455);
-    Frame2Sin->setVisible(false);
-
-    Check1Sin = new CheckBox(Frame2Sin, "Check1Sin");
-    Check1Sin->setCaption("  Angolo di Nascita");
-    Check1Sin->Move(480, 450, 2055, 255);
-
-    Text3Sin = new TextBox(Frame2Sin, "Text3Sin");
-    Text3Sin->Move(190, 840, 795, 300);
-    Text3Sin->setToolTipText("Separatore decimale:  virgola");
-
-    Label2Sin = new Label(Frame2Sin, "Label2Sin");
-    Label2Sin->setCaption("Angolo   qualsiasi");
-    Label2Sin->setWordWrap(false);
-    Label2Sin->Move(1080, 885, 1500, 255);
-
-    Label1Sin = new Label(client(), "Label1Sin");
-    Label1Sin->setCaption("Calcola QUANDO si forma un prefissato angolo Dalla Luna  Al Sole. Fasi Lunari." +
-                          QString(57, ' ') + "L'angolo si conta nel verso dei Segni o antiorario." +
-                          QString(50, ' ') + "Ampiezza dell'angolo a piacere." + QString(67, ' ') +
-                          "Inserire l' Angolo ");
-    Label1Sin->Move(120, 240, 2655, 2535);
-    Label1Sin->setVisible(false);
-
-    Label38 = new Label(client(), "Label38");
-    Label38->setCaption("Label38");
-    Label38->Move(120, 5280, 1440, 495);
-    Label38->setVisible(false);
-
-    Text2 = new TextBox(client(), "Text2");
-    Text2->Move(120, 6000, 2055, 300);
-    Text2->setBackColor(vbButtonFace);
-    Text2->setVisible(false);
-
-    Label5 = new Label(client(), "Label5");
-    Label5->setForeColor(RossoScuro);
-    Label5->Move(2400, CimaLabel5, 3615, 420);
-
-    Command1 = new CommandButton(client(), "Command1");
-    Command1->setCaption("&Annulla");
-    Command1->Move(4560, 5400, 1335, 360);
-    Command3 = new CommandButton(client(), "Command3");
-    Command3->setCaption("&?");
-    Command3->Move(3000, 5400, 1335, 360);
-    Command2 = new CommandButton(client(), "Command2");
-    Command2->setCaption("&Input Dati >>");
-    Command2->Move(6120, 5400, 1335, 360);
     pulsanteSuUnaRiga(Command2);
-    Command4 = new CommandButton(client(), "Command4");
-    Command4->Move(6120, CimaCommand4, 1335, AltezzaCommand4);
-    Command5 = new CommandButton(client(), "Command5");
-    Command5->Move(6120, CimaCommand5, 1335, AltezzaCommand5);
-    Command1->setCancel(true);
     RipristinaRisultato();
 
     ON_EVENT(Command1, Click);

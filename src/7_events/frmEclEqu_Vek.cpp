@@ -91,68 +91,66 @@ frmEclEqu_Vek::frmEclEqu_Vek() {
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek(), "IconaUrano");
 
-    Frame2 = nuovaCornice(client(), "Frame2", "Data per il Calcolo", 120, 120, 2775, 855, true);
-    Label3 = etichettaSuUnaRiga(Frame2, "Label3", " Day   Mese   Anno", 120, 240, 1365, 195);
-    txDay = casellaSenzaGrassetto(Frame2, "txDay", 120, 450, 300);
-    txMese = casellaSenzaGrassetto(Frame2, "txMese", 600, 450, 300);
-    txYear = casellaSenzaGrassetto(Frame2, "txYear", 1080, 450, 600);
-    Label4 = etichettaSuUnaRiga(Frame2, "Label4", "Ora  Min", 2040, 240, 600, 195);
-    Label4->setToolTipText("Tempo Locale - quello dell'orologio");
-    txH = casellaSenzaGrassetto(Frame2, "txH", 2040, 450, 300);
-    txH->setMaxLength(2);
-    txMn = casellaSenzaGrassetto(Frame2, "txMn", 2340, 450, 300);
-    txMn->setMaxLength(2);
-    sottoIlBordo(Label3, 450);
-    sottoIlBordo(Label4, 450);
+    using F = frmEclEqu_Vek;
+    // The frames' bold captions in the designed face; nothing they hold is
+    // bold. A heading stands on one line and takes its caption's width.
+    static const ControlProps cornice{.fontName = "MS Sans Serif", .bold = true};
+    static const ControlProps testata{.bold = false, .wordWrap = false, .autoSize = true};
+    static const ControlProps normale{.bold = false};
+    static const ControlProps cifre{.bold = false, .maxLength = 2};
+    static const ControlTable<F> controlli = {
+        {&F::Frame2, "Frame2", nullptr, "Data per il Calcolo", {120, 120, 2775, 855}, cornice},
+        {&F::Label3, "Label3", "Frame2", " Day   Mese   Anno", {120, 240, 1365, 195}, testata},
+        {&F::txDay, "txDay", "Frame2", "", {120, 450, 300, 285}, normale},
+        {&F::txMese, "txMese", "Frame2", "", {600, 450, 300, 285}, normale},
+        {&F::txYear, "txYear", "Frame2", "", {1080, 450, 600, 285}, normale},
+        {&F::Label4, "Label4", "Frame2", "Ora  Min", {2040, 240, 600, 195},
+         {.bold = false, .tip = "Tempo Locale - quello dell'orologio", .wordWrap = false, .autoSize = true}},
+        {&F::txH, "txH", "Frame2", "", {2040, 450, 300, 285}, cifre},
+        {&F::txMn, "txMn", "Frame2", "", {2340, 450, 300, 285}, cifre},
 
-    frEcl2Equ = nuovaCornice(client(), "frEcl2Equ", "Eclittiche ---> Equatoriali ", 120, 1200, 7455, 1095, true);
-    lbLon_txt = etichettaSuUnaRiga(frEcl2Equ, "lbLon_txt",
-                          "Longitudine" + QString(28, ' ') + "Gradi" + QString(5, ' ') + "Primi" + QString(4, ' ') +
-                              "Secondi",
-                          240, 360, 3800, 195);
+        {&F::frEcl2Equ, "frEcl2Equ", nullptr, "Eclittiche ---> Equatoriali ", {120, 1200, 7455, 1095}, cornice},
+        {&F::lbLon_txt, "lbLon_txt", "frEcl2Equ",
+         "Longitudine" + QString(28, ' ') + "Gradi" + QString(5, ' ') + "Primi" + QString(4, ' ') + "Secondi",
+         {240, 360, 3800, 195}, testata},
+        {&F::cbSegni, "cbSegni", "frEcl2Equ", "", {240, 600, 1935, 315},
+         {.bold = false, .style = 2, .items = {std::begin(SegniEclEqu), std::end(SegniEclEqu)}}},
+        {&F::txLon_Gradi, "txLon_Gradi", "frEcl2Equ", "", {2280, 600, 495, 285}, normale},
+        {&F::txLon_Primi, "txLon_Primi", "frEcl2Equ", "", {2880, 600, 495, 285}, normale},
+        {&F::txLon_Sec, "txLon_Sec", "frEcl2Equ", "", {3480, 600, 495, 285}, normale},
+        {&F::lbLat_txt, "lbLat_txt", "frEcl2Equ",
+         QString(5, ' ') + "Latitudine" + QString(15, ' ') + "Gradi" + QString(6, ' ') + "Primi ",
+         {4600, 180, 1335, 405}, normale},
+        {&F::txLat_Gradi, "txLat_Gradi", "frEcl2Equ", "", {4800, 600, 495, 285}, normale},
+        {&F::txLat_Primi, "txLat_Primi", "frEcl2Equ", "", {5400, 600, 495, 285}, normale},
+        {&F::cmdCal_Equ, "cmdCal_Equ", "frEcl2Equ", "---> Eq&uatoriali", {6000, 590, 1335, 350}, normale},
+
+        {&F::frEqu2Ecl, "frEqu2Ecl", nullptr, "Equatoriali ---> Eclittiche ", {120, 2400, 7455, 1095}, cornice},
+        {&F::lbAR, "lbAR", "frEqu2Ecl", "Ascensione Retta  AR            Ore       Minuti  Secondi",
+         {240, 360, 3795, 195}, testata},
+        {&F::txAR_h, "txAR_h", "frEqu2Ecl", "", {2280, 600, 495, 285}, normale},
+        {&F::txAR_m, "txAR_m", "frEqu2Ecl", "", {2880, 600, 495, 285}, normale},
+        {&F::txAR_s, "txAR_s", "frEqu2Ecl", "", {3480, 600, 495, 285}, normale},
+        {&F::lbDec, "lbDec", "frEqu2Ecl",
+         QString(6, ' ') + "Declinazione" + QString(10, ' ') + "Gradi" + QString(6, ' ') + "Primi ",
+         {4560, 180, 1335, 405}, normale},
+        {&F::txDec_Gradi, "txDec_Gradi", "frEqu2Ecl", "", {4800, 600, 495, 285}, normale},
+        {&F::txDec_Primi, "txDec_Primi", "frEqu2Ecl", "", {5400, 600, 495, 285}, normale},
+        {&F::cmdCal_Ecl, "cmdCal_Ecl", "frEqu2Ecl", "---> E&clittiche", {6000, 600, 1335, 350}, normale},
+
+        {&F::cmdEsci, "cmdEsci", nullptr, "&Esci", {4920, 3600, 2655, 375},
+         {.fontName = "MS Sans Serif", .bold = true, .cancel = true}},
+    };
+    buildControls(*this, controlli);
+    // Fitted to this system's fonts: the headings of the frames' top rows
+    // under the frames' captions, the headings over columns as wide as
+    // designed, the buttons' captions on one line.
+    for (Label* l : {Label3, Label4}) sottoIlBordo(l, 450);
+    for (Label* l : {lbLat_txt, lbDec}) sottoIlBordo(l, 600);
     stringiAllaLarghezza(lbLon_txt, 3800);
-    cbSegni = new ComboBox(frEcl2Equ, "cbSegni", 2);
-    cbSegni->setFontBold(false);
-    for (const char* s : SegniEclEqu) cbSegni->AddItem(s);
-    cbSegni->Move(240, 600, 1935, 315);
-    txLon_Gradi = casellaSenzaGrassetto(frEcl2Equ, "txLon_Gradi", 2280, 600, 495);
-    txLon_Primi = casellaSenzaGrassetto(frEcl2Equ, "txLon_Primi", 2880, 600, 495);
-    txLon_Sec = casellaSenzaGrassetto(frEcl2Equ, "txLon_Sec", 3480, 600, 495);
-    lbLat_txt = etichettaSuUnaRiga(frEcl2Equ, "lbLat_txt",
-                          QString(5, ' ') + "Latitudine" + QString(15, ' ') + "Gradi" + QString(6, ' ') + "Primi ",
-                          4600, 180, 1335, 405);
-    lbLat_txt->setAutoSize(false);
-    lbLat_txt->setWordWrap(true);
-    lbLat_txt->Move(4600, 180, 1335, 405);
-    sottoIlBordo(lbLat_txt, 600);
-    txLat_Gradi = casellaSenzaGrassetto(frEcl2Equ, "txLat_Gradi", 4800, 600, 495);
-    txLat_Primi = casellaSenzaGrassetto(frEcl2Equ, "txLat_Primi", 5400, 600, 495);
-    cmdCal_Equ = pulsanteSuUnaRiga(frEcl2Equ, "cmdCal_Equ", "---> Eq&uatoriali", 6000, 590, 1335, 350);
-
-    frEqu2Ecl = nuovaCornice(client(), "frEqu2Ecl", "Equatoriali ---> Eclittiche ", 120, 2400, 7455, 1095, true);
-    lbAR = etichettaSuUnaRiga(frEqu2Ecl, "lbAR", "Ascensione Retta  AR            Ore       Minuti  Secondi", 240, 360, 3795,
-                          195);
     stringiAllaLarghezza(lbAR, 3795);
-    txAR_h = casellaSenzaGrassetto(frEqu2Ecl, "txAR_h", 2280, 600, 495);
-    txAR_m = casellaSenzaGrassetto(frEqu2Ecl, "txAR_m", 2880, 600, 495);
-    txAR_s = casellaSenzaGrassetto(frEqu2Ecl, "txAR_s", 3480, 600, 495);
-    lbDec = etichettaSuUnaRiga(frEqu2Ecl, "lbDec",
-                      QString(6, ' ') + "Declinazione" + QString(10, ' ') + "Gradi" + QString(6, ' ') + "Primi ",
-                      4560, 180, 1335, 405);
-    lbDec->setAutoSize(false);
-    lbDec->setWordWrap(true);
-    lbDec->Move(4560, 180, 1335, 405);
-    sottoIlBordo(lbDec, 600);
-    txDec_Gradi = casellaSenzaGrassetto(frEqu2Ecl, "txDec_Gradi", 4800, 600, 495);
-    txDec_Primi = casellaSenzaGrassetto(frEqu2Ecl, "txDec_Primi", 5400, 600, 495);
-    cmdCal_Ecl = pulsanteSuUnaRiga(frEqu2Ecl, "cmdCal_Ecl", "---> E&clittiche", 6000, 600, 1335, 350);
-
-    cmdEsci = new CommandButton(client(), "cmdEsci");
-    cmdEsci->setFontName("MS Sans Serif");
-    cmdEsci->setFontBold(true);
-    cmdEsci->setCaption("&Esci");
-    cmdEsci->Move(4920, 3600, 2655, 375);
-    cmdEsci->setCancel(true);
+    pulsanteSuUnaRiga(cmdCal_Equ);
+    pulsanteSuUnaRiga(cmdCal_Ecl);
 
     ON_EVENT(cmdCal_Equ, Click);
     ON_EVENT(cmdCal_Ecl, Click);

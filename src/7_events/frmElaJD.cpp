@@ -29,79 +29,77 @@ frmElaJD::frmElaJD() {
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek(), "IconaUrano");
 
-    Frame1 = nuovaCornice(client(), "Frame1", "[Data di  (JD)]", 120, 360, 6735, 1575);
-    Label3 = etichettaSuUnaRiga(Frame1, "Label3", "GG / MM / Anno", 240, 240, 1215, 195);
-    Text1 = casellaSenzaGrassetto(Frame1, "Text1", 120, 480, 420);
-    Text2 = casellaSenzaGrassetto(Frame1, "Text2", 600, 480, 300);
-    Text3 = casellaSenzaGrassetto(Frame1, "Text3", 960, 480, 600);
-    Label4 = etichettaSuUnaRiga(Frame1, "Label4", "Ora   Min  Sec", 1800, 240, 1020, 195);
-    Label4->setToolTipText("Tempo Locale - quello segnato dall'orologio");
-    Text4 = casellaSenzaGrassetto(Frame1, "Text4", 1800, 480, 300);
-    Text5 = casellaSenzaGrassetto(Frame1, "Text5", 2160, 480, 300);
-    Text11 = casellaSenzaGrassetto(Frame1, "Text11", 2520, 480, 540);
-    Label5 = etichettaSuUnaRiga(Frame1, "Label5", "ora Estiva", 3480, 240, 825, 195);
-    List1 = new ListBox(Frame1, "List1");
-    for (const char* v : {"0", "1", "2", "3"}) List1->AddItem(v);
-    List1->Move(3480, 480, 855, 450);
-    List1->setToolTipText("anche detta ORA LEGALE");
-    Label6 = etichettaSuUnaRiga(Frame1, "Label6", "  Fuso  Orario", 5040, 240, 975, 255);
-    Label6->setToolTipText("Fusi da Greenwich. 99 antecedenti  cfr. Aiuto Fusi");
-    List2 = new ListBox(Frame1, "List2");
-    List2->AddItem(" EST ");
-    List2->AddItem(" OVEST");
-    List2->Move(5040, 480, 735, 450);
-    Text6 = casellaSenzaGrassetto(Frame1, "Text6", 5880, 480, 300);
-    Text6->setToolTipText("99  per eliminare il fuso sostituendolo con la Longitudine. ");
-    Command12 = pulsanteSuUnaRiga(Frame1, "Command12", "&Aggiorna  (JD) ", 120, 1080, 2415, 340);
-    Command15 = pulsanteSuUnaRiga(Frame1, "Command15", "&Memorizza (JD) su Nuovo", 4080, 1080, 2415, 340);
+    using F = frmElaJD;
+    // A heading stands on one line and takes its caption's width; no box
+    // or button is bold; the sum's boxes and the operand buttons are light
+    // blue.
+    static const ControlProps testata{.bold = false, .wordWrap = false, .autoSize = true};
+    static const ControlProps normale{.bold = false};
+    static const ControlProps operando{.enabled = false, .bold = false, .backColor = Celeste};
+    static const ControlProps somma{.bold = false, .backColor = Celeste};
+    static const ControlTable<F> controlli = {
+        {&F::Frame1, "Frame1", nullptr, "[Data di  (JD)]", {120, 360, 6735, 1575}},
+        {&F::Label3, "Label3", "Frame1", "GG / MM / Anno", {240, 240, 1215, 195}, testata},
+        {&F::Text1, "Text1", "Frame1", "", {120, 480, 420, 285}, normale},
+        {&F::Text2, "Text2", "Frame1", "", {600, 480, 300, 285}, normale},
+        {&F::Text3, "Text3", "Frame1", "", {960, 480, 600, 285}, normale},
+        {&F::Label4, "Label4", "Frame1", "Ora   Min  Sec", {1800, 240, 1020, 195},
+         {.bold = false, .tip = "Tempo Locale - quello segnato dall'orologio", .wordWrap = false, .autoSize = true}},
+        {&F::Text4, "Text4", "Frame1", "", {1800, 480, 300, 285}, normale},
+        {&F::Text5, "Text5", "Frame1", "", {2160, 480, 300, 285}, normale},
+        {&F::Text11, "Text11", "Frame1", "", {2520, 480, 540, 285}, normale},
+        {&F::Label5, "Label5", "Frame1", "ora Estiva", {3480, 240, 825, 195}, testata},
+        {&F::List1, "List1", "Frame1", "", {3480, 480, 855, 450},
+         {.tip = "anche detta ORA LEGALE", .items = {"0", "1", "2", "3"}}},
+        {&F::Label6, "Label6", "Frame1", "  Fuso  Orario", {5040, 240, 975, 255},
+         {.bold = false, .tip = "Fusi da Greenwich. 99 antecedenti  cfr. Aiuto Fusi", .wordWrap = false,
+          .autoSize = true}},
+        {&F::List2, "List2", "Frame1", "", {5040, 480, 735, 450}, {.items = {" EST ", " OVEST"}}},
+        {&F::Text6, "Text6", "Frame1", "", {5880, 480, 300, 285},
+         {.bold = false, .tip = "99  per eliminare il fuso sostituendolo con la Longitudine. "}},
+        {&F::Command12, "Command12", "Frame1", "&Aggiorna  (JD) ", {120, 1080, 2415, 340}, normale},
+        {&F::Command15, "Command15", "Frame1", "&Memorizza (JD) su Nuovo", {4080, 1080, 2415, 340}, normale},
 
-    Frame2 = nuovaCornice(client(), "Frame2", " JD ", 120, 2040, 6735, 1695);
-    Label2 = etichettaSuUnaRiga(Frame2, "Label2", QString(12, ' ') + "(JD)", 600, 360, 1335, 195);
-    Text7 = casellaSenzaGrassetto(Frame2, "Text7", 180, 620, 2340);
-    Command13 = pulsanteSuUnaRiga(Frame2, "Command13", "A&ggiorna [Data di  (JD)]", 120, 1140, 2415, 340);
-    Frame3 = nuovaCornice(Frame2, "Frame3", "Somme Algebriche", 2640, 120, 3975, 1480);
-    Label7 = etichettaSuUnaRiga(Frame3, "Label7", "+ | -", 120, 255, 255, 195);
-    Text8 = casellaSenzaGrassetto(Frame3, "Text8", 120, 495, 255);
-    Text9 = casellaSenzaGrassetto(Frame3, "Text9", 480, 495, 1500);
-    Label1 = etichettaSuUnaRiga(Frame3, "Label1", "=", 2070, 480, 135, 255);
-    Label9 = etichettaSuUnaRiga(Frame3, "Label9", "JD  Risultato", 2520, 255, 1095, 195);
-    Label9->setEnabled(false);
-    Text10 = casellaSenzaGrassetto(Frame3, "Text10", 2280, 495, 1575);
-    Label11 = etichettaSuUnaRiga(Frame3, "Label11",
-                        QString(3, ' ') + "il" + QString(29, ' ') + "alle" + QString(9, ' ') + "Estiva" +
-                            QString(10, ' ') + "Fuso",
-                        120, 800, 3495, 195);
+        {&F::Frame2, "Frame2", nullptr, " JD ", {120, 2040, 6735, 1695}},
+        {&F::Label2, "Label2", "Frame2", QString(12, ' ') + "(JD)", {600, 360, 1335, 195}, testata},
+        {&F::Text7, "Text7", "Frame2", "", {180, 620, 2340, 285}, {.bold = true}},
+        {&F::Command13, "Command13", "Frame2", "A&ggiorna [Data di  (JD)]", {120, 1140, 2415, 340}, normale},
+        {&F::Frame3, "Frame3", "Frame2", "Somme Algebriche", {2640, 120, 3975, 1480}},
+        {&F::Label7, "Label7", "Frame3", "+ | -", {120, 255, 255, 195}, testata},
+        {&F::Text8, "Text8", "Frame3", "", {120, 495, 255, 285}, {.bold = true, .backColor = Celeste}},
+        {&F::Text9, "Text9", "Frame3", "", {480, 495, 1500, 285}, somma},
+        {&F::Label1, "Label1", "Frame3", "=", {2070, 480, 135, 255}, testata},
+        {&F::Label9, "Label9", "Frame3", "JD  Risultato", {2520, 255, 1095, 195},
+         {.enabled = false, .bold = false, .wordWrap = false, .autoSize = true}},
+        {&F::Text10, "Text10", "Frame3", "", {2280, 495, 1575, 285}, somma},
+        {&F::Label11, "Label11", "Frame3",
+         QString(3, ' ') + "il" + QString(29, ' ') + "alle" + QString(9, ' ') + "Estiva" + QString(10, ' ') + "Fuso",
+         {120, 800, 3495, 195}, testata},
+        {&F::Label10, "Label10", "Frame3", "", {120, 1030, 3735, 345}, {.bold = true, .backColor = Verdeacqua}},
+
+        // Show a chart's Julian day (the right-hand column), or take it as
+        // the sum's operand (the row below).
+        {&F::Command1, "Command1", nullptr, "Tema &Natale", {6960, 480, 1215, 375}, normale},
+        {&F::Command2, "Command2", nullptr, "&Transito", {6960, 1170, 1215, 375}, normale},
+        {&F::Command3, "Command3", nullptr, "&Rivoluzione", {6960, 1860, 1215, 375}, normale},
+        {&F::Command4, "Command4", nullptr, "&Direzione", {6960, 2550, 1215, 375}, normale},
+        {&F::Command9, "Command9", nullptr, "N&uovo - vuoto", {6960, 3240, 1215, 375}, normale},
+        {&F::Command5, "Command5", nullptr, "T&ema Natale", {120, 3840, 1215, 375}, operando},
+        {&F::Command6, "Command6", nullptr, "Tran&sito", {1440, 3840, 1215, 375}, operando},
+        {&F::Command7, "Command7", nullptr, "R&ivoluzione", {2760, 3840, 1215, 375}, operando},
+        {&F::Command8, "Command8", nullptr, "Dire&zione", {4080, 3840, 1215, 375}, operando},
+        {&F::Command10, "Command10", nullptr, "Nuo&vo", {5400, 3840, 1215, 375}, operando},
+        {&F::Command11, "Command11", nullptr, "Es&ci" + QString(39, ' ') + "Es&ci" + QString(43, ' ') + "Es&ci",
+         {120, 4320, 8055, 375}, {.bold = false, .cancel = true}},
+        {&F::Command14, "Command14", nullptr, "&?", {6960, 3840, 1215, 375}, {.visible = false, .bold = false}},
+    };
+    buildControls(*this, controlli);
     stringiAllaLarghezza(Label11, 3495);
-    Label10 = new Label(Frame3, "Label10");
-    Label10->Move(120, 1030, 3735, 345);
-    Label10->setBackColor(Verdeacqua);
-    Text7->setFontBold(true);
-    Text8->setFontBold(true);
-    Label10->setFontBold(true);
+    for (CommandButton* b : {Command12, Command15, Command13, Command1, Command2, Command3, Command4, Command9,
+                             Command5, Command6, Command7, Command8, Command10, Command11, Command14})
+        pulsanteSuUnaRiga(b);
     fontJD_ = Text7->font();
     fontSomma_ = Text9->font();
-
-    const double colonna[] = {480, 1170, 1860, 2550, 3240};
-    Command1 = pulsanteSuUnaRiga(client(), "Command1", "Tema &Natale", 6960, colonna[0], 1215, 375);
-    Command2 = pulsanteSuUnaRiga(client(), "Command2", "&Transito", 6960, colonna[1], 1215, 375);
-    Command3 = pulsanteSuUnaRiga(client(), "Command3", "&Rivoluzione", 6960, colonna[2], 1215, 375);
-    Command4 = pulsanteSuUnaRiga(client(), "Command4", "&Direzione", 6960, colonna[3], 1215, 375);
-    Command9 = pulsanteSuUnaRiga(client(), "Command9", "N&uovo - vuoto", 6960, colonna[4], 1215, 375);
-    Command5 = pulsanteSuUnaRiga(client(), "Command5", "T&ema Natale", 120, 3840, 1215, 375);
-    Command6 = pulsanteSuUnaRiga(client(), "Command6", "Tran&sito", 1440, 3840, 1215, 375);
-    Command7 = pulsanteSuUnaRiga(client(), "Command7", "R&ivoluzione", 2760, 3840, 1215, 375);
-    Command8 = pulsanteSuUnaRiga(client(), "Command8", "Dire&zione", 4080, 3840, 1215, 375);
-    Command10 = pulsanteSuUnaRiga(client(), "Command10", "Nuo&vo", 5400, 3840, 1215, 375);
-    for (CommandButton* b : {Command5, Command6, Command7, Command8, Command10}) b->setEnabled(false);
-    Text8->setBackColor(Celeste);
-    Text9->setBackColor(Celeste);
-    Text10->setBackColor(Celeste);
-    for (CommandButton* b : {Command5, Command6, Command7, Command8, Command10}) b->setBackColor(Celeste);
-    Command11 = pulsanteSuUnaRiga(client(), "Command11",
-                         "Es&ci" + QString(39, ' ') + "Es&ci" + QString(43, ' ') + "Es&ci", 120, 4320, 8055, 375);
-    Command14 = pulsanteSuUnaRiga(client(), "Command14", "&?", 6960, 3840, 1215, 375);
-    Command14->setVisible(false);
-    Command11->setCancel(true);
 
     Command1->Click = [this] { MostraTemaJD(vek.Tema); };
     Command2->Click = [this] { MostraTemaJD(vek.TemaTransito); };
