@@ -25,6 +25,15 @@ CommandButton* nuovoPulsante(QWidget* parent, const char* nome, const QString& c
 ComboBox* nuovaCombo(QWidget* parent, const char* nome, int stile, double left, double top, double width);
 OptionButton* nuovaOpzione(QWidget* parent, const char* nome, const QString& caption, double left, double top,
                            double width);
+// The same for a window made from a table (ControlTable.h): what the
+// search and tool windows' makers below set, as properties of an entry.
+// A frame whose caption is bold in the designed face; a control not bold
+// (a frame with a bold caption does not make its contents bold); a label
+// of one line that takes the width of its caption, not bold.
+inline const ControlProps CorniceInGrassetto{.fontName = "MS Sans Serif", .bold = true};
+inline const ControlProps SenzaGrassetto{.bold = false};
+inline const ControlProps EtichettaSuUnaRiga{.bold = false, .wordWrap = false, .autoSize = true};
+
 // A frame; a bold caption is drawn in the designed face.
 Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, double left, double top,
                     double width, double height, bool grassetto = false);

@@ -30,25 +30,21 @@ frmElaJD::frmElaJD() {
     ImageList1->Add(iconaVek(), "IconaUrano");
 
     using F = frmElaJD;
-    // A heading stands on one line and takes its caption's width; no box
-    // or button is bold; the sum's boxes and the operand buttons are light
-    // blue.
-    static const ControlProps testata{.bold = false, .wordWrap = false, .autoSize = true};
-    static const ControlProps normale{.bold = false};
+    // The sum's boxes and the operand buttons are light blue.
     static const ControlProps operando{.enabled = false, .bold = false, .backColor = Celeste};
     static const ControlProps somma{.bold = false, .backColor = Celeste};
     static const ControlTable<F> controlli = {
         {&F::Frame1, "Frame1", nullptr, "[Data di  (JD)]", {120, 360, 6735, 1575}},
-        {&F::Label3, "Label3", "Frame1", "GG / MM / Anno", {240, 240, 1215, 195}, testata},
-        {&F::Text1, "Text1", "Frame1", "", {120, 480, 420, 285}, normale},
-        {&F::Text2, "Text2", "Frame1", "", {600, 480, 300, 285}, normale},
-        {&F::Text3, "Text3", "Frame1", "", {960, 480, 600, 285}, normale},
+        {&F::Label3, "Label3", "Frame1", "GG / MM / Anno", {240, 240, 1215, 195}, EtichettaSuUnaRiga},
+        {&F::Text1, "Text1", "Frame1", "", {120, 480, 420, 285}, SenzaGrassetto},
+        {&F::Text2, "Text2", "Frame1", "", {600, 480, 300, 285}, SenzaGrassetto},
+        {&F::Text3, "Text3", "Frame1", "", {960, 480, 600, 285}, SenzaGrassetto},
         {&F::Label4, "Label4", "Frame1", "Ora   Min  Sec", {1800, 240, 1020, 195},
          {.bold = false, .tip = "Tempo Locale - quello segnato dall'orologio", .wordWrap = false, .autoSize = true}},
-        {&F::Text4, "Text4", "Frame1", "", {1800, 480, 300, 285}, normale},
-        {&F::Text5, "Text5", "Frame1", "", {2160, 480, 300, 285}, normale},
-        {&F::Text11, "Text11", "Frame1", "", {2520, 480, 540, 285}, normale},
-        {&F::Label5, "Label5", "Frame1", "ora Estiva", {3480, 240, 825, 195}, testata},
+        {&F::Text4, "Text4", "Frame1", "", {1800, 480, 300, 285}, SenzaGrassetto},
+        {&F::Text5, "Text5", "Frame1", "", {2160, 480, 300, 285}, SenzaGrassetto},
+        {&F::Text11, "Text11", "Frame1", "", {2520, 480, 540, 285}, SenzaGrassetto},
+        {&F::Label5, "Label5", "Frame1", "ora Estiva", {3480, 240, 825, 195}, EtichettaSuUnaRiga},
         {&F::List1, "List1", "Frame1", "", {3480, 480, 855, 450},
          {.tip = "anche detta ORA LEGALE", .items = {"0", "1", "2", "3"}}},
         {&F::Label6, "Label6", "Frame1", "  Fuso  Orario", {5040, 240, 975, 255},
@@ -57,33 +53,33 @@ frmElaJD::frmElaJD() {
         {&F::List2, "List2", "Frame1", "", {5040, 480, 735, 450}, {.items = {" EST ", " OVEST"}}},
         {&F::Text6, "Text6", "Frame1", "", {5880, 480, 300, 285},
          {.bold = false, .tip = "99  per eliminare il fuso sostituendolo con la Longitudine. "}},
-        {&F::Command12, "Command12", "Frame1", "&Aggiorna  (JD) ", {120, 1080, 2415, 340}, normale},
-        {&F::Command15, "Command15", "Frame1", "&Memorizza (JD) su Nuovo", {4080, 1080, 2415, 340}, normale},
+        {&F::Command12, "Command12", "Frame1", "&Aggiorna  (JD) ", {120, 1080, 2415, 340}, SenzaGrassetto},
+        {&F::Command15, "Command15", "Frame1", "&Memorizza (JD) su Nuovo", {4080, 1080, 2415, 340}, SenzaGrassetto},
 
         {&F::Frame2, "Frame2", nullptr, " JD ", {120, 2040, 6735, 1695}},
-        {&F::Label2, "Label2", "Frame2", QString(12, ' ') + "(JD)", {600, 360, 1335, 195}, testata},
+        {&F::Label2, "Label2", "Frame2", QString(12, ' ') + "(JD)", {600, 360, 1335, 195}, EtichettaSuUnaRiga},
         {&F::Text7, "Text7", "Frame2", "", {180, 620, 2340, 285}, {.bold = true}},
-        {&F::Command13, "Command13", "Frame2", "A&ggiorna [Data di  (JD)]", {120, 1140, 2415, 340}, normale},
+        {&F::Command13, "Command13", "Frame2", "A&ggiorna [Data di  (JD)]", {120, 1140, 2415, 340}, SenzaGrassetto},
         {&F::Frame3, "Frame3", "Frame2", "Somme Algebriche", {2640, 120, 3975, 1480}},
-        {&F::Label7, "Label7", "Frame3", "+ | -", {120, 255, 255, 195}, testata},
+        {&F::Label7, "Label7", "Frame3", "+ | -", {120, 255, 255, 195}, EtichettaSuUnaRiga},
         {&F::Text8, "Text8", "Frame3", "", {120, 495, 255, 285}, {.bold = true, .backColor = Celeste}},
         {&F::Text9, "Text9", "Frame3", "", {480, 495, 1500, 285}, somma},
-        {&F::Label1, "Label1", "Frame3", "=", {2070, 480, 135, 255}, testata},
+        {&F::Label1, "Label1", "Frame3", "=", {2070, 480, 135, 255}, EtichettaSuUnaRiga},
         {&F::Label9, "Label9", "Frame3", "JD  Risultato", {2520, 255, 1095, 195},
          {.enabled = false, .bold = false, .wordWrap = false, .autoSize = true}},
         {&F::Text10, "Text10", "Frame3", "", {2280, 495, 1575, 285}, somma},
         {&F::Label11, "Label11", "Frame3",
          QString(3, ' ') + "il" + QString(29, ' ') + "alle" + QString(9, ' ') + "Estiva" + QString(10, ' ') + "Fuso",
-         {120, 800, 3495, 195}, testata},
+         {120, 800, 3495, 195}, EtichettaSuUnaRiga},
         {&F::Label10, "Label10", "Frame3", "", {120, 1030, 3735, 345}, {.bold = true, .backColor = Verdeacqua}},
 
         // Show a chart's Julian day (the right-hand column), or take it as
         // the sum's operand (the row below).
-        {&F::Command1, "Command1", nullptr, "Tema &Natale", {6960, 480, 1215, 375}, normale},
-        {&F::Command2, "Command2", nullptr, "&Transito", {6960, 1170, 1215, 375}, normale},
-        {&F::Command3, "Command3", nullptr, "&Rivoluzione", {6960, 1860, 1215, 375}, normale},
-        {&F::Command4, "Command4", nullptr, "&Direzione", {6960, 2550, 1215, 375}, normale},
-        {&F::Command9, "Command9", nullptr, "N&uovo - vuoto", {6960, 3240, 1215, 375}, normale},
+        {&F::Command1, "Command1", nullptr, "Tema &Natale", {6960, 480, 1215, 375}, SenzaGrassetto},
+        {&F::Command2, "Command2", nullptr, "&Transito", {6960, 1170, 1215, 375}, SenzaGrassetto},
+        {&F::Command3, "Command3", nullptr, "&Rivoluzione", {6960, 1860, 1215, 375}, SenzaGrassetto},
+        {&F::Command4, "Command4", nullptr, "&Direzione", {6960, 2550, 1215, 375}, SenzaGrassetto},
+        {&F::Command9, "Command9", nullptr, "N&uovo - vuoto", {6960, 3240, 1215, 375}, SenzaGrassetto},
         {&F::Command5, "Command5", nullptr, "T&ema Natale", {120, 3840, 1215, 375}, operando},
         {&F::Command6, "Command6", nullptr, "Tran&sito", {1440, 3840, 1215, 375}, operando},
         {&F::Command7, "Command7", nullptr, "R&ivoluzione", {2760, 3840, 1215, 375}, operando},

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <set>
 
-#include "3_shared/StatoVek.h"
 #include "fixtures/EveryWindow.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
@@ -55,12 +54,10 @@ TEST(TabEveryWindow, EveryControlThatTakesTheFocusIsReachedByTabAlone) {
     orvandi::testing::FakeUi dialoghi;
     dialoghi.setAutoOk(true);
     orvandi::testing::EveryWindowState ambiente;
+    orvandi::testing::ModalsAnswered modali;
     for (const orvandi::testing::WindowToOpen& w : orvandi::testing::everyWindow()) {
         SCOPED_TRACE(w.name);
-        vek.TemaX = vek.Tema;
-        vek.PosCorrente = vek.PosTema;
-        Form& f = w.open();
-        f.Show();
+        Form& f = orvandi::testing::showWindow(w);
         QApplication::setActiveWindow(&f);
         QCoreApplication::processEvents();
         ASSERT_TRUE(f.isVisible());

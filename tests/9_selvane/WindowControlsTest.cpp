@@ -20,14 +20,12 @@
 // and read the change with `git diff` before committing it. The test
 // scripts and CI never set it. With ORVANDI_SHOTS set, a picture of each
 // window is kept as controlli_<window>.png (Shots.h).
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QTextStream>
 #include <gtest/gtest.h>
 #include <map>
 
-#include "3_shared/StatoVek.h"
 #include "fixtures/EveryWindow.h"
 #include "fixtures/FakeUi.h"
 #include "fixtures/FormsCleanup.h"
@@ -61,29 +59,15 @@ QStringList righeDiOgniFinestra() {
     orvandi::testing::FakeUi dialoghi;
     dialoghi.setAutoOk(true);
     orvandi::testing::EveryWindowState ambiente;
-    // A window that opens a modal one on its way up (the page asks which
-    // chart to print) finds it answered by its first button.
-    const Form::ModalHook guardia = Form::setModalHook([](Form& modale) {
-        for (QAbstractButton* b : modale.findChildren<QAbstractButton*>())
-            if (b->isVisibleTo(&modale) && b->isEnabled()) {
-                b->click();
-                break;
-            }
-        if (modale.isVisible()) modale.Hide();
-    });
+    orvandi::testing::ModalsAnswered modali;
     QStringList righe;
     for (const orvandi::testing::WindowToOpen& w : orvandi::testing::everyWindow()) {
-        vek.TemaX = vek.Tema;
-        vek.PosCorrente = vek.PosTema;
-        Form& f = w.open();
-        f.Show();
-        QCoreApplication::processEvents();
+        Form& f = orvandi::testing::showWindow(w);
         righe << orvandi::testing::windowControlLines(QString::fromLatin1(w.name), f, fittedToFontsOrScreen);
         // A picture of each window, to look at beside its lines.
         orvandi::testing::keepShot(f.grab(), QStringLiteral("controlli_%1.png").arg(QString::fromLatin1(w.name)));
         orvandi::testing::unloadAllForms();
     }
-    Form::setModalHook(guardia);
     return righe;
 }
 
