@@ -29,10 +29,13 @@ OptionButton* nuovaOpzione(QWidget* parent, const char* nome, const QString& cap
 // search and tool windows' makers below set, as properties of an entry.
 // A frame whose caption is bold in the designed face; a control not bold
 // (a frame with a bold caption does not make its contents bold); a label
-// of one line that takes the width of its caption, not bold.
+// of one line that takes the width of its caption, not bold, or bold in
+// the designed face.
 inline const ControlProps CorniceInGrassetto{.fontName = "MS Sans Serif", .bold = true};
 inline const ControlProps SenzaGrassetto{.bold = false};
 inline const ControlProps EtichettaSuUnaRiga{.bold = false, .wordWrap = false, .autoSize = true};
+inline const ControlProps EtichettaSuUnaRigaInGrassetto{
+    .fontName = "MS Sans Serif", .fontSize = 8.25, .bold = true, .wordWrap = false, .autoSize = true};
 
 // A frame; a bold caption is drawn in the designed face.
 Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, double left, double top,

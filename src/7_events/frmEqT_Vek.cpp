@@ -13,24 +13,29 @@ frmEqT_Vek::frmEqT_Vek() {
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek(), "IconaUrano");
 
-    Frame2 = nuovaCornice(client(), "Frame2", "Data del Calcolo (TU)", 0, 120, 3495, 855);
-    Label3 = etichettaSuUnaRiga(Frame2, "Label3", "   Day   Mese   Anno", 240, 240, 1935, 195);
-    Label4 = etichettaSuUnaRiga(Frame2, "Label4", "Ora  Min", 2400, 240, 735, 195);
-    Label4->setToolTipText("Tempo Locale - quello dell'orologio ");
-    Text3 = casellaSenzaGrassetto(Frame2, "Text3", 360, 450, 300);
-    Text4 = casellaSenzaGrassetto(Frame2, "Text4", 840, 450, 300);
-    Text5 = casellaSenzaGrassetto(Frame2, "Text5", 1320, 450, 600);
-    Text6 = casellaSenzaGrassetto(Frame2, "Text6", 2400, 450, 300);
-    Text7 = casellaSenzaGrassetto(Frame2, "Text7", 2700, 450, 300);
+    using F = frmEqT_Vek;
+    static const ControlTable<F> controlli = {
+        {&F::Frame2, "Frame2", nullptr, "Data del Calcolo (TU)", {0, 120, 3495, 855}},
+        {&F::Label3, "Label3", "Frame2", "   Day   Mese   Anno", {240, 240, 1935, 195}, EtichettaSuUnaRiga},
+        {&F::Label4, "Label4", "Frame2", "Ora  Min", {2400, 240, 735, 195},
+         {.bold = false, .tip = "Tempo Locale - quello dell'orologio ", .wordWrap = false, .autoSize = true}},
+        {&F::Text3, "Text3", "Frame2", "", {360, 450, 300, 285}, SenzaGrassetto},
+        {&F::Text4, "Text4", "Frame2", "", {840, 450, 300, 285}, SenzaGrassetto},
+        {&F::Text5, "Text5", "Frame2", "", {1320, 450, 600, 285}, SenzaGrassetto},
+        {&F::Text6, "Text6", "Frame2", "", {2400, 450, 300, 285}, SenzaGrassetto},
+        {&F::Text7, "Text7", "Frame2", "", {2700, 450, 300, 285}, SenzaGrassetto},
 
-    Label1 = etichettaSuUnaRiga(client(), "Label1", "Eqt = ", 120, 1200, 1000, 255, true);
-    Label2 = etichettaSuUnaRiga(client(), "Label2", "Opzione Formati Numerici per trasformare i Radianti", 120, 1680, 3600,
-                            195);
+        {&F::Label1, "Label1", nullptr, "Eqt = ", {120, 1200, 1000, 255}, EtichettaSuUnaRigaInGrassetto},
+        {&F::Label2, "Label2", nullptr, "Opzione Formati Numerici per trasformare i Radianti", {120, 1680, 3600, 195},
+         EtichettaSuUnaRiga},
 
-    CommandOK = pulsanteSuUnaRiga(client(), "CommandOK", " &Ok  >>", 0, 2760, 1695, 375);
-    Command2 = pulsanteSuUnaRiga(client(), "Command2", "&Esci", 3960, 2760, 1695, 375);
-    CommandOK->setDefault(true);
-    Command2->setCancel(true);
+        {&F::CommandOK, "CommandOK", nullptr, " &Ok  >>", {0, 2760, 1695, 375}, {.bold = false, .isDefault = true}},
+        {&F::Command2, "Command2", nullptr, "&Esci", {3960, 2760, 1695, 375}, {.bold = false, .cancel = true}},
+    };
+    buildControls(*this, controlli);
+    pulsanteSuUnaRiga(CommandOK);
+    pulsanteSuUnaRiga(Command2);
+
     ON_EVENT(CommandOK, Click);
     ON_EVENT(Command2, Click);
 }

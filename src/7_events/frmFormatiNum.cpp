@@ -13,33 +13,31 @@ frmFormatiNum::frmFormatiNum() {
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek(), "IconaUrano");
 
-    auto cornice = [this](const char* nome, const char* caption, double l, double w) {
-        return nuovaCornice(client(), nome, caption, l, 360, w, 855);
-    };
-    auto nuova = [](Frame* f, const char* nome, double l, double w) { return casellaSenzaGrassetto(f, nome, l, 360, w); };
-    Frame1 = cornice("Frame1", "Gradi Sessagesimali", 240, 1695);
-    Frame2 = cornice("Frame2", "Ore Sessagesimali", 2040, 1695);
-    Frame3 = cornice("Frame3", "Gradi Decimali", 3840, 1335);
-    Frame4 = cornice("Frame4", "Ore Decimali", 5280, 1335);
-    Frame5 = cornice("Frame5", "Radianti", 6720, 1335);
-    Text1 = nuova(Frame1, "Text1", 200, 420);
-    Text2 = nuova(Frame1, "Text2", 680, 300);
-    Text3 = nuova(Frame1, "Text3", 1040, 420);
-    Text4 = nuova(Frame2, "Text4", 200, 420);
-    Text5 = nuova(Frame2, "Text5", 680, 300);
-    Text6 = nuova(Frame2, "Text6", 1040, 420);
-    Text2->setMaxLength(2);
-    Text5->setMaxLength(2);
-    Text7 = nuova(Frame3, "Text7", 240, 855);
-    Text8 = nuova(Frame4, "Text8", 240, 855);
-    Text9 = nuova(Frame5, "Text9", 240, 855);
-    for (TextBox* b : {Text7, Text8, Text9}) b->setToolTipText("Il separatore decimale è la VIRGOLA");
-    fontCaselle_ = Text1->font();
+    using F = frmFormatiNum;
+    static const ControlProps decimale{.bold = false, .tip = "Il separatore decimale è la VIRGOLA"};
+    static const ControlTable<F> controlli = {
+        {&F::Frame1, "Frame1", nullptr, "Gradi Sessagesimali", {240, 360, 1695, 855}},
+        {&F::Text1, "Text1", "Frame1", "", {200, 360, 420, 285}, SenzaGrassetto},
+        {&F::Text2, "Text2", "Frame1", "", {680, 360, 300, 285}, {.bold = false, .maxLength = 2}},
+        {&F::Text3, "Text3", "Frame1", "", {1040, 360, 420, 285}, SenzaGrassetto},
+        {&F::Frame2, "Frame2", nullptr, "Ore Sessagesimali", {2040, 360, 1695, 855}},
+        {&F::Text4, "Text4", "Frame2", "", {200, 360, 420, 285}, SenzaGrassetto},
+        {&F::Text5, "Text5", "Frame2", "", {680, 360, 300, 285}, {.bold = false, .maxLength = 2}},
+        {&F::Text6, "Text6", "Frame2", "", {1040, 360, 420, 285}, SenzaGrassetto},
+        {&F::Frame3, "Frame3", nullptr, "Gradi Decimali", {3840, 360, 1335, 855}},
+        {&F::Text7, "Text7", "Frame3", "", {240, 360, 855, 285}, decimale},
+        {&F::Frame4, "Frame4", nullptr, "Ore Decimali", {5280, 360, 1335, 855}},
+        {&F::Text8, "Text8", "Frame4", "", {240, 360, 855, 285}, decimale},
+        {&F::Frame5, "Frame5", nullptr, "Radianti", {6720, 360, 1335, 855}},
+        {&F::Text9, "Text9", "Frame5", "", {240, 360, 855, 285}, decimale},
 
-    CommandOK = pulsanteSuUnaRiga(client(), "CommandOK", " &Ok  >>", 240, 1800, 1695, 375);
-    Command2 = pulsanteSuUnaRiga(client(), "Command2", "&Esci", 6360, 1800, 1695, 375);
-    CommandOK->setDefault(true);
-    Command2->setCancel(true);
+        {&F::CommandOK, "CommandOK", nullptr, " &Ok  >>", {240, 1800, 1695, 375}, {.bold = false, .isDefault = true}},
+        {&F::Command2, "Command2", nullptr, "&Esci", {6360, 1800, 1695, 375}, {.bold = false, .cancel = true}},
+    };
+    buildControls(*this, controlli);
+    pulsanteSuUnaRiga(CommandOK);
+    pulsanteSuUnaRiga(Command2);
+    fontCaselle_ = Text1->font();
 
     for (int k = 1; k <= 9; ++k) casella(k)->Change = [this, k] { marca(k); };
     ON_EVENT(CommandOK, Click);

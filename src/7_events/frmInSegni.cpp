@@ -1,6 +1,7 @@
 #include "7_events/frmInSegni.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "1_calc/DataOraValida.h"
@@ -134,68 +135,61 @@ frmInSegni::frmInSegni() {
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek());
 
-    Label10 = etichettaSuUnaRiga(client(), "Label10", "Inputs", 120, 120, 1095, 255, true);
-    Label2 = etichettaSuUnaRiga(client(), "Label2", "Grado Bersaglio", 240, 600, 1215, 255);
-    Text1 = casellaSenzaGrassetto(client(), "Text1", 1680, 600, 1215, 300);
-    Text1->setToolTipText("Separatore decimale:  virgola");
-    Label1 = etichettaSuUnaRiga(client(), "Label1", "Pianeta", 3600, 360, 855, 255);
-    List1 = new ListBox(client(), "List1");
-    // 1455 twips wide in the design: too narrow for " Nodo Luna Nord!" in this font.
-    List1->Move(3480, 600, 1695, 1815);
-    for (const char* corpo : CorpiIngressi) List1->AddItem(corpo);
+    using F = frmInSegni;
+    static const ControlProps uscita{.bold = false, .backColor = GrigioUscite};
+    static const ControlProps uscitaNascosta{.visible = false, .bold = false, .backColor = GrigioUscite};
+    static const ControlProps avviso{.visible = false, .bold = false, .wordWrap = false, .autoSize = true};
+    static const ControlTable<F> controlli = {
+        {&F::Label10, "Label10", nullptr, "Inputs", {120, 120, 1095, 255}, EtichettaSuUnaRigaInGrassetto},
+        {&F::Label2, "Label2", nullptr, "Grado Bersaglio", {240, 600, 1215, 255}, EtichettaSuUnaRiga},
+        {&F::Text1, "Text1", nullptr, "", {1680, 600, 1215, 300},
+         {.bold = false, .tip = "Separatore decimale:  virgola"}},
+        {&F::Label1, "Label1", nullptr, "Pianeta", {3600, 360, 855, 255}, EtichettaSuUnaRiga},
+        // 1455 twips wide in the design: too narrow for " Nodo Luna Nord!" in this font.
+        {&F::List1, "List1", nullptr, "", {3480, 600, 1695, 1815},
+         {.items = {std::begin(CorpiIngressi), std::end(CorpiIngressi)}}},
+
+        {&F::Frame1, "Frame1", nullptr, "JD Partenza ", {120, 1200, 2850, 1215}},
+        {&F::txtPartenza, "txtPartenza", "Frame1", "", {960, 360, 1815, 300},
+         {.bold = false, .tip = "separatore decimale:  virgola"}},
+        {&F::cmdTN, "cmdTN", "Frame1", "TN", {960, 750, 375, 375}, {.bold = false, .tip = "Tema Natale "}},
+        {&F::cmdT, "cmdT", "Frame1", "T", {1440, 750, 375, 375}, {.bold = false, .tip = " Transito "}},
+        {&F::cmdR, "cmdR", "Frame1", "R", {1920, 750, 375, 375}, {.bold = false, .tip = " Rivoluzione "}},
+        {&F::cmdD, "cmdD", "Frame1", "D", {2400, 750, 375, 375}, {.bold = false, .tip = " Direzione "}},
+
+        {&F::Command1, "Command1", nullptr, "&Avvio ricerca", {6960, 600, 1095, 375},
+         {.bold = false, .isDefault = true}},
+        {&F::Command2, "Command2", nullptr, "A&nnulla", {6960, 1320, 1095, 375}, {.bold = false, .cancel = true}},
+        {&F::Command3, "Command3", nullptr, "&?", {6960, 2040, 1095, 375}, SenzaGrassetto},
+        {&F::Line1, "Line1", nullptr, "", {100, 2640, 8160, 2640}},
+
+        // The outputs; the station warnings, the counters, the last Julian
+        // day and the result stay hidden until a station or a result.
+        {&F::Label11, "Label11", nullptr, "Outputs", {120, 2880, 1095, 255}, EtichettaSuUnaRigaInGrassetto},
+        {&F::Label7, "Label7", nullptr, CaptionLabel7, {SinistraAvvisi, 2880, LarghezzaAvvisi, 255}, avviso},
+        {&F::Label8, "Label8", nullptr, CaptionLabel8, {SinistraAvvisi, 3120, LarghezzaAvvisi, 255}, avviso},
+        {&F::Label4, "Label4", nullptr, "Giul Zero", {480, 3600, 735, 255}, EtichettaSuUnaRiga},
+        {&F::Text3, "Text3", nullptr, "", {480, 3840, 1700, 300}, uscita},
+        {&F::Text7, "Text7", nullptr, "", {120, 3840, 300, 300}, uscitaNascosta},
+        {&F::Text8, "Text8", nullptr, "", {3480, 3840, 300, 300}, uscitaNascosta},
+        {&F::Label9, "Label9", nullptr, "Giul ", {3840, 3600, 735, 255}, avviso},
+        {&F::Text6, "Text6", nullptr, "", {3840, 3840, 1695, 300}, uscitaNascosta},
+        {&F::Label6, "Label6", nullptr, "Giul Bersaglio", {6240, 3600, 960, 195}, EtichettaSuUnaRiga},
+        {&F::Text5, "Text5", nullptr, "", {6240, 3840, 1815, 300}, uscita},
+        {&F::Label5, "Label5", nullptr, "Longitudine Giul Bersaglio", {6240, 4320, 1830, 195}, EtichettaSuUnaRiga},
+        {&F::Text4, "Text4", nullptr, "", {6240, 4560, 1815, 300}, uscita},
+        // 12 points in the design; this font at 12 points would run into "&Calcola ".
+        {&F::Label12, "Label12", nullptr, "Centro!  Calcolo posizione  >>", {120, 4560, 3615, 375},
+         {.visible = false, .fontName = "MS Sans Serif", .fontSize = 10.5, .bold = true, .foreColor = RossoScuro}},
+        {&F::Command4, "Command4", nullptr, "&Calcola ", {3840, 4540, 1695, 350}, {.visible = false, .bold = false}},
+    };
+    buildControls(*this, controlli);
+
     // The nine bodies stand in the list without scrolling.
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    Frame1 = nuovaCornice(client(), "Frame1", "JD Partenza ", 120, 1200, 2850, 1215);
-    txtPartenza = casellaSenzaGrassetto(Frame1, "txtPartenza", 960, 360, 1815, 300);
-    txtPartenza->setToolTipText("separatore decimale:  virgola");
-    cmdTN = pulsanteSuUnaRiga(Frame1, "cmdTN", "TN", 960, 750, 375, 375);
-    cmdTN->setToolTipText("Tema Natale ");
-    cmdT = pulsanteSuUnaRiga(Frame1, "cmdT", "T", 1440, 750, 375, 375);
-    cmdT->setToolTipText(" Transito ");
-    cmdR = pulsanteSuUnaRiga(Frame1, "cmdR", "R", 1920, 750, 375, 375);
-    cmdR->setToolTipText(" Rivoluzione ");
-    cmdD = pulsanteSuUnaRiga(Frame1, "cmdD", "D", 2400, 750, 375, 375);
-    cmdD->setToolTipText(" Direzione ");
-
-    Command1 = pulsanteSuUnaRiga(client(), "Command1", "&Avvio ricerca", 6960, 600, 1095, 375);
-    Command2 = pulsanteSuUnaRiga(client(), "Command2", "A&nnulla", 6960, 1320, 1095, 375);
-    Command3 = pulsanteSuUnaRiga(client(), "Command3", "&?", 6960, 2040, 1095, 375);
-    Command1->setDefault(true);
-    Command2->setCancel(true);
-
-    Line1 = new Line(client(), "Line1");
-    Line1->setPoints(100, 2640, 8160, 2640);
-
-    Label11 = etichettaSuUnaRiga(client(), "Label11", "Outputs", 120, 2880, 1095, 255, true);
-    Label7 = etichettaSuUnaRiga(client(), "Label7", CaptionLabel7, SinistraAvvisi, 2880, LarghezzaAvvisi, 255);
-    Label8 = etichettaSuUnaRiga(client(), "Label8", CaptionLabel8, SinistraAvvisi, 3120, LarghezzaAvvisi, 255);
-    Label4 = etichettaSuUnaRiga(client(), "Label4", "Giul Zero", 480, 3600, 735, 255);
-    Text3 = casellaSenzaGrassetto(client(), "Text3", 480, 3840, 1700, 300);
-    Text7 = casellaSenzaGrassetto(client(), "Text7", 120, 3840, 300, 300);
-    Text8 = casellaSenzaGrassetto(client(), "Text8", 3480, 3840, 300, 300);
-    Label9 = etichettaSuUnaRiga(client(), "Label9", "Giul ", 3840, 3600, 735, 255);
-    Text6 = casellaSenzaGrassetto(client(), "Text6", 3840, 3840, 1695, 300);
-    Label6 = etichettaSuUnaRiga(client(), "Label6", "Giul Bersaglio", 6240, 3600, 960, 195);
-    Text5 = casellaSenzaGrassetto(client(), "Text5", 6240, 3840, 1815, 300);
-    Label5 = etichettaSuUnaRiga(client(), "Label5", "Longitudine Giul Bersaglio", 6240, 4320, 1830, 195);
+    for (CommandButton* b : {cmdTN, cmdT, cmdR, cmdD, Command1, Command2, Command3, Command4}) pulsanteSuUnaRiga(b);
     // Kept inside the window, ending with its box at the latest.
     Label5->setLeft(std::min(Label5->Left(), 6240 + 1815 - Label5->Width()));
-    Text4 = casellaSenzaGrassetto(client(), "Text4", 6240, 4560, 1815, 300);
-    for (TextBox* b : {Text3, Text4, Text5, Text6, Text7, Text8}) b->setBackColor(GrigioUscite);
-    Label12 = new Label(client(), "Label12");
-    Label12->setCaption("Centro!  Calcolo posizione  >>");
-    Label12->Move(120, 4560, 3615, 375);
-    Label12->setForeColor(RossoScuro);
-    Label12->setFontName("MS Sans Serif");
-    // 12 points in the design; this font at 12 points would run into "&Calcola ".
-    Label12->setFontSize(10.5);
-    Label12->setFontBold(true);
-    Command4 = pulsanteSuUnaRiga(client(), "Command4", "&Calcola ", 3840, 4540, 1695, 350);
-
-    // Hidden until a station or a result.
-    for (QWidget* w : std::initializer_list<QWidget*>{Label7, Label8, Text7, Text8, Label9, Text6, Label12, Command4})
-        w->setVisible(false);
 
     ON_EVENT(cmdTN, Click);
     ON_EVENT(cmdT, Click);

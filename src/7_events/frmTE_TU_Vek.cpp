@@ -80,24 +80,31 @@ frmTE_TU_Vek::frmTE_TU_Vek() {
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek(), "IconaUrano");
 
-    Label2 = etichettaSuUnaRiga(client(), "Label2", "", 120, 120, 7500, 2295);
-    Label6 = etichettaSuUnaRiga(client(), "Label6", "", 120, 2520, 7500, 2295);
-    Label6->setFontName("Courier New");
+    // The explanation and the table of DeltaT are written when the window
+    // loads.
+    using F = frmTE_TU_Vek;
+    static const ControlTable<F> controlli = {
+        {&F::Label2, "Label2", nullptr, "", {120, 120, 7500, 2295}, EtichettaSuUnaRiga},
+        {&F::Label6, "Label6", nullptr, "", {120, 2520, 7500, 2295},
+         {.fontName = "Courier New", .bold = false, .wordWrap = false, .autoSize = true}},
 
-    Frame2 = nuovaCornice(client(), "Frame2", "Data del Calcolo", 0, 5040, 2295, 855);
-    Label3 = etichettaSuUnaRiga(Frame2, "Label3", "   Day   Mese   Anno", 240, 240, 1935, 195);
-    Text3 = casellaSenzaGrassetto(Frame2, "Text3", 360, 450, 300);
-    Text4 = casellaSenzaGrassetto(Frame2, "Text4", 840, 450, 300);
-    Text5 = casellaSenzaGrassetto(Frame2, "Text5", 1320, 450, 600);
+        {&F::Frame2, "Frame2", nullptr, "Data del Calcolo", {0, 5040, 2295, 855}},
+        {&F::Label3, "Label3", "Frame2", "   Day   Mese   Anno", {240, 240, 1935, 195}, EtichettaSuUnaRiga},
+        {&F::Text3, "Text3", "Frame2", "", {360, 450, 300, 285}, SenzaGrassetto},
+        {&F::Text4, "Text4", "Frame2", "", {840, 450, 300, 285}, SenzaGrassetto},
+        {&F::Text5, "Text5", "Frame2", "", {1320, 450, 600, 285}, SenzaGrassetto},
 
-    Label1 = etichettaSuUnaRiga(client(), "Label1", "Label1", 2520, 5520, 1000, 255, true);
-    Label4 = etichettaSuUnaRiga(client(), "Label4", "TU = TE - DeltaT", 120, 6120, 2175, 375);
-    Label5 = etichettaSuUnaRiga(client(), "Label5", "TE = TU + DeltaT", 4080, 6120, 2295, 375);
+        {&F::Label1, "Label1", nullptr, "Label1", {2520, 5520, 1000, 255}, EtichettaSuUnaRigaInGrassetto},
+        {&F::Label4, "Label4", nullptr, "TU = TE - DeltaT", {120, 6120, 2175, 375}, EtichettaSuUnaRiga},
+        {&F::Label5, "Label5", nullptr, "TE = TU + DeltaT", {4080, 6120, 2295, 375}, EtichettaSuUnaRiga},
 
-    CommandOK = pulsanteSuUnaRiga(client(), "CommandOK", " &Ok  >>", 0, 6720, 1695, 375);
-    Command2 = pulsanteSuUnaRiga(client(), "Command2", "&Esci", 4320, 6720, 1695, 375);
-    CommandOK->setDefault(true);
-    Command2->setCancel(true);
+        {&F::CommandOK, "CommandOK", nullptr, " &Ok  >>", {0, 6720, 1695, 375}, {.bold = false, .isDefault = true}},
+        {&F::Command2, "Command2", nullptr, "&Esci", {4320, 6720, 1695, 375}, {.bold = false, .cancel = true}},
+    };
+    buildControls(*this, controlli);
+    pulsanteSuUnaRiga(CommandOK);
+    pulsanteSuUnaRiga(Command2);
+
     ON_EVENT(CommandOK, Click);
     ON_EVENT(Command2, Click);
 }

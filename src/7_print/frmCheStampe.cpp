@@ -11,22 +11,17 @@ frmCheStampe::frmCheStampe() {
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek(), "IconaUrano");
 
-    Frame1 = new Frame(client(), "Frame1");
-    Frame1->setCaption("Selezionare la Stampa ");
-    Frame1->Move(120, 120, 3600, 1440);
-    cmdTN = new CommandButton(Frame1, "cmdTN");
-    cmdTN->setCaption("Tema Natale");
-    cmdTN->Move(180, 300, 1560, 435);
-    cmdT = new CommandButton(Frame1, "cmdT");
-    cmdT->setCaption("Transito");
-    cmdT->Move(1860, 300, 1560, 435);
-    cmdR = new CommandButton(Frame1, "cmdR");
-    cmdR->setCaption("Rivoluzione");
-    cmdR->Move(180, 840, 1560, 435);
-    cmdD = new CommandButton(Frame1, "cmdD");
-    cmdD->setCaption("Direzione");
-    cmdD->Move(1860, 840, 1560, 435);
-    // Tab order: down the left column, then the right one.
+    using F = frmCheStampe;
+    static const ControlTable<F> controlli = {
+        {&F::Frame1, "Frame1", nullptr, "Selezionare la Stampa ", {120, 120, 3600, 1440}},
+        {&F::cmdTN, "cmdTN", "Frame1", "Tema Natale", {180, 300, 1560, 435}},
+        {&F::cmdT, "cmdT", "Frame1", "Transito", {1860, 300, 1560, 435}},
+        {&F::cmdR, "cmdR", "Frame1", "Rivoluzione", {180, 840, 1560, 435}},
+        {&F::cmdD, "cmdD", "Frame1", "Direzione", {1860, 840, 1560, 435}},
+    };
+    buildControls(*this, controlli);
+    // The buttons are made row by row, but Tab goes down the left column,
+    // then the right one.
     QWidget::setTabOrder(cmdTN, cmdR);
     QWidget::setTabOrder(cmdR, cmdT);
     QWidget::setTabOrder(cmdT, cmdD);

@@ -64,10 +64,13 @@ frmStampe::frmStampe() {
     pagina->setBackColor(vbWindowBackground);
     pagina->Move(0, 0, LarghezzaPagina(), AltezzaPagina());
 
-    lbInCorso = new Label(client(), "lbInCorso");
-    lbInCorso->setCaption("Disegno in corso ...");
-    lbInCorso->Move(120, 240, 2055, 255);
-    lbInCorso->setVisible(false);
+    // The page's frame fills the client area, whatever size the window
+    // takes (Form_Resize): it stays code, before the table.
+    using F = frmStampe;
+    static const ControlTable<F> controlli = {
+        {&F::lbInCorso, "lbInCorso", nullptr, "Disegno in corso ...", {120, 240, 2055, 255}, {.visible = false}},
+    };
+    buildControls(*this, controlli);
     lbInCorso->raise();
 
     CartellaBitmap = CartellaEsportazione();

@@ -37,19 +37,15 @@ frmColoriRuota::frmColoriRuota() {
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek());
 
-    Frame1 = new Frame(client(), "Frame1");
-    Frame1->setCaption("Ruota per Video ");
-    Frame1->Move(120, 120, 7215, 855);
-    Command1 = new CommandButton(Frame1, "Command1");
-    Command1->setCaption("256 Colori");
-    Command1->Move(240, 300, 2295, 375);
-    Command2 = new CommandButton(Frame1, "Command2");
-    Command2->setCaption("16,8 Milioni di Colori");
-    Command2->Move(4680, 300, 2295, 375);
-
-    Label1 = new Label(client(), "Label1");
-    Label1->setWordWrap(false);
-    Label1->Move(240, 1140, 7095, 3900);
+    // Label1's explanation is written when the window loads.
+    using F = frmColoriRuota;
+    static const ControlTable<F> controlli = {
+        {&F::Frame1, "Frame1", nullptr, "Ruota per Video ", {120, 120, 7215, 855}},
+        {&F::Command1, "Command1", "Frame1", "256 Colori", {240, 300, 2295, 375}},
+        {&F::Command2, "Command2", "Frame1", "16,8 Milioni di Colori", {4680, 300, 2295, 375}},
+        {&F::Label1, "Label1", nullptr, "", {240, 1140, 7095, 3900}, {.wordWrap = false}},
+    };
+    buildControls(*this, controlli);
 
     ON_EVENT(Command1, Click);
     ON_EVENT(Command2, Click);

@@ -37,40 +37,23 @@ frmDirezioni::frmDirezioni() {
 }
 
 void frmDirezioni::creaControlli() {
-    PictureBox* c = client();
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek(), "IconaUrano");
 
-    Option1 = new OptionButton(c, "Option1");
-    Option1->setCaption(" Anni ");
-    Option1->Move(240, 240, 1095, 315);
-    Text1 = new TextBox(c, "Text1");
-    Text1->setText("0");
-    Text1->Move(1560, 240, 975, 315);
-    Label1 = new Label(c, "Label1");
-    Label1->setWordWrap(true);
-    Label1->setCaption(QString::fromUtf8(TestoAnni));
-    Label1->Move(240, 660, 5295, 675);
-
-    Option2 = new OptionButton(c, "Option2");
-    Option2->setCaption(" Data ");
-    Option2->Move(240, 1560, 1095, 315);
-    Check1 = new CheckBox(c, "Check1");
-    Check1->setCaption("Frazione annua di progressione");
-    Check1->Move(1560, 1560, 3255, 315);
-    Label2 = new Label(c, "Label2");
-    Label2->setWordWrap(true);
-    Label2->setCaption(QString::fromUtf8(TestoData));
-    Label2->Move(240, 1980, 5295, 1095);
-
-    Command1 = new CommandButton(c, "Command1");
-    Command1->setCaption("&Input dati >>");
-    Command1->Move(240, 3300, 1695, 375);
-    Command2 = new CommandButton(c, "Command2");
-    Command2->setCaption("&Annulla");
-    Command2->Move(3840, 3300, 1695, 375);
-    Command1->setDefault(true);
-    Command2->setCancel(true);
+    // The years' or the date's controls are shown as the option chosen
+    // (Form_Load chooses the years).
+    using F = frmDirezioni;
+    static const ControlTable<F> controlli = {
+        {&F::Option1, "Option1", nullptr, " Anni ", {240, 240, 1095, 315}},
+        {&F::Text1, "Text1", nullptr, "0", {1560, 240, 975, 315}},
+        {&F::Label1, "Label1", nullptr, QString::fromUtf8(TestoAnni), {240, 660, 5295, 675}},
+        {&F::Option2, "Option2", nullptr, " Data ", {240, 1560, 1095, 315}},
+        {&F::Check1, "Check1", nullptr, "Frazione annua di progressione", {1560, 1560, 3255, 315}},
+        {&F::Label2, "Label2", nullptr, QString::fromUtf8(TestoData), {240, 1980, 5295, 1095}},
+        {&F::Command1, "Command1", nullptr, "&Input dati >>", {240, 3300, 1695, 375}, {.isDefault = true}},
+        {&F::Command2, "Command2", nullptr, "&Annulla", {3840, 3300, 1695, 375}, {.cancel = true}},
+    };
+    buildControls(*this, controlli);
 
     setClientSize(5775, 3855);
 }

@@ -29,8 +29,12 @@ QPixmap immagineLunaDeposito() {
 
 frmLunaImg::frmLunaImg() {
     setCaption("Vek - Deposito Immagine Luna");
-    Picture1 = new PictureBox(client(), "Picture1");
-    Picture1->Move(0, 0, pixelsToTwips(LatoLuna), pixelsToTwips(LatoLuna));
+    // The box as large as the picture, which is drawn in pixels.
+    using F = frmLunaImg;
+    static const ControlTable<F> controlli = {
+        {&F::Picture1, "Picture1", nullptr, "", {0, 0, pixelsToTwips(LatoLuna), pixelsToTwips(LatoLuna)}},
+    };
+    buildControls(*this, controlli);
     Picture1->setPicture(immagineLunaDeposito());
     setClientSize(pixelsToTwips(LatoLuna), pixelsToTwips(LatoLuna));
 }

@@ -26,21 +26,15 @@ frmMemo::frmMemo() {
     setCaption(TitoloMemo);
     setClientSize(6255, 4320);
 
-    Label1 = new Label(client(), "Label1");
-    Label1->Move(120, 120, 3000, 255);
-    Label1->setToolTipText("Che cosa si sta commentando");
-    Label1->setFontBold(true);
-
-    Text1 = new MultiLineTextBox(client(), "Text1");
-    Text1->Move(120, 435, 6015, 3195);
-
-    Command1 = new CommandButton(client(), "Command1");
-    Command1->setCaption("&Salvo Cmto");
-    Command1->Move(120, 3780, 1455, 375);
-    Command2 = new CommandButton(client(), "Command2");
-    Command2->setCaption("&Esci");
-    Command2->Move(4680, 3780, 1455, 375);
-    Command2->setCancel(true);
+    // Label1 names the chart commented (ApriCommento).
+    using F = frmMemo;
+    static const ControlTable<F> controlli = {
+        {&F::Label1, "Label1", nullptr, "", {120, 120, 3000, 255}, {.bold = true, .tip = "Che cosa si sta commentando"}},
+        {&F::Text1, "Text1", nullptr, "", {120, 435, 6015, 3195}},
+        {&F::Command1, "Command1", nullptr, "&Salvo Cmto", {120, 3780, 1455, 375}},
+        {&F::Command2, "Command2", nullptr, "&Esci", {4680, 3780, 1455, 375}, {.cancel = true}},
+    };
+    buildControls(*this, controlli);
 
     ON_EVENT(Command1, Click);
     ON_EVENT(Command2, Click);
