@@ -17,7 +17,6 @@
 #include "4_geodb/CelleDbEdit.h"
 #include "4_geodb/CodiciNazione.h"
 #include "4_geodb/CittaPerCodice.h"
-#include "3_shared/ControlliFinestre.h"
 #include "4_geodb/ElencoZoneOrarie.h"
 #include "4_geodb/CampiGeografici.h"
 #include "4_geodb/CodiciUnificati.h"
@@ -151,33 +150,188 @@ std::vector<DataSource*> frmDbEdit::sorgenti() const { return {Data1, Data2, Dat
 // ---- design ---------------------------------------------------------------
 
 void frmDbEdit::creaControlli() {
-    PictureBox* c = client();
-    SSTabDB = new SSTab(c, "SSTabDB", 6);
-    SSTabDB->Move(60, 60, 8520, 9120);
-    const char* captions[] = {" City / Nazione", "Delete City ", "Fuso / Estive ", "Delete Fuso / Estive",
-                              "Copia Fusi / Estive", "Zone Orarie"};
-    for (int i = 0; i < 6; ++i) SSTabDB->setTabCaption(i, captions[i]);
-    SSTabDB->setTabsPerRow(3);
-    creaSchedaCitta(SSTabDB->page(0));
-    creaSchedaElimina(SSTabDB->page(1));
-    creaSchedaStorie(SSTabDB->page(2));
-    creaSchedaRigheSingole(SSTabDB->page(3));
-    creaSchedaCopie(SSTabDB->page(4));
-    creaSchedaUnificati(SSTabDB->page(5));
+    using F = frmDbEdit;
+    // What the code help shows once it has run stands hidden until then;
+    // the listings and their headings are in the fixed-pitch face.
+    static const ControlProps nascosto{.visible = false};
+    static const ControlProps nascostoCitta{.page = 0, .visible = false};
+    static const ControlProps nascostoStorie{.page = 2, .visible = false};
+    static const ControlTable<F> controlli = {
+        {&F::SSTabDB, "SSTabDB", nullptr, "", {60, 60, 8520, 9120},
+         {.items = {" City / Nazione", "Delete City ", "Fuso / Estive ", "Delete Fuso / Estive", "Copia Fusi / Estive",
+                    "Zone Orarie"}}},
 
-    // The grids on the right are as wide as their first columns need, so
-    // that the window stands whole on a screen 1024 pixels wide.
-    DBGrid2 = new DBGrid(c, "DBGrid2");
-    DBGrid2->Move(8700, 60, 3000, 3540);
-    DBGrid1 = new DBGrid(c, "DBGrid1");
-    DBGrid1->Move(11760, 60, 3240, 3540);
-    DBGrid4 = new DBGrid(c, "DBGrid4");
-    DBGrid4->Move(8700, 3660, 6300, 2700);
-    Command1 = nuovoPulsante(c, "Command1", ModificaSpenta, 8700, 6480, 1860, 1200);
-    Command1->setToolTipText("Attiva la modifica diretta interattiva delle griglie di dati.");
-    cmdEsci = nuovoPulsante(c, "cmdEsci", "&ESCI", 8700, 7860, 1860, 1260);
-    DBGrid3 = new DBGrid(c, "DBGrid3");
-    DBGrid3->Move(10680, 6420, 4320, 2760);
+        // ---- tab 0: the new city (nation, city, coordinates, codes) ----
+        {&F::Label1, "Label1", "SSTabDB", "Nazione", {120, 120, 2000, 240}, {.page = 0}},
+        {&F::Text19, "Text19", "SSTabDB", "", {120, 360, 3000, 300}, {.page = 0, .tip = "Nazione"}},
+        {&F::ChkNewNaz, "ChkNewNaz", "SSTabDB", "New", {3240, 360, 780, 300}, {.page = 0}},
+        {&F::Text1, "Text1", "SSTabDB", "", {4080, 360, 900, 300},
+         {.page = 0, .tip = "Codice di Nazione", .locked = true}},
+        {&F::Text25, "Text25", "SSTabDB", "", {5100, 360, 3120, 300}, {.page = 0, .tip = "Spec (Specifiche)"}},
+        {&F::Label3, "Label3", "SSTabDB", " New  City", {120, 780, 2000, 240}, {.page = 0}},
+        {&F::Text2, "Text2", "SSTabDB", "", {120, 1020, 3000, 300}, {.page = 0, .tip = "City"}},
+        {&F::Label5, "Label5", "SSTabDB", "Longitudine", {120, 1500, 1100, 240}, {.page = 0}},
+        {&F::Combo1, "Combo1", "SSTabDB", "", {1260, 1440, 2100, 330}, {.page = 0, .style = 2}},
+        {&F::Combo2, "Combo2", "SSTabDB", "", {3420, 1440, 2340, 330}, {.page = 0, .style = 2}},
+        {&F::Text9, "Text9", "SSTabDB", "", {5880, 1440, 600, 300}, {.page = 0, .maxLength = 3}},
+        {&F::Text10, "Text10", "SSTabDB", "", {6540, 1440, 480, 300}, {.page = 0, .maxLength = 2}},
+        {&F::Text11, "Text11", "SSTabDB", "", {7080, 1440, 1140, 300}, {.page = 0}},
+        {&F::Text12, "Text12", "SSTabDB", "", {5880, 1440, 2340, 300},
+         {.page = 0, .tip = "Il separatore decimale è la VIRGOLA"}},
+        {&F::Label7, "Label7", "SSTabDB", "Latitudine", {120, 1920, 1100, 240}, {.page = 0}},
+        {&F::Combo3, "Combo3", "SSTabDB", "", {1260, 1860, 2100, 330}, {.page = 0, .style = 2}},
+        {&F::Combo4, "Combo4", "SSTabDB", "", {3420, 1860, 2340, 330}, {.page = 0, .style = 2}},
+        {&F::Text13, "Text13", "SSTabDB", "", {5880, 1860, 600, 300}, {.page = 0, .maxLength = 2}},
+        {&F::Text14, "Text14", "SSTabDB", "", {6540, 1860, 480, 300}, {.page = 0, .maxLength = 2}},
+        {&F::Text15, "Text15", "SSTabDB", "", {7080, 1860, 1140, 300}, {.page = 0}},
+        {&F::Text16, "Text16", "SSTabDB", "", {5880, 1860, 2340, 300},
+         {.page = 0, .tip = "Il separatore decimale è la  VIRGOLA"}},
+        {&F::Label9, "Label9", "SSTabDB", " cCity = cNaz", {120, 2400, 1300, 240}, {.page = 0}},
+        {&F::Text21, "Text21", "SSTabDB", "", {120, 2640, 1300, 300}, {.page = 0}},
+        {&F::Label10, "Label10", "SSTabDB", " cFusi ", {1500, 2400, 1300, 240}, {.page = 0}},
+        {&F::Text18, "Text18", "SSTabDB", "", {1500, 2640, 1300, 300}, {.page = 0}},
+        {&F::Label11, "Label11", "SSTabDB", " cEst", {2880, 2400, 1300, 240}, {.page = 0}},
+        {&F::Text20, "Text20", "SSTabDB", "", {2880, 2640, 1300, 300}, {.page = 0}},
+        {&F::cmdHelpCod, "cmdHelpCod", "SSTabDB", "help Codici", {4320, 2580, 1560, 420}, {.page = 0}},
+        {&F::CmdAddNewCity, "CmdAddNewCity", "SSTabDB", "&Aggiungo al DB", {6000, 2580, 2220, 420},
+         {.page = 0, .tip = "(Nuova City. Anche eventuale nuova Nazione) (Add new city/country)"}},
+        {&F::Combo6, "Combo6", "SSTabDB", "", {1500, 3060, 1300, 330}, nascostoCitta},
+        {&F::Combo7, "Combo7", "SSTabDB", "", {2880, 3060, 1300, 330}, nascostoCitta},
+        // The cities of the nation that use one code.
+        {&F::cmdZoomF, "cmdZoomF", "SSTabDB", "<< Zoom c&Fusi", {120, 3600, 2100, 420}, nascostoCitta},
+        {&F::cmdZoomE, "cmdZoomE", "SSTabDB", "Zoom cEs&t >>", {2340, 3600, 2100, 420}, nascostoCitta},
+        {&F::Label22, "Label22", "SSTabDB", "", {4560, 3690, 1200, 240}, {.page = 0}},
+        {&F::Text27, "Text27", "SSTabDB", IntestazioneCittaPerCodice, {120, 4140, 8100, 300},
+         {.page = 0, .visible = false, .fontName = FontListe, .locked = true}},
+        {&F::lstZoom, "lstZoom", "SSTabDB", "", {120, 4440, 8100, 3420},
+         {.page = 0, .visible = false, .fontName = FontListe}},
+        {&F::cmbMaxMin, "cmbMaxMin", "SSTabDB", "", {120, 7920, 8100, 330}, {.page = 0, .visible = false, .style = 2}},
+
+        // ---- tab 1: city deletion ----
+        {&F::Label12, "Label12", "SSTabDB", "Nazione", {240, 360, 2000, 240}, {.page = 1}},
+        {&F::Text29, "Text29", "SSTabDB", "", {240, 600, 3600, 300}, {.page = 1}},
+        {&F::Label13, "Label13", "SSTabDB", " City", {240, 1080, 2000, 240}, {.page = 1}},
+        {&F::Text30, "Text30", "SSTabDB", "", {240, 1320, 3600, 300}, {.page = 1}},
+        {&F::CmdElimCity, "CmdElimCity", "SSTabDB", "Delete City", {240, 1920, 2400, 540},
+         {.page = 1, .tip = "(Elimina City. Anche Elimina Nazione se unica City) (Remove city/country)"}},
+        {&F::Text24, "Text24", "SSTabDB", "", {2760, 2040, 1080, 300},
+         {.page = 1, .visible = false, .tip = " Elimina City Service ", .locked = true}},
+
+        // ---- tab 2: zone and summer-time rows ----
+        {&F::Label14, "Label14", "SSTabDB", "Nazione", {120, 120, 2000, 240}, {.page = 2}},
+        {&F::Text31, "Text31", "SSTabDB", "", {120, 360, 3000, 300}, {.page = 2}},
+        {&F::cmdHpCodFE, "cmdHpCodFE", "SSTabDB", "help Codici", {3240, 300, 1560, 420}, {.page = 2}},
+        {&F::Label15, "Label15", "SSTabDB", " cFusi ", {120, 780, 1000, 240}, {.page = 2}},
+        {&F::Text33, "Text33", "SSTabDB", "", {120, 1020, 1000, 300}, {.page = 2}},
+        {&F::Combo8, "Combo8", "SSTabDB", "", {1200, 1005, 1200, 330}, nascostoStorie},
+        {&F::Label16, "Label16", "SSTabDB", " cEst", {2640, 780, 1000, 240}, {.page = 2}},
+        {&F::Text34, "Text34", "SSTabDB", "", {2640, 1020, 1000, 300}, {.page = 2}},
+        {&F::Combo9, "Combo9", "SSTabDB", "", {3720, 1005, 1200, 330}, nascostoStorie},
+        {&F::Frame2, "Frame2", "SSTabDB", "", {5100, 60, 3120, 1320}, {.page = 2}},
+        {&F::Option1, "Option1", "Frame2", "New Fuso", {240, 360, 2600, 300}},
+        {&F::Option2, "Option2", "Frame2", "New Estive", {240, 780, 2600, 300}},
+        // The new row.
+        {&F::Frame6, "Frame6", "SSTabDB", "", {120, 1500, 8100, 1140}, {.page = 2}},
+        {&F::Label17, "Label17", "Frame6", "Dal", {120, 300, 600, 240}},
+        {&F::Label18, "Label18", "Frame6", "Day Mese   Anno", {720, 300, 1800, 240}},
+        {&F::Text17, "Text17", "Frame6", "", {720, 600, 480, 300}},
+        {&F::Text8, "Text8", "Frame6", "", {1260, 600, 480, 300}},
+        {&F::Text5, "Text5", "Frame6", "", {1800, 600, 720, 300}},
+        {&F::Label6, "Label6", "Frame6", "Alle", {2760, 300, 540, 240}},
+        {&F::Label4, "Label4", "Frame6", "Ora Min", {3300, 300, 1100, 240}},
+        {&F::Text6, "Text6", "Frame6", "", {3300, 600, 480, 300}, {.maxLength = 2}},
+        {&F::Text7, "Text7", "Frame6", "", {3840, 600, 480, 300}, {.maxLength = 2}},
+        {&F::Combo5, "Combo5", "Frame6", "", {2760, 585, 1560, 330}, {.style = 2}},
+        {&F::Label20, "Label20", "Frame6", "E' in vigore ", {4620, 300, 1200, 240}},
+        {&F::Label2, "Label2", "Frame6", "Estive", {5820, 300, 900, 240}},
+        {&F::Label21, "Label21", "Frame6", "Ora Min", {6780, 300, 1100, 240}},
+        {&F::Text22, "Text22", "Frame6", "", {6780, 600, 480, 300}, {.maxLength = 2}},
+        {&F::Text23, "Text23", "Frame6", "", {7320, 600, 480, 300}, {.maxLength = 2}},
+        {&F::Frame11, "Frame11", "SSTabDB", "", {120, 2700, 8100, 780}, {.page = 2}},
+        {&F::Option5, "Option5", "Frame11", " 1 Codice", {240, 300, 1500, 300}, nascosto},
+        {&F::Option6, "Option6", "Frame11", "TUTTI     i      Codici < 10000", {1860, 300, 3300, 300}, nascosto},
+        {&F::Command7, "Command7", "Frame11", "Aggiungo al DB", {5640, 240, 2280, 420},
+         {.tip = "(Nuovo Fuso / Nuova Estive.) (Add new time zone / Add new summer)"}},
+        // The listings of one code's history.
+        {&F::cmdZfFE, "cmdZfFE", "SSTabDB", "<< Zoom &FUSI", {120, 3600, 2100, 420}, nascostoStorie},
+        {&F::cmdZeFE, "cmdZeFE", "SSTabDB", "Zoom &ESTIVE >>", {2340, 3600, 2100, 420}, nascostoStorie},
+        {&F::Text36, "Text36", "SSTabDB", IntestazioneEstiveIniziale, {120, 4140, 8100, 300},
+         {.page = 2, .visible = false, .fontName = FontListe, .locked = true}},
+        {&F::lstZmFE, "lstZmFE", "SSTabDB", "", {120, 4440, 8100, 3420},
+         {.page = 2, .visible = false, .fontName = FontListe}},
+        {&F::cmbZoneOrarie, "cmbZoneOrarie", "SSTabDB", "", {120, 7920, 8100, 330},
+         {.page = 2, .visible = false, .fontName = FontListe, .style = 2}},
+
+        // ---- tab 3: single history rows ----
+        {&F::Frame3, "Frame3", "SSTabDB", "cFusi", {120, 120, 4020, 1380}, {.page = 3}},
+        {&F::Text32, "Text32", "Frame3", "", {120, 420, 1080, 300}},
+        {&F::Command2, "Command2", "Frame3", "Delete Fuso (Solo 1 riga / Only 1 row)", {1320, 300, 2580, 900},
+         {.tip = "(Elimina 1 riga di Fusi) (Remove time zone)"}},
+        {&F::Frame4, "Frame4", "SSTabDB", "cEst", {4200, 120, 4020, 1380}, {.page = 3}},
+        {&F::Text35, "Text35", "Frame4", "", {120, 420, 1080, 300}},
+        {&F::Command4, "Command4", "Frame4", "Delete Estive (Solo 1 riga / Only 1 row)", {1320, 300, 2580, 900},
+         {.tip = "(Elimina 1 riga di Estive) (Remove summer time)"}},
+        {&F::Frame13, "Frame13", "SSTabDB", "cod TTN ", {120, 1620, 8100, 6600}, {.page = 3}},
+        {&F::Text47, "Text47", "Frame13", "", {120, 420, 1080, 300}},
+        {&F::Command8, "Command8", "Frame13", "Delete cod TTN  (Solo 1 riga / Only 1 row)", {1320, 300, 2580, 900},
+         {.tip = "(Elimina 1 riga di TTN ) (Remove 1 row of time zone)"}},
+        {&F::Label23, "Label23", "Frame13", " (cFusi > 10000)  =  (cEst > 10000)", {4080, 480, 3900, 240}},
+        {&F::DBGrid6, "DBGrid6", "Frame13", "", {120, 1320, 7860, 5160}},
+
+        // ---- tab 4: copies of a code's history ----
+        {&F::Frame9, "Frame9", "SSTabDB", "Codici < 10000", {120, 120, 3000, 1200}, {.page = 4}},
+        {&F::Option3, "Option3", "Frame9", "Copia Fusi", {240, 360, 2400, 300}},
+        {&F::Option4, "Option4", "Frame9", "Copia Estive", {240, 720, 2400, 300}},
+        {&F::Frame7, "Frame7", "SSTabDB", "cFusi (from)", {3300, 120, 4920, 900}, {.page = 4}},
+        {&F::Text3, "Text3", "Frame7", "", {120, 420, 1200, 300}},
+        {&F::Frame8, "Frame8", "SSTabDB", "cEst (from)", {3300, 120, 4920, 900}, {.page = 4}},
+        {&F::Text4, "Text4", "Frame8", "", {120, 420, 1200, 300}},
+        {&F::Frame10, "Frame10", "SSTabDB", " ... nuova Copia", {120, 1500, 8100, 1800}, {.page = 4}},
+        {&F::Text26, "Text26", "Frame10", "", {120, 420, 1200, 300}},
+        {&F::Label8, "Label8", "Frame10", "", {1500, 300, 6480, 600}},
+        {&F::Label19, "Label19", "Frame10", "", {1500, 1020, 6480, 600}},
+        {&F::Command3, "Command3", "SSTabDB", "Copio", {120, 3480, 2100, 480}, {.page = 4}},
+
+        // ---- tab 5: unified codes ----
+        {&F::Frame12, "Frame12", "SSTabDB", "", {120, 60, 8100, 1440}, {.page = 5}},
+        {&F::Label27, "Label27", "Frame12", "Nuovo Codice TTN", {120, 240, 3000, 240}},
+        {&F::Label28, "Label28", "Frame12", "Cod", {120, 600, 900, 240}},
+        {&F::Text44, "Text44", "Frame12", "", {120, 840, 900, 300}},
+        {&F::Label29, "Label29", "Frame12", "ExtraCod", {1080, 600, 900, 240}},
+        {&F::Text45, "Text45", "Frame12", "", {1080, 840, 900, 300}},
+        {&F::Label30, "Label30", "Frame12", "ZZonenNummer", {2040, 600, 1440, 240}},
+        {&F::Text46, "Text46", "Frame12", "", {2040, 840, 1200, 300}},
+        {&F::Label31, "Label31", "Frame12", "Day Mese Anno", {3540, 600, 1800, 240}},
+        {&F::Text39, "Text39", "Frame12", "", {3540, 840, 480, 300}},
+        {&F::Text40, "Text40", "Frame12", "", {4080, 840, 480, 300}},
+        {&F::Text41, "Text41", "Frame12", "", {4620, 840, 720, 300}},
+        {&F::Label32, "Label32", "Frame12", "Ora Min", {5460, 600, 1000, 240}},
+        {&F::Text42, "Text42", "Frame12", "", {5460, 840, 480, 300}, {.maxLength = 2}},
+        {&F::Text43, "Text43", "Frame12", "", {6000, 840, 480, 300}, {.maxLength = 2}},
+        {&F::Command5, "Command5", "Frame12", "Aggiungo al DB", {6600, 780, 1380, 420},
+         {.tip = "( Nuova riga Tabella FusiEstiveUniti ) ( Add new time zone )"}},
+        {&F::Text37, "Text37", "SSTabDB", "", {120, 1680, 1200, 300}, {.page = 5}},
+        {&F::Command6, "Command6", "SSTabDB", " &Zoom Cod     ( cFusi = cEst >10000)", {1440, 1620, 4200, 420},
+         {.page = 5}},
+        {&F::Text38, "Text38", "SSTabDB", "Cod $ ExtraCod , ZZonenNummer * Data [ ZUnterschied ]",
+         {120, 2160, 8100, 300}, {.page = 5, .fontName = FontListe, .locked = true}},
+        {&F::List1, "List1", "SSTabDB", "", {120, 2460, 8100, 2760}, {.page = 5, .fontName = FontListe}},
+        {&F::DBGrid5, "DBGrid5", "SSTabDB", "", {120, 5340, 8100, 2880}, {.page = 5}},
+
+        // ---- beside the tabs ----
+        // The grids on the right are as wide as their first columns need,
+        // so that the window stands whole on a screen 1024 pixels wide.
+        {&F::DBGrid2, "DBGrid2", nullptr, "", {8700, 60, 3000, 3540}},
+        {&F::DBGrid1, "DBGrid1", nullptr, "", {11760, 60, 3240, 3540}},
+        {&F::DBGrid4, "DBGrid4", nullptr, "", {8700, 3660, 6300, 2700}},
+        {&F::Command1, "Command1", nullptr, ModificaSpenta, {8700, 6480, 1860, 1200},
+         {.tip = "Attiva la modifica diretta interattiva delle griglie di dati."}},
+        {&F::cmdEsci, "cmdEsci", nullptr, "&ESCI", {8700, 7860, 1860, 1260}},
+        {&F::DBGrid3, "DBGrid3", nullptr, "", {10680, 6420, 4320, 2760}},
+    };
+    buildControls(*this, controlli);
+    SSTabDB->setTabsPerRow(3);
+    Option5->setValue(true);
 
     Data1 = new DataSource(this, "Data1");
     Data2 = new DataSource(this, "Data2");
@@ -206,214 +360,6 @@ void frmDbEdit::creaControlli() {
     }
 
     setClientSize(15060, 9240);
-}
-
-void frmDbEdit::creaSchedaCitta(QWidget* p) {
-    // The new city: nation, city, coordinates, codes.
-    Label1 = nuovaEtichetta(p, "Label1", "Nazione", 120, 120, 2000);
-    Text19 = nuovaCasella(p, "Text19", 120, 360, 3000);
-    Text19->setToolTipText("Nazione");
-    ChkNewNaz = new CheckBox(p, "ChkNewNaz");
-    ChkNewNaz->setCaption("New");
-    ChkNewNaz->Move(3240, 360, 780, 300);
-    Text1 = nuovaCasella(p, "Text1", 4080, 360, 900);
-    Text1->setToolTipText("Codice di Nazione");
-    Text1->setLocked(true);
-    Text25 = nuovaCasella(p, "Text25", 5100, 360, 3120);
-    Text25->setToolTipText("Spec (Specifiche)");
-    Label3 = nuovaEtichetta(p, "Label3", " New  City", 120, 780, 2000);
-    Text2 = nuovaCasella(p, "Text2", 120, 1020, 3000);
-    Text2->setToolTipText("City");
-
-    Label5 = nuovaEtichetta(p, "Label5", "Longitudine", 120, 1500, 1100);
-    Combo1 = nuovaCombo(p, "Combo1", 2, 1260, 1440, 2100);
-    Combo2 = nuovaCombo(p, "Combo2", 2, 3420, 1440, 2340);
-    Text9 = nuovaCasella(p, "Text9", 5880, 1440, 600);
-    Text9->setMaxLength(3);
-    Text10 = nuovaCasella(p, "Text10", 6540, 1440, 480);
-    Text10->setMaxLength(2);
-    Text11 = nuovaCasella(p, "Text11", 7080, 1440, 1140);
-    Text12 = nuovaCasella(p, "Text12", 5880, 1440, 2340);
-    Text12->setToolTipText("Il separatore decimale è la VIRGOLA");
-    Label7 = nuovaEtichetta(p, "Label7", "Latitudine", 120, 1920, 1100);
-    Combo3 = nuovaCombo(p, "Combo3", 2, 1260, 1860, 2100);
-    Combo4 = nuovaCombo(p, "Combo4", 2, 3420, 1860, 2340);
-    Text13 = nuovaCasella(p, "Text13", 5880, 1860, 600);
-    Text13->setMaxLength(2);
-    Text14 = nuovaCasella(p, "Text14", 6540, 1860, 480);
-    Text14->setMaxLength(2);
-    Text15 = nuovaCasella(p, "Text15", 7080, 1860, 1140);
-    Text16 = nuovaCasella(p, "Text16", 5880, 1860, 2340);
-    Text16->setToolTipText("Il separatore decimale è la  VIRGOLA");
-
-    Label9 = nuovaEtichetta(p, "Label9", " cCity = cNaz", 120, 2400, 1300);
-    Text21 = nuovaCasella(p, "Text21", 120, 2640, 1300);
-    Label10 = nuovaEtichetta(p, "Label10", " cFusi ", 1500, 2400, 1300);
-    Text18 = nuovaCasella(p, "Text18", 1500, 2640, 1300);
-    Label11 = nuovaEtichetta(p, "Label11", " cEst", 2880, 2400, 1300);
-    Text20 = nuovaCasella(p, "Text20", 2880, 2640, 1300);
-    cmdHelpCod = nuovoPulsante(p, "cmdHelpCod", "help Codici", 4320, 2580, 1560);
-    CmdAddNewCity = nuovoPulsante(p, "CmdAddNewCity", "&Aggiungo al DB", 6000, 2580, 2220);
-    CmdAddNewCity->setToolTipText("(Nuova City. Anche eventuale nuova Nazione) (Add new city/country)");
-    Combo6 = nuovaCombo(p, "Combo6", 0, 1500, 3060, 1300);
-    Combo7 = nuovaCombo(p, "Combo7", 0, 2880, 3060, 1300);
-
-    // The cities of the nation that use one code.
-    cmdZoomF = nuovoPulsante(p, "cmdZoomF", "<< Zoom c&Fusi", 120, 3600, 2100);
-    cmdZoomE = nuovoPulsante(p, "cmdZoomE", "Zoom cEs&t >>", 2340, 3600, 2100);
-    Label22 = nuovaEtichetta(p, "Label22", "", 4560, 3690, 1200);
-    Text27 = nuovaCasella(p, "Text27", 120, 4140, 8100);
-    Text27->setText(IntestazioneCittaPerCodice);
-    Text27->setLocked(true);
-    lstZoom = new ListBox(p, "lstZoom");
-    lstZoom->Move(120, 4440, 8100, 3420);
-    cmbMaxMin = nuovaCombo(p, "cmbMaxMin", 2, 120, 7920, 8100);
-    Text27->setFontName(FontListe);
-    lstZoom->setFontName(FontListe);
-
-    // Hidden until the code help has run.
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo6, Combo7, cmdZoomF, cmdZoomE, Text27, lstZoom, cmbMaxMin})
-        w->setVisible(false);
-}
-
-void frmDbEdit::creaSchedaElimina(QWidget* p) {
-    Label12 = nuovaEtichetta(p, "Label12", "Nazione", 240, 360, 2000);
-    Text29 = nuovaCasella(p, "Text29", 240, 600, 3600);
-    Label13 = nuovaEtichetta(p, "Label13", " City", 240, 1080, 2000);
-    Text30 = nuovaCasella(p, "Text30", 240, 1320, 3600);
-    CmdElimCity = nuovoPulsante(p, "CmdElimCity", "Delete City", 240, 1920, 2400, 540);
-    CmdElimCity->setToolTipText("(Elimina City. Anche Elimina Nazione se unica City) (Remove city/country)");
-    Text24 = nuovaCasella(p, "Text24", 2760, 2040, 1080);
-    Text24->setToolTipText(" Elimina City Service ");
-    Text24->setLocked(true);
-    Text24->setVisible(false);
-}
-
-void frmDbEdit::creaSchedaStorie(QWidget* p) {
-    Label14 = nuovaEtichetta(p, "Label14", "Nazione", 120, 120, 2000);
-    Text31 = nuovaCasella(p, "Text31", 120, 360, 3000);
-    cmdHpCodFE = nuovoPulsante(p, "cmdHpCodFE", "help Codici", 3240, 300, 1560);
-    Label15 = nuovaEtichetta(p, "Label15", " cFusi ", 120, 780, 1000);
-    Text33 = nuovaCasella(p, "Text33", 120, 1020, 1000);
-    Combo8 = nuovaCombo(p, "Combo8", 0, 1200, 1005, 1200);
-    Label16 = nuovaEtichetta(p, "Label16", " cEst", 2640, 780, 1000);
-    Text34 = nuovaCasella(p, "Text34", 2640, 1020, 1000);
-    Combo9 = nuovaCombo(p, "Combo9", 0, 3720, 1005, 1200);
-
-    Frame2 = nuovaCornice(p, "Frame2", "", 5100, 60, 3120, 1320);
-    Option1 = nuovaOpzione(Frame2, "Option1", "New Fuso", 240, 360, 2600);
-    Option2 = nuovaOpzione(Frame2, "Option2", "New Estive", 240, 780, 2600);
-
-    Frame6 = nuovaCornice(p, "Frame6", "", 120, 1500, 8100, 1140);
-    Label17 = nuovaEtichetta(Frame6, "Label17", "Dal", 120, 300, 600);
-    Label18 = nuovaEtichetta(Frame6, "Label18", "Day Mese   Anno", 720, 300, 1800);
-    Text17 = nuovaCasella(Frame6, "Text17", 720, 600, 480);
-    Text8 = nuovaCasella(Frame6, "Text8", 1260, 600, 480);
-    Text5 = nuovaCasella(Frame6, "Text5", 1800, 600, 720);
-    Label6 = nuovaEtichetta(Frame6, "Label6", "Alle", 2760, 300, 540);
-    Label4 = nuovaEtichetta(Frame6, "Label4", "Ora Min", 3300, 300, 1100);
-    Text6 = nuovaCasella(Frame6, "Text6", 3300, 600, 480);
-    Text6->setMaxLength(2);
-    Text7 = nuovaCasella(Frame6, "Text7", 3840, 600, 480);
-    Text7->setMaxLength(2);
-    Combo5 = nuovaCombo(Frame6, "Combo5", 2, 2760, 585, 1560);
-    Label20 = nuovaEtichetta(Frame6, "Label20", "E' in vigore ", 4620, 300, 1200);
-    Label2 = nuovaEtichetta(Frame6, "Label2", "Estive", 5820, 300, 900);
-    Label21 = nuovaEtichetta(Frame6, "Label21", "Ora Min", 6780, 300, 1100);
-    Text22 = nuovaCasella(Frame6, "Text22", 6780, 600, 480);
-    Text22->setMaxLength(2);
-    Text23 = nuovaCasella(Frame6, "Text23", 7320, 600, 480);
-    Text23->setMaxLength(2);
-
-    Frame11 = nuovaCornice(p, "Frame11", "", 120, 2700, 8100, 780);
-    Option5 = nuovaOpzione(Frame11, "Option5", " 1 Codice", 240, 300, 1500);
-    Option6 = nuovaOpzione(Frame11, "Option6", "TUTTI     i      Codici < 10000", 1860, 300, 3300);
-    Command7 = nuovoPulsante(Frame11, "Command7", "Aggiungo al DB", 5640, 240, 2280);
-    Command7->setToolTipText("(Nuovo Fuso / Nuova Estive.) (Add new time zone / Add new summer)");
-
-    cmdZfFE = nuovoPulsante(p, "cmdZfFE", "<< Zoom &FUSI", 120, 3600, 2100);
-    cmdZeFE = nuovoPulsante(p, "cmdZeFE", "Zoom &ESTIVE >>", 2340, 3600, 2100);
-    Text36 = nuovaCasella(p, "Text36", 120, 4140, 8100);
-    Text36->setText(IntestazioneEstiveIniziale);
-    Text36->setLocked(true);
-    lstZmFE = new ListBox(p, "lstZmFE");
-    lstZmFE->Move(120, 4440, 8100, 3420);
-    cmbZoneOrarie = nuovaCombo(p, "cmbZoneOrarie", 2, 120, 7920, 8100);
-    Text36->setFontName(FontListe);
-    lstZmFE->setFontName(FontListe);
-    cmbZoneOrarie->setFontName(FontListe);
-
-    // Hidden until the code help has run.
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo8, Combo9, cmdZfFE, cmdZeFE, Option5, Option6, Text36,
-                                                      lstZmFE, cmbZoneOrarie})
-        w->setVisible(false);
-    Option5->setValue(true);
-}
-
-void frmDbEdit::creaSchedaRigheSingole(QWidget* p) {
-    Frame3 = nuovaCornice(p, "Frame3", "cFusi", 120, 120, 4020, 1380);
-    Text32 = nuovaCasella(Frame3, "Text32", 120, 420, 1080);
-    Command2 = nuovoPulsante(Frame3, "Command2", "Delete Fuso (Solo 1 riga / Only 1 row)", 1320, 300, 2580, 900);
-    Command2->setToolTipText("(Elimina 1 riga di Fusi) (Remove time zone)");
-    Frame4 = nuovaCornice(p, "Frame4", "cEst", 4200, 120, 4020, 1380);
-    Text35 = nuovaCasella(Frame4, "Text35", 120, 420, 1080);
-    Command4 = nuovoPulsante(Frame4, "Command4", "Delete Estive (Solo 1 riga / Only 1 row)", 1320, 300, 2580, 900);
-    Command4->setToolTipText("(Elimina 1 riga di Estive) (Remove summer time)");
-    Frame13 = nuovaCornice(p, "Frame13", "cod TTN ", 120, 1620, 8100, 6600);
-    Text47 = nuovaCasella(Frame13, "Text47", 120, 420, 1080);
-    Command8 = nuovoPulsante(Frame13, "Command8", "Delete cod TTN  (Solo 1 riga / Only 1 row)", 1320, 300, 2580, 900);
-    Command8->setToolTipText("(Elimina 1 riga di TTN ) (Remove 1 row of time zone)");
-    Label23 = nuovaEtichetta(Frame13, "Label23", " (cFusi > 10000)  =  (cEst > 10000)", 4080, 480, 3900);
-    DBGrid6 = new DBGrid(Frame13, "DBGrid6");
-    DBGrid6->Move(120, 1320, 7860, 5160);
-}
-
-void frmDbEdit::creaSchedaCopie(QWidget* p) {
-    Frame9 = nuovaCornice(p, "Frame9", "Codici < 10000", 120, 120, 3000, 1200);
-    Option3 = nuovaOpzione(Frame9, "Option3", "Copia Fusi", 240, 360, 2400);
-    Option4 = nuovaOpzione(Frame9, "Option4", "Copia Estive", 240, 720, 2400);
-    Frame7 = nuovaCornice(p, "Frame7", "cFusi (from)", 3300, 120, 4920, 900);
-    Text3 = nuovaCasella(Frame7, "Text3", 120, 420, 1200);
-    Frame8 = nuovaCornice(p, "Frame8", "cEst (from)", 3300, 120, 4920, 900);
-    Text4 = nuovaCasella(Frame8, "Text4", 120, 420, 1200);
-    Frame10 = nuovaCornice(p, "Frame10", " ... nuova Copia", 120, 1500, 8100, 1800);
-    Text26 = nuovaCasella(Frame10, "Text26", 120, 420, 1200);
-    Label8 = nuovaEtichetta(Frame10, "Label8", "", 1500, 300, 6480, 600);
-    Label19 = nuovaEtichetta(Frame10, "Label19", "", 1500, 1020, 6480, 600);
-    Command3 = nuovoPulsante(p, "Command3", "Copio", 120, 3480, 2100, 480);
-}
-
-void frmDbEdit::creaSchedaUnificati(QWidget* p) {
-    Frame12 = nuovaCornice(p, "Frame12", "", 120, 60, 8100, 1440);
-    Label27 = nuovaEtichetta(Frame12, "Label27", "Nuovo Codice TTN", 120, 240, 3000);
-    Label28 = nuovaEtichetta(Frame12, "Label28", "Cod", 120, 600, 900);
-    Text44 = nuovaCasella(Frame12, "Text44", 120, 840, 900);
-    Label29 = nuovaEtichetta(Frame12, "Label29", "ExtraCod", 1080, 600, 900);
-    Text45 = nuovaCasella(Frame12, "Text45", 1080, 840, 900);
-    Label30 = nuovaEtichetta(Frame12, "Label30", "ZZonenNummer", 2040, 600, 1440);
-    Text46 = nuovaCasella(Frame12, "Text46", 2040, 840, 1200);
-    Label31 = nuovaEtichetta(Frame12, "Label31", "Day Mese Anno", 3540, 600, 1800);
-    Text39 = nuovaCasella(Frame12, "Text39", 3540, 840, 480);
-    Text40 = nuovaCasella(Frame12, "Text40", 4080, 840, 480);
-    Text41 = nuovaCasella(Frame12, "Text41", 4620, 840, 720);
-    Label32 = nuovaEtichetta(Frame12, "Label32", "Ora Min", 5460, 600, 1000);
-    Text42 = nuovaCasella(Frame12, "Text42", 5460, 840, 480);
-    Text42->setMaxLength(2);
-    Text43 = nuovaCasella(Frame12, "Text43", 6000, 840, 480);
-    Text43->setMaxLength(2);
-    Command5 = nuovoPulsante(Frame12, "Command5", "Aggiungo al DB", 6600, 780, 1380);
-    Command5->setToolTipText("( Nuova riga Tabella FusiEstiveUniti ) ( Add new time zone )");
-    Text37 = nuovaCasella(p, "Text37", 120, 1680, 1200);
-    Command6 = nuovoPulsante(p, "Command6", " &Zoom Cod     ( cFusi = cEst >10000)", 1440, 1620, 4200);
-    Text38 = nuovaCasella(p, "Text38", 120, 2160, 8100);
-    Text38->setText("Cod $ ExtraCod , ZZonenNummer * Data [ ZUnterschied ]");
-    Text38->setLocked(true);
-    List1 = new ListBox(p, "List1");
-    List1->Move(120, 2460, 8100, 2760);
-    Text38->setFontName(FontListe);
-    List1->setFontName(FontListe);
-    DBGrid5 = new DBGrid(p, "DBGrid5");
-    DBGrid5->Move(120, 5340, 8100, 2880);
 }
 
 void frmDbEdit::collegaEventi() {

@@ -233,12 +233,6 @@ protected:
 
 private:
     void creaControlli();
-    void creaSchedaCitta(QWidget* page);
-    void creaSchedaElimina(QWidget* page);
-    void creaSchedaStorie(QWidget* page);
-    void creaSchedaRigheSingole(QWidget* page);
-    void creaSchedaCopie(QWidget* page);
-    void creaSchedaUnificati(QWidget* page);
     void collegaEventi();
     // Binds the seven sources; false (nothing bound) when the file or a
     // table or index is missing, after telling it.

@@ -9,7 +9,6 @@
 #include "3_shared/StatoAvvio.h"
 #include "1_calc/Numbers.h"
 #include "4_geodb/CodiciUnificati.h"
-#include "3_shared/ControlliFinestre.h"
 #include "4_geodb/ElencoZoneOrarie.h"
 #include "4_geodb/ListeStorie.h"
 #include "4_geodb/NuoveRighe.h"
@@ -24,12 +23,6 @@ namespace {
 const char* const IntestazioneEstiveFinestra = " Cod         Dal           h:m         Estive";
 const char* const IntestazioneFusiFinestra = " Cod          Dal           Fuso";
 const QString NonDisponibile = QString(15, ' ') + "NON DISPONIBILE";
-
-Label* etichettaGrassetto(QWidget* parent, const char* name, const char* caption, double l, double t, double w) {
-    Label* x = nuovaEtichetta(parent, name, caption, l, t, w);
-    x->setFontBold(true);
-    return x;
-}
 
 // The lines space their columns with runs of blanks for a proportional face
 // whose blank is a third of the header's fixed-pitch cell (a fifth of the
@@ -48,60 +41,42 @@ public:
 
 frmFusiEstive::frmFusiEstive() {
     setCaption("Selvane - Fusi / Estive");
-    PictureBox* c = client();
-    Text2 = nuovaCasella(c, "Text2", 120, 120, 7440);
-    Text2->setText(IntestazioneEstiveFinestra);
-    Text2->setFontName("Courier");
-    Text2->setFontSize(9.75);
-    Text2->setLocked(true);
-    List1 = new ListBox(c, "List1");
-    List1->Move(120, 420, 7440, 2760);
-    List1->setFontName("MS Sans Serif");
-    List1->setFontSize(9.75);
+    using F = frmFusiEstive;
+    static const ControlProps grassetto{.bold = true};
+    static const ControlTable<F> controlli = {
+        {&F::Text2, "Text2", nullptr, IntestazioneEstiveFinestra, {120, 120, 7440, 300},
+         {.fontName = "Courier", .fontSize = 9.75, .locked = true}},
+        {&F::List1, "List1", nullptr, "", {120, 420, 7440, 2760}, {.fontName = "MS Sans Serif", .fontSize = 9.75}},
+        {&F::cmbZoneOrarie, "cmbZoneOrarie", nullptr, "", {120, 3240, 7440, 330}, {.visible = false, .style = 2}},
+        // The new row.
+        {&F::Frame6, "Frame6", nullptr, "", {120, 3660, 5400, 1620}},
+        {&F::Image1, "Image1", "Frame6", "", {60, 180, 5280, 360}},
+        {&F::Label5, "Label5", "Frame6", "Nuova Riga ", {120, 240, 1140, 240}, grassetto},
+        {&F::Label6, "Label6", "Frame6", "-", {1260, 240, 480, 240}, grassetto},
+        {&F::Label2, "Label2", "Frame6", "Estive", {1740, 240, 900, 240}, grassetto},
+        {&F::Label7, "Label7", "Frame6", "In vigore ", {2700, 240, 1200, 240}, grassetto},
+        {&F::Label3, "Label3", "Frame6", "Day Mese   Anno", {120, 720, 2100, 240}},
+        {&F::Label4, "Label4", "Frame6", "h : m", {2400, 720, 1000, 240}},
+        {&F::Label1, "Label1", "Frame6", "Estive", {3660, 720, 1200, 240}},
+        {&F::Text17, "Text17", "Frame6", "", {120, 1020, 480, 300}},
+        {&F::Text8, "Text8", "Frame6", "", {660, 1020, 480, 300}},
+        {&F::Text5, "Text5", "Frame6", "", {1200, 1020, 900, 300}, grassetto},
+        {&F::Text6, "Text6", "Frame6", "", {2400, 1020, 480, 300}, {.maxLength = 2}},
+        {&F::Text7, "Text7", "Frame6", "", {2940, 1020, 480, 300}, {.maxLength = 2}},
+        {&F::Combo5, "Combo5", "Frame6", "", {2400, 1005, 1020, 330}, {.visible = false, .style = 2}},
+        {&F::Text22, "Text22", "Frame6", "", {3660, 1020, 480, 300}, {.maxLength = 2}},
+        {&F::Text23, "Text23", "Frame6", "", {4200, 1020, 480, 300}, {.maxLength = 2}},
+        {&F::Frame1, "Frame1", nullptr, "", {5640, 3660, 1920, 1620}},
+        {&F::Command1, "Command1", "Frame1", "&Aggiungi al DB", {120, 300, 1680, 480}, {.isDefault = true}},
+        {&F::Command2, "Command2", "Frame1", "&Esci", {120, 960, 1680, 480}, {.cancel = true}},
+    };
+    buildControls(*this, controlli);
     List1->setItemDelegate(new SpaziStretti(List1));
-    cmbZoneOrarie = new ComboBox(c, "cmbZoneOrarie", 2);
-    cmbZoneOrarie->Move(120, 3240, 7440, 330);
-    cmbZoneOrarie->setVisible(false);
 
-    Frame6 = new Frame(c, "Frame6");
-    Frame6->Move(120, 3660, 5400, 1620);
-    Image1 = new Image(Frame6, "Image1");
-    Image1->Move(60, 180, 5280, 360);
-    Label5 = etichettaGrassetto(Frame6, "Label5", "Nuova Riga ", 120, 240, 1140);
-    Label6 = etichettaGrassetto(Frame6, "Label6", "-", 1260, 240, 480);
-    Label2 = etichettaGrassetto(Frame6, "Label2", "Estive", 1740, 240, 900);
-    Label7 = etichettaGrassetto(Frame6, "Label7", "In vigore ", 2700, 240, 1200);
-    Label3 = nuovaEtichetta(Frame6, "Label3", "Day Mese   Anno", 120, 720, 2100);
-    Label4 = nuovaEtichetta(Frame6, "Label4", "h : m", 2400, 720, 1000);
-    Label1 = nuovaEtichetta(Frame6, "Label1", "Estive", 3660, 720, 1200);
-    Text17 = nuovaCasella(Frame6, "Text17", 120, 1020, 480);
-    Text8 = nuovaCasella(Frame6, "Text8", 660, 1020, 480);
-    Text5 = nuovaCasella(Frame6, "Text5", 1200, 1020, 900);
-    Text5->setFontBold(true);
-    Text6 = nuovaCasella(Frame6, "Text6", 2400, 1020, 480);
-    Text6->setMaxLength(2);
-    Text7 = nuovaCasella(Frame6, "Text7", 2940, 1020, 480);
-    Text7->setMaxLength(2);
-    Combo5 = new ComboBox(Frame6, "Combo5", 2);
-    Combo5->Move(2400, 1005, 1020, 330);
-    Combo5->setVisible(false);
-    Text22 = nuovaCasella(Frame6, "Text22", 3660, 1020, 480);
-    Text22->setMaxLength(2);
-    Text23 = nuovaCasella(Frame6, "Text23", 4200, 1020, 480);
-    Text23->setMaxLength(2);
-
-    Frame1 = new Frame(c, "Frame1");
-    Frame1->Move(5640, 3660, 1920, 1620);
-    Command1 = new CommandButton(Frame1, "Command1");
-    Command1->setCaption("&Aggiungi al DB");
-    Command1->Move(120, 300, 1680, 480);
-    Command2 = new CommandButton(Frame1, "Command2");
-    Command2->setCaption("&Esci");
-    Command2->Move(120, 960, 1680, 480);
-    Command1->setDefault(true);
-    Command2->setCancel(true);
-
-    // The tab order of the design.
+    // The order of Tab of the design is not the order in which the
+    // controls stack, which the table keeps: the new row's boxes and the
+    // buttons come before the list, and the zone list of the new row after
+    // the boxes it stands over.
     QWidget::setTabOrder(Text2, Text17);
     for (auto [a, b] : {std::pair<QWidget*, QWidget*>{Text17, Text8}, {Text8, Text5}, {Text5, Text6}, {Text6, Text7},
                         {Text7, Text22}, {Text22, Text23}, {Text23, Combo5}, {Combo5, Command1},

@@ -33,29 +33,20 @@ void avvisoPulizia(const std::string& motivo) {
 
 frmPulizia::frmPulizia() {
     setCaption("Selvane - Pulizia");
-    PictureBox* c = client();
-    List1 = new ListBox(c, "List1");
-    List1->Move(120, 120, 4455, 1635);
-    List1->setMultiSelect(1);
-    Text2 = new MultiLineTextBox(c, "Text2");
-    Text2->Move(120, 120, 4455, 1635);
-    Text2->setLocked(true);
-    Text2->setVisible(false);
-    Text1 = new TextBox(c, "Text1");
-    Text1->Move(120, 1800, 4455, 285);
-    Text1->setLocked(true);
-    Label1 = new Label(c, "Label1");
-    Label1->setCaption("Le righe selezionate saranno Eliminate dal Db.               Codici < 10000.                               "
-                       "Non hanno corrispondenza in nessuna City.");
-    Label1->setWordWrap(true);
-    Label1->Move(360, 2280, 3975, 615);
-    Command1 = new CommandButton(c, "Command1");
-    Command1->setCaption("&Procedi");
-    Command1->Move(120, 3000, 1335, 375);
-    Command2 = new CommandButton(c, "Command2");
-    Command2->setCaption("&Esci");
-    Command2->Move(3240, 3000, 1335, 375);
-    Command2->setCancel(true);
+    using F = frmPulizia;
+    // The codes found and, in their place while compacting, its notice.
+    static const ControlTable<F> controlli = {
+        {&F::List1, "List1", nullptr, "", {120, 120, 4455, 1635}, {.multiSelect = 1}},
+        {&F::Text2, "Text2", nullptr, "", {120, 120, 4455, 1635}, {.visible = false, .locked = true}},
+        {&F::Text1, "Text1", nullptr, "", {120, 1800, 4455, 285}, {.locked = true}},
+        {&F::Label1, "Label1", nullptr,
+         "Le righe selezionate saranno Eliminate dal Db.               Codici < 10000.                               "
+         "Non hanno corrispondenza in nessuna City.",
+         {360, 2280, 3975, 615}},
+        {&F::Command1, "Command1", nullptr, "&Procedi", {120, 3000, 1335, 375}},
+        {&F::Command2, "Command2", nullptr, "&Esci", {3240, 3000, 1335, 375}, {.cancel = true}},
+    };
+    buildControls(*this, controlli);
     ON_EVENT(Command1, Click);
     ON_EVENT(Command2, Click);
     setClientSize(4680, 3465);
