@@ -9,8 +9,7 @@ namespace orvandi {
 const QString GrigliaEditabileApertura = QStringLiteral("Griglia Editabile         Grids       Updatable  OFF");
 const QString GrigliaEditabileAccesa = QStringLiteral("Griglia Editabile        Grids       Updatable    ON");
 const QString GrigliaEditabileSpenta = QStringLiteral("Griglia Editabile      Grids       Updatable  OFF");
-const QString SuggerimentoGrigliaEditabile =
-    QStringLiteral("Attiva la modifica diretta interattiva delle griglie di dati.");
+const char* const SuggerimentoGrigliaEditabile = "Attiva la modifica diretta interattiva delle griglie di dati.";
 
 QStringList ArchiviPerLista(const QString& titolo) {
     QStringList nomi;

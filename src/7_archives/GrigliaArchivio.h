@@ -26,7 +26,7 @@ void SelezionaArchivioRicordato(ListBox* lista);
 extern const QString GrigliaEditabileApertura;
 extern const QString GrigliaEditabileAccesa;
 extern const QString GrigliaEditabileSpenta;
-extern const QString SuggerimentoGrigliaEditabile;
+extern const char* const SuggerimentoGrigliaEditabile;
 
 // Binds `Data1` to the archive `archivio` of the database at PercorsoDB in
 // name order (moves before the first or past the last row stay on it), the

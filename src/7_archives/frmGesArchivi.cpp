@@ -57,67 +57,33 @@ frmGesArchivi::frmGesArchivi() {
     buildMenuBar(*this, tabellaMenu());
     setClientSize(7455, 4935);
 
-    Frame1 = new Frame(client(), "Frame1");
-    Frame1->setCaption("Archivi  Disponibili");
-    Frame1->Move(0, 240, 2775, 4125);
-    lstArchivi = new ListBox(Frame1, "lstArchivi");
-    lstArchivi->Move(60, 300, 2655, 3765);
-
-    cmdSalva = new CommandButton(client(), "cmdSalva");
-    cmdSalva->setCaption("&Salva  Tema");
-    cmdSalva->Move(0, 4440, 1335, 375);
-    cmdSalva->setVisible(false);
-    Command4 = new CommandButton(client(), "Command4");
-    Command4->setCaption("Esc&i");
-    Command4->Move(1440, 4440, 1335, 375);
-    cmdSalva->setDefault(true);  // shown only to save
-    Command4->setCancel(true);
-
-    Frame4 = new Frame(client(), "Frame4");
-    Frame4->setCaption("Importa Compleanni  da AstDbTmp.mdb");
-    Frame4->Move(3480, 240, 3855, 615);
-    Frame4->setVisible(false);
-    Command2 = new CommandButton(Frame4, "Command2");
-    Command2->setCaption("Importa");
-    Command2->Move(120, 240, 2415, 285);
-    Command3 = new CommandButton(Frame4, "Command3");
-    Command3->setCaption("?");
-    Command3->Move(2640, 240, 1095, 285);
-
-    Frame2 = new Frame(client(), "Frame2");
-    Frame2->setCaption("Crea Nuovo Archivio");
-    Frame2->Move(3480, 840, 3855, 1095);
-    Text1 = new TextBox(Frame2, "Text1");
-    Text1->Move(120, 360, 1575, 350);
-    cmdCrea = new CommandButton(Frame2, "cmdCrea");
-    cmdCrea->setCaption("Ok  &Crea");
-    cmdCrea->Move(1785, 360, 1935, 375);
-    Combo1 = new ComboBox(Frame2, "Combo1", 2);
-    Combo1->Move(120, 720, 1575, 315);
-    for (const char* nome : {"AllCity", "Estive", "Fusi", "FusiEstiveUniti", "Nazioni", "ZoneOrarie", "MSys...!"})
-        Combo1->AddItem(nome);
-    Label1 = new Label(Frame2, "Label1");
-    Label1->setCaption("  Nomi  Non Validi");
-    Label1->Move(2040, 780, 1755, 225);
-
-    cmdElimina = new CommandButton(client(), "cmdElimina");
-    cmdElimina->setCaption("&Elimina Archivio Selezionato");
-    cmdElimina->Move(3480, 2040, 3855, 375);
-
-    Frame3 = new Frame(client(), "Frame3");
-    Frame3->setCaption("Trasporta  Archivi");
-    Frame3->Move(3480, 2520, 3855, 2295);
-    cmdTrasporta = new CommandButton(Frame3, "cmdTrasporta");
-    cmdTrasporta->setCaption("&Trasporta");
-    cmdTrasporta->Move(120, 360, 1095, 375);
-    cmdOkTrasporta = new CommandButton(Frame3, "cmdOkTrasporta");
-    cmdOkTrasporta->setCaption("Ok   --->");
-    cmdOkTrasporta->Move(120, 960, 1095, 375);
-    Command1 = new CommandButton(Frame3, "Command1");
-    Command1->setCaption("?");
-    Command1->Move(120, 1680, 1095, 375);
-    List1 = new ListBox(Frame3, "List1");
-    List1->Move(1455, 150, 2325, 2010);
+    using F = frmGesArchivi;
+    static const ControlTable<F> controlli = {
+        {&F::Frame1, "Frame1", nullptr, "Archivi  Disponibili", {0, 240, 2775, 4125}},
+        {&F::lstArchivi, "lstArchivi", "Frame1", "", {60, 300, 2655, 3765}},
+        // Shown only to save.
+        {&F::cmdSalva, "cmdSalva", nullptr, "&Salva  Tema", {0, 4440, 1335, 375},
+         {.visible = false, .isDefault = true}},
+        {&F::Command4, "Command4", nullptr, "Esc&i", {1440, 4440, 1335, 375}, {.cancel = true}},
+        // Shown when the birthdays' database is there.
+        {&F::Frame4, "Frame4", nullptr, "Importa Compleanni  da AstDbTmp.mdb", {3480, 240, 3855, 615},
+         {.visible = false}},
+        {&F::Command2, "Command2", "Frame4", "Importa", {120, 240, 2415, 285}},
+        {&F::Command3, "Command3", "Frame4", "?", {2640, 240, 1095, 285}},
+        {&F::Frame2, "Frame2", nullptr, "Crea Nuovo Archivio", {3480, 840, 3855, 1095}},
+        {&F::Text1, "Text1", "Frame2", "", {120, 360, 1575, 350}},
+        {&F::cmdCrea, "cmdCrea", "Frame2", "Ok  &Crea", {1785, 360, 1935, 375}},
+        {&F::Combo1, "Combo1", "Frame2", "", {120, 720, 1575, 315},
+         {.style = 2, .items = {"AllCity", "Estive", "Fusi", "FusiEstiveUniti", "Nazioni", "ZoneOrarie", "MSys...!"}}},
+        {&F::Label1, "Label1", "Frame2", "  Nomi  Non Validi", {2040, 780, 1755, 225}},
+        {&F::cmdElimina, "cmdElimina", nullptr, "&Elimina Archivio Selezionato", {3480, 2040, 3855, 375}},
+        {&F::Frame3, "Frame3", nullptr, "Trasporta  Archivi", {3480, 2520, 3855, 2295}},
+        {&F::cmdTrasporta, "cmdTrasporta", "Frame3", "&Trasporta", {120, 360, 1095, 375}},
+        {&F::cmdOkTrasporta, "cmdOkTrasporta", "Frame3", "Ok   --->", {120, 960, 1095, 375}},
+        {&F::Command1, "Command1", "Frame3", "?", {120, 1680, 1095, 375}},
+        {&F::List1, "List1", "Frame3", "", {1455, 150, 2325, 2010}},
+    };
+    buildControls(*this, controlli);
     mostraTrasporto(false);
 
     ON_EVENT(cmdCrea, Click);

@@ -16,41 +16,26 @@ frmImpTSelvane::frmImpTSelvane() {
     setCaption("Selvane - Importa Temi da Archivio");
     setClientSize(9720, 5535);
 
-    Frame1 = new Frame(client(), "Frame1");
-    Frame1->setCaption("Archivi  Disponibili");
-    Frame1->Move(120, 120, 2655, 3000);
-    lstArchivi = new ListBox(Frame1, "lstArchivi");
-    lstArchivi->Move(60, 300, 2535, 2580);
-
-    Frame3 = new Frame(client(), "Frame3");
-    Frame3->setCaption("Cerca >>");
-    Frame3->Move(120, 3240, 2655, 735);
-    Text1 = new TextBox(Frame3, "Text1");
-    Text1->Move(120, 300, 2415, 315);
-
-    cmdImporta = new CommandButton(client(), "cmdImporta");
-    cmdImporta->setCaption("&Importa");
-    cmdImporta->Move(120, 4080, 2655, 375);
-    cmdElimina = new CommandButton(client(), "cmdElimina");
-    cmdElimina->setCaption("&Elimina Tema");
-    cmdElimina->Move(120, 4560, 2655, 375);
-    Command3 = new CommandButton(client(), "Command3");
-    Command3->setCaption("E&sci                        E&sci");
-    Command3->Move(120, 5040, 2655, 375);
-    cmdImporta->setDefault(true);
-    Command3->setCancel(true);
+    using F = frmImpTSelvane;
+    static const ControlTable<F> controlli = {
+        {&F::Frame1, "Frame1", nullptr, "Archivi  Disponibili", {120, 120, 2655, 3000}},
+        {&F::lstArchivi, "lstArchivi", "Frame1", "", {60, 300, 2535, 2580}},
+        {&F::Frame3, "Frame3", nullptr, "Cerca >>", {120, 3240, 2655, 735}},
+        {&F::Text1, "Text1", "Frame3", "", {120, 300, 2415, 315}},
+        {&F::cmdImporta, "cmdImporta", nullptr, "&Importa", {120, 4080, 2655, 375}, {.isDefault = true}},
+        {&F::cmdElimina, "cmdElimina", nullptr, "&Elimina Tema", {120, 4560, 2655, 375}},
+        {&F::Command3, "Command3", nullptr, "E&sci                        E&sci", {120, 5040, 2655, 375},
+         {.cancel = true}},
+        {&F::DBGrid1, "DBGrid1", nullptr, "", {2880, 120, 6720, 4800}},
+        {&F::Command1, "Command1", nullptr, GrigliaEditabileApertura, {2880, 5040, 6720, 375},
+         {.tip = SuggerimentoGrigliaEditabile}},
+    };
+    buildControls(*this, controlli);
 
     Data1 = new DataSource(this, "Data1");
     Data1->setVisible(false);
-    DBGrid1 = new DBGrid(client(), "DBGrid1");
-    DBGrid1->Move(2880, 120, 6720, 4800);
     DBGrid1->setDataSource(Data1);
     DBGrid1->setMarqueeStyle(dbgHighlightRow);
-
-    Command1 = new CommandButton(client(), "Command1");
-    Command1->setCaption(GrigliaEditabileApertura);
-    Command1->setToolTipText(SuggerimentoGrigliaEditabile);
-    Command1->Move(2880, 5040, 6720, 375);
 
     ON_EVENT(lstArchivi, Click);
     ON_EVENT(Text1, Change);

@@ -24,70 +24,33 @@ frmImpTnVek::frmImpTnVek() {
     setCaption("Vek - Importa Temi da Archivio");
     setClientSize(10080, 8280);
 
-    Frame1 = new Frame(client(), "Frame1");
-    Frame1->setCaption("Archivi  Disponibili");
-    Frame1->Move(120, 120, 2400, 2520);
-    lstArchivi = new ListBox(Frame1, "lstArchivi");
-    lstArchivi->Move(60, 300, 2280, 2100);
-
-    Frame2 = new Frame(client(), "Frame2");
-    Frame2->setCaption("Options ");
-    Frame2->Move(2640, 120, 2160, 1560);
-    Option1 = new OptionButton(Frame2, "Option1");
-    Option1->setCaption("Tema Natale");
-    Option1->Move(120, 300, 1920, 255);
-    Option2 = new OptionButton(Frame2, "Option2");
-    Option2->setCaption("Transito");
-    Option2->Move(120, 600, 1920, 255);
-    Option3 = new OptionButton(Frame2, "Option3");
-    Option3->setCaption("Rivoluzione");
-    Option3->Move(120, 900, 1920, 255);
-    Option4 = new OptionButton(Frame2, "Option4");
-    Option4->setCaption("Direzione");
-    Option4->Move(120, 1200, 1920, 255);
-
-    cmdImporta = new CommandButton(client(), "cmdImporta");
-    cmdImporta->setCaption("&Importa");
-    cmdImporta->Move(2640, 1800, 2160, 375);
-    cmdElimina = new CommandButton(client(), "cmdElimina");
-    cmdElimina->setCaption("&Elimina Tema");
-    cmdElimina->Move(2640, 2265, 2160, 375);
-
-    Label1 = new Label(client(), "Label1");
-    Label1->setCaption("Cerca >>");
-    Label1->Move(120, 2820, 840, 255);
-    Text1 = new TextBox(client(), "Text1");
-    Text1->Move(960, 2760, 3840, 315);
-    cdAvanzata = new CommandButton(client(), "cdAvanzata");
-    cdAvanzata->setCaption("Es&tesa");
-    cdAvanzata->Move(120, 3195, 840, 330);
-    cbEstesa = new ComboBox(client(), "cbEstesa", 2);
-    cbEstesa->Move(960, 3195, 3840, 330);
-
-    cmbCambiaA = new ComboBox(client(), "cmbCambiaA", 2);
-    cmbCambiaA->Move(120, 3660, 2400, 330);
-    cmdCambiaA = new CommandButton(client(), "cmdCambiaA");
-    cmdCambiaA->setCaption("S&posta Tema");
-    cmdCambiaA->Move(2640, 3637, 2160, 375);
-
-    Command1 = new CommandButton(client(), "Command1");
-    Command1->setCaption(GrigliaEditabileApertura);
-    Command1->setToolTipText(SuggerimentoGrigliaEditabile);
-    Command1->Move(120, 4140, 4680, 375);
-
-    txtCmto = new MultiLineTextBox(client(), "txtCmto");
-    txtCmto->Move(120, 4620, 2400, 1020);
-    txtCmto->setLocked(true);
-    Command3 = new CommandButton(client(), "Command3");
-    Command3->setCaption("E&sci");
-    Command3->Move(2640, 5265, 2160, 375);
-    cmdImporta->setDefault(true);
-    Command3->setCancel(true);
+    using F = frmImpTnVek;
+    static const ControlTable<F> controlli = {
+        {&F::Frame1, "Frame1", nullptr, "Archivi  Disponibili", {120, 120, 2400, 2520}},
+        {&F::lstArchivi, "lstArchivi", "Frame1", "", {60, 300, 2280, 2100}},
+        {&F::Frame2, "Frame2", nullptr, "Options ", {2640, 120, 2160, 1560}},
+        {&F::Option1, "Option1", "Frame2", "Tema Natale", {120, 300, 1920, 255}},
+        {&F::Option2, "Option2", "Frame2", "Transito", {120, 600, 1920, 255}},
+        {&F::Option3, "Option3", "Frame2", "Rivoluzione", {120, 900, 1920, 255}},
+        {&F::Option4, "Option4", "Frame2", "Direzione", {120, 1200, 1920, 255}},
+        {&F::cmdImporta, "cmdImporta", nullptr, "&Importa", {2640, 1800, 2160, 375}, {.isDefault = true}},
+        {&F::cmdElimina, "cmdElimina", nullptr, "&Elimina Tema", {2640, 2265, 2160, 375}},
+        {&F::Label1, "Label1", nullptr, "Cerca >>", {120, 2820, 840, 255}},
+        {&F::Text1, "Text1", nullptr, "", {960, 2760, 3840, 315}},
+        {&F::cdAvanzata, "cdAvanzata", nullptr, "Es&tesa", {120, 3195, 840, 330}},
+        {&F::cbEstesa, "cbEstesa", nullptr, "", {960, 3195, 3840, 330}, {.style = 2}},
+        {&F::cmbCambiaA, "cmbCambiaA", nullptr, "", {120, 3660, 2400, 330}, {.style = 2}},
+        {&F::cmdCambiaA, "cmdCambiaA", nullptr, "S&posta Tema", {2640, 3637, 2160, 375}},
+        {&F::Command1, "Command1", nullptr, GrigliaEditabileApertura, {120, 4140, 4680, 375},
+         {.tip = SuggerimentoGrigliaEditabile}},
+        {&F::txtCmto, "txtCmto", nullptr, "", {120, 4620, 2400, 1020}, {.locked = true}},
+        {&F::Command3, "Command3", nullptr, "E&sci", {2640, 5265, 2160, 375}, {.cancel = true}},
+        {&F::DBGrid1, "DBGrid1", nullptr, "", {120, 5760, 9840, 2400}},
+    };
+    buildControls(*this, controlli);
 
     Data1 = new DataSource(this, "Data1");
     Data1->setVisible(false);
-    DBGrid1 = new DBGrid(client(), "DBGrid1");
-    DBGrid1->Move(120, 5760, 9840, 2400);
     DBGrid1->setDataSource(Data1);
     DBGrid1->setMarqueeStyle(dbgHighlightRow);
 

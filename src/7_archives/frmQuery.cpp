@@ -1,6 +1,7 @@
 #include "7_archives/frmQuery.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "3_shared/AvvisoCasella.h"
 #include "3_shared/StatoAvvio.h"
@@ -52,92 +53,56 @@ frmQuery::frmQuery() {
     setCaption("Selvane - Query Astrologiche");
     setClientSize(8640, 6000);
 
-    Frame2 = new Frame(client(), "Frame2");
-    Frame2->setCaption("Archivi DataBase");
-    Frame2->Move(120, 120, 8400, 1440);
-    LbTbFrom = new Label(Frame2, "LbTbFrom");
-    LbTbFrom->setCaption("Archivio Query   From");
-    LbTbFrom->Move(120, 300, 3000, 255);
-    CmbTbFrom = new ComboBox(Frame2, "CmbTbFrom", 2);
-    CmbTbFrom->Move(120, 570, 3000, 330);
-    LbTbTo = new Label(Frame2, "LbTbTo");
-    LbTbTo->setCaption("(new)  Archivio Query   TO");
-    LbTbTo->Move(3300, 300, 3000, 255);
-    CmbTbTo = new ComboBox(Frame2, "CmbTbTo", 0);
-    CmbTbTo->Move(3300, 570, 3000, 330);
-    PBarFrom = new ProgressBar(Frame2, "PBarFrom");
-    PBarFrom->Move(6480, 600, 1800, 270);
-    lbNewTb = new Label(Frame2, "lbNewTb");
-    lbNewTb->Move(120, 1020, 8160, 300);
-
-    Frame1 = new Frame(client(), "Frame1");
-    Frame1->setCaption(">>     Query Options   >> ");
-    Frame1->Move(120, 1680, 8400, 3660);
-    Label2 = new Label(Frame1, "Label2");
-    Label2->setCaption("Lista From");
-    Label2->Move(120, 300, 1800, 255);
-    LstFrom = new ListBox(Frame1, "LstFrom");
-    LstFrom->Move(120, 570, 1800, 2940);
-    for (const char* voce : VociDa) LstFrom->AddItem(voce);
-
-    OpLuogo = new OptionButton(Frame1, "OpLuogo");
-    OpLuogo->setCaption("Luogo                           (Segno, Casa)");
-    OpLuogo->Move(2040, 570, 3720, 300);
-    OpAngolo = new OptionButton(Frame1, "OpAngolo");
-    OpAngolo->setCaption("Angolo                          (Aspetti,                     Orbita)");
-    OpAngolo->Move(2040, 1000, 3720, 300);
-    CmbAspetti = new ComboBox(Frame1, "CmbAspetti", 0);
-    CmbAspetti->Move(2280, 1340, 2520, 330);
-    TxOrbita = new TextBox(Frame1, "TxOrbita");
-    TxOrbita->Move(4920, 1340, 840, 330);
-    TxOrbita->setText("2,5");
-    OpVerso = new OptionButton(Frame1, "OpVerso");
-    OpVerso->setCaption("Verso");
-    OpVerso->Move(2040, 1800, 1200, 300);
-    LstVerso = new ListBox(Frame1, "LstVerso");
-    LstVerso->Move(3240, 1800, 1560, 480);
-    LstVerso->AddItem("Diretto");
-    LstVerso->AddItem("Retrogrado");
-
-    FrLuna = new Frame(Frame1, "FrLuna");
-    FrLuna->setCaption("Calcolo della Luna ");
-    FrLuna->Move(2040, 2520, 3720, 990);
-    OpTopo = new OptionButton(FrLuna, "OpTopo");
-    OpTopo->setCaption("Luna Topocentrica");
-    OpTopo->Move(120, 300, 3000, 270);
-    OpGeo = new OptionButton(FrLuna, "OpGeo");
-    OpGeo->setCaption("Luna Geocentrica");
-    OpGeo->Move(120, 600, 3000, 270);
+    using F = frmQuery;
+    // As designed: the options 3720 twips wide, the To list after them,
+    // the frames 8400 wide; the code below widens them to the captions.
+    static const ControlTable<F> controlli = {
+        {&F::Frame2, "Frame2", nullptr, "Archivi DataBase", {120, 120, 8400, 1440}},
+        {&F::LbTbFrom, "LbTbFrom", "Frame2", "Archivio Query   From", {120, 300, 3000, 255}},
+        {&F::CmbTbFrom, "CmbTbFrom", "Frame2", "", {120, 570, 3000, 330}, {.style = 2}},
+        {&F::LbTbTo, "LbTbTo", "Frame2", "(new)  Archivio Query   TO", {3300, 300, 3000, 255}},
+        {&F::CmbTbTo, "CmbTbTo", "Frame2", "", {3300, 570, 3000, 330}},
+        {&F::PBarFrom, "PBarFrom", "Frame2", "", {6480, 600, 1800, 270}},
+        {&F::lbNewTb, "lbNewTb", "Frame2", "", {120, 1020, 8160, 300}},
+        {&F::Frame1, "Frame1", nullptr, ">>     Query Options   >> ", {120, 1680, 8400, 3660}},
+        {&F::Label2, "Label2", "Frame1", "Lista From", {120, 300, 1800, 255}},
+        {&F::LstFrom, "LstFrom", "Frame1", "", {120, 570, 1800, 2940},
+         {.items = {std::begin(VociDa), std::end(VociDa)}}},
+        {&F::OpLuogo, "OpLuogo", "Frame1", "Luogo                           (Segno, Casa)", {2040, 570, 3720, 300}},
+        {&F::OpAngolo, "OpAngolo", "Frame1", "Angolo                          (Aspetti,                     Orbita)",
+         {2040, 1000, 3720, 300}},
+        {&F::CmbAspetti, "CmbAspetti", "Frame1", "", {2280, 1340, 2520, 330}},
+        {&F::TxOrbita, "TxOrbita", "Frame1", "2,5", {4920, 1340, 840, 330}},
+        {&F::OpVerso, "OpVerso", "Frame1", "Verso", {2040, 1800, 1200, 300}},
+        {&F::LstVerso, "LstVerso", "Frame1", "", {3240, 1800, 1560, 480}, {.items = {"Diretto", "Retrogrado"}}},
+        {&F::FrLuna, "FrLuna", "Frame1", "Calcolo della Luna ", {2040, 2520, 3720, 990}},
+        {&F::OpTopo, "OpTopo", "FrLuna", "Luna Topocentrica", {120, 300, 3000, 270}},
+        {&F::OpGeo, "OpGeo", "FrLuna", "Luna Geocentrica", {120, 600, 3000, 270}},
+        {&F::Label1, "Label1", "Frame1", "Lista TO", {6000, 300, 2280, 255}},
+        {&F::LstTo, "LstTo", "Frame1", "", {6000, 570, 2280, 2940}, {.items = {std::begin(VociA), std::end(VociA)}}},
+        {&F::CmdAvvio, "CmdAvvio", nullptr, "&Avvio Query", {120, 5460, 2040, 405}},
+        {&F::CmdHelp, "CmdHelp", nullptr, "&?", {2280, 5460, 600, 405}},
+        {&F::cmdEsci, "cmdEsci", nullptr, "&Esci", {6480, 5460, 2040, 405}},
+    };
+    buildControls(*this, controlli);
 
     // The captions of the two options run their words apart with blanks;
-    // the To list stands after the wider of them, in whatever font.
+    // the To list stands after the wider of them, in whatever font, and
+    // the frames, the bar, the status line, Exit and the window follow it.
     const double opzioni = std::max({3720.0, pixelsToTwips(OpLuogo->sizeHint().width()),
                                      pixelsToTwips(OpAngolo->sizeHint().width())});
     OpLuogo->setWidth(opzioni);
     OpAngolo->setWidth(opzioni);
     const double colonnaTo = 2040 + opzioni + 120;
     TxOrbita->setLeft(2040 + opzioni - TxOrbita->Width());
-    Label1 = new Label(Frame1, "Label1");
-    Label1->setCaption("Lista TO");
-    Label1->Move(colonnaTo, 300, 2280, 255);
-    LstTo = new ListBox(Frame1, "LstTo");
-    LstTo->Move(colonnaTo, 570, 2280, 2940);
-    for (const char* voce : VociA) LstTo->AddItem(voce);
+    Label1->setLeft(colonnaTo);
+    LstTo->setLeft(colonnaTo);
     const double larghezza = colonnaTo + 2280 + 120;
     Frame1->setWidth(larghezza);
     Frame2->setWidth(larghezza);
     PBarFrom->setLeft(larghezza - 1920);
     lbNewTb->setWidth(larghezza - 240);
-
-    CmdAvvio = new CommandButton(client(), "CmdAvvio");
-    CmdAvvio->setCaption("&Avvio Query");
-    CmdAvvio->Move(120, 5460, 2040, 405);
-    CmdHelp = new CommandButton(client(), "CmdHelp");
-    CmdHelp->setCaption("&?");
-    CmdHelp->Move(2280, 5460, 600, 405);
-    cmdEsci = new CommandButton(client(), "cmdEsci");
-    cmdEsci->setCaption("&Esci");
-    cmdEsci->Move(larghezza + 120 - 2040, 5460, 2040, 405);
+    cmdEsci->setLeft(larghezza + 120 - 2040);
     setClientSize(larghezza + 240, 6000);
 
     ON_EVENT(OpLuogo, Click);

@@ -17,20 +17,14 @@ frmSalvoVek::frmSalvoVek() {
     setCaption(TitoloSalvo);
     setClientSize(2775, 3975);
 
-    Frame1 = new Frame(client(), "Frame1");
-    Frame1->setCaption("Archivi  Disponibili");
-    Frame1->Move(0, 240, 2775, 3160);
-    lstArchivi = new ListBox(Frame1, "lstArchivi");
-    lstArchivi->Move(60, 300, 2655, 2790);
-
-    cmdSalva = new CommandButton(client(), "cmdSalva");
-    cmdSalva->setCaption("&Salva  Tema");
-    cmdSalva->Move(0, 3480, 1335, 375);
-    Command4 = new CommandButton(client(), "Command4");
-    Command4->setCaption("Esc&i");
-    Command4->Move(1440, 3480, 1335, 375);
-    cmdSalva->setDefault(true);
-    Command4->setCancel(true);
+    using F = frmSalvoVek;
+    static const ControlTable<F> controlli = {
+        {&F::Frame1, "Frame1", nullptr, "Archivi  Disponibili", {0, 240, 2775, 3160}},
+        {&F::lstArchivi, "lstArchivi", "Frame1", "", {60, 300, 2655, 2790}},
+        {&F::cmdSalva, "cmdSalva", nullptr, "&Salva  Tema", {0, 3480, 1335, 375}, {.isDefault = true}},
+        {&F::Command4, "Command4", nullptr, "Esc&i", {1440, 3480, 1335, 375}, {.cancel = true}},
+    };
+    buildControls(*this, controlli);
 
     ON_EVENT(cmdSalva, Click);
     ON_EVENT(lstArchivi, DblClick);
