@@ -1,8 +1,8 @@
 #include "5_birth/FinestraDatiNascita.h"
 
+#include <stdexcept>
 #include <utility>
 
-#include "3_shared/ControlliFinestre.h"
 #include "5_birth/CaselleFinestraNascita.h"
 
 namespace orvandi {
@@ -15,87 +15,76 @@ FinestraDatiNascita::~FinestraDatiNascita() {
 
 // ---- the controls ---------------------------------------------------------------
 
-void FinestraDatiNascita::creaRiquadroNome(PictureBox* client) {
-    Frame1 = new Frame(client, "Frame1");
-    Label2 = new Label(Frame1, "Label2");
-    Label2->setCaption("Nome e Cognome");
-    Text1 = new TextBox(Frame1, "Text1");
-    Label7 = new Label(Frame1, "Label7");
-    Text19 = new TextBox(Frame1, "Text19");
-    Text2 = new TextBox(Frame1, "Text2");
-}
-
-void FinestraDatiNascita::creaRiquadroData(PictureBox* client) {
-    Frame2 = new Frame(client, "Frame2");
-    Frame2->setCaption("Data di Nascita");
-    Label3 = new Label(Frame2, "Label3");
-    Label3->setCaption("   Day   Mese   Anno");
-    Text3 = new TextBox(Frame2, "Text3");
-    Text4 = new TextBox(Frame2, "Text4");
-    Text5 = new TextBox(Frame2, "Text5");
-    Label4 = new Label(Frame2, "Label4");
-    Label4->setCaption("Ora  Min");
-    Text6 = new TextBox(Frame2, "Text6");
-    Text7 = new TextBox(Frame2, "Text7");
-    Label5 = new Label(Frame2, "Label5");
-    Label5->setCaption("ora Estiva");
-    Text22 = new TextBox(Frame2, "Text22");
-    Text22->setMaxLength(2);
-    Text23 = new TextBox(Frame2, "Text23");
-    Text23->setMaxLength(2);
-    Label1 = new Label(Frame2, "Label1");
-    Label1->setWordWrap(true);
-    Label1->setVisible(false);
-}
-
-void FinestraDatiNascita::creaCaselleFuso(QWidget* frame) {
-    Label6 = new Label(frame, "Label6");
-    Label6->setCaption("Fuso");
-    Label6->setToolTipText("(Fusi da Greenwich. -E / +O. LMT date antecedenti) (Time zone -E/+W)");
-    Text8 = new TextBox(frame, "Text8");
-    Text8->setToolTipText("(Fusi da Greenwich. -E / +O )  (Time zone -E/+W)");
-    Text18 = new TextBox(frame, "Text18");
-    Text18->setToolTipText("(Fusi da Greenwich. -E / +O)  (Time zone -E/+W)");
-    chkSolare = new CheckBox(frame, "chkSolare");
-    chkSolare->setCaption("LMT");
-    chkSolare->setToolTipText("Date antecedenti i Fusi Orari. Local Mean Time");
-}
-
-void FinestraDatiNascita::creaRiquadroLongitudine(PictureBox* client, OrdineFormato order) {
-    Frame3 = new Frame(client, "Frame3");
-    Frame3->setCaption("Longitudine geografica");
-    List2 = nuovoElenco(Frame3, "List2", {"EST    di Greenwich", "OVEST di Greenwich"});
-    const auto formats = [&] {
-        List3 = nuovoElenco(Frame3, "List3",
-                       {"GRADI Sessagesimali", "ORE    Sessagesimali", "GRADI Decimali     ", "ORE    Decimali     "});
+const std::vector<DescrizioneNascita>& descrizioniNascita() {
+    using F = FinestraDatiNascita;
+    static const std::vector<DescrizioneNascita> descrizioni = {
+        // Name and place.
+        {&F::Frame1, "Frame1"},
+        {&F::Label2, "Label2", "Nome e Cognome"},
+        {&F::Text1, "Text1"},
+        {&F::Label7, "Label7"},
+        {&F::Text19, "Text19"},
+        {&F::Text2, "Text2"},
+        // Date, clock time and summer time; Label1 tells when the summer
+        // time is inside the zone.
+        {&F::Frame2, "Frame2", "Data di Nascita"},
+        {&F::Label3, "Label3", "   Day   Mese   Anno"},
+        {&F::Text3, "Text3"},
+        {&F::Text4, "Text4"},
+        {&F::Text5, "Text5"},
+        {&F::Label4, "Label4", "Ora  Min"},
+        {&F::Text6, "Text6"},
+        {&F::Text7, "Text7"},
+        {&F::Label5, "Label5", "ora Estiva"},
+        {&F::Text22, "Text22", "", ControlProps{.maxLength = 2}},
+        {&F::Text23, "Text23", "", ControlProps{.maxLength = 2}},
+        {&F::Label1, "Label1", "", ControlProps{.visible = false, .wordWrap = true}},
+        // The zone.
+        {&F::Label6, "Label6", "Fuso",
+         ControlProps{.tip = "(Fusi da Greenwich. -E / +O. LMT date antecedenti) (Time zone -E/+W)"}},
+        {&F::Text8, "Text8", "", ControlProps{.tip = "(Fusi da Greenwich. -E / +O )  (Time zone -E/+W)"}},
+        {&F::Text18, "Text18", "", ControlProps{.tip = "(Fusi da Greenwich. -E / +O)  (Time zone -E/+W)"}},
+        {&F::chkSolare, "chkSolare", "LMT", ControlProps{.tip = "Date antecedenti i Fusi Orari. Local Mean Time"}},
+        // Longitude: side, format, and the boxes of each format (the
+        // decimal one shown by the format list).
+        {&F::Frame3, "Frame3", "Longitudine geografica"},
+        {&F::List2, "List2", "", ControlProps{.items = {"EST    di Greenwich", "OVEST di Greenwich"}}},
+        {&F::List3, "List3", "",
+         ControlProps{.items = {"GRADI Sessagesimali", "ORE    Sessagesimali", "GRADI Decimali     ",
+                                "ORE    Decimali     "}}},
+        {&F::Text9, "Text9", "", ControlProps{.maxLength = 3}},
+        {&F::Text10, "Text10", "", ControlProps{.maxLength = 2}},
+        {&F::Text11, "Text11"},
+        {&F::Text12, "Text12", "", ControlProps{.visible = false, .tip = "Il separatore decimale è la VIRGOLA"}},
+        // Latitude, likewise.
+        {&F::Frame4, "Frame4", "Latitudine geografica"},
+        {&F::List4, "List4", "", ControlProps{.items = {"NORD dell'Equatore", "SUD   dell'Equatore"}}},
+        {&F::List5, "List5", "", ControlProps{.items = {"GRADI Sessagesimali", "GRADI Decimali     "}}},
+        {&F::Text13, "Text13", "", ControlProps{.maxLength = 2}},
+        {&F::Text14, "Text14", "", ControlProps{.maxLength = 2}},
+        {&F::Text15, "Text15"},
+        {&F::Text16, "Text16", "", ControlProps{.visible = false, .tip = "Il separatore decimale è la  VIRGOLA"}},
+        // The database: cities, nations, and the two commands.
+        {&F::Frame5, "Frame5", "DataBase "},
+        {&F::DBGrid1, "DBGrid1"},
+        {&F::DBGrid2, "DBGrid2"},
+        {&F::Command4, "Command4", "Importa &City"},
+        {&F::Command5, "Command5", "Aggiorna DB"},
     };
-    if (order == OrdineFormato::PrimaDelleCaselle) formats();
-    Text9 = new TextBox(Frame3, "Text9");
-    Text9->setMaxLength(3);
-    Text10 = new TextBox(Frame3, "Text10");
-    Text10->setMaxLength(2);
-    Text11 = new TextBox(Frame3, "Text11");
-    Text12 = new TextBox(Frame3, "Text12");
-    Text12->setToolTipText("Il separatore decimale è la VIRGOLA");
-    Text12->setVisible(false);
-    if (order == OrdineFormato::DopoLeCaselle) formats();
+    return descrizioni;
 }
 
-void FinestraDatiNascita::creaRiquadroLatitudine(PictureBox* client, OrdineFormato order) {
-    Frame4 = new Frame(client, "Frame4");
-    Frame4->setCaption("Latitudine geografica");
-    List4 = nuovoElenco(Frame4, "List4", {"NORD dell'Equatore", "SUD   dell'Equatore"});
-    const auto formats = [&] { List5 = nuovoElenco(Frame4, "List5", {"GRADI Sessagesimali", "GRADI Decimali     "}); };
-    if (order == OrdineFormato::PrimaDelleCaselle) formats();
-    Text13 = new TextBox(Frame4, "Text13");
-    Text13->setMaxLength(2);
-    Text14 = new TextBox(Frame4, "Text14");
-    Text14->setMaxLength(2);
-    Text15 = new TextBox(Frame4, "Text15");
-    Text16 = new TextBox(Frame4, "Text16");
-    Text16->setToolTipText("Il separatore decimale è la  VIRGOLA");
-    Text16->setVisible(false);
-    if (order == OrdineFormato::DopoLeCaselle) formats();
+const DescrizioneNascita& descrizioneNascita(const char* nome, bool captionPropria, bool proprietaProprie) {
+    const std::string n = nome;
+    for (const DescrizioneNascita& d : descrizioniNascita()) {
+        if (d.name != n) continue;
+        if (captionPropria && !d.caption.isEmpty())
+            throw std::logic_error(n + ": its caption is the birth fields' own, not the window's");
+        if (proprietaProprie && d.props)
+            throw std::logic_error(n + ": its properties are the birth fields' own, not the window's");
+        return d;
+    }
+    throw std::logic_error(n + ": no control of the birth fields");
 }
 
 void FinestraDatiNascita::creaBarraStatoESorgenti(PictureBox* client) {

@@ -10,23 +10,30 @@
 // birth boxes behave is made once; those procedures take the window itself,
 // so that each box is declared here once and nowhere copied.
 //
-// Each window makes the controls below group by group (make...: each with
-// the texts, list entries and limits both show), in its own order, which
-// is its order of Tab; it places them in its own design, then joins them
-// with riunisciCampiNascita. It keeps what differs: its chart record and grid
-// ordering, its loading, its own controls (the Selvane window's menus and
-// Astrolog frame, the Vek window's picture and confirmation), and the Vek
-// window's return modes.
+// Each control of the birth fields is described once (descrizioniNascita
+// below: its kind, name, and the caption, list entries, limits and tips
+// both windows give it); each window's table of controls (ControlTable.h)
+// takes them in its own order, which is its order of Tab, each in the
+// window's container at the window's place (controlloNascita), then joins
+// them with riunisciCampiNascita. It keeps what differs: its chart record
+// and grid ordering, its loading, its own controls (the Selvane window's
+// menus and Astrolog frame, the Vek window's picture and confirmation),
+// and the Vek window's return modes.
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 #include "5_birth/RisoluzioneZona.h"
 #include "5_birth/SceltaLuogo.h"
 #include "5_birth/TestiNascita.h"
 #include "1_calc/DataOraValida.h"
 #include "1_calc/TipiRecord.h"
+#include "2_platform/ControlTable.h"
 #include "2_platform/Controls.h"
 #include "2_platform/DBGrid.h"
 #include "2_platform/DataSource.h"
@@ -143,25 +150,9 @@ public:
 protected:
     FinestraDatiNascita() = default;
 
-    // Frame1 with Label2 "Nome e Cognome", Text1, Label7 (its caption the
-    // window's), Text19 and Text2.
-    void creaRiquadroNome(PictureBox* client);
-    // Frame2 "Data di Nascita" with Label3, Text3, Text4, Text5, Label4 "Ora
-    // Min", Text6, Text7, Label5 "ora Estiva", Text22, Text23 (two
-    // characters each) and Label1, hidden (its caption the window's).
-    void creaRiquadroData(PictureBox* client);
-    // Label6 "Fuso", Text8, Text18 and chkSolare "LMT" on `frame`, with
-    // their tips.
-    void creaCaselleFuso(QWidget* frame);
-    // Frame3 "Longitudine geografica" with the side list List2, the format
-    // list List3 and the boxes Text9 to Text12 (the decimal one hidden);
-    // Frame4 "Latitudine geografica" likewise with List4, List5 and Text13
-    // to Text16. The format list comes before or after the boxes.
-    enum class OrdineFormato { PrimaDelleCaselle, DopoLeCaselle };
-    void creaRiquadroLongitudine(PictureBox* client, OrdineFormato order);
-    void creaRiquadroLatitudine(PictureBox* client, OrdineFormato order);
-    // StatusBar1 with its three panels, the five sources, and the grids
-    // (made by the window) read only, with column headers, on Data1 and Data2.
+    // After the window's table: StatusBar1 with its three panels, the five
+    // sources, and the grids read only, with column headers, on Data1 and
+    // Data2.
     void creaBarraStatoESorgenti(PictureBox* client);
 
     // Once the window has built the controls above: the window's copy of
@@ -193,5 +184,45 @@ private:
 
     QString titolo_;
 };
+
+// One control of the birth fields as both windows have it: its member
+// (whose type is its kind), its name, and the caption and properties the
+// two windows share. Its container and place are each window's; where the
+// description gives no caption, or no properties (nullopt), they are the
+// window's too.
+struct DescrizioneNascita {
+    ControlMember<FinestraDatiNascita> member;
+    const char* name;
+    QString caption = {};
+    std::optional<ControlProps> props = std::nullopt;
+};
+
+// Every control of the birth fields, each described once.
+const std::vector<DescrizioneNascita>& descrizioniNascita();
+
+// The description of the control `nome`, for a window that gives it a
+// caption and properties of its own when asked. A name not described, or
+// a caption or properties the description already gives, is a fault of
+// the window's table (std::logic_error): no control is described twice.
+const DescrizioneNascita& descrizioneNascita(const char* nome, bool captionPropria, bool proprietaProprie);
+
+// The entry of a window's table (ControlTable.h) for the birth control
+// `nome`: its description, in the window's container `contenitore` (nullptr
+// for the client area) at the window's place `posto`, with the caption and
+// properties the window gives where the description leaves them to it.
+template <class F>
+ControlEntry<F> controlloNascita(const char* nome, const char* contenitore, TwipsRect posto,
+                                 const QString& caption = {}, const std::optional<ControlProps>& props = std::nullopt) {
+    static_assert(std::is_base_of_v<FinestraDatiNascita, F>);
+    const DescrizioneNascita& d = descrizioneNascita(nome, !caption.isEmpty(), props.has_value());
+    const ControlMember<F> member = std::visit(
+        [](auto m) -> ControlMember<F> {
+            using C = typename controltable::KindOf<decltype(m)>::type;
+            return static_cast<C* F::*>(m);
+        },
+        d.member);
+    return {member, d.name, contenitore, caption.isEmpty() ? d.caption : caption, posto,
+            props ? *props : d.props.value_or(ControlProps{})};
+}
 
 }  // namespace orvandi

@@ -1,6 +1,7 @@
 #include "5_birth/frmInDatiVek.h"
 
 #include "5_birth/CaselleFinestraNascita.h"
+#include "2_platform/ControlTable.h"
 #include "3_shared/StatoAvvio.h"
 #include "3_shared/DisegniVek.h"
 #include "3_shared/StatoVek.h"
@@ -34,103 +35,70 @@ std::string frmInDatiVek::ordineDB() { return vek.ImpostazioniVek.OrdineDB.str()
 // ---- design -----------------------------------------------------------------------
 
 void frmInDatiVek::creaControlli() {
-    PictureBox* c = client();
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek());
 
-    Image2 = new Image(c, "Image2");
-    Image2->Move(120, 120, 1335, 1275);
+    using F = frmInDatiVek;
+    static const ControlTable<F> controlli = {
+        {&F::Image2, "Image2", nullptr, "", {120, 120, 1335, 1275}},
+        // Name and place.
+        controlloNascita<F>("Frame1", nullptr, {1560, 60, 3435, 1335}),
+        controlloNascita<F>("Label2", "Frame1", {120, 150, 2500, 220}),
+        controlloNascita<F>("Text1", "Frame1", {120, 370, 3195, 300}, "Text1"),
+        controlloNascita<F>("Label7", "Frame1", {120, 720, 1500, 220}, "Nazione"),
+        controlloNascita<F>("Text19", "Frame1", {120, 940, 1560, 300}, "Text19"),
+        controlloNascita<F>("Text2", "Frame1", {1740, 940, 1575, 300}, "Text2"),
+        {&F::Label8, "Label8", "Frame1", "City", {1740, 720, 1500, 220}},
+        // Date, clock time and summer time.
+        controlloNascita<F>("Frame2", nullptr, {120, 1440, 4875, 1095}),
+        controlloNascita<F>("Label3", "Frame2", {120, 240, 1900, 220}),
+        controlloNascita<F>("Text3", "Frame2", {120, 480, 480, 300}, "Text3"),
+        controlloNascita<F>("Text4", "Frame2", {660, 480, 480, 300}, "Text4"),
+        controlloNascita<F>("Text5", "Frame2", {1200, 480, 720, 300}, "Text5"),
+        controlloNascita<F>("Label4", "Frame2", {2160, 240, 1000, 220}, "",
+                            ControlProps{.tip = "Tempo Locale - quello dell'orologio "}),
+        controlloNascita<F>("Text6", "Frame2", {2160, 480, 480, 300}),
+        controlloNascita<F>("Text7", "Frame2", {2700, 480, 480, 300}),
+        controlloNascita<F>("Label5", "Frame2", {3540, 240, 1200, 220}),
+        controlloNascita<F>("Text22", "Frame2", {3540, 480, 480, 300}),
+        controlloNascita<F>("Text23", "Frame2", {4080, 480, 480, 300}),
+        controlloNascita<F>("Label1", "Frame2", {3420, 420, 1335, 540}, "Compresa nel Fuso. Inside  time zone."),
+        // Longitude and zone.
+        controlloNascita<F>("Frame3", nullptr, {120, 2580, 4875, 1815}),
+        controlloNascita<F>("List2", "Frame3", {120, 260, 2000, 540}),
+        controlloNascita<F>("List3", "Frame3", {2640, 260, 2115, 1020}),
+        controlloNascita<F>("Text9", "Frame3", {120, 900, 560, 300}),
+        controlloNascita<F>("Text10", "Frame3", {740, 900, 480, 300}),
+        controlloNascita<F>("Text11", "Frame3", {1280, 900, 840, 300}),
+        controlloNascita<F>("Text12", "Frame3", {120, 900, 2000, 300}),
+        controlloNascita<F>("Label6", "Frame3", {120, 1410, 500, 220}),
+        controlloNascita<F>("Text8", "Frame3", {660, 1380, 480, 300}),
+        controlloNascita<F>("Text18", "Frame3", {1200, 1380, 480, 300}),
+        controlloNascita<F>("chkSolare", "Frame3", {1860, 1380, 860, 300}),
+        // Latitude.
+        controlloNascita<F>("Frame4", nullptr, {120, 4440, 4875, 1335}),
+        controlloNascita<F>("List4", "Frame4", {120, 260, 2000, 540}),
+        controlloNascita<F>("List5", "Frame4", {2640, 260, 2115, 540}),
+        controlloNascita<F>("Text13", "Frame4", {120, 900, 560, 300}),
+        controlloNascita<F>("Text14", "Frame4", {740, 900, 480, 300}),
+        controlloNascita<F>("Text15", "Frame4", {1280, 900, 840, 300}),
+        controlloNascita<F>("Text16", "Frame4", {120, 900, 2000, 300}),
+        // The place chooser.
+        controlloNascita<F>("Frame5", nullptr, {5100, 60, 4455, 6375}),
+        controlloNascita<F>("Command4", "Frame5", {120, 240, 1935, 375}),
+        controlloNascita<F>("Command5", "Frame5", {2400, 240, 1935, 375}),
+        controlloNascita<F>("DBGrid1", "Frame5", {120, 720, 4215, 3495}),
+        controlloNascita<F>("DBGrid2", "Frame5", {120, 4320, 4215, 1935}),
+        // Confirmation.
+        {&F::cmdCalcola, "cmdCalcola", nullptr, "Ca&lcola", {120, 5895, 1455, 420}, {.isDefault = true}},
+        {&F::Command2, "Command2", nullptr, "&Annulla", {1800, 5895, 1455, 420}, {.cancel = true}},
+    };
+    buildControls(*this, controlli);
+
     Image2->setStretch(true);
     Image2->setPicture(disegnoPianetaVek(twipsToPixels(1335), twipsToPixels(1275)));
-
-    // Name and place.
-    creaRiquadroNome(c);
-    Frame1->Move(1560, 60, 3435, 1335);
-    Label2->Move(120, 150, 2500, 220);
-    Text1->Move(120, 370, 3195, 300);
-    Label7->setCaption("Nazione");
-    Label7->Move(120, 720, 1500, 220);
-    Text19->Move(120, 940, 1560, 300);
-    Label8 = new Label(Frame1, "Label8");
-    Label8->setCaption("City");
-    Label8->Move(1740, 720, 1500, 220);
-    Text2->Move(1740, 940, 1575, 300);
-    Text1->setText("Text1");
-    Text19->setText("Text19");
-    Text2->setText("Text2");
-
-    // Date, clock time and summer time.
-    creaRiquadroData(c);
-    Frame2->Move(120, 1440, 4875, 1095);
-    Label3->Move(120, 240, 1900, 220);
-    Text3->Move(120, 480, 480, 300);
-    Text4->Move(660, 480, 480, 300);
-    Text5->Move(1200, 480, 720, 300);
-    Text3->setText("Text3");
-    Text4->setText("Text4");
-    Text5->setText("Text5");
-    Label4->setToolTipText("Tempo Locale - quello dell'orologio ");
-    Label4->Move(2160, 240, 1000, 220);
-    Text6->Move(2160, 480, 480, 300);
-    Text7->Move(2700, 480, 480, 300);
-    Label5->Move(3540, 240, 1200, 220);
-    Text22->Move(3540, 480, 480, 300);
-    Text23->Move(4080, 480, 480, 300);
-    Label1->setCaption("Compresa nel Fuso. Inside  time zone.");
-    Label1->Move(3420, 420, 1335, 540);
-
-    // Longitude and zone.
-    creaRiquadroLongitudine(c, OrdineFormato::PrimaDelleCaselle);
-    Frame3->Move(120, 2580, 4875, 1815);
-    List2->Move(120, 260, 2000, 540);
-    List3->Move(2640, 260, 2115, 1020);
-    Text9->Move(120, 900, 560, 300);
-    Text10->Move(740, 900, 480, 300);
-    Text11->Move(1280, 900, 840, 300);
-    Text12->Move(120, 900, 2000, 300);
-    creaCaselleFuso(Frame3);
-    Label6->Move(120, 1410, 500, 220);
-    Text8->Move(660, 1380, 480, 300);
-    Text18->Move(1200, 1380, 480, 300);
-    chkSolare->Move(1860, 1380, 860, 300);
-
-    // Latitude.
-    creaRiquadroLatitudine(c, OrdineFormato::PrimaDelleCaselle);
-    Frame4->Move(120, 4440, 4875, 1335);
-    List4->Move(120, 260, 2000, 540);
-    List5->Move(2640, 260, 2115, 540);
-    Text13->Move(120, 900, 560, 300);
-    Text14->Move(740, 900, 480, 300);
-    Text15->Move(1280, 900, 840, 300);
-    Text16->Move(120, 900, 2000, 300);
-
-    // The place chooser.
-    Frame5 = new Frame(c, "Frame5");
-    Frame5->setCaption("DataBase ");
-    Frame5->Move(5100, 60, 4455, 6375);
-    Command4 = new CommandButton(Frame5, "Command4");
-    Command4->setCaption("Importa &City");
-    Command4->Move(120, 240, 1935, 375);
-    Command5 = new CommandButton(Frame5, "Command5");
-    Command5->setCaption("Aggiorna DB");
-    Command5->Move(2400, 240, 1935, 375);
-    DBGrid1 = new DBGrid(Frame5, "DBGrid1");
-    DBGrid1->Move(120, 720, 4215, 3495);
-    DBGrid2 = new DBGrid(Frame5, "DBGrid2");
-    DBGrid2->Move(120, 4320, 4215, 1935);
     for (DBGrid* g : {DBGrid1, DBGrid2}) g->setMarqueeStyle(dbgHighlightRow);
-
-    // Confirmation.
-    cmdCalcola = new CommandButton(c, "cmdCalcola");
-    cmdCalcola->setCaption("Ca&lcola");
-    cmdCalcola->Move(120, 5895, 1455, 420);
-    Command2 = new CommandButton(c, "Command2");
-    Command2->setCaption("&Annulla");
-    Command2->Move(1800, 5895, 1455, 420);
-    cmdCalcola->setDefault(true);
-    Command2->setCancel(true);
-
-    creaBarraStatoESorgenti(c);
+    creaBarraStatoESorgenti(client());
 
     setClientSize(9675, 6840);
 }

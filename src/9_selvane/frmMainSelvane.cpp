@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "2_platform/ControlTable.h"
 #include "3_shared/StatoAvvio.h"
 
 namespace orvandi {
@@ -62,109 +63,77 @@ void frmMainSelvane::creaMenu() {
 }
 
 void frmMainSelvane::creaControlli() {
-    PictureBox* c = client();
+    using F = frmMainSelvane;
+    static const ControlProps OraLocale{.tip = "Tempo Locale - quello dell'orologio", .maxLength = 2};
+    static const ControlTable<F> controlli = {
+        // Name and place.
+        controlloNascita<F>("Frame1", nullptr, {120, 60, 4400, 1380}),
+        controlloNascita<F>("Label2", "Frame1", {120, 200, 2500, 220}),
+        controlloNascita<F>("Text1", "Frame1", {120, 420, 4160, 300}),
+        controlloNascita<F>("Label7", "Frame1", {120, 770, 2500, 220}, "Nazione e City"),
+        controlloNascita<F>("Text19", "Frame1", {120, 990, 2000, 300}),
+        controlloNascita<F>("Text2", "Frame1", {2180, 990, 2100, 300}),
+        // Date, clock time, summer time and zone.
+        controlloNascita<F>("Frame2", nullptr, {120, 1500, 4400, 1440}),
+        controlloNascita<F>("Label3", "Frame2", {120, 220, 1900, 220}),
+        controlloNascita<F>("Text3", "Frame2", {120, 440, 480, 300}),
+        controlloNascita<F>("Text4", "Frame2", {660, 440, 480, 300}),
+        controlloNascita<F>("Text5", "Frame2", {1200, 440, 720, 300}),
+        controlloNascita<F>("Label4", "Frame2", {2280, 220, 1100, 220}),
+        controlloNascita<F>("Text6", "Frame2", {2280, 440, 480, 300}, "", OraLocale),
+        controlloNascita<F>("Text7", "Frame2", {2820, 440, 480, 300}, "", OraLocale),
+        controlloNascita<F>("Label5", "Frame2", {120, 830, 1100, 220}),
+        controlloNascita<F>("Text22", "Frame2", {120, 1050, 480, 300}),
+        controlloNascita<F>("Text23", "Frame2", {660, 1050, 480, 300}),
+        controlloNascita<F>("Label1", "Frame2", {120, 1020, 2060, 400},
+                            "Compresa nel Fuso se in vigore. Inside  time zone."),
+        controlloNascita<F>("Label6", "Frame2", {2280, 830, 1100, 220}),
+        controlloNascita<F>("Text8", "Frame2", {2280, 1050, 480, 300}),
+        controlloNascita<F>("Text18", "Frame2", {2820, 1050, 480, 300}),
+        controlloNascita<F>("chkSolare", "Frame2", {3420, 1050, 860, 300}),
+        // Longitude.
+        controlloNascita<F>("Frame3", nullptr, {120, 3000, 4400, 1440}),
+        controlloNascita<F>("List2", "Frame3", {120, 260, 2000, 540}),
+        controlloNascita<F>("Text9", "Frame3", {120, 930, 560, 300}),
+        controlloNascita<F>("Text10", "Frame3", {740, 930, 480, 300}),
+        controlloNascita<F>("Text11", "Frame3", {1280, 930, 840, 300}),
+        controlloNascita<F>("Text12", "Frame3", {120, 930, 2000, 300}),
+        controlloNascita<F>("List3", "Frame3", {2240, 260, 2040, 1020}),
+        // Latitude.
+        controlloNascita<F>("Frame4", nullptr, {120, 4500, 4400, 1300}),
+        controlloNascita<F>("List4", "Frame4", {120, 260, 2000, 540}),
+        controlloNascita<F>("Text13", "Frame4", {120, 900, 560, 300}),
+        controlloNascita<F>("Text14", "Frame4", {740, 900, 480, 300}),
+        controlloNascita<F>("Text15", "Frame4", {1280, 900, 840, 300}),
+        controlloNascita<F>("Text16", "Frame4", {120, 900, 2000, 300}),
+        controlloNascita<F>("List5", "Frame4", {2240, 260, 2040, 540}),
+        // The database: nations above, cities below.
+        controlloNascita<F>("Frame5", nullptr, {4640, 60, 5200, 4320}),
+        controlloNascita<F>("DBGrid2", "Frame5", {120, 260, 4960, 1440}),
+        controlloNascita<F>("DBGrid1", "Frame5", {120, 1780, 4960, 1940}),
+        controlloNascita<F>("Command4", "Frame5", {120, 3800, 2000, 400}),
+        controlloNascita<F>("Command5", "Frame5", {2200, 3800, 2000, 400}),
+        // Astrolog.
+        {&F::Frame6, "Frame6", nullptr, "Astrolog", {4640, 4440, 5200, 1360}},
+        {&F::Combo1, "Combo1", "Frame6", "", {120, 300, 2600, 330},
+         {.style = 2,
+          .items = {"TROPICO", "Fagan Bradley (Sideral)", "N.C. Lahiri", "Krishnamurti", "B.V. Raman",
+                    "Siderale Non default"}}},
+        {&F::Text17, "Text17", "Frame6", "", {2800, 300, 700, 300},
+         {.visible = false,
+          .tip = " Esempio:   2,5    ruota gli elementi della carta di un angolo pari a (Sideral - 2,5) "}},
+        {&F::Combo2, "Combo2", "Frame6", "", {120, 800, 2600, 330},
+         {.style = 2,
+          .items = {" PLACIDO ", " Koch", " Eguali", " Campanus", " Meridiane", " Regiomontanus ", " Porfirio",
+                    " Morinus", " Topocentriche", " Alcabitius", " Eguali (MC)", " Neo - Porfirio", " Whole",
+                    " Vediche", " Nessuna"}}},
+        {&F::ChkGEO, "ChkGEO", "Frame6", "GEO", {2800, 800, 700, 300}},
+        {&F::Command1, "Command1", "Frame6", "A&vvia  Astrolog", {3600, 260, 1480, 420}},
+        {&F::Command6, "Command6", "Frame6", "&Salva Info", {3600, 760, 1480, 420}},
+    };
+    buildControls(*this, controlli);
 
-    // Name and place.
-    creaRiquadroNome(c);
-    Frame1->Move(120, 60, 4400, 1380);
-    Label2->Move(120, 200, 2500, 220);
-    Text1->Move(120, 420, 4160, 300);
-    Label7->setCaption("Nazione e City");
-    Label7->Move(120, 770, 2500, 220);
-    Text19->Move(120, 990, 2000, 300);
-    Text2->Move(2180, 990, 2100, 300);
-
-    // Date, clock time, summer time and zone.
-    creaRiquadroData(c);
-    Frame2->Move(120, 1500, 4400, 1440);
-    Label3->Move(120, 220, 1900, 220);
-    Text3->Move(120, 440, 480, 300);
-    Text4->Move(660, 440, 480, 300);
-    Text5->Move(1200, 440, 720, 300);
-    Label4->Move(2280, 220, 1100, 220);
-    for (TextBox* box : {Text6, Text7}) {
-        box->setMaxLength(2);
-        box->setToolTipText("Tempo Locale - quello dell'orologio");
-    }
-    Text6->Move(2280, 440, 480, 300);
-    Text7->Move(2820, 440, 480, 300);
-    Label5->Move(120, 830, 1100, 220);
-    Text22->Move(120, 1050, 480, 300);
-    Text23->Move(660, 1050, 480, 300);
-    Label1->setCaption("Compresa nel Fuso se in vigore. Inside  time zone.");
-    Label1->Move(120, 1020, 2060, 400);
-    creaCaselleFuso(Frame2);
-    Label6->Move(2280, 830, 1100, 220);
-    Text8->Move(2280, 1050, 480, 300);
-    Text18->Move(2820, 1050, 480, 300);
-    chkSolare->Move(3420, 1050, 860, 300);
-
-    // Longitude.
-    creaRiquadroLongitudine(c, OrdineFormato::DopoLeCaselle);
-    Frame3->Move(120, 3000, 4400, 1440);
-    List2->Move(120, 260, 2000, 540);
-    Text9->Move(120, 930, 560, 300);
-    Text10->Move(740, 930, 480, 300);
-    Text11->Move(1280, 930, 840, 300);
-    Text12->Move(120, 930, 2000, 300);
-    List3->Move(2240, 260, 2040, 1020);
-
-    // Latitude.
-    creaRiquadroLatitudine(c, OrdineFormato::DopoLeCaselle);
-    Frame4->Move(120, 4500, 4400, 1300);
-    List4->Move(120, 260, 2000, 540);
-    Text13->Move(120, 900, 560, 300);
-    Text14->Move(740, 900, 480, 300);
-    Text15->Move(1280, 900, 840, 300);
-    Text16->Move(120, 900, 2000, 300);
-    List5->Move(2240, 260, 2040, 540);
-
-    // The database: nations above, cities below.
-    Frame5 = new Frame(c, "Frame5");
-    Frame5->setCaption("DataBase ");
-    Frame5->Move(4640, 60, 5200, 4320);
-    DBGrid2 = new DBGrid(Frame5, "DBGrid2");
-    DBGrid2->Move(120, 260, 4960, 1440);
-    DBGrid1 = new DBGrid(Frame5, "DBGrid1");
-    DBGrid1->Move(120, 1780, 4960, 1940);
-    Command4 = new CommandButton(Frame5, "Command4");
-    Command4->setCaption("Importa &City");
-    Command4->Move(120, 3800, 2000, 400);
-    Command5 = new CommandButton(Frame5, "Command5");
-    Command5->setCaption("Aggiorna DB");
-    Command5->Move(2200, 3800, 2000, 400);
-
-    // Astrolog.
-    Frame6 = new Frame(c, "Frame6");
-    Frame6->setCaption("Astrolog");
-    Frame6->Move(4640, 4440, 5200, 1360);
-    Combo1 = new ComboBox(Frame6, "Combo1", 2);
-    for (const char* item : {"TROPICO", "Fagan Bradley (Sideral)", "N.C. Lahiri", "Krishnamurti", "B.V. Raman",
-                             "Siderale Non default"})
-        Combo1->AddItem(item);
-    Combo1->Move(120, 300, 2600, 330);
-    Text17 = new TextBox(Frame6, "Text17");
-    Text17->Move(2800, 300, 700, 300);
-    Text17->setToolTipText(
-        " Esempio:   2,5    ruota gli elementi della carta di un angolo pari a (Sideral - 2,5) ");
-    Text17->setVisible(false);
-    Combo2 = new ComboBox(Frame6, "Combo2", 2);
-    for (const char* item : {" PLACIDO ", " Koch", " Eguali", " Campanus", " Meridiane", " Regiomontanus ",
-                             " Porfirio", " Morinus", " Topocentriche", " Alcabitius", " Eguali (MC)",
-                             " Neo - Porfirio", " Whole", " Vediche", " Nessuna"})
-        Combo2->AddItem(item);
-    Combo2->Move(120, 800, 2600, 330);
-    ChkGEO = new CheckBox(Frame6, "ChkGEO");
-    ChkGEO->setCaption("GEO");
-    ChkGEO->Move(2800, 800, 700, 300);
-    Command1 = new CommandButton(Frame6, "Command1");
-    Command1->setCaption("A&vvia  Astrolog");
-    Command1->Move(3600, 260, 1480, 420);
-    Command6 = new CommandButton(Frame6, "Command6");
-    Command6->setCaption("&Salva Info");
-    Command6->Move(3600, 760, 1480, 420);
-
-    creaBarraStatoESorgenti(c);
+    creaBarraStatoESorgenti(client());
     for (DataSource* d : {Data1, Data2, Data3, Data4, Data5}) d->setVisible(false);
 
     setClientSize(9960, 6220);

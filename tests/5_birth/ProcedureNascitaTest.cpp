@@ -11,6 +11,7 @@
 #include "fixtures/FixtureDb.h"
 #include "fixtures/ModalDriver.h"
 #include "4_geodb/frmFusiEstive.h"
+#include "2_platform/ControlTable.h"
 #include "2_platform/Controls.h"
 #include "2_platform/DataSource.h"
 
@@ -26,15 +27,13 @@ namespace {
 class FinestraProva : public FinestraDatiNascita {
 public:
     explicit FinestraProva(const std::string& db) {
-        PictureBox* c = client();
-        creaRiquadroNome(c);
-        creaRiquadroData(c);
-        creaRiquadroLongitudine(c, OrdineFormato::PrimaDelleCaselle);
-        creaCaselleFuso(Frame3);
-        creaRiquadroLatitudine(c, OrdineFormato::PrimaDelleCaselle);
-        DBGrid1 = new DBGrid(c, "DBGrid1");
-        DBGrid2 = new DBGrid(c, "DBGrid2");
-        StatusBar1 = new StatusBar(c, "StatusBar1", 3);
+        // Every control of the birth fields, each as described, on the
+        // client area.
+        ControlTable<FinestraProva> controlli;
+        for (const DescrizioneNascita& d : descrizioniNascita())
+            controlli.push_back(controlloNascita<FinestraProva>(d.name, nullptr, {}));
+        buildControls(*this, controlli);
+        StatusBar1 = new StatusBar(client(), "StatusBar1", 3);
         auto sorgente = [&](const char* nome, const char* tabella, const char* indice) {
             auto* d = new DataSource(this, nome);
             d->setDatabaseName(QString::fromStdString(db));
