@@ -1,5 +1,6 @@
 // The birth-data windows' zone procedures on a window of real controls and
-// data sources over a fixture database.
+// data sources over a fixture database; the birth controls' one
+// description, as a window's table takes it.
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -261,4 +262,32 @@ TEST_F(Procedure, AggiornaDataOraOnlyWhenTheBoxesNameTheRows) {
     EXPECT_FALSE(AggiornaDataOra(*w));
     EXPECT_DOUBLE_EQ(avvio.TemaPrincipale.Day, GiornoGiuliano(1980, 1, 15));
     EXPECT_EQ(w->Text4->Text(), "7");
+}
+
+// A window's table takes each birth control from its one description: the
+// window gives a caption or properties only where the description leaves
+// them to it, and a second description of either, or a control the birth
+// fields lack, stops the table at once.
+TEST(ControlliNascita, AWindowGivesOnlyWhatTheDescriptionLeavesToIt) {
+    const ControlEntry<FinestraProva> proprio =
+        controlloNascita<FinestraProva>("Label7", "Frame1", {120, 720, 1500, 220}, "Nazione",
+                                        ControlProps{.tip = "proprio"});
+    EXPECT_EQ(proprio.caption, "Nazione");
+    EXPECT_STREQ(proprio.props.tip, "proprio");
+    EXPECT_STREQ(proprio.container, "Frame1");
+    EXPECT_DOUBLE_EQ(proprio.rect.top, 720);
+
+    const ControlEntry<FinestraProva> descritto = controlloNascita<FinestraProva>("Text9", "Frame3", {});
+    EXPECT_EQ(descritto.props.maxLength, 3);
+
+    struct Caso {
+        const char* nome;
+        QString caption;
+        std::optional<ControlProps> props;
+    };
+    for (const Caso& c : {Caso{"Label2", "Nome", std::nullopt}, Caso{"Text22", "", ControlProps{.maxLength = 3}},
+                          Caso{"Label8", "", std::nullopt}}) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_THROW(controlloNascita<FinestraProva>(c.nome, nullptr, {}, c.caption, c.props), std::logic_error);
+    }
 }
