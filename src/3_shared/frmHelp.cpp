@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "2_platform/ControlTable.h"
+
 namespace orvandi {
 
 frmHelp::frmHelp() {
@@ -10,37 +12,27 @@ frmHelp::frmHelp() {
     setClientSize(6000, 3600);
     setBackColor(vbInfoBackground);
 
-    Label1 = new Label(client(), "Label1");
-    Label1->setWordWrap(false);
-    Label1->setFontName("MS Sans Serif");
-    Label1->setFontSize(18);
-    Label1->setBackColor(vbInfoBackground);
-    Label1->setForeColor(vbInfoText);
-    Label1->Move(1680, 240, 1500, 495);
-    Label1->setAutoSize(true);
-    Label1->setCaption("Selvane");
-    Label1->setVisible(false);
-
-    lbData = new Label(client(), "lbData");
-    lbData->setWordWrap(false);
-    lbData->setBackColor(vbInfoBackground);
-    lbData->setForeColor(vbInfoText);
-    lbData->Move(3000, 360, 1200, 255);
-    lbData->setAutoSize(true);
-    lbData->setVisible(false);
+    // Texts on the window's yellow, on one line each, each label as wide as
+    // its text; lbData is placed beside Label1 by collocaDati.
+    using F = frmHelp;
+    static const ControlTable<F> controlli = {
+        {&F::Label1, "Label1", nullptr, "Selvane", {1680, 240, 1500, 495},
+         {.visible = false,
+          .fontName = "MS Sans Serif",
+          .fontSize = 18,
+          .foreColor = vbInfoText,
+          .backColor = vbInfoBackground,
+          .wordWrap = false,
+          .autoSize = true}},
+        {&F::lbData, "lbData", nullptr, "", {3000, 360, 1200, 255},
+         {.visible = false, .foreColor = vbInfoText, .backColor = vbInfoBackground, .wordWrap = false, .autoSize = true}},
+        {&F::lbHelpFuso, "lbHelpFuso", nullptr, "", {240, 720, 5500, 255},
+         {.foreColor = vbInfoText, .backColor = vbInfoBackground, .wordWrap = false, .autoSize = true}},
+        {&F::Command1, "Command1", nullptr, "&Esci", {240, 2880, 1215, 375}, {.cancel = true}},
+    };
+    buildControls(*this, controlli);
     collocaDati();
 
-    lbHelpFuso = new Label(client(), "lbHelpFuso");
-    lbHelpFuso->setWordWrap(false);
-    lbHelpFuso->setBackColor(vbInfoBackground);
-    lbHelpFuso->setForeColor(vbInfoText);
-    lbHelpFuso->Move(240, 720, 5500, 255);
-    lbHelpFuso->setAutoSize(true);
-
-    Command1 = new CommandButton(client(), "Command1");
-    Command1->setCaption("&Esci");
-    Command1->Move(240, 2880, 1215, 375);
-    Command1->setCancel(true);
     ON_EVENT(Command1, Click);
 }
 

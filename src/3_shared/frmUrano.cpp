@@ -5,6 +5,8 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
+#include "2_platform/ControlTable.h"
+
 namespace orvandi {
 
 QPixmap disegnoUrano(int side) {
@@ -84,31 +86,33 @@ frmUrano::frmUrano() {
     const VbColor fondo = RGB(4, 6, 18);
     setBackColor(fondo);
 
-    Picture1 = new PictureBox(client(), "Picture1");
-    Picture1->Move(150, 150, 3600, 3600);
-    Picture1->setPicture(disegnoUrano(twipsToPixels(3600)));
-
-    auto etichetta = [&](const char* name, const char* caption, double left, double top, double size,
-                         bool bold, VbColor colore) {
-        Label* l = new Label(client(), name);
-        l->setWordWrap(false);
-        l->setFontName("MS Sans Serif");
-        l->setFontSize(size);
-        l->setFontBold(bold);
-        l->setForeColor(colore);
-        l->setBackStyle(0);
-        l->Move(left, top, 3600, 300);
-        l->setAutoSize(true);
-        l->setCaption(caption);
-        return l;
+    // The program's name and lines beside the picture, each on one line as
+    // wide as its text, straight on the dark background.
+    const auto scritta = [](double size, bool bold, VbColor colore) {
+        return ControlProps{.fontName = "MS Sans Serif",
+                            .fontSize = size,
+                            .bold = bold,
+                            .foreColor = colore,
+                            .wordWrap = false,
+                            .autoSize = true,
+                            .backStyle = 0};
     };
-    const VbColor chiaro = RGB(214, 240, 246);
-    const VbColor tenue = RGB(150, 180, 195);
-    Label1 = etichetta("Label1", "Selvane", 4050, 450, 36, true, chiaro);
-    Label2 = etichetta("Label2", "Free", 4110, 1500, 16, false, RGB(150, 214, 224));
-    Label3 = etichetta("Label3", "Urano: disegno del programma", 4110, 2400, 8, false, tenue);
-    Label4 = etichetta("Label4", "Nascite, luoghi e fusi orari per Astrolog", 4110, 2940, 9, false, chiaro);
-    Label5 = etichetta("Label5", "con Vek, temi e ruote calcolati in proprio", 4110, 3240, 9, false, chiaro);
+    constexpr VbColor chiaro = RGB(214, 240, 246);
+    constexpr VbColor tenue = RGB(150, 180, 195);
+    using F = frmUrano;
+    static const ControlTable<F> controlli = {
+        {&F::Picture1, "Picture1", nullptr, "", {150, 150, 3600, 3600}},
+        {&F::Label1, "Label1", nullptr, "Selvane", {4050, 450, 3600, 300}, scritta(36, true, chiaro)},
+        {&F::Label2, "Label2", nullptr, "Free", {4110, 1500, 3600, 300}, scritta(16, false, RGB(150, 214, 224))},
+        {&F::Label3, "Label3", nullptr, "Urano: disegno del programma", {4110, 2400, 3600, 300},
+         scritta(8, false, tenue)},
+        {&F::Label4, "Label4", nullptr, "Nascite, luoghi e fusi orari per Astrolog", {4110, 2940, 3600, 300},
+         scritta(9, false, chiaro)},
+        {&F::Label5, "Label5", nullptr, "con Vek, temi e ruote calcolati in proprio", {4110, 3240, 3600, 300},
+         scritta(9, false, chiaro)},
+    };
+    buildControls(*this, controlli);
+    Picture1->setPicture(disegnoUrano(twipsToPixels(3600)));
 }
 
 }  // namespace orvandi

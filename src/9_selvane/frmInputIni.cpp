@@ -8,6 +8,7 @@
 #include "9_selvane/FileImpostazioni.h"
 #include "3_shared/StatoAvvio.h"
 #include "2_platform/Paths.h"
+#include "2_platform/ControlTable.h"
 
 namespace orvandi {
 
@@ -28,63 +29,30 @@ frmInputIni::frmInputIni() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setClientSize(9030, 3120);
 
-    Frame1 = new Frame(client(), "Frame1");
-    Frame1->setCaption("Percorsi / Path");
-    Frame1->Move(120, 60, 7440, 1380);
-    Label1 = new Label(Frame1, "Label1");
-    Label1->setCaption(" Database ");
-    Label1->Move(120, 390, 1200, 255);
-    TextDB = new TextBox(Frame1, "TextDB");
-    TextDB->Move(1380, 330, 4560, 315);
-    TextDB->setEnabled(false);
-    CmdDB = new CommandButton(Frame1, "CmdDB");
-    CmdDB->setCaption("&Sfoglia/Search");
-    CmdDB->Move(6060, 300, 1260, 375);
-    Label2 = new Label(Frame1, "Label2");
-    Label2->setCaption(" Astrolog.Exe");
-    Label2->Move(120, 900, 1200, 255);
-    TextExe = new TextBox(Frame1, "TextExe");
-    TextExe->Move(1380, 840, 4560, 315);
-    TextExe->setEnabled(false);
-    CmdExe = new CommandButton(Frame1, "CmdExe");
-    CmdExe->setCaption("S&foglia/Search");
-    CmdExe->Move(6060, 810, 1260, 375);
-
-    Frame3 = new Frame(client(), "Frame3");
-    Frame3->setCaption("Località Default ");
-    Frame3->Move(120, 1560, 4440, 1380);
-    Label3 = new Label(Frame3, "Label3");
-    Label3->setCaption("Nazione  ");
-    Label3->Move(120, 420, 900, 255);
-    TextNaz = new TextBox(Frame3, "TextNaz");
-    TextNaz->Move(1080, 360, 3180, 315);
-    Label4 = new Label(Frame3, "Label4");
-    Label4->setCaption("City     ");
-    Label4->Move(120, 900, 900, 255);
-    TextCity = new TextBox(Frame3, "TextCity");
-    TextCity->Move(1080, 840, 3180, 315);
-
-    Frame2 = new Frame(client(), "Frame2");
-    Frame2->setCaption("Ordinamento Database");
-    Frame2->Move(4680, 1560, 2880, 1380);
-    OptNazioni = new OptionButton(Frame2, "OptNazioni");
-    OptNazioni->setCaption("per Nazioni");
-    OptNazioni->Move(240, 390, 2400, 315);
-    OptCity = new OptionButton(Frame2, "OptCity");
-    OptCity->setCaption("per City");
-    OptCity->Move(240, 870, 2400, 315);
-
-    CmdOk = new CommandButton(client(), "CmdOk");
-    CmdOk->setCaption("&Ok");
-    CmdOk->Move(7740, 180, 1140, 495);
-    cmdEsci = new CommandButton(client(), "cmdEsci");
-    cmdEsci->setCaption("&Esci");
-    cmdEsci->Move(7740, 840, 1140, 495);
+    using F = frmInputIni;
+    static const ControlTable<F> controlli = {
+        {&F::Frame1, "Frame1", nullptr, "Percorsi / Path", {120, 60, 7440, 1380}},
+        {&F::Label1, "Label1", "Frame1", " Database ", {120, 390, 1200, 255}},
+        {&F::TextDB, "TextDB", "Frame1", "", {1380, 330, 4560, 315}, {.enabled = false}},
+        {&F::CmdDB, "CmdDB", "Frame1", "&Sfoglia/Search", {6060, 300, 1260, 375}},
+        {&F::Label2, "Label2", "Frame1", " Astrolog.Exe", {120, 900, 1200, 255}},
+        {&F::TextExe, "TextExe", "Frame1", "", {1380, 840, 4560, 315}, {.enabled = false}},
+        {&F::CmdExe, "CmdExe", "Frame1", "S&foglia/Search", {6060, 810, 1260, 375}},
+        {&F::Frame3, "Frame3", nullptr, "Località Default ", {120, 1560, 4440, 1380}},
+        {&F::Label3, "Label3", "Frame3", "Nazione  ", {120, 420, 900, 255}},
+        {&F::TextNaz, "TextNaz", "Frame3", "", {1080, 360, 3180, 315}},
+        {&F::Label4, "Label4", "Frame3", "City     ", {120, 900, 900, 255}},
+        {&F::TextCity, "TextCity", "Frame3", "", {1080, 840, 3180, 315}},
+        {&F::Frame2, "Frame2", nullptr, "Ordinamento Database", {4680, 1560, 2880, 1380}},
+        {&F::OptNazioni, "OptNazioni", "Frame2", "per Nazioni", {240, 390, 2400, 315}},
+        {&F::OptCity, "OptCity", "Frame2", "per City", {240, 870, 2400, 315}},
+        {&F::CmdOk, "CmdOk", nullptr, "&Ok", {7740, 180, 1140, 495}, {.isDefault = true}},
+        {&F::cmdEsci, "cmdEsci", nullptr, "&Esci", {7740, 840, 1140, 495}, {.cancel = true}},
+    };
+    buildControls(*this, controlli);
 
     ON_EVENT(CmdDB, Click);
     ON_EVENT(CmdExe, Click);
-    CmdOk->setDefault(true);
-    cmdEsci->setCancel(true);
     ON_EVENT(CmdOk, Click);
     ON_EVENT(cmdEsci, Click);
 }

@@ -3,6 +3,7 @@
 #include "3_shared/StatoAvvio.h"
 #include "9_selvane/ZoomNazione.h"
 #include "2_platform/Database.h"
+#include "2_platform/ControlTable.h"
 #include "2_platform/DbError.h"
 
 namespace orvandi {
@@ -11,20 +12,14 @@ frmZoomN::frmZoomN() {
     setCaption("Selvane - Zoom");
     setClientSize(6975, 3660);
 
-    Combo1 = new SimpleComboBox(client(), "Combo1");
-    Combo1->Move(120, 120, 6735, 2700);
-    Combo1->setFontName("Courier New");
-    Combo1->setFontSize(8.25);
-
-    Label1 = new Label(client(), "Label1");
-    Label1->Move(120, 3000, 2400, 285);
-    Label1->setFontSize(9.75);
-    Label1->setFontBold(true);
-
-    Command1 = new CommandButton(client(), "Command1");
-    Command1->setCaption("&Esci");
-    Command1->Move(5640, 2940, 1215, 375);
-    Command1->setCancel(true);
+    using F = frmZoomN;
+    static const ControlTable<F> controlli = {
+        {&F::Combo1, "Combo1", nullptr, "", {120, 120, 6735, 2700}, {.fontName = "Courier New", .fontSize = 8.25}},
+        // The number of lines, written by CaricaCityNazione.
+        {&F::Label1, "Label1", nullptr, "", {120, 3000, 2400, 285}, {.fontSize = 9.75, .bold = true}},
+        {&F::Command1, "Command1", nullptr, "&Esci", {5640, 2940, 1215, 375}, {.cancel = true}},
+    };
+    buildControls(*this, controlli);
     ON_EVENT(Command1, Click);
 }
 
