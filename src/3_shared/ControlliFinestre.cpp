@@ -55,12 +55,6 @@ Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, d
     return f;
 }
 
-ListBox* nuovoElenco(QWidget* parent, const char* nome, std::initializer_list<const char*> voci) {
-    ListBox* l = new ListBox(parent, nome);
-    for (const char* voce : voci) l->AddItem(voce);
-    return l;
-}
-
 Label* etichettaSuUnaRiga(QWidget* parent, const char* nome, const QString& caption, double left, double top,
                           double width, double height, bool grassetto) {
     Label* l = nuovaEtichetta(parent, nome, caption, left, top, width, height);

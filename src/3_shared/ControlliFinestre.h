@@ -8,7 +8,6 @@
 // rulership window and the double wheel's list of cities too.
 #include <QString>
 #include <functional>
-#include <initializer_list>
 
 #include "2_platform/Controls.h"
 
@@ -40,8 +39,6 @@ inline const ControlProps EtichettaSuUnaRigaInGrassetto{
 // A frame; a bold caption is drawn in the designed face.
 Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, double left, double top,
                     double width, double height, bool grassetto = false);
-// A list filled with its entries, left where the window places it.
-ListBox* nuovoElenco(QWidget* parent, const char* nome, std::initializer_list<const char*> voci);
 
 // The same controls of the search and tool windows, in a font of their own
 // (a frame with a bold caption does not make its contents bold): a label of
