@@ -16,8 +16,10 @@ QWidget* surfaceOf(QWidget* container, const char* name, int page) {
 QWidget* containerOf(const Form& window, const std::map<std::string, QWidget*>& built, const char* name, int page) {
     if (!name) return surfaceOf(window.client(), "client", page);
     if (auto b = built.find(name); b != built.end()) return surfaceOf(b->second, name, page);
-    // A container made by code or by an earlier table.
-    if (auto* w = window.client()->findChild<QWidget*>(QString::fromUtf8(name))) return surfaceOf(w, name, page);
+    // A control of the window made by code or by an earlier table, on the
+    // client area or off it (a tool bar above the client area).
+    for (QWidget* w : window.findChildren<QWidget*>(QString::fromUtf8(name)))
+        if (dynamic_cast<DesignedControl*>(w)) return surfaceOf(w, name, page);
     throw std::logic_error(std::string("no container ") + name + " made before the controls it holds");
 }
 

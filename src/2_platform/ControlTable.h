@@ -8,12 +8,14 @@
 //               is the control's kind (Label, TextBox, CommandButton, ...)
 //   name        the control's name, the member's own ("Label3")
 //   container   nullptr for the window's client area, or the name of a
-//               container above it (a frame, a picture box, a tab control,
-//               made by this table or before it)
+//               container of the window (a frame, a picture box, a tab
+//               control, a tool bar above the client area), made by this
+//               table or before it
 //   caption     a label's, button's, frame's, check box's or option's
 //               caption; a text box's text; "" for none
 //   rect        {left, top, width, height} in twips in the container's
-//               coordinates; a line's two points {x1, y1, x2, y2}
+//               coordinates, -1 for a width or height not given (a label
+//               sized to its caption); a line's two points {x1, y1, x2, y2}
 //   props       the few properties a window sets (ControlProps below),
 //               with designated initializers in their declared order;
 //               {} for none

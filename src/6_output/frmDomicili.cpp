@@ -28,24 +28,8 @@ QPixmap iconaDomicili() {
     return icona;
 }
 
-Label* conteggio(QWidget* frame, const char* nome, double top) {
-    Label* l = nuovaEtichetta(frame, nome, "", 1320, top, 300, 285);
-    l->setBorderStyle(1);
-    l->setAlignment(2);
-    return l;
-}
-
-// The dignity boxes hold two lines: a body's entry with its kind
-// ("(Diurno + Esaltazione)") is long, and six domiciles do not stand on one
-// line of the box even condensed.
-MultiLineTextBox* elencoDignita(QWidget* frame, const char* nome, double top) {
-    auto* t = new MultiLineTextBox(frame, nome);
-    t->document()->setDocumentMargin(1);
-    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->Move(1680, top, 4455, AltezzaDignita);
-    return t;
-}
+// The tops of the dignity frame's four rows.
+constexpr double RigaDignita[4] = {360, 360 + PassoDignita, 360 + 2 * PassoDignita, 360 + 3 * PassoDignita};
 
 }  // namespace
 
@@ -62,73 +46,76 @@ frmDomicili::frmDomicili() {
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaDomicili());
 
-    Frame1 = new Frame(client(), "Frame1");
-    Frame1->setCaption("Quadruplicità");
-    Frame1->Move(0, 240, 5295, 1455);
-    Label1 = nuovaEtichetta(Frame1, "Label1", "CARDINALI", 240, 360, 975, 285);
-    Label2 = nuovaEtichetta(Frame1, "Label2", "FISSI", 240, 720, 975, 285);
-    Label3 = nuovaEtichetta(Frame1, "Label3", "MOBILI", 240, 1080, 975, 285);
-    Label4 = conteggio(Frame1, "Label4", 360);
-    Label5 = conteggio(Frame1, "Label5", 720);
-    Label6 = conteggio(Frame1, "Label6", 1080);
-    Text1 = nuovaCasella(Frame1, "Text1", 1680, 360, 3495, 285);
-    Text2 = nuovaCasella(Frame1, "Text2", 1680, 720, 3495, 285);
-    Text3 = nuovaCasella(Frame1, "Text3", 1680, 1080, 3495, 285);
+    using F = frmDomicili;
+    // A count of a class: centred in a box of its own.
+    static const ControlProps conta{.alignment = 2, .border = 1};
+    static const ControlTable<F> controlli = {
+        {&F::Frame1, "Frame1", nullptr, "Quadruplicità", {0, 240, 5295, 1455}},
+        {&F::Label1, "Label1", "Frame1", "CARDINALI", {240, 360, 975, 285}},
+        {&F::Label2, "Label2", "Frame1", "FISSI", {240, 720, 975, 285}},
+        {&F::Label3, "Label3", "Frame1", "MOBILI", {240, 1080, 975, 285}},
+        {&F::Label4, "Label4", "Frame1", "", {1320, 360, 300, 285}, conta},
+        {&F::Label5, "Label5", "Frame1", "", {1320, 720, 300, 285}, conta},
+        {&F::Label6, "Label6", "Frame1", "", {1320, 1080, 300, 285}, conta},
+        {&F::Text1, "Text1", "Frame1", "", {1680, 360, 3495, 285}},
+        {&F::Text2, "Text2", "Frame1", "", {1680, 720, 3495, 285}},
+        {&F::Text3, "Text3", "Frame1", "", {1680, 1080, 3495, 285}},
 
-    Frame2 = new Frame(client(), "Frame2");
-    Frame2->setCaption("Triplicità");
-    Frame2->Move(0, 1800, 5295, 1935);
-    Label7 = nuovaEtichetta(Frame2, "Label7", "FUOCO", 240, 480, 975, 285);
-    Label8 = nuovaEtichetta(Frame2, "Label8", "TERRA", 240, 840, 975, 285);
-    Label9 = nuovaEtichetta(Frame2, "Label9", "ARIA", 240, 1200, 975, 285);
-    Label10 = nuovaEtichetta(Frame2, "Label10", "ACQUA", 240, 1560, 975, 285);
-    Label11 = conteggio(Frame2, "Label11", 480);
-    Label12 = conteggio(Frame2, "Label12", 840);
-    Label13 = conteggio(Frame2, "Label13", 1200);
-    Label14 = conteggio(Frame2, "Label14", 1560);
-    Text4 = nuovaCasella(Frame2, "Text4", 1680, 480, 3495, 285);
-    Text5 = nuovaCasella(Frame2, "Text5", 1680, 840, 3495, 285);
-    Text6 = nuovaCasella(Frame2, "Text6", 1680, 1200, 3495, 285);
-    Text7 = nuovaCasella(Frame2, "Text7", 1680, 1560, 3495, 285);
+        {&F::Frame2, "Frame2", nullptr, "Triplicità", {0, 1800, 5295, 1935}},
+        {&F::Label7, "Label7", "Frame2", "FUOCO", {240, 480, 975, 285}},
+        {&F::Label8, "Label8", "Frame2", "TERRA", {240, 840, 975, 285}},
+        {&F::Label9, "Label9", "Frame2", "ARIA", {240, 1200, 975, 285}},
+        {&F::Label10, "Label10", "Frame2", "ACQUA", {240, 1560, 975, 285}},
+        {&F::Label11, "Label11", "Frame2", "", {1320, 480, 300, 285}, conta},
+        {&F::Label12, "Label12", "Frame2", "", {1320, 840, 300, 285}, conta},
+        {&F::Label13, "Label13", "Frame2", "", {1320, 1200, 300, 285}, conta},
+        {&F::Label14, "Label14", "Frame2", "", {1320, 1560, 300, 285}, conta},
+        {&F::Text4, "Text4", "Frame2", "", {1680, 480, 3495, 285}},
+        {&F::Text5, "Text5", "Frame2", "", {1680, 840, 3495, 285}},
+        {&F::Text6, "Text6", "Frame2", "", {1680, 1200, 3495, 285}},
+        {&F::Text7, "Text7", "Frame2", "", {1680, 1560, 3495, 285}},
 
-    Frame3 = new Frame(client(), "Frame3");
-    Frame3->setCaption("Potenza  Planetaria");
-    Frame3->Move(0, 3960, 6255, 1815 + AltezzaExtra);
-    const double riga[4] = {360, 360 + PassoDignita, 360 + 2 * PassoDignita, 360 + 3 * PassoDignita};
-    Label15 = nuovaEtichetta(Frame3, "Label15", "DOMICILIO", 240, riga[0], 975, 285);
-    Label16 = nuovaEtichetta(Frame3, "Label16", "ESILIO", 240, riga[1], 975, 285);
-    Label17 = nuovaEtichetta(Frame3, "Label17", "ESALTAZIONE", 120, riga[2], 1095, 285);
-    Label18 = nuovaEtichetta(Frame3, "Label18", "CADUTA", 240, riga[3], 975, 285);
-    Label19 = conteggio(Frame3, "Label19", riga[0]);
-    Label20 = conteggio(Frame3, "Label20", riga[1]);
-    Label21 = conteggio(Frame3, "Label21", riga[2]);
-    Label22 = conteggio(Frame3, "Label22", riga[3]);
-    Text8 = elencoDignita(Frame3, "Text8", riga[0]);
-    Text9 = elencoDignita(Frame3, "Text9", riga[1]);
-    Text10 = elencoDignita(Frame3, "Text10", riga[2]);
-    Text11 = elencoDignita(Frame3, "Text11", riga[3]);
+        {&F::Frame3, "Frame3", nullptr, "Potenza  Planetaria", {0, 3960, 6255, 1815 + AltezzaExtra}},
+        {&F::Label15, "Label15", "Frame3", "DOMICILIO", {240, RigaDignita[0], 975, 285}},
+        {&F::Label16, "Label16", "Frame3", "ESILIO", {240, RigaDignita[1], 975, 285}},
+        {&F::Label17, "Label17", "Frame3", "ESALTAZIONE", {120, RigaDignita[2], 1095, 285}},
+        {&F::Label18, "Label18", "Frame3", "CADUTA", {240, RigaDignita[3], 975, 285}},
+        {&F::Label19, "Label19", "Frame3", "", {1320, RigaDignita[0], 300, 285}, conta},
+        {&F::Label20, "Label20", "Frame3", "", {1320, RigaDignita[1], 300, 285}, conta},
+        {&F::Label21, "Label21", "Frame3", "", {1320, RigaDignita[2], 300, 285}, conta},
+        {&F::Label22, "Label22", "Frame3", "", {1320, RigaDignita[3], 300, 285}, conta},
+        {&F::Text8, "Text8", "Frame3", "", {1680, RigaDignita[0], 4455, AltezzaDignita}},
+        {&F::Text9, "Text9", "Frame3", "", {1680, RigaDignita[1], 4455, AltezzaDignita}},
+        {&F::Text10, "Text10", "Frame3", "", {1680, RigaDignita[2], 4455, AltezzaDignita}},
+        {&F::Text11, "Text11", "Frame3", "", {1680, RigaDignita[3], 4455, AltezzaDignita}},
+
+        {&F::MSFlexGrid1, "MSFlexGrid1", nullptr, "", {6100, 645, 3945, 3105}, {.backColor = 0x80000018}},
+        {&F::Command1, "Command1", nullptr, "&Esci ", {8580, 5400 + AltezzaExtra, 1455, 375}, {.cancel = true}},
+    };
+    buildControls(*this, controlli);
+    // The dignity boxes hold two lines: a body's entry with its kind
+    // ("(Diurno + Esaltazione)") is long, and six domiciles do not stand on
+    // one line of the box even condensed.
+    for (MultiLineTextBox* t : {Text8, Text9, Text10, Text11}) {
+        t->document()->setDocumentMargin(1);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
 
     conteggi_ = {Label4, Label5, Label6, Label11, Label12, Label13, Label14, Label19, Label20, Label21, Label22};
     nomi_ = {Text1, Text2, Text3, Text4, Text5, Text6, Text7};
     dignita_ = {Text8, Text9, Text10, Text11};
 
-    MSFlexGrid1 = new FlexGrid(client(), "MSFlexGrid1");
-    MSFlexGrid1->Move(6100, 645, 3945, 3105);
     MSFlexGrid1->setFixedRows(0);
     MSFlexGrid1->setFixedCols(0);
     MSFlexGrid1->setRows(10);
     MSFlexGrid1->setCols(5);
     for (int r = 0; r < 10; ++r) MSFlexGrid1->setRowHeight(r, 300);
-    MSFlexGrid1->setBackColor(0x80000018);
     // Four columns show over the drawn table; the fifth, empty, lies beyond.
     MSFlexGrid1->setScrollBars(flexScrollBarNone);
     // A table to read: its current cell is not painted as chosen.
     MSFlexGrid1->setHighLight(flexHighlightNever);
 
-    Command1 = new CommandButton(client(), "Command1");
-    Command1->setCaption("&Esci ");
-    Command1->Move(8580, 5400 + AltezzaExtra, 1455, 375);
-    Command1->setCancel(true);
     ON_EVENT(Command1, Click);
 }
 

@@ -152,81 +152,61 @@ void frmOutDati::creaControlli() {
     ImageList1 = new ImageList(this, "ImageList1");
     caricaImmagini(*ImageList1);
 
-    MSFlexGrid1 = new FlexGrid(client(), "MSFlexGrid1");
-    MSFlexGrid1->Move(0, 480, 3200, 6105);
+    using F = frmOutDati;
+    static const ControlTable<F> controlli = {
+        {&F::MSFlexGrid1, "MSFlexGrid1", nullptr, "", {0, 480, 3200, 6105}},
+        // Above the table, where no wheel ever reaches (the Midheaven's circle
+        // turns through the window's upper right corner).
+        {&F::comboNodi, "comboNodi", nullptr, "", {0, 120, 2590, 315},
+         {.tip = " Scegli i Pianeti dei quali visualizzare sulla Ruota i Nodi Nord e Sud ", .style = 2}},
+        {&F::Command1, "Command1", nullptr, "5", {7020, 3150, 420, 435},
+         {.fontName = "Marlett", .tip = "Ruota in senso Orario"}},
+        {&F::Command2, "Command2", nullptr, "6", {7020, 3690, 420, 435},
+         {.fontName = "Marlett", .tip = "Ruota in senso AntiOrario"}},
+        {&F::Command4, "Command4", nullptr, "Aggiorna ", {9480, 6550, 1335, 375},
+         {.fontName = "MS Sans Serif", .bold = true, .tip = " Aggiorna gli Aspetti della Ruota "}},
+        {&F::Command3, "Command3", nullptr, "&Esci ", {9480, 6960, 1335, 375}},
+        // As wide as its text in this system's fonts: below.
+        {&F::Label2, "Label2", nullptr, "archi di longitudine, Diff.Declinazione, Asp.Sferici", {0, 6600, 3855, 255},
+         {.fontName = "MS Serif", .fontSize = 6.75, .bold = true, .wordWrap = false}},
+        // The arcs take two lines, each whole: no wrapping, wide enough for
+        // the longest names and numbers (the wheel's drawing starts further
+        // right at this height), down to the window's bottom edge.
+        {&F::Label1, "Label1", nullptr, "", {0, 6855, 5250, 480}, {.wordWrap = false}},
+    };
+    buildControls(*this, controlli);
+
     MSFlexGrid1->setRows(26);
     MSFlexGrid1->setCols(11);
-    ON_EVENT(MSFlexGrid1, PremiMouse);
-
-    comboNodi = new ComboBox(client(), "comboNodi", 2);
-    // Above the table, where no wheel ever reaches (the Midheaven's circle
-    // turns through the window's upper right corner).
-    comboNodi->Move(0, 120, 2590, 315);
-    comboNodi->setToolTipText(" Scegli i Pianeti dei quali visualizzare sulla Ruota i Nodi Nord e Sud ");
     for (const char* voce : VociNodi) comboNodi->AddItem(voce);
     for (const char* pianeta : PianetiNodi) {
         comboNodi->AddItem(QString(" ") + pianeta);
         comboNodi->AddItem(QString("    ") + pianeta + "  NodoNord");
         comboNodi->AddItem(QString("    ") + pianeta + "  NodoSud");
     }
-    ON_EVENT(comboNodi, Click);
-
-    Command1 = new CommandButton(client(), "Command1");
-    Command1->setFontName("Marlett");
-    Command1->setCaption("5");
-    Command1->setToolTipText("Ruota in senso Orario");
-    Command1->Move(7020, 3150, 420, 435);
-    ON_EVENT(Command1, MouseDown);
-    ON_EVENT(Command1, MouseUp);
-
-    Command2 = new CommandButton(client(), "Command2");
-    Command2->setFontName("Marlett");
-    Command2->setCaption("6");
-    Command2->setToolTipText("Ruota in senso AntiOrario");
-    Command2->Move(7020, 3690, 420, 435);
-    ON_EVENT(Command2, MouseDown);
-    ON_EVENT(Command2, MouseUp);
+    // The text a few pixels in from the window's edge, which would cut the
+    // first letter of this bold serif face, and the label as wide as that
+    // takes.
+    Label2->setIndent(4);
+    Label2->setWidth(std::max(3855.0, pixelsToTwips(Label2->sizeHint().width())));
 
     Timer1 = new TimerControl(this, "Timer1");
     Timer1->setInterval(500);
     Timer1->setEnabled(false);
-    ON_EVENT(Timer1, Timer);
     Timer2 = new TimerControl(this, "Timer2");
     Timer2->setInterval(500);
     Timer2->setEnabled(false);
+
+    ON_EVENT(MSFlexGrid1, PremiMouse);
+    ON_EVENT(comboNodi, Click);
+    ON_EVENT(Command1, MouseDown);
+    ON_EVENT(Command1, MouseUp);
+    ON_EVENT(Command2, MouseDown);
+    ON_EVENT(Command2, MouseUp);
+    ON_EVENT(Timer1, Timer);
     ON_EVENT(Timer2, Timer);
-
-    Command4 = new CommandButton(client(), "Command4");
-    Command4->setFontName("MS Sans Serif");
-    Command4->setFontBold(true);
-    Command4->setCaption("Aggiorna ");
-    Command4->setToolTipText(" Aggiorna gli Aspetti della Ruota ");
-    Command4->Move(9480, 6550, 1335, 375);
     ON_EVENT(Command4, Click);
-
-    Command3 = new CommandButton(client(), "Command3");
-    Command3->setCaption("&Esci ");
-    Command3->Move(9480, 6960, 1335, 375);
     ON_EVENT(Command3, Click);
-
-    Label2 = new Label(client(), "Label2");
-    Label2->setFontName("MS Serif");
-    Label2->setFontSize(6.75);
-    Label2->setFontBold(true);
-    Label2->setCaption("archi di longitudine, Diff.Declinazione, Asp.Sferici");
-    // The text a few pixels in from the window's edge, which would cut the
-    // first letter of this bold serif face, and the label as wide as that
-    // takes.
-    Label2->setWordWrap(false);
-    Label2->setIndent(4);
-    Label2->Move(0, 6600, std::max(3855.0, pixelsToTwips(Label2->sizeHint().width())), 255);
-
-    // The arcs take two lines, each whole: no wrapping, wide enough for the
-    // longest names and numbers (the wheel's drawing starts further right at
-    // this height), down to the window's bottom edge.
-    Label1 = new Label(client(), "Label1");
-    Label1->setWordWrap(false);
-    Label1->Move(0, 6855, 5250, 480);
 
     creaBarraStrumenti();
 }
@@ -242,14 +222,18 @@ void frmOutDati::creaBarraStrumenti() {
     Toolbar1->AddButton(QString(), tbrSeparator);
     for (int i = 6; i < 8; ++i) Toolbar1->AddButton(ChiaviPassi[i]).setToolTipText(SuggerimentiPassi[i]);
 
-    txtQuando = new TextBox(Toolbar1, "txtQuando");
-    txtQuando->Move(45, 45, 2460, 330);
-    txtTempi = new TextBox(Toolbar1, "txtTempi");
-    txtTempi->setText("1");
-    txtTempi->setToolTipText("Selezionare e premere uno dei pulsanti a dx ");
-    txtTempi->Move(pixelsToTwips(Toolbar1->Buttons(8).x()) + 15, 45, 690, 330);
-    UpDown1 = new UpDown(Toolbar1, "UpDown1");
-    UpDown1->Move(txtTempi->Left() + 690, 45, 255, 330);
+    using F = frmOutDati;
+    static const ControlTable<F> controlli = {
+        {&F::txtQuando, "txtQuando", "Toolbar1", "", {45, 45, 2460, 330}},
+        // In the tool bar's gap after the six units: their left follows the
+        // buttons before the gap (below).
+        {&F::txtTempi, "txtTempi", "Toolbar1", "1", {0, 45, 690, 330},
+         {.tip = "Selezionare e premere uno dei pulsanti a dx "}},
+        {&F::UpDown1, "UpDown1", "Toolbar1", "", {690, 45, 255, 330}},
+    };
+    buildControls(*this, controlli);
+    txtTempi->setLeft(pixelsToTwips(Toolbar1->Buttons(8).x()) + 15);
+    UpDown1->setLeft(txtTempi->Left() + 690);
     ON_EVENT(UpDown1, UpClick);
     ON_EVENT(UpDown1, DownClick);
     ON_EVENT(Toolbar1, ClickPulsante);

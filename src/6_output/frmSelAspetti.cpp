@@ -90,55 +90,31 @@ frmSelAspetti::frmSelAspetti() {
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaSelAspetti());
 
-    Picture1 = new PictureBox(client(), "Picture1");
-    Picture1->Move(480, 120, 2055, 2055);
-
-    Frame1 = new Frame(client(), "Frame1");
-    Frame1->Move(6840, 0, 4935, 2655);
-    Label1 = new Label(Frame1, "Label1");
-    Label1->setCaption("Orbita degli Aspetti");
+    using F = frmSelAspetti;
+    static const ControlTable<F> controlli = {
+        {&F::Picture1, "Picture1", nullptr, "", {480, 120, 2055, 2055}},
+        {&F::Frame1, "Frame1", nullptr, "", {6840, 0, 4935, 2655}},
+        {&F::Label1, "Label1", "Frame1", "Orbita degli Aspetti", {120, 360, 1545, 255}},
+        {&F::Text1, "Text1", "Frame1", "Text1", {1680, 240, 3135, 285}},
+        {&F::List1, "List1", "Frame1", "", {1680, 600, 3135, 1950},
+         {.fontName = "OCR A Extended", .fontSize = 8.25, .multiSelect = 1}},
+        {&F::Frame2, "Frame2", "Frame1", "Asp. sulla Ruota", {120, 720, 1455, 1335}},
+        {&F::Option1, "Option1", "Frame2", "MAGGIORI", {120, 360, 1215, 255}},
+        {&F::Option2, "Option2", "Frame2", "TUTTI", {120, 600, 1215, 255}},
+        {&F::Label3, "Label3", "Frame2", " Selezione >>>", {120, 960, 1335, 255}},
+        {&F::Command1, "Command1", "Frame1", "&Esci ", {120, 2230, 1455, 315}, {.cancel = true}},
+        // Wide enough for each sentence on a line of its own in the default
+        // face (the box was measured for a narrower screen font); the blanks
+        // between them end the first line.
+        {&F::Label2, "Label2", nullptr, TestoLabel2, {2760, 1560, 3600, 1095}, {.visible = false}},
+        {&F::MSFlexGrid1, "MSFlexGrid1", nullptr, "", {0, 2760, 11775, 3855}},
+    };
+    buildControls(*this, controlli);
     // The caption was measured for a narrower screen font: the condensed
     // face and the room up to the orb box keep it on one line.
     QFont stretto = Label1->font();
     stretto.setStretch(QFont::Condensed);
     Label1->setFont(stretto);
-    Label1->Move(120, 360, 1545, 255);
-    Text1 = new TextBox(Frame1, "Text1");
-    Text1->setText("Text1");
-    Text1->Move(1680, 240, 3135, 285);
-    List1 = new ListBox(Frame1, "List1");
-    List1->setMultiSelect(1);
-    List1->setFontName("OCR A Extended");
-    List1->setFontSize(8.25);
-    List1->Move(1680, 600, 3135, 1950);
-    Frame2 = new Frame(Frame1, "Frame2");
-    Frame2->setCaption("Asp. sulla Ruota");
-    Frame2->Move(120, 720, 1455, 1335);
-    Option1 = new OptionButton(Frame2, "Option1");
-    Option1->setCaption("MAGGIORI");
-    Option1->Move(120, 360, 1215, 255);
-    Option2 = new OptionButton(Frame2, "Option2");
-    Option2->setCaption("TUTTI");
-    Option2->Move(120, 600, 1215, 255);
-    Label3 = new Label(Frame2, "Label3");
-    Label3->setCaption(" Selezione >>>");
-    Label3->Move(120, 960, 1335, 255);
-    Command1 = new CommandButton(Frame1, "Command1");
-    Command1->setCaption("&Esci ");
-    Command1->Move(120, 2230, 1455, 315);
-    Command1->setCancel(true);
-
-    Label2 = new Label(client(), "Label2");
-    Label2->setWordWrap(true);
-    Label2->setCaption(TestoLabel2);
-    // Wide enough for each sentence on a line of its own in the default
-    // face (the box was measured for a narrower screen font); the blanks
-    // between them end the first line.
-    Label2->Move(2760, 1560, 3600, 1095);
-    Label2->setVisible(false);
-
-    MSFlexGrid1 = new FlexGrid(client(), "MSFlexGrid1");
-    MSFlexGrid1->Move(0, 2760, 11775, 3855);
 
     ON_EVENT(List1, MouseUp);
     ON_EVENT(Option1, Click);

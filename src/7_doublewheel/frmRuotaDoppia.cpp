@@ -31,7 +31,7 @@ const char* const ChiaviPassi[] = {"UnSec", "UnMin", "UnOra", "UnDay", "UnMese",
 const char* const SuggerimentiPassi[] = {" Secondi ", " Minuti ", " Ore ", " Days ", " Mesi ", " Years "};
 const char* const LetterePassi[] = {"s", "mi", "h", "D", "Me", "Y"};
 const QString SuggerimentoCaseTra = QStringLiteral("Cancella / Disegna  Case Transito");
-const QString SuggerimentoTempi = QStringLiteral(" Selezionare e premere uno dei pulsanti a dx ");
+const char* const SuggerimentoTempi = " Selezionare e premere uno dei pulsanti a dx ";
 
 const char* const VociPianeti[15] = {"TUTTI",  "Sole",    "Luna",   "Mercurio", "Venere",
                                       "Marte",  "Giove",   "Saturno", "Urano",   "Nettuno",
@@ -212,57 +212,40 @@ void frmRuotaDoppia::creaControlli() {
     caricaImmagini(*ImageList1);
     creaBarraStrumenti();
 
-    lbQuando = new Label(client(), "lbQuando");
-    lbQuando->setWordWrap(false);
-    lbQuando->setAutoSize(true);
-    lbQuando->Move(2400, 555);
-
-    Frame1 = new Frame(client(), "Frame1");
-    Frame1->setCaption(" Comparati ");
-    Frame1->Move(50, 8300 - 3300 - 50, 2595, 3300);
-    Label1 = new Label(Frame1, "Label1");
-    Label1->setCaption("Pianeti Interni");
-    Label1->Move(60, 240, 1215, 225);
-    Label2 = new Label(Frame1, "Label2");
-    Label2->setCaption("Pianeti Esterni");
-    Label2->Move(1320, 240, 1215, 225);
-    List1 = new ListBox(Frame1, "List1");
-    List1->Move(60, 480, 1215, 2760);
-    List2 = new ListBox(Frame1, "List2");
-    List2->Move(1320, 480, 1215, 2760);
-    for (ListBox* lista : {List1, List2}) {
-        lista->setMultiSelect(1);
-        for (const char* voce : VociPianeti) lista->AddItem(voce);
-    }
-    ON_EVENT(List1, MouseUp);
-    ON_EVENT(List2, MouseUp);
-
-    picFusi = new PictureBox(client(), "picFusi");
-    picFusi->setBorderStyle(1);
-    picFusi->Move(0, 360, 5295, 2850);
+    using F = frmRuotaDoppia;
+    static const ControlTable<F> controlli = {
+        // In the tool bar's gap; their left: piazzaTempi.
+        {&F::txtTempi, "txtTempi", "Toolbar1", "1", {0, 45, 690, 330}, {.tip = SuggerimentoTempi}},
+        {&F::UpDown1, "UpDown1", "Toolbar1", "", {690, 45, 255, 330}, {.tip = SuggerimentoTempi}},
+        // Sized to their captions: no width or height given (-1).
+        {&F::lbQuando, "lbQuando", nullptr, "", {2400, 555, -1, -1}, {.wordWrap = false, .autoSize = true}},
+        {&F::Frame1, "Frame1", nullptr, " Comparati ", {50, 8300 - 3300 - 50, 2595, 3300}},
+        {&F::Label1, "Label1", "Frame1", "Pianeti Interni", {60, 240, 1215, 225}},
+        {&F::Label2, "Label2", "Frame1", "Pianeti Esterni", {1320, 240, 1215, 225}},
+        {&F::List1, "List1", "Frame1", "", {60, 480, 1215, 2760},
+         {.multiSelect = 1, .items = {std::begin(VociPianeti), std::end(VociPianeti)}}},
+        {&F::List2, "List2", "Frame1", "", {1320, 480, 1215, 2760},
+         {.multiSelect = 1, .items = {std::begin(VociPianeti), std::end(VociPianeti)}}},
+        {&F::picFusi, "picFusi", nullptr, "", {0, 360, 5295, 2850}, {.border = 1}},
+        // Wide enough for its caption in this system's font.
+        {&F::cmdMirateOFF, "cmdMirateOFF", "picFusi", "Rilocate OFF", {60, 2520, 1455, 255},
+         {.fontName = "Arial", .fontSize = 8.25}},
+        {&F::lbCoord, "lbCoord", "picFusi", "", {2040, 2520, -1, -1},
+         {.wordWrap = false, .autoSize = true, .backStyle = 1}},
+        {&F::lstCityVicine, "lstCityVicine", nullptr, "", {0, 3240, 3975, 1230}},
+        {&F::lbNeoIndici, "lbNeoIndici", nullptr, "Costruzione Nuovi Indici. Attendere...", {6960, 3240, 3135, 735},
+         {.fontName = "MS Sans Serif", .fontSize = 13.5}},
+    };
+    buildControls(*this, controlli);
     picFusi->setPicture(MappaMondo());
     picFusi->setAutoRedraw(true);
-    cmdMirateOFF = new CommandButton(picFusi, "cmdMirateOFF");
-    cmdMirateOFF->setCaption("Rilocate OFF");
-    cmdMirateOFF->setFontName("Arial");
-    cmdMirateOFF->setFontSize(8.25);
-    cmdMirateOFF->Move(60, 2520, 1455, 255);  // wide enough for its caption in this system's font
+
+    ON_EVENT(UpDown1, UpClick);
+    ON_EVENT(UpDown1, DownClick);
+    ON_EVENT(Toolbar1, ClickPulsante);
+    ON_EVENT(List1, MouseUp);
+    ON_EVENT(List2, MouseUp);
     ON_EVENT(cmdMirateOFF, Click);
-    lbCoord = new Label(picFusi, "lbCoord");
-    lbCoord->setWordWrap(false);
-    lbCoord->setAutoSize(true);
-    lbCoord->setBackStyle(1);
-    lbCoord->Move(2040, 2520);
-
-    lstCityVicine = new ListBox(client(), "lstCityVicine");
-    lstCityVicine->Move(0, 3240, 3975, 1230);
-
-    lbNeoIndici = new Label(client(), "lbNeoIndici");
-    lbNeoIndici->setCaption("Costruzione Nuovi Indici. Attendere...");
-    lbNeoIndici->setFontName("MS Sans Serif");
-    lbNeoIndici->setFontSize(13.5);
-    lbNeoIndici->setWordWrap(true);
-    lbNeoIndici->Move(6960, 3240, 3135, 735);
 
     barraDiProgetto();
 }
@@ -277,15 +260,6 @@ void frmRuotaDoppia::creaBarraStrumenti() {
     Toolbar1->AddButton("CaseTra");
     Toolbar1->AddButton(QString(), tbrPlaceholder).setWidth(1020);
     for (const char* chiave : ChiaviPassi) Toolbar1->AddButton(chiave);
-
-    txtTempi = new TextBox(Toolbar1, "txtTempi");
-    txtTempi->setText("1");
-    txtTempi->setToolTipText(SuggerimentoTempi);
-    UpDown1 = new UpDown(Toolbar1, "UpDown1");
-    UpDown1->setToolTipText(SuggerimentoTempi);
-    ON_EVENT(UpDown1, UpClick);
-    ON_EVENT(UpDown1, DownClick);
-    ON_EVENT(Toolbar1, ClickPulsante);
 }
 
 void frmRuotaDoppia::barraDiProgetto() {

@@ -73,110 +73,104 @@ frmMenu::frmMenu() {
 
 // ---- design -------------------------------------------------------------------
 
-void frmMenu::creaRiquadro(int index, Frame* frame, const char* caption, double left, double top,
-                           const std::array<const char*, 9>& names) {
-    frame->setCaption(caption);
-    frame->Move(left, top, 3135, 3135);
-    // Name, city, header, line 1, header, line 2, line 4, header, line 3.
-    struct Posto {
-        double sinistra, cima, larghezza;
-        const char* intestazione;
-    };
-    const Posto posti[9] = {
-        {120, 480, 2895, nullptr},
-        {120, 795, 2895, nullptr},
-        {240, 1185, 2655, "   il                             alle         Estiva"},
-        {120, 1440, 2895, nullptr},
-        {120, 1905, 2775, "  longitudine        latitudine          fuso"},
-        {120, 2160, 2175, nullptr},
-        {2400, 2160, 615, nullptr},
-        {120, 2505, 2775, "  TSL                             JD"},
-        {120, 2760, 2895, nullptr},
-    };
-    Label* labels[9];
-    for (int i = 0; i < 9; ++i) {
-        labels[i] = new Label(frame, names[i]);
-        labels[i]->setWordWrap(false);
-        condensed(labels[i]);
-        labels[i]->Move(posti[i].sinistra, posti[i].cima, posti[i].larghezza, 255);
-        if (posti[i].intestazione) labels[i]->setCaption(posti[i].intestazione);
-    }
-    riquadri_[index] = EtichetteRiquadro{frame,     labels[0], labels[1], labels[2], labels[3],
-                                         labels[4], labels[5], labels[6], labels[7], labels[8]};
-}
-
 void frmMenu::creaControlli() {
-    PictureBox* c = client();
     ImageList1 = new ImageList(this, "ImageList1");
     ImageList1->Add(iconaVek());
 
-    // The left column: the sky with the option labels over it, the planet
-    // below with the two buttons.
-    Image1 = new Image(c, "Image1");
-    Image1->Move(120, 240, 2985, 3840);
+    using F = frmMenu;
+    // The option labels: no background of their own, their text drawn over
+    // the sky in the light colour.
+    static const ControlProps sulCielo{.foreColor = ColoreChiaro, .alignment = 2, .backStyle = 0};
+    static const ControlProps chiaro{.backColor = ColoreChiaro};
+    static const ControlProps riga{.wordWrap = false};
+    static const ControlProps spento{.enabled = false};
+    static const ControlProps astrolog{.visible = false, .fontName = "MS Serif"};
+    // The places of a frame's labels, the same in the four frames, and the
+    // headers' captions.
+    constexpr TwipsRect Nome{120, 480, 2895, 255}, Citta{120, 795, 2895, 255}, Intestazione1{240, 1185, 2655, 255},
+        Riga1{120, 1440, 2895, 255}, Intestazione2{120, 1905, 2775, 255}, Riga2{120, 2160, 2175, 255},
+        Riga4{2400, 2160, 615, 255}, Intestazione3{120, 2505, 2775, 255}, Riga3{120, 2760, 2895, 255},
+        Astrolog{1800, 180, 1215, 260};
+    static const QString il = "   il                             alle         Estiva";
+    static const QString longitudine = "  longitudine        latitudine          fuso";
+    static const QString tsl = "  TSL                             JD";
+    static const ControlTable<F> controlli = {
+        // The left column: the sky with the option labels over it, the
+        // planet below with the two buttons.
+        {&F::Image1, "Image1", nullptr, "", {120, 240, 2985, 3840}},
+        {&F::Image2, "Image2", nullptr, "", {120, 4080, 2985, 2400}},
+        {&F::Label38, "Label38", nullptr, "", {120, 600, 1440, 495}, sulCielo},
+        {&F::Label39, "Label39", nullptr, "", {120, 1320, 1440, 495}, sulCielo},
+        {&F::Label11, "Label11", nullptr, "", {120, 2040, 1440, 1815}, sulCielo},
+        {&F::Command2, "Command2", nullptr, "A&ggiorna", {240, 5520, 1455, 375},
+         {.visible = false, .backColor = ColoreChiaro}},
+        {&F::Command1, "Command1", nullptr, "S&elvane", {240, 6000, 1455, 375}, chiaro},
+
+        // The four frames: name, city, header, line 1, header, line 2,
+        // line 4, header, line 3. All but the natal one stay disabled until
+        // a chart comes into their slot.
+        {&F::Frame1, "Frame1", nullptr, " Natale", {3240, 120, 3135, 3135}},
+        {&F::Label1, "Label1", "Frame1", "Vuoto", Nome, riga},
+        {&F::Label2, "Label2", "Frame1", "Vuoto", Citta, riga},
+        {&F::Label6, "Label6", "Frame1", il, Intestazione1, riga},
+        {&F::Label3, "Label3", "Frame1", "", Riga1, riga},
+        {&F::Label7, "Label7", "Frame1", longitudine, Intestazione2, riga},
+        {&F::Label4, "Label4", "Frame1", "", Riga2, riga},
+        {&F::Label10, "Label10", "Frame1", "", Riga4, riga},
+        {&F::Label8, "Label8", "Frame1", tsl, Intestazione3, riga},
+        {&F::Label5, "Label5", "Frame1", "", Riga3, riga},
+
+        {&F::Frame2, "Frame2", nullptr, "Transito", {6480, 120, 3135, 3135}, spento},
+        {&F::Label9, "Label9", "Frame2", "", Nome, riga},
+        {&F::Label12, "Label12", "Frame2", "", Citta, riga},
+        {&F::Label29, "Label29", "Frame2", il, Intestazione1, riga},
+        {&F::Label13, "Label13", "Frame2", "", Riga1, riga},
+        {&F::Label32, "Label32", "Frame2", longitudine, Intestazione2, riga},
+        {&F::Label14, "Label14", "Frame2", "", Riga2, riga},
+        {&F::Label15, "Label15", "Frame2", "", Riga4, riga},
+        {&F::Label35, "Label35", "Frame2", tsl, Intestazione3, riga},
+        {&F::Label16, "Label16", "Frame2", "", Riga3, riga},
+        {&F::cmdAA_Tra, "cmdAA_Tra", "Frame2", "A&vvia  Astrolog", Astrolog, astrolog},
+
+        {&F::Frame3, "Frame3", nullptr, "Rivoluzione", {3240, 3360, 3135, 3135}, spento},
+        {&F::Label17, "Label17", "Frame3", "", Nome, riga},
+        {&F::Label18, "Label18", "Frame3", "", Citta, riga},
+        {&F::Label30, "Label30", "Frame3", il, Intestazione1, riga},
+        {&F::Label19, "Label19", "Frame3", "", Riga1, riga},
+        {&F::Label33, "Label33", "Frame3", longitudine, Intestazione2, riga},
+        {&F::Label20, "Label20", "Frame3", "", Riga2, riga},
+        {&F::Label21, "Label21", "Frame3", "", Riga4, riga},
+        {&F::Label36, "Label36", "Frame3", tsl, Intestazione3, riga},
+        {&F::Label22, "Label22", "Frame3", "", Riga3, riga},
+        {&F::cmdAA_Riv, "cmdAA_Riv", "Frame3", "A&vvia  Astrolog", Astrolog, astrolog},
+
+        {&F::Frame4, "Frame4", nullptr, "Direzione", {6480, 3360, 3135, 3135}, spento},
+        {&F::Label23, "Label23", "Frame4", "", Nome, riga},
+        {&F::Label24, "Label24", "Frame4", "", Citta, riga},
+        {&F::Label31, "Label31", "Frame4", il, Intestazione1, riga},
+        {&F::Label25, "Label25", "Frame4", "", Riga1, riga},
+        {&F::Label34, "Label34", "Frame4", longitudine, Intestazione2, riga},
+        {&F::Label26, "Label26", "Frame4", "", Riga2, riga},
+        {&F::Label27, "Label27", "Frame4", "", Riga4, riga},
+        {&F::Label37, "Label37", "Frame4", tsl, Intestazione3, riga},
+        {&F::Label28, "Label28", "Frame4", "", Riga3, riga},
+        {&F::cmdAA_Dir, "cmdAA_Dir", "Frame4", "A&vvia  Astrolog", Astrolog, astrolog},
+    };
+    buildControls(*this, controlli);
+
     Image1->setStretch(true);
     Image1->setPicture(disegnoCieloVek(twipsToPixels(2985), twipsToPixels(3840)));
-    Image2 = new Image(c, "Image2");
-    Image2->Move(120, 4080, 2985, 2400);
     Image2->setStretch(true);
     Image2->setPicture(disegnoPianetaVek(twipsToPixels(2985), twipsToPixels(2400)));
-    Label38 = new Label(c, "Label38");
-    Label38->Move(120, 600, 1440, 495);
-    Label39 = new Label(c, "Label39");
-    Label39->Move(120, 1320, 1440, 495);
-    Label11 = new Label(c, "Label11");
-    Label11->Move(120, 2040, 1440, 1815);
-    for (Label* l : {Label38, Label39, Label11}) {
-        l->setBackStyle(0);
-        l->setForeColor(ColoreChiaro);
-        l->setWordWrap(true);
-        l->setAlignment(2);
-    }
-    Command2 = new CommandButton(c, "Command2");
-    Command2->setCaption("A&ggiorna");
-    Command2->Move(240, 5520, 1455, 375);
-    Command2->setVisible(false);
-    Command1 = new CommandButton(c, "Command1");
-    Command1->setCaption("S&elvane");
-    Command1->Move(240, 6000, 1455, 375);
-    for (CommandButton* b : {Command1, Command2}) b->setBackColor(ColoreChiaro);
-
-    // The four frames.
-    Frame1 = new Frame(c, "Frame1");
-    Frame2 = new Frame(c, "Frame2");
-    Frame3 = new Frame(c, "Frame3");
-    Frame4 = new Frame(c, "Frame4");
-    creaRiquadro(0, Frame1, " Natale", 3240, 120,
-                 {"Label1", "Label2", "Label6", "Label3", "Label7", "Label4", "Label10", "Label8", "Label5"});
-    creaRiquadro(1, Frame2, "Transito", 6480, 120,
-                 {"Label9", "Label12", "Label29", "Label13", "Label32", "Label14", "Label15", "Label35", "Label16"});
-    creaRiquadro(2, Frame3, "Rivoluzione", 3240, 3360,
-                 {"Label17", "Label18", "Label30", "Label19", "Label33", "Label20", "Label21", "Label36", "Label22"});
-    creaRiquadro(3, Frame4, "Direzione", 6480, 3360,
-                 {"Label23", "Label24", "Label31", "Label25", "Label34", "Label26", "Label27", "Label37", "Label28"});
-    auto names = [](const EtichetteRiquadro& f, Label*& nome, Label*& city, Label*& h1, Label*& l1, Label*& h2,
-                    Label*& l2, Label*& l4, Label*& h3, Label*& l3) {
-        nome = f.nome, city = f.citta, h1 = f.intestazione1, l1 = f.riga1, h2 = f.intestazione2;
-        l2 = f.riga2, l4 = f.riga4, h3 = f.intestazione3, l3 = f.riga3;
-    };
-    names(riquadri_[0], Label1, Label2, Label6, Label3, Label7, Label4, Label10, Label8, Label5);
-    names(riquadri_[1], Label9, Label12, Label29, Label13, Label32, Label14, Label15, Label35, Label16);
-    names(riquadri_[2], Label17, Label18, Label30, Label19, Label33, Label20, Label21, Label36, Label22);
-    names(riquadri_[3], Label23, Label24, Label31, Label25, Label34, Label26, Label27, Label37, Label28);
-    Label1->setCaption("Vuoto");
-    Label2->setCaption("Vuoto");
-    for (Frame* f : {Frame2, Frame3, Frame4}) f->setEnabled(false);
-
-    cmdAA_Tra = new CommandButton(Frame2, "cmdAA_Tra");
-    cmdAA_Riv = new CommandButton(Frame3, "cmdAA_Riv");
-    cmdAA_Dir = new CommandButton(Frame4, "cmdAA_Dir");
-    for (CommandButton* b : {cmdAA_Tra, cmdAA_Riv, cmdAA_Dir}) {
-        b->setCaption("A&vvia  Astrolog");
-        b->setFontName("MS Serif");
-        condensed(b);
-        b->Move(1800, 180, 1215, 260);
-        b->setVisible(false);
-    }
+    riquadri_ = {{
+        {Frame1, Label1, Label2, Label6, Label3, Label7, Label4, Label10, Label8, Label5},
+        {Frame2, Label9, Label12, Label29, Label13, Label32, Label14, Label15, Label35, Label16},
+        {Frame3, Label17, Label18, Label30, Label19, Label33, Label20, Label21, Label36, Label22},
+        {Frame4, Label23, Label24, Label31, Label25, Label34, Label26, Label27, Label37, Label28},
+    }};
+    for (const EtichetteRiquadro& r : riquadri_)
+        for (Label* l : r.etichette()) condensed(l);
+    for (CommandButton* b : {cmdAA_Tra, cmdAA_Riv, cmdAA_Dir}) condensed(b);
 
     setClientSize(9735, 6615);
 }
@@ -216,10 +210,7 @@ void frmMenu::Form_QueryUnload(int& Cancel, int UnloadMode) {
 // ---- the slot protocol --------------------------------------------------------------
 
 void frmMenu::nascondiEtichetteSlot(int index) {
-    const EtichetteRiquadro& f = riquadri_[index];
-    for (Label* l :
-         {f.nome, f.citta, f.riga1, f.riga2, f.riga4, f.riga3, f.intestazione1, f.intestazione2, f.intestazione3})
-        l->setVisible(false);
+    for (Label* l : riquadri_[index].etichette()) l->setVisible(false);
 }
 
 void frmMenu::aggiornaRiquadro(int index) {
@@ -229,9 +220,7 @@ void frmMenu::aggiornaRiquadro(int index) {
     const EtichetteRiquadro& f = riquadri_[index];
     if (index > 0) {
         f.riquadro->setEnabled(true);
-        for (Label* l :
-             {f.nome, f.citta, f.riga1, f.riga2, f.riga4, f.riga3, f.intestazione1, f.intestazione2, f.intestazione3})
-            l->setVisible(true);
+        for (Label* l : f.etichette()) l->setVisible(true);
     }
     f.nome->setCaption(tema.Nome.str());
     f.citta->setCaption(tema.City.str());

@@ -151,12 +151,13 @@ private:
         Label* riga4;          // zone
         Label* intestazione3;  // TSL, JD
         Label* riga3;          // sidereal time and Julian day
+        std::array<Label*, 9> etichette() const {
+            return {nome, citta, intestazione1, riga1, intestazione2, riga2, riga4, intestazione3, riga3};
+        }
     };
 
     void creaMenu();
     void creaControlli();
-    void creaRiquadro(int index, Frame* frame, const char* caption, double left, double top,
-                      const std::array<const char*, 9>& names);
     void collegaEventi();
     // The summary of slot `index` (0 to 3) into its frame.
     void aggiornaRiquadro(int index);

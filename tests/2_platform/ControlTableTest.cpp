@@ -1,10 +1,11 @@
 // A window's controls built from their table: each of the entry's kind,
 // kept in its member, on its container (the client area, a frame, a tab's
-// page, one made by code before the table), captioned and placed as the
-// entry says, in the table's order, which is the order of Tab; the
-// properties given set as the window's code would set them, the others
-// left as a control is made; and a table that names a container not yet
-// made, or gives a kind a property it has not, refused at once.
+// page, one made by code before the table, on the client area or on a tool
+// bar above it), captioned and placed as the entry says, in the table's
+// order, which is the order of Tab; the properties given set as the
+// window's code would set them, the others left as a control is made; and
+// a table that names a container not yet made, or gives a kind a property
+// it has not, refused at once.
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -51,6 +52,39 @@ public:
     OptionButton* Option1 = nullptr;
     CommandButton* Command1 = nullptr;
     CommandButton* Command2 = nullptr;
+};
+
+// Controls on containers the window made by code before its table: a tool
+// bar taken off the client area into a row of its own above it, a tab
+// control, a frame within a picture box.
+class frmSuContenitori : public Form {
+public:
+    frmSuContenitori() {
+        using F = frmSuContenitori;
+        setClientSize(6000, 4000);
+        Toolbar1 = new Toolbar(client(), "Toolbar1");
+        Toolbar1->AddButton("Uno");
+        placeAboveClient(Toolbar1);
+        Tabs1 = new SSTab(client(), "Tabs1", 2);
+        Tabs1->Move(120, 120, 2800, 2000);
+        Picture1 = new PictureBox(client(), "Picture1");
+        Picture1->Move(3000, 120, 2800, 2000);
+        Frame1 = new Frame(Picture1, "Frame1");
+        Frame1->Move(60, 60, 2000, 1500);
+        static const ControlTable<F> controlli = {
+            {&F::Text1, "Text1", "Toolbar1", "1", {600, 45, 690, 330}},
+            {&F::Label1, "Label1", "Tabs1", "Secondo", {120, 120, -1, -1}, {.page = 1, .wordWrap = false, .autoSize = true}},
+            {&F::Option1, "Option1", "Frame1", "Sì", {120, 240, 1000, 300}},
+        };
+        buildControls(*this, controlli);
+    }
+    Toolbar* Toolbar1 = nullptr;
+    SSTab* Tabs1 = nullptr;
+    PictureBox* Picture1 = nullptr;
+    Frame* Frame1 = nullptr;
+    TextBox* Text1 = nullptr;
+    Label* Label1 = nullptr;
+    OptionButton* Option1 = nullptr;
 };
 
 class frmSbagliato : public Form {
@@ -112,6 +146,22 @@ TEST_F(ControlTableTest, EachControlIsMadeOfItsKindOnItsContainerCaptionedAndPla
     EXPECT_FALSE(f.Command1->design().fontBold.has_value());
     EXPECT_TRUE(f.Label2->WordWrap());
     EXPECT_FALSE(f.Label2->AutoSize());
+}
+
+TEST_F(ControlTableTest, AnEntryStandsOnAnyContainerTheWindowMadeByCodeOnTheClientAreaOrAboveIt) {
+    frmSuContenitori& f = forms::get<frmSuContenitori>();
+    // The tool bar is no longer on the client area.
+    ASSERT_FALSE(f.client()->isAncestorOf(f.Toolbar1));
+    EXPECT_EQ(f.Text1->parentWidget(), f.Toolbar1);
+    EXPECT_EQ(f.Text1->Text(), "1");
+    EXPECT_EQ(f.Text1->Left(), 600);
+    EXPECT_EQ(f.Label1->parentWidget(), f.Tabs1->page(1));
+    EXPECT_EQ(f.Option1->parentWidget(), f.Frame1);
+    // A label sized to its caption: the place given, no size.
+    EXPECT_EQ(f.Label1->design().left, 120);
+    EXPECT_FALSE(f.Label1->design().width.has_value());
+    EXPECT_FALSE(f.Label1->design().height.has_value());
+    EXPECT_EQ(f.Label1->width(), f.Label1->sizeHint().width());
 }
 
 TEST_F(ControlTableTest, TheTablesOrderIsTheOrderOfTab) {
