@@ -121,7 +121,10 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    if (!event->spontaneous()) framing_->disarm();
+    if (!event->spontaneous()) {
+        framing_->disarm();
+        placedAt_.reset();
+    }
     if (modalLoop_ && !event->spontaneous()) modalLoop_->quit();
 }
 
@@ -141,16 +144,23 @@ void Form::fitOnScreen() {
     fitSize(frame);
     if (movedTo_) goal_ = {*movedTo_, false};
     else if (!shownOnce_ && !testAttribute(Qt::WA_Moved)) goal_ = middleOfScreen(*this);
-    else goal_ = whereItStands(*this);
+    // Placed by an earlier fit of this show and not framed yet (a bar
+    // shown with the window fits it before its own show does): it stands
+    // where the program put it with margins guessed, which is no place of
+    // its own; its goal holds, so that the framing places it there.
+    else if (!placedAt_ || *placedAt_ != geometry().topLeft()) goal_ = whereItStands(*this);
     movedTo_.reset();
     shownOnce_ = true;
     placeFrame(*this, goal_, frame);
+    placedAt_ = geometry().topLeft();
 }
 
 void Form::fitFramed(const QMargins& frame) {
     if (isMaximized() || isFullScreen()) return;
     fitSize(frame);
     placeFrame(*this, goal_, frame);
+    // Framed: from now on it stands where it stands.
+    placedAt_.reset();
 }
 
 void Form::fitSize(const QMargins& frame) {

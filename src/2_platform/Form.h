@@ -43,13 +43,16 @@
 // bar included: in the middle of it the first time unless code placed it
 // (Move: the frame's top-left corner), and moved in when it would stand
 // beyond an edge; placed again, with the frame's own margins, once the
-// window manager has framed it. A window larger than the screen's available
-// area is made as large as the area and its client area scrolls: the
-// controls keep their places in twips and the client area its size
-// (ScaleWidth, ScaleHeight), and the window shows the part in view, with
-// scroll bars to reach the rest. On a screen scaled by a fraction every size
-// the window takes is one the window manager keeps whole, to its last row
-// and column of pixels (keepSizeInSteps).
+// window manager has framed it. Until then it stands where the program put
+// it with the margins guessed, no place of its own: fitted again before it
+// is framed (a bar shown with it, a new size), it keeps its goal, the middle
+// or its corner. A window larger than the screen's available area is made
+// as large as the area and its client area scrolls: the controls keep their
+// places in twips and the client area its size (ScaleWidth, ScaleHeight),
+// and the window shows the part in view, with scroll bars to reach the rest.
+// On a screen scaled by a fraction every size the window takes is one the
+// window manager keeps whole, to its last row and column of pixels
+// (keepSizeInSteps).
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -190,6 +193,7 @@ private:
     bool shownOnce_ = false;
     FrameGoal goal_;                     // where the last fit put the frame
     std::optional<QPoint> movedTo_;      // the frame's corner that Move gave, until a fit honours it
+    std::optional<QPoint> placedAt_;     // where a fit of this show put the window, until it is framed
     FramingWatch* framing_;
     QEventLoop* modalLoop_ = nullptr;
     bool loaded_ = false;

@@ -125,6 +125,21 @@ public:
     TextBox* Text1;
 };
 
+// A window whose tool bar shows with it, as the double wheel's: the bar
+// makes the window fit itself while the window is being shown, before the
+// window's own show does.
+class frmBarraConLaFinestra : public Form {
+public:
+    frmBarraConLaFinestra() {
+        setCaption("Barra con la finestra");
+        setClientSize(6000, 3000);
+        Toolbar1 = new Toolbar(client(), "Toolbar1");
+        Toolbar1->AddButton("Uno");
+        placeAboveClient(Toolbar1);
+    }
+    Toolbar* Toolbar1;
+};
+
 class FormTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -407,6 +422,30 @@ TEST_F(FormTest, AWindowLargerThanTheScreenFitsItAndScrollsItsClientArea) {
         EXPECT_TRUE(inVista(angolo));
         unloadAllForms();
     }
+}
+
+// A window placed in the middle of the screen keeps the middle as its goal
+// until the window system has framed it: until then it stands where the
+// program put it with the frame's margins guessed, which is no place of its
+// own. Fitted again while it shows (its bar fits it before its own show
+// does) or given a new size before it is framed, it is framed in the middle.
+// Once framed and moved, a new size leaves it where it stands.
+TEST_F(FormTest, AWindowIsFramedInTheMiddleWhateverItsSizeBeforeFraming) {
+    frmBarraConLaFinestra& f = forms::get<frmBarraConLaFinestra>();
+    const QRect area = f.screen()->availableGeometry();
+    f.Show();
+    f.setClientSize(8000, 4000);
+    // Framed (offscreen, by margins of its own) once it is exposed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.windowHandle()->isExposed(); }));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(f.Toolbar1->isHidden());
+    const QPoint dalMezzo = f.frameGeometry().center() - area.center();
+    EXPECT_LE(dalMezzo.manhattanLength(), 1) << dalMezzo.x() << ", " << dalMezzo.y() << " off the middle";
+    f.move(area.left() + 60, area.top() + 80);
+    const QPoint spostata = f.geometry().topLeft();
+    f.setClientSize(7000, 3500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.geometry().topLeft(), spostata);
 }
 
 // Message and input boxes and file dialogs open in the middle of the window

@@ -21,8 +21,8 @@
 // steps of pixels, and a size between two would lose the row and column
 // where a button meets the edge); a window that places itself ("Equazione del
 // Tempo" and "TE, TU" at 50, 50 twips) stands there, a maximized one (the
-// chart page) over the whole area, any other in the middle of the area (a
-// frameless one, the splash, by its own area); each dialog
+// chart page) over the whole area, any other in the middle of the area, to
+// a pixel or two (a frameless one, the splash, by its own area); each dialog
 // stands centred over the window it was opened from (as far as the area
 // allows), and the screen shows it painted: over its own area, enough of
 // its background colour and some pixels of text. The dialogs come as the
@@ -385,6 +385,19 @@ QPoint centrataEntro(const QRect& area, QPoint centro, QSize dimensione) {
 
 bool vicini(QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= kTolleranza && std::abs(a.y() - b.y()) <= kTolleranza; }
 
+// A window in the middle of the screen stands there to within the rounding
+// of a scaled screen: its frame's corner no more than this from the exact
+// middle's, either way.
+constexpr int kScartoDalMezzo = 2;
+
+// How far the frame's top-left corner stands from where it would stand in
+// the exact middle of the area, in halves of a pixel (the middle may fall
+// between two pixels).
+QPoint mezziPixelDalMezzo(const QRect& area, const QRect& cornice) {
+    return {2 * (cornice.left() - area.left()) - (area.width() - cornice.width()),
+            2 * (cornice.top() - area.top()) - (area.height() - cornice.height())};
+}
+
 }  // namespace
 
 // Each window's frame within the work area, where it should stand, with
@@ -447,11 +460,14 @@ TEST(WindowManager, FramesStandWithinTheScreenAndDialogsOverTheirWindow) {
                                 vicini(cornice.bottomRight(), area.bottomRight()))
                         << "not over the whole area";
                     break;
-                case Placement::Middle:
-                    EXPECT_TRUE(vicini(cornice.topLeft(), centrataEntro(area, area.center(), cornice.size())))
-                        << "not in the middle of the screen";
+                case Placement::Middle: {
+                    const QPoint scarto = mezziPixelDalMezzo(area, cornice);
+                    EXPECT_TRUE(std::abs(scarto.x()) <= 2 * kScartoDalMezzo &&
+                                std::abs(scarto.y()) <= 2 * kScartoDalMezzo)
+                        << "not in the middle of the screen: " << scarto.x() / 2.0 << ", " << scarto.y() / 2.0
+                        << " pixels off";
                     break;
-                case Placement::OffTheMiddle: break;
+                }
                 }
             } else {
                 ASSERT_EQ(p.size(), 12);
