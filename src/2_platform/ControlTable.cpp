@@ -1,5 +1,7 @@
 #include "2_platform/ControlTable.h"
 
+#include <algorithm>
+
 namespace orvandi::controltable {
 
 QWidget* surfaceOf(QWidget* container, const char* name, int page) {
@@ -21,6 +23,12 @@ QWidget* containerOf(const Form& window, const std::map<std::string, QWidget*>& 
     for (QWidget* w : window.findChildren<QWidget*>(QString::fromUtf8(name)))
         if (dynamic_cast<DesignedControl*>(w)) return surfaceOf(w, name, page);
     throw std::logic_error(std::string("no container ") + name + " made before the controls it holds");
+}
+
+void chainTabOrder(std::vector<std::pair<int, QWidget*>> places) {
+    std::stable_sort(places.begin(), places.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < places.size(); ++i) QWidget::setTabOrder(places[i - 1].second, places[i].second);
 }
 
 void refuse(const char* name, const char* property) {

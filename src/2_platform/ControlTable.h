@@ -1,8 +1,9 @@
 #pragma once
 // A window's controls as one table, of the same form in every window (as
 // MenuTable.h is for the menu bar): one entry a control, in the order the
-// controls are made, which is the window's order of Tab and the order in
-// which they stack. An entry gives, in this order:
+// controls are made, which is the order in which they stack and the
+// window's order of Tab, unless entries give their own place in it
+// (ControlProps::tabIndex). An entry gives, in this order:
 //
 //   member      the member that keeps the control (&F::Label3); its type
 //               is the control's kind (Label, TextBox, CommandButton, ...)
@@ -88,6 +89,10 @@ struct TwipsRect {
 struct ControlProps {
     // The tab of a tab control (SSTab) whose page holds the control.
     int page = -1;
+    // The control's place in the order of Tab where it is not the order of
+    // making: the controls of the table that give one follow each other by
+    // it, the first of them standing where it was made.
+    std::optional<int> tabIndex = std::nullopt;
     bool visible = true;
     bool enabled = true;
     // The font: face (one of FontNames.h), size in points, weight.
@@ -157,6 +162,9 @@ QWidget* surfaceOf(QWidget* container, const char* name, int page);
 QWidget* containerOf(const Form& window, const std::map<std::string, QWidget*>& built, const char* name, int page);
 
 [[noreturn]] void refuse(const char* name, const char* property);
+
+// The controls given a place in the order of Tab, one after the other by it.
+void chainTabOrder(std::vector<std::pair<int, QWidget*>> places);
 
 template <class C>
 C* make(QWidget* parent, const char* name, const ControlProps& p) {
@@ -246,6 +254,7 @@ void applyEntry(C& c, const E& e) {
 template <class W>
 void buildControls(W& window, const ControlTable<W>& table) {
     std::map<std::string, QWidget*> built;
+    std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const ControlEntry<W>& e : table) {
         QWidget* parent = controltable::containerOf(window, built, e.container, e.props.page);
         std::visit(
@@ -255,9 +264,11 @@ void buildControls(W& window, const ControlTable<W>& table) {
                 window.*member = c;
                 controltable::applyEntry(*c, e);
                 built.emplace(e.name, c);
+                if (e.props.tabIndex) tabOrder.emplace_back(*e.props.tabIndex, c);
             },
             e.member);
     }
+    controltable::chainTabOrder(tabOrder);
 }
 
 }  // namespace orvandi

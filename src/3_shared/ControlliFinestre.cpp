@@ -7,82 +7,6 @@
 
 namespace orvandi {
 
-Label* nuovaEtichetta(QWidget* parent, const char* nome, const QString& caption, double left, double top,
-                      double width, double height) {
-    Label* l = new Label(parent, nome);
-    l->setCaption(caption);
-    l->Move(left, top, width, height);
-    return l;
-}
-
-TextBox* nuovaCasella(QWidget* parent, const char* nome, double left, double top, double width, double height) {
-    TextBox* b = new TextBox(parent, nome);
-    b->Move(left, top, width, height);
-    return b;
-}
-
-CommandButton* nuovoPulsante(QWidget* parent, const char* nome, const QString& caption, double left, double top,
-                             double width, double height) {
-    CommandButton* b = new CommandButton(parent, nome);
-    b->setCaption(caption);
-    b->Move(left, top, width, height);
-    return b;
-}
-
-ComboBox* nuovaCombo(QWidget* parent, const char* nome, int stile, double left, double top, double width) {
-    ComboBox* c = new ComboBox(parent, nome, stile);
-    c->Move(left, top, width, 330);
-    return c;
-}
-
-OptionButton* nuovaOpzione(QWidget* parent, const char* nome, const QString& caption, double left, double top,
-                           double width) {
-    OptionButton* o = new OptionButton(parent, nome);
-    o->setCaption(caption);
-    o->Move(left, top, width, 300);
-    return o;
-}
-
-Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, double left, double top,
-                    double width, double height, bool grassetto) {
-    Frame* f = new Frame(parent, nome);
-    if (grassetto) {
-        f->setFontName("MS Sans Serif");
-        f->setFontBold(true);
-    }
-    f->setCaption(caption);
-    f->Move(left, top, width, height);
-    return f;
-}
-
-Label* etichettaSuUnaRiga(QWidget* parent, const char* nome, const QString& caption, double left, double top,
-                          double width, double height, bool grassetto) {
-    Label* l = nuovaEtichetta(parent, nome, caption, left, top, width, height);
-    if (grassetto) {
-        l->setFontName("MS Sans Serif");
-        l->setFontSize(8.25);
-    }
-    l->setFontBold(grassetto);
-    l->setWordWrap(false);
-    l->setAutoSize(true);
-    return l;
-}
-
-TextBox* casellaSenzaGrassetto(QWidget* parent, const char* nome, double left, double top, double width,
-                               double height) {
-    TextBox* b = nuovaCasella(parent, nome, left, top, width, height);
-    b->setFontBold(false);
-    return b;
-}
-
-CommandButton* pulsanteSuUnaRiga(QWidget* parent, const char* nome, const QString& caption, double left,
-                                 double top, double width, double height) {
-    CommandButton* b = nuovoPulsante(parent, nome, caption, left, top, width, height);
-    b->setFontBold(false);
-    pulsanteSuUnaRiga(b);
-    return b;
-}
-
 void pulsanteSuUnaRiga(CommandButton* pulsante) {
     // The button shows its caption broken at blanks where it does not fit
     // its width (written again here: a hidden button has not yet been told
@@ -104,12 +28,16 @@ void rimpicciolisciFinche(QWidget* controllo, QFont f, const std::function<bool(
 
 }  // namespace
 
-void stringiFinche(QWidget* controllo, const std::function<bool()>& troppoLargo) {
-    if (!troppoLargo()) return;
+void facciaStretta(QWidget* controllo) {
     QFont f = controllo->font();
     f.setStretch(QFont::Condensed);
     controllo->setFont(f);
-    rimpicciolisciFinche(controllo, f, troppoLargo);
+}
+
+void stringiFinche(QWidget* controllo, const std::function<bool()>& troppoLargo) {
+    if (!troppoLargo()) return;
+    facciaStretta(controllo);
+    rimpicciolisciFinche(controllo, controllo->font(), troppoLargo);
 }
 
 int larghezzaTestoCasella(const TextBox* casella) {

@@ -1,6 +1,5 @@
 #pragma once
-// The makers of the windows' controls, each created on its container and
-// placed in twips as the windows were laid out, and the helpers that keep a
+// The properties the windows' tables share, and the helpers that keep a
 // text whole in its control. The search and tool windows set each
 // control's font, and a label of one line there takes the width of its
 // caption, since this system's fonts draw wider than the ones the windows
@@ -13,49 +12,25 @@
 
 namespace orvandi {
 
-// The makers: a control created on its container, captioned and placed in
-// twips in one call, in the container's font.
-Label* nuovaEtichetta(QWidget* parent, const char* nome, const QString& caption, double left, double top,
-                      double width, double height = 240);
-TextBox* nuovaCasella(QWidget* parent, const char* nome, double left, double top, double width,
-                      double height = 300);
-CommandButton* nuovoPulsante(QWidget* parent, const char* nome, const QString& caption, double left, double top,
-                             double width, double height = 420);
-ComboBox* nuovaCombo(QWidget* parent, const char* nome, int stile, double left, double top, double width);
-OptionButton* nuovaOpzione(QWidget* parent, const char* nome, const QString& caption, double left, double top,
-                           double width);
-// The same for a window made from a table (ControlTable.h): what the
-// search and tool windows' makers below set, as properties of an entry.
-// A frame whose caption is bold in the designed face; a control not bold
-// (a frame with a bold caption does not make its contents bold); a label
-// of one line that takes the width of its caption, not bold, or bold in
-// the designed face.
+// The properties of the search and tool windows' controls, for their
+// tables (ControlTable.h), in a font of their own: a frame whose caption is
+// bold in the designed face; a control not bold (a frame with a bold
+// caption does not make its contents bold); a label of one line that takes
+// the width of its caption, not bold, or bold in the designed face.
 inline const ControlProps CorniceInGrassetto{.fontName = "MS Sans Serif", .bold = true};
 inline const ControlProps SenzaGrassetto{.bold = false};
 inline const ControlProps EtichettaSuUnaRiga{.bold = false, .wordWrap = false, .autoSize = true};
 inline const ControlProps EtichettaSuUnaRigaInGrassetto{
     .fontName = "MS Sans Serif", .fontSize = 8.25, .bold = true, .wordWrap = false, .autoSize = true};
 
-// A frame; a bold caption is drawn in the designed face.
-Frame* nuovaCornice(QWidget* parent, const char* nome, const QString& caption, double left, double top,
-                    double width, double height, bool grassetto = false);
-
-// The same controls of the search and tool windows, in a font of their own
-// (a frame with a bold caption does not make its contents bold): a label of
-// one line that takes the width of its caption, bold in the designed face
-// when asked; a box whose text is never bold; a button whose caption
-// stands on one line (pulsanteSuUnaRiga below).
-Label* etichettaSuUnaRiga(QWidget* parent, const char* nome, const QString& caption, double left, double top,
-                          double width, double height, bool grassetto = false);
-TextBox* casellaSenzaGrassetto(QWidget* parent, const char* nome, double left, double top, double width,
-                               double height = 285);
-CommandButton* pulsanteSuUnaRiga(QWidget* parent, const char* nome, const QString& caption, double left,
-                                 double top, double width, double height);
 // A caption that would break onto a second line in the button's width is
 // drawn in the condensed face, and a quarter point smaller at a time while
 // it still breaks, so that it stands on one line in the button's designed
 // size.
 void pulsanteSuUnaRiga(CommandButton* pulsante);
+// A text written for a narrower screen font than this system's, in the
+// control's condensed face.
+void facciaStretta(QWidget* controllo);
 // While `troppoLargo` holds, the control's text is drawn in the condensed
 // face, then a quarter point smaller at a time (down to 6 points).
 void stringiFinche(QWidget* controllo, const std::function<bool()>& troppoLargo);

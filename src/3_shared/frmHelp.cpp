@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "2_platform/ControlTable.h"
+#include "3_shared/ControlliFinestre.h"
 
 namespace orvandi {
 
@@ -62,9 +63,7 @@ void MostraAiuto(const QString& Titolo, const QString& Testo, const OpzioniAiuto
     // Texts written for a narrower screen font: a line that would pass the
     // window's edge is drawn in the condensed face.
     if (f.lbHelpFuso->Left() + f.lbHelpFuso->Width() > f.ScaleWidth()) {
-        QFont font = f.lbHelpFuso->font();
-        font.setStretch(QFont::Condensed);
-        f.lbHelpFuso->setFont(font);
+        facciaStretta(f.lbHelpFuso);
         f.lbHelpFuso->adjustSize();
     }
     if (opzioni.EsciSinistra >= 0 && opzioni.EsciCima >= 0) {

@@ -43,11 +43,14 @@ frmFusiEstive::frmFusiEstive() {
     setCaption("Selvane - Fusi / Estive");
     using F = frmFusiEstive;
     static const ControlProps grassetto{.bold = true};
+    // The order of Tab is not the order in which the controls stack: the
+    // new row's boxes and the buttons come before the list, and the zone
+    // list of the new row after the boxes it stands over.
     static const ControlTable<F> controlli = {
         {&F::Text2, "Text2", nullptr, IntestazioneEstiveFinestra, {120, 120, 7440, 300},
-         {.fontName = "Courier", .fontSize = 9.75, .locked = true}},
-        {&F::List1, "List1", nullptr, "", {120, 420, 7440, 2760}, {.fontName = "MS Sans Serif", .fontSize = 9.75}},
-        {&F::cmbZoneOrarie, "cmbZoneOrarie", nullptr, "", {120, 3240, 7440, 330}, {.visible = false, .style = 2}},
+         {.tabIndex = 0, .fontName = "Courier", .fontSize = 9.75, .locked = true}},
+        {&F::List1, "List1", nullptr, "", {120, 420, 7440, 2760}, {.tabIndex = 11, .fontName = "MS Sans Serif", .fontSize = 9.75}},
+        {&F::cmbZoneOrarie, "cmbZoneOrarie", nullptr, "", {120, 3240, 7440, 330}, {.tabIndex = 12, .visible = false, .style = 2}},
         // The new row.
         {&F::Frame6, "Frame6", nullptr, "", {120, 3660, 5400, 1620}},
         {&F::Image1, "Image1", "Frame6", "", {60, 180, 5280, 360}},
@@ -58,30 +61,20 @@ frmFusiEstive::frmFusiEstive() {
         {&F::Label3, "Label3", "Frame6", "Day Mese   Anno", {120, 720, 2100, 240}},
         {&F::Label4, "Label4", "Frame6", "h : m", {2400, 720, 1000, 240}},
         {&F::Label1, "Label1", "Frame6", "Estive", {3660, 720, 1200, 240}},
-        {&F::Text17, "Text17", "Frame6", "", {120, 1020, 480, 300}},
-        {&F::Text8, "Text8", "Frame6", "", {660, 1020, 480, 300}},
-        {&F::Text5, "Text5", "Frame6", "", {1200, 1020, 900, 300}, grassetto},
-        {&F::Text6, "Text6", "Frame6", "", {2400, 1020, 480, 300}, {.maxLength = 2}},
-        {&F::Text7, "Text7", "Frame6", "", {2940, 1020, 480, 300}, {.maxLength = 2}},
-        {&F::Combo5, "Combo5", "Frame6", "", {2400, 1005, 1020, 330}, {.visible = false, .style = 2}},
-        {&F::Text22, "Text22", "Frame6", "", {3660, 1020, 480, 300}, {.maxLength = 2}},
-        {&F::Text23, "Text23", "Frame6", "", {4200, 1020, 480, 300}, {.maxLength = 2}},
+        {&F::Text17, "Text17", "Frame6", "", {120, 1020, 480, 300}, {.tabIndex = 1}},
+        {&F::Text8, "Text8", "Frame6", "", {660, 1020, 480, 300}, {.tabIndex = 2}},
+        {&F::Text5, "Text5", "Frame6", "", {1200, 1020, 900, 300}, {.tabIndex = 3, .bold = true}},
+        {&F::Text6, "Text6", "Frame6", "", {2400, 1020, 480, 300}, {.tabIndex = 4, .maxLength = 2}},
+        {&F::Text7, "Text7", "Frame6", "", {2940, 1020, 480, 300}, {.tabIndex = 5, .maxLength = 2}},
+        {&F::Combo5, "Combo5", "Frame6", "", {2400, 1005, 1020, 330}, {.tabIndex = 8, .visible = false, .style = 2}},
+        {&F::Text22, "Text22", "Frame6", "", {3660, 1020, 480, 300}, {.tabIndex = 6, .maxLength = 2}},
+        {&F::Text23, "Text23", "Frame6", "", {4200, 1020, 480, 300}, {.tabIndex = 7, .maxLength = 2}},
         {&F::Frame1, "Frame1", nullptr, "", {5640, 3660, 1920, 1620}},
-        {&F::Command1, "Command1", "Frame1", "&Aggiungi al DB", {120, 300, 1680, 480}, {.isDefault = true}},
-        {&F::Command2, "Command2", "Frame1", "&Esci", {120, 960, 1680, 480}, {.cancel = true}},
+        {&F::Command1, "Command1", "Frame1", "&Aggiungi al DB", {120, 300, 1680, 480}, {.tabIndex = 9, .isDefault = true}},
+        {&F::Command2, "Command2", "Frame1", "&Esci", {120, 960, 1680, 480}, {.tabIndex = 10, .cancel = true}},
     };
     buildControls(*this, controlli);
     List1->setItemDelegate(new SpaziStretti(List1));
-
-    // The order of Tab of the design is not the order in which the
-    // controls stack, which the table keeps: the new row's boxes and the
-    // buttons come before the list, and the zone list of the new row after
-    // the boxes it stands over.
-    QWidget::setTabOrder(Text2, Text17);
-    for (auto [a, b] : {std::pair<QWidget*, QWidget*>{Text17, Text8}, {Text8, Text5}, {Text5, Text6}, {Text6, Text7},
-                        {Text7, Text22}, {Text22, Text23}, {Text23, Combo5}, {Combo5, Command1},
-                        {Command1, Command2}, {Command2, List1}, {List1, cmbZoneOrarie}})
-        QWidget::setTabOrder(a, b);
 
     ON_EVENT(Command1, Click);
     ON_EVENT(Command2, Click);

@@ -2,6 +2,7 @@
 
 
 #include "3_shared/frmHelp.h"
+#include "3_shared/ControlliFinestre.h"
 #include "1_calc/Numbers.h"
 #include "1_calc/Primitive.h"
 #include "6_output/AspettoInOrbita.h"
@@ -112,9 +113,7 @@ frmSelAspetti::frmSelAspetti() {
     buildControls(*this, controlli);
     // The caption was measured for a narrower screen font: the condensed
     // face and the room up to the orb box keep it on one line.
-    QFont stretto = Label1->font();
-    stretto.setStretch(QFont::Condensed);
-    Label1->setFont(stretto);
+    facciaStretta(Label1);
 
     ON_EVENT(List1, MouseUp);
     ON_EVENT(Option1, Click);

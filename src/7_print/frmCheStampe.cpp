@@ -12,19 +12,16 @@ frmCheStampe::frmCheStampe() {
     ImageList1->Add(iconaVek(), "IconaUrano");
 
     using F = frmCheStampe;
-    static const ControlTable<F> controlli = {
-        {&F::Frame1, "Frame1", nullptr, "Selezionare la Stampa ", {120, 120, 3600, 1440}},
-        {&F::cmdTN, "cmdTN", "Frame1", "Tema Natale", {180, 300, 1560, 435}},
-        {&F::cmdT, "cmdT", "Frame1", "Transito", {1860, 300, 1560, 435}},
-        {&F::cmdR, "cmdR", "Frame1", "Rivoluzione", {180, 840, 1560, 435}},
-        {&F::cmdD, "cmdD", "Frame1", "Direzione", {1860, 840, 1560, 435}},
-    };
-    buildControls(*this, controlli);
     // The buttons are made row by row, but Tab goes down the left column,
     // then the right one.
-    QWidget::setTabOrder(cmdTN, cmdR);
-    QWidget::setTabOrder(cmdR, cmdT);
-    QWidget::setTabOrder(cmdT, cmdD);
+    static const ControlTable<F> controlli = {
+        {&F::Frame1, "Frame1", nullptr, "Selezionare la Stampa ", {120, 120, 3600, 1440}},
+        {&F::cmdTN, "cmdTN", "Frame1", "Tema Natale", {180, 300, 1560, 435}, {.tabIndex = 0}},
+        {&F::cmdT, "cmdT", "Frame1", "Transito", {1860, 300, 1560, 435}, {.tabIndex = 2}},
+        {&F::cmdR, "cmdR", "Frame1", "Rivoluzione", {180, 840, 1560, 435}, {.tabIndex = 1}},
+        {&F::cmdD, "cmdD", "Frame1", "Direzione", {1860, 840, 1560, 435}, {.tabIndex = 3}},
+    };
+    buildControls(*this, controlli);
 
     ON_EVENT(cmdTN, Click);
     ON_EVENT(cmdT, Click);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "3_shared/StatoAvvio.h"
+#include "3_shared/ControlliFinestre.h"
 #include "3_shared/frmHelp.h"
 #include "1_calc/Messages.h"
 #include "1_calc/Tema.h"
@@ -28,14 +29,6 @@ constexpr VbColor ColoreChiaro = 0x00FFFFC0;
 const char* const TitoliConCommento[] = {"Natale  (Cmto)", "Transito (Cmto)", "Rivoluzione (Cmto)",
                                          "Direzione (Cmto)"};
 const char* const TitoliSenzaCommento[] = {"Natale", "Transito", "Rivoluzione", "Direzione"};
-
-// The frames' texts were spaced for a narrower screen font: the condensed
-// face keeps their columns within the frames' places.
-void condensed(QWidget* w) {
-    QFont f = w->font();
-    f.setStretch(QFont::Condensed);
-    w->setFont(f);
-}
 
 const QString TestoDecimali = QString::fromUtf8(
     "  Separatore decimale. \r\n"
@@ -168,9 +161,11 @@ void frmMenu::creaControlli() {
         {Frame3, Label17, Label18, Label30, Label19, Label33, Label20, Label21, Label36, Label22},
         {Frame4, Label23, Label24, Label31, Label25, Label34, Label26, Label27, Label37, Label28},
     }};
+    // The frames' texts were spaced for a narrower screen font: the
+    // condensed face keeps their columns within the frames' places.
     for (const EtichetteRiquadro& r : riquadri_)
-        for (Label* l : r.etichette()) condensed(l);
-    for (CommandButton* b : {cmdAA_Tra, cmdAA_Riv, cmdAA_Dir}) condensed(b);
+        for (Label* l : r.etichette()) facciaStretta(l);
+    for (CommandButton* b : {cmdAA_Tra, cmdAA_Riv, cmdAA_Dir}) facciaStretta(b);
 
     setClientSize(9735, 6615);
 }

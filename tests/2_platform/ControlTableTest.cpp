@@ -2,7 +2,8 @@
 // kept in its member, on its container (the client area, a frame, a tab's
 // page, one made by code before the table, on the client area or on a tool
 // bar above it), captioned and placed as the entry says, in the table's
-// order, which is the order of Tab; the properties given set as the
+// order, which is the order of Tab unless entries give their own places in
+// it; the properties given set as the
 // window's code would set them, the others left as a control is made; and
 // a table that names a container not yet made, or gives a kind a property
 // it has not, refused at once.
@@ -87,6 +88,36 @@ public:
     OptionButton* Option1 = nullptr;
 };
 
+// Buttons made row by row whose Tab goes down the columns.
+class frmColonne : public Form {
+public:
+    frmColonne() {
+        using F = frmColonne;
+        setClientSize(4000, 2000);
+        static const ControlTable<F> controlli = {
+            {&F::Text1, "Text1", nullptr, "", {120, 120, 1000, 300}},
+            {&F::Command1, "Command1", nullptr, "Uno", {120, 600, 1500, 400}, {.tabIndex = 0}},
+            {&F::Command2, "Command2", nullptr, "Due", {1800, 600, 1500, 400}, {.tabIndex = 2}},
+            {&F::Command3, "Command3", nullptr, "Tre", {120, 1100, 1500, 400}, {.tabIndex = 1}},
+            {&F::Command4, "Command4", nullptr, "Quattro", {1800, 1100, 1500, 400}, {.tabIndex = 3}},
+        };
+        buildControls(*this, controlli);
+    }
+    TextBox* Text1 = nullptr;
+    CommandButton* Command1 = nullptr;
+    CommandButton* Command2 = nullptr;
+    CommandButton* Command3 = nullptr;
+    CommandButton* Command4 = nullptr;
+};
+
+QStringList ordineTab(Form& f) {
+    QStringList ordine;
+    for (QWidget* w = f.nextInFocusChain(); w != &f; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus && dynamic_cast<DesignedControl*>(w) && w != f.client())
+            ordine << w->objectName();
+    return ordine;
+}
+
 class frmSbagliato : public Form {
 public:
     Label* Label1 = nullptr;
@@ -164,13 +195,15 @@ TEST_F(ControlTableTest, AnEntryStandsOnAnyContainerTheWindowMadeByCodeOnTheClie
     EXPECT_EQ(f.Label1->width(), f.Label1->sizeHint().width());
 }
 
-TEST_F(ControlTableTest, TheTablesOrderIsTheOrderOfTab) {
-    frmControlli& f = forms::get<frmControlli>();
-    QStringList ordine;
-    for (QWidget* w = f.nextInFocusChain(); w != &f; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus && dynamic_cast<DesignedControl*>(w) && w != f.client())
-            ordine << w->objectName();
-    EXPECT_EQ(ordine, QStringList({"Text1", "Combo1", "Tabs1", "Option1", "Command1", "Command2"}));
+TEST_F(ControlTableTest, TheTablesOrderIsTheOrderOfTabUnlessEntriesGiveTheirPlaces) {
+    EXPECT_EQ(ordineTab(forms::get<frmControlli>()),
+              QStringList({"Text1", "Combo1", "Tabs1", "Option1", "Command1", "Command2"}));
+    // The buttons stack as they were made, row by row; Tab goes down the
+    // left column, then the right one.
+    frmColonne& f = forms::get<frmColonne>();
+    EXPECT_EQ(ordineTab(f), QStringList({"Text1", "Command1", "Command3", "Command2", "Command4"}));
+    const QObjectList& impilati = f.client()->children();
+    EXPECT_LT(impilati.indexOf(f.Command2), impilati.indexOf(f.Command3));
 }
 
 TEST_F(ControlTableTest, ATableThatNamesNoContainerMadeBeforeOrGivesAKindAPropertyItHasNotIsRefused) {
