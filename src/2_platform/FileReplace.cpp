@@ -1206,11 +1206,8 @@ ReplacingFile::ReplacingFile(const std::string& target, Lock lock)
         // replaced), and so is a pipe or a device, as any reader of a
         // user's file does.
         refuseUnfollowedLink(*place_, target_);
-        struct stat end {};
-        if (exists && ::fstatat(dir, name.c_str(), &end, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(end.st_mode) &&
-            !S_ISLNK(end.st_mode))
-            throw FileError(75, "Impossibile leggere " + target_ + ": " +
-                                    notRegularReason(S_ISDIR(end.st_mode)).toStdString());
+        if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
+            throw FileError(75, "Impossibile leggere " + target_ + ": " + notRegularReason(false).toStdString());
         holdLock();
     }
     try {
