@@ -4,8 +4,10 @@
 // keyboard and through the window manager, and ended every way a user or
 // the desktop ends it: the title bar's close button, Alt+F4 (openbox's key
 // binding), File > Esci, a signal to stop or the session going (SIGTERM,
-// SIGHUP), also while a dialog waits or start-up asks something. Each time the process ends by itself
-// with status 0 and leaves the folder as it found it: the settings file and
+// SIGHUP), also while a dialog waits or start-up asks something, and the
+// last window closed where it is not the Selvane window (the geographic
+// editor, the query). Each time the process ends by itself with status 0
+// and leaves the folder as it found it: the settings file and
 // the database unchanged, nothing beside them, the database free for
 // another program to take alone. The Vek menu still refuses its close box
 // with its message, and the program lives on through the gaps where every
@@ -206,6 +208,43 @@ TEST_F(FineProgramma, SignalsToStopEndTheProgramAlsoWhileADialogWaits) {
         ASSERT_TRUE(caso.prepara(*this));
         fotografa(caso.nome);
         ASSERT_EQ(::kill(static_cast<pid_t>(processo.processId()), caso.segnale), 0);
+        finitoSenzaLasciareNulla();
+    }
+}
+
+// A window opened from the Selvane window that stays when the Selvane
+// window is closed (the geographic editor, the query): the program lives on
+// with that window alone, and ends when the user closes it in turn.
+TEST_F(FineProgramma, AWindowLeftAloneEndsTheProgramWhenItCloses) {
+    struct Caso {
+        const char* nome;
+        QStringList apri;  // the keys that open it from the Selvane window
+        QString titolo;
+        std::function<bool(const ManagedWindow&)> chiudi;
+    };
+    const Caso casi[] = {
+        {"the geographic editor, closed by Alt+F4",
+         {QStringLiteral("Alt+f"), QStringLiteral("i")},
+         QStringLiteral("Selvane - DB Edita"),
+         [](const ManagedWindow&) { return schermo_->pressKeys({QStringLiteral("Alt+F4")}); }},
+        {"the query, closed by the window manager",
+         {QStringLiteral("Alt+q")},
+         QStringLiteral("Selvane - Query Astrologiche"),
+         [](const ManagedWindow& w) { return schermo_->askToClose(w.id); }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const std::optional<ManagedWindow> selvane = avvia();
+        ASSERT_TRUE(selvane) << "the Selvane window never showed";
+        ASSERT_TRUE(schermo_->pressKeys(caso.apri));
+        ASSERT_TRUE(attendi(caso.titolo)) << "the window never showed";
+        ASSERT_TRUE(schermo_->askToClose(selvane->id));
+        ASSERT_TRUE(schermo_->waitUntilGone(processo.processId(), kSelvane));
+        const std::optional<ManagedWindow> sola = attendi(caso.titolo);
+        ASSERT_TRUE(sola) << "the window went with the Selvane window";
+        EXPECT_EQ(processo.state(), QProcess::Running);
+        fotografa(caso.nome);
+        ASSERT_TRUE(caso.chiudi(*sola));
         finitoSenzaLasciareNulla();
     }
 }
