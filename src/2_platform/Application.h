@@ -9,7 +9,8 @@
 // fault arose, as it did on the old platform.
 //
 // The program's end, as the old platform had it, comes through two hooks
-// that the program installs (the tests install none):
+// that the program installs (a test installs them only to check them: no
+// other test ends anything when its windows close):
 //   - no window shown: once no window of the registry (FormRegistry.h) is
 //     shown any longer at the moment the handlers that ran have all
 //     returned to the event loop. A handler that unloads every window on
