@@ -26,6 +26,10 @@ bool programmaTerminato() { return g_terminato; }
 
 void resetFineProgramma() { g_terminato = false; }
 
+namespace {
+
+// The two ends of the header, which eseguiProgramma installs while they
+// apply.
 void fineSenzaFinestre() {
     forms::unloadAll();
     TerminaProgramma();
@@ -39,6 +43,8 @@ void fineRichiesta(int modoChiusura) {
     if (!g_cicloInCorso) QCoreApplication::exit(0);
     atQtBoundary(nullptr, [modoChiusura] { forms::unloadAll(modoChiusura); });
 }
+
+}  // namespace
 
 int eseguiProgramma() {
     // Qt's own texts in Italian; without the catalogue the program still

@@ -29,10 +29,6 @@ bool programmaTerminato();
 // returns, and with them whatever they held open.
 int eseguiProgramma();
 
-// The two ends above (eseguiProgramma installs them while they apply).
-void fineSenzaFinestre();
-void fineRichiesta(int modoChiusura);
-
 // Tests: forget an TerminaProgramma() of an earlier test.
 void resetFineProgramma();
 
