@@ -285,10 +285,7 @@ ORVANDI_CHILD(sottoIlGestore, [](const QStringList& args) {
     });
     orvandi::testing::unloadAllForms();
     for (const orvandi::testing::WindowToOpen& w : orvandi::testing::everyWindow()) {
-        vek.TemaX = vek.Tema;
-        vek.PosCorrente = vek.PosTema;
-        Form& f = w.open();
-        f.Show();
+        Form& f = orvandi::testing::showWindow(w);
         std::printf("finestra %s %s\n", w.name, qPrintable(testo(incorniciata(f))));
         for (const QString& b : pulsantiTagliati(f)) std::printf("tagliato %s %s\n", w.name, qPrintable(b));
         std::fflush(stdout);
