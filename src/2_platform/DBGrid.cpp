@@ -756,7 +756,7 @@ void DBGrid::viewRowChanged(const QModelIndex& current, const QModelIndex& previ
         // A row that cannot be read cannot become current: once the click
         // or key is over, the grid shows the source's row again.
         if (!tellIfDamaged(e, this, Delivery::Later))
-            tellFault(QString::fromUtf8(e.what()), window() ? window()->windowTitle() : QString(), Delivery::Later);
+            tellFault(QString::fromUtf8(e.what()), title(), Delivery::Later);
         QTimer::singleShot(0, this, [this] { atQtBoundary(this, [this] { showCurrentRow(); }); });
     }
 }
@@ -765,7 +765,7 @@ void DBGrid::readFailed(const DbError& e) {
     // The model reads while the view paints: the notice waits for the loop.
     if (tellIfDamaged(e, this, Delivery::Later) || readFaultTold_) return;
     readFaultTold_ = true;
-    tellFault(QString::fromUtf8(e.what()), window() ? window()->windowTitle() : QString(), Delivery::Later);
+    tellFault(QString::fromUtf8(e.what()), title(), Delivery::Later);
 }
 
 void DBGrid::writeFailed(const DbError& e, std::int64_t rowid) {
