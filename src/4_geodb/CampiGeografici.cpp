@@ -25,13 +25,7 @@ bool cifre(const std::string& t, bool segno) {
 
 // The number of a text of digits (checked by cifre); beyond the range of
 // doubles, an infinity that every range refuses.
-double valoreCifre(const std::string& t) {
-    try {
-        return parseLocaleNumber(t);
-    } catch (const TypeMismatch&) {
-        return t[0] == '-' ? -HUGE_VAL : HUGE_VAL;
-    }
-}
+double valoreCifre(const std::string& t) { return *readLeadingNumber(t); }
 
 }  // namespace
 
