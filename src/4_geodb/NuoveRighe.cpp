@@ -25,11 +25,20 @@ using C = CasellaNuovaRiga;
         TitoloCodici, Rifiuto::Icona::Informativo);
 }
 
-[[noreturn]] void codiceNonValido(bool fuso) {
+// The code of the history that gets the new row (Text33 for a zone,
+// Text34 for a summer time) by its leading number: refused when it reads as
+// 0 (no number among them), and when it is no whole code (a fraction is
+// not rounded into another code).
+std::int32_t codiceDellaStoria(const std::string& testo, bool fuso) {
     const std::string campo = fuso ? "cFusi" : "cEst";
-    throw CasellaRifiutata(fuso ? CasellaCodiceStoria::cFusi : CasellaCodiceStoria::cEst,
-                           lineeMessaggio({campo + " non valido !", Trattini30, campo + " not legal !"}),
-                           fuso ? "Selvane - New Fusi" : "Selvane - New Estive");
+    const CasellaCodiceStoria casella = fuso ? CasellaCodiceStoria::cFusi : CasellaCodiceStoria::cEst;
+    const char* const titolo = fuso ? "Selvane - New Fusi" : "Selvane - New Estive";
+    const double codice = leadingNumber(testo);
+    if (interoEntro32(codice) == 0)
+        throw CasellaRifiutata(casella, lineeMessaggio({campo + " non valido !", Trattini30, campo + " not legal !"}),
+                               titolo);
+    if (const auto m = controllaCodice(campo, codice)) throw CasellaRifiutata(casella, *m, titolo);
+    return static_cast<std::int32_t>(codice);
 }
 
 // A zone's or a summer time's clock checked as its field, the part at
@@ -148,14 +157,7 @@ PianoNuoveRighe pianoNuoveRighe(const CaselleNuoveRighe& c) {
     const OrarioCambio cambio = c.fuso ? OrarioCambio{} : orarioCambio(c.Text6, c.Text7);
     controllaDataNuovaRiga(giorno, mese, anno, cambio.ora, cambio.minuti);
     if (c.unCodice) {
-        const std::string& testo = c.fuso ? c.Text33 : c.Text34;
-        const double codice = leadingNumber(testo);
-        if (interoCasella(testo) == 0) codiceNonValido(c.fuso);
-        // A fraction is no code: it is not rounded into another one.
-        if (const auto m = controllaCodice(c.fuso ? "cFusi" : "cEst", codice))
-            throw CasellaRifiutata(c.fuso ? CasellaCodiceStoria::cFusi : CasellaCodiceStoria::cEst, *m,
-                                   c.fuso ? "Selvane - New Fusi" : "Selvane - New Estive");
-        p.codici.push_back(interoCasella(testo));
+        p.codici.push_back(codiceDellaStoria(c.fuso ? c.Text33 : c.Text34, c.fuso));
     } else {
         for (const std::string& voce : c.fuso ? c.Combo8 : c.Combo9) p.codici.push_back(interoCasella(voce));
     }
