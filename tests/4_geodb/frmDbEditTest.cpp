@@ -407,10 +407,14 @@ TEST_F(DbEditWindow, TypedCellsPassTheChecksOfTheEditorsOwnInputs) {
         {f.DBGrid1, {"380", "Padova"}, 5, "381.5", "DbEdit - Errore ", "Il codice cEst deve essere un numero intero"},
         {f.DBGrid2, {"380"}, 0, "", "DbEdit - Errore ", "Tipo non corrispondente "},
     };
-    const std::string prima = salvato("SELECT group_concat(Lat || Lon || cFusi || cEst) FROM AllCity") +
-                              salvato("SELECT group_concat(cEst || Day || Mese || Anno || h || HE_h || HE_m) FROM Estive") +
-                              salvato("SELECT group_concat(fH_h || Mese) FROM Fusi") +
-                              salvato("SELECT group_concat(plusmin || ZUnterschied) FROM ZoneOrarie");
+    // The fields the cases type into, as the file holds them.
+    const auto campiScritti = [&] {
+        return salvato("SELECT group_concat(Lat || Lon || cFusi || cEst) FROM AllCity") +
+               salvato("SELECT group_concat(cEst || Day || Mese || Anno || h || HE_h || HE_m) FROM Estive") +
+               salvato("SELECT group_concat(fH_h || Mese) FROM Fusi") +
+               salvato("SELECT group_concat(plusmin || ZUnterschied) FROM ZoneOrarie");
+    };
+    const std::string prima = campiScritti();
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.testo) + " in " + c.griglia->objectName().toStdString());
         const char* foto = &c == casi + 3 ? "geodb_frmDbEdit_cella_rifiutata.png" : nullptr;
@@ -421,11 +425,7 @@ TEST_F(DbEditWindow, TypedCellsPassTheChecksOfTheEditorsOwnInputs) {
         EXPECT_TRUE(e.messaggi[0].text.endsWith(QString::fromUtf8(CellaNonSalvata)));
         EXPECT_EQ(e.riaperta, QString::fromUtf8(c.testo));
     }
-    EXPECT_EQ(salvato("SELECT group_concat(Lat || Lon || cFusi || cEst) FROM AllCity") +
-                  salvato("SELECT group_concat(cEst || Day || Mese || Anno || h || HE_h || HE_m) FROM Estive") +
-                  salvato("SELECT group_concat(fH_h || Mese) FROM Fusi") +
-                  salvato("SELECT group_concat(plusmin || ZUnterschied) FROM ZoneOrarie"),
-              prima);
+    EXPECT_EQ(campiScritti(), prima);
     EXPECT_EQ(salvato("SELECT group_concat(cNaz) FROM Nazioni"), "8,380,520,578");
     EXPECT_EQ(salvato("SELECT count(*) FROM ZoneOrarie WHERE ZUnterschied IS NULL OR ZZonenNummer <> 7"), "0");
 
