@@ -74,15 +74,39 @@ private:
     Icona icona_;
 };
 
+// What a refusal of any kind (a box's, a grid cell's) makes of itself,
+// giving back its own kind `Kind` (derived from this).
+template <typename Kind>
+class RifiutoTipizzato : public Rifiuto {
+public:
+    explicit RifiutoTipizzato(Rifiuto rifiuto) : Rifiuto(std::move(rifiuto)) {}
+
+    // The same refusal under the window's title and icon, when it was
+    // thrown without a title (otherwise unchanged).
+    Kind sotto(std::string titolo, Icona icona = Icona::Esclamativo) const {
+        Kind r = static_cast<const Kind&>(*this);
+        r.metteSotto(std::move(titolo), icona);
+        return r;
+    }
+    // The same refusal with a line after its text (on a line of its own).
+    Kind seguita(const std::string& riga) const {
+        Kind r = static_cast<const Kind&>(*this);
+        r.aggiungeRiga(riga);
+        return r;
+    }
+};
+
 // The refusal of the box `casella`, one of the boxes of the enumeration
 // `Casella`.
 template <typename Casella>
     requires std::is_enum_v<Casella>
-class CasellaRifiutata : public Rifiuto {
+class CasellaRifiutata : public RifiutoTipizzato<CasellaRifiutata<Casella>> {
 public:
-    CasellaRifiutata(Casella casella, std::string testo, std::string titolo = {}, Icona icona = Icona::Esclamativo)
-        : Rifiuto(std::move(testo), std::move(titolo), icona), casella_(casella) {}
-    CasellaRifiutata(Casella casella, Rifiuto rifiuto) : Rifiuto(std::move(rifiuto)), casella_(casella) {}
+    CasellaRifiutata(Casella casella, std::string testo, std::string titolo = {},
+                     Rifiuto::Icona icona = Rifiuto::Icona::Esclamativo)
+        : CasellaRifiutata(casella, Rifiuto(std::move(testo), std::move(titolo), icona)) {}
+    CasellaRifiutata(Casella casella, Rifiuto rifiuto)
+        : RifiutoTipizzato<CasellaRifiutata>(std::move(rifiuto)), casella_(casella) {}
 
     // The box holds no number, told by the name its enumeration gives it
     // (nomeCasella, declared beside the enumeration).
@@ -91,20 +115,6 @@ public:
     }
 
     Casella casella() const { return casella_; }
-
-    // The same refusal under the window's title and icon, when it was
-    // thrown without a title (otherwise unchanged).
-    CasellaRifiutata sotto(std::string titolo, Icona icona = Icona::Esclamativo) const {
-        CasellaRifiutata r = *this;
-        r.metteSotto(std::move(titolo), icona);
-        return r;
-    }
-    // The same refusal with a line after its text (on a line of its own).
-    CasellaRifiutata seguita(const std::string& riga) const {
-        CasellaRifiutata r = *this;
-        r.aggiungeRiga(riga);
-        return r;
-    }
 
 private:
     Casella casella_;

@@ -21,26 +21,15 @@ namespace orvandi {
 // A typed cell refused: the message (a Rifiuto, as a box's, often the same
 // reader's) and the field of the cell being written, which is all that
 // names it: a cell refusal is never told as a box's.
-class CellaRifiutata : public Rifiuto {
+class CellaRifiutata : public RifiutoTipizzato<CellaRifiutata> {
 public:
-    CellaRifiutata(const CellWrite& cella, Rifiuto rifiuto) : Rifiuto(std::move(rifiuto)), campo_(cella.field) {}
+    CellaRifiutata(const CellWrite& cella, Rifiuto rifiuto)
+        : RifiutoTipizzato(std::move(rifiuto)), campo_(cella.field) {}
     CellaRifiutata(const CellWrite& cella, std::string testo, std::string titolo = {})
         : CellaRifiutata(cella, Rifiuto(std::move(testo), std::move(titolo))) {}
 
     // The field of the cell, as the table has it.
     const std::string& campo() const { return campo_; }
-
-    // As CasellaRifiutata's: the window's title when none, a line after.
-    CellaRifiutata sotto(std::string titolo, Icona icona = Icona::Esclamativo) const {
-        CellaRifiutata r = *this;
-        r.metteSotto(std::move(titolo), icona);
-        return r;
-    }
-    CellaRifiutata seguita(const std::string& riga) const {
-        CellaRifiutata r = *this;
-        r.aggiungeRiga(riga);
-        return r;
-    }
 
 private:
     std::string campo_;
