@@ -1,3 +1,4 @@
+#pragma once
 // The zone and summer-time procedures that each birth-data window carries
 // (CaricaTemaDaDB, AggiornaDataOra and the zone and summer-time rows kept
 // on the city and the date in the boxes): thin glue between the
