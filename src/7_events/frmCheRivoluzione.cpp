@@ -61,7 +61,8 @@ frmCheRivoluzione::frmCheRivoluzione() {
     using F = frmCheRivoluzione;
     static const ControlTable<F> controlli = {
         {&F::Label7, "Label7", nullptr, "Ritorno Su:", {240, 120, 1200, 195}},
-        {&F::List1, "List1", nullptr, "", {120, 360, 2055, 4740}},
+        {&F::List1, "List1", nullptr, "", {120, 360, 2055, 4740},
+         {.items = {ElencoBersagli.begin(), ElencoBersagli.end()}}},
         {&F::Label1, "Label1", nullptr, "Pianeti", {2400, 1440, 615, 195}},
         {&F::Label2, "Label2", nullptr, "Case", {2400, 3600, 615, 195}},
         // Brackets joining each half of the list to its heading.
@@ -108,11 +109,10 @@ frmCheRivoluzione::frmCheRivoluzione() {
 
     // As the old list boxes: no scroll bar sideways (a bar would take the
     // last of the 24 rows that fill the height). This system's font draws
-    // the last entry wider than the list: the condensed face, a quarter
-    // point smaller while needed, shows every entry whole.
+    // the last entry wider than the list: condensed while needed, so that
+    // every entry stands whole.
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (const char* voce : ElencoBersagli) List1->AddItem(voce);
-    stringiFinche(List1, [this] { return List1->sizeHintForColumn(0) > List1->width() - 2 * List1->frameWidth(); });
+    elencoIntero(List1, List1->font());
     Picture1->setPicture(disegnoSole(twipsToPixels(4455), twipsToPixels(4815)));
     pulsanteSuUnaRiga(Command2);
     RipristinaRisultato();
