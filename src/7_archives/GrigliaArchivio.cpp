@@ -28,6 +28,13 @@ void SelezionaArchivioRicordato(ListBox* lista) {
     avvio.NomeArchivio = lista->List(i);
 }
 
+DataSource* SorgenteArchivio(QObject* finestra, DBGrid* DBGrid1) {
+    auto* Data1 = new DataSource(finestra, "Data1");
+    DBGrid1->setDataSource(Data1);
+    DBGrid1->setMarqueeStyle(dbgHighlightRow);
+    return Data1;
+}
+
 namespace {
 
 // The grid's caption: the archive's name and how many charts it holds.

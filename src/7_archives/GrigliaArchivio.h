@@ -28,6 +28,11 @@ extern const QString GrigliaEditabileAccesa;
 extern const QString GrigliaEditabileSpenta;
 extern const char* const SuggerimentoGrigliaEditabile;
 
+// The source Data1 of an import window, made on `finestra` and never shown,
+// with the grid bound to it and marking its whole current row; no archive
+// until MostraArchivioInGriglia binds one.
+DataSource* SorgenteArchivio(QObject* finestra, DBGrid* DBGrid1);
+
 // Binds `Data1` to the archive `archivio` of the database at PercorsoDB in
 // name order (moves before the first or past the last row stay on it), the
 // grid following: its first two columns 2200 and 2100 twips wide, its

@@ -32,10 +32,7 @@ frmImpTSelvane::frmImpTSelvane() {
     };
     buildControls(*this, controlli);
 
-    Data1 = new DataSource(this, "Data1");
-    Data1->setVisible(false);
-    DBGrid1->setDataSource(Data1);
-    DBGrid1->setMarqueeStyle(dbgHighlightRow);
+    Data1 = SorgenteArchivio(this, DBGrid1);
 
     ON_EVENT(lstArchivi, Click);
     ON_EVENT(Text1, Change);

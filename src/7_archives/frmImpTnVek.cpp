@@ -49,10 +49,7 @@ frmImpTnVek::frmImpTnVek() {
     };
     buildControls(*this, controlli);
 
-    Data1 = new DataSource(this, "Data1");
-    Data1->setVisible(false);
-    DBGrid1->setDataSource(Data1);
-    DBGrid1->setMarqueeStyle(dbgHighlightRow);
+    Data1 = SorgenteArchivio(this, DBGrid1);
 
     ON_EVENT(lstArchivi, Click);
     Data1->Reposition = [this] { Data1_Reposition(); };
