@@ -102,6 +102,7 @@ void FinestraDatiNascita::creaBarraStatoESorgenti(PictureBox* client) {
         g->setAllowUpdate(false);
         g->setAllowAddNew(false);
         g->setColumnHeaders(true);
+        g->setMarqueeStyle(dbgHighlightRow);
     }
     DBGrid1->setDataSource(Data1);
     DBGrid2->setDataSource(Data2);

@@ -151,8 +151,8 @@ protected:
     FinestraDatiNascita() = default;
 
     // After the window's table: StatusBar1 with its three panels, the five
-    // sources, and the grids read only, with column headers, on Data1 and
-    // Data2.
+    // sources, and the grids read only, with column headers, marking the
+    // whole current row, on Data1 and Data2.
     void creaBarraStatoESorgenti(PictureBox* client);
 
     // Once the window has built the controls above: the window's copy of

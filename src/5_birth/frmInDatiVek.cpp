@@ -97,7 +97,6 @@ void frmInDatiVek::creaControlli() {
 
     Image2->setStretch(true);
     Image2->setPicture(disegnoPianetaVek(twipsToPixels(1335), twipsToPixels(1275)));
-    for (DBGrid* g : {DBGrid1, DBGrid2}) g->setMarqueeStyle(dbgHighlightRow);
     creaBarraStatoESorgenti(client());
 
     setClientSize(9675, 6840);

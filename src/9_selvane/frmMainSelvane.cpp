@@ -166,8 +166,6 @@ void frmMainSelvane::Form_Load() {
     Combo2->setListIndex(0);
 
     // The five sources.
-    DBGrid1->setMarqueeStyle(dbgHighlightRow);
-    DBGrid2->setMarqueeStyle(dbgHighlightRow);
     luogo_.collegaSorgenti(avvio.PercorsoDB, "Selvane - DataBase");
 
     // Status bar.
