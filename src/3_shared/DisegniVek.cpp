@@ -51,9 +51,11 @@ QPixmap disegnoPianetaVek(int width, int height) {
     return pix;
 }
 
-QPixmap iconaVek() {
+ImageList* listaIconaVek(QObject* finestra, const QString& chiave) {
     static const QPixmap icona = disegnoUrano(32);  // drawn once (ImageList.h)
-    return icona;
+    auto* lista = new ImageList(finestra, "ImageList1");
+    lista->Add(icona, chiave);
+    return lista;
 }
 
 }  // namespace orvandi

@@ -35,8 +35,7 @@ std::string frmInDatiVek::ordineDB() { return vek.ImpostazioniVek.OrdineDB.str()
 // ---- design -----------------------------------------------------------------------
 
 void frmInDatiVek::creaControlli() {
-    ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(iconaVek());
+    ImageList1 = listaIconaVek(this);
 
     using F = frmInDatiVek;
     static const ControlTable<F> controlli = {

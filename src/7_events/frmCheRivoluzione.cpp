@@ -55,8 +55,7 @@ frmCheRivoluzione::frmCheRivoluzione() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setClientSize(7575, 6600);
 
-    ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(iconaVek(), "IconaUrano");
+    ImageList1 = listaIconaVek(this, "IconaUrano");
 
     using F = frmCheRivoluzione;
     static const ControlTable<F> controlli = {

@@ -88,8 +88,7 @@ void converti(frmEclEqu_Vek& f, F conversione, const char* procedura) {
 frmEclEqu_Vek::frmEclEqu_Vek() {
     setCaption("Vek -  Eclittiche <---> Equatoriali");
     setClientSize(7680, 4005);
-    ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(iconaVek(), "IconaUrano");
+    ImageList1 = listaIconaVek(this, "IconaUrano");
 
     using F = frmEclEqu_Vek;
     static const ControlProps cifre{.bold = false, .maxLength = 2};

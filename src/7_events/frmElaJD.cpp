@@ -26,8 +26,7 @@ QString testo(const std::string& s) { return QString::fromStdString(s); }
 frmElaJD::frmElaJD() {
     setCaption("Vek - Elaborazioni di Giorni Giuliani (JD)");
     setClientSize(8295, 4800);
-    ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(iconaVek(), "IconaUrano");
+    ImageList1 = listaIconaVek(this, "IconaUrano");
 
     using F = frmElaJD;
     // The sum's boxes and the operand buttons are light blue.

@@ -10,8 +10,7 @@ namespace orvandi {
 frmEqT_Vek::frmEqT_Vek() {
     setCaption("Vek - Equazione del Tempo");
     setClientSize(5670, 3195);
-    ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(iconaVek(), "IconaUrano");
+    ImageList1 = listaIconaVek(this, "IconaUrano");
 
     using F = frmEqT_Vek;
     static const ControlTable<F> controlli = {

@@ -10,8 +10,7 @@ namespace orvandi {
 frmFormatiNum::frmFormatiNum() {
     setCaption("Vek - Formati Numerici Coordinate");
     setClientSize(8280, 2400);
-    ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(iconaVek(), "IconaUrano");
+    ImageList1 = listaIconaVek(this, "IconaUrano");
 
     using F = frmFormatiNum;
     static const ControlProps decimale{.bold = false, .tip = "Il separatore decimale è la VIRGOLA"};

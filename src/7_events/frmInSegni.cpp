@@ -132,8 +132,7 @@ frmInSegni::frmInSegni() {
     setCaption(Titolo);
     buildMenuBar(*this, tabellaMenu());
     setClientSize(8235, 5115);
-    ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(iconaVek());
+    ImageList1 = listaIconaVek(this);
 
     using F = frmInSegni;
     static const ControlProps uscita{.bold = false, .backColor = GrigioUscite};

@@ -77,8 +77,7 @@ QString TestoTabellaDeltaT() {
 frmTE_TU_Vek::frmTE_TU_Vek() {
     setCaption("Vek - Tempo delle Effemeridi, Tempo Universale");
     setClientSize(7785, 7140);
-    ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(iconaVek(), "IconaUrano");
+    ImageList1 = listaIconaVek(this, "IconaUrano");
 
     // The explanation and the table of DeltaT are written when the window
     // loads.

@@ -8,8 +8,7 @@ namespace orvandi {
 frmCheStampe::frmCheStampe() {
     setCaption("Orvandi - cheStampe");
     setClientSize(3840, 1680);
-    ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(iconaVek(), "IconaUrano");
+    ImageList1 = listaIconaVek(this, "IconaUrano");
 
     using F = frmCheStampe;
     // The buttons are made row by row, but Tab goes down the left column,

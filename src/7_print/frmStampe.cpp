@@ -55,8 +55,7 @@ frmStampe::frmStampe() {
 
     setClientSize(11400, 8000);
     setBackColor(vbWindowBackground);
-    ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(iconaVek());
+    ImageList1 = listaIconaVek(this);
 
     picPagina = new ScrollBox(client(), "picPagina");
     picPagina->Move(0, 0, ScaleWidth(), ScaleHeight());

@@ -34,8 +34,7 @@ frmColoriRuota::frmColoriRuota() {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setClientSize(7455, 5160);
 
-    ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(iconaVek());
+    ImageList1 = listaIconaVek(this);
 
     // Label1's explanation is written when the window loads.
     using F = frmColoriRuota;

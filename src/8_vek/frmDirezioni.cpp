@@ -37,8 +37,7 @@ frmDirezioni::frmDirezioni() {
 }
 
 void frmDirezioni::creaControlli() {
-    ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(iconaVek(), "IconaUrano");
+    ImageList1 = listaIconaVek(this, "IconaUrano");
 
     // The years' or the date's controls are shown as the option chosen
     // (Form_Load chooses the years).

@@ -67,8 +67,7 @@ frmMenu::frmMenu() {
 // ---- design -------------------------------------------------------------------
 
 void frmMenu::creaControlli() {
-    ImageList1 = new ImageList(this, "ImageList1");
-    ImageList1->Add(iconaVek());
+    ImageList1 = listaIconaVek(this);
 
     using F = frmMenu;
     // The option labels: no background of their own, their text drawn over
