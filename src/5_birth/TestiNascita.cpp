@@ -250,11 +250,11 @@ void controllaCasellaDataLetta(const TestiCaselleNascita& in, CampoDataOra campo
 EsitoLettura leggiCampiTema(const TestiCaselleNascita& in, TipoTema& tema) {
     using C = CasellaNascita;
     controllaCampiData(in);
-    const float day = leggiSingle(in.data.giorno, CasellaNascita::Giorno);
-    const float month = leggiSingle(in.data.mese, CasellaNascita::Mese);
-    const float year = leggiSingle(in.data.anno, CasellaNascita::Anno);
-    const double hour = leggiNumero(in.ora, CasellaNascita::Ora);
-    const double minute = leggiNumero(in.minuti, CasellaNascita::Minuti);
+    const float day = leggiSingle(in.data.giorno, C::Giorno);
+    const float month = leggiSingle(in.data.mese, C::Mese);
+    const float year = leggiSingle(in.data.anno, C::Anno);
+    const double hour = leggiNumero(in.ora, C::Ora);
+    const double minute = leggiNumero(in.minuti, C::Minuti);
 
     double lon = 0;
     switch (in.formatoLon) {
@@ -264,7 +264,7 @@ EsitoLettura leggiCampiTema(const TestiCaselleNascita& in, TipoTema& tema) {
                                 leggiNumero(in.lonS, C::LonSecondi));
             break;
         case 2:
-        case 3: lon = leggiNumero(in.lonDecimale, CasellaNascita::LonDecimale); break;
+        case 3: lon = leggiNumero(in.lonDecimale, C::LonDecimale); break;
         default: break;
     }
     if (in.formatoLon == 0 || in.formatoLon == 2) lon = lon / 15;
@@ -276,7 +276,7 @@ EsitoLettura leggiCampiTema(const TestiCaselleNascita& in, TipoTema& tema) {
             lat = GradiDecimali(leggiNumero(in.latG, C::LatGradi), leggiNumero(in.latP, C::LatPrimi),
                                 leggiNumero(in.latS, C::LatSecondi));
             break;
-        case 1: lat = leggiNumero(in.latDecimale, CasellaNascita::LatDecimale); break;
+        case 1: lat = leggiNumero(in.latDecimale, C::LatDecimale); break;
         default: break;
     }
     if (in.latSud) lat = -lat;

@@ -101,9 +101,8 @@ const char* nomeCasella(CasellaNascita casella);
 // The date and clock-time boxes as every command that computes or hands
 // over a chart reads them (day, month, year, hour, minute in the locale
 // form): CasellaRifiutata<CasellaNascita> at the first box that is not a
-// number, then at
-// the box of a date its month lacks or a time outside the day, with the
-// reason.
+// number, then at the box of a date its month lacks or a time outside the
+// day, with the reason.
 void controllaCampiData(const TestiCaselleNascita& in);
 // One date box on its own (day, month or year), as it is left while the
 // focus stays among the date's boxes: CasellaRifiutata when it holds no
