@@ -3,10 +3,9 @@
 // page, one made by code before the table, on the client area or on a tool
 // bar above it), captioned and placed as the entry says, in the table's
 // order, which is the order of Tab unless entries give their own places in
-// it; the properties given set as the
-// window's code would set them, the others left as a control is made; and
-// a table that names a container not yet made, or gives a kind a property
-// it has not, refused at once.
+// it; the properties given set as the window's code would set them, the
+// others left as a control is made; and a table that names a container not
+// yet made, or gives a kind a property it has not, refused at once.
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <stdexcept>
