@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "2_platform/DbError.h"
 #include "2_platform/FaultNotice.h"
@@ -161,6 +162,10 @@ void DataGridModel::rebind() {
 
 bool DataGridModel::reload() {
     if (!source_ || !source_->IsOpen()) return false;
+    if (writing_) {
+        reloadWaits_ = true;
+        return false;
+    }
     const auto& rs = source_->Recordset();
     std::vector<std::int64_t> ids;
     try {
@@ -294,6 +299,22 @@ Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const {
 
 bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid() || !source_ || !source_->IsOpen()) return false;
+    // The editor that writes closes after this returns (Qt commits, then
+    // closes): a read of the order asked meanwhile waits for the loop.
+    writing_ = true;
+    struct Written {
+        DataGridModel* model;
+        ~Written() {
+            model->writing_ = false;
+            if (!std::exchange(model->reloadWaits_, false)) return;
+            QMetaObject::invokeMethod(
+                model, [m = model] { if (m->onReloadWaited) m->onReloadWaited(); }, Qt::QueuedConnection);
+        }
+    } written{this};
+    return writeCell(index, value);
+}
+
+bool DataGridModel::writeCell(const QModelIndex& index, const QVariant& value) {
     bool newRow = isNewRowLine(index.row());
     if (newRow ? !allowAddNew : !allowUpdate) return false;
     auto& rs = source_->Recordset();
@@ -489,6 +510,7 @@ DBGrid::DBGrid(QWidget* parent, const QString& name) : Control<QFrame>(parent, n
         QTimer::singleShot(0, this, [this, rowid, col] { atQtBoundary(this, [&] { editAgain(rowid, col); }); });
     };
     model_->onReadError = [this](const DbError& e) { readFailed(e); };
+    model_->onReloadWaited = [this] { atQtBoundary(this, [this] { sourceRowsChanged(); }); };
     model_->checkCell = [this](const CellWrite& cell) { return !CellCheck || CellCheck(cell); };
     view->afterInput = [this] { atQtBoundary(this, [this] { keepInStep(); }); };
     view->mayEdit = [this](const QModelIndex& index) {

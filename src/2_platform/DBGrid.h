@@ -142,6 +142,12 @@ public:
     // Called with the fault of a read: a row's values (its cells then show
     // empty until the rows are read again) or the order of the rows.
     std::function<void(const DbError&)> onReadError;
+    // The order of the rows is never read again while a cell is being
+    // written (by the write itself, the row change it brings or a handler
+    // of the window): Qt would drop the cell editor in the middle of its
+    // write, and the keyboard focus with it, to another control. The read
+    // waits, and this is called once the editor that wrote has closed.
+    std::function<void()> onReloadWaited;
 
     // The text a field value shows in a cell.
     static QString shownText(const FieldDef& field, const DbValue& value);
@@ -167,6 +173,9 @@ private:
         std::vector<DbValue> row;  // the row the text is bound to, as read at the refusal
     };
     std::optional<Retry> retry_;  // the text of a refused write, for the cell's next editor
+    bool writing_ = false;        // a cell being written (setData)
+    bool reloadWaits_ = false;    // a read of the order asked meanwhile
+    bool writeCell(const QModelIndex& index, const QVariant& value);
 };
 
 class DBGrid;

@@ -282,6 +282,7 @@ TEST(DBGridTest, EditingWritesThroughTheRecordsetOnlyWhenAllowed) {
     w.DBGrid2->setAllowAddNew(true);
     EXPECT_EQ(m->rowCount(), 4);
     EXPECT_TRUE(m->setData(m->index(3, 0), "4"));
+    QCoreApplication::processEvents();  // the rows are read again once the write is over
     EXPECT_EQ(m->rowCount(), 5);
     EXPECT_EQ(w.Data2->Recordset().Fields("cNaz").toInt(), 4);
 }

@@ -658,6 +658,89 @@ TEST_F(GriglieArchivio, TextTypedForAChartIsNeverWrittenIntoTheChartThatTookItsR
 
 namespace {
 
+// When the other copy saves its charts: after the click on the row, before
+// the first key; or with the text typed and the cell editor still open.
+enum class Salvataggio { DopoIlClic, ConLEditorAperto };
+
+// Carla's comment cell clicked and typed, Enter pressed; meanwhile another
+// copy saves Aldo and Bea, who sort before her and push her row down two
+// (Bea then stands where Carla stood). The comment lands in Carla, found by
+// her name in the file, and in no other chart; the grid stays on Carla.
+template <typename Finestra>
+void inseritiPrimaDellaRiga(const std::string& db, FakeUi& fake, DbHolder& altraCopia, Salvataggio quando) {
+    fake.clearCalls();
+    Finestra& w = forms::get<Finestra>();
+    w.Show();
+    clickAsUser(w.Command1);
+    DBGrid* g = w.DBGrid1;
+    const std::string carla = rigaDi(altraCopia, "Carla");
+    ASSERT_EQ(rigaDiNome(g, "Carla"), 2);
+    clickCell(g, 2, colonnaCmto(g));
+    const auto salvaPrimaDiCarla = [&] {
+        salvaInAltraCopia(db, "Aldo", "nota di Aldo");
+        salvaInAltraCopia(db, "Bea", "nota di Bea");
+    };
+    if (quando == Salvataggio::DopoIlClic) salvaPrimaDiCarla();
+    typeKeys("per Carla");
+    ASSERT_EQ(editorAperto(), "per Carla");
+    if (quando == Salvataggio::ConLEditorAperto) salvaPrimaDiCarla();
+    const std::string altriTemi = "SELECT * FROM Amici WHERE rtrim(Nome) <> 'Carla' ORDER BY rowid";
+    const auto altriPrima = altraCopia.run(altriTemi).rows;
+    ASSERT_EQ(altriPrima.size(), 5u);
+    press(Qt::Key_Return);
+
+    EXPECT_TRUE(fake.messages().empty()) << fake.last().text.toStdString();
+    EXPECT_EQ(editorAperto(), "<none>");
+    EXPECT_EQ(commentoDi(altraCopia, "Carla"), "per Carla");
+    EXPECT_EQ(rigaDi(altraCopia, "Carla"), carla);
+    EXPECT_EQ(altraCopia.run(altriTemi).rows, altriPrima);
+    const RigaCorrente r = rigaCorrente(g);
+    EXPECT_EQ(r.sorgente, "Carla");
+    EXPECT_EQ(r.marcatore, "Carla");
+    EXPECT_EQ(r.evidenziata, "Carla");
+    EXPECT_EQ(r.cella, "Carla");
+    EXPECT_EQ(rigaDiNome(g, "Carla"), 4);
+    EXPECT_EQ(nomeInRiga(g, 2), "Bea");
+    EXPECT_EQ(g->model()->index(4, colonnaCmto(g)).data().toString(), "per Carla");
+    EXPECT_EQ(temaMostrato(w), (std::is_same_v<Finestra, frmImpTnVek> ? "Carla|per Carla" : ""));
+    EXPECT_EQ(gridCaption(*g), "Amici  6");
+    // The grid keeps the keyboard: the next arrow goes to the next chart.
+    EXPECT_EQ(QApplication::focusWidget(), g->view());
+    press(Qt::Key_Down);
+    EXPECT_EQ(rigaCorrente(g).sorgente, "Dario");
+    EXPECT_EQ(rigaCorrente(g).evidenziata, "Dario");
+    Unload(w);
+}
+
+}  // namespace
+
+// Another copy saves charts that sort before the row the user clicked,
+// between the click and Enter: the comment typed is written into the chart
+// clicked, nowhere else, and the grid's source, marker, highlight and
+// current cell stay on it, two rows further down, with the keyboard. Both
+// import windows share the grid.
+TEST_F(GriglieArchivio, ChartsSavedAboveTheClickedRowNeverTurnTheEditToAnotherChart) {
+    DbHolder altraCopia(f.path());
+    FakeUi fake;
+    fake.setAutoOk(true);
+    const struct {
+        Salvataggio quando;
+        const char* nome;
+    } casi[] = {
+        {Salvataggio::DopoIlClic, "saved between the click and the first key"},
+        {Salvataggio::ConLEditorAperto, "saved while the cell editor is open"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        inEntrambeLeFinestre([&](auto finestra, const std::string&) {
+            using Finestra = typename decltype(finestra)::type;
+            inseritiPrimaDellaRiga<Finestra>(f.path(), fake, altraCopia, c.quando);
+        });
+    }
+}
+
+namespace {
+
 // Another copy saves a chart while this window shows the archive counted
 // as `prima`; here a comment is typed into a chart's row and Enter pressed:
 // nothing is told, and the caption counts the rows the write read again.
